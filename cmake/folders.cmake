@@ -1,0 +1,49 @@
+# How a folder of src/ and its tests become targets.
+
+# What every target of the project compiles with.
+add_library(tarvex_base INTERFACE)
+target_include_directories(tarvex_base INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
+target_compile_definitions(tarvex_base INTERFACE QT_NO_KEYWORDS)
+target_link_libraries(tarvex_base INTERFACE Qt6::Widgets Qt6::Network Qt6::PrintSupport Qt6::Svg Threads::Threads)
+
+set(TARVEX_PRECOMPILED
+    <algorithm> <array> <cmath> <cstdint> <deque> <filesystem> <functional> <list> <map> <memory> <numeric> <optional>
+    <set> <span> <sstream> <string> <string_view> <unordered_map> <utility> <variant> <vector>
+    <QApplication> <QCheckBox> <QComboBox> <QDialog> <QLabel> <QLineEdit> <QMenu> <QPainter> <QPointer> <QPushButton>
+    <QString> <QTableView> <QVBoxLayout> <QWidget> <QtEvents>)
+
+# tarvex_precompile(NAME HEADER...) makes a precompiled header that many targets reuse.
+function(tarvex_precompile name)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/generated/empty.cpp CONTENT "")
+  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/generated/empty.cpp)
+  target_link_libraries(${name} PRIVATE tarvex_base)
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
+tarvex_precompile(source_headers ${TARVEX_PRECOMPILED})
+tarvex_precompile(test_headers ${TARVEX_PRECOMPILED} <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(test_headers PRIVATE GTest::gmock Qt6::Test)
+
+# tarvex_folder(NAME [LIBRARY...]) makes the current folder's sources an object library (objects, because forms and
+# subset types register themselves). Whoever links it also gets every folder that was added before it.
+function(tarvex_folder name)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/generated/empty.cpp ${sources})
+  add_dependencies(${name} texts)
+  target_precompile_headers(${name} REUSE_FROM source_headers)
+  target_link_libraries(${name} PUBLIC tarvex_base PRIVATE ${ARGN})
+
+  get_property(previous GLOBAL PROPERTY TARVEX_LAST_FOLDER)
+  add_library(${name}_linked INTERFACE)
+  target_sources(${name}_linked INTERFACE $<TARGET_OBJECTS:${name}>)
+  target_link_libraries(${name}_linked INTERFACE ${name} ${previous})
+  add_library(tarvex::${name} ALIAS ${name}_linked)
+  set_property(GLOBAL PROPERTY TARVEX_LAST_FOLDER tarvex::${name})
+endfunction()
+
+# tarvex_program(NAME FOLDER SOURCE...) makes an executable that links FOLDER and all that stands before it.
+function(tarvex_program name folder)
+  add_executable(${name} ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM source_headers)
+  target_link_libraries(${name} PRIVATE tarvex::${folder})
+endfunction()

@@ -1,0 +1,22 @@
+# What is shipped beside the program. The build tree has the same shape as an installation: bin/ and share/tarvex/.
+
+set(TARVEX_SHARE ${PROJECT_BINARY_DIR}/share/tarvex)
+set(TARVEX_SHIPPED_HOME ${TARVEX_SHARE}/home)
+
+# Everything that goes into TARVEX_SHARE is a dependency of this target.
+add_custom_target(shipped_data ALL)
+
+# tarvex_ship(TARGET FROM TO) copies the files below the folder FROM to TO.
+function(tarvex_ship target from to)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${from} ${from}/*)
+  foreach(file IN LISTS files)
+    add_custom_command(OUTPUT ${to}/${file} COMMAND ${CMAKE_COMMAND} -E copy ${from}/${file} ${to}/${file}
+                       DEPENDS ${from}/${file} VERBATIM)
+  endforeach()
+  list(TRANSFORM files PREPEND ${to}/)
+  add_custom_target(${target} DEPENDS ${files})
+  add_dependencies(shipped_data ${target})
+endfunction()
+
+tarvex_ship(shipped_home ${PROJECT_SOURCE_DIR}/data/home ${TARVEX_SHIPPED_HOME})
+install(DIRECTORY ${TARVEX_SHARE} DESTINATION share)

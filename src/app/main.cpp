@@ -1,0 +1,3 @@
+#include "platform/home_folder.h"
+
+int main() { return PrepareHomeFolder() ? 0 : 1; }

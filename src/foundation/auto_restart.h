@@ -1,0 +1,12 @@
+#pragma once
+
+// While a long instrument operation runs, an autostart entry names the program, so that it is started again at the
+// next logon if the desktop session ends first. Operations nest; a failure to write the entry is ignored.
+
+/// Returns the number of operations that now run.
+int BeginAutoRestart();
+void EndAutoRestart();
+bool IsAutoRestartActive();
+
+/// Removes the entry that an earlier run left behind: it is meant to start the program once.
+void ForgetEarlierAutoRestart();

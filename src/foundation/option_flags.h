@@ -1,0 +1,27 @@
+#pragma once
+
+/// Modes that any part of the program may test. All are clear at the start.
+enum class EOption {
+  SkipServicePrompt = 4,
+  SkipServicePromptAlternative = 5,
+  ServiceMode = 6,
+  LogonAndAudit = 9,
+  ChemisorptionReports = 15,
+};
+
+bool IsOptionSet(EOption option);
+/// Both tell every observer, the newest first, even when nothing changes.
+void SetOption(EOption option);
+void ClearOption(EOption option);
+void NotifyOptionSinks(EOption option, bool state);
+
+/// Observes the options from its construction to its destruction.
+class COptionKeyNotify {
+ public:
+  COptionKeyNotify();
+  COptionKeyNotify(const COptionKeyNotify&) = delete;
+  COptionKeyNotify& operator=(const COptionKeyNotify&) = delete;
+  virtual ~COptionKeyNotify();
+
+  virtual void OnOptionChanged(EOption option, bool state) = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <array>
+#include <ctime>
+
+#include "foundation/byte_stream.h"
+
+/// A local time stamp: the nine fields of the C library's broken-down time, stored as 18 bytes. All zero is empty.
+class CDateTimeValue {
+ public:
+  CDateTimeValue() = default;
+  /// From seconds since 1970.
+  explicit CDateTimeValue(int64_t time) { SetFromTime(time); }
+  static CDateTimeValue Now();
+
+  void Clear() { fields_ = {}; }
+  void SetToNow() { *this = Now(); }
+  void SetFromTime(int64_t time);
+  void SetFromTm(const std::tm& time);
+
+  std::tm GetTm() const;
+  /// Seconds since 1970; 0 when empty, earlier or invalid.
+  int64_t GetTime() const;
+  bool IsEmpty() const { return *this == CDateTimeValue(); }
+  bool IsEqual(const CDateTimeValue& other) const { return *this == other; }
+  bool operator==(const CDateTimeValue&) const = default;
+
+  /// In the user's regional format; empty for the empty value.
+  CStr GetDateText() const;
+  CStr GetTimeText() const;
+  CStr GetDateTimeText() const;
+
+  bool Read(ByteReader& in) { return in.Read(fields_); }
+  bool Write(ByteWriter& out) const { return out.Write(fields_); }
+
+ private:
+  std::array<int16_t, 9> fields_{};
+};

@@ -1,0 +1,135 @@
+#include "platform/ini_file.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "platform/encoding.h"
+#include "platform/file_system.h"
+
+namespace {
+
+std::wstring_view Trimmed(std::wstring_view text) {
+  constexpr std::wstring_view kBlanks = L" \t\r";
+  text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+  return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+bool IsQuoted(std::wstring_view value) { return value.size() >= 2 && value.front() == L'"' && value.back() == L'"'; }
+
+std::wstring OneLine(std::wstring_view text) {
+  std::wstring line(text);
+  std::ranges::replace_if(
+      line, [](wchar_t c) { return c == L'\n' || c == L'\r'; }, L' ');
+  return line;
+}
+
+auto HasKey(std::wstring_view key) {
+  return [key = Trimmed(key)](const auto& line) { return !line.key.empty() && EqualsNoCase(line.key, key); };
+}
+
+}  // namespace
+
+IniFile::IniFile(std::wstring_view path) : path_(path) {
+  const auto content = ReadTextFile(path);
+  if (!content) {
+    readable_ = LastFileError() == ENOENT;
+    return;
+  }
+  Section* section = &sections_.front();
+  for (std::wstring_view rest = *content; !rest.empty();) {
+    const size_t end = std::min(rest.find(L'\n'), rest.size());
+    const std::wstring_view line = Trimmed(rest.substr(0, end));
+    rest.remove_prefix(std::min(end + 1, rest.size()));
+
+    if (line.starts_with(L'[')) {
+      section = &FindOrAdd(Trimmed(line.substr(1, line.rfind(L']') - 1)));
+      continue;
+    }
+    const size_t equals = line.find(L'=');
+    const bool isEntry = equals != line.npos && !line.starts_with(L';');
+    section->lines.push_back({std::wstring(isEntry ? Trimmed(line.substr(0, equals)) : L""), std::wstring(line)});
+  }
+}
+
+std::optional<std::wstring> IniFile::Get(std::wstring_view section, std::wstring_view key) const {
+  const Section* found = Find(section);
+  if (!found) return std::nullopt;
+  const auto line = std::ranges::find_if(found->lines, HasKey(key));
+  if (line == found->lines.end()) return std::nullopt;
+  const std::wstring_view value = Trimmed(std::wstring_view(line->text).substr(line->text.find(L'=') + 1));
+  return std::wstring(IsQuoted(value) ? value.substr(1, value.size() - 2) : value);
+}
+
+std::vector<std::wstring> IniFile::Keys(std::wstring_view section) const {
+  std::vector<std::wstring> keys;
+  if (const Section* found = Find(section))
+    for (const Line& line : found->lines)
+      if (!line.key.empty()) keys.push_back(line.key);
+  return keys;
+}
+
+std::vector<std::wstring> IniFile::Sections() const {
+  std::vector<std::wstring> names;
+  for (const Section& section : sections_)
+    if (!section.name.empty()) names.push_back(section.name);
+  return names;
+}
+
+void IniFile::Set(std::wstring_view section, std::wstring_view key, std::wstring_view value) {
+  std::wstring stored = OneLine(value);
+  if (Get(section, key) == stored) return;
+  if (Trimmed(stored) != stored || IsQuoted(stored)) stored = L'"' + stored + L'"';
+
+  std::vector<Line>& lines = FindOrAdd(OneLine(section)).lines;
+  auto line = std::ranges::find_if(lines, HasKey(key));
+  if (line == lines.end()) {
+    while (line != lines.begin() && std::prev(line)->text.empty()) --line;
+    line = lines.insert(line, {OneLine(Trimmed(key))});
+  }
+  line->text = line->key + L'=' + stored;
+  changed_ = true;
+}
+
+void IniFile::Remove(std::wstring_view section, std::wstring_view key) {
+  if (Find(section)) changed_ |= std::erase_if(FindOrAdd(section).lines, HasKey(key)) > 0;
+}
+
+void IniFile::ClearSection(std::wstring_view section) {
+  if (!Find(section)) return;
+  FindOrAdd(section).lines.clear();
+  changed_ = true;
+}
+
+void IniFile::SwapSections(std::wstring_view a, std::wstring_view b) {
+  FindOrAdd(a);  // Both exist before a reference to either is taken.
+  FindOrAdd(b);
+  std::swap(FindOrAdd(a).lines, FindOrAdd(b).lines);
+  changed_ = true;
+}
+
+bool IniFile::Save() {
+  if (changed_ && readable_ && WriteTextFile(path_, Text())) changed_ = false;
+  return !changed_;
+}
+
+const IniFile::Section* IniFile::Find(std::wstring_view name) const {
+  const auto found = std::ranges::find_if(sections_, [&](const Section& s) { return EqualsNoCase(s.name, name); });
+  return found == sections_.end() ? nullptr : &*found;
+}
+
+IniFile::Section& IniFile::FindOrAdd(std::wstring_view name) {
+  if (const Section* found = Find(name)) return sections_[found - sections_.data()];
+  return sections_.emplace_back(Section{std::wstring(name)});
+}
+
+std::wstring IniFile::Text() const {
+  std::wstring text;
+  for (const Section& section : sections_) {
+    if (!section.name.empty()) {
+      if (!text.empty() && !text.ends_with(L"\n\n")) text += L'\n';
+      text += L'[' + section.name + L"]\n";
+    }
+    for (const Line& line : section.lines) text += line.text + L'\n';
+  }
+  return text;
+}

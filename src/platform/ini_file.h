@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// An INI file in memory. Names of sections and keys match in any case; order and comments are kept.
+class IniFile {
+ public:
+  /// Reads the file. One that is absent is empty; one that exists but cannot be read is empty and refuses to be saved.
+  explicit IniFile(std::wstring_view path);
+
+  std::optional<std::wstring> Get(std::wstring_view section, std::wstring_view key) const;
+  std::vector<std::wstring> Keys(std::wstring_view section) const;
+  std::vector<std::wstring> Sections() const;
+
+  /// Line breaks in `value` become blanks.
+  void Set(std::wstring_view section, std::wstring_view key, std::wstring_view value);
+  void Remove(std::wstring_view section, std::wstring_view key);
+  void ClearSection(std::wstring_view section);
+  void SwapSections(std::wstring_view a, std::wstring_view b);
+
+  /// Replaces the file atomically, if anything was changed.
+  [[nodiscard]] bool Save();
+
+ private:
+  struct Line {
+    std::wstring key;  ///< Empty for a comment or a blank line.
+    std::wstring text;
+  };
+  struct Section {
+    std::wstring name;
+    std::vector<Line> lines;
+  };
+
+  const Section* Find(std::wstring_view name) const;
+  Section& FindOrAdd(std::wstring_view name);
+  std::wstring Text() const;
+
+  std::wstring path_;
+  std::vector<Section> sections_{1};  ///< The first has no name: it holds what stands before any heading.
+  bool readable_ = true;
+  bool changed_ = false;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Numbers and dates as the user writes them. The user's locale is Qt's default one; tests replace it with
+// `QLocale::setDefault`.
+
+/// Call once the application object exists: Qt hands the user's locale to the C library, but printf and strtod must
+/// keep using ".", because data files and settings rely on it.
+void KeepPortableNumbersInTheCLibrary();
+
+wchar_t DecimalPoint();
+wchar_t ThousandsSeparator();
+
+/// `number`, written with ".", as the user writes it.
+std::wstring LocalizeNumber(std::wstring number);
+
+/// A whole text (blanks around it aside) as a finite decimal number with "."; "nan", "inf" and hexadecimal are none.
+std::optional<double> ParsePortableNumber(std::wstring_view text);
+
+/// The same with the user's decimal point; thousands separators are dropped wherever they stand.
+std::optional<double> ParseUserNumber(std::wstring_view text);
+
+/// The local short date (with a four-digit year) and time (with seconds) of a moment in seconds since 1970.
+std::wstring FormatUserDate(int64_t time);
+std::wstring FormatUserTime(int64_t time);

@@ -1,0 +1,72 @@
+#include "support/faulty_files.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+namespace test {
+
+/// Asks whichever `FaultyFiles` is in place at the moment, because a file may outlive the one that opened it.
+class FaultyFiles::FaultyFile final : public File {
+ public:
+  FaultyFile(std::unique_ptr<File> real, std::wstring_view path) : real_(std::move(real)), path_(path) {}
+
+  bool ReadAt(uint64_t offset, std::span<uint8_t> buffer) override { return real_->ReadAt(offset, buffer); }
+  uint64_t Size() override { return real_->Size(); }
+
+  bool WriteAt(uint64_t offset, ByteSpan bytes) override {
+    if (FaultyFiles* files = Owner()) {
+      ++files->writes_;
+      if (files->tear_ && files->IsNextStruck() && !files->struck_)
+        static_cast<void>(real_->WriteAt(offset, bytes.first(bytes.size() / 2)));
+    }
+    return Allowed() && real_->WriteAt(offset, bytes);
+  }
+
+  bool Truncate(uint64_t size) override { return Allowed() && real_->Truncate(size); }
+
+  /// Only counted: the tests' files need not survive a power cut.
+  bool Sync() override {
+    if (FaultyFiles* files = Owner()) ++files->syncs_;
+    return Allowed();
+  }
+
+ private:
+  FaultyFiles* Owner() const {
+    auto* files = dynamic_cast<FaultyFiles*>(&Files());
+    return files && files->Concerns(path_) ? files : nullptr;
+  }
+  bool Allowed() const { return !Owner() || Owner()->AllowChange(); }
+
+  std::unique_ptr<File> real_;
+  std::wstring path_;
+};
+
+void FaultyFiles::Inject(EFault fault, int goodChanges) {
+  fault_ = fault;
+  goodChanges_ = goodChanges;
+  struck_ = false;
+}
+
+std::unique_ptr<File> FaultyFiles::Open(std::wstring_view path, EOpenMode mode) {
+  if (Concerns(path)) ++opens_;
+  auto real = FileSystem::Open(path, mode);
+  return real ? std::make_unique<FaultyFile>(std::move(real), path) : nullptr;
+}
+
+bool FaultyFiles::Rename(std::wstring_view from, std::wstring_view to) {
+  return (!Concerns(to) || AllowChange()) && FileSystem::Rename(from, to);
+}
+
+bool FaultyFiles::AllowChange() {
+  if (!IsNextStruck()) {
+    --goodChanges_;
+    return true;
+  }
+  if (fault_ == EFault::EndProcess) std::_Exit(kExitCode);
+  if (fault_ == EFault::FailOnce) Heal();
+  struck_ = true;
+  SetLastFileError(ENOSPC);
+  return false;
+}
+
+}  // namespace test

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/file_system.h"
+
+namespace test {
+
+/// The file system while it lives. It counts the changes (writes, truncations, syncs and renames), and can make one
+/// of them go wrong.
+class FaultyFiles final : public FileSystem {
+ public:
+  enum class EFault {
+    FailOnce,
+    FailFromThenOn,  ///< A full disk; on the disk, also what a crash at that moment leaves.
+    EndProcess,      ///< With `kExitCode`, for a child process.
+  };
+  static constexpr int kExitCode = 42;
+
+  FaultyFiles() { ReplaceFileSystem(this); }
+  ~FaultyFiles() override { ReplaceFileSystem(nullptr); }
+
+  /// Lets `goodChanges` further changes through; the next one has the fault.
+  void Inject(EFault fault, int goodChanges = 0);
+  /// Only files whose path holds `part` are counted and struck.
+  void RestrictTo(std::wstring_view part) { part_ = part; }
+  /// A write that is struck still writes its first half.
+  void TearWrites(bool tear) { tear_ = tear; }
+  void Heal() { fault_.reset(); }
+
+  bool HasStruck() const { return struck_; }
+  int Writes() const { return writes_; }
+  int Syncs() const { return syncs_; }
+  int Opens() const { return opens_; }
+
+  std::unique_ptr<File> Open(std::wstring_view path, EOpenMode mode) override;
+  bool Rename(std::wstring_view from, std::wstring_view to) override;
+
+ private:
+  class FaultyFile;
+
+  bool Concerns(std::wstring_view path) const { return path.find(part_) != path.npos; }
+  bool IsNextStruck() const { return fault_ && goodChanges_ == 0; }
+  bool AllowChange();
+
+  std::optional<EFault> fault_;
+  std::wstring part_;
+  int goodChanges_ = 0;
+  bool tear_ = false;
+  bool struck_ = false;
+  int writes_ = 0;
+  int syncs_ = 0;
+  int opens_ = 0;
+};
+
+}  // namespace test
