@@ -1,0 +1,45 @@
+#include "ui_framework/fields/input_filter.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace {
+
+bool IsOneOf(char32_t character, QStringView set) {
+  return !QChar::requiresSurrogates(character) && set.contains(QChar(character));
+}
+
+bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
+
+bool IsNumberCharacter(char32_t character) {
+  const QLocale locale;
+  return IsDigit(character) || IsOneOf(character, u"+-eEdD") ||
+         IsOneOf(character,
+                 locale.groupSeparator() + locale.decimalPoint() + locale.positiveSign() + locale.negativeSign());
+}
+
+bool IsFileNameCharacter(char32_t character) {
+  return QChar::isLetterOrNumber(character) || QChar::isSpace(character) ||
+         IsOneOf(character, u".\\/:_-+=$'{}~!#&^[]%(),");
+}
+
+bool IsPrintable(char32_t character) { return character > 0xFF || QChar::category(character) != QChar::Other_Control; }
+
+}  // namespace
+
+bool AcceptInputChar(wchar_t character, input::Filter filter) {
+  using namespace input;
+  const auto c = static_cast<char32_t>(character);
+  if (filter == kAnything) return true;
+  if (c == U'"') return false;
+  if (filter & kWords) return QChar::isLetter(c) || QChar::isSpace(c) || QChar::isPunct(c) || QChar::isSymbol(c);
+  if (filter & kSignedInteger) return IsDigit(c) || IsOneOf(c, u"+-");
+  if (filter & kUnsignedInteger) return IsDigit(c);
+  if (filter & (kDecimal | kScientific)) return IsNumberCharacter(c);
+  if (filter & kHexadecimal) return IsDigit(c) || IsOneOf(c, u"abcdefABCDEF");
+  if (filter & kPrintable) return IsPrintable(c);
+  if (filter & kParagraphs) return (IsPrintable(c) || IsOneOf(c, u"\n\r\t")) && !IsOneOf(c, u"{}");
+  if (filter & kFileName) return IsFileNameCharacter(c);
+  if (filter & kFilePattern) return IsFileNameCharacter(c) || IsOneOf(c, u"*?");
+  return false;
+}

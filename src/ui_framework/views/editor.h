@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui_framework/views/editor_host.h"
+#include "ui_framework/views/form_view.h"
+
+class CDataContainer;
+
+/// A page of a document window that edits one record, which must outlive it. Create it with `new`: the host owns it.
+/// When it is destroyed it drops the record's snapshots and fires `WindowClosing`.
+class Editor : public CKQFormView {
+ public:
+  Editor(int templateId, CEditorHost* host, CDataContainer* data);
+  ~Editor() override;
+
+  CDataContainer* GetData() const { return data_; }
+  /// Null without a host. `GetHostWindow<CContainer>()` gives the document window itself.
+  template <class Host = CEditorHost>
+  Host* GetHostWindow() const {
+    return dynamic_cast<Host*>(LiveHost());
+  }
+
+  /// Remembers the record as it is now. Whoever creates an editor calls this before the user edits.
+  virtual void SaveSnapshot();
+  virtual void DropSnapshots();
+  virtual bool HasSnapshot();
+  /// Returns the record to its snapshot, if it has one, and shows it.
+  virtual void RevertData();
+  /// While off, the editor leaves the record's snapshots alone: for a record that it shares or owns.
+  void EnableSnapshots(bool enable) { snapshotsEnabled_ = enable; }
+
+  void SetTitle(const CStr& title) override;
+  void SetModified(bool modified) override;
+  void SetFieldError(CKQField* field) override;
+  void ClearFieldError(CKQField* field) override;
+  void ShowFieldMessage(const CStr& text) override;
+
+ private:
+  CEditorHost* LiveHost() const;
+
+  std::weak_ptr<CEditorHost*> host_;
+  CDataContainer* data_;
+  bool snapshotsEnabled_ = true;
+};
