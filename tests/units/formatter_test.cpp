@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QLocale>
+#include <cmath>
+
+#include "foundation/byte_stream.h"
+#include "units/base_units.h"
+#include "units/value_types.h"
+#include "units/value_types/value_converters.h"
+
+namespace {
+
+template <class T>
+std::optional<T> Parsed(const TFormatter<T>& formatter, const wchar_t* text) {
+  T value{};
+  return formatter.Parse(text, value) ? std::optional(value) : std::nullopt;
+}
+
+TEST(Formatter, KeepsItsResolutionInEveryUnit) {
+  const TFormatter<double> formatter(0, 1000, 760, {11, 6}, {11, 6, ENumberStyle::General}, GasPressure_T::Instance());
+  EXPECT_EQ(formatter.GetDisplayText(760), L" 760.000000");
+  EXPECT_EQ(formatter.GetDisplayText(-1), L"   -1.000000");
+  EXPECT_EQ(formatter.GetEditText(760), L"   760.0000");
+
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  EXPECT_EQ(formatter.GetDisplayText(760), L" 101.3250240");
+  EXPECT_NEAR(*Parsed(formatter, L"101.325024"), 760, 1e-9);
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::Mbar);
+  EXPECT_EQ(formatter.GetDisplayFormat(), SNumericFormat::Fixed(12, 6));
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::Atm);
+  EXPECT_EQ(formatter.GetDisplayFormat(), SNumericFormat::Fixed(12, 9));
+}
+
+TEST(Formatter, AutomaticStyleIsScientificOutsideItsBounds) {
+  const SNumericFormat automatic{8, 3, ENumberStyle::Automatic, 1000, 2, 0.01};
+  const TFormatter<double> formatter(0, 1e6, 0, automatic, automatic);
+  EXPECT_EQ(formatter.GetDisplayText(12.5), L"  12.500");
+  EXPECT_EQ(formatter.GetDisplayText(0), L"   0.000");
+  EXPECT_EQ(formatter.GetDisplayText(1000), L"1.00e+003");
+  EXPECT_EQ(formatter.GetEditText(0.001), L"1.00e-003");
+  EXPECT_EQ(formatter.GetEditText(1e100), L"1.00e+100");
+}
+
+TEST(Formatter, WritesAndReadsInTheUsersLocale) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  EXPECT_EQ(DPoPress(-123456.5).GetEditText(), L"-123.456,500");
+  EXPECT_EQ(Parsed(DPoPress::Formatter(), L"1.234,5"), 1234.5);
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  EXPECT_EQ(UISoakTime(10000).GetDisplayText(), L"10,000");
+  EXPECT_EQ(Parsed(DPoPress::Formatter(), L"1,234.5"), 1234.5);
+}
+
+TEST(Formatter, ParsesWholeNumbersOnly) {
+  EXPECT_EQ(Parsed(DGeneric::Formatter(), L" 1.5e2"), 150);
+  EXPECT_EQ(Parsed(DGeneric::Formatter(), L""), 0);
+  for (const wchar_t* text : {L"1 ", L"1x", L"nan", L"inf", L"0x10", L"1e999", L"-"}) {
+    EXPECT_EQ(Parsed(DGeneric::Formatter(), text), std::nullopt) << text;
+  }
+  EXPECT_EQ(Parsed(UISoakTime::Formatter(), L"65535"), 65535);
+  for (const wchar_t* text : {L"65536", L"-1", L"1.5", L"1e2"}) {
+    EXPECT_EQ(Parsed(UISoakTime::Formatter(), text), std::nullopt) << text;
+  }
+  EXPECT_EQ(Parsed(IMetalAtoms::Formatter(), L"-32767"), -32767);
+  EXPECT_EQ(Parsed(IMetalAtoms::Formatter(), L"-32768"), std::nullopt);
+}
+
+TEST(FormattedNumeric, JudgesItsRangeAsTheUserSeesIt) {
+  DPressureAbs pressure;
+  EXPECT_EQ(pressure.GetValue(), 760);
+  EXPECT_EQ(pressure.SetValue(1000.0000001), 1000);
+  EXPECT_EQ(pressure.SetValue(1001), 1001);
+  EXPECT_FALSE(pressure.IsInRange());
+  EXPECT_EQ(pressure.SetFromText(L"many"), 1001);
+  EXPECT_FALSE(DPressureAbs(NAN).IsInRange());
+  EXPECT_TRUE(DSampleMass(0.75).EqualsAsText(0.750004));
+
+  GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), EUnit::Celsius);
+  EXPECT_EQ(DAmbientTemperature(300).GetValueText(), L"26.85 °C");
+}
+
+TEST(FormattedNumeric, StreamsTheBareNumber) {
+  ByteWriter out;
+  IOxygenAtoms(-2).Write(out);
+  DSampleMass(1.5).Write(out);
+  const Bytes expected{0xFE, 0xFF, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F};
+  EXPECT_EQ(out.Data(), expected);
+
+  ByteReader in(expected);
+  IOxygenAtoms atoms;
+  DSampleMass mass;
+  EXPECT_TRUE(atoms.Read(in) && mass.Read(in));
+  EXPECT_EQ(atoms.GetValue(), -2);
+  EXPECT_EQ(mass.GetValue(), 1.5);
+  EXPECT_FALSE(mass.Read(in));
+}
+
+TEST(ValueConverters, ExpandInTheActiveUnitAndTheFirstRegistrationHolds) {
+  CFmtNum::RegisterValueConverter(L"[tempc0]", DCelsius0(), false);
+  CFmtNum::RegisterValueConverter(L"[TEMPC0]", DPressure4(), false);
+  CFmtNum::RegisterValueConverter(L"[TEMPC-U]", DCelsius0(), true);
+
+  const auto formatted = CFmtNum::FindExpandType(L"[TempC0]")->Format(100);
+  EXPECT_EQ(formatted.text, L"373");
+  EXPECT_EQ(formatted.number, 100);
+  EXPECT_EQ(CFmtNum::FindExpandType(L"[TEMPC-U]")->GetText(), L"K");
+  EXPECT_EQ(CFmtNum::FindExpandType(L"[PR0]"), nullptr);
+}
+
+}  // namespace
