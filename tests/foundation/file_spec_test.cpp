@@ -1,0 +1,91 @@
+#include "foundation/file_spec.h"
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "foundation/auto_restart.h"
+#include "foundation/profile.h"
+#include "support/environment.h"
+
+TEST(FileSpec, SplitsAPath) {
+  const std::array<CStr, 4> kCases[] = {
+      {L"/Data/run.1.smp", L"/Data/", L"run.1", L".smp"},
+      {L" C:\\data\\a.SMP ", L"C:/data/", L"a", L".SMP"},
+      {L"/data/", L"/data/", L"", L""},
+      {L"/data", L"/", L"data", L""},
+      {L"data/*.smp", L"data/", L"*", L".smp"},
+      {L"a/..", L"a/../", L"", L""},
+  };
+  for (const auto& [path, directory, base, extension] : kCases) {
+    const CFileSpec file = path;
+    EXPECT_THAT((std::array{file.GetDirectory(), file.GetBaseName(), file.GetExtension()}),
+                testing::ElementsAre(directory, base, extension));
+  }
+}
+
+TEST(FileSpec, ReplacesPartsAndResolvesRelativePaths) {
+  CFileSpec file = L"/a/b.dat";
+  EXPECT_EQ(file.SetBaseName(L"new.txt").GetPath(), L"/a/new.dat");
+  EXPECT_EQ(file.SetExtension(L"tar.gz").GetPath(), L"/a/new.gz");
+  EXPECT_EQ(file.SetDirectory(L"/c/*.smp").GetPath(), L"/c/new.gz");
+  EXPECT_EQ(file.SetDirectory(L"/d.e").SetExtension(L"").GetPath(), L"/d.e/new");
+  EXPECT_EQ(CFileSpec(L"/a/long/way/down/to/x.txt").GetCompactPath(16), L"/a/long.../x.txt");
+
+  const std::pair<CStr, CStr> kCases[] = {
+      {L"..\\data\\x.txt", L"/a/data/x.txt"}, {L"x.txt", L"/a/b/x.txt"}, {L"/x.txt", L"/x.txt"}, {L"", L"/a/b/y.smp"}};
+  for (const auto& [relative, absolute] : kCases) {
+    file = relative;
+    file.MakeAbsolute(L"/a/b/y.smp");
+    EXPECT_EQ(file.GetPath(), absolute);
+  }
+}
+
+TEST(FileSpec, MatchesPatternsLoosely) {
+  for (const wchar_t* name : {L"abc.smp", L"a.smp"}) EXPECT_TRUE(CFileSpec(name).MatchesWildcard(L"AB*X.SMP"));
+  for (const wchar_t* name : {L"ac.smp", L"abc.mth"}) EXPECT_FALSE(CFileSpec(name).MatchesWildcard(L"AB*X.SMP"));
+}
+
+TEST(FileSpec, KnowsOneFileUnderManySpellings) {
+  const CFileSpec file = test::HomeFile(L"d/a.smp");
+  test::WriteFile(file, "x");
+  ASSERT_EQ(symlink("d", test::HomeFile(L"link").GetPath().ToUtf8().c_str()), 0);
+  EXPECT_EQ(file, test::HomeFile(L"link/./a.smp"));
+  EXPECT_NE(file, test::HomeFile(L"d/A.smp"));
+
+  CFileSpec temporary;
+  ASSERT_TRUE(temporary.CreateTempFile(file.GetDirectory()));
+  EXPECT_TRUE(temporary.Delete());
+  EXPECT_FALSE(temporary.Exists());
+}
+
+TEST(FileSpec, ReadsBothStoredForms) {
+  const Bytes tagged = test::Hex("E0 0100 E0 0100 0A000000 2F00 6100 2E00 6200 0000");
+  Bytes older = test::Hex("5C 61 2E 62");
+  older.resize(80);
+  for (const Bytes& bytes : {tagged, older}) {
+    CFileSpec file;
+    ASSERT_TRUE(test::ReadAll(file, bytes));
+    EXPECT_EQ(test::BytesOf(file), tagged);
+  }
+}
+
+TEST(Profile, ReadsWritesAndSwapsSections) {
+  const CFileSpec file = GetSettingsFile();
+  EXPECT_EQ(ReadProfileValueAt(file, EProfileSection::Public, L"x", 4), 4);
+  ASSERT_TRUE(WriteProfileIntAt(file, EProfileSection::Public, L"x", -5));
+  ASSERT_TRUE(WriteProfileStringAt(file, EProfileSection::Private, L"y", L"0123456789"));
+  ASSERT_TRUE(SwapProfileSections(file, L"public", L"private"));
+  EXPECT_EQ(ReadProfileInt(file, L"private", L"x"), -5);
+  EXPECT_EQ(ReadProfileString(file, L"public", L"y", L"", 8), L"0123456");
+}
+
+TEST(AutoRestart, TheEntryExistsWhileAnyOperationRuns) {
+  const CFileSpec entry = CStr(qEnvironmentVariable("XDG_CONFIG_HOME")) + L"/autostart/tarvex.desktop";
+  BeginAutoRestart();
+  BeginAutoRestart();
+  EndAutoRestart();
+  EXPECT_THAT(test::ReadText(entry), testing::HasSubstr("Exec=env \"TARVEX_HOME=/"));
+  EndAutoRestart();
+  EndAutoRestart();
+  EXPECT_FALSE(entry.Exists() || IsAutoRestartActive());
+}

@@ -1,0 +1,150 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <QEventLoop>
+#include <QLocale>
+
+#include "platform/clock.h"
+#include "platform/encoding.h"
+#include "platform/file_system.h"
+#include "platform/home_folder.h"
+#include "platform/ini_file.h"
+#include "platform/instance_lock.h"
+#include "platform/observer_list.h"
+#include "platform/posted_calls.h"
+#include "platform/user_locale.h"
+#include "support/environment.h"
+#include "support/faulty_files.h"
+
+using testing::ElementsAre;
+using EFault = test::FaultyFiles::EFault;
+
+TEST(Encoding, RecognisesWhatUsersSupply) {
+  for (const char* bytes :
+       {"B5 6D B3", "C2B5 6D C2B3", "EFBBBF C2B5 6D C2B3", "FFFE B500 6D00 B300", "FEFF 00B5 006D 00B3"})
+    EXPECT_EQ(DecodeText(test::Hex(bytes)), L"µm³") << bytes;
+  EXPECT_EQ(ToWindows1252(L"€µσ"), "\x80\xB5?");
+}
+
+TEST(UserLocale, ParsesOnlyDecimalNumbers) {
+  for (const wchar_t* text : {L"", L"nan", L"inf", L"0x10", L"1e999", L"1.5x", L"+-1"})
+    EXPECT_FALSE(ParseUserNumber(text)) << ToUtf8(text);
+  EXPECT_EQ(ParseUserNumber(L" +1,234.5e1 "), 12345);
+
+  QLocale::setDefault(QLocale(QLocale::German));
+  EXPECT_EQ(ParseUserNumber(L"1.234,5"), 1234.5);
+  EXPECT_EQ(ParsePortableNumber(L"1.5"), 1.5);
+  EXPECT_EQ(FormatUserDate(test::Clock().Now()) + L" " + FormatUserTime(test::Clock().Now()), L"15.03.2024 10:00:00");
+}
+
+TEST(Files, AnAtomicWriteThatFailsAnywhereLeavesTheOldFileAndNothingElse) {
+  const CFileSpec file = test::HomeFile(L"größe.txt");
+  test::WriteFile(file, "old");
+  test::FaultyFiles files;
+  files.TearWrites(true);
+  for (int good = 0; good < 3; ++good) {
+    files.Inject(EFault::FailFromThenOn, good);
+    EXPECT_FALSE(WriteTextFile(file.GetPath(), L"the new text"));
+    EXPECT_EQ(LastFileError(), ENOSPC);
+    EXPECT_EQ(test::ReadText(file), "old");
+    EXPECT_EQ(ListFolder(HomeFolder()).size(), 1u);
+  }
+  files.Inject(EFault::EndProcess, 1);
+  EXPECT_EXIT(static_cast<void>(WriteTextFile(file.GetPath(), L"new")), testing::ExitedWithCode(files.kExitCode), "");
+  EXPECT_EQ(test::ReadText(file), "old");
+
+  files.Heal();
+  EXPECT_TRUE(WriteTextFile(file.GetPath(), L"new"));
+  chmod(file.GetPath().ToUtf8().c_str(), 0444);
+  EXPECT_FALSE(WriteTextFile(file.GetPath(), L"newer"));
+  EXPECT_EQ(test::ReadText(file), "new");
+}
+
+TEST(IniFile, KeepsOrderAndCommentsAndIgnoresCase) {
+  const CFileSpec file = test::HomeFile(L"a.INI");
+  test::WriteFile(file, "; top\r\n[Public]\r\nB = 1\r\n;c=2\r\nA=\" x \"\r\n\r\n[other]\r\nk=v");
+  IniFile ini(file.GetPath());
+  EXPECT_EQ(ini.Get(L"PUBLIC", L"a"), L" x ");
+  EXPECT_EQ(ini.Get(L"public", L"c"), std::nullopt);
+  ini.Set(L"public", L"b", L"2");
+  ini.Set(L"public", L"New", L"one\n[line]");
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(test::ReadText(file), "; top\n\n[Public]\nB=2\n;c=2\nA=\" x \"\nNew=one [line]\n\n[other]\nk=v\n");
+}
+
+TEST(HomeFolder, IsFilledOnceAndAgainAfterAFailure) {
+  test::FaultyFiles files;
+  files.Inject(EFault::FailFromThenOn);
+  EXPECT_FALSE(PrepareHomeFolder());
+  files.Heal();
+  ASSERT_TRUE(PrepareHomeFolder());
+
+  const CFileSpec settings = test::HomeFile(L"tarvex.INI");
+  EXPECT_THAT(test::ReadText(settings), testing::HasSubstr("[public]"));
+  test::WriteFile(settings, "mine");
+  ASSERT_TRUE(PrepareHomeFolder());
+  EXPECT_EQ(test::ReadText(settings), "mine");
+}
+
+TEST(InstanceLock, HasOneHolder) {
+  const std::wstring path = HomeFolder() + L"lock";
+  InstanceLock first, second;
+  EXPECT_EQ(first.Acquire(path), InstanceLock::EResult::Acquired);
+  EXPECT_EQ(second.Acquire(path), InstanceLock::EResult::HeldByAnother);
+  first.Release();
+  EXPECT_EQ(second.Acquire(path), InstanceLock::EResult::Acquired);
+  EXPECT_EQ(first.Acquire(HomeFolder() + L"absent/lock"), InstanceLock::EResult::Failed);
+}
+
+TEST(PostedCalls, KeepTheirOrderAndDieWithTheirTarget) {
+  std::vector<int> calls;
+  PostedCalls living;
+  auto dying = std::make_unique<PostedCalls>();
+  living.Post([&] { calls.push_back(1), dying.reset(); });
+  dying->Post([&] { calls.push_back(2); });
+  living.Post([&] { calls.push_back(3); });
+  EXPECT_TRUE(calls.empty());
+  test::RunPostedCalls();
+  EXPECT_THAT(calls, ElementsAre(1, 3));
+}
+
+TEST(PostedCalls, ADeferredDeletionWaitsForTheDialogThatTheCallbackOpens) {
+  auto object = std::make_shared<int>();
+  const std::weak_ptr<int> watch = object;
+  PostedCalls posted;
+  posted.Post([&] {
+    DeleteLater(std::move(object));
+    QEventLoop dialog;
+    posted.Post([&] { test::RunPostedCalls(), dialog.quit(); });
+    dialog.exec();
+    EXPECT_FALSE(watch.expired());
+  });
+  test::RunPostedCalls();
+  EXPECT_TRUE(watch.expired());
+}
+
+TEST(Clock, TheSystemsTimerGoesOnWhileItsOwnCallWaitsInADialog) {
+  ReplaceClock(nullptr);
+  QEventLoop program, dialog;
+  PeriodicTimer timer;
+  timer.Start(1, [&] {
+    if (dialog.isRunning()) return dialog.quit();
+    dialog.exec();
+    timer.Stop();
+    program.quit();
+  });
+  EXPECT_EQ(program.exec(), 0);
+}
+
+TEST(ObserverList, SurvivesRemovalAndDestructionDuringDelivery) {
+  int observers[] = {1, 2, 3, 4};
+  auto list = std::make_unique<ObserverList<int>>();
+  for (int& observer : observers) list->Add(&observer);
+  std::vector<int> told;
+  list->ForEach([&](int observer) {
+    told.push_back(observer);
+    if (observer == 1) list->Remove(&observers[1]);
+    if (observer == 3) list.reset();
+  });
+  EXPECT_THAT(told, ElementsAre(1, 3));
+}
