@@ -62,6 +62,11 @@ QWidgetList VisibleWidgets() {
   return widgets;
 }
 
+/// The tab strip of a document window has an id too, which a form may use for something else.
+bool HasId(int id, const QWidget* widget) {
+  return form::ControlId(*widget) == id && !qobject_cast<const QTabBar*>(widget);
+}
+
 void TurnToPageOf(QWidget* widget) {
   for (QWidget* page = widget; page && !page->isWindow(); page = page->parentWidget()) {
     auto* tabs = qobject_cast<QTabWidget*>(page->parent() ? page->parent()->parent() : nullptr);
@@ -159,7 +164,7 @@ QWidget* Hands::Find(const std::function<bool(QWidget*)>& matches) const {
 }
 
 QWidget* Hands::Control(int id) const {
-  QWidget* control = Find([id](const QWidget* widget) { return form::ControlId(*widget) == id; });
+  QWidget* control = Find(std::bind_front(HasId, id));
   if (!control) Fail(QStringLiteral("No control %1 is visible").arg(id));
   return control;
 }
@@ -173,9 +178,7 @@ QWidget* Hands::Focused(int id) const {
   return control;
 }
 
-bool Hands::IsVisible(int id) const {
-  return Find([id](const QWidget* widget) { return form::ControlId(*widget) == id; }) != nullptr;
-}
+bool Hands::IsVisible(int id) const { return Find(std::bind_front(HasId, id)) != nullptr; }
 
 bool Hands::IsChecked(int id) const { return Control<QAbstractButton>(id)->isChecked(); }
 

@@ -128,7 +128,11 @@ void CKQEditField::ValidateOnLeave() {
 }
 
 bool CKQEditField::FilterEvent(QEvent& event) {
-  if (event.type() == QEvent::KeyPress && RefusesTyped(static_cast<QKeyEvent&>(event).text())) return true;
+  if (event.type() == QEvent::KeyPress) {
+    const auto& key = static_cast<QKeyEvent&>(event);
+    const bool isShortcut = (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)) == Qt::ControlModifier;
+    if (!isShortcut && RefusesTyped(key.text())) return true;
+  }
   return CKQField::FilterEvent(event);
 }
 

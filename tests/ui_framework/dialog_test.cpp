@@ -1,0 +1,276 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+
+#include "support/driver.h"
+#include "ui_framework/fields/unit_text.h"
+#include "ui_framework/form/form_builder.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/views/min_max_sub_editor.h"
+#include "ui_framework/views/post_dialogs.h"
+
+namespace {
+
+using namespace form;
+
+enum Control {
+  Name = 101,
+  Count,
+  CountLabel,
+  Repeat,
+  Minimum,
+  MinimumUnit,
+  Maximum,
+  MaximumUnit,
+  PerMinute,
+  Comment,
+  Browse,
+};
+
+const Template kSettingsForm{90001, L"Edit %1%",
+                             Column{
+                                 Rows{
+                                     {Label{L"&Name:"}, Row{TextEdit{Name}, Button{Browse, L"&Browse..."}}},
+                                     NumberRow(L"&Minimum pressure:", Minimum, 0, MinimumUnit),
+                                     {Label{L"Ma&ximum pressure:"}, Edit{Maximum}, Unit{MaximumUnit}, Unit{PerMinute}},
+                                 },
+                                 Group{L"Repetition", Column{Check{Repeat, L"&Repeat the test"},
+                                                             Indent{Rows{NumberRow(L"&Count:", Count, CountLabel)}}}},
+                                 Rows{{Label{L"C&omment:"}, Memo{Comment}}},
+                                 OkCancel{},
+                             }};
+
+struct Settings {
+  CStr name{L"first"};
+  CStr comment;
+  bool repeat = true;
+  short count = 5;
+  TFormatter<double> pressure{
+      0, 1000, 0, SNumericFormat::Fixed(8, 2), SNumericFormat::Fixed(8, 2), GasPressure_T::Instance()};
+  TFormattedNumeric<double> minimum{pressure, 10.004};
+  TFormattedNumeric<double> maximum{pressure, 760};
+};
+
+class SettingsDialog : public CMessageFormDlg {
+ public:
+  explicit SettingsDialog(Settings& data, bool okLocked = false)
+      : CMessageFormDlg(nullptr, kSettingsForm, okLocked, L"Test") {
+    name = AddField<CKQTextEditField>(Name, &data.name, 8, input::kPrintable);
+    AddField<CKQTextEditField>(Comment, &data.comment);
+    count = AddField<CKQNumericEditField>(Count, &data.count, 6, 0, CountLabel)->SetRange(0, 100);
+    AddField<CKQCheckField>(Repeat, &data.repeat)->EnableWhenChecked(count);
+    minimum = AddField<CKQNumericEditField>(Minimum, &data.minimum, 0, MinimumUnit);
+    maximum = AddField<CKQNumericEditField>(Maximum, &data.maximum, 0, MaximumUnit);
+    AddField<CUnitText>(PerMinute, UnitsOf<GasPressure_T>());
+    new CKQMinMaxSubEditor(this, minimum, maximum, 1);
+  }
+
+  CKQTextEditField* name;
+  CKQNumericEditField<short>* count;
+  CKQNumericEditField<double>* minimum;
+  CKQNumericEditField<double>* maximum;
+};
+
+class Dialog : public testing::Test {
+ protected:
+  void Open() {
+    ASSERT_TRUE(dialog.Create());
+    ui.Show(&dialog);
+  }
+  QColor Background(int id) { return ui.Control(id)->palette().color(QPalette::Base); }
+
+  Driver ui;
+  Settings data;
+  SettingsDialog dialog{data};
+};
+
+TEST_F(Dialog, ValueOutOfRangeTurnsRedAndLocksOkUntilCorrected) {
+  ui.OnDialog(kSettingsForm, [&] {
+    EXPECT_EQ(dialog.windowTitle(), "Edit Test");
+    ui.Enter(Count, "150");
+    EXPECT_EQ(Background(Count), Qt::red);
+    EXPECT_EQ(ui.StatusText(), "Out of range: enter 0 to 100.");
+    EXPECT_FALSE(ui.IsEnabled(OkButton));
+    EXPECT_EQ(data.count, 5);
+    ui.Screenshot("error");
+
+    ui.Type(Count, "50");
+    EXPECT_FALSE(ui.IsMarked(Count));
+    EXPECT_EQ(ui.StatusText(), "Enter a value from 0 to 100.");
+    ui.Key(Count, Qt::Key_Return);
+  });
+  EXPECT_TRUE(dialog.RunModal());
+  EXPECT_FALSE(dialog.IsCancelled());
+  EXPECT_EQ(data.count, 50);
+}
+
+TEST_F(Dialog, CancelClosesDespiteAnErrorAndStoresNothingFurther) {
+  ui.OnDialog([&] {
+    ui.Enter(Count, "150");
+    ui.Type(Name, "second");
+    ui.Key(Name, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    ui.Press(CancelButton);
+  });
+  EXPECT_FALSE(dialog.RunModal());
+  EXPECT_TRUE(dialog.IsCancelled());
+  EXPECT_EQ(data.count, 5);
+  EXPECT_EQ(data.name.ToQString(), "first");
+}
+
+TEST_F(Dialog, DisablingAFieldInErrorFreesOk) {
+  Open();
+  ui.Type(Count, "150");
+  ui.Press(Repeat);
+  EXPECT_FALSE(ui.IsEnabled(CountLabel));
+  EXPECT_TRUE(ui.IsEnabled(OkButton));
+  ui.Press(Repeat);
+  EXPECT_FALSE(ui.IsEnabled(OkButton));
+}
+
+TEST_F(Dialog, EmptyRequiredTextNeverCommits) {
+  data.name = CStr();
+  SettingsDialog dialog(data);
+  dialog.Create();
+  ui.Press(OkButton);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(dialog.name->GetError(), EFieldError::Empty);
+
+  ui.Enter(Name, "kept");
+  ui.Type(Name, "x");
+  ui.Paste(Name, "a\"b");
+  EXPECT_EQ(dialog.name->GetError(), EFieldError::BadCharacter);
+  ui.Enter(Name, "");
+  EXPECT_EQ(dialog.name->GetError(), EFieldError::Empty);
+  EXPECT_EQ(data.name.ToQString(), "kept");
+}
+
+TEST_F(Dialog, FilterAndLimitBindTheUserButNotTheProgram) {
+  Open();
+  ui.Type(Count, "1a2");
+  EXPECT_EQ(ui.Text(Count), "12");
+  ui.Paste(Count, "1a2");
+  EXPECT_EQ(dialog.count->GetError(), EFieldError::BadCharacter);
+  ui.Type(Name, "ab\"cdefghijk");
+  EXPECT_EQ(ui.Text(Name), "abcdefgh");
+  ui.Paste(Name, "0123456789");
+  EXPECT_EQ(ui.Text(Name), "01234567");
+  dialog.name->SetText(L"longer than eight");
+  EXPECT_EQ(ui.Text(Name), "longer than eight");
+  ui.Enter(Comment, "two\nlines");
+  EXPECT_EQ(data.comment.ToQString(), "two\nlines");
+}
+
+TEST_F(Dialog, OnlyTheUsersEditsModifyAndFire) {
+  Open();
+  int changes = 0;
+  int commits = 0;
+  dialog.name->On(EEventKind::TextChanged, [&] { ++changes; })->On(EEventKind::ValueCommitted, [&] { ++commits; });
+  data.name = CStr(L"other");
+  data.count = 7;
+  dialog.UpdateControls();
+  EXPECT_EQ(ui.Text(Count), "7");
+  EXPECT_FALSE(dialog.IsModified());
+
+  ui.Enter(Name, "abc");
+  EXPECT_TRUE(dialog.IsModified());
+  EXPECT_EQ(changes, 3);
+  EXPECT_EQ(commits, 1);
+}
+
+TEST_F(Dialog, RetypingTheShownNumberKeepsItsHiddenDigits) {
+  Open();
+  ui.Enter(Minimum, "10.00");
+  EXPECT_EQ(data.minimum.GetValue(), 10.004);
+}
+
+TEST_F(Dialog, MinimumAboveMaximumTurnsYellow) {
+  Open();
+  ui.Enter(Minimum, "759.5");
+  EXPECT_EQ(Background(Minimum), Qt::yellow);
+  EXPECT_FALSE(ui.IsEnabled(OkButton));
+  ui.Enter(Maximum, "2000");
+  EXPECT_EQ(Background(Maximum), Qt::red);
+  ui.Enter(Maximum, "760.5");
+  EXPECT_FALSE(ui.IsMarked(Minimum));
+  EXPECT_TRUE(ui.IsEnabled(OkButton));
+}
+
+TEST_F(Dialog, NumbersFollowTheUsersUnit) {
+  Open();
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  GetBaseUnits().NotifyUnitsChanged();
+  EXPECT_EQ(ui.Text(Maximum), "101.325");
+  EXPECT_EQ(ui.Text(MaximumUnit), "kPa");
+  EXPECT_EQ(ui.Text(PerMinute), "kPa");
+  EXPECT_FALSE(dialog.IsModified());
+  ui.Enter(Maximum, "50.6625");
+  EXPECT_NEAR(data.maximum.GetValue(), 380, 1e-3);
+}
+
+TEST_F(Dialog, FieldRangeClampsOnOpeningAndLeavesTheFormatterAlone) {
+  dialog.maximum->SetRange(0, 500);
+  Open();
+  EXPECT_EQ(data.maximum.GetValue(), 500);
+  EXPECT_EQ(data.pressure.GetMax(), 1000);
+  dialog.maximum->SetValue(600);
+  EXPECT_EQ(data.maximum.GetValue(), 600);
+  EXPECT_FALSE(ui.IsEnabled(OkButton));
+}
+
+TEST_F(Dialog, FocusStartsAtTheFirstFieldAndFollowsTheTemplate) {
+  Open();
+  for (const int expected : {Name, Browse, Minimum, Maximum, Repeat, Count, Comment}) {
+    EXPECT_EQ(ControlId(*QApplication::focusWidget()), expected);
+    ui.Key(expected, Qt::Key_Tab);
+  }
+  EXPECT_EQ(ui.Control<QLabel>(CountLabel)->buddy(), ui.Control(Count));
+}
+
+TEST_F(Dialog, LockedOkStaysDisabled) {
+  SettingsDialog locked(data, true);
+  locked.Create();
+  ui.Type(Count, "150");
+  ui.Type(Count, "50");
+  EXPECT_FALSE(ui.IsEnabled(OkButton));
+}
+
+TEST_F(Dialog, MissingControlIsReportedUnlessOptional) {
+  QStringList problems;
+  SetProblemHandler([&](const QString& problem) { problems << problem; });
+  dialog.AddField<CKQStaticField>(777)->Optional();
+  EXPECT_TRUE(dialog.InitView());
+  dialog.AddField<CKQStaticField>(778);
+  EXPECT_FALSE(dialog.InitView());
+  EXPECT_EQ(problems, QStringList{"Form 90001 has no control 778"});
+}
+
+TEST_F(Dialog, PostedReportDeletesItself) {
+  const QPointer report(new CKQPostErrorDlg(nullptr, L"Line 3: \"x\" is no number", true));
+  report->Create();
+  EXPECT_FALSE(ui.IsVisible(CancelButton));
+  ui.Press("OK");
+  EXPECT_TRUE(report.isNull());
+}
+
+TEST(InputFilter, AcceptsItsClassOnly) {
+  const struct {
+    input::Filter filter;
+    std::wstring accepted;
+    std::wstring rejected;
+  } cases[] = {
+      {input::kAnything, L"\"a1\n", L""},        {input::kWords, L"aé ,", L"1\""},
+      {input::kSignedInteger, L"09+-", L".e"},   {input::kUnsignedInteger, L"09", L"-"},
+      {input::kDecimal, L"0.,-+eEdD", L"x "},    {input::kHexadecimal, L"9aF", L"g"},
+      {input::kDefaultText, L"a{°Ω", L"\"\t"},   {input::kParagraphs, L"a\n\t", L"{}\""},
+      {input::kFileName, L"a1 ./\\_(", L"*?|<"}, {input::kFilePattern, L"a*?", L"|"},
+      {input::kAllowEmpty, L"", L"a1"},
+  };
+  for (const auto& each : cases) {
+    for (const wchar_t c : each.accepted) EXPECT_TRUE(AcceptInputChar(c, each.filter)) << each.filter << ' ' << int{c};
+    for (const wchar_t c : each.rejected) EXPECT_FALSE(AcceptInputChar(c, each.filter)) << each.filter << ' ' << int{c};
+  }
+}
+
+}  // namespace
