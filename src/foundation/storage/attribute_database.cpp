@@ -1,0 +1,178 @@
+#include "foundation/storage/attribute_database.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/byte_stream.h"
+#include "foundation/msg_box.h"
+#include "foundation/option_flags.h"
+#include "foundation/storage/sql_database.h"
+#include "foundation/storage/storage_hooks.h"
+#include "platform/encoding.h"
+#include "platform/file_system.h"
+#include "texts/storage.h"
+
+namespace {
+
+using namespace std::string_view_literals;
+
+constexpr auto kDatabaseName = L"TVXDIR.DB3"sv;
+constexpr auto kJournalName = L"TVXDIR.DB3-journal"sv;
+constexpr auto kLegacyName = L"CACHE.TVX"sv;
+constexpr auto kLegacyMagic = "TVX ATTRIBUTES\0"sv;
+
+constexpr auto kCreateAttributes =
+    "CREATE TABLE Attributes (FileName VARCHAR NOT NULL, AttributeID INTEGER, Value VARCHAR,   "
+    "PRIMARY KEY(FileName, AttributeID))";
+constexpr auto kCreateLastModified =
+    "CREATE TABLE LastModified (FileName VARCHAR NOT NULL, TimeStamp INTEGER,  PRIMARY KEY(FileName, TimeStamp))";
+constexpr auto kSetAttribute = "INSERT OR REPLACE INTO Attributes (FileName, AttributeID, Value) VALUES (?, ?, ?)";
+
+// Existing databases hold an asterisk for each apostrophe of a name.
+std::wstring ToStoredName(std::wstring name) {
+  std::ranges::replace(name, L'\'', L'*');
+  return name;
+}
+
+std::wstring FromStoredName(std::wstring name) {
+  std::ranges::replace(name, L'*', L'\'');
+  return name;
+}
+
+bool ReadEntries(SqlDatabase& database, std::vector<CFAttrDirEntry>& entries) {
+  SqlStatement row = database.Prepare(
+      "SELECT Attributes.FileName, Attributes.AttributeID, Attributes.Value, LastModified.TimeStamp "
+      "FROM Attributes, LastModified WHERE Attributes.FileName = LastModified.FileName ORDER BY Attributes.FileName");
+  for (std::wstring current; row.Next();) {
+    const auto id = static_cast<AttributeId>(row.Integer(1));
+    if (id == attribute::FolderSequence) continue;
+    if (std::wstring name = row.Text(0); entries.empty() || name != current) {
+      current = std::move(name);
+      entries.push_back({FromStoredName(current), row.Integer(3), {}});
+    }
+    entries.back().attributes.Set(id, row.Text(2));
+  }
+  if (row.Failed()) entries.clear();  // The last one may be incomplete.
+  return !row.Failed();
+}
+
+bool WriteEntries(SqlDatabase& database, const std::vector<CFAttrDirEntry>& entries) {
+  SqlTransaction transaction(database);
+  if (!transaction.IsActive()) return false;
+  SqlStatement removeAttributes = database.Prepare("DELETE FROM Attributes WHERE FileName = ?");
+  SqlStatement addAttribute = database.Prepare(kSetAttribute);
+  SqlStatement removeTime = database.Prepare("DELETE FROM LastModified WHERE FileName = ?");
+  SqlStatement addTime = database.Prepare("INSERT INTO LastModified (FileName, TimeStamp) VALUES (?, ?)");
+  for (const CFAttrDirEntry& entry : entries) {
+    const std::wstring name = ToStoredName(entry.name.Str());
+    const CFAttrGroup& attributes = entry.attributes;
+    if (!removeAttributes.Bind(name).Run()) return false;
+    if (attributes.GetCount() == 0) continue;
+    for (std::uint16_t index = 0; index < attributes.GetCount(); ++index)
+      if (!addAttribute.Bind(name, attributes.GetIdAt(index), attributes.GetTextAt(index).Str()).Run()) return false;
+    if (!removeTime.Bind(name).Run() || !addTime.Bind(name, entry.time).Run()) return false;
+  }
+  return transaction.Commit();
+}
+
+bool WriteSequenceNumber(SqlDatabase& database, std::int32_t number) {
+  return database.Run(kSetAttribute, kDatabaseName, attribute::FolderSequence, static_cast<std::uint32_t>(number));
+}
+
+}  // namespace
+
+bool AttributeDatabase::IsOwnFile(std::wstring_view name) {
+  return name == kDatabaseName || name == kJournalName || name == kLegacyName;
+}
+
+std::vector<CFAttrDirEntry> AttributeDatabase::Read() {
+  std::vector<CFAttrDirEntry> entries;
+  Use([&](SqlDatabase& database) {
+    SqlStatement row = database.Prepare("SELECT Value FROM Attributes WHERE FileName = ? AND AttributeID = ?");
+    if (row.Bind(kDatabaseName, attribute::FolderSequence).Next() && !sequenceNumberUnsaved_)
+      sequenceNumber_ = static_cast<std::int32_t>(row.Integer(0));
+    return !row.Failed() && ReadEntries(database, entries);
+  });
+  return entries;
+}
+
+bool AttributeDatabase::Write(const std::vector<CFAttrDirEntry>& entries) {
+  return Use([&](SqlDatabase& database) { return WriteEntries(database, entries); });
+}
+
+bool AttributeDatabase::SetSequenceNumber(std::int32_t number) {
+  const bool saved = Use([&](SqlDatabase& database) { return WriteSequenceNumber(database, number); });
+  sequenceNumber_ = number;
+  sequenceNumberUnsaved_ = !saved;
+  return saved;
+}
+
+bool AttributeDatabase::Use(const std::function<bool(SqlDatabase&)>& operation) {
+  const bool writable = CanWrite(folder_);
+  if (!writable && !GetFileStatus(GetPath())) return false;  // An archive without a cache is no trouble.
+
+  for (bool firstTry = true;; firstTry = false) {
+    {
+      SqlDatabase database(GetPath(), writable ? SqlDatabase::EMode::Create : SqlDatabase::EMode::Read);
+      // The cache can always be rebuilt, so it need not survive a power cut.
+      if (database.Run("PRAGMA journal_mode = TRUNCATE") && database.Run("PRAGMA synchronous = OFF") &&
+          EnsureTables(database) && operation(database)) {
+        failing_ = false;
+        return true;
+      }
+      if (!database.IsCorrupt() || !writable || !firstTry) {
+        Report(database);
+        return false;
+      }
+    }
+    Files().Remove(GetPath());
+    Files().Remove(folder_ + std::wstring(kJournalName));
+  }
+}
+
+bool AttributeDatabase::EnsureTables(SqlDatabase& database) {
+  if (database.HasTable(L"Attributes") && database.HasTable(L"LastModified")) return true;
+  if (database.HasError()) return false;
+
+  SqlTransaction transaction(database);
+  if (!transaction.IsActive()) return false;
+  if (!database.HasTable(L"Attributes")) {
+    AdoptLegacyCache();
+    if (!database.Run(kCreateAttributes) || !WriteSequenceNumber(database, sequenceNumber_)) return false;
+  }
+  if ((!database.HasTable(L"LastModified") && !database.Run(kCreateLastModified)) || !transaction.Commit())
+    return false;
+  Files().Remove(folder_ + std::wstring(kLegacyName));
+  if (IsOptionSet(EOption::LogonAndAudit)) SecureNewDatabase();
+  return true;
+}
+
+/// Of the older cache file only the sequence number is worth keeping.
+void AttributeDatabase::AdoptLegacyCache() {
+  const auto file = Files().Open(folder_ + std::wstring(kLegacyName), EOpenMode::Read);
+  std::array<std::uint8_t, kLegacyMagic.size() + sizeof(std::int32_t)> head{};
+  if (file && file->ReadAt(0, head) && AsChars(head).starts_with(kLegacyMagic))
+    sequenceNumber_ = ByteReader(ByteSpan(head).subspan(kLegacyMagic.size())).I32();
+}
+
+void AttributeDatabase::SecureNewDatabase() {
+  const StorageHooks& hooks = GetStorageHooks();
+  const CFileSpec path{CStr(GetPath())};
+  if (const int error = hooks.secureFile ? hooks.secureFile(path) : 0) {
+    CMsgBox::SystemError(error, path);
+  } else if (hooks.writeAuditLine) {
+    hooks.writeAuditLine(L"New directory database created " + GetPath());
+  }
+}
+
+void AttributeDatabase::Report(const SqlDatabase& database) {
+  if (std::exchange(failing_, true)) return;
+  const CStr message = LoadFormat(text::FolderCacheFailed) % GetPath() % database.GetErrorText();
+  if (database.IsOpen()) {
+    CMsgBox::LogOnly(message);
+  } else {
+    CMsgBox::NoticeOnce(message);
+  }
+}
+
+std::wstring AttributeDatabase::GetPath() const { return folder_ + std::wstring(kDatabaseName); }

@@ -1,0 +1,6 @@
+#include "foundation/storage/storage_hooks.h"
+
+StorageHooks& GetStorageHooks() {
+  static StorageHooks hooks;
+  return hooks;
+}
