@@ -171,7 +171,7 @@ class CCoordSubset : public CFileKQI {
   bool loaded_ = false;
   bool shown_ = false;
   CCoordSubset* parent_ = nullptr;
-  CSubsetFile* file_ = nullptr;  // Only in a root.
+  CSubsetFile* file_ = nullptr;          // Only in a root.
   CSubsetFile* borrowedFile_ = nullptr;  // A copy keeps its file open without a registration.
   CSubsetKey ownKey_;
   CStr label_;

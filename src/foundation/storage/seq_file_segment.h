@@ -13,8 +13,8 @@ class CSubsetFile;
 /// Why a segment is closed.
 enum class ESegmentCode : std::uint16_t {
   Closed = 0,
-  OwnerGone = 1,      ///< The owner no longer uses the file.
-  OtherWriter = 2,    ///< The file has a write segment open already.
+  OwnerGone = 1,    ///< The owner no longer uses the file.
+  OtherWriter = 2,  ///< The file has a write segment open already.
   NoEntry = 3,
   EndOfData = 4,      ///< Fewer bytes were left than were asked for.
   StreamFailure = 5,  ///< The disk failed, or the segment is not open for writing.

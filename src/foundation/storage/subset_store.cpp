@@ -337,7 +337,8 @@ std::optional<std::uint32_t> SubsetStore::AllocateBeforeSegment(std::uint32_t si
   const std::uint32_t gap = std::max({kMinSegmentGap, segment.length, size});
   directory_.GetFreeList().TruncateAt(segment.offset);
   if (!CopySegment(segment, std::uint64_t{segment.offset} + gap) || !Commit()) return std::nullopt;
-  if (const std::uint32_t rest = gap - size; rest > kHeaderSize) retired_.push_back({segment.offset + size, rest, rest});
+  if (const std::uint32_t rest = gap - size; rest > kHeaderSize)
+    retired_.push_back({segment.offset + size, rest, rest});
   return segment.offset;
 }
 
