@@ -1,0 +1,28 @@
+#include "report_model/report_hooks.h"
+
+#include "foundation/file_version_info.h"
+#include "foundation/msg_box.h"
+#include "platform/home_folder.h"
+#include "report_model/report_model.h"
+#include "texts/report_model.h"
+
+ReportHooks& GetReportHooks() {
+  static ReportHooks hooks;
+  return hooks;
+}
+
+bool OpenReportWindow(std::unique_ptr<CReportModel> model, const CReportDest& destination, const CFileSpec& source) {
+  if (const auto& open = GetReportHooks().openReportWindow) return open(std::move(model), destination, source);
+  CMsgBox::Error(text::NoReportPresenter);
+  return false;
+}
+
+CStr GetReportDirectory() {
+  const auto& hook = GetReportHooks().getReportDirectory;
+  return hook ? hook() : CStr(HomeFolder());
+}
+
+CStr GetReportHeadingLine() {
+  const auto& hook = GetReportHooks().getApplicationTitle;
+  return hook ? hook() : CFileVersionInfo::GetProductName() + L" " + CFileVersionInfo::GetProductVersion();
+}
