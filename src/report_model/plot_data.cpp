@@ -64,6 +64,6 @@ bool CPlotData::ReadData(ByteReader& in) {
 }
 
 bool CPlotData::WriteData(ByteWriter& out) const {
-  return out.Write(AsFlag16(drawCurve), AsFlag16(drawPoints), AsFlag16(autoX), AsFlag16(autoY), AsFlag16(overlay), lower,
-                   upper);
+  return out.Write(AsFlag16(drawCurve), AsFlag16(drawPoints), AsFlag16(autoX), AsFlag16(autoY), AsFlag16(overlay),
+                   lower, upper);
 }

@@ -70,8 +70,8 @@ void CReportDest::SetFileSpec(const CFileSpec& file) {
 }
 
 CStr CReportDest::GetDestinationText(int index) {
-  static constexpr std::array kNames{text::DestinationScreen, text::DestinationPrinter, text::DestinationFile,
-                                     text::DestinationOther,  text::DestinationOther,   text::ExportTypeReport,
+  static constexpr std::array kNames{text::DestinationScreen,    text::DestinationPrinter, text::DestinationFile,
+                                     text::DestinationOther,     text::DestinationOther,   text::ExportTypeReport,
                                      text::ExportTypeSpreadsheet};
   return index >= 0 && index < std::ssize(kNames) ? kNames[index] : TextId::None;
 }

@@ -18,8 +18,8 @@ struct SEventLogLine {
 };
 
 /// Lists a unit's events and sends the listing to the destination; see `OpenReportWindow`.
-bool ShowEventLogReport(const std::vector<SEventLogLine>& lines, const CFileSpec& source, const CReportDest& destination,
-                        const CStr& serialNumber, int unit);
+bool ShowEventLogReport(const std::vector<SEventLogLine>& lines, const CFileSpec& source,
+                        const CReportDest& destination, const CStr& serialNumber, int unit);
 
 /// Lists data files with what the manager's cache knows of them. `hasStatus` tells the files of a type that has one.
 bool ShowFileListReport(const CStr& title, const std::vector<CFileSpec>& files, const CReportDest& destination,

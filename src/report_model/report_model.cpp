@@ -64,8 +64,12 @@ bool CReportModel::Read(ByteReader& in) {
     const auto kind = static_cast<EBlock>(in.U16());
     in.Skip(sizeof(std::uint32_t) + kReservedBytes);  // Every body tells its own length.
     switch (kind) {
-      case EBlock::DataSet: ReadDataSet(in); break;
-      case EBlock::Page: ReadPage(in); break;
+      case EBlock::DataSet:
+        ReadDataSet(in);
+        break;
+      case EBlock::Page:
+        ReadPage(in);
+        break;
       case EBlock::Title:
         title_.Read(in);
         sawTitle = true;

@@ -137,8 +137,8 @@ bool CReportOptionsBase::ReadData(ByteReader& in) {
 bool CReportOptionsBase::WriteData(ByteWriter& out) const {
   std::array<ReportId, kMaxSelected> table{};
   std::ranges::copy(selected_, table.begin());
-  return out.Write(Current, static_cast<std::uint16_t>(selected_.size()), table, description_, header_.title, dataCheck_,
-                   reserved_, AsFlag16(header_.showTitle), AsFlag16(header_.showLogo), header_.logoFile,
+  return out.Write(Current, static_cast<std::uint16_t>(selected_.size()), table, description_, header_.title,
+                   dataCheck_, reserved_, AsFlag16(header_.showTitle), AsFlag16(header_.showLogo), header_.logoFile,
                    header_.logoHeight, header_.logoWidth, overlays_);
 }
 

@@ -14,7 +14,9 @@ CStr WithUnit(CStr value, const CStr& unit) {
   return value;
 }
 
-CStr Fixed(double value, int decimals) { return CBaseFormatter::ApplyFormat(value, SNumericFormat::Fixed(0, decimals)); }
+CStr Fixed(double value, int decimals) {
+  return CBaseFormatter::ApplyFormat(value, SNumericFormat::Fixed(0, decimals));
+}
 
 template <class T>
 CStr UnitOf(const TFormattedNumeric<T>& value, const CStr& replacement) {

@@ -39,7 +39,9 @@ CDataSetColumn* CRSGraphCurveData::GetDataSet(ECurveSlot slot) const {
   return index < slots_.size() && slots_[index].used ? slots_[index].column : nullptr;
 }
 
-int CRSGraphCurveData::GetPointCount() const { return std::min(NumberCount(GetXDataSet()), NumberCount(GetYDataSet())); }
+int CRSGraphCurveData::GetPointCount() const {
+  return std::min(NumberCount(GetXDataSet()), NumberCount(GetYDataSet()));
+}
 
 bool CRSGraphCurveData::HasNoData(bool withSubCurves) const {
   if (NumberCount(GetXDataSet()) > 0) return false;

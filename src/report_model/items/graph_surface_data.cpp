@@ -22,7 +22,8 @@ SSheetExtent CRSGraphSurfaceData::ExportToSheet(CReportSheet& sheet, int row, in
   const SSheetExtent extent{first_.column ? first_.column->GetCount() : 0, GetColumnCount() + 1};
   for (int j = 0; j < extent.columns; ++j) {
     const CDataSetColumn* cells = j == 0 ? first_.column : GetColumn(j - 1);
-    for (int i = 0; cells && i < extent.rows; ++i) sheet.SetNumberUnlessMissing(row + i, column + j, cells->GetDouble(i));
+    for (int i = 0; cells && i < extent.rows; ++i)
+      sheet.SetNumberUnlessMissing(row + i, column + j, cells->GetDouble(i));
   }
   return extent;
 }

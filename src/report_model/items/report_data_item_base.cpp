@@ -124,11 +124,16 @@ void CReportDataItemBase::ReadBase(ByteReader& in) {
 
 std::unique_ptr<CReportDataItemBase> CreateReportDataItem(EReportItemKind kind) {
   switch (kind) {
-    case EReportItemKind::Text: return std::make_unique<CReportTextData>();
-    case EReportItemKind::Table: return std::make_unique<CReportTableData>();
-    case EReportItemKind::Graph: return std::make_unique<CReportGraphData>();
-    case EReportItemKind::Image: return std::make_unique<CReportImageData>();
-    case EReportItemKind::Header: return std::make_unique<CReportHeaderData>();
+    case EReportItemKind::Text:
+      return std::make_unique<CReportTextData>();
+    case EReportItemKind::Table:
+      return std::make_unique<CReportTableData>();
+    case EReportItemKind::Graph:
+      return std::make_unique<CReportGraphData>();
+    case EReportItemKind::Image:
+      return std::make_unique<CReportImageData>();
+    case EReportItemKind::Header:
+      return std::make_unique<CReportHeaderData>();
   }
   return nullptr;
 }

@@ -49,8 +49,8 @@ int ToPageUnits(double inches) {
 
 CReportHeaderData::CReportHeaderData() : CReportDataItemBase(EReportItemKind::Header) {
   SetRect({kReportLeft, kTop, kReportRight, kTop});
-  for (CReportDataItemBase* item : std::initializer_list<CReportDataItemBase*>{&logo_, &title_, &heading_, &info_,
-                                                                               &sampleInfo_, &notes_, &comment_, &prep_}) {
+  for (CReportDataItemBase* item : std::initializer_list<CReportDataItemBase*>{
+           &logo_, &title_, &heading_, &info_, &sampleInfo_, &notes_, &comment_, &prep_}) {
     item->SetFlag(EReportItemFlag::Frame, false);
     item->SetFlag(EReportItemFlag::FitToContent, true);
     item->SetRect(kSubItemRect);
@@ -189,7 +189,8 @@ void CReportHeaderData::SetSize(int width, int height, bool notify) {
 
 SSheetExtent CReportHeaderData::ExportToSheet(CReportSheet& sheet, int row, int column) const {
   SSheetExtent extent;
-  for (const CReportDataItemBase* item : GetSubItems()) extent.AddBelow(item->ExportToSheet(sheet, row + extent.rows, column));
+  for (const CReportDataItemBase* item : GetSubItems())
+    extent.AddBelow(item->ExportToSheet(sheet, row + extent.rows, column));
   return extent;
 }
 

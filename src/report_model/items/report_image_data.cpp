@@ -67,15 +67,20 @@ bool CReportImageData::Read(ByteReader& in) {
   const bool hasKind = CReportVersionCtrl::Read(in) >= kFirstVersionWithKind;
   imageKind_ = hasKind ? in.Get<EReportImageKind>() : EReportImageKind::EmbeddedBitmap;
   switch (imageKind_) {
-    case EReportImageKind::None: break;
+    case EReportImageKind::None:
+      break;
     case EReportImageKind::EmbeddedBitmap: {
       const ByteSpan bytes = in.Raw(in.U32());
       if (!bytes.empty()) bytes_ = std::make_shared<const Bytes>(bytes.begin(), bytes.end());
       break;
     }
     case EReportImageKind::BitmapFile:
-    case EReportImageKind::OtherFile: path_.Read(in); break;
-    default: imageKind_ = EReportImageKind::None; in.Fail();
+    case EReportImageKind::OtherFile:
+      path_.Read(in);
+      break;
+    default:
+      imageKind_ = EReportImageKind::None;
+      in.Fail();
   }
   return in.Good();
 }

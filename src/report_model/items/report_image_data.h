@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "report_model/items/report_bitmap_cache.h"
 #include "report_model/items/report_data_item_base.h"
 

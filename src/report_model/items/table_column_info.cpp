@@ -67,9 +67,12 @@ CStr STableColumnInfo::FormatValue(double value) const {
     case EColumnNotation::Automatic:
       if (NeedsExponent(value)) return Print(L"%*.*e", formatWidth, exponentDigits, value);
       [[fallthrough]];
-    case EColumnNotation::Fixed: return Print(L"%*.*f", formatWidth, digits, value);
-    case EColumnNotation::Exponent: return Print(L"%*.*e", formatWidth, digits, value);
-    case EColumnNotation::General: return Print(L"%*.*g", formatWidth, digits, value);
+    case EColumnNotation::Fixed:
+      return Print(L"%*.*f", formatWidth, digits, value);
+    case EColumnNotation::Exponent:
+      return Print(L"%*.*e", formatWidth, digits, value);
+    case EColumnNotation::General:
+      return Print(L"%*.*g", formatWidth, digits, value);
   }
   constexpr int kPlainDigits = 6;
   return Print(L"%*.*f", 0, kPlainDigits, value);
@@ -131,8 +134,10 @@ void STableColumnInfo::Read(ByteReader& in) {
 void ApplyColumnFormat(STableColumnInfo* column, const SNumericFormat& format) {
   column->formatWidth = format.width;
   switch (format.style) {
-    case ENumberStyle::Fixed: return column->SetFixedDecimals(format.precision);
-    case ENumberStyle::Scientific: return column->SetExponentDigits(format.precision);
+    case ENumberStyle::Fixed:
+      return column->SetFixedDecimals(format.precision);
+    case ENumberStyle::Scientific:
+      return column->SetExponentDigits(format.precision);
     case ENumberStyle::General:
       column->notation = EColumnNotation::General;
       column->digits = format.precision;
