@@ -1,0 +1,71 @@
+#include "ui_framework/files/file_list_entry.h"
+
+#include <cwchar>
+
+#include "foundation/msg_box.h"
+#include "platform/home_folder.h"
+#include "platform/ini_file.h"
+#include "texts/file_selector.h"
+
+namespace {
+
+constexpr auto kStatusKey = L"Status";
+constexpr auto kSortColumnKey = L"SortColumn";
+constexpr auto kSortAscendingKey = L"SortAscending";
+constexpr auto kDirectoryKey = L"Directory";
+constexpr auto kLibrarySection = L"LibraryDirectoryInfo";
+constexpr auto kLibraryFolder = L"Libraries/";
+
+std::int32_t ReadNumber(const IniFile& file, const CStr& section, const wchar_t* key) {
+  return static_cast<std::int32_t>(std::wcstoll(file.Get(section, key).value_or(L"").c_str(), nullptr, 10));
+}
+
+std::wstring NumberText(std::int32_t number) { return std::to_wstring(static_cast<std::uint32_t>(number)); }
+
+std::wstring ReadFolder(const IniFile& file, const CStr& section) {
+  const std::wstring stored = file.Get(section, kDirectoryKey).value_or(L"");
+  return stored.starts_with(L'/') || stored.starts_with(L'\\') ? stored : HomeFolder() + stored;
+}
+
+}  // namespace
+
+SFileListEntry::SFileListEntry(CStr name, const CStr& folder, const CStr& mask, std::int32_t initialStatus,
+                               TextId missingText)
+    : settingsName(std::move(name)), status(initialStatus), missingFolderText(missingText) {
+  if (!folder.IsEmpty()) path.SetDirectory(folder);
+  path.SetFileName(mask);
+}
+
+void SFileListEntry::ReadSettings(const CFileSpec& settings) { ReadSettingsSplit(settings, settings); }
+
+void SFileListEntry::ReadSettingsSplit(const CFileSpec& settings, const CFileSpec& programSettings) {
+  const IniFile user(settings.GetPath());
+  sortColumn = ReadNumber(user, settingsName, kSortColumnKey);
+  sortAscending = ReadNumber(user, settingsName, kSortAscendingKey) != 0;
+
+  const IniFile program(programSettings.GetPath());
+  status = ReadNumber(program, settingsName, kStatusKey);
+  if (settingsName.CompareNoCase(kLibrarySection) == 0) {
+    // This platform has no shell libraries, so nobody misses their folder.
+    SetFolder(HomeFolder() + kLibraryFolder);
+    return;
+  }
+  SetFolder(ReadFolder(program, settingsName));
+  ValidateDirectory(path, missingFolderText);
+}
+
+bool SFileListEntry::WriteSettings(const CFileSpec& settings) const {
+  IniFile file(settings.GetPath());
+  file.Set(settingsName, kStatusKey, NumberText(status));
+  file.Set(settingsName, kSortColumnKey, NumberText(sortColumn));
+  file.Set(settingsName, kSortAscendingKey, NumberText(sortAscending));
+  file.Set(settingsName, kDirectoryKey, GetFolderText());
+  return file.Save();
+}
+
+void ValidateDirectory(CFileSpec& path, TextId missingFolderText) {
+  if (path.DirectoryExists()) return;
+  const TextId message = missingFolderText == TextId::None ? text::FolderMissing : missingFolderText;
+  CMsgBox::Error(LoadFormat(message) % path.GetDriveDirectory());
+  path.SetDirectory(HomeFolder());
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/file_spec.h"
+#include "foundation/str.h"
+#include "platform/texts.h"
+
+/// Where the files of one kind lie, and how the file selector last filtered and sorted them.
+struct SFileListEntry {
+  SFileListEntry() = default;
+  /// `missingFolderText` takes the folder as its argument; `TextId::None` selects a general text.
+  SFileListEntry(CStr settingsName, const CStr& folder, const CStr& mask, std::int32_t status = 0,
+                 TextId missingFolderText = TextId::None);
+
+  /// The folder, ending in a separator.
+  CStr GetFolderText() const { return path.GetDriveDirectory(); }
+  CStr GetPathText() const { return GetFolderText(); }
+  CStr GetFileMask() const { return path.GetFileName(); }
+  void SetFolder(const CStr& folder) { path.SetDirectory(folder); }
+
+  /// Reads the entry's section. A stored folder may be relative to the home folder, which is also the default; one that
+  /// does not exist is reported and replaced by the home folder.
+  void ReadSettings(const CFileSpec& settings);
+  /// As `ReadSettings`, but the status and the folder come from `programSettings`, and the library kind always has the
+  /// folder "Libraries" in the home folder.
+  void ReadSettingsSplit(const CFileSpec& settings, const CFileSpec& programSettings);
+  /// False when the settings file could not be written.
+  bool WriteSettings(const CFileSpec& settings) const;
+
+  CStr settingsName;  ///< The section of the settings file.
+  CFileSpec path;     ///< The folder, with the mask as its file name.
+  std::int32_t status = 0;
+  TextId missingFolderText = TextId::None;
+  std::int32_t sortColumn = 0;
+  bool sortAscending = false;
+};
+
+/// When the path's folder does not exist, reports it with the given text and moves the path to the home folder.
+void ValidateDirectory(CFileSpec& path, TextId missingFolderText = TextId::None);

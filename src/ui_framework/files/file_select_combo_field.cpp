@@ -1,0 +1,47 @@
+#include "ui_framework/files/file_select_combo_field.h"
+
+#include "texts/file_selector.h"
+#include "ui_framework/files/file_locations.h"
+
+CFileSelectComboField::CFileSelectComboField(int id, const SFileListEntry& location, CStr* name, const CStr& pattern,
+                                             bool keepCurrent, const CStr& creator)
+    : CComboAddBrowseCtrl(id, name, location, pattern), keepCurrent_(keepCurrent), creator_(creator) {}
+
+CFileSelectComboField::CFileSelectComboField(int id, EFileCategory category, CStr* name, bool keepCurrent,
+                                             const CStr& creator)
+    : CFileSelectComboField(id, FolderOf(category), name, CFileTypeData::Lookup(category).pattern, keepCurrent, creator) {}
+
+void CFileSelectComboField::Refresh(bool force) {
+  if (!CheckFolders() && !force) return;
+  const CStr name = *GetBoundName();
+  ResetContent();
+  if (keepCurrent_ && !name.IsEmpty()) AddFile(name, {}, true);
+  Fill();
+  if (GetCurSel() == kNoSelection && !name.IsEmpty()) SelectItem(FindStringExact(name));
+  AddBrowseEntry();
+}
+
+void CFileSelectComboField::SetSelectedFileText(const CStr& name) {
+  *GetBoundName() = name;
+  Refresh(true);
+}
+
+bool CFileSelectComboField::OnSelChange() {
+  Browse();
+  return !GetItemPath(GetCurSel()).IsEmpty();
+}
+
+void CFileSelectComboField::Fill() {
+  for (bool first = true; const CFileSelectorItem& item : ListFiles()) {
+    if ((!creator_.IsEmpty() && item.creator != creator_) || !AcceptFile(item.GetPath())) continue;
+    const CStr name = item.description.IsEmpty() ? item.GetPath().GetBaseName() : item.description;
+    AddFile(name, item.GetPath(), std::exchange(first, false) && GetBoundName()->IsEmpty());
+  }
+}
+
+void CMethodCombo::Fill() {
+  if (CFileLocations* locations = CFileLocations::Get()) {
+    AddFile(text::DefaultMethodEntry, locations->GetOpenSubsetPath(documentType_));
+  }
+  CFileSelectComboField::Fill();
+}
