@@ -21,7 +21,8 @@ CConvertSubEditor::CConvertSubEditor(CKQBaseView* view, CKQComboBoxField* types,
   }
   pattern->SetText(GetConvertFileTypes().front().pattern);
   types->On(EEventKind::SelectionChanged, [types, pattern] {
-    const auto type = std::ranges::find(GetConvertFileTypes(), types->GetItemData(types->GetCurSel()), &SConvertFileType::value);
+    const auto type =
+        std::ranges::find(GetConvertFileTypes(), types->GetItemData(types->GetCurSel()), &SConvertFileType::value);
     if (type == GetConvertFileTypes().end()) return;
     pattern->SetText(type->pattern);
     pattern->NotifyChanged();

@@ -31,7 +31,8 @@ bool HasItemFilter(const CFileSelectorOptions& options) {
 QString NameFilterOf(const CFileFilterList::SFilter& type) {
   QStringList patterns;
   for (const CStr& pattern : type.Patterns()) patterns << (pattern == L"*.*" ? "*" : pattern.ToQString());
-  return QString("%1 (%2)").arg(type.description.IsEmpty() ? "Files" : type.description.ToQString(), patterns.join(' '));
+  return QString("%1 (%2)").arg(type.description.IsEmpty() ? "Files" : type.description.ToQString(),
+                                patterns.join(' '));
 }
 
 /// The file that differs from `path` at most in the case of its extension; `path` when there is none.

@@ -25,9 +25,11 @@ struct CKQFileFilter {
   /// Whether the creator is one whose files the program works with, and is not excluded; true for none.
   bool AcceptsCreator(const CStr& creator) const;
   /// True for a file without a status.
-  bool AcceptsStatus(std::optional<std::int32_t> status) const { return !status || statusMask == 0 || (*status & statusMask); }
+  bool AcceptsStatus(std::optional<std::int32_t> status) const {
+    return !status || statusMask == 0 || (*status & statusMask);
+  }
 
-  std::int32_t statusMask = 0;  ///< The status bits allowed; 0 for any.
+  std::int32_t statusMask = 0;   ///< The status bits allowed; 0 for any.
   AttributeValues inclusions{};  ///< Creators accepted beside the file manager's.
   AttributeValues exclusions{};
 };

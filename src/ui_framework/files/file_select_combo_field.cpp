@@ -9,7 +9,8 @@ CFileSelectComboField::CFileSelectComboField(int id, const SFileListEntry& locat
 
 CFileSelectComboField::CFileSelectComboField(int id, EFileCategory category, CStr* name, bool keepCurrent,
                                              const CStr& creator)
-    : CFileSelectComboField(id, FolderOf(category), name, CFileTypeData::Lookup(category).pattern, keepCurrent, creator) {}
+    : CFileSelectComboField(id, FolderOf(category), name, CFileTypeData::Lookup(category).pattern, keepCurrent,
+                            creator) {}
 
 void CFileSelectComboField::Refresh(bool force) {
   if (!CheckFolders() && !force) return;

@@ -267,7 +267,8 @@ CFileSpec CFileSelector::TypedPath() const {
 }
 
 void CFileSelector::UpdateOkButton() {
-  const bool chosen = !list_->GetSelection().empty() || (selectAll_ && list_->GetItemCount() > 0) || TypedPath().Exists();
+  const bool chosen =
+      !list_->GetSelection().empty() || (selectAll_ && list_->GetItemCount() > 0) || TypedPath().Exists();
   if (CKQButtonField* ok = GetOkField()) ok->Enable(chosen && !HasFieldError());
 }
 
@@ -310,5 +311,6 @@ bool CFileSelector::CheckTypedFile(const CFileSpec& path) {
   if (!file.readable) return refuse(text::SelectorNoAttributes, path.GetFileName());
   const int status = file.Status().value_or(0);
   return filter_.AcceptsStatus(status) ||
-         refuse(status == kStatusNoAnalysis ? text::SelectorNotAnalyzed : text::SelectorWrongStatus, path.GetFileName());
+         refuse(status == kStatusNoAnalysis ? text::SelectorNotAnalyzed : text::SelectorWrongStatus,
+                path.GetFileName());
 }

@@ -316,9 +316,7 @@ void CKQGridField::RefreshUnits() {
   ShowColumnHelp(GetCurrentCell().column);
 }
 
-bool CKQGridField::IsModified() const {
-  return CKQField::IsModified() || (delegate_ && delegate_->IsEditing());
-}
+bool CKQGridField::IsModified() const { return CKQField::IsModified() || (delegate_ && delegate_->IsEditing()); }
 
 bool CKQGridField::HasFocus() const { return GetWnd() && GetWnd()->isAncestorOf(QApplication::focusWidget()); }
 

@@ -82,7 +82,9 @@ int CGridLayout::NeededWidth(int column) const {
   if (chars == 0) return 0;
   const QFontMetrics metrics = view_.fontMetrics();
   int width = chars.value_or(0) * metrics.horizontalAdvance('X');
-  const auto fit = [&](const QString& text) { width = std::max(width, metrics.horizontalAdvance(text) + kCellPadding); };
+  const auto fit = [&](const QString& text) {
+    width = std::max(width, metrics.horizontalAdvance(text) + kCellPadding);
+  };
 
   static const QRegularExpression kBlanks("\\s+");
   for (const QString& word : model_->Cell(0, column)->GetText().ToQString().split(kBlanks)) fit(word);

@@ -21,8 +21,10 @@ bool CKQListCtrlField::BindControl(QWidget& control) {
   list->setUniformRowHeights(true);
   list->setAllColumnsShowFocus(true);
   list->header()->setSectionsClickable(true);
-  QObject::connect(list->header(), &QHeaderView::sectionClicked, Receiver(), [this](int column) { OnColumnClick(column); });
-  QObject::connect(list, &QTreeWidget::itemSelectionChanged, Receiver(), [this] { FireEvent(EEventKind::SelectionChanged); });
+  QObject::connect(list->header(), &QHeaderView::sectionClicked, Receiver(),
+                   [this](int column) { OnColumnClick(column); });
+  QObject::connect(list, &QTreeWidget::itemSelectionChanged, Receiver(),
+                   [this] { FireEvent(EEventKind::SelectionChanged); });
   QObject::connect(list, &QTreeWidget::doubleClicked, Receiver(), [this] { FireEvent(EEventKind::ItemActivated); });
   return true;
 }
@@ -57,7 +59,9 @@ CStr CKQListCtrlField::GetItemText(int row, int column) const {
   return item ? CStr(item->text(column)) : CStr();
 }
 
-const void* CKQListCtrlField::GetItemData(int row) const { return List() ? DataOf(List()->topLevelItem(row)) : nullptr; }
+const void* CKQListCtrlField::GetItemData(int row) const {
+  return List() ? DataOf(List()->topLevelItem(row)) : nullptr;
+}
 
 std::vector<int> CKQListCtrlField::GetSelection() const {
   std::vector<int> rows;
@@ -70,7 +74,9 @@ std::vector<int> CKQListCtrlField::GetSelection() const {
 void CKQListCtrlField::SelectRow(int row) {
   QTreeWidgetItem* item = List() ? List()->topLevelItem(row) : nullptr;
   if (!item) return;
-  List()->setCurrentItem(item, 0, QItemSelectionModel::Rows | (multiSelect_ ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect));
+  List()->setCurrentItem(
+      item, 0,
+      QItemSelectionModel::Rows | (multiSelect_ ? QItemSelectionModel::Select : QItemSelectionModel::ClearAndSelect));
 }
 
 void CKQListCtrlField::ClearSelection(int row) {
@@ -104,8 +110,9 @@ void CKQListCtrlField::Sort() {
   QTreeWidgetItem* current = list->currentItem();
   QList<QTreeWidgetItem*> items = list->invisibleRootItem()->takeChildren();
   const int key = ascending_ ? sortColumn_ + 1 : -(sortColumn_ + 1);
-  std::stable_sort(items.begin(), items.end(),
-                   [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return compare_(DataOf(a), DataOf(b), key) < 0; });
+  std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+    return compare_(DataOf(a), DataOf(b), key) < 0;
+  });
   list->addTopLevelItems(items);
   if (current) list->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
   for (QTreeWidgetItem* item : selected) item->setSelected(true);
