@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QVBoxLayout>
+
 #include "foundation/records/data_container.h"
 #include "support/driver.h"
 #include "ui_framework/forms.h"
@@ -47,7 +49,8 @@ class Window : public QWidget, public CPanelHost, public CEditorHost {
   CPanelHost* GetPanelHost() override { return this; }
   void AddView(Editor* editor) override {
     tabs->AddPage(editor);
-    editor->move(0, tabs->sizeHint().height());
+    column->addWidget(tabs);
+    column->addWidget(editor);
   }
   void RemoveView(Editor*) override { tabs->removeTab(0); }
   void OnEditorError(Editor*) override { tabs->SetPageError(0, true); }
@@ -55,6 +58,7 @@ class Window : public QWidget, public CPanelHost, public CEditorHost {
   void UpdateTabTitle(Editor* editor) override { tabs->SetPageTitle(0, editor->GetTitle()); }
   bool IsReadOnly() const override { return false; }
 
+  QVBoxLayout* column = new QVBoxLayout(this);
   CTabPanel* tabs = new CTabPanel(this);
   CKQFrameInterface* current = nullptr;
   QString status;

@@ -170,6 +170,9 @@ void CKQEditField::OnTextChanged() {
   MarkViewModified();
   if (code != EFieldError::None) return;
   SetModified(true);
+  // Lets a view that starts with its buttons disabled enable them at the first valid entry.
+  GetView()->ClearFieldError(this);
+  ShowErrorIfCurrent();
   if (commitOnChange_) Commit();
   FireEvent(EEventKind::TextChanged);
 }
