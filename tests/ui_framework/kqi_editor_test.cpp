@@ -32,7 +32,7 @@ struct Owner : CBaseKQI {
 class FileEditor : public testing::Test {
  protected:
   Driver ui;
-  CFileManager manager;
+  CFileManager manager{L"5917"};
   const CFileSpec file = test::HomeFile(L"a.SMP");
   Owner owner{&manager};
   const CSubsetKey key = manager.RegisterSubsetUse(&owner, 0, file, EAccessMode::Edit);
