@@ -1,0 +1,182 @@
+#include "link/simulator/scr_comm_transport_sim.h"
+
+#include "link/channels/dispatch.h"
+#include "platform/clock.h"
+
+namespace message = script_message;
+
+namespace {
+
+constexpr std::size_t kLargestScript = 1024 * 1024;
+constexpr std::uint16_t kRecordBlocks = 256;
+constexpr std::uint32_t kFirstStepMs = 500;
+constexpr std::uint32_t kStepMs = 1000;
+// Recorded values are whole numbers below this.
+constexpr unsigned kValueRange = 10;
+
+}  // namespace
+
+CScrCommTransportSim::CScrCommTransportSim(CCommDataLink& link, EChannel channel, CScrStepSim& executor)
+    : CCommTransport(link, channel, kLargestScript),
+      executor_(executor),
+      records_(kRecordBlocks),
+      random_(static_cast<std::uint32_t>(GetClock().Now())) {
+  timer_.SetHandler(this);
+}
+
+void CScrCommTransportSim::ExecuteRecords(ByteSpan script) {
+  while (const std::optional<SScriptRecord> record = TakeScriptRecord(script)) executor_.SimulateRecord(*record);
+}
+
+void CScrCommTransportSim::OnMessage(MessageId id, ByteSpan data) {
+  switch (id) {
+    case message::ReqState:
+      return SendState();
+    case message::ReqBlock:
+      return Dispatch(this, &CScrCommTransportSim::SendBlock, data);
+    case message::Run:
+      return Run(data);
+    case message::Continue:
+      return Continue();
+    case message::Suspend:
+    case message::Resume:
+      return SetSuspended(id == message::Suspend);
+    case message::Cancel:
+      return Cancel();
+    case message::Stop:
+      return Stop();
+  }
+}
+
+void CScrCommTransportSim::Run(ByteSpan script) {
+  DropScript(EScriptState::Running);
+  script_.assign(script.begin(), script.end());
+  remaining_ = script_;
+  records_.Reset();
+  timer_.Start(kFirstStepMs);
+  SendState();
+}
+
+void CScrCommTransportSim::Wait(std::uint8_t kind, std::uint16_t promptNumber) {
+  state_.waitPrompt = {static_cast<std::uint16_t>(state_.waitPrompt.serial + 1), true, kind, promptNumber};
+  SendState();
+}
+
+void CScrCommTransportSim::Continue() {
+  state_.waitPrompt.shown = false;
+  if (timer_.IsRunning()) timer_.Fire();
+  SendState();
+}
+
+void CScrCommTransportSim::Cancel() {
+  cancelled_ = true;
+  state_.state = EScriptState::Cancelled;
+  SendState();
+}
+
+void CScrCommTransportSim::Stop() {
+  DropScript(EScriptState::Idle);
+  state_.progress = {};
+  records_.SetStreamCount(0);
+  SendState();
+}
+
+void CScrCommTransportSim::SetSuspended(bool suspended) {
+  state_.suspended = suspended;
+  SendState();
+}
+
+void CScrCommTransportSim::SendBlock(const SRecordBlockRequest& request) {
+  Queue(message::Block, records_.CopyBlock(request.stream, request.sequence).Encode());
+}
+
+void CScrCommTransportSim::OnTimer() {
+  timer_.Start(kStepMs);
+  if (cancelled_) {
+    DropScript(EScriptState::Cancelled);
+  } else if (!state_.waitPrompt.shown && !state_.suspended) {
+    const std::optional<SScriptRecord> record = TakeScriptRecord(remaining_);
+    if (record) Execute(*record);
+    if (!record || (remaining_.empty() && !state_.waitPrompt.shown)) DropScript(EScriptState::Finished);
+  }
+  if (records_.TakeChanged() || stateOwed_) SendState();
+}
+
+void CScrCommTransportSim::Execute(const SScriptRecord& record) {
+  SScriptArguments arguments;
+  if (record.payload.size() >= SScriptArguments::kWireSize) wire::Load(arguments, record.payload.data());
+
+  switch (static_cast<EScriptControl>(record.type)) {
+    case EScriptControl::StepMark:
+    case EScriptControl::StepNumber:
+      state_.progress = {arguments.first, std::max(arguments.first, state_.progress.highestStep)};
+      state_.waitPrompt.serial = state_.progress.highestStep;
+      stateOwed_ = true;
+      return;
+    case EScriptControl::RepeatStart:
+      repeatCount_ = arguments.first;
+      repeatFrom_ = remaining_;
+      return;
+    case EScriptControl::RepeatStop:
+      if (repeatCount_ > 1) {
+        --repeatCount_;
+        remaining_ = repeatFrom_;
+      }
+      return;
+    case EScriptControl::DoIfStart:
+    case EScriptControl::DoIfStop:
+      return;
+    case EScriptControl::StreamCount:
+      return records_.SetStreamCount(arguments.first);
+    case EScriptControl::StreamStart:
+      return records_.StartStream(arguments.first, arguments.second);
+    case EScriptControl::RecordOnce:
+      return RecordRandomValues(arguments.first, arguments.second);
+    default:
+      stateOwed_ = true;
+      return executor_.SimulateRecord(record);
+  }
+}
+
+void CScrCommTransportSim::RecordRandomValues(std::uint16_t stream, std::uint16_t count) {
+  std::vector<float> values(count);
+  for (float& value : values) value = static_cast<float>(random_() % kValueRange);
+  records_.CommitRecord(stream, values);
+}
+
+void CScrCommTransportSim::DropScript(EScriptState state) {
+  timer_.Cancel();
+  remaining_ = repeatFrom_ = {};
+  script_.clear();
+  repeatCount_ = 0;
+  cancelled_ = false;
+  records_.CloseAll();
+  state_.state = state;
+  state_.suspended = false;
+  state_.waitPrompt.shown = false;
+}
+
+void CScrCommTransportSim::SendState() {
+  stateOwed_ = stateInFlight_;
+  if (stateInFlight_) return;
+  records_.TakeChanged();
+  state_.streamCount = records_.GetStreamCount();
+  Bytes bytes = wire::Encode(state_);
+  for (std::uint16_t stream = 0; stream < state_.streamCount; ++stream) {
+    wire::Append(bytes, records_.GetStreamState(stream));
+  }
+  // Set first: the message may be acknowledged before Queue returns.
+  stateInFlight_ = true;
+  if (!Queue(message::State, std::move(bytes))) stateInFlight_ = false;
+}
+
+void CScrCommTransportSim::OnMessageSent(MessageId id) {
+  if (id != message::State) return;
+  stateInFlight_ = false;
+  if (stateOwed_) SendState();
+}
+
+void CScrCommTransportSim::OnLinkReset() {
+  stateInFlight_ = false;
+  CCommTransport::OnLinkReset();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "link/layers/comm_transport.h"
+#include "link/records/analyzer_commands.h"
+#include "link/records/manual_status.h"
+
+class CScrCommTransportSim;
+
+/// Answers the manual-control channel, and holds the simulated analyzer's sensors and actuators. Commands for a port
+/// that does not exist are ignored.
+class CSimulateManual final : public CCommTransport {
+ public:
+  CSimulateManual(CCommDataLink& link, CScrCommTransportSim& scripts);
+
+  SManualStatusRecord& State() { return state_; }
+
+  void Apply(const SServoCommand& command);
+  void Apply(const SValveCommand& command);
+  void Apply(const SFurnaceCommand& command);
+  /// A movement takes five state polls.
+  void Apply(const SElevatorCommand& command);
+  void Apply(const SMassFlowCommand& command);
+
+ private:
+  void OnMessage(MessageId id, ByteSpan data) override;
+  void MoveElevators();
+
+  CScrCommTransportSim& scripts_;
+  SManualStatusRecord state_;
+  PerPort<int> elevatorSteps_{};
+};

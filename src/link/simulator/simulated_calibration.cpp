@@ -1,0 +1,101 @@
+#include "link/simulator/simulated_calibration.h"
+
+#include <cmath>
+
+namespace simulated_calibration {
+namespace {
+
+constexpr double kVoltsPerGaugeCount = 0.0001;
+constexpr double kGaugeHighPointCounts = 7200;
+constexpr double kKelvinPerCount = 0.0001496775;
+constexpr double kTemperatureLowCounts = 5000;
+constexpr double kTemperatureHighCounts = 2000;
+constexpr int kTableSteps = 10;
+constexpr float kUnscaledTableTop = 800;
+constexpr SCalServo kUncalibratedServo{3606567, 3606607, 100, 15550, kNeverCalibrated};
+constexpr SCalServo kCalibratedServo{3606567, 3607557, 100, 14950, kCalibratedJustNow};
+
+std::int32_t ToCounts(double counts) {
+  return std::isnan(counts) ? 0 : static_cast<std::int32_t>(std::clamp<double>(counts, INT32_MIN, INT32_MAX));
+}
+
+double GaugeVolts(double pressure) { return 1.286 * (pressure > 0 ? std::log10(pressure) : -1e30) + 2.287; }
+
+void SetPoint(SCalTwoPoint& points, ECalPoint point, double counts, float value, CalDate date) {
+  const bool low = point == ECalPoint::Low;
+  (low ? points.raw1 : points.raw2) = ToCounts(counts);
+  (low ? points.value1 : points.value2) = value;
+  (low ? points.date1 : points.date2) = date;
+}
+
+void FillTables(SCalRecord& record, const SPortMask& transducers, float top, CalDate date) {
+  for (std::uint32_t port = 0; port < kAnalyzerPorts; ++port) {
+    if (!transducers.selected[port]) continue;
+    SCalTable& table = record.portTables[port];
+    for (int step = 0; step <= kTableSteps; ++step) table.x[step] = table.y[step] = top * step / kTableSteps;
+    table.date = date;
+  }
+}
+
+void ScaleManifold(SCalRecord& record, const SPressureScale& request) {
+  if (!request.transducers.selected[kManifoldPosition]) return;
+  SetPoint(record.manifoldTransducer, ECalPoint::High, 0, request.scale, request.date);
+}
+
+}  // namespace
+
+bool SetVacuumGaugePoint(SCalRecord& record, const SVacuumGaugePoint& request) {
+  const double offset = request.point == ECalPoint::Low ? 0 : kGaugeHighPointCounts;
+  const double counts = GaugeVolts(request.value) / kVoltsPerGaugeCount + offset;
+  SetPoint(record.vacuumGauge, request.point, counts, request.value, request.date);
+  return true;
+}
+
+bool SetTemperatureOffset(SCalRecord& record, const STemperatureOffset& request) {
+  if (request.position >= kSensorPositions) return false;
+  record.temperatureOffsets[request.position].value = request.value;
+  record.temperatureOffsets[request.position].date = request.date;
+  return true;
+}
+
+bool SetTemperaturePoint(SCalRecord& record, const STemperaturePoint& request) {
+  if (request.port >= kAnalyzerPorts) return false;
+  SCalTwoPoint& points = record.temperaturePoints[request.port];
+  const bool low = request.point == ECalPoint::Low;
+  const bool fromLowPoint = !low && points.date1 != kNeverCalibrated;
+  const double counts = fromLowPoint ? points.raw1 + (request.value - points.value1) / kKelvinPerCount
+                                     : request.value / kKelvinPerCount;
+  SetPoint(points, request.point, counts + (low ? kTemperatureLowCounts : kTemperatureHighCounts), request.value,
+           request.date);
+  return true;
+}
+
+bool SetPressureScale1000(SCalRecord& record, const SPressureScale& request) {
+  FillTables(record, request.transducers, request.scale, request.date);
+  ScaleManifold(record, request);
+  return true;
+}
+
+bool SetPressureScale10(SCalRecord& record, const SPressureScale& request) {
+  for (std::uint32_t position = 0; position < kSensorPositions; ++position) {
+    if (!request.transducers.selected[position]) continue;
+    SetPoint(record.secondTransducers[position], ECalPoint::High, 0, request.scale, request.date);
+  }
+  return true;
+}
+
+bool ResetPressureScale1000(SCalRecord& record, const SPortMask& transducers) {
+  FillTables(record, transducers, kUnscaledTableTop, kNeverCalibrated);
+  ScaleManifold(record, {transducers});
+  return true;
+}
+
+bool ResetPressureScale10(SCalRecord& record, const SPortMask& transducers) {
+  return SetPressureScale10(record, {transducers});
+}
+
+void ResetAll(SCalRecord& record) { record = {.servo = kUncalibratedServo}; }
+
+void CalibrateServo(SCalRecord& record) { record.servo = kCalibratedServo; }
+
+}  // namespace simulated_calibration
