@@ -105,7 +105,8 @@ void LoopbackPeer::Service() {
       continue;
     }
     const QByteArray lengthBytes = socket_->peek(kLengthSize);
-    const int length = lengthBytes.size() < kLengthSize ? INT_MAX : BytesIn(lengthBytes)[0] | BytesIn(lengthBytes)[1] << 8;
+    const int length =
+        lengthBytes.size() < kLengthSize ? INT_MAX : BytesIn(lengthBytes)[0] | BytesIn(lengthBytes)[1] << 8;
     if (length < kLengthSize || socket_->bytesAvailable() < length) {
       if (socket_->state() != QAbstractSocket::ConnectedState) HangUp();
       return;

@@ -31,6 +31,7 @@ class LoopbackPeer : public CCommPhysical {
   /// Writes bytes to the connection as they are: junk, or frames made by hand.
   void SendRaw(ByteSpan bytes);
 
+  std::uint16_t Port() const { return port_; }
   bool IsConnected() const { return socket_ != nullptr; }
   int ConnectionCount() const { return connections_; }
   const std::vector<Bytes>& Announcements() const { return announcements_; }

@@ -40,9 +40,7 @@ bool CComOperFE::ResetPressure(CComOperFENotify& requester) {
   return Request(requester, message::ResetPressure, message::CalibrationResult);
 }
 
-bool CComOperFE::SendVolumes(const SCalVolume& volume) {
-  return Queue(message::Volumes, wire::Encode(volume));
-}
+bool CComOperFE::SendVolumes(const SCalVolume& volume) { return Queue(message::Volumes, wire::Encode(volume)); }
 
 bool CComOperFE::SendFurnacePower(const SFurnacePower& power) {
   return Queue(message::FurnacePower, wire::Encode(power));
@@ -52,29 +50,17 @@ bool CComOperFE::SendAnalysisDefinition(const SAnalysisDefinition& definition) {
   return Queue(message::AnalysisDefinition, wire::Encode(definition));
 }
 
-bool CComOperFE::StartBatch() {
-  return Queue(message::StartBatch);
-}
+bool CComOperFE::StartBatch() { return Queue(message::StartBatch); }
 
-bool CComOperFE::SkipOperation(const SPortMask& ports) {
-  return Queue(message::Skip, wire::Encode(ports));
-}
+bool CComOperFE::SkipOperation(const SPortMask& ports) { return Queue(message::Skip, wire::Encode(ports)); }
 
-bool CComOperFE::SuspendOperation(const SPortMask& ports) {
-  return Queue(message::Suspend, wire::Encode(ports));
-}
+bool CComOperFE::SuspendOperation(const SPortMask& ports) { return Queue(message::Suspend, wire::Encode(ports)); }
 
-bool CComOperFE::ResumeOperation(const SPortMask& ports) {
-  return Queue(message::Resume, wire::Encode(ports));
-}
+bool CComOperFE::ResumeOperation(const SPortMask& ports) { return Queue(message::Resume, wire::Encode(ports)); }
 
-bool CComOperFE::CancelOperation(const SPortMask& ports) {
-  return Queue(message::Cancel, wire::Encode(ports));
-}
+bool CComOperFE::CancelOperation(const SPortMask& ports) { return Queue(message::Cancel, wire::Encode(ports)); }
 
-bool CComOperFE::ResetPort(std::uint32_t port) {
-  return Queue(message::ResetPort, wire::Encode(port));
-}
+bool CComOperFE::ResetPort(std::uint32_t port) { return Queue(message::ResetPort, wire::Encode(port)); }
 
 bool CComOperFE::ReqFirstPoint(CComOperFENotify& requester, std::uint32_t port, std::uint32_t index) {
   return Request(requester, message::ReqFirstPoint, message::FirstPoint, wire::Encode(SPointRequest{port, index}));

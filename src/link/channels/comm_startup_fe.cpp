@@ -67,11 +67,10 @@ void CCommStartupFE::OnConnected() {
   }
 }
 
-void CCommStartupFE::StartUpload(const std::filesystem::path& file, std::uint8_t fileKind) {
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  uploadFile_ = std::ifstream(file, std::ios::binary);
-  const bool readable = !error && uploadFile_.is_open() && std::in_range<std::uint32_t>(size);
+void CCommStartupFE::StartUpload(const CFileSpec& file, std::uint8_t fileKind) {
+  uploadFile_ = Files().Open(file.GetPath(), EOpenMode::Read);
+  const std::uint64_t size = uploadFile_ ? uploadFile_->Size() : 0;
+  const bool readable = uploadFile_ && std::in_range<std::uint32_t>(size);
 
   upload_ = {fileKind, readable ? static_cast<std::uint32_t>(size) : 0};
   if (readable) Queue(message::StartUpload, wire::Encode(upload_));
@@ -84,7 +83,7 @@ void CCommStartupFE::SendBlock(const SUploadBlockRequest& request) {
   Bytes block(request.length);
   if (request.offset < upload_.fileSize) {
     const std::uint32_t present = std::min(request.length, upload_.fileSize - request.offset);
-    if (!uploadFile_.seekg(request.offset).read(reinterpret_cast<char*>(block.data()), present)) {
+    if (!uploadFile_->ReadAt(request.offset, std::span(block).first(present))) {
       return EndUpload(EUploadResult::FileUnreadable);
     }
   }
@@ -93,7 +92,7 @@ void CCommStartupFE::SendBlock(const SUploadBlockRequest& request) {
 }
 
 void CCommStartupFE::EndUpload(EUploadResult result) {
-  uploadFile_.close();
+  uploadFile_.reset();
   OnUploadDone(upload_.fileKind, result);
 }
 
@@ -113,10 +112,10 @@ void CCommStartupFE::OnMessage(MessageId id, ByteSpan data) {
     case message::FaultWord:
       return Dispatch(this, &CCommStartupFE::OnReply15, data);
     case message::ReqUploadBlock:
-      if (uploadFile_.is_open()) Dispatch(this, &CCommStartupFE::SendBlock, data);
+      if (uploadFile_) Dispatch(this, &CCommStartupFE::SendBlock, data);
       return;
     case message::UploadDone:
-      if (uploadFile_.is_open()) Dispatch(this, &CCommStartupFE::EndUpload, data);
+      if (uploadFile_) Dispatch(this, &CCommStartupFE::EndUpload, data);
       return;
   }
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <filesystem>
-#include <fstream>
-
+#include "foundation/file_spec.h"
 #include "link/layers/comm_monitor.h"
 #include "link/layers/comm_transport.h"
 #include "link/records/startup_records.h"
+#include "platform/file_system.h"
 
 /// Reads "a.b.c.d". Each number is kept to 8 bits, and whatever follows the fourth is not looked at.
 std::optional<Ipv4Bytes> ParseDottedAddress(std::wstring_view text);
@@ -31,7 +30,7 @@ class CCommStartupFE : public CCommTransport, public CCommMonitor {
   /// False, and nothing is sent, when either text is not a dotted address.
   bool SetAddress(std::wstring_view address, std::wstring_view netMask);
   /// Offers a file, which the unit then fetches block by block. OnUploadDone follows, at once when it cannot be read.
-  void StartUpload(const std::filesystem::path& file, std::uint8_t fileKind);
+  void StartUpload(const CFileSpec& file, std::uint8_t fileKind);
 
   void OnConnected() override;
   bool OnRetry(unsigned /*retryCount*/) override { return true; }
@@ -45,7 +44,7 @@ class CCommStartupFE : public CCommTransport, public CCommMonitor {
   virtual void OnLongStatus(const SLongStatus&) {}
   virtual void OnReply12(const SFaultRecord&) {}
   virtual void OnReply15(std::uint32_t) {}
-  virtual void OnUploadStart(const std::filesystem::path&, const SUploadHeader&) {}
+  virtual void OnUploadStart(const CFileSpec&, const SUploadHeader&) {}
   virtual void OnUploadProgress(std::uint32_t /*offset*/, std::uint32_t /*length*/) {}
   virtual void OnUploadDone(std::uint8_t /*fileKind*/, EUploadResult) {}
 
@@ -58,5 +57,5 @@ class CCommStartupFE : public CCommTransport, public CCommMonitor {
 
   EAwaited awaited_ = EAwaited::Link;
   SUploadHeader upload_;
-  std::ifstream uploadFile_;
+  std::unique_ptr<File> uploadFile_;  ///< Null unless an upload is under way.
 };

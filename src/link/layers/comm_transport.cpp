@@ -56,7 +56,8 @@ SPiece CCommTransport::NextPiece() {
     piece.header = message.header;
   }
   const std::size_t length = std::min<std::size_t>(message.size - message.taken, kPieceSize);
-  piece.data = message.streamed ? ProvidePiece(message.id, length) : ByteSpan(message.data).subspan(message.taken, length);
+  piece.data =
+      message.streamed ? ProvidePiece(message.id, length) : ByteSpan(message.data).subspan(message.taken, length);
   message.taken += static_cast<std::uint32_t>(length);
   message.unacknowledged.push_back(piece.data);
   return piece;

@@ -140,11 +140,11 @@ struct SPortDefinition {
   std::array<STaskRecord, kMaxTaskRecords> tasks{};
   SGasPropertyBlock analysisGas;
   SGasPropertyBlock freeSpaceGas;
-  WIRE_LAYOUT(61'712, inUse, taskCount, backfillGasInlet, sampleMass, furnaceControlled, backfillAtStart, terminationOption,
-              backfillAtEnd, preAnalysisEvacuation, measureFreeSpace, freeSpaceGasInlet, freeSpace, wire::Reserved<4>{},
-              freeSpaceEvacuation, targetCount, wire::Reserved<4>{}, targets, dosing, equilibrationCount,
-              wire::Reserved<4>{}, equilibration, wire::Reserved<4>{}, evacuateBeforeAnalysis, tasks, analysisGas,
-              freeSpaceGas)
+  WIRE_LAYOUT(61'712, inUse, taskCount, backfillGasInlet, sampleMass, furnaceControlled, backfillAtStart,
+              terminationOption, backfillAtEnd, preAnalysisEvacuation, measureFreeSpace, freeSpaceGasInlet, freeSpace,
+              wire::Reserved<4>{}, freeSpaceEvacuation, targetCount, wire::Reserved<4>{}, targets, dosing,
+              equilibrationCount, wire::Reserved<4>{}, equilibration, wire::Reserved<4>{}, evacuateBeforeAnalysis,
+              tasks, analysisGas, freeSpaceGas)
 };
 
 /// Everything that the analyzer needs to run one analysis step. It is large: keep it on the heap.

@@ -55,7 +55,7 @@ struct SUnitAddress {
 /// The start-up status of the older controllers.
 struct SStatusBlock {
   EUnitReadiness readiness = EUnitReadiness::Starting;
-  bool runsApplication = false;    ///< False in the boot block.
+  bool runsApplication = false;     ///< False in the boot block.
   std::uint16_t selfTestFlags = 0;  ///< Bits 1 to 5 each report a failed test.
   std::uint32_t selfTestValue = 0;  ///< Qualifies bit 2.
   VersionText bootVersion;

@@ -69,7 +69,7 @@ inline constexpr std::size_t kSize = T::kWireSize;
 template <Scalar T>
 inline constexpr std::size_t kSize<T> = std::is_same_v<T, bool> ? sizeof(std::uint32_t) : sizeof(T);
 template <class T, std::size_t N>
-inline constexpr std::size_t kSize<std::array<T, N>> = kSize<T> * N;
+inline constexpr std::size_t kSize<std::array<T, N>> = kSize<T>* N;
 
 template <class... T>
 std::integral_constant<std::size_t, (kSize<T> + ...)> SizeOfFields(const T&...);

@@ -40,6 +40,7 @@ void CScrSim5917::CalibrateVolume(ByteSpan payload) {
   if (!wire::Take(payload, request) || !std::in_range<std::uint16_t>(request.repeatCount)) return;
   for (std::uint32_t repeat = 0; repeat < request.repeatCount; ++repeat) {
     const auto offset = static_cast<float>(repeat);
-    scripts_.Records().CommitRecord(0, std::array{request.referenceVolume + offset, request.referenceVolume / 2 + offset});
+    scripts_.Records().CommitRecord(0,
+                                    std::array{request.referenceVolume + offset, request.referenceVolume / 2 + offset});
   }
 }

@@ -31,8 +31,11 @@ void SetDemoPort(SManualStatusRecord& state, std::uint32_t port) {
 }
 
 SManualStatusRecord DemoState() {
-  SManualStatusRecord state{
-      .flowGasConstant = 1, .servoMode = 1, .servoTarget = 754.12F, .vacuumLevel = 12.345F, .secondVacuumLevel = 1.5432F};
+  SManualStatusRecord state{.flowGasConstant = 1,
+                            .servoMode = 1,
+                            .servoTarget = 754.12F,
+                            .vacuumLevel = 12.345F,
+                            .secondVacuumLevel = 1.5432F};
   for (std::uint32_t port = 0; port < kAnalyzerPorts; ++port) SetDemoPort(state, port);
   const auto setManifold = [](SSensorReadings& readings, float value, float second) {
     readings.value[kManifoldPosition] = value;

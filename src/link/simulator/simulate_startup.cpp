@@ -99,7 +99,8 @@ void CSimulateStartup::OnMessage(MessageId id, ByteSpan data) {
 
 void CSimulateStartup::OnUploadBlock(ByteSpan block) {
   if (std::uint32_t pointer = 0; wire::Decode(block, pointer)) {
-    Queue(message::ReqUploadBlock, wire::Encode(SUploadBlockRequest{pointer - kImageBaseAddress, VersionText::kWireSize}));
+    Queue(message::ReqUploadBlock,
+          wire::Encode(SUploadBlockRequest{pointer - kImageBaseAddress, VersionText::kWireSize}));
   } else {
     Queue(message::UploadDone, wire::Encode(EUploadResult::Success));
   }

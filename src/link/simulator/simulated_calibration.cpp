@@ -63,8 +63,8 @@ bool SetTemperaturePoint(SCalRecord& record, const STemperaturePoint& request) {
   SCalTwoPoint& points = record.temperaturePoints[request.port];
   const bool low = request.point == ECalPoint::Low;
   const bool fromLowPoint = !low && points.date1 != kNeverCalibrated;
-  const double counts = fromLowPoint ? points.raw1 + (request.value - points.value1) / kKelvinPerCount
-                                     : request.value / kKelvinPerCount;
+  const double counts =
+      fromLowPoint ? points.raw1 + (request.value - points.value1) / kKelvinPerCount : request.value / kKelvinPerCount;
   SetPoint(points, request.point, counts + (low ? kTemperatureLowCounts : kTemperatureHighCounts), request.value,
            request.date);
   return true;

@@ -161,6 +161,8 @@ SMeasuredPoint CSimulatedPort::Point(ESeries series, std::uint32_t index) const 
   return index < Points(series).size() ? Points(series)[index] : SMeasuredPoint{};
 }
 
-STaskEvents CSimulatedPort::TaskEvents() const { return TableOf<STaskEvents>(number_, status_.taskEventCount, events_); }
+STaskEvents CSimulatedPort::TaskEvents() const {
+  return TableOf<STaskEvents>(number_, status_.taskEventCount, events_);
+}
 
 SLeakTests CSimulatedPort::LeakTests() const { return TableOf<SLeakTests>(number_, status_.leakTestCount, leakTests_); }

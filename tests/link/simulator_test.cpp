@@ -1,0 +1,277 @@
+#include "link/channels/comm_startup_fe.h"
+#include "link/channels/scr_comm_transport.h"
+#include "link/script/script_5917.h"
+#include "link/simulator/demo_physical_5917.h"
+#include "link_fixtures.h"
+
+namespace {
+
+using test::RunPostedCalls;
+using testing::FloatNear;
+
+/// Brings a unit from its boot block into its application.
+struct Booter final : CCommStartupFE {
+  using CCommStartupFE::CCommStartupFE;
+  void OnLinkConnected() override { ReqBootBlock(); }
+  void OnBootBlockConnected() override { StartUpload(test::HomeFile(L"unit.BIN"), kApplicationImageKind); }
+  void OnUploadProgress(std::uint32_t offset, std::uint32_t length) override { blocks.emplace_back(offset, length); }
+  void OnUploadDone(std::uint8_t, EUploadResult result) override {
+    if (result == EUploadResult::Success) ReqApplication();
+  }
+  void OnApplicationConnected() override {
+    ReqStatus();
+    Req11();
+  }
+  void OnLongStatus(const SLongStatus& status) override { longStatus = status; }
+  void OnStatusBlock(const SStatusBlock& status) override { statusBlock = status; }
+  void OnReply12(const SFaultRecord&) override { lastReply = 12; }
+  void OnReply15(std::uint32_t) override { lastReply = 15; }
+
+  std::vector<std::pair<int, int>> blocks;
+  SLongStatus longStatus;
+  SStatusBlock statusBlock;
+  int lastReply = 0;
+};
+
+struct Demo : testing::Test {
+  void Start(std::initializer_list<int> ports) {
+    const auto definition = std::make_unique<SAnalysisDefinition>();
+    for (const int port : ports) definition->ports[port] = ShortAnalysis();
+    operation.SendAnalysisDefinition(*definition);
+    operation.StartBatch();
+    RunPostedCalls();
+  }
+  PerPort<SPortStatus> Poll() {
+    operation.ReqStatus(requester);
+    test::Clock().Advance(1000);
+    return requester.statuses.back().ports;
+  }
+  SManualStatusRecord PollManual() {
+    manual.ReqManualState(requester);
+    RunPostedCalls();
+    return requester.manual.back();
+  }
+  SManualStatusRecord Command(const std::function<void(CScrScript5917&)>& build) {
+    CScrScript5917 command(1024);
+    build(command);
+    manual.SendScript(command);
+    return PollManual();
+  }
+  const SCalRecord& Calibration() {
+    RunPostedCalls();
+    init.ReqCalibration(requester, 2);
+    RunPostedCalls();
+    return requester.calibration.record;
+  }
+  bool Reaches(EScriptState state) {
+    return test::Clock().AdvanceUntil([&] { return scripts.GetValue4() == state; }, std::chrono::seconds(30));
+  }
+  CRecordBlock FirstBlock() {
+    struct Sink final : CScrDataNotify {
+      using CScrDataNotify::CScrDataNotify;
+      void OnBlock(const CRecordBlock& received) override { block = received; }
+      CRecordBlock block;
+    } sink(&scripts);
+    scripts.ReqBlock(0, 0, sink);
+    RunPostedCalls();
+    return sink.block;
+  }
+
+  CDemoPhysical5917 physical;
+  CCommDataLink link{physical};
+  CComInitFE init{link};
+  CComManualFE manual{link};
+  CComOperFE operation{link};
+  CScrCommTransport scripts{link, EChannel::Script};
+  CScrScript5917 script{2048};
+  Requester requester;
+};
+
+TEST_F(Demo, TakesAFirmwareImageAndReportsItsCrc) {
+  // Leading zeros leave this CRC at 0, so the file has the check value of its last nine bytes.
+  test::WriteFile(test::HomeFile(L"unit.BIN"), std::string(49'991, '\0') + "123456789");
+  Booter booter(link);
+  booter.Restart();
+  RunPostedCalls();
+  EXPECT_THAT(booter.blocks, ElementsAre(std::pair{0, 31'744}, std::pair{31'744, 18'256}));
+  EXPECT_TRUE(booter.longStatus.status.runsApplication);
+  EXPECT_EQ(booter.longStatus.status.imageCrc, 0x31C3u);
+  EXPECT_EQ(booter.longStatus.status.applicationVersion.Get(), "Demo Application");
+  EXPECT_EQ(booter.lastReply, 15);
+}
+
+TEST(OlderController, FetchesOnlyTheVersionText) {
+  test::WriteFile(test::HomeFile(L"unit.BIN"), Bytes(8) + Hex("0001E003") + Bytes(500));
+  LocalLink link;
+  CSimulateStartup unit(link.unit);
+  Booter booter(link.program);
+  booter.Restart();
+  RunPostedCalls();
+  EXPECT_THAT(booter.blocks, ElementsAre(std::pair{8, 4}, std::pair{256, 32}));
+  EXPECT_TRUE(booter.statusBlock.runsApplication);
+  EXPECT_EQ(booter.statusBlock.inventory.boards[14].baseAddress, 0xA5A5A5CFu);
+  EXPECT_EQ(booter.lastReply, 12);
+}
+
+TEST_F(Demo, KeepsAndChangesItsCalibration) {
+  init.ReqUpdateCalibration(requester, {.volume = {34, 77}});
+  init.ReqTables(requester);
+  init.StartNormalOperation(requester);
+  EXPECT_EQ(Calibration().volume.date, 77);
+  EXPECT_EQ(requester.calibration.requestCode, 2u);
+  EXPECT_THAT(requester.events, ElementsAre("stored", "tables", "normal"));
+
+  operation.SendVacuumGaugePoint(requester, {ECalPoint::High, 2, 5});
+  operation.SendTemperaturePoint(requester, {1, ECalPoint::Low, 300, 6});
+  operation.SendTemperaturePoint(requester, {1, ECalPoint::High, 400, 7});
+  operation.SendTemperatureOffset(requester, {7, 1, 8});
+  operation.SendPressureScale1000(requester, {{{true}}, 760, 9});
+  operation.SendFurnacePower({.voltage = 28, .date = 10});
+  const SCalRecord record = Calibration();
+  EXPECT_THAT(requester.results, ElementsAre(true, true, true, false, true));
+  EXPECT_EQ(record.vacuumGauge.raw2, 33'941);
+  EXPECT_EQ(record.temperaturePoints[1].raw1, 2'009'309);
+  EXPECT_EQ(record.temperaturePoints[1].raw2, 2'679'412);
+  EXPECT_EQ(record.portTables[0].x[5], 380);
+  EXPECT_EQ(record.portTables[1].date, 0);
+  EXPECT_EQ(record.furnace.date, 10);
+
+  operation.ResetPressure(requester);
+  EXPECT_EQ(Calibration().vacuumGauge.date2, 0);
+  EXPECT_EQ(Calibration().servo.d, 15'550);
+}
+
+TEST_F(Demo, ObeysManualCommands) {
+  SManualStatusRecord state = Command([](CScrScript5917& s) {
+    s.AddValveLists({.close = {0, 44}});
+    s.AddCommand2({.port = 2, .targetTemperature = 400, .heatingRate = 10});
+    s.AddSetpoint(1, 25);
+    s.AddCommand0({.mode = 0, .target = 500, .apply = true});
+    s.AddElevator(3, EElevatorMove::Lower);
+  });
+  EXPECT_FLOAT_EQ(state.highRangePressure.value[5], 765.9F);
+  EXPECT_EQ(std::ranges::count(state.valveOpen, false), 2);
+  EXPECT_EQ(state.furnaceTarget[2], 400);
+  EXPECT_EQ(state.flow[1], 24.5);
+  EXPECT_EQ(std::tuple(state.servoRunning, state.servoMode, state.servoTarget), std::tuple(true, 0, 500));
+
+  for (int poll = 2; poll <= 5; ++poll) EXPECT_EQ(PollManual().elevatorPosition[3], EElevatorPosition::Lowering);
+  EXPECT_EQ(PollManual().elevatorPosition[3], EElevatorPosition::Lowered);
+
+  state = Command([](CScrScript5917& s) {
+    s.AddCommand0({.close = true, .mode = 1, .apply = true});
+    s.AddElevator(3, EElevatorMove::Raise);
+    s.AddElevator(3, EElevatorMove::Stop);
+  });
+  EXPECT_EQ(std::tuple(state.servoRunning, state.servoMode, state.servoTarget), std::tuple(false, 1, 0));
+  EXPECT_EQ(state.elevatorPosition[3], EElevatorPosition::Between);
+}
+
+TEST_F(Demo, RunsAnAnalysisOnePointForEachPoll) {
+  Start({0});
+  std::vector<std::pair<int, int>> counts;
+  SPortStatus status;
+  while ((status = Poll()[0]).state == EPortRunState::Running) {
+    counts.emplace_back(status.firstSeriesCount, status.secondSeriesCount);
+    ASSERT_LT(counts.size(), 20u);
+  }
+  EXPECT_EQ(counts, (decltype(counts){{0, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}}));
+  EXPECT_EQ(status.state, EPortRunState::Finished);
+  EXPECT_EQ(status.taskNumber, 3);
+
+  operation.ReqFirstSeries(requester, 0);
+  operation.ReqSecondSeries(requester, 0);
+  operation.ReqSecondPoint(requester, 0, 2);
+  operation.ReqFreeSpace(requester, 0);
+  operation.ReqTaskEvents(requester, 0);
+  operation.ReqLeakTests(requester, 0);
+  RunPostedCalls();
+  std::vector<float> dosed;
+  for (const SMeasuredPoint& point : requester.first.Items()) dosed.push_back(point.quantityDosed);
+  EXPECT_THAT(dosed, ElementsAre(FloatNear(15.7895, 1e-4), FloatNear(31.5789, 1e-4), FloatNear(63.1579, 1e-4)));
+  EXPECT_EQ(requester.second.count, 3u);
+  EXPECT_FLOAT_EQ(requester.point.point.pressure, 400.1F);
+  EXPECT_EQ(requester.freeSpace.freeSpace, 17);
+  EXPECT_NE(requester.freeSpace.code, 0u);
+  EXPECT_EQ(requester.tasks.count, 2u);
+  EXPECT_EQ(requester.tasks.items[1].kind, EWireTask::LeakTest);
+  EXPECT_EQ(requester.leaks.count, 1u);
+  EXPECT_EQ(wire::Encode(requester.leaks.items[0]), Hex("00000000 00000000 01000000 01000000 9A99993F 0000003F"));
+
+  operation.ResetPort(0);
+  status = Poll()[0];
+  EXPECT_EQ(status.state, EPortRunState::Idle);
+  EXPECT_EQ(status.firstSeriesCount, 0u);
+}
+
+TEST_F(Demo, SkipsSuspendsResumesAndCancelsSinglePorts) {
+  Start({0, 1, 2});
+  operation.SkipOperation({{true}});
+  operation.SuspendOperation({{false, true, true}});
+  PerPort<SPortStatus> ports = Poll();
+  EXPECT_EQ(ports[0].leakTestCount, 1u);
+  EXPECT_EQ(ports[1].taskNumber, 0);
+
+  operation.ResumeOperation({{false, true}});
+  operation.CancelOperation({{false, false, true}});
+  ports = Poll();
+  EXPECT_EQ(ports[1].taskNumber, 1);
+  EXPECT_EQ(ports[2].state, EPortRunState::Aborted);
+  EXPECT_FALSE(ports[2].suspended);
+  EXPECT_EQ(ports[3].state, EPortRunState::Idle);
+}
+
+TEST_F(Demo, RunsAScriptAtOneRecordASecond) {
+  script.AddRecordDataHeader(1);
+  script.AddRecordDataItem(0, 2);
+  script.AddStepNumber(4);
+  script.AddRepeatStart(3);
+  script.AddRecordList(0, std::array<std::uint16_t, 2>{1, 2});
+  script.AddRepeatStop();
+  scripts.RunScript(5, script);
+  ASSERT_TRUE(Reaches(EScriptState::Finished));
+  EXPECT_EQ(scripts.GetWord6(), 4);
+  const CRecordBlock block = FirstBlock();
+  ASSERT_EQ(block.RecordCount(), 3u);
+  EXPECT_EQ(block.Time(2) - block.Time(1), 2000u);
+  EXPECT_TRUE(block.IsComplete());
+
+  scripts.StopScript();
+  EXPECT_TRUE(Reaches(EScriptState::Idle));
+  EXPECT_EQ(scripts.GetWord6(), 0);
+}
+
+TEST_F(Demo, CalibratesVolumeAndServoByScript) {
+  script.AddRecordDataHeader(1);
+  script.AddRecordDataItem(0, 2);
+  script.AddVolumeCalibration({.referenceVolume = 25, .repeatCount = 3});
+  script.AddServoCalibration(2);
+  scripts.RunScript(CScrCommTransport::kNoStepCount, script);
+  ASSERT_TRUE(Reaches(EScriptState::Finished));
+  const CRecordBlock block = FirstBlock();
+  ASSERT_EQ(block.RecordCount(), 3u);
+  EXPECT_EQ(std::pair(block.Values(2)[0], block.Values(2)[1]), std::pair(27.F, 14.5F));
+  EXPECT_EQ(Calibration().servo.date, kCalibratedJustNow);
+}
+
+TEST_F(Demo, HoldsAScriptWhileSuspendedOrWaitingAndCancelsIt) {
+  script.AddStepNumber(1);
+  script.AddStepNumber(2);
+  scripts.RunScript(2, script);
+  scripts.SuspendScript();
+  EXPECT_FALSE(Reaches(EScriptState::Finished));
+  scripts.CancelScript();
+  EXPECT_TRUE(Reaches(EScriptState::Cancelled));
+  scripts.StopScript();
+
+  scripts.RunScript(2, script);
+  RunPostedCalls();
+  physical.Analyzer().Scripts().Wait(0, 1);
+  EXPECT_FALSE(Reaches(EScriptState::Finished));
+  scripts.ContinueWait();
+  RunPostedCalls();
+  EXPECT_EQ(scripts.GetWord6(), 1);
+  EXPECT_TRUE(Reaches(EScriptState::Finished));
+}
+
+}  // namespace
