@@ -22,8 +22,7 @@ void ShowWaitCursor(bool show) {
 
 bool MayBeDataFile(const SFileStatus& status) {
   // No path can name a file with a wildcard or a backslash in its name.
-  return !status.isFolder && !AttributeDatabase::IsOwnFile(status.name) &&
-         std::ranges::none_of(status.name, [](wchar_t c) { return c == L'*' || c == L'?' || c == L'\\'; });
+  return !status.isFolder && !AttributeDatabase::IsOwnFile(status.name) && !std::wcspbrk(status.name.c_str(), L"*?\\");
 }
 
 }  // namespace
