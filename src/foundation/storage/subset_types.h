@@ -19,6 +19,7 @@ inline constexpr SubsetType LastSegment = 3409;
 inline constexpr SubsetType SampleId = 250;
 inline constexpr SubsetType SampleLog = 705;
 inline constexpr SubsetType DegasConditions = 725;
+inline constexpr SubsetType FirstSampleLogBlock = 1100;  ///< Older logs keep their lines in subsets from here on.
 
 // Adsorptives.
 inline constexpr SubsetType Adsorptive = 320;

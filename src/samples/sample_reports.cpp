@@ -1,0 +1,79 @@
+#include "samples/sample_reports.h"
+
+#include "foundation/msg_box.h"
+#include "foundation/storage/storage_hooks.h"
+#include "foundation/storage/subset_registry.h"
+#include "report_model/items/report_text_data.h"
+#include "report_model/report_dest.h"
+#include "report_model/report_hooks.h"
+#include "report_model/report_model.h"
+#include "samples/sample_base.h"
+#include "texts/samples.h"
+#include "ui_framework/files/file_locations.h"
+
+namespace {
+
+constexpr int kTitlePathLength = 54;
+
+void ShowWaitCursor(bool show) {
+  if (const auto& hook = GetStorageHooks().showWaitCursor) hook(show);
+}
+
+CReportDest ExchangeDestination(const CFileSpec& sample) {
+  return {EReportDestinationEnum::File, sample.WithExtension(L"ECD").GetPath(), false, 1,
+          EExportFileType::DataExchange};
+}
+
+void SendReports(CSampleBase& sample, const CReportDest& destination) {
+  auto model = std::make_unique<CReportModel>();
+  model->SetTitle(CStr(text::SampleReportsTitle) + sample.GetFileSpec().GetCompactPath(kTitlePathLength));
+  ShowWaitCursor(true);
+  sample.FillReport(*model);
+  ShowWaitCursor(false);
+  OpenReportWindow(std::move(model), destination, sample.GetFileSpec());
+}
+
+}  // namespace
+
+void CallSampleOfFile(const CFileSpec& path, const CReportDest& destination, bool ask, bool exportData) {
+  CFileLocations* locations = CFileLocations::Get();
+  const auto document =
+      locations ? OpenBestCoordSubset(&locations->GetFileManager(), path, EAccessMode::Read) : nullptr;
+  auto* sample = dynamic_cast<CSampleBase*>(document.get());
+  if (sample && sample->IsValid()) {
+    OpenSampleReport(*sample, destination, ask, exportData);
+  } else {
+    CMsgBox::Notice(LoadFormat(text::NotASampleFile) % path.GetFileName());
+  }
+}
+
+void OpenSampleReport(CSampleBase& sample, const CReportDest& destination, bool ask, bool exportData) {
+  if (ask && !sample.ChooseReports()) return;
+  if (!sample.HasReports()) {
+    CMsgBox::Notice(LoadFormat(text::SampleHasNoReports) % sample.GetFileSpec().GetFileName());
+    return;
+  }
+  SendReports(sample, destination);
+  if (exportData && sample.BeginExchangeExport()) SendReports(sample, ExchangeDestination(sample.GetFileSpec()));
+}
+
+void CSampleBase::OpenDataReport(const CReportDest& destination, int mode) {
+  auto model = std::make_unique<CReportModel>();
+  model->SetTitle(CStr(text::DataReportTitle) + GetFileSpec().GetFileName());
+  FillDataReport(model->AddReportTypeData(model->GetTitle()), *model, mode);
+  OpenReportWindow(std::move(model), destination, GetFileSpec());
+}
+
+CReportDataItemBase* CSampleBase::AddReportTitle(TextId title, CReportTypeData* page, CReportDataItemBase* previous) {
+  CReportTextData* item = page->AddTextItem();
+  SReportFontSpec font = item->GetFont();
+  font.SetFace(font.face, 18);
+  font.bold = true;
+  font.italic = false;
+  item->SetStyle(font);
+  item->SetText(title);
+  item->SetAlignment(EReportAlignment::Center);
+  item->SetRect(MakeRect(30, 0, kReportRight, 20));
+  item->LinkTo(previous, kReportTextGap);
+  return item;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+class CFileSpec;
+class CReportDest;
+class CSampleBase;
+
+/// Sends the selected reports of the sample in that file to the destination; the operator is told when the file is no
+/// readable sample. With `ask` the user first picks the reports. With `exportData`, a document that has a data-exchange
+/// form also leaves it beside its file.
+void CallSampleOfFile(const CFileSpec& path, const CReportDest& destination, bool ask = false, bool exportData = false);
+
+/// The same for a sample that is open already.
+void OpenSampleReport(CSampleBase& sample, const CReportDest& destination, bool ask = false, bool exportData = false);
