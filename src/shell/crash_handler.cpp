@@ -1,0 +1,128 @@
+#include "shell/crash_handler.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <csignal>
+#include <ctime>
+#include <exception>
+#include <new>
+#include <string_view>
+
+// Everything that runs after a failure keeps to calls that are safe in a signal handler: no allocation, no locale, no
+// lock. What needs those is prepared at installation.
+namespace {
+
+constexpr int kCrashExitCode = 1;
+constexpr int kMaxFrames = 128;
+
+struct FatalSignal {
+  int number;
+  std::string_view name;
+};
+constexpr FatalSignal kFatalSignals[] = {
+    {SIGSEGV, "invalid memory access (SIGSEGV)"}, {SIGBUS, "bus error (SIGBUS)"},
+    {SIGFPE, "arithmetic error (SIGFPE)"},        {SIGILL, "illegal instruction (SIGILL)"},
+    {SIGABRT, "aborted (SIGABRT)"},
+};
+
+constexpr std::string_view kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+
+class FixedText {
+ public:
+  FixedText& operator<<(std::string_view text) {
+    for (const char c : text)
+      if (length_ + 1 < buffer_.size()) buffer_[length_++] = c;
+    return *this;
+  }
+  FixedText& TwoDigits(long value) {
+    const char digits[] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
+    return *this << std::string_view(digits, sizeof digits);
+  }
+  const char* CString() const { return buffer_.data(); }
+
+ private:
+  std::array<char, PATH_MAX> buffer_{};
+  size_t length_ = 0;
+};
+
+FixedText reportFolder;
+long secondsEastOfUtc = 0;
+std::atomic_flag reporting;
+
+void Write(int file, std::string_view text) { [[maybe_unused]] const auto written = write(file, text.data(), text.size()); }
+
+FixedText ReportPath() {
+  using namespace std::chrono;
+  const sys_seconds now{seconds{time(nullptr) + secondsEastOfUtc}};
+  const year_month_day date{floor<days>(now)};
+  const hh_mm_ss clock{now - floor<days>(now)};
+  const int year = static_cast<int>(date.year());
+
+  FixedText path = reportFolder;
+  (path << "/log_").TwoDigits(clock.hours().count()) << ".";
+  path.TwoDigits(clock.minutes().count()) << "_" << kMonths[static_cast<unsigned>(date.month()) - 1] << "-";
+  path.TwoDigits(static_cast<unsigned>(date.day())) << "-";
+  path.TwoDigits(year / 100).TwoDigits(year) << ".dmp";
+  return path;
+}
+
+[[noreturn]] void WriteCrashDump(std::string_view cause) {
+  if (reporting.test_and_set()) _exit(kCrashExitCode);
+
+  mkdir(reportFolder.CString(), S_IRWXU | S_IRWXG | S_IRWXO);
+  const FixedText path = ReportPath();
+  const int file = open(path.CString(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+  if (file >= 0) {
+    Write(file, "The program failed: ");
+    Write(file, cause);
+    Write(file, "\n\n");
+    void* frames[kMaxFrames];
+    backtrace_symbols_fd(frames, backtrace(frames, kMaxFrames), file);
+    close(file);
+  }
+  Write(STDERR_FILENO, file >= 0 ? "The program failed. A report was written to "
+                                 : "The program failed, and could not write its report to ");
+  Write(STDERR_FILENO, path.CString());
+  Write(STDERR_FILENO, "\n");
+  _exit(kCrashExitCode);
+}
+
+void OnFatalSignal(int number) {
+  for (const FatalSignal& signal : kFatalSignals)
+    if (signal.number == number) WriteCrashDump(signal.name);
+}
+
+}  // namespace
+
+void CCrashHandler::InstallProcessHandlers(const std::string& folder) {
+  reportFolder = {};
+  reportFolder << folder;
+  const time_t now = time(nullptr);
+  tm local{};
+  if (localtime_r(&now, &local)) secondsEastOfUtc = local.tm_gmtoff;
+  void* frame = nullptr;
+  backtrace(&frame, 1);  // The first call loads the unwinder, which a signal handler must not do.
+
+  std::set_terminate([] { WriteCrashDump("unhandled exception or pure virtual call"); });
+  std::set_new_handler([] { WriteCrashDump("out of memory"); });
+
+  struct sigaction action {};
+  action.sa_handler = OnFatalSignal;
+  action.sa_flags = SA_ONSTACK;
+  for (const FatalSignal& signal : kFatalSignals) sigaction(signal.number, &action, nullptr);
+}
+
+void CCrashHandler::InstallThreadHandlers() {
+  constexpr size_t kSpareStackSize = 128 * 1024;
+  thread_local std::array<char, kSpareStackSize> spareStack;
+  const stack_t stack{spareStack.data(), 0, spareStack.size()};
+  sigaltstack(&stack, nullptr);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/storage/subset_key.h"
+
+class CContainer;
+class CCoordSubset;
+
+/// What a document window needs of the program around it. The main frame is the host while it lives; the base, which
+/// serves otherwise, knows of no samples and cannot ask for a file name.
+class DocumentHost {
+ public:
+  static DocumentHost& Get();
+
+  virtual ~DocumentHost() = default;
+
+  /// A restricted user gets no full editor.
+  virtual bool IsUserRestricted() const { return false; }
+  /// Whether a sample opens in its full editor.
+  virtual bool PrefersFullEditor() const { return false; }
+  virtual int NextUntitledNumber() { return ++untitledCount_; }
+
+  virtual void RegisterDocWindow(CContainer* /*window*/) {}
+  virtual void UnregisterDocWindow(CContainer* /*window*/) {}
+  /// The next file of this type is proposed in the same folder.
+  virtual void RememberFolder(SubsetType /*type*/, const CFileSpec& /*file*/) {}
+  virtual void ForgetPendingAttributes(const CFileSpec& /*file*/) {}
+  /// Asks for a file name and saves the window's subset under it; false when it was not saved. With `reopen`, a window
+  /// on the new file takes the old one's place.
+  virtual bool SaveDocumentAsChecked(CContainer& /*window*/, bool /*reopen*/) { return false; }
+
+  virtual bool IsSample(const CCoordSubset& /*subset*/) const { return false; }
+  /// Whether the subset is a sample of which the program makes reports in its present state.
+  virtual bool CanReport(const CCoordSubset& /*subset*/) const { return false; }
+  /// Sends a sample's reports to the screen.
+  virtual void ShowReports(CCoordSubset& /*subset*/) {}
+
+ protected:
+  /// `host` (not owned; null for none) is the answer of `Get` from now on.
+  static void Install(DocumentHost* host);
+
+ private:
+  int untitledCount_ = 0;
+};

@@ -1,0 +1,143 @@
+#include "ui_framework/menus/menu.h"
+
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+
+namespace {
+
+constexpr char kShortcutProperty[] = "shortcutKeys";
+
+CommandId CommandOf(const QAction& item) { return item.data().toUInt(); }
+
+}  // namespace
+
+zMenu::zMenu() : root_(std::make_unique<QMenu>()) {
+  QObject::connect(root_.get(), &QMenu::aboutToShow, [this] { Refresh(); });
+}
+
+zMenu::~zMenu() = default;
+
+bool zMenu::LoadMenu(unsigned id) { return InsertMenu(GetMenuItemCount(), id); }
+
+void zMenu::AttachTo(QMenuBar& bar) {
+  bar_ = &bar;
+  bar.addActions(root_->actions());
+  for (QAction* item : root_->findChildren<QAction*>()) AddShortcut(*item);
+}
+
+void zMenu::TrackPopupMenu(const QPoint& screenPoint) { root_->exec(screenPoint); }
+
+void zMenu::Refresh() {
+  Fire(this, EEventKind::MenuOpening, 0);
+  if (locked_) ApplyLock();
+}
+
+void zMenu::Execute(CommandId command) {
+  if (command != 0) Fire(this, EEventKind::MenuCommand, command);
+}
+
+QAction* zMenu::FindItem(CommandId command) const {
+  for (QAction* item : root_->findChildren<QAction*>()) {
+    if (command != 0 && CommandOf(*item) == command) return item;
+  }
+  return nullptr;
+}
+
+void zMenu::EnableMenuItem(CommandId command, bool enable) {
+  enable ? void(grey_.erase(command)) : void(grey_.insert(command));
+  if (QAction* item = FindItem(command)) item->setEnabled(enable);
+}
+
+void zMenu::CheckMenuItem(CommandId command, bool checked) {
+  if (QAction* item = FindItem(command)) {
+    item->setCheckable(true);
+    item->setChecked(checked);
+  }
+}
+
+void zMenu::ShowMenuItem(CommandId command, bool show) {
+  if (QAction* item = FindItem(command)) item->setVisible(show);
+}
+
+void zMenu::SetLocked(bool locked) {
+  locked_ = locked;
+  ApplyLock();
+}
+
+void zMenu::ApplyLock() {
+  const QList<QAction*> menus = root_->actions();
+  for (int position = 1; position < menus.size() - 2; ++position) menus[position]->setEnabled(!locked_);
+  const QList<QAction*> items = GetSubMenu(0) ? GetSubMenu(0)->actions() : QList<QAction*>();
+  for (int index = 0; index < items.size() - 1; ++index)
+    items[index]->setEnabled(!locked_ && IsItemEnabled(CommandOf(*items[index])));
+}
+
+int zMenu::GetMenuItemCount() const { return static_cast<int>(root_->actions().size()); }
+
+QMenu* zMenu::GetSubMenu(int position) const {
+  const QAction* entry = root_->actions().value(position);
+  return entry ? entry->menu() : nullptr;
+}
+
+void zMenu::InsertMenu(int position, const menu::Entry& entry) {
+  QAction* before = root_->actions().value(position);
+  QAction* inserted = InsertEntry(*root_, before, entry);
+  if (bar_) bar_->insertAction(before, inserted);
+}
+
+bool zMenu::InsertMenu(int position, unsigned id) {
+  const menu::Template* source = menu::Template::Find(id);
+  if (!source) return false;
+  for (const menu::Entry& entry : source->Entries()) InsertMenu(position++, entry);
+  return true;
+}
+
+void zMenu::DeleteMenu(int position) {
+  QAction* entry = root_->actions().value(position);
+  if (!entry) return;
+  root_->removeAction(entry);
+  if (bar_) bar_->removeAction(entry);
+  // One of the menu's own commands may be what removes it. Until it is deleted, its items must not be found.
+  QObject* removed = entry->menu() ? static_cast<QObject*>(entry->menu()) : entry;
+  entry->setData({});
+  for (QAction* item : removed->findChildren<QAction*>()) item->setData({});
+  removed->deleteLater();
+}
+
+QAction* zMenu::InsertEntry(QMenu& popup, QAction* before, const menu::Entry& entry) {
+  if (entry.IsSeparator()) return popup.insertSeparator(before);
+  const QString caption = QString::fromStdWString(entry.caption);
+  if (entry.IsPopup()) {
+    auto* submenu = new QMenu(caption, &popup);
+    QObject::connect(submenu, &QMenu::aboutToShow, [this] { Refresh(); });
+    for (const menu::Entry& inner : entry.entries) InsertEntry(*submenu, nullptr, inner);
+    return popup.insertMenu(before, submenu);
+  }
+
+  auto* item = new QAction(caption, &popup);
+  item->setData(entry.command);
+  item->setEnabled(IsItemEnabled(entry.command));
+  QObject::connect(item, &QAction::triggered, [this, command = entry.command] { Execute(command); });
+  if (!entry.shortcut.empty()) {
+    const QKeySequence keys(QString::fromStdWString(entry.shortcut));
+    item->setText(caption + u'\t' + keys.toString(QKeySequence::NativeText));
+    item->setProperty(kShortcutProperty, keys);
+    AddShortcut(*item);
+  }
+  popup.insertAction(before, item);
+  return item;
+}
+
+// An item's own shortcut would obey the state that the item had when its menu was last open.
+void zMenu::AddShortcut(QAction& item) {
+  const auto keys = item.property(kShortcutProperty).value<QKeySequence>();
+  if (!bar_ || keys.isEmpty()) return;
+  auto* shortcut = new QShortcut(keys, bar_->window());
+  shortcut->setAutoRepeat(false);
+  QObject::connect(&item, &QObject::destroyed, shortcut, &QObject::deleteLater);
+  QObject::connect(shortcut, &QShortcut::activated, &item, [this, &item] {
+    Refresh();
+    if (item.isEnabled()) Execute(CommandOf(item));
+  });
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+#include <set>
+
+#include "foundation/events/event_server.h"
+#include "ui_framework/menus/menu_template.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QPoint;
+
+/// A menu bar or context menu, and the bus on which its commands travel.
+///
+/// It fires `MenuOpening` before any of its menus opens or a shortcut is obeyed; subscribers then grey and mark their
+/// items. It fires `MenuCommand` for the chosen item. A subscriber that dies before the menu calls `UnsubscribeAll`.
+class zMenu : public CEventServer {
+ public:
+  zMenu();
+  ~zMenu() override;
+
+  /// Appends the entries of a template; false when no template has the id.
+  bool LoadMenu(unsigned id);
+  /// Shows the top-level entries in a menu bar, from now on. Shortcuts work in the bar's window.
+  void AttachTo(QMenuBar& bar);
+  /// Shows the entries as a context menu, and returns once it has closed and its command has run.
+  void TrackPopupMenu(const QPoint& screenPoint);
+
+  /// Has `handler` (see `Subscribe`) serve a command; older subscribers of that command no longer hear of it.
+  template <class Target, class Handler>
+  void OnCommand(CommandId command, Target* target, Handler handler) {
+    const auto claim = [target, handler]() mutable {
+      if constexpr (std::is_member_function_pointer_v<Handler>)
+        (target->*handler)();
+      else
+        handler();
+      return 1;
+    };
+    Subscribe(EEventKind::MenuCommand, target, claim, command);
+  }
+  /// Has `handler` bring its items up to date whenever a menu opens.
+  template <class Target, class Handler>
+  void OnOpening(Target* target, Handler handler) {
+    Subscribe(EEventKind::MenuOpening, target, handler);
+  }
+
+  /// Fires `MenuOpening`.
+  void Refresh();
+  /// Fires `MenuCommand`, whether or not the command has an item or is grey.
+  void Execute(CommandId command);
+
+  void EnableMenuItem(CommandId command, bool enable);
+  /// Also answers for a command that has no item.
+  bool IsItemEnabled(CommandId command) const { return !grey_.contains(command); }
+  void CheckMenuItem(CommandId command, bool checked);
+  void ShowMenuItem(CommandId command, bool show);
+  /// Null when the command has no item.
+  QAction* FindItem(CommandId command) const;
+  /// While locked, only the last item of the first menu and the last two menus can be chosen.
+  void SetLocked(bool locked);
+
+  // The top-level entries, by position.
+  int GetMenuItemCount() const;
+  /// Null when there is no submenu at the position.
+  QMenu* GetSubMenu(int position) const;
+  void InsertMenu(int position, const menu::Entry& entry);
+  /// Inserts the entries of a template; false when no template has the id.
+  bool InsertMenu(int position, unsigned id);
+  void DeleteMenu(int position);
+
+  /// Adds an entry to one of this menu's submenus, before `before` or at the end. Deleting the result removes it.
+  QAction* InsertEntry(QMenu& popup, QAction* before, const menu::Entry& entry);
+
+ private:
+  void AddShortcut(QAction& item);
+  void ApplyLock();
+
+  std::unique_ptr<QMenu> root_;
+  QPointer<QMenuBar> bar_;
+  std::set<CommandId> grey_;
+  bool locked_ = false;
+};
