@@ -27,9 +27,8 @@ struct FatalSignal {
   std::string_view name;
 };
 constexpr FatalSignal kFatalSignals[] = {
-    {SIGSEGV, "invalid memory access (SIGSEGV)"}, {SIGBUS, "bus error (SIGBUS)"},
-    {SIGFPE, "arithmetic error (SIGFPE)"},        {SIGILL, "illegal instruction (SIGILL)"},
-    {SIGABRT, "aborted (SIGABRT)"},
+    {SIGSEGV, "invalid memory access (SIGSEGV)"}, {SIGBUS, "bus error (SIGBUS)"}, {SIGFPE, "arithmetic error (SIGFPE)"},
+    {SIGILL, "illegal instruction (SIGILL)"},     {SIGABRT, "aborted (SIGABRT)"},
 };
 
 constexpr std::string_view kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
@@ -57,7 +56,9 @@ FixedText reportFolder;
 long secondsEastOfUtc = 0;
 std::atomic_flag reporting;
 
-void Write(int file, std::string_view text) { [[maybe_unused]] const auto written = write(file, text.data(), text.size()); }
+void Write(int file, std::string_view text) {
+  [[maybe_unused]] const auto written = write(file, text.data(), text.size());
+}
 
 FixedText ReportPath() {
   using namespace std::chrono;
@@ -79,7 +80,8 @@ FixedText ReportPath() {
 
   mkdir(reportFolder.CString(), S_IRWXU | S_IRWXG | S_IRWXO);
   const FixedText path = ReportPath();
-  const int file = open(path.CString(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+  const int file =
+      open(path.CString(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
   if (file >= 0) {
     Write(file, "The program failed: ");
     Write(file, cause);

@@ -74,7 +74,8 @@ void CInstrumentControllerBase::CloseFrame() {
 
 void CInstrumentControllerBase::UpdateTitle() {
   if (!frame_) return;
-  const TextId id = frame_->isMinimized() && activity_.shortTitle != TextId::None ? activity_.shortTitle : activity_.title;
+  const TextId id =
+      frame_->isMinimized() && activity_.shortTitle != TextId::None ? activity_.shortTitle : activity_.title;
   Format title = LoadFormat(id);
   CStr(id).Find(L"%d") >= 0 ? title % unit_->GetUnitNumber() : title % unit_->GetDisplayName();
   frame_->setWindowTitle(CStr(title).ToQString());

@@ -10,8 +10,8 @@ class CInstrumentControllerBase;
 class CWizzardButtonView;
 class CWizzardHandler;
 
-/// The window of an activity. From the top: a header, the main view, a wizard's status line and buttons, a bottom panel;
-/// each is optional. The frame owns the panels that it is given.
+/// The window of an activity. From the top: a header, the main view, a wizard's status line and buttons, a bottom
+/// panel; each is optional. The frame owns the panels that it is given.
 class CInstrumentSystemFrame : public CKQViewFrame {
  public:
   /// Joins the work area, still hidden, and becomes the controller's frame; the controller shows it.

@@ -48,14 +48,16 @@ IconId IconOf(const CCoordSubset* subset) {
 CStr OriginSuffix(const CCoordSubset& subset) {
   if (!subset.GetFileManager() || !subset.GetFileManager()->IsLumenoCreator(subset.GetTypeId())) return {};
   const CStr product = AttributeOf(subset, attribute::CreatorProduct);
-  return L" " + CStr(text::DocumentOrigin) + L" " + (product.IsEmpty() ? AttributeOf(subset, attribute::Creator) : product);
+  return L" " + CStr(text::DocumentOrigin) + L" " +
+         (product.IsEmpty() ? AttributeOf(subset, attribute::Creator) : product);
 }
 
 }  // namespace
 
 CContainer::CContainer(CCoordSubset* subset, bool ownsSubset) : subset_(subset), ownsSubset_(ownsSubset) {}
 
-CContainer::CContainer(CContainer* parent, CCoordSubset* subset) : subset_(subset), ownsSubset_(false), parent_(parent) {}
+CContainer::CContainer(CContainer* parent, CCoordSubset* subset)
+    : subset_(subset), ownsSubset_(false), parent_(parent) {}
 
 CContainer::~CContainer() {
   if (!IsDestroyed()) ReleaseContent();
@@ -394,7 +396,8 @@ void CContainer::Place() {
   } else if (isHidden()) {
     return;  // The work area finds a free place for it.
   }
-  if (area.isValid()) place = {std::min(place.x(), area.width() - width()), std::min(place.y(), area.height() - height())};
+  if (area.isValid())
+    place = {std::min(place.x(), area.width() - width()), std::min(place.y(), area.height() - height())};
   move(std::max(place.x(), 0), std::max(place.y(), 0));
   if (parent_) offsetToParent_ = pos() - parent_->pos();
 }
@@ -409,7 +412,8 @@ void CContainer::OnMoveHook() {
   if (!isVisible() || !isNormal(this)) return;
   if (parent_ && isNormal(parent_)) offsetToParent_ = pos() - parent_->pos();
   for (const Child& child : children_) {
-    if (child.window->offsetToParent_ && isNormal(child.window)) child.window->move(pos() + *child.window->offsetToParent_);
+    if (child.window->offsetToParent_ && isNormal(child.window))
+      child.window->move(pos() + *child.window->offsetToParent_);
   }
 }
 
@@ -476,11 +480,16 @@ void CContainer::RemoveObserver(CObserver* observer) { observers_.Remove(observe
 void CContainer::NotifyObservers(EEvent event, CContainer* other) {
   observers_.ForEach([&](CObserver& observer) {
     switch (event) {
-      case EEvent::Created: return observer.OnContainerCreated(this);
-      case EEvent::Destroyed: return observer.OnContainerDestroyed(this);
-      case EEvent::Saved: return observer.OnContainerSaved(this);
-      case EEvent::Retargeted: return observer.OnContainerRetargeted(this);
-      case EEvent::Replaced: return observer.OnContainerReplaced(this, other);
+      case EEvent::Created:
+        return observer.OnContainerCreated(this);
+      case EEvent::Destroyed:
+        return observer.OnContainerDestroyed(this);
+      case EEvent::Saved:
+        return observer.OnContainerSaved(this);
+      case EEvent::Retargeted:
+        return observer.OnContainerRetargeted(this);
+      case EEvent::Replaced:
+        return observer.OnContainerReplaced(this, other);
     }
   });
 }
@@ -497,8 +506,9 @@ EAnswer CContainer::MatchRequest(const CSubsetKey& key, CBaseRequest& request) {
   // The sample has not taken its new status yet, and may refuse it.
   if (request.GetKind() == ERequestKind::SetStatus) Posted().Post([this] { UpdateSampleControls(); });
 
-  const bool needsFileClosed = request.GetKind() == ERequestKind::Open && (request.GetAccessMode() == EAccessMode::Passive ||
-                                                                          request.GetAccessMode() == EAccessMode::Exclusive);
+  const bool needsFileClosed =
+      request.GetKind() == ERequestKind::Open &&
+      (request.GetAccessMode() == EAccessMode::Passive || request.GetAccessMode() == EAccessMode::Exclusive);
   if (!needsFileClosed) return EAnswer::NotConcerned;
   if (HasErrors()) {
     CMsgBox::Error(LoadFormat(text::DocumentNeededButInvalid) % GetTitle(), this);

@@ -2,8 +2,8 @@
 
 #include <QPointer>
 #include <functional>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "foundation/storage/request.h"
@@ -59,7 +59,8 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   bool IsReadOnly() const override { return false; }
   CPanelHost* GetPanelHost() override { return this; }
 
-  // Views. An editor adds and removes itself; the container deletes those that it still holds when it is done with them.
+  // Views. An editor adds and removes itself; the container deletes those that it still holds when it is done with
+  // them.
   void AddView(Editor* view) override;
   void RemoveView(Editor* view) override;
   void SelectView(int index, bool focus = true);

@@ -14,7 +14,8 @@ ContainerBar::ContainerBar(CContainer& container, bool withModes, bool withRepor
   AddButton(CloseButton, isChild ? text::DocumentCancel : text::DocumentClose, EPlace::Left,
             [&container] { container.PostClose(); });
   if (withModes) {
-    modes_ = static_cast<QComboBox*>(AddControl(form::Combo{ModeSelector}.Tip(L"How the sample is shown"), EPlace::Right));
+    modes_ =
+        static_cast<QComboBox*>(AddControl(form::Combo{ModeSelector}.Tip(L"How the sample is shown"), EPlace::Right));
     modes_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(modes_, &QComboBox::activated, this, [&container](int mode) {
       if (mode != container.GetMode()) container.SetMode(mode);

@@ -9,7 +9,8 @@
 
 #include "ui_framework/frames/workspace.h"
 
-/// Hands Tab and Shift+Tab to the frame when they would leave a panel, so that panels follow in the order of their list.
+/// Hands Tab and Shift+Tab to the frame when they would leave a panel, so that panels follow in the order of their
+/// list.
 class CKQViewFrame::ClientWidget final : public QWidget {
  public:
   explicit ClientWidget(CKQViewFrame& frame) : frame_(frame) { setAutoFillBackground(true); }
@@ -183,7 +184,8 @@ CStr CKQViewFrame::GetStatusText() const { return statusBar_ ? statusBar_->curre
 void CKQViewFrame::SetMinTrackSize(QSize size) { setMinimumSize(size); }
 
 void CKQViewFrame::SetMaxTrackSize(QSize size) {
-  setMaximumSize(size.width() > 0 ? size.width() : QWIDGETSIZE_MAX, size.height() > 0 ? size.height() : QWIDGETSIZE_MAX);
+  setMaximumSize(size.width() > 0 ? size.width() : QWIDGETSIZE_MAX,
+                 size.height() > 0 ? size.height() : QWIDGETSIZE_MAX);
 }
 
 void CKQViewFrame::ResizeClient(QSize size) {

@@ -13,8 +13,8 @@ class QVBoxLayout;
 
 /// A window of the main window's work area that holds panels and moves the keyboard focus between them.
 ///
-/// A frame is made with `new` and belongs to the work area. It ends by an accepted close or by DestroyFrame, and is then
-/// deleted from the event loop; whoever keeps a pointer uses QPointer or listens for `WindowClosing`.
+/// A frame is made with `new` and belongs to the work area. It ends by an accepted close or by DestroyFrame, and is
+/// then deleted from the event loop; whoever keeps a pointer uses QPointer or listens for `WindowClosing`.
 class CKQViewFrame : public QMdiSubWindow, public CEventServer, public CPanelHost {
  public:
   CKQViewFrame();

@@ -54,7 +54,8 @@ void CWindowPlacementMemory::Attach(QWidget* window, bool show) {
 }
 
 void CWindowPlacementMemory::Restore(bool show) {
-  if (normal_.isValid()) IsWithinReach(*window_, normal_) ? window_->setGeometry(normal_) : window_->resize(normal_.size());
+  if (normal_.isValid())
+    IsWithinReach(*window_, normal_) ? window_->setGeometry(normal_) : window_->resize(normal_.size());
   normal_ = window_->geometry();
   if (!show) {
     if (show_ == EShow::Maximised && window_->isWindow()) window_->setWindowState(Qt::WindowMaximized);
@@ -77,8 +78,9 @@ void CWindowPlacementMemory::Save() {
   NoteGeometry();
   show_ = window_->isMinimized() ? EShow::Minimised : window_->isMaximized() ? EShow::Maximised : EShow::Normal;
   WriteProfileString(file_, section_, key_,
-                     MakeFormat(L"%i 0 %i -1 -1 -1 -1 %i %i %i %i") % int{open_} % static_cast<int>(show_) % normal_.x() %
-                         normal_.y() % (normal_.x() + normal_.width()) % (normal_.y() + normal_.height()));
+                     MakeFormat(L"%i 0 %i -1 -1 -1 -1 %i %i %i %i") % int{open_} % static_cast<int>(show_) %
+                         normal_.x() % normal_.y() % (normal_.x() + normal_.width()) %
+                         (normal_.y() + normal_.height()));
 }
 
 void CWindowPlacementMemory::NoteGeometry() {

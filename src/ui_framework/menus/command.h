@@ -1,5 +1,5 @@
 #pragma once
 
-/// Names a menu command. A folder declares its own in `namespace command`, in a header of its own; the main window's are
-/// in shell/commands.h.
+/// Names a menu command. A folder declares its own in `namespace command`, in a header of its own; the main window's
+/// are in shell/commands.h.
 using CommandId = unsigned;

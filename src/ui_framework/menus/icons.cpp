@@ -10,7 +10,8 @@ QString GetImagePath(IconId id) {
   const QDir images(QStringLiteral(":/images"));
   const QStringList names = images.entryList({QStringLiteral("%1-*").arg(static_cast<unsigned>(id))});
   if (names.size() == 1) return images.filePath(names.front());
-  form::ReportProblem(QStringLiteral("%1 pictures have the number %2").arg(names.size()).arg(static_cast<unsigned>(id)));
+  form::ReportProblem(
+      QStringLiteral("%1 pictures have the number %2").arg(names.size()).arg(static_cast<unsigned>(id)));
   return {};
 }
 

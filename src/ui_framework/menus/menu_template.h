@@ -7,7 +7,8 @@
 
 /// Menus as plain data, found by id:
 ///
-///     const menu::Template kValveMenu{3530, {Item(command::OpenValve, L"&Open"), Separator(), Popup(L"&More", {...})}};
+///     const menu::Template kValveMenu{3530, {Item(command::OpenValve, L"&Open"), Separator(), Popup(L"&More",
+///     {...})}};
 namespace menu {
 
 /// A command, a separator (no caption) or a submenu (a caption, but no command).

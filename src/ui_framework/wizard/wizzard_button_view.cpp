@@ -3,12 +3,13 @@
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/wizard/wizzard_handler.h"
 
-CWizzardButtonView::CWizzardButtonView(CPanelHost& frame, CWizzardHandler& handler) : CKQView(&frame), handler_(&handler) {
+CWizzardButtonView::CWizzardButtonView(CPanelHost& frame, CWizzardHandler& handler)
+    : CKQView(&frame), handler_(&handler) {
   for (int button = 0; button < wizard_button::kCount; ++button) {
     const int id = kFirstButtonId + button;
     buttons_[button] = AddResizableField<CKQButtonField>(form::Button{id, handler.GetButton(button).caption.Str()},
-                                                         button < wizard_button::Stop ? EPlace::Left : EPlace::Right, id,
-                                                         [this, button] { Press(button); });
+                                                         button < wizard_button::Stop ? EPlace::Left : EPlace::Right,
+                                                         id, [this, button] { Press(button); });
   }
   InitView();
   for (int button = 0; button < wizard_button::kCount; ++button) UpdateButton(button);

@@ -10,11 +10,16 @@ bool CWizzardState::Activate() {
 
 void CWizzardState::OnButton(int button) {
   switch (button) {
-    case wizard_button::Back: return OnButton0();
-    case wizard_button::Next: return OnButton1();
-    case wizard_button::Stop: return OnButton2();
-    case wizard_button::Cancel: return OnButton3();
-    default: return;
+    case wizard_button::Back:
+      return OnButton0();
+    case wizard_button::Next:
+      return OnButton1();
+    case wizard_button::Stop:
+      return OnButton2();
+    case wizard_button::Cancel:
+      return OnButton3();
+    default:
+      return;
   }
 }
 

@@ -12,7 +12,8 @@ class CStr;
 class CWizzardButtonView;
 class QWidget;
 
-/// A wizard's four buttons, by their usual purpose. The first two stand at the left of the bar, the others at the right.
+/// A wizard's four buttons, by their usual purpose. The first two stand at the left of the bar, the others at the
+/// right.
 namespace wizard_button {
 inline constexpr int Back = 0;
 inline constexpr int Next = 1;

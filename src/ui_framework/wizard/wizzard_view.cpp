@@ -4,7 +4,8 @@
 #include "ui_framework/wizard/wizzard_button_view.h"
 #include "ui_framework/wizard/wizzard_handler.h"
 
-CWizzardView::CWizzardView(CInstrumentSystemFrame& frame, CWizzardHandler& handler) : frame_(&frame), handler_(handler) {}
+CWizzardView::CWizzardView(CInstrumentSystemFrame& frame, CWizzardHandler& handler)
+    : frame_(&frame), handler_(handler) {}
 
 CWizzardView::~CWizzardView() { ClosePage(); }
 
