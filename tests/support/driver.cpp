@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QTreeView>
 
 #include "platform/posted_calls.h"
 #include "support/captured_messages.h"
@@ -247,6 +249,26 @@ void Hands::EnterCell(int id, int row, int column, const QString& text) const {
   });
 }
 
+void Hands::ClickCell(int id, int row, int column) const {
+  Focused(id);
+  auto* grid = Control<QAbstractItemView>(id);
+  const QModelIndex cell = IndexOf(grid, row, column);
+  if (cell == grid->currentIndex()) return;  // A second click would start an edit.
+  grid->scrollTo(cell);
+  Act([&] { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center()); });
+}
+
+void Hands::ToggleCell(int id, int row, int column) const {
+  Focused(id);
+  auto* grid = Control<QAbstractItemView>(id);
+  Act([&] { grid->setCurrentIndex(IndexOf(grid, row, column)); });
+  Key(id, Qt::Key_Space);
+}
+
+bool Hands::IsCellMarked(int id, int row, int column) const {
+  return IndexOf(Control(id), row, column).data(Qt::BackgroundRole).value<QColor>() == Qt::red;
+}
+
 void Hands::Key(int id, Qt::Key key, Qt::KeyboardModifiers modifiers) const {
   QWidget* control = Focused(id);
   Act([&] { QTest::keyClick(control, key, modifiers); });
@@ -323,12 +345,67 @@ void Hands::SelectTab(const QString& title) const {
   Act([&] { bar->setCurrentIndex(indexIn(bar)); });
 }
 
+QFileDialog* Hands::FileDialog() const {
+  const QWidget* name = Find([](const QWidget* widget) { return widget->objectName() == u"fileNameEdit"; });
+  auto* dialog = name ? qobject_cast<QFileDialog*>(name->window()) : nullptr;
+  if (!dialog) Fail(QStringLiteral("No file dialog is open"));
+  // Qt reads the folder on a thread of its own.
+  const auto* files = dialog->findChild<QFileSystemModel*>();
+  const QDir folder = dialog->directory();
+  const auto expected = folder.entryList(files->nameFilters(), files->filter()).size();
+  const auto isRead = [&] { return files->rowCount(files->index(folder.path())) >= expected; };
+  if (!QTest::qWaitFor(isRead)) Fail(QStringLiteral("The file dialog does not list ") + folder.path());
+  Driver::Settle();
+  return dialog;
+}
+
 void Hands::ChooseFile(const QString& path) const {
-  auto* name =
-      qobject_cast<QLineEdit*>(Find([](const QWidget* widget) { return widget->objectName() == u"fileNameEdit"; }));
-  if (!name) Fail(QStringLiteral("No file dialog is open"));
-  Act([&] { name->setText(path); });
-  Act([&] { static_cast<QDialog*>(name->window())->accept(); });
+  QFileDialog* dialog = FileDialog();
+  Act([&] {
+    dialog->findChild<QTreeView*>()->clearSelection();
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+  });
+  Act([&] { static_cast<QDialog*>(dialog)->accept(); });
+}
+
+void Hands::ChooseFiles(const QStringList& names) const {
+  QFileDialog* dialog = FileDialog();
+  auto* list = dialog->findChild<QTreeView*>();
+  list->clearSelection();
+  for (const QString& name : names) {
+    const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+    const QModelIndexList found = list->model()->match(first, Qt::DisplayRole, name, 1, Qt::MatchExactly);
+    if (found.isEmpty()) Fail(QStringLiteral("The file dialog does not list ") + name);
+    list->scrollTo(found.front());
+    const QPoint place = list->visualRect(found.front()).center();
+    Act([&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, place); });
+  }
+  Act([&] { static_cast<QDialog*>(dialog)->accept(); });
+}
+
+void Hands::ChooseFileType(const QString& text) const {
+  auto* types = FileDialog()->findChild<QComboBox*>("fileTypeCombo");
+  // An entry for all types mentions each of them, and comes first.
+  int index = types->count() - 1;
+  while (index >= 0 && !types->itemText(index).contains(text)) --index;
+  if (index < 0) Fail(QStringLiteral("The file dialog offers no type ") + text);
+  Act([&] {
+    types->setCurrentIndex(index);
+    Q_EMIT types->activated(index);
+    Q_EMIT types->textActivated(types->currentText());
+  });
+}
+
+QStringList Hands::ListedFiles(int column) const {
+  const QFileDialog* dialog = FileDialog();
+  const auto* list = dialog->findChild<QTreeView*>();
+  QStringList texts;
+  for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
+    const QModelIndex name = list->model()->index(row, 0, list->rootIndex());
+    if (QFileInfo(dialog->directory(), name.data().toString()).isDir()) continue;
+    texts << name.siblingAtColumn(column).data().toString();
+  }
+  return texts;
 }
 
 Driver::Driver() {

@@ -11,6 +11,7 @@
 #include "platform/texts.h"
 
 class QAction;
+class QFileDialog;
 
 /// Lets GoogleTest show Qt's strings.
 void PrintTo(const QString& text, std::ostream* out);
@@ -51,6 +52,12 @@ class Hands {
   void Enter(int id, const QString& text) const;
   void Paste(int id, const QString& text) const;
   void EnterCell(int id, int row, int column, const QString& text) const;
+  /// Makes a cell of a grid current by a click. Rows and columns count from 0, without the headers.
+  void ClickCell(int id, int row, int column) const;
+  /// Flips the check box in a cell.
+  void ToggleCell(int id, int row, int column) const;
+  /// Whether a cell is red.
+  bool IsCellMarked(int id, int row, int column) const;
   void Key(int id, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) const;
   /// Clicks a push button, check box or radio button.
   void Press(int id) const;
@@ -66,6 +73,12 @@ class Hands {
   void SelectTab(const QString& title) const;
   /// Types a path into the open file dialog and accepts it.
   void ChooseFile(const QString& path) const;
+  /// Selects listed files of the open file dialog by their names, and accepts them.
+  void ChooseFiles(const QStringList& names) const;
+  /// Chooses the type of the open file dialog whose entry contains the text, for example "*.MTH".
+  void ChooseFileType(const QString& text) const;
+  /// One column of the files that the open file dialog lists: 0 name, 1 creator, 2 status. Folders are left out.
+  QStringList ListedFiles(int column = 0) const;
 
  private:
   /// The windows to search, the most likely first.
@@ -73,6 +86,8 @@ class Hands {
   QWidget* Find(const std::function<bool(QWidget*)>& matches) const;
   /// The control, which is enabled and now has the focus.
   QWidget* Focused(int id) const;
+  /// The open file dialog, once it has read its folder.
+  QFileDialog* FileDialog() const;
 
   QPointer<QWidget> scope_;
 };

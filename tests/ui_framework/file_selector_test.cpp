@@ -1,0 +1,254 @@
+#include <gmock/gmock.h>
+
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeWidget>
+
+#include "foundation/profile.h"
+#include "support/captured_messages.h"
+#include "support/data_folders.h"
+#include "support/driver.h"
+#include "support/environment.h"
+#include "texts/file_selector.h"
+#include "ui_framework/files/file_list_selector.h"
+#include "ui_framework/files/file_select_combo_field.h"
+
+namespace {
+
+using test::HomeFile;
+using testing::ElementsAre;
+using Selector = CFileSelector;
+
+constexpr int kComplete = 1;
+constexpr int kEntered = 4;
+constexpr int kNoAnalysis = 8;
+
+const CFileSelectorOptions& Kind(ESelectorKind kind) { return *FindFileSelectorKind(kind); }
+CStr Sample(const CStr& name) { return HomeFile(L"samples/" + name).GetPath(); }
+
+class FileSelectorTest : public testing::Test {
+ protected:
+  FileSelectorTest() {
+    folders.AddFile(L"samples/alumina.SMP", L"Platinum on alumina", kComplete);
+    folders.AddFile(L"samples/blank.SMP", L"Empty tube", kNoAnalysis);
+    folders.AddFile(L"samples/carbon.smp", L"Activated carbon", kComplete);
+    folders.AddFile(L"samples/dust.SMP", L"Typed in", kEntered);
+    folders.AddFile(L"samples/foreign.SMP", L"From elsewhere", kComplete, L"9999");
+    folders.AddFile(L"samples/hydrogen.MTH", L"A method", kNoAnalysis);
+    folders.samples.sortAscending = true;
+  }
+
+  /// The choice draws this message and leaves the dialog open.
+  void ExpectRefused(const std::function<void()>& choose, TextId message) {
+    messages.Clear();
+    choose();
+    EXPECT_EQ(messages.Count(message), 1) << testing::PrintToString(messages.Shown());
+    EXPECT_NE(QApplication::activeModalWidget(), nullptr);
+  }
+
+  test::CapturedMessages messages;
+  test::DataFolders folders;
+  Driver ui;
+};
+
+TEST_F(FileSelectorTest, TheFileDialogListsAndAcceptsByStatusAndCreator) {
+  Selector selector(Kind(ESelectorKind::Report), L"*.SMP", &folders.samples, kComplete | kEntered);
+  ui.OnDialog([&] {
+    EXPECT_THAT(ui.ListedFiles(), ElementsAre("alumina.SMP", "carbon.smp", "dust.SMP"));
+    EXPECT_THAT(ui.ListedFiles(2), ElementsAre("Complete", "Complete", "Entered"));
+    ui.Screenshot("listed");
+    ExpectRefused([&] { ui.ChooseFile("blank"); }, text::SelectorStatusNotAllowed);
+    ExpectRefused([&] { ui.ChooseFile("foreign.SMP"); }, text::SelectorForeignCreator);
+    ExpectRefused([&] { ui.ChooseFile("hydrogen.MTH"); }, text::SelectorWrongType);
+    ExpectRefused([&] { ui.ChooseFile("absent"); }, text::SelectorFileMissing);
+    ui.ChooseFile("c*");
+    EXPECT_THAT(ui.ListedFiles(), ElementsAre("carbon.smp"));
+    ui.ChooseFile("carbon");
+  });
+  EXPECT_TRUE(selector.Run());
+  EXPECT_FALSE(selector.IsCancelled());
+  EXPECT_THAT(selector.GetFileVector(), ElementsAre(Sample(L"carbon.smp")));
+}
+
+TEST_F(FileSelectorTest, OpeningAProposedNameAsksToCreateItWhateverTheMask) {
+  Selector selector(Kind(ESelectorKind::OpenSample), L"000-001.SMP", &folders.samples, kNoAnalysis);
+  ui.OnDialog([&] {
+    messages.AnswerNext(EMessageAnswer::Cancel);
+    ExpectRefused([&] { ui.Press("Open"); }, text::SelectorConfirmCreate);
+    messages.AnswerNext(EMessageAnswer::Ok);
+    ui.Press("Open");
+  });
+  EXPECT_TRUE(selector.Run());
+  EXPECT_EQ(selector.GetSelectedPath(), Sample(L"000-001.SMP"));
+}
+
+TEST_F(FileSelectorTest, SavingCompletesTheNameAsksBeforeReplacingAndRemembersTheFolder) {
+  Selector selector(Kind(ESelectorKind::SaveSample), Sample(L"new.SMP"), &folders.samples);
+  selector.AddFileTypeFilters({EFileType::Sample, EFileType::Method}, L"All documents");
+  ui.OnDialog([&] {
+    messages.AnswerNext(EMessageAnswer::No);
+    ExpectRefused([&] { ui.ChooseFile("foreign"); }, text::SelectorConfirmReplace);
+    ExpectRefused([&] { ui.ChooseFile("nowhere/x"); }, text::SelectorFolderMissing);
+    ui.ChooseFileType("*.MTH");
+    ui.ChooseFile("Run 1.5");
+  });
+  EXPECT_TRUE(selector.Run());
+  EXPECT_EQ(selector.GetSelectedPath(), Sample(L"Run 1.5.MTH"));
+  EXPECT_EQ(folders.methods.GetFolderText(), Sample(L""));
+}
+
+TEST_F(FileSelectorTest, CancellingTheDestinationCancelsTheChoice) {
+  struct Cancelling : Selector {
+    using Selector::Selector;
+    bool EditDestination(const CFileSpec& proposal) override {
+      proposed = proposal.GetFileName();
+      return false;
+    }
+    CStr proposed;
+  };
+  for (const auto& [kind, name] : {std::pair{ESelectorKind::Report, L"*.SMP"}, {ESelectorKind::ListFiles, L"List.SMP"}}) {
+    Cancelling selector(Kind(kind), {}, &folders.samples);
+    ui.OnDialog([&] { ui.ChooseFiles({"alumina.SMP", "dust.SMP"}); });
+    EXPECT_FALSE(selector.Run());
+    EXPECT_TRUE(selector.IsCancelled());
+    EXPECT_TRUE(selector.GetFileVector().empty());
+    EXPECT_EQ(selector.proposed, name);
+  }
+}
+
+TEST_F(FileSelectorTest, TheUsersColumnsAreKept) {
+  const auto header = [] { return QApplication::activeModalWidget()->findChild<QTreeView*>()->header(); };
+  ui.OnDialog([&] {
+    header()->hideSection(1);
+    ui.ChooseFile("blank");
+  });
+  EXPECT_TRUE(Selector(Kind(ESelectorKind::OpenSample), {}, &folders.samples).Run());
+  EXPECT_EQ(ReadProfileInt(GetRegistryFile(), L"FileSelector", L"ColumnCount"), 3);
+  EXPECT_EQ(ReadProfileString(GetRegistryFile(), L"FileSelector", L"ColumnUID1"),
+            L"{D73652B0-49BC-4CD1-99BE-8334B872A8C6}");
+
+  ui.OnDialog([&] {
+    EXPECT_TRUE(header()->isSectionHidden(1) && !header()->isSectionHidden(2));
+    ui.Press("Cancel");
+  });
+  EXPECT_FALSE(Selector(Kind(ESelectorKind::Convert), {}, &folders.samples).Run());
+}
+
+TEST_F(FileSelectorTest, TheOwnFormFiltersSortsAndRefusesByName) {
+  Selector selector(Kind(ESelectorKind::ListSamples), L"*.SMP", &folders.samples, kComplete);
+  const auto acceptName = [&](const QString& name) {
+    ui.Enter(Selector::FileName, name);
+    ui.Press(form::ProgramOkButton);
+  };
+  ui.OnDialog([&] {
+    EXPECT_THAT(ui.Items(Selector::FileList), ElementsAre("alumina.SMP", "carbon.smp"));
+    EXPECT_THAT(ui.Items(Selector::Status), ElementsAre("All", "Complete"));
+    EXPECT_FALSE(ui.IsEnabled(form::ProgramOkButton));
+    ExpectRefused([&] { acceptName("dust"); }, text::SelectorWrongStatus);
+    ExpectRefused([&] { acceptName("blank"); }, text::SelectorNotAnalyzed);
+
+    ui.Enter(Selector::Folder, "/no/such/folder");
+    EXPECT_TRUE(ui.IsMarked(Selector::Folder));
+    EXPECT_FALSE(ui.IsEnabled(form::ProgramOkButton));
+    ui.Enter(Selector::Folder, folders.params.GetFolderText().ToQString());
+    EXPECT_TRUE(ui.Items(Selector::FileList).isEmpty());
+    ui.Enter(Selector::FileName, Sample(L"c*.SMP").ToQString());
+    EXPECT_THAT(ui.Items(Selector::FileList), ElementsAre("carbon.smp"));
+    ui.DoubleClick(Selector::FileList, 0);
+  });
+  EXPECT_TRUE(selector.Run());
+  EXPECT_THAT(selector.GetFileVector(), ElementsAre(Sample(L"carbon.smp")));
+}
+
+TEST_F(FileSelectorTest, TheOwnFormRemembersSortOrderAndStatus) {
+  Selector selector(Kind(ESelectorKind::ListSamples), L"*.SMP", &folders.samples);
+  selector.SelectAllOnAccept();
+  ui.OnDialog([&] {
+    QHeaderView* header = ui.Control<QTreeWidget>(Selector::FileList)->header();
+    Q_EMIT header->sectionClicked(1);
+    EXPECT_THAT(ui.Items(Selector::FileList), ElementsAre("carbon.smp", "blank.SMP", "alumina.SMP", "dust.SMP"));
+    Q_EMIT header->sectionClicked(1);
+    ui.Choose(Selector::Status, "Complete");
+    ui.Press(form::ProgramOkButton);
+  });
+  EXPECT_TRUE(selector.Run());
+  EXPECT_THAT(selector.GetFileVector(), ElementsAre(Sample(L"alumina.SMP"), Sample(L"carbon.smp")));
+
+  ASSERT_TRUE(folders.samples.WriteSettings(GetSettingsFile()));
+  SFileListEntry stored(L"samples", {}, L"*.SMP");
+  stored.sortAscending = true;
+  stored.ReadSettings(GetSettingsFile());
+  EXPECT_EQ(std::tie(stored.status, stored.sortColumn, stored.sortAscending), std::tuple(kComplete, 1, false));
+  EXPECT_EQ(stored.path, Sample(L"*.SMP"));
+}
+
+TEST_F(FileSelectorTest, AStoredFolderIsRelativeToHomeAndReplacedWhenMissing) {
+  test::WriteFile(GetSettingsFile(), "[A]\nDirectory=methods\n[B]\nDirectory=/no/such/folder\n");
+  for (const auto& [section, folder] : {std::pair{L"A", L"methods/"}, {L"B", L""}, {L"C", L""}}) {
+    SFileListEntry entry(section, {}, L"*.*");
+    entry.ReadSettings(GetSettingsFile());
+    EXPECT_EQ(entry.GetFolderText(), HomeFile(folder).GetPath());
+  }
+  EXPECT_EQ(messages.Count(text::FolderMissing), 1);
+}
+
+TEST_F(FileSelectorTest, TheListSelectorKeepsToItsLimitAndReorders) {
+  std::vector<CStr> paths{Sample(L"blank.SMP")};
+  CFileListSelector selector(Kind(ESelectorKind::ListChoice), &paths, nullptr, 0, L"*.SMP", &folders.samples, 3);
+  ui.OnDialog([&] {
+    EXPECT_THAT(ui.Items(Selector::FileList), ElementsAre("alumina.SMP", "carbon.smp", "dust.SMP"));
+    EXPECT_FALSE(ui.IsEnabled(form::ProgramOkButton));
+    ui.Key(Selector::FileList, Qt::Key_A, Qt::ControlModifier);
+    ui.Press(Selector::AddFiles);
+    EXPECT_THAT(paths, ElementsAre(Sample(L"alumina.SMP"), Sample(L"carbon.smp"), Sample(L"blank.SMP")));
+    EXPECT_FALSE(ui.IsEnabled(Selector::AddFiles));
+    ui.DoubleClick(Selector::FileList, 0);
+    ui.Screenshot("full");
+
+    ui.Choose(Selector::SelectedFiles, 0);
+    ui.Key(Selector::SelectedFiles, Qt::Key_Up, Qt::ControlModifier);
+    ui.Key(Selector::SelectedFiles, Qt::Key_Down, Qt::ControlModifier);
+    ui.Key(Selector::SelectedFiles, Qt::Key_Down, Qt::ControlModifier);
+    ui.Choose(Selector::SelectedFiles, 1);
+    ui.Press(Selector::RemoveFiles);
+    ui.Press(form::ProgramOkButton);
+  });
+  EXPECT_TRUE(selector.Run());
+  EXPECT_THAT(paths, ElementsAre(Sample(L"carbon.smp"), Sample(L"alumina.SMP")));
+}
+
+constexpr int kCombo = 100;
+const form::Template kComboForm{90102, L"Method", form::Column{form::Combo{kCombo}.Chars(30), form::OkCancel{}}};
+
+TEST_F(FileSelectorTest, AFileComboListsDocumentsByNameAndBrowses) {
+  const CFileSpec hydrogen = folders.AddFile(L"methods/a.MTH", L"Hydrogen");
+  folders.AddFile(L"methods/b.SMP", L"Not a method");
+  CStr name = L"Hydrogen";
+  CKQFormDialog dialog(nullptr, kComboForm);
+  auto* combo = dialog.AddField<CMethodCombo>(kCombo, &name, SubsetType{501});
+  dialog.Create();
+  ui.Show(&dialog);
+  EXPECT_THAT(ui.Items(kCombo), ElementsAre("Hydrogen", "Default", "Hydrogen", "• Browse..."));
+  EXPECT_EQ(FindFileByField(EFileCategory::Method, attribute::Description, L"Hydrogen"), hydrogen);
+
+  CFileSpec file;
+  EXPECT_FALSE(combo->GetSelectedFile(file, true));
+  EXPECT_TRUE(combo->GetSelectedFile(file));
+  EXPECT_EQ(file, hydrogen);
+
+  const CFileSpec oxygen = folders.AddFile(L"methods/c.MTH", L"Oxygen");
+  ui.Choose(kCombo, "Oxygen");
+  EXPECT_TRUE(combo->GetSelectedFile(file, true));
+  EXPECT_EQ(std::tie(file, name), std::tuple(oxygen, CStr(L"Oxygen")));
+
+  ui.OnDialog([&] { ui.Press("Cancel"); });
+  ui.Choose(kCombo, "• Browse");
+  EXPECT_FALSE(combo->GetSelectedFile(file, true));
+
+  ui.OnDialog([&] { ui.ChooseFile(Sample(L"hydrogen.MTH").ToQString()); });
+  ui.Choose(kCombo, "• Browse");
+  EXPECT_TRUE(combo->GetSelectedFile(file, true));
+  EXPECT_EQ(std::tie(file, name), std::tuple(CFileSpec(Sample(L"hydrogen.MTH")), CStr(L"A method")));
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+#include <gmock/gmock.h>
+
+#include <QLabel>
+#include <QTableView>
+#include <QTest>
+
+#include "support/captured_messages.h"
+#include "support/driver.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/grid/grid_sub_editor.h"
+#include "units/formatter.h"
+
+namespace {
+
+using namespace form;
+using testing::ElementsAre;
+using Rowed = CKQGridSubEditor;
+
+constexpr int kTable = 100;
+enum TableColumn { Pressure, Repeats, Gas, Used };
+
+const Template kTableForm{90101, L"Pressures",
+                          Column{Row{Grid{kTable}.Chars(50).Lines(8), Rowed::ButtonColumn()}, OkCancel{}}};
+
+struct Point {
+  double pressure = 0;
+  unsigned short repeats = 0;
+  CStr gas = L"H2";
+  bool used = true;
+};
+
+/// Pressures must not fall, and the first point must be used.
+class PointTable : public CKQGridSubEditor {
+ public:
+  PointTable(CKQBaseView* view, std::vector<Point>& points) : CKQGridSubEditor(view, kTable), points_(points) {
+    AttachButtons();
+  }
+
+  void SetupGrid() override {
+    const auto fixed = SNumericFormat::Fixed(8, 2);
+    const auto whole = SNumericFormat::Fixed(2, 0);
+    AddNumericColumn(L"Target pressure (%Unit)", L"Enter %min to %max %Unit.",
+                     TFormatter<double>(0, 950, 0, fixed, fixed, GasPressure_T::Instance()));
+    AddNumericColumn(L"Repeats", L"", TFormatter<unsigned short>(1, 9, 1, whole, whole));
+    AddColumn(L"Gas", 8, L"Choose a gas.");
+    AddColumn(L"Used", 4);
+    Refresh();
+  }
+
+  void Refresh() override {
+    DeleteAllRows();
+    for (int row = 0; row < std::ssize(points_); ++row) Show(row);
+    NumberRows();
+  }
+
+  bool ValidateCell(int row, int column, const CStr& text, bool& /*showError*/) override {
+    if (column == Used) return row > 0 || text == L"1";
+    return column != Pressure || row + 1 == GetDataRowCount() ||
+           GetCellValue<double>(row, column) <= points_[row + 1].pressure;
+  }
+
+  void StoreCell(int row, int column, const CStr& text) override {
+    Point& point = points_[row];
+    if (column == Pressure) point.pressure = GetCellValue<double>(row, column);
+    if (column == Repeats) point.repeats = GetCellValue<unsigned short>(row, column);
+    if (column == Gas) point.gas = text;
+    if (column == Used) point.used = text == L"1";
+    if (rebuildsOnStore) Refresh();
+  }
+
+  bool InsertRow(int row) override {
+    points_.insert(points_.begin() + row, Point{row > 0 ? points_[row - 1].pressure : 0});
+    CKQGridSubEditor::InsertRow(row);
+    Show(row);
+    return true;
+  }
+  bool AppendRow() override { return InsertRow(GetDataRowCount()); }
+  bool DeleteRow(int row) override {
+    points_.erase(points_.begin() + row);
+    return CKQGridSubEditor::DeleteRow(row);
+  }
+  void ClearRows() override {
+    points_.clear();
+    DeleteAllRows();
+  }
+
+  bool rebuildsOnStore = false;
+
+ private:
+  void Show(int row) {
+    SetNumericCell(row, Pressure, points_[row].pressure);
+    SetNumericCell(row, Repeats, points_[row].repeats, true);
+    SetComboCell(row, Gas, points_[row].gas, {L"H2", L"CO"}, 4);
+    SetCheckCell(row, Used, points_[row].used);
+  }
+
+  std::vector<Point>& points_;
+};
+
+class GridTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(dialog.Create());
+    ui.Show(&dialog);
+    dialog.SetModified(false);
+  }
+
+  std::vector<double> Pressures() const {
+    std::vector<double> pressures;
+    for (const Point& point : points) pressures.push_back(point.pressure);
+    return pressures;
+  }
+  QString Corner() const { return dialog.findChild<QLabel*>("corner")->text(); }
+  QString Header(int section, Qt::Orientation orientation) const {
+    return ui.Control<QTableView>(kTable)->model()->headerData(section, orientation).toString();
+  }
+
+  test::CapturedMessages messages;
+  Driver ui;
+  std::vector<Point> points{{100.123456, 2}, {200}, {760}};
+  CMessageFormDlg dialog{nullptr, kTableForm};
+  PointTable& table = *new PointTable(&dialog, points);
+};
+
+TEST_F(GridTest, ARejectedEntryStaysMarkedUntilItIsCorrected) {
+  for (const char* wrong : {"951", "", "1.2.3", "201"}) {
+    SCOPED_TRACE(wrong);
+    ui.EnterCell(kTable, 0, Pressure, wrong);
+    EXPECT_EQ(ui.CellText(kTable, 0, Pressure), wrong);
+    EXPECT_TRUE(ui.IsCellMarked(kTable, 0, Pressure));
+    EXPECT_EQ(Corner(), "X");
+    EXPECT_FALSE(ui.IsEnabled(OkButton));
+    EXPECT_EQ(points[0].pressure, 100.123456);
+  }
+  EXPECT_EQ(ui.StatusText(), "Enter 0.00 to 950.00 mmHg.");
+  ui.Screenshot("rejected");
+
+  ui.EnterCell(kTable, 0, Pressure, "1x50");
+  EXPECT_EQ(ui.CellText(kTable, 0, Pressure), "150.00");
+  EXPECT_EQ(points[0].pressure, 150);
+  EXPECT_FALSE(ui.IsCellMarked(kTable, 0, Pressure));
+  EXPECT_EQ(Corner(), "");
+  EXPECT_TRUE(ui.IsEnabled(OkButton));
+}
+
+TEST_F(GridTest, AnEntryThatAnotherEditMakesValidIsStored) {
+  ui.EnterCell(kTable, 0, Pressure, "300");
+  ui.EnterCell(kTable, 1, Pressure, "400");
+  EXPECT_TRUE(ui.IsEnabled(OkButton));
+  EXPECT_THAT(Pressures(), ElementsAre(300, 400, 760));
+}
+
+TEST_F(GridTest, OpeningACellAndCheckingTheTableRoundNothing) {
+  ui.Key(kTable, Qt::Key_F2);
+  ui.ClickCell(kTable, 1, Pressure);
+  EXPECT_FALSE(dialog.IsModified());
+  EXPECT_TRUE(table.ValidateAll());
+  EXPECT_EQ(table.GetCellValue<double>(0, Pressure), 100.123456);
+}
+
+TEST_F(GridTest, BlankComboAndCheckCells) {
+  EXPECT_EQ(ui.CellText(kTable, 1, Repeats), "");
+  ui.EnterCell(kTable, 0, Repeats, "");
+  EXPECT_EQ(points[0].repeats, 0);
+  ui.EnterCell(kTable, 1, Gas, "C2H4 and more");
+  EXPECT_EQ(points[1].gas, L"C2H4");
+
+  ui.ToggleCell(kTable, 1, Used);
+  EXPECT_FALSE(points[1].used);
+  ui.ToggleCell(kTable, 0, Used);
+  EXPECT_TRUE(points[0].used && table.IsCellChecked(0, Used));
+  EXPECT_TRUE(ui.IsEnabled(OkButton));
+}
+
+TEST_F(GridTest, AnOpenEditIsStoredByACommandButNotByCancel) {
+  const auto startTyping = [&](const QString& text) {
+    ui.ClickCell(kTable, 2, Pressure);
+    ui.Key(kTable, Qt::Key_F2);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+  };
+  startTyping("800");
+  dialog.CommitCurrentField();
+  EXPECT_EQ(points[2].pressure, 800);
+
+  startTyping("900");
+  ui.Press(CancelButton);
+  EXPECT_EQ(points[2].pressure, 800);
+}
+
+TEST_F(GridTest, AnEditorMayRebuildTheTableWhileItStores) {
+  table.rebuildsOnStore = true;
+  ui.EnterCell(kTable, 1, Pressure, "250");
+  EXPECT_EQ(ui.CellText(kTable, 1, Pressure), "250.00");
+  EXPECT_EQ(table.GetCurrentRow(), 1);
+}
+
+TEST_F(GridTest, FollowsTheUnits) {
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  GetBaseUnits().NotifyUnitsChanged();
+  EXPECT_EQ(Header(Pressure, Qt::Horizontal), "Target pressure (kPa)");
+  EXPECT_EQ(ui.CellText(kTable, 2, Pressure), "101.325");
+  ui.EnterCell(kTable, 2, Pressure, "100");
+  EXPECT_NEAR(points[2].pressure, 750.06, 0.01);
+}
+
+TEST_F(GridTest, RowCommandsKeepToTheLimits) {
+  table.SetMinRows(3);
+  table.SetMaxRows(5);
+  ui.ClickCell(kTable, 1, Gas);
+  EXPECT_FALSE(ui.IsEnabled(Rowed::DeleteButton));
+
+  ui.Press(Rowed::InsertButton);
+  EXPECT_EQ(table.GetGrid()->GetCurrentCell(), (SCellId{2, 1}));
+  ui.Press(Rowed::AppendButton);
+  EXPECT_THAT(Pressures(), ElementsAre(100.123456, 100.123456, 200, 760, 760));
+  EXPECT_EQ(Header(4, Qt::Vertical), "5");
+  EXPECT_FALSE(ui.IsEnabled(Rowed::InsertButton) || ui.IsEnabled(Rowed::AppendButton));
+
+  ui.Press(Rowed::DeleteButton);
+  EXPECT_EQ(table.GetCurrentRow(), 3);
+  EXPECT_TRUE(ui.IsEnabled(Rowed::AppendButton));
+  table.AddRows(5);
+  EXPECT_EQ(table.GetDataRowCount(), 5);
+}
+
+TEST_F(GridTest, AnEmptiedTableIsValidModifiedAndCanGrowAgain) {
+  ui.EnterCell(kTable, 0, Pressure, "999");
+  messages.AnswerNext(EMessageAnswer::No);
+  ui.Press(Rowed::DeleteAllButton);
+  EXPECT_EQ(points.size(), 3u);
+  messages.AnswerNext(EMessageAnswer::Yes);
+  ui.Press(Rowed::DeleteAllButton);
+  EXPECT_TRUE(points.empty());
+  EXPECT_EQ(Corner(), "");
+  EXPECT_TRUE(ui.IsEnabled(OkButton));
+
+  ui.Press(Rowed::AppendButton);
+  dialog.SetModified(false);
+  ui.Press(Rowed::DeleteButton);
+  EXPECT_TRUE(points.empty() && dialog.IsModified());
+}
+
+TEST_F(GridTest, ReadOnlyLocksCellsAndButtons) {
+  table.SetReadOnly(true);
+  EXPECT_THROW(ui.EnterCell(kTable, 0, Pressure, "5"), std::runtime_error);
+  ui.ToggleCell(kTable, 1, Used);
+  EXPECT_TRUE(points[1].used);
+  for (const int id : {Rowed::InsertButton, Rowed::DeleteButton, Rowed::DeleteAllButton, Rowed::AppendButton}) {
+    EXPECT_FALSE(ui.IsEnabled(id)) << id;
+  }
+  table.SetReadOnly(false);
+  ui.EnterCell(kTable, 0, Pressure, "5");
+  EXPECT_EQ(points[0].pressure, 5);
+}
+
+TEST_F(GridTest, DescriptionsMoveWithTheirColumns) {
+  table.DeleteColumn(Repeats);
+  const CKQBaseColumnInfo* gas = table.GetGrid()->FindColumnInfo(2);
+  ASSERT_NE(gas, nullptr);
+  EXPECT_EQ(gas->GetHeading(), L"Gas");
+  EXPECT_EQ(gas->GetColumnId(), 2);
+  EXPECT_EQ(table.GetGrid()->FindColumnInfo(3), nullptr);
+}
+
+}  // namespace
