@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/storage/subset_file.h"
+#include "foundation/storage/subset_types.h"
 #include "platform/file_system.h"
 
 namespace test {
@@ -27,7 +28,7 @@ DataFolders::DataFolders()
 CFileSpec DataFolders::AddFile(const CStr& pathInHome, const CStr& description, int status, const CStr& creator) {
   const CFileSpec path = CFileSpec::InHome(pathInHome);
   EXPECT_TRUE(MakeFolders(path.GetDirectory()));
-  CSubsetFile file(manager, path, {}, EOpenType::Create);
+  CSubsetFile file(manager, path, CSubsetKey(subset_type::File, path), EOpenType::Create);
   file.SetAttributes({{attribute::Creator, creator}, {attribute::Description, description}});
   file.SetStatusAttribute(static_cast<std::uint16_t>(status));
   EXPECT_TRUE(file.CreateOnDisk() && file.WriteAttributes());

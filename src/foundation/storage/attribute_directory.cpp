@@ -115,6 +115,13 @@ bool CFAttrDirectory::QueryDirectory(FileSelectorItems& items, const AttributeVa
   return true;
 }
 
+void CFAttrDirectory::Rebuild() {
+  const bool auditMode = std::exchange(auditMode_, false);
+  ReadDirectory();
+  ScanDirectory();
+  auditMode_ = auditMode;
+}
+
 /// Takes over what other instances of the program have found.
 void CFAttrDirectory::ReadDirectory() {
   for (CFAttrDirEntry& entry : database_.Read()) {

@@ -31,6 +31,8 @@ class CFAttrDirectory {
   /// Opens the files that have changed, then lists in the order of their names those that the owner accepts or an
   /// `include` condition matches, less those that an `exclude` condition matches. False when the folder is gone.
   bool QueryDirectory(FileSelectorItems& items, const AttributeValues& include, const AttributeValues& exclude);
+  /// Brings the cache up to date even in audit mode, where nothing else lets in a file that was put there from outside.
+  void Rebuild();
 
   /// Replaces what is known of a file.
   void UpdateFileAttributes(const CFileSpec& file, const CFAttrGroup& attributes, std::int64_t time);
