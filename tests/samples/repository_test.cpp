@@ -1,3 +1,5 @@
+#include "texts/repository.h"
+
 #include <gmock/gmock.h>
 
 #include "foundation/option_flags.h"
@@ -11,7 +13,6 @@
 #include "support/data_folders.h"
 #include "support/driver.h"
 #include "support/environment.h"
-#include "texts/repository.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ CFileSpec InRoot(const CStr& name = {}) { return HomeFile(L"repository/sample/" 
 class RepositoryTest : public testing::Test {
  protected:
   RepositoryTest() {
-    SetOption(EOption::LogonAndAudit, true);
+    SetOption(EOption::LogonAndAudit);
     GetStorageHooks().writeAuditLine = [this](const CStr& line) { audit.push_back(line); };
     for (const wchar_t* folder : {L"Catalysts/Nickel", L"Catalysts/Platinum", L"Zeolites", L"tvx_samp/example"}) {
       MakeFolders(InRoot(folder).GetPath());

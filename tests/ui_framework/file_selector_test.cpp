@@ -1,3 +1,5 @@
+#include "texts/file_selector.h"
+
 #include <gmock/gmock.h>
 
 #include <QFileDialog>
@@ -9,7 +11,6 @@
 #include "support/data_folders.h"
 #include "support/driver.h"
 #include "support/environment.h"
-#include "texts/file_selector.h"
 #include "ui_framework/files/file_list_selector.h"
 #include "ui_framework/files/file_select_combo_field.h"
 
@@ -106,7 +107,8 @@ TEST_F(FileSelectorTest, CancellingTheDestinationCancelsTheChoice) {
     }
     CStr proposed;
   };
-  for (const auto& [kind, name] : {std::pair{ESelectorKind::Report, L"*.SMP"}, {ESelectorKind::ListFiles, L"List.SMP"}}) {
+  for (const auto& [kind, name] :
+       {std::pair{ESelectorKind::Report, L"*.SMP"}, {ESelectorKind::ListFiles, L"List.SMP"}}) {
     Cancelling selector(Kind(kind), {}, &folders.samples);
     ui.OnDialog([&] { ui.ChooseFiles({"alumina.SMP", "dust.SMP"}); });
     EXPECT_FALSE(selector.Run());
