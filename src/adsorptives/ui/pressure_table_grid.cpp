@@ -1,0 +1,132 @@
+#include "adsorptives/ui/pressure_table_grid.h"
+
+#include <numeric>
+
+#include "adsorptives/pressure_table_base.h"
+#include "texts/adsorptive_editors.h"
+
+namespace {
+
+enum Column { Pressure, Increment, Dose, Interval };
+
+/// The first step that a new table proposes, in the unit of the table's targets.
+constexpr double kFirstStep = 0.1;
+
+}  // namespace
+
+CPTable::CPTable(CKQBaseView* view, int gridId, EMode mode, CPressureTableBase* table, bool highRange, int maxRows)
+    : CKQGridSubEditor(view, gridId), table_(table), highRange_(highRange), absolute_(mode == EMode::Chemisorption) {
+  SetMaxRows(maxRows);
+}
+
+void CPTable::SetColumnFlag(bool showDosingColumns) {
+  if (std::exchange(showDosingColumns_, showDosingColumns) != showDosingColumns) RefreshRows();
+}
+
+void CPTable::SetAbsoluteEntry(bool absolute) {
+  if (std::exchange(absolute_, absolute) != absolute) RefreshRows();
+}
+
+const TFormatter<double>& CPTable::GetPressureFormatter() const {
+  if (!absolute_) return DPressureRel::Formatter();
+  return highRange_ ? DPressureAbsHigh::Formatter() : DPressureAbs::Formatter();
+}
+
+double CPTable::GetPressureScale() const { return absolute_ ? CPressureTableBase::kAbsolutePressureScale : 1; }
+
+void CPTable::RefreshRows() {
+  if (!GetGrid()->GetWnd()) return;
+  GetGrid()->SetRedraw(false);
+  InitGrid();
+  SetupGrid();
+  GetGrid()->SetRedraw(true);
+  GetGrid()->UpdateErrorMark();
+  UpdateButtons();
+}
+
+void CPTable::SetupGrid() {
+  AddNumericColumn(absolute_ ? text::TargetPressureColumn : text::TargetRelativePressureColumn,
+                   allowFalling_ ? text::TargetPressureHint : text::RisingTargetPressureHint, GetPressureFormatter());
+  if (showDosingColumns_) {
+    AddNumericColumn(text::PressureIncrementColumn, text::OptionalTargetValueHint, GetPressureFormatter());
+    AddNumericColumn(text::DoseAmountColumn, text::OptionalTargetValueHint, DDoseIncrement::Formatter());
+    AddNumericColumn(text::EquilibrationIntervalColumn, text::OptionalTargetValueHint,
+                     UIEquilibrationInterval::Formatter());
+  }
+  SetDefaultColumn(Pressure);
+  SetDataRowCount(table_->GetCount());
+  for (int row = 0; row < table_->GetCount(); ++row) ShowRow(row);
+  NumberRows();
+  if (IsReadOnly()) ApplyColumnLock(true);
+}
+
+void CPTable::ShowRow(int row) {
+  SetNumericCell(row, Pressure, PressureAt(row));
+  if (!showDosingColumns_) return;
+  const CPressureData& target = table_->GetAt(row);
+  SetNumericCell(row, Increment, target.pressureIncrement.GetValue() * GetPressureScale(), true);
+  SetNumericCell(row, Dose, target.doseIncrement.GetValue(), true);
+  SetNumericCell(row, Interval, target.equilibrationInterval.GetValue(), true);
+}
+
+bool CPTable::InsertRow(int row) {
+  const double pressure = ProposePressure(row);
+  if (!table_->InsertAt(CPressureData(), row)) return false;
+  StorePressure(row, pressure);
+  CKQGridSubEditor::InsertRow(row);
+  ShowRow(row);
+  return true;
+}
+
+bool CPTable::DeleteRow(int row) { return table_->RemoveAt(row) && CKQGridSubEditor::DeleteRow(row); }
+
+void CPTable::ClearRows() {
+  table_->RemoveAll();
+  CKQGridSubEditor::ClearRows();
+}
+
+bool CPTable::ValidateCell(int row, int column, const CStr& /*text*/, bool& /*showError*/) {
+  if (column != Pressure || row == 0) return true;
+  const double pressure = GetCellValue<double>(row, Pressure);
+  const double previous = GetCellValue<double>(row - 1, Pressure);
+  return allowFalling_ ? pressure != previous : pressure > previous;
+}
+
+void CPTable::StoreCell(int row, int column, const CStr& /*text*/) {
+  CPressureData& target = table_->GetAt(row);
+  switch (column) {
+    case Pressure:
+      StorePressure(row, GetCellValue<double>(row, column));
+      break;
+    case Increment:
+      target.pressureIncrement.Value() = GetCellValue<double>(row, column) / GetPressureScale();
+      break;
+    case Dose:
+      target.doseIncrement.Value() = GetCellValue<double>(row, column);
+      break;
+    case Interval:
+      target.equilibrationInterval.Value() = GetCellValue<unsigned short>(row, column);
+      break;
+  }
+}
+
+double CPTable::PressureAt(int row) const {
+  return row < 0 ? 0 : table_->GetAt(row)[CPressureData::RelativePressure] * GetPressureScale();
+}
+
+/// A pressure that keeps the table in order: halfway between two rows, or one more step after the last.
+double CPTable::ProposePressure(int row) const {
+  const double previous = PressureAt(row - 1);
+  if (row < table_->GetCount()) return std::midpoint(previous, PressureAt(row));
+  const double lastStep = previous - PressureAt(row - 2);
+  const double next = previous + (lastStep != 0 ? lastStep : kFirstStep * GetPressureScale());
+  const double highest = GetPressureFormatter().GetMax();
+  return next > highest ? std::midpoint(previous, highest) : next > 0 ? next : previous / 2;
+}
+
+void CPTable::StorePressure(int row, double pressure) {
+  CPressureData& target = table_->GetAt(row);
+  target[CPressureData::RelativePressure] = pressure / GetPressureScale();
+  // This also tells a first row that the operator has typed over from the untouched default point.
+  if (absolute_) target[CPressureData::AbsolutePressure] = pressure;
+}
