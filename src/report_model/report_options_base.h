@@ -46,6 +46,8 @@ class CReportOptionsBase : public CCoordSubset {
   void AddSelected(ReportId id);
   void RemoveSelected(ReportId id);
   void ClearSelection() { selected_.clear(); }
+  /// In the order in which they were selected.
+  const std::vector<ReportId>& GetSelectedIds() const { return selected_; }
   /// The report types that a run produces: selected and offered, in the order of the list.
   std::vector<CReportTypeBase*> GetSelectedReportTypes() const;
   int GetSelectedCount() const { return static_cast<int>(GetSelectedReportTypes().size()); }
@@ -93,13 +95,12 @@ class CReportOptionsBase : public CCoordSubset {
   virtual void AddOwnOptions(CReportOptionsTable& /*table*/) const {}
 
  private:
-  friend class CROBaseEditor;
-  friend class COrdaneNoviceReportsSubEditor;
+  friend class CReportOptionsFileCombo;
 
   void ReadHeaderOptions(ByteReader& in, int layout);
   void AddOptionRows(CReportOptionsTable& table) const;
 
-  std::vector<ReportId> selected_;  ///< In the order selected.
+  std::vector<ReportId> selected_;
   CStr description_;
   std::uint16_t dataCheck_ = 0;
   std::uint16_t reserved_ = 0;

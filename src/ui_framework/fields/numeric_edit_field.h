@@ -68,6 +68,10 @@ class CKQNumericEditField : public CKQEditField, public CBaseUnitsNotify {
   std::optional<std::pair<T, T>> range_;
 };
 
+/// A named value type with its two labels is a formatted number, not a plain variable with a width and a precision.
+template <class ValueType>
+CKQNumericEditField(int, ValueType*, int, int) -> CKQNumericEditField<typename ValueType::Number>;
+
 extern template class CKQNumericEditField<double>;
 extern template class CKQNumericEditField<unsigned short>;
 extern template class CKQNumericEditField<short>;
