@@ -160,3 +160,18 @@ bool CPointSeriesFilter::FitLowEnd(PointTable& points, double limit) {
   for (int i = 0; i < count; ++i) points[i].x = best.At(points[i].y);
   return true;
 }
+
+ESmoothingResult SmoothPointSeries(PointTable& points) {
+  constexpr int kFewestPoints = 11;
+  if (std::ranges::any_of(points, [](const CKQPoint& point) { return !(point.y > 0); })) {
+    return ESmoothingResult::OrdinateNotPositive;
+  }
+  if (points.GetCount() < kFewestPoints) return ESmoothingResult::TooFewPoints;
+
+  PointTable smoothed = points;
+  CPointSeriesFilter::SmoothSeries(smoothed, CPointSeriesFilter::FitLowEnd(smoothed, smoothed[0].x));
+  CPointSeriesFilter filter;
+  filter.Prepare(smoothed, smoothed.GetCount(), ESeriesDirection::Increasing, ESeriesAbscissa::Y);
+  for (CKQPoint& point : points) point.x = filter.ValueAt(point.y);
+  return ESmoothingResult::Smoothed;
+}

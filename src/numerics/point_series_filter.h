@@ -56,3 +56,9 @@ class CPointSeriesFilter {
   bool logY_ = false;
   bool valid_ = false;
 };
+
+/// The failures have the numbers of the texts that explain them.
+enum class ESmoothingResult { Smoothed = 0, OrdinateNotPositive = 4266, TooFewPoints = 4267 };
+
+/// Replaces each x by the smoothed series' value at its y. Needs more than ten points; a failure changes nothing.
+ESmoothingResult SmoothPointSeries(PointTable& points);

@@ -96,3 +96,15 @@ TEST(PointSeriesFilter, FitsThePowerLawOfTheLowEnd) {
   PointTable tooFew{{1, 1}, {2, 2}, {3, 3}, {4, 4}, {50, 40}};
   EXPECT_FALSE(CPointSeriesFilter::FitLowEnd(tooFew, 1));
 }
+
+TEST(PointSeriesFilter, SmoothsAWholeSeriesOrSaysWhyNot) {
+  PointTable points;
+  for (int i = 0; i < 20; ++i) points.Add({i == 8 ? 8.5 : i, 10.0 + i});
+  ASSERT_EQ(SmoothPointSeries(points), ESmoothingResult::Smoothed);
+  EXPECT_NEAR(points[8].x, 8 + 0.5 * 0.21005, 1e-5);
+
+  points.SetCount(10);
+  EXPECT_EQ(SmoothPointSeries(points), ESmoothingResult::TooFewPoints);
+  points[0].y = 0;
+  EXPECT_EQ(SmoothPointSeries(points), ESmoothingResult::OrdinateNotPositive);
+}

@@ -21,7 +21,7 @@ void CReportCheckListField::UpdateControl() {
     const CReportTypeBase* type = reports.GetReportType(position);
     if (type->IsOffered()) AddItem((type->*nameOf_)(), position, options_.IsSelected(position));
   }
-  CKQListBoxField::SelectItem(highlighted);
+  CKQListBoxField::SelectItem(std::max(highlighted, 0));
   CKQCheckListBoxField::UpdateControl();
 }
 
