@@ -42,6 +42,8 @@ class NewSampleIDControl final : public CCoordSubset {
   CKQField* AttachToForm(CKQBaseView* view);
   /// Opens a window on these settings and the information's prompts; null when they cannot be edited.
   CContainer* OpenEditor(CSampleInformationBase* information);
+  /// Serves the window of `OpenEditor` only.
+  bool Edit(CContainer* window) override;
 
   SubsetType GetTypeId() const override;
   CContainer* OpenContainerWindow() override { return nullptr; }

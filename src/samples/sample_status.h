@@ -13,4 +13,7 @@ inline constexpr std::uint16_t NoAnalysis = 8;
 inline constexpr std::uint16_t Preparing = 16;
 inline constexpr std::uint16_t Prepared = 32;
 
+/// The states in which the sample has been through its degas, or further.
+inline constexpr unsigned kUsed = Complete | Analyzing | Prepared;
+
 }  // namespace sample_status

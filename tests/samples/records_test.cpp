@@ -94,7 +94,7 @@ TEST(SampleInformation, AuditModeTakesThePromptsFromTheSettings) {
 }
 
 TEST(SampleInformation, SuffixIndexComesFromTheFileName) {
-  TestFiles files;
+  test::DataFolders files;
   const std::pair<const wchar_t*, int> cases[] = {{L"123456aa", 1},  {L"123456AZ", 26}, {L"123456zz", 676},
                                                   {L"123456b7", 26}, {L"12345678", 0},  {L"123456a", 0}};
   for (const auto& [name, index] : cases) {

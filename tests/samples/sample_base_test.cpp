@@ -50,7 +50,7 @@ class SampleTest : public testing::Test {
   }
 
   test::CapturedMessages messages;
-  TestFiles files;
+  test::DataFolders files;
   CReportModel model;
   CReportTypeData* page = model.AddReportTypeData(L"Options");
 };

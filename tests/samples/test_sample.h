@@ -1,30 +1,13 @@
 #pragma once
 
-#include "foundation/storage/file_manager.h"
 #include "foundation/storage/subset_file.h"
 #include "samples/collected_data_base.h"
 #include "samples/degas/degas_cond.h"
 #include "samples/sample_base.h"
 #include "samples/sample_information_base.h"
 #include "samples/sample_log.h"
+#include "support/data_folders.h"
 #include "support/environment.h"
-#include "ui_framework/files/file_locations.h"
-
-/// A file manager, with every kind of file in the home folder.
-class TestFiles final : public CFileLocations {
- public:
-  CFileManager& GetFileManager() override { return manager; }
-  SFileListEntry& GetFileType(EFileCategory) override { return folder_; }
-  SFileListEntry& GetSpecialFolder(ESpecialFolder) override { return folder_; }
-  CFileSpec GetOpenSubsetPath(SubsetType) override { return {}; }
-  SubsetType GetActiveDocumentType() override { return 0; }
-  bool IsFileOpenMode2(const CFileSpec&) override { return false; }
-
-  CFileManager manager{L"5917"};
-
- private:
-  SFileListEntry folder_{L"Files", CFileSpec::InHome().GetPath(), L"*.*"};
-};
 
 class TestInformation final : public CSampleInformationBase {
  public:

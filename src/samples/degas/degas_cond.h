@@ -65,6 +65,7 @@ class CDegasCond final : public CCoordSubset, public SDegasValues {
 
   /// Adds to a simple form the combo that imports conditions from a file. The view owns the result.
   CSubEditor* CreateSimpleEditor(CKQBaseView* view, int comboId, int labelId);
+  bool Edit(CContainer* window) override;
 
   SubsetType GetTypeId() const override { return kind_; }
   CStr GetLabel() const override { return description; }

@@ -112,7 +112,8 @@ Text::Text(int id, const std::wstring& text)
 Value::Value(int id, const std::wstring& text)
     : Element(Node{.kind = Kind::Value, .id = id, .text = text, .chars = 8}) {}
 Unit::Unit(const std::wstring& text) : Unit(0, text) {}
-Unit::Unit(int id, const std::wstring& text) : Element(Node{.kind = Kind::Value, .id = id, .text = text, .chars = 4}) {}
+// No least width: Qt would take it in place of the text's, and clip a long unit in a tight form.
+Unit::Unit(int id, const std::wstring& text) : Element(Node{.kind = Kind::Value, .id = id, .text = text}) {}
 Edit::Edit(int id) : Element(Node{.kind = Kind::Edit, .id = id, .chars = 12}) {}
 TextEdit::TextEdit(int id) : Element(Node{.kind = Kind::Edit, .id = id, .chars = 26, .wide = 1}) {}
 Memo::Memo(int id) : Element(Area(Kind::Memo, id, 40, 4)) {}

@@ -1,5 +1,6 @@
 #include "ui_framework/views/form_view.h"
 
+#include <QLayout>
 #include <QScrollArea>
 
 #include "foundation/msg_box.h"
@@ -19,6 +20,11 @@ const form::Template* BuildOrReport(int templateId, QWidget& target) {
 }
 
 QSize NaturalSize(const QWidget& content) {
+  // Nested layouts hear of texts that were set while the form was hidden only when it is shown.
+  for (QLayout* layout : content.findChildren<QLayout*>()) {
+    layout->invalidate();
+    if (layout->parentWidget() != &content) layout->parentWidget()->updateGeometry();
+  }
   QSize size = content.sizeHint().expandedTo(content.minimumSizeHint()).expandedTo({0, 0});
   if (content.hasHeightForWidth()) size.setHeight(content.heightForWidth(size.width()));
   return size;

@@ -1,0 +1,85 @@
+#include "samples/ui/mass_fields_sub_editor.h"
+
+#include "ui_framework/forms.h"
+
+CMassFieldsSubEditor::CMassFieldsSubEditor(CKQBaseView* view, CSampleMass* mass) : CSubEditor(view), mass_(mass) {
+  using namespace sample_control;
+  CreateFields({SampleMass, Density, TubeMass, TotalMass, MassCopy, MassEntered}, true);
+}
+
+CMassFieldsSubEditor::CMassFieldsSubEditor(CKQBaseView* view, CSampleMass* mass, const SMassControls& controls)
+    : CSubEditor(view), mass_(mass) {
+  CreateFields(controls, false);
+}
+
+CMassFieldsSubEditor::Field* CMassFieldsSubEditor::AddNumber(int id, TFormattedNumeric<double>& number, bool labelled) {
+  if (id == 0 || !GetView()->HasControl(id)) return nullptr;
+  const auto neighbour = [&](int other) { return labelled && GetView()->HasControl(other) ? other : 0; };
+  return AddField<Field>(id, &number, neighbour(id - 1), neighbour(id + 1));
+}
+
+void CMassFieldsSubEditor::CreateFields(const SMassControls& controls, bool labelled) {
+  const int entered = controls.firstKindButton;
+  const int calculated = entered + 1;
+  CKQRadioField* kind = nullptr;
+  if (entered != 0 && GetView()->HasControl(entered)) kind = AddField<CKQRadioField>(entered, calculated, &mass_->Kind);
+
+  const auto addMass = [&](int id, DSampleMass& number, int button, void (CMassFieldsSubEditor::*onChanged)()) {
+    Field* field = AddNumber(id, number, labelled);
+    if (field) field->On(EEventKind::ValueCommitted, std::bind_front(onChanged, this));
+    if (field && kind) kind->EnableWhenSelected(field, button);
+    return field;
+  };
+  sample_ = addMass(controls.sampleMass, mass_->SampleMass, entered, &CMassFieldsSubEditor::OnSampleMassChanged);
+  tube_ = addMass(controls.tubeMass, mass_->TubeMass, calculated, &CMassFieldsSubEditor::OnTubeOrTotalChanged);
+  total_ = addMass(controls.totalMass, mass_->TotalMass, calculated, &CMassFieldsSubEditor::OnTubeOrTotalChanged);
+  copy_ = AddNumber(controls.sampleMassCopy, shownCopy_, false);
+  if (copy_) copy_->Disable();
+  density_ = AddNumber(controls.density, mass_->Density, labelled);
+  OnSampleMassChanged();
+}
+
+void CMassFieldsSubEditor::OnSampleMassChanged() {
+  mass_->RecomputeTotal();
+  ShowMasses();
+}
+
+void CMassFieldsSubEditor::OnTubeOrTotalChanged() {
+  mass_->RecomputeSample();
+  ShowMasses();
+}
+
+void CMassFieldsSubEditor::ShowMasses() {
+  shownCopy_ = mass_->SampleMass;
+  // A total below the tube's mass would make the sample's negative.
+  if (total_) total_->SetRange(mass_->GetTubeMass(), mass_->TotalMass.GetMax());
+  for (Field* field : {sample_, tube_, total_, copy_}) {
+    if (field) field->UpdateControl();
+  }
+}
+
+void CMassFieldsSubEditor::Refresh() {
+  OnSampleMassChanged();
+  if (density_) density_->UpdateControl();
+}
+
+std::vector<CMassFieldsSubEditor::Field*> CMassFieldsSubEditor::EditableFields() const {
+  std::vector fields{sample_, tube_, total_, density_};
+  std::erase(fields, nullptr);
+  return fields;
+}
+
+void CMassFieldsSubEditor::CommitModified() {
+  for (Field* field : EditableFields()) {
+    if (field->IsModified() && !field->HasError()) field->ValidateOnLeave();
+  }
+}
+
+void CMassFieldsSubEditor::ShowFields(bool show) {
+  for (Field* field : EditableFields()) field->Show(show);
+  EnableFields(show);
+}
+
+void CMassFieldsSubEditor::EnableFields(bool enable) {
+  for (Field* field : EditableFields()) field->Enable(enable);
+}

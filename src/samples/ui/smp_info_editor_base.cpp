@@ -1,0 +1,104 @@
+#include "samples/ui/smp_info_editor_base.h"
+
+#include "foundation/msg_box.h"
+#include "foundation/storage/file_manager.h"
+#include "samples/sample_base.h"
+#include "samples/ui/mass_fields_sub_editor.h"
+#include "samples/ui/show_new_data.h"
+#include "texts/samples.h"
+#include "ui_framework/files/file_select_combo_field.h"
+#include "ui_framework/forms.h"
+
+using namespace sample_control;
+
+CMethodCombo* CSampleInformationBase::CreateMethodCombo(CKQIEditor* editor, int controlId, SubsetType documentType,
+                                                        const CStr& creator) {
+  auto* combo = editor->AddField<CMethodCombo>(controlId, &MethodFile, documentType, creator);
+  editor->RegisterLockControl(combo, sample_status::kUsed | sample_status::Entered);
+  return combo;
+}
+
+SmpInfoEditorBase::SmpInfoEditorBase(int templateId, CSampleInformationBase* information, CEditorHost* host)
+    : CKQIEditor(templateId, host, information, information->GetFileManager(), information->GetFileSpec()),
+      information_(information),
+      confirmedType_(information->StatusWord),
+      appliedMethod_(information->MethodFile) {
+  if (HasControl(Method)) {
+    const CStr creator = information->GetFileManager()->GetCreatorName(information->GetTypeId());
+    methodCombo_ = information->CreateMethodCombo(this, Method, information->GetRoot()->GetTypeId(), creator);
+    methodCombo_->On(EEventKind::SelectionChanged, [this] { OnMethodChosen(); });
+  }
+  for (int i = 0; i < CSampleInformationBase::kFieldCount; ++i) {
+    const UserField& ids = kUserFields[i];
+    AddTextField(ids.value, information->FieldValue[i], ids.maxLength, input::kPrintable, ids.prompt);
+  }
+  new CMassFieldsSubEditor(this, &information->Mass);
+  AddTextField(Comment, information->Comment, kMaxCommentLength, input::kParagraphs);
+  InitView();
+  UpdatePrompts();
+}
+
+void SmpInfoEditorBase::AddTextField(int id, CStr& text, int maxLength, unsigned filter, int labelId) {
+  if (!HasControl(id)) return;
+  RegisterAccessControlEx(AddField<CKQTextEditField>(id, &text, maxLength, filter | input::kAllowEmpty, labelId), true,
+                          true);
+}
+
+void SmpInfoEditorBase::UpdateControls() {
+  confirmedType_ = information_->StatusWord;
+  appliedMethod_ = information_->MethodFile;
+  CKQIEditor::UpdateControls();
+  UpdatePrompts();
+}
+
+void SmpInfoEditorBase::UpdatePrompts() {
+  for (int number = 1; const UserField& ids : kUserFields) {
+    if (auto* field = dynamic_cast<CKQEditField*>(FindField(ids.value))) {
+      field->SetLabelText(information_->GetPrompt(number));
+      field->Show(!information_->IsFieldOmitted(number));
+    }
+    ++number;
+  }
+}
+
+void SmpInfoEditorBase::SetSubtitle(const CStr& subtitle) {
+  information_->SetExtraText1(subtitle);
+  SetTitle(information_->GetLabel() + (subtitle.IsEmpty() ? CStr() : L" - " + subtitle));
+}
+
+void SmpInfoEditorBase::OnStatusChanged() {
+  const CollectedDataType chosen = information_->StatusWord;
+  if (chosen == confirmedType_) return;
+  if (ConfirmStatusChange(chosen)) {
+    confirmedType_ = chosen;
+  } else {
+    information_->StatusWord = confirmedType_;
+    UpdateControls();
+  }
+}
+
+bool SmpInfoEditorBase::ConfirmStatusChange(CollectedDataType type) {
+  CodeRequest status(0, ERequestKind::GetStatus);
+  const bool unused =
+      ForwardRequestToOwner(status) == EAnswer::Accepted && status.GetCode() == sample_status::NoAnalysis;
+  if (!unused && !CMsgBox().AskYesNo(text::ConfirmDataTypeChange, GetWnd()).IsYes()) return false;
+
+  CodeRequest change(0, ERequestKind::SetStatus);
+  change.SetCodes(type == CollectedDataType::Collected ? sample_status::NoAnalysis : sample_status::Entered);
+  if (ForwardRequestToOwner(change) == EAnswer::Accepted) return true;
+  CMsgBox::Error(text::DataTypeChangeRefused, GetWnd());
+  return false;
+}
+
+void SmpInfoEditorBase::OnMethodChosen() {
+  CFileSpec method;
+  if (!methodCombo_ || !methodCombo_->GetSelectedFile(method, true)) return;
+  auto* sample = dynamic_cast<CSampleBase*>(information_->GetParent());
+  if (sample && sample->LoadFromTemplate(method, true)) {
+    ShowNewData(*this);
+  } else {
+    CMsgBox::SystemError(information_->GetFileError(), method);
+    information_->MethodFile = appliedMethod_;
+    UpdateControls();
+  }
+}

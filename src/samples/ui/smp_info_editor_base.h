@@ -1,0 +1,34 @@
+#pragma once
+
+#include "samples/sample_information_base.h"
+#include "ui_framework/views/kqi_editor.h"
+
+/// The base of the editors of a sample's information. It binds whatever its form has of `SampleFieldRows`,
+/// `SampleMassGroup` and `SampleCommentBox` (sample_forms.h).
+class SmpInfoEditorBase : public CKQIEditor {
+ public:
+  SmpInfoEditorBase(int templateId, CSampleInformationBase* information, CEditorHost* host);
+
+  void UpdateControls() override;
+  /// Shows the prompts, and hides the omitted fields.
+  void UpdatePrompts();
+  /// Titles the editor with the sample's identification and this text.
+  void SetSubtitle(const CStr& subtitle);
+
+ protected:
+  CSampleInformationBase* GetInformation() const { return information_; }
+
+  /// Call it when the user has changed the type of data. A change that is not confirmed is taken back.
+  virtual void OnStatusChanged();
+  /// Asks the user, unless the sample holds no data, and has the sample take the matching status.
+  virtual bool ConfirmStatusChange(CollectedDataType type);
+  virtual void OnMethodChosen();
+
+ private:
+  void AddTextField(int id, CStr& text, int maxLength, unsigned filter, int labelId = 0);
+
+  CSampleInformationBase* information_;
+  CollectedDataType confirmedType_;
+  CStr appliedMethod_;
+  CMethodCombo* methodCombo_ = nullptr;
+};

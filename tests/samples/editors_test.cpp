@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include "samples/degas/degas_port_source.h"
+#include "samples/ui/mass_fields_sub_editor.h"
+#include "samples/ui/sample_id_editor.h"
+#include "samples/ui/smp_info_editor_base.h"
+#include "samples/user_parameter.h"
+#include "support/captured_messages.h"
+#include "support/driver.h"
+#include "test_sample.h"
+#include "texts/degas_conditions.h"
+#include "texts/samples.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/grid/grid_sub_editor.h"
+
+namespace {
+
+using namespace sample_control;
+
+enum { TypeOfData = 11771 };
+enum DegasControl {
+  Import = 99,
+  Steps = 102,
+  Vacuum = 213,
+  HeatingTarget = 222,
+  Hold = 228,
+  Backfill = 230,
+  BackfillType = 231,
+  DegasUnit = 233,
+  Port = 234
+};
+
+const form::Template kInformationForm{
+    99002, L"Sample Information",
+    form::Column{SampleFieldRows(), SampleMassGroup(), form::Radios{TypeOfData, {L"Collected", L"Entered"}},
+                 UserParameterGroup(false), SampleCommentBox()}};
+const form::Template kMethodForm{99003, L"Method",
+                                 form::Column{SampleNamingGroup(true), SamplePromptRows(), UserParameterGroup(true)}};
+
+class InformationEditor final : public SmpInfoEditorBase {
+ public:
+  explicit InformationEditor(TestSample& sample) : SmpInfoEditorBase(kInformationForm, &sample.information, nullptr) {
+    AddField<CKQRadioField>(TypeOfData, TypeOfData + 1, &sample.information.StatusWord)
+        ->On(EEventKind::ButtonClicked, [this] { OnStatusChanged(); });
+    InitView();
+  }
+};
+
+class SampleEditors : public testing::Test {
+ protected:
+  ~SampleEditors() override { delete degasEditor; }
+
+  void ShowDegasEditor(EFeature feature) {
+    auto features = std::make_shared<CProductFeatureSet>();
+    features->Set(feature, true);
+    RegisterProductFeatures(L"Product", features);
+    sample.SetFeatureMap(L"Product");
+    ASSERT_TRUE(sample.degas.Edit(nullptr));
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (auto* editor = dynamic_cast<Editor*>(widget)) degasEditor = editor;
+    }
+    degasEditor->resize(degasEditor->sizeHint());
+    ui.Show(degasEditor);
+  }
+
+  test::CapturedMessages messages;
+  test::DataFolders files;
+  TestSample sample{&files.manager, test::HomeFile(L"a.SMP"), EAccessMode::Edit};
+  Driver ui;
+  Editor* degasEditor = nullptr;
+};
+
+TEST_F(SampleEditors, TheMassIsTheDifferenceOfTwoWeighings) {
+  InformationEditor editor(sample);
+  ui.Show(&editor);
+  EXPECT_FALSE(ui.IsEnabled(TubeMass));
+  ui.Enter(SampleMass, "0.5");
+  EXPECT_EQ(ui.Text(TotalMass), "1.5000");
+
+  ui.Press(MassCalculated);
+  EXPECT_FALSE(ui.IsEnabled(SampleMass));
+  ui.Enter(TubeMass, "12.25");
+  EXPECT_TRUE(editor.HasFieldError());  // The total is now less than the tube.
+  ui.Enter(TotalMass, "13");
+  EXPECT_FALSE(editor.HasFieldError());
+  EXPECT_EQ(ui.Text(MassCopy), "0.7500");
+  EXPECT_EQ(sample.information.Mass.GetSampleMass(), 0.75);
+}
+
+TEST_F(SampleEditors, ChoosingAMethodShowsItsFields) {
+  {
+    TestSample method(&files.manager, test::HomeFile(L"methods/quick.MTH"), EAccessMode::Edit);
+    method.GetSubsetFile()->SetAttribute(attribute::Creator, L"5917");
+    method.SetLabel(L"Quick");
+    method.information.Prompt[1] = L"Chemist:";
+    method.information.Omit3 = true;
+    ASSERT_TRUE(method.Save());
+  }
+  InformationEditor editor(sample);
+  ui.Show(&editor);
+  EXPECT_TRUE(ui.IsVisible(Value3) && !ui.IsVisible(Value4));
+  ui.Choose(Method, "Quick");
+  EXPECT_EQ(ui.Text(Value1), "Quick");
+  EXPECT_EQ(ui.Text(Prompt2), "Chemist:");
+  EXPECT_FALSE(ui.IsVisible(Value3));
+  EXPECT_TRUE(editor.IsModified());
+}
+
+TEST_F(SampleEditors, ChangingTheTypeOfDataNeedsConsentOnceThereIsData) {
+  InformationEditor editor(sample);
+  ui.Show(&editor);
+  ui.Press(TypeOfData + 1);
+  EXPECT_EQ(sample.GetTypeWord(), sample_status::Entered);
+
+  messages.AnswerNext(EMessageAnswer::No);
+  ui.Press(TypeOfData);
+  EXPECT_TRUE(ui.IsChecked(TypeOfData + 1));
+  messages.AnswerNext(EMessageAnswer::Yes);
+  ui.Press(TypeOfData);
+  EXPECT_EQ(sample.GetTypeWord(), sample_status::NoAnalysis);
+}
+
+TEST_F(SampleEditors, AMethodDefinesNamesAndParametersThatASampleShows) {
+  CUserParameterList parameters;
+  NewSampleIDControl& naming = sample.GetInfoRef();
+  {
+    SampleIDEditor editor(kMethodForm, &naming, &sample.information, nullptr);
+    parameters.AttachToForm(&editor);
+    editor.InitView();
+    ui.Show(&editor);
+    EXPECT_FALSE(ui.IsEnabled(SequenceNumber));
+    ui.SetChecked(UseOwnFolder, true);
+    ui.SetChecked(UseOwnSequence, true);
+    ui.Enter(SequenceNumber, "AB-12");
+    EXPECT_TRUE(ui.IsMarked(SequenceNumber));
+    ui.Enter(SequenceNumber, "AB-0042");
+    ui.Enter(FileNameTemplate, "Pt");
+    EXPECT_TRUE(ui.IsMarked(FileNameTemplate));
+    ui.Enter(FileNameTemplate, "Pt $");
+    ui.SetChecked(ParameterOmit + 1, false);
+    ui.Enter(ParameterName + 1, "pH");
+  }
+  EXPECT_EQ(naming.MakeFileName(true, {}), L"Pt AB-0043");
+
+  InformationEditor editor(sample);
+  parameters.AttachToForm(&editor);
+  ui.Show(&editor);
+  EXPECT_FALSE(ui.IsVisible(ParameterValue));
+  EXPECT_EQ(ui.Text(ParameterName + 1), "pH");
+  ui.Enter(ParameterValue + 1, "1001");
+  EXPECT_TRUE(ui.IsMarked(ParameterValue + 1));
+}
+
+TEST_F(SampleEditors, TheNamingWindowSavesOrDropsBothRecords) {
+  constexpr int kSaveButton = 1422;
+  ASSERT_TRUE(sample.Save());
+  CContainer* window = sample.GetInfoRef().OpenEditor(&sample.information);
+  ASSERT_NE(window, nullptr);
+  ui.Show(window);
+  ui.Enter(SequenceNumber, "A-500");
+  ui.Enter(Prompt2, "Chemist:");
+  ui.Press(kSaveButton);
+  ui.Enter(SequenceNumber, "B-900");
+  ui.Enter(Prompt2, "Nobody:");
+  messages.AnswerNext(EMessageAnswer::No);
+  EXPECT_TRUE(ui.Close(window));
+  EXPECT_EQ(sample.GetInfoRef().MakeSampleID(), L"A-500");
+  EXPECT_EQ(sample.information.GetPrompt(2), L"Chemist:");
+}
+
+TEST_F(SampleEditors, ACommentJoinsTheLogUnlessItIsEmpty) {
+  for (const QString comment : {"", "Tube cracked"}) {
+    ui.OnDialog([&] {
+      ui.Type(1017, comment);
+      ui.Press(form::OkButton);
+    });
+    EXPECT_EQ(sample.GetSampleLog()->PromptAndAddEntry(nullptr), !comment.isEmpty());
+  }
+  ASSERT_EQ(sample.GetSampleLog()->GetEntryCount(), 1);
+  EXPECT_EQ(sample.GetSampleLog()->GetEntry(0).text, L"Comment: Tube cracked");
+}
+
+TEST_F(SampleEditors, DegasConditionsAreImportedEditedAndLocked) {
+  for (const wchar_t* name : {L"Hot", L"Gone"}) {
+    const auto stored = CreateDegasCond(test::HomeFile(L"params/" + CStr(name) + L".DEG"), EAccessMode::Edit);
+    stored->description = name;
+    stored->heatingTarget.SetValue(300);
+    ASSERT_TRUE(stored->Save());
+  }
+  ShowDegasEditor(EFeature::DegasVacuumSetPoint);
+  ui.Choose(Import, "Hot");
+  EXPECT_EQ(ui.Text(HeatingTarget), "573");
+  ui.Enter(Vacuum, "250");
+  EXPECT_EQ(sample.degas.vacuumLevel.GetValue(), 0.25);
+
+  auto* combo = ui.Control<QComboBox>(Import);
+  ASSERT_TRUE(test::HomeFile(L"params/Gone.DEG").Delete());
+  combo->setCurrentIndex(combo->findText("Gone"));
+  Q_EMIT combo->activated(combo->currentIndex());
+  EXPECT_EQ(messages.Count(text::NoDegasConditionsInFile), 1);
+  EXPECT_EQ(sample.degas.description, L"Hot");
+
+  sample.SetTypeWord(sample_status::Analyzing);
+  EXPECT_FALSE(ui.IsEnabled(Vacuum) || ui.IsEnabled(Import));
+}
+
+TEST_F(SampleEditors, DegasStepsAreEditedOrTakenFromAPort) {
+  CDegasCond onPort(nullptr);
+  onPort.backfill = false;
+  GetDegasPortSource() = {[] { return std::vector{0}; }, [&](int, int port) { return port == 1 ? &onPort : nullptr; }};
+  ShowDegasEditor(EFeature::DegasSteps);
+  for (int i = 0; i < 4; ++i) ui.Press(CKQGridSubEditor::AppendButton);
+  EXPECT_FALSE(ui.IsEnabled(CKQGridSubEditor::AppendButton));
+  ui.EnterCell(Steps, 4, 2, "120");
+  ASSERT_EQ(sample.degas.GetStepCount(), 5);
+  EXPECT_EQ(sample.degas.GetStepSoakTime(4).GetValue(), 120);
+  ui.Screenshot("steps");
+
+  ui.Choose(Port, "2");
+  EXPECT_EQ(sample.degas.GetStepCount(), 1);
+  EXPECT_FALSE(ui.IsEnabled(BackfillType));
+  ui.Choose(Port, "None");
+  EXPECT_EQ(ui.CellText(Steps, 4, 2).trimmed(), "120");
+
+  sample.SetTypeWord(sample_status::Prepared);
+  EXPECT_FALSE(ui.IsEnabled(CKQGridSubEditor::DeleteButton));
+}
+
+}  // namespace
