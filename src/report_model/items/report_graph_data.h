@@ -33,6 +33,12 @@ class CReportGraphData final : public CReportDataItemBase {
   /// In the order of drawing, legend and export.
   const List<CRSGraphCurveData>& GetCurves() const { return curves_; }
 
+  /// For a graph that is filled anew. The curves' columns stay in the model.
+  void RemoveAxesAndCurves() {
+    curves_.clear();
+    axes_.clear();
+  }
+
   CRSGraphOverlayData* AddOverlay(const CBoundedPolynomial& polynomial, std::uint32_t xAxisId, std::uint32_t yAxisId);
   CRSGraphOverlayData* AddLineOverlay(double slope, double intercept, std::uint32_t xAxisId, std::uint32_t yAxisId);
   /// A line that marks `value` on the x axis.

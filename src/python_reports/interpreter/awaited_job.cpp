@@ -1,0 +1,69 @@
+#include "python_reports/interpreter/awaited_job.h"
+
+#include <Python.h>
+
+#include <QAbstractEventDispatcher>
+#include <algorithm>
+
+#include "foundation/events/time_one_shot.h"
+#include "foundation/profile.h"
+#include "python_reports/interpreter/py_object.h"
+#include "report_model/report_wait.h"
+
+namespace {
+
+constexpr int kDefaultSeconds = 60;
+constexpr int kMostSeconds = 24 * 60 * 60;
+/// A script inside one long call of compiled code sees the interruption only when that returns.
+constexpr uint32_t kGraceMilliseconds = 5000;
+
+class PackageCheck final : public CAwaitedJob {
+  bool Run() override {
+    const auto imports = [](const char* name) {
+      return NPython::CPyObject(PyImport_ImportModule(name), false).IsValid();
+    };
+    return imports("numpy") && imports("scipy");
+  }
+};
+
+}  // namespace
+
+CAwaitedJob::CAwaitedJob() : uiThread_(QAbstractEventDispatcher::instance()) {}
+
+CAwaitedJob::EOutcome CAwaitedJob::WaitForCompletion() {
+  const ReportWait otherReportsWait;
+  CTimeOneShot grace([this] {
+    CPyManager::Instance().Cancel(shared_from_this());
+    completed_ = true;
+    uiThread_->wakeUp();
+  });
+  CTimeOneShot limit([&] {
+    CPyManager::Instance().Interrupt(shared_from_this());
+    grace.Start(kGraceMilliseconds);
+  });
+  limit.Start(GetScriptTimeLimit() * 1000);
+
+  while (!completed_) uiThread_->processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+  // The worker notifies under the queue's lock: once that is ours, it has let go of the UI thread.
+  CPyManager::Instance().Cancel(shared_from_this());
+  return outcome_;
+}
+
+void CAwaitedJob::Complete(EOutcome outcome) {
+  outcome_ = outcome;
+  completed_ = true;
+  uiThread_->wakeUp();
+}
+
+int GetScriptTimeLimit() {
+  const int seconds = ReadProfileValueAt(GetSettingsFile(), EProfileSection::Public, L"ScriptTimeLimit");
+  return seconds > 0 ? std::min(seconds, kMostSeconds) : kDefaultSeconds;
+}
+
+bool CheckPythonPackages() {
+  static bool present = false;
+  if (present) return true;
+  const auto check = std::make_shared<PackageCheck>();
+  CPyManager::Instance().Post(check);
+  return present = check->WaitForCompletion() == CAwaitedJob::EOutcome::Succeeded;
+}

@@ -1,0 +1,138 @@
+#include "python_reports/interpreter/py_manager.h"
+
+#include <Python.h>
+
+#include <algorithm>
+#include <csignal>
+#include <mutex>
+
+#include "python_reports/interpreter/py_object.h"
+
+using namespace NPython;
+
+namespace {
+
+/// A signal needs no interpreter lock, which a runaway script holds, and also ends a sleep or another system call.
+constexpr int kInterruptSignal = SIGUSR2;
+
+/// Tells a signal for the running job from a late one for the job before.
+std::atomic<bool> interruptRequested = false;
+
+CStr& BaseFolder() {
+  static CStr& folder = *new CStr;
+  return folder;
+}
+
+int RaiseAtEveryLine(PyObject*, PyFrameObject*, int event, PyObject*) {
+  if (event != PyTrace_LINE) return 0;
+  PyErr_SetNone(PyExc_KeyboardInterrupt);
+  return -1;
+}
+
+PyObject* OnInterruptSignal(PyObject*, PyObject*) {
+  if (!interruptRequested) Py_RETURN_NONE;
+  PyEval_SetTrace(RaiseAtEveryLine, nullptr);  // One exception alone, a script could catch.
+  PyErr_SetNone(PyExc_KeyboardInterrupt);
+  return nullptr;
+}
+
+bool InstallInterruptHandler() {
+  static PyMethodDef handler{"interrupt", OnInterruptSignal, METH_VARARGS};
+  const CPyAttribute install(CPyObject(PyImport_ImportModule("signal"), false), L"signal");
+  return install.Call({CPyInt(kInterruptSignal), CPyObject(PyCFunction_New(&handler, nullptr), false)}).IsValid();
+}
+
+bool StartInterpreter() {
+  PyPreConfig preConfig;
+  PyPreConfig_InitIsolatedConfig(&preConfig);
+  preConfig.utf8_mode = 1;
+  if (PyStatus_Exception(Py_PreInitialize(&preConfig))) return false;
+
+  PyConfig config;
+  PyConfig_InitIsolatedConfig(&config);
+  config.site_import = 1;
+  config.write_bytecode = 0;
+  PyStatus status = PyConfig_SetString(&config, &config.home, BaseFolder().GetString());
+  if (!PyStatus_Exception(status))
+    status = PyConfig_SetString(&config, &config.executable, (BaseFolder() + L"/bin/python3").GetString());
+  if (!PyStatus_Exception(status)) status = Py_InitializeFromConfig(&config);
+  PyConfig_Clear(&config);
+  return !PyStatus_Exception(status) && InstallInterruptHandler();
+}
+
+}  // namespace
+
+CPyManager& CPyManager::Instance() {
+  static CPyManager& manager = *new CPyManager;
+  return manager;
+}
+
+CPyManager::CPyManager() {
+  SetPythonBaseFolder(L"" TARVEX_PYTHON_HOME);
+  Start();
+}
+
+void CPyManager::Post(PyJob job) {
+  {
+    const NThread::CMutexLock lock(queue_.mutex);
+    queue_.waiting.push_back(std::move(job));
+  }
+  queue_.posted.Release();
+}
+
+void CPyManager::Cancel(const PyJob& job) {
+  const NThread::CMutexLock lock(queue_.mutex);
+  if (queue_.current == job)
+    queue_.current.reset();
+  else if (const auto waiting = std::ranges::find(queue_.waiting, job); waiting != queue_.waiting.end())
+    queue_.waiting.erase(waiting);
+}
+
+void CPyManager::Interrupt(const PyJob& job) {
+  const NThread::CMutexLock lock(queue_.mutex);
+  if (!job || queue_.current != job) return;
+  interruptRequested = true;
+  pthread_kill(worker_, kInterruptSignal);
+}
+
+bool CPyManager::EndInterruption() {
+  PyEval_SetTrace(nullptr, nullptr);
+  return interruptRequested.exchange(false);
+}
+
+int CPyManager::Run() {
+  worker_ = pthread_self();
+  const bool started = StartInterpreter();
+  for (;;) {
+    queue_.posted.Wait();
+    const PyJob job = TakeNextJob();
+    if (!job) continue;
+    if (!started) {
+      Finish(false);
+      continue;
+    }
+    PyErr_Clear();
+    const bool succeeded = job->Run();
+    PyErr_Clear();
+    EndInterruption();
+    Finish(succeeded);
+  }
+}
+
+PyJob CPyManager::TakeNextJob() {
+  const NThread::CMutexLock lock(queue_.mutex);
+  if (queue_.waiting.empty()) return nullptr;  // It was cancelled.
+  interruptRequested = false;
+  queue_.current = std::move(queue_.waiting.front());
+  queue_.waiting.pop_front();
+  return queue_.current;
+}
+
+void CPyManager::Finish(bool succeeded) {
+  const NThread::CMutexLock lock(queue_.mutex);
+  if (const PyJob job = std::exchange(queue_.current, nullptr)) succeeded ? job->OnSucceeded() : job->OnFailed();
+}
+
+void SetPythonBaseFolder(const CStr& folder) {
+  if (BaseFolder().IsEmpty()) BaseFolder() = folder;
+}

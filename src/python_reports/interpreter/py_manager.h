@@ -1,0 +1,64 @@
+#pragma once
+
+#include <pthread.h>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+
+#include "foundation/events/detached_thread.h"
+#include "foundation/str.h"
+
+/// Work for the interpreter. All three operations are called on its thread, so a job holds copies of its data.
+class CPyScriptBase {
+ public:
+  virtual ~CPyScriptBase() = default;
+
+  virtual bool Run() = 0;
+  virtual void OnSucceeded() {}
+  virtual void OnFailed() {}
+
+  /// Guards what the job shares with the UI thread.
+  NThread::CMutex& GetMutex() { return mutex_; }
+
+ private:
+  NThread::CMutex mutex_;
+};
+
+using PyJob = std::shared_ptr<CPyScriptBase>;
+
+/// The one thread that talks to the interpreter. It starts at the first use, runs jobs one at a time in the order of
+/// posting, and lives until the process ends.
+class CPyManager final : public NThread::CDetachedThread {
+ public:
+  static CPyManager& Instance();
+
+  void Post(PyJob job);
+  /// A job that waits never runs; one that runs goes on, but is not notified.
+  void Cancel(const PyJob& job);
+  /// If the job is running, makes its Python code raise at every line from now on.
+  void Interrupt(const PyJob& job);
+
+  /// For a job that has run its script and wants to tidy up. Returns whether it had been interrupted.
+  static bool EndInterruption();
+
+ private:
+  struct CPyJobQueue {
+    NThread::CMutex mutex;
+    NThread::CSemaphore posted;
+    std::deque<PyJob> waiting;
+    PyJob current;
+  };
+
+  CPyManager();
+  int Run() override;
+  PyJob TakeNextJob();
+  void Finish(bool succeeded);
+
+  CPyJobQueue queue_;
+  pthread_t worker_{};
+};
+
+/// Where the interpreter's library lives. Only a first call before the first script counts; without one it is the
+/// installation that the program was built with.
+void SetPythonBaseFolder(const CStr& folder);
