@@ -10,6 +10,9 @@
 #include "units/value_types/adsorption_values.h"
 #include "units/value_types/sample_values.h"
 
+class CKQBaseView;
+class CSubEditor;
+
 /// Everything that is stored about an adsorptive. A new one is nameless, with the numbers of nitrogen.
 struct SAdsorptiveValues {
   static constexpr const wchar_t* kNoSelection = L"* No Selection *";
@@ -86,6 +89,10 @@ class CGasAdsAdsorptiveData : public CCoordSubset, public SAdsorptiveValues {
   void SetIdentification(const CStr& name) { Name = name; }
   CStr GetLabel() const override { return Name; }
   void SetLabel(const CStr& label) override { Name = label; }
+
+  bool Edit(CContainer* window) override;
+  /// Makes the combo box `comboId` of `view` choose this adsorptive. The view owns the result.
+  CSubEditor* CreateSimpleEditor(CKQBaseView* view, int comboId);
 
   SubsetType GetTypeId() const override { return kind_; }
   /// Also answers a `CDataRequest` of kind `Union` with the formula.

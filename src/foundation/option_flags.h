@@ -6,6 +6,7 @@ enum class EOption {
   SkipServicePromptAlternative = 5,
   ServiceMode = 6,
   LogonAndAudit = 9,
+  GasMixtures = 14,
   ChemisorptionReports = 15,
 };
 
