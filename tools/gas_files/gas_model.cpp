@@ -55,13 +55,15 @@ double GasModel::LiquidVaporPressure(double temperature) const {
 }
 
 double GasModel::SolidVaporPressure(double temperature) const {
-  return triplePressure * std::exp(sublimationEnthalpy * 1000 / kGasConstant * (1 / tripleTemperature - 1 / temperature));
+  return triplePressure *
+         std::exp(sublimationEnthalpy * 1000 / kGasConstant * (1 / tripleTemperature - 1 / temperature));
 }
 
 double GasModel::LiquidVolume(double temperature) const {
   const auto exponent = [&](double t) { return std::pow(1 - t / criticalTemperature, 2.0 / 7); };
   const double criticalCompressibility = 0.29056 - 0.08775 * acentricFactor;
-  return referenceLiquidVolume * std::pow(criticalCompressibility, exponent(temperature) - exponent(referenceTemperature));
+  return referenceLiquidVolume *
+         std::pow(criticalCompressibility, exponent(temperature) - exponent(referenceTemperature));
 }
 
 std::istream& operator>>(std::istream& in, GasModel& gas) {

@@ -70,7 +70,8 @@ CAdsorptiveProperties MakeProperties(const GasModel& gas) {
                         .triplePointPressure = gas.triplePressure};
   record.SetTable(pressures, temperatures, table);
   const double triple = gas.tripleTemperature, critical = gas.criticalTemperature;
-  record.SetCurve(ECurve::SaturationPressure, Curve(temperatures, triple, critical, gas, &GasModel::LiquidVaporPressure));
+  record.SetCurve(ECurve::SaturationPressure,
+                  Curve(temperatures, triple, critical, gas, &GasModel::LiquidVaporPressure));
   record.SetCurve(ECurve::SublimationPressure, Curve(temperatures, 0, triple, gas, &GasModel::SolidVaporPressure));
   record.SetCurve(ECurve::LiquidMolarVolume, Curve(temperatures, triple, critical, gas, &GasModel::LiquidVolume));
   record.SetCurve(ECurve::Gamma, nonIdeality);

@@ -72,8 +72,10 @@ CSubEditor* CGasAdsAdsorptiveData::CreateSimpleEditor(CKQBaseView* view, int com
   return new CNoviceAdsDataSubEditor(view, this, comboId);
 }
 
-CGasAdsAdsorptiveDataEditor::CGasAdsAdsorptiveDataEditor(CEditorHost* host, CGasAdsAdsorptiveData* adsorptive, int templateId)
-    : CKQIEditor(templateId != 0 ? templateId : Choose(*adsorptive), host, adsorptive, adsorptive->GetFileManager(), adsorptive->GetFileSpec()),
+CGasAdsAdsorptiveDataEditor::CGasAdsAdsorptiveDataEditor(CEditorHost* host, CGasAdsAdsorptiveData* adsorptive,
+                                                         int templateId)
+    : CKQIEditor(templateId != 0 ? templateId : Choose(*adsorptive), host, adsorptive, adsorptive->GetFileManager(),
+                 adsorptive->GetFileSpec()),
       gas_(*adsorptive) {
   AddNameFields();
   AddConstantFields();
@@ -92,21 +94,28 @@ void CGasAdsAdsorptiveDataEditor::AddNameFields() {
   auto* name = AddField<CLocalAdsorptiveCombo>(Name, &gas_);
   name->On(EEventKind::SelectionChanged, [this] { OnFileChosen(); });
   RegisterLockControl(name, kLockedOnceAnalysisStarts);
-  RegisterLockControl(AddField<CKQTextEditField>(Formula, &gas_.Formula, kFormulaLength, input::kPrintable, FormulaLabel), kLockedOnceAnalysisStarts);
+  RegisterLockControl(
+      AddField<CKQTextEditField>(Formula, &gas_.Formula, kFormulaLength, input::kPrintable, FormulaLabel),
+      kLockedOnceAnalysisStarts);
 }
 
 void CGasAdsAdsorptiveDataEditor::AddConstantFields() {
-  auto* pressure = AddField<CKQNumericEditField>(ManifoldPressure, &gas_.MaxManifoldPressure, ManifoldPressureLabel, ManifoldPressureUnit);
+  auto* pressure = AddField<CKQNumericEditField>(ManifoldPressure, &gas_.MaxManifoldPressure, ManifoldPressureLabel,
+                                                 ManifoldPressureUnit);
   pressure->On(EEventKind::ValueCommitted, [this] { UpdateEnabling(); });
-  RegisterLockControl(pressure, gas_.HasFeature(EFeature::ManifoldPressureEditableInRun) ? kEditableInRun : kLockedOnceAnalysisStarts);
+  RegisterLockControl(
+      pressure, gas_.HasFeature(EFeature::ManifoldPressureEditableInRun) ? kEditableInRun : kLockedOnceAnalysisStarts);
 
-  auto* diameter = AddField<CKQNumericEditField>(Diameter, &gas_.MolecularDiameter, SNumericFormat::Fixed(6, 3), DiameterLabel, DiameterUnit, UnitsOf<SmallLength_T>());
+  auto* diameter = AddField<CKQNumericEditField>(Diameter, &gas_.MolecularDiameter, SNumericFormat::Fixed(6, 3),
+                                                 DiameterLabel, DiameterUnit, UnitsOf<SmallLength_T>());
   RegisterAccessControlEx(diameter->SetRange(1, 10), true, true);
-  auto* area = AddField<CKQNumericEditField>(Area, &gas_.CrossSectionalArea, SNumericFormat::Fixed(5, 3), AreaLabel, AreaUnit);
+  auto* area =
+      AddField<CKQNumericEditField>(Area, &gas_.CrossSectionalArea, SNumericFormat::Fixed(5, 3), AreaLabel, AreaUnit);
   RegisterAccessControlEx(area->SetRange(0.001, 1), true, true);
   RegisterAccessControlEx(AddField<CKQNumericEditField>(Weight, &gas_.MolecularWeight, WeightLabel), true, false);
   if (HasControl(MassFlow)) {
-    RegisterAccessControlEx(AddField<CKQNumericEditField>(MassFlow, &gas_.MassFlowConstant, MassFlowLabel), true, false);
+    RegisterAccessControlEx(AddField<CKQNumericEditField>(MassFlow, &gas_.MassFlowConstant, MassFlowLabel), true,
+                            false);
   }
 
   auto* nonCondensing = AddField<CKQCheckField>(NonCondensing, &gas_.OptionFlag);
@@ -120,7 +129,8 @@ void CGasAdsAdsorptiveDataEditor::AddConstantFields() {
 
 void CGasAdsAdsorptiveDataEditor::AddPropertyFileFields() {
   if (!gas_.HasFeature(EFeature::PropertyFiles) || !HasControl(OpenProperties)) {
-    HideFields({UsePropertyData, UseFixedFactors, Verified, PropertyFileLabel, PropertyFileName, OpenProperties, SaveProperties});
+    HideFields({UsePropertyData, UseFixedFactors, Verified, PropertyFileLabel, PropertyFileName, OpenProperties,
+                SaveProperties});
     ShowField(CorrectionGroup, gas_.HasFeature(EFeature::FixedCompressibilityFactors));
     return;
   }
@@ -148,7 +158,8 @@ void CGasAdsAdsorptiveDataEditor::AddFactorFields() {
   auto* nonIdeality = AddField<CKQNumericEditField>(NonIdeality, &gas_.NonIdealityFactor, format, NonIdealityLabel);
   RegisterLockControl(nonIdeality->SetRange(-1, 1), kLockedOnceAnalysisStarts);
   RegisterAccessControlEx(nonIdeality, true, true);
-  auto* density = AddField<CKQNumericEditField>(DensityFactor, &gas_.DensityConversionFactor, format, DensityFactorLabel);
+  auto* density =
+      AddField<CKQNumericEditField>(DensityFactor, &gas_.DensityConversionFactor, format, DensityFactorLabel);
   RegisterAccessControlEx(density->SetRange(1e-7, 1), true, true);
 }
 
@@ -163,16 +174,21 @@ void CGasAdsAdsorptiveDataEditor::AddDosingFields() {
   dosing_->ShowButton(DoseFromPsatTube, hasTube || hasPort);
   dosing_->ShowButton(DoseFromSamplePort, hasTube && hasPort);
   if (hasPort) {
-    dosing_->GetButton(hasTube ? DoseFromSamplePort : DoseFromPsatTube)->SetText(gas_.GetDosingModeText(EDosingMode::SamplePort));
+    dosing_->GetButton(hasTube ? DoseFromSamplePort : DoseFromPsatTube)
+        ->SetText(gas_.GetDosingModeText(EDosingMode::SamplePort));
   }
 
-  for (const auto& [id, flag] : {std::pair{ChargeFromInlet, &gas_.DosingOption1}, {PurifySource, &gas_.DosingOption2}, {HeatVaporSource, &gas_.DosingOption3}}) {
+  for (const auto& [id, flag] : {std::pair{ChargeFromInlet, &gas_.DosingOption1},
+                                 {PurifySource, &gas_.DosingOption2},
+                                 {HeatVaporSource, &gas_.DosingOption3}}) {
     CKQField* option = AddField<CKQCheckField>(id, flag);
     RegisterLockControl(option, kLockedOnceAnalysisStarts);
     RegisterAccessControlEx(option, true, true);
   }
   FindField(HeatVaporSource)->On(EEventKind::ButtonClicked, [this] { ApplyDosingRules(); });
-  RegisterAccessControlEx(AddField<CKQNumericEditField>(VaporTemperature, &gas_.VaporTemperature, VaporTemperatureLabel, VaporTemperatureUnit), true, true);
+  RegisterAccessControlEx(AddField<CKQNumericEditField>(VaporTemperature, &gas_.VaporTemperature, VaporTemperatureLabel,
+                                                        VaporTemperatureUnit),
+                          true, true);
 
   if (!hasPort) HideFields({ChargeFromInlet, PurifySource});
   if (!hasVapor) HideFields({DoseVapor});
@@ -248,7 +264,8 @@ int CGasAdsAdsorptiveDataEditor::UpdateEnabling() {
   for (const auto& [id, on] : applies) {
     if (!on) EnableField(id, false);
   }
-  if (dosing_ && !gas_.HasFeature(EFeature::PropertiesFromRecord) && gas_.MaxManifoldPressure.GetValue() > kHighestVaporPressure) {
+  if (dosing_ && !gas_.HasFeature(EFeature::PropertiesFromRecord) &&
+      gas_.MaxManifoldPressure.GetValue() > kHighestVaporPressure) {
     dosing_->EnableButton(DoseVapor, false);
   }
   return lockable;

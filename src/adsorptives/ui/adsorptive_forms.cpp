@@ -18,7 +18,8 @@ struct Parts {
 
 Element Constants(const Parts& parts) {
   std::vector<Cells> rows{
-      {Label{L"&Adsorptive:"}, Combo{Name}.Editable().Chars(28).Tip(L"Type a name, or choose a gas to take its values")},
+      {Label{L"&Adsorptive:"},
+       Combo{Name}.Editable().Chars(28).Tip(L"Type a name, or choose a gas to take its values")},
       {Label{FormulaLabel, L"&Formula:"}, TextEdit{Formula}.Chars(8).Wide(0), Gap{}},
       NumberRow(L"Maximum manifold &pressure:", ManifoldPressure, ManifoldPressureLabel, ManifoldPressureUnit),
       NumberRow(L"&Hard-sphere diameter:", Diameter, DiameterLabel, DiameterUnit),
@@ -35,30 +36,34 @@ Element Correction(const Parts& parts) {
       NumberRow(L"&Density conversion factor:", DensityFactor, DensityFactorLabel),
   };
   if (!parts.propertyFiles) return Group{CorrectionGroup, L"Gas non-ideality", factors};
-  return Group{CorrectionGroup, L"Gas non-ideality", Column{
-      Radio{UsePropertyData, L"Real gas e&quation of state"},
-      Row{Label{PropertyFileLabel, L"Fluid properties:"}, Value{PropertyFileName}.Chars(22).Wide(),
-          Button{OpenProperties, L"&Open..."}, Button{SaveProperties, L"&Export..."}},
-      Check{Verified, L"The properties have been &verified"},
-      Radio{UseFixedFactors, L"Ideal gas &law with non-ideality correction"},
-      factors,
-  }};
+  return Group{CorrectionGroup, L"Gas non-ideality",
+               Column{
+                   Radio{UsePropertyData, L"Real gas e&quation of state"},
+                   Row{Label{PropertyFileLabel, L"Fluid properties:"}, Value{PropertyFileName}.Chars(22).Wide(),
+                       Button{OpenProperties, L"&Open..."}, Button{SaveProperties, L"&Export..."}},
+                   Check{Verified, L"The properties have been &verified"},
+                   Radio{UseFixedFactors, L"Ideal gas &law with non-ideality correction"},
+                   factors,
+               }};
 }
 
 Element Dosing() {
-  return Group{DosingGroup, L"Dosing method", Column{
-      Radios{DoseNormally, {L"Normal", L"From the Psat tube", L"From a sample port"}},
-      Indent{Check{ChargeFromInlet, L"Charge from inlet"}, Check{PurifySource, L"Purify adsorptive"}},
-      Radio{DoseVapor, L"From the vapor source"},
-      Indent{Check{HeatVaporSource, L"Heat the vapor source"},
-             Rows{NumberRow(L"Source &temperature:", VaporTemperature, VaporTemperatureLabel, VaporTemperatureUnit)}},
-  }};
+  return Group{DosingGroup, L"Dosing method",
+               Column{
+                   Radios{DoseNormally, {L"Normal", L"From the Psat tube", L"From a sample port"}},
+                   Indent{Check{ChargeFromInlet, L"Charge from inlet"}, Check{PurifySource, L"Purify adsorptive"}},
+                   Radio{DoseVapor, L"From the vapor source"},
+                   Indent{Check{HeatVaporSource, L"Heat the vapor source"},
+                          Rows{NumberRow(L"Source &temperature:", VaporTemperature, VaporTemperatureLabel,
+                                         VaporTemperatureUnit)}},
+               }};
 }
 
 Element Content(const Parts& parts) {
   Cells content{
       Constants(parts),
-      Row{Check{NonCondensing, L"&Non-condensing adsorptive"}, Button{PsatButton, L"Saturation Press&ures..."}, Spring{}},
+      Row{Check{NonCondensing, L"&Non-condensing adsorptive"}, Button{PsatButton, L"Saturation Press&ures..."},
+          Spring{}},
       Correction(parts),
   };
   if (parts.dosing) content.push_back(Dosing());

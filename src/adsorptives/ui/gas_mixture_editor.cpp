@@ -27,15 +27,17 @@ Element ComponentRows() {
   return Rows(rows);
 }
 
-const Template kGasMixtureForm{12001, L"Gas Mixture", Column{
-    ComponentRows(),
-    Label{SumWarning, L"The percentages do not add up to 100."},
-    Rows{
-        {Value{UnknownMark}, Label{UnknownNote, L"Not in this computer's gas table."}},
-        {Value{ChangedMark}, Label{ChangedNote, L"Differs from this computer's gas table."}},
-    },
-    OkCancel{},
-}};
+const Template kGasMixtureForm{
+    12001, L"Gas Mixture",
+    Column{
+        ComponentRows(),
+        Label{SumWarning, L"The percentages do not add up to 100."},
+        Rows{
+            {Value{UnknownMark}, Label{UnknownNote, L"Not in this computer's gas table."}},
+            {Value{ChangedMark}, Label{ChangedNote, L"Differs from this computer's gas table."}},
+        },
+        OkCancel{},
+    }};
 
 }  // namespace
 
@@ -77,7 +79,8 @@ void CGasMixtureEditor::AddComponent(int row) {
   for (const Choice& choice : choices_) component.gas->AddString(choice.label);
   component.gas->SelectItem(component.startSelection);
   component.gas->On(EEventKind::SelectionChanged, [this] { CheckRows(); });
-  component.percentField = AddField<CKQNumericEditField>(FirstPercent + row, &component.percent, FirstPercentLabel + row);
+  component.percentField =
+      AddField<CKQNumericEditField>(FirstPercent + row, &component.percent, FirstPercentLabel + row);
   component.percentField->On(EEventKind::ValueCommitted, [this] { CheckSum(); });
 }
 
@@ -113,7 +116,8 @@ void CGasMixtureEditor::CheckSum() {
 
 bool CGasMixtureEditor::IsModified() {
   return std::ranges::any_of(components_, [](const Component& component) {
-    return component.gas->GetCurSel() != component.startSelection || component.percent.DiffersAsText(component.startPercent);
+    return component.gas->GetCurSel() != component.startSelection ||
+           component.percent.DiffersAsText(component.startPercent);
   });
 }
 

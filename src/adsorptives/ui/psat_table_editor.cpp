@@ -13,7 +13,8 @@ using namespace form;
 
 constexpr int kMaxPoints = 1000;
 
-const Template kPsatTableForm{PSatTableEditor::kTemplateId, L"Saturation Pressures",
+const Template kPsatTableForm{
+    PSatTableEditor::kTemplateId, L"Saturation Pressures",
     Row{Grid{PSatTableEditor::Points}.Chars(48).Lines(14), Column{CKQGridSubEditor::ButtonColumn(), Spring{}}}};
 
 /// Column 0 is a point's x and column 1 its y. Both must rise from row to row.
