@@ -12,6 +12,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # g++ 12 raises these falsely inside its own library's strings and vectors when it optimises.
   add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds
                       -Wno-maybe-uninitialized)
+else()
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")  # Lets ccache keep precompiled headers.
 endif()
 
 find_program(CCACHE ccache)

@@ -10,6 +10,8 @@ class Clock {
   /// A running periodic call; destroying it stops the call.
   struct Schedule {
     virtual ~Schedule() = default;
+    /// False once the clock that made it is gone.
+    virtual bool IsActive() const { return true; }
   };
 
   virtual ~Clock() = default;
@@ -37,7 +39,7 @@ class PeriodicTimer {
     schedule_ = GetClock().Every(milliseconds, std::move(call));
   }
   void Stop() { schedule_.reset(); }
-  bool IsRunning() const { return schedule_ != nullptr; }
+  bool IsRunning() const { return schedule_ && schedule_->IsActive(); }
 
  private:
   std::unique_ptr<Clock::Schedule> schedule_;

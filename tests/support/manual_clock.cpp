@@ -24,6 +24,8 @@ struct ManualClock::Periodic final : Schedule {
     if (clock) std::erase(clock->periodic_, this);
   }
 
+  bool IsActive() const override { return clock != nullptr; }
+
   ManualClock* clock = nullptr;
   int64_t period = 0;
   int64_t due = 0;
