@@ -82,16 +82,17 @@ SAdsorptiveValues MakeAdsorptive(const GasModel& gas) {
   SAdsorptiveValues values;
   values.Name = CStr::FromUtf8(gas.name);
   values.Formula = CStr::FromUtf8(gas.formula);
-  values.NonIdealityFactor = gas.NonIdeality(std::max(gas.referenceTemperature, kLiquidNitrogenTemperature));
-  values.DensityConversionFactor = gas.referenceLiquidVolume / kStandardMolarVolume;
   values.MolecularDiameter = gas.hardSphereDiameter * kAngstromsPerNanometre;
   values.CrossSectionalArea = gas.crossSectionalArea;
   values.MolecularWeight.SetValue(gas.molecularWeight);
   values.MassFlowConstant.SetValue(gas.massFlowConstant);
   values.PropertyDataName = values.Name + L".FPI";
   values.Properties.SetRecord(MakeProperties(gas));
-  // The default points are measured ones of nitrogen. Other gases get points at the same relative temperatures.
+  // The default factors and saturation pressures are measured ones of nitrogen. Other gases get computed ones, at the
+  // same distances from their boiling point.
   if (values.Formula != CGasAdsAdsorptiveData::kDefaultFormula) {
+    values.NonIdealityFactor = gas.NonIdeality(std::max(gas.referenceTemperature, kLiquidNitrogenTemperature));
+    values.DensityConversionFactor = gas.referenceLiquidVolume / kStandardMolarVolume;
     for (CKQPoint& point : values.PsatTable) {
       point.y *= gas.referenceTemperature / kLiquidNitrogenTemperature;
       point.x = gas.LiquidVaporPressure(point.y);

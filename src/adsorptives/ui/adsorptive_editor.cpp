@@ -151,7 +151,7 @@ void CGasAdsAdsorptiveDataEditor::AddPropertyFileFields() {
 
 void CGasAdsAdsorptiveDataEditor::AddFactorFields() {
   if (!gas_.HasFeature(EFeature::FixedCompressibilityFactors)) {
-    HideFields({NonIdeality, NonIdealityLabel, DensityFactor, DensityFactorLabel});
+    ShowField(FactorPane, false);
     return;
   }
   const SNumericFormat format = SNumericFormat::Fixed(9, 7);
@@ -240,7 +240,8 @@ int CGasAdsAdsorptiveDataEditor::ApplyLockState(unsigned status, bool /*disableO
 
 /// A field is enabled when it applies to the present values and the document's status does not lock it.
 int CGasAdsAdsorptiveDataEditor::UpdateEnabling() {
-  const bool fixed = gas_.CompressibilityCorrection == ECorrection::FixedFactors;
+  const bool fixed =
+      gas_.CompressibilityCorrection == ECorrection::FixedFactors || !gas_.HasFeature(EFeature::PropertyFiles);
   const bool fromReservoir = gas_.DosingMode == EDosingMode::PsatTube || gas_.DosingMode == EDosingMode::SamplePort;
   const bool vaporOptions = gas_.DosingMode == EDosingMode::Vapor && gas_.HasFeature(EFeature::VaporDosingOption);
   const std::pair<int, bool> applies[] = {

@@ -31,10 +31,11 @@ Element Constants(const Parts& parts) {
 }
 
 Element Correction(const Parts& parts) {
-  const Element factors = Rows{
-      NumberRow(L"Non-&ideality factor:", NonIdeality, NonIdealityLabel),
-      NumberRow(L"&Density conversion factor:", DensityFactor, DensityFactorLabel),
-  };
+  const Element factors =
+      Pane{FactorPane, Rows{
+                           NumberRow(L"Non-&ideality factor:", NonIdeality, NonIdealityLabel),
+                           NumberRow(L"&Density conversion factor:", DensityFactor, DensityFactorLabel),
+                       }};
   if (!parts.propertyFiles) return Group{CorrectionGroup, L"Gas non-ideality", factors};
   return Group{CorrectionGroup, L"Gas non-ideality",
                Column{

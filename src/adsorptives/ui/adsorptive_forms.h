@@ -27,6 +27,7 @@ enum Control {
   DoseVapor = 11423,
   NonCondensing = 11432,
   CorrectionGroup = 11434,
+  FactorPane = 11433,
   PropertyFileLabel = 11435,
   PropertyFileName = 11436,
   OpenProperties = 11437,

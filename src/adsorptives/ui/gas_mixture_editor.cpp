@@ -33,8 +33,8 @@ const Template kGasMixtureForm{
         ComponentRows(),
         Label{SumWarning, L"The percentages do not add up to 100."},
         Rows{
-            {Value{UnknownMark}, Label{UnknownNote, L"Not in this computer's gas table."}},
-            {Value{ChangedMark}, Label{ChangedNote, L"Differs from this computer's gas table."}},
+            {Value{UnknownMark}.Chars(2), Label{UnknownNote, L"Not in this computer's gas table."}},
+            {Value{ChangedMark}.Chars(2), Label{ChangedNote, L"Differs from this computer's gas table."}},
         },
         OkCancel{},
     }};
