@@ -276,7 +276,7 @@ void CContainer::ShowChild(int index, bool show) {
   CContainer* child = GetChild(index);
   if (!child) return;
   if (!show) {
-    child->hide();
+    child->HideFrame();
   } else if (!child->offsetToParent_) {
     child->ShowLaidOut(true);
   } else {

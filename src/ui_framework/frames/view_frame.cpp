@@ -53,7 +53,7 @@ bool CKQViewFrame::CreateAndShow(const QRect& rect) {
 void CKQViewFrame::DestroyFrame() {
   if (std::exchange(destroyed_, true)) return;
   posted_.CancelAll();
-  hide();
+  HideFrame();
   OnDestroyFrame();
   Fire(this, EEventKind::WindowClosing, window_event::Destroyed);
   deleteLater();
@@ -155,6 +155,15 @@ void CKQViewFrame::ActivateFrame() {
   if (mdiArea()) mdiArea()->setActiveSubWindow(this);
   raise();
   if (current_) current_->Activate();
+}
+
+void CKQViewFrame::HideFrame() {
+  const bool wasActive = mdiArea() && mdiArea()->currentSubWindow() == this;
+  hide();
+  if (!wasActive) return;
+  QList<QMdiSubWindow*> shown = mdiArea()->subWindowList(QMdiArea::StackingOrder);
+  shown.removeIf([](const QWidget* window) { return window->isHidden(); });
+  mdiArea()->setActiveSubWindow(shown.isEmpty() ? nullptr : shown.last());
 }
 
 void CKQViewFrame::OnMDIActivateHook() {

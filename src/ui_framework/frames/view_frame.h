@@ -46,6 +46,8 @@ class CKQViewFrame : public QMdiSubWindow, public CEventServer, public CPanelHos
 
   /// Restores the frame when minimised, brings it to the front and gives its current panel the focus.
   virtual void ActivateFrame();
+  /// Hides the frame; when it was the active one, the window below it becomes that.
+  void HideFrame();
   /// Shows a text in the status line, when the frame has one.
   void SetStatusText(const CStr& text) override;
   CStr GetStatusText() const;

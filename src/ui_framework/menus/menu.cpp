@@ -29,6 +29,7 @@ void zMenu::AttachTo(QMenuBar& bar) {
 void zMenu::TrackPopupMenu(const QPoint& screenPoint) { root_->exec(screenPoint); }
 
 void zMenu::Refresh() {
+  if (openingHook_) openingHook_();
   Fire(this, EEventKind::MenuOpening, 0);
   if (locked_) ApplyLock();
 }

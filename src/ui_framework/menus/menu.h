@@ -46,6 +46,9 @@ class zMenu : public CEventServer {
     Subscribe(EEventKind::MenuOpening, target, handler);
   }
 
+  /// `hook` runs before the subscribers of `MenuOpening`, which may thus overrule it.
+  void SetOpeningHook(std::function<void()> hook) { openingHook_ = std::move(hook); }
+
   /// Fires `MenuOpening`.
   void Refresh();
   /// Fires `MenuCommand`, whether or not the command has an item or is grey.
@@ -79,6 +82,7 @@ class zMenu : public CEventServer {
 
   std::unique_ptr<QMenu> root_;
   QPointer<QMenuBar> bar_;
+  std::function<void()> openingHook_;
   std::set<CommandId> grey_;
   bool locked_ = false;
 };

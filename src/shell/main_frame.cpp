@@ -1,0 +1,264 @@
+#include "shell/main_frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <iostream>
+
+#include "foundation/auto_restart.h"
+#include "foundation/byte_stream.h"
+#include "foundation/debug_show_state.h"
+#include "foundation/file_version_info.h"
+#include "foundation/msg_box.h"
+#include "foundation/profile.h"
+#include "foundation/storage/coord_subset.h"
+#include "foundation/storage/storage_hooks.h"
+#include "link/layers/data_link.h"
+#include "platform/file_system.h"
+#include "report_model/report_hooks.h"
+#include "report_model/report_model.h"
+#include "shell/commands.h"
+#include "shell/defaults.h"
+#include "shell/file_subsystem.h"
+#include "shell/ui/help_menu.h"
+#include "shell/ui/window_menu.h"
+#include "shell/ui/work_area.h"
+#include "texts/shell.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/frames/window_placement_memory.h"
+#include "ui_framework/menus/menu.h"
+
+namespace {
+
+/// Of the screen, for a window that has no place stored.
+constexpr double kFirstShareOfScreen = 0.85;
+constexpr std::uint32_t kCloseRetryMilliseconds = 200;
+
+CContainer* OpenContainerWindow(CCoordSubset& subset) {
+  auto* window = new CContainer(&subset, true);
+  return window->CreateAndShow() ? window : nullptr;
+}
+
+void ShowWaitCursor(bool show) {
+  show ? QGuiApplication::setOverrideCursor(Qt::WaitCursor) : QGuiApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+CMainFrameBase* GetMainFrame() { return dynamic_cast<CMainFrameBase*>(Workspace::Get()); }
+
+CStr GetApplicationTitle() {
+  const bool isFirstVersion = CFileVersionInfo::QueryStringValue(CFileVersionInfo::EKey::FileVersion) == CStr(L"1.0.0.0");
+  const CStr version = isFirstVersion ? CStr() : CFileVersionInfo::GetProductVersion();
+  return CStr(LoadFormat(text::ApplicationTitle) % CFileVersionInfo::GetProductName() % version).Trim();
+}
+
+CMainFrameBase::CMainFrameBase() : workArea_(new WorkAreaWidget(this)), menu_(std::make_unique<zMenu>()) {
+  setWindowTitle(GetApplicationTitle().ToQString());
+  setCentralWidget(workArea_);
+  resize(screen()->availableSize() * kFirstShareOfScreen);
+  menu_->LoadMenu(kMainMenuId);
+  menu_->AttachTo(*menuBar());
+
+  DocumentHost::Install(this);
+  StorageHooks& storage = GetStorageHooks();
+  storage.openContainerWindow = OpenContainerWindow;
+  storage.showWaitCursor = ShowWaitCursor;
+  storage.getPendingAttribute = [this](const CFileSpec& file, AttributeId id) { return GetPendingAttribute(file, id); };
+  GetReportHooks().getApplicationTitle = GetApplicationTitle;
+}
+
+CMainFrameBase::~CMainFrameBase() {
+  DeleteWindows();
+  // Modeless dialogs unsubscribe from the menu and from this frame as they die.
+  qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
+  GetStorageHooks().openContainerWindow = nullptr;
+  GetStorageHooks().getPendingAttribute = nullptr;
+  DocumentHost::Install(nullptr);
+}
+
+void CMainFrameBase::DeleteWindows() {
+  for (QMdiSubWindow* window : workArea_->subWindowList()) {
+    if (auto* frame = dynamic_cast<CKQViewFrame*>(window)) frame->DestroyFrame();
+  }
+  while (auto* window = workArea_->findChild<QMdiSubWindow*>()) delete window;
+}
+
+void CMainFrameBase::InitFrame() {
+  placement_ = std::make_unique<CWindowPlacementMemory>(GetSettingsFile(), GetSectionName(EProfileSection::Private),
+                                                        L"MainWinPos", true);
+  placement_->Attach(this, false);
+  const int menuCount = menu_->GetMenuItemCount();
+  windowMenu_ = std::make_unique<WindowMenu>(*menu_, *menu_->GetSubMenu(menuCount - 2), *workArea_);
+  helpMenu_ = std::make_unique<HelpMenu>(*menu_, *menu_->GetSubMenu(menuCount - 1), *this);
+  BindCommands();
+  Subscribe(EEventKind::FrameMessage, this, &CMainFrameBase::OnUnitStartMessage, frame_message::FirstUnitStart,
+            frame_message::LastUnitStart);
+}
+
+void CMainFrameBase::BindCommands() {
+  menu_->SetOpeningHook([this] { UpdateMenus(); });
+  menu_->OnCommand(command::Exit, this, &CMainFrameBase::PostClose);
+  menu_->OnCommand(command::CloseAllDocuments, this, &CMainFrameBase::CloseAllDocWindows);
+  menu_->OnCommand(command::CloseAllReports, this, &CMainFrameBase::CloseAllReports);
+  menu_->OnCommand(command::DumpState, this, [] { DumpDebugState(std::clog); });
+  menu_->Subscribe(EEventKind::MenuCommand, this, [] { CMsgBox::ShowUI(true); }, command::ShowMessages);
+}
+
+void CMainFrameBase::UpdateMenus() {
+  for (const CommandId option :
+       {command::Units, command::VideoHelp, command::GridSettings, command::ServiceMode, command::ConvertFiles})
+    menu_->EnableMenuItem(option, !IsUserRestricted());
+  menu_->EnableMenuItem(command::LibraryManager, false);  // This platform has no shell libraries.
+  std::erase_if(reportWindows_, [](const auto& window) { return !window || window->IsDestroyed(); });
+  menu_->EnableMenuItem(command::CloseAllReports, !reportWindows_.empty());
+  SetupFileMenu();
+}
+
+void CMainFrameBase::SetupFileMenu() {
+  const CContainer* root = FindActiveChild();
+  const CContainer* exact = FindActiveChild(0, true);
+  const bool storable = root && (documentTypes_.CanStore(*root->GetSubset()) ||
+                                 (exact->GetSubset() && documentTypes_.Find(exact->GetSubset()->GetTypeId())));
+  menu_->EnableMenuItem(command::SaveAs, storable && !IsUserRestricted());
+  menu_->EnableMenuItem(command::Save, root != nullptr);
+  menu_->EnableMenuItem(command::CloseDocument, root != nullptr);
+  menu_->EnableMenuItem(command::SaveAll, !docWindows_.empty());
+  menu_->EnableMenuItem(command::CloseAllDocuments, !docWindows_.empty());
+}
+
+void CMainFrameBase::EnableMainMenu(bool enable) { menu_->SetLocked(!enable); }
+
+void CMainFrameBase::SetLinkText(const CStr& link) { helpMenu_->SetLink(link); }
+
+void CMainFrameBase::PostMessage(unsigned message, int code) {
+  posted_.Post([this, message, code] { Fire(this, EEventKind::FrameMessage, message, code); });
+}
+
+void CMainFrameBase::OnUnitStartMessage(zEvent* event) {
+  constexpr int kDefaultSeconds = 10;
+  constexpr int kMostSeconds = 3600;
+  const int seconds = ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, L"CommTimeout", kDefaultSeconds);
+  SetLinkResendTimeout(std::clamp(seconds, 1, kMostSeconds) * 1000);
+  StartUnits(static_cast<int>(event->id - frame_message::FirstUnitStart));
+}
+
+void CMainFrameBase::RegisterDocWindow(CContainer* window) {
+  if (window && std::ranges::count(docWindows_, window) == 0) docWindows_.push_back(window);
+}
+
+void CMainFrameBase::UnregisterDocWindow(CContainer* window) { std::erase(docWindows_, window); }
+
+CContainer* CMainFrameBase::FindActiveChild(SubsetType type, bool exact) const {
+  auto* active = dynamic_cast<CContainer*>(workArea_->currentSubWindow());
+  if (!active || std::ranges::count(docWindows_, active->GetRoot()) == 0) return nullptr;
+  CContainer* window = exact ? active : active->GetRoot();
+  return type == 0 || (window->GetSubset() && window->GetSubset()->GetTypeId() == type) ? window : nullptr;
+}
+
+CContainer* CMainFrameBase::FindDocWindowOfType(SubsetType type) const {
+  const auto found =
+      std::ranges::find(docWindows_, type, [](const CContainer* window) { return window->GetSubset()->GetTypeId(); });
+  return found == docWindows_.end() ? nullptr : *found;
+}
+
+CContainer* CMainFrameBase::FindDocWindowForFile(const CFileSpec& file) const {
+  const auto found =
+      std::ranges::find(docWindows_, file, [](const CContainer* window) { return window->GetSubset()->GetFileSpec(); });
+  return found == docWindows_.end() ? nullptr : *found;
+}
+
+bool CMainFrameBase::CloseAllDocWindows() {
+  bool allAgreed = true;
+  // While one window asks, those before it close.
+  for (const auto& window : std::vector<QPointer<CContainer>>(docWindows_.rbegin(), docWindows_.rend())) {
+    if (!window || window->CloseFrame(false)) continue;
+    allAgreed = false;
+    window->ActivateFrame();
+  }
+  return allAgreed;
+}
+
+void CMainFrameBase::AddPendingAttributes(const CFileSpec& file, const CFAttrGroup& attributes) {
+  if (!file.Exists()) pendingAttributes_.emplace(file.GetCanonicalPath().Str(), attributes);
+}
+
+CStr CMainFrameBase::GetPendingAttribute(const CFileSpec& file, AttributeId id) const {
+  const auto found = pendingAttributes_.find(file.GetCanonicalPath().Str());
+  return found == pendingAttributes_.end() ? CStr() : found->second.GetValue(id);
+}
+
+void CMainFrameBase::ForgetPendingAttributes(const CFileSpec& file) { pendingAttributes_.erase(file.GetCanonicalPath().Str()); }
+
+bool CMainFrameBase::IsUserRestricted() const { return GetFileSubsystem() && GetFileSubsystem()->IsUserRestricted(); }
+
+bool CMainFrameBase::PrefersFullEditor() const {
+  return GetFileSubsystem() && GetFileSubsystem()->GetUserType() == CFileSubsystem::EUserType::Advanced;
+}
+
+void CMainFrameBase::RememberFolder(SubsetType type, const CFileSpec& file) {
+  if (CFileSubsystem* files = GetFileSubsystem()) files->GetDirectoryOfType(type).SetFolder(file.GetDirectory());
+}
+
+void CMainFrameBase::RegisterReportFrame(CKQViewFrame* window) { reportWindows_.emplace_back(window); }
+
+void CMainFrameBase::UnregisterReportFrame(CKQViewFrame* window) { std::erase(reportWindows_, window); }
+
+void CMainFrameBase::CloseAllReports() {
+  for (const auto& window : reportWindows_) {
+    if (window) window->PostClose();
+  }
+}
+
+void CMainFrameBase::OpenReportFile(const CFileSpec& file) {
+  const std::optional<Bytes> bytes = ReadWholeFile(file.GetPath());
+  if (!bytes) return CMsgBox::SystemError(LastFileError(), file);
+  auto model = std::make_unique<CReportModel>();
+  ByteReader in(*bytes);
+  const bool whole = model->Read(in);
+  if (model->GetPages().empty()) return CMsgBox::Error(LoadFormat(text::NoReportInFile) % file.GetPath());
+  if (!whole) CMsgBox::Error(LoadFormat(text::ReportFileDamaged) % file.GetPath());
+  OpenReportWindow(std::move(model), CReportDest(), file);
+}
+
+void CMainFrameBase::PostClose() {
+  const auto closeUnlessModal = [this] {
+    if (QApplication::activeModalWidget()) return;
+    closeRetry_.Stop();
+    close();
+  };
+  closeRetry_.Start(kCloseRetryMilliseconds, closeUnlessModal);
+  posted_.Post(closeUnlessModal);
+}
+
+void CMainFrameBase::RequestClose(TextId reason) {
+  forcedCloseReason_ = reason;
+  PostClose();
+}
+
+bool CMainFrameBase::QueryClose() { return CloseAllDocWindows() && QueryCloseInstruments(); }
+
+bool CMainFrameBase::QueryCloseInstruments() {
+  return !IsAutoRestartActive() || CMsgBox().AskYesNo(text::ConfirmCloseWhileBusy).IsYes();
+}
+
+void CMainFrameBase::closeEvent(QCloseEvent* event) {
+  if (closing_) return;
+  Fire(this, EEventKind::FrameMessage, frame_message::CloseRequested);
+  if (placement_) placement_->Save();
+  const bool forced = forcedCloseReason_ != TextId::None;
+  if (forced) CMsgBox::Error(forcedCloseReason_);
+  if (!QueryClose() && !forced) return event->ignore();
+
+  closing_ = true;
+  closeRetry_.Stop();
+  posted_.CancelAll();
+  menu_->SetFlagReturnOld(false);
+  if (placement_) placement_->Detach(true);
+  if (const CDefaults* defaults = GetDefaults()) defaults->WriteINI();
+  // A document window may show a sample that belongs to an instrument.
+  while (!docWindows_.empty()) docWindows_.back()->DestroyFrame();
+  CloseInstruments();
+  Fire(this, EEventKind::WindowClosing, window_event::Close);
+}
