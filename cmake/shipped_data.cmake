@@ -19,4 +19,11 @@ function(tarvex_ship target from to)
 endfunction()
 
 tarvex_ship(shipped_home ${PROJECT_SOURCE_DIR}/data/home ${TARVEX_SHIPPED_HOME})
+
+# The operator's manual, which the Help menu shows.
+add_custom_command(OUTPUT ${TARVEX_SHARE}/manual.md DEPENDS ${PROJECT_SOURCE_DIR}/docs/manual.md VERBATIM
+                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/manual.md ${TARVEX_SHARE}/manual.md)
+add_custom_target(shipped_manual DEPENDS ${TARVEX_SHARE}/manual.md)
+add_dependencies(shipped_data shipped_manual)
+
 install(DIRECTORY ${TARVEX_SHARE} DESTINATION share)

@@ -1,3 +1,13 @@
+#include "app/app_5917.h"
+#include "app/guarded_application.h"
+#include "platform/encoding.h"
 #include "platform/home_folder.h"
+#include "shell/crash_handler.h"
 
-int main() { return PrepareHomeFolder() ? 0 : 1; }
+int main(int argc, char** argv) {
+  CCrashHandler::InstallProcessHandlers(ToUtf8(HomeFolder() + L"Log"));
+  CCrashHandler::InstallThreadHandlers();
+  GuardedApplication application(argc, argv);
+  C5917App product;
+  return application.Run(product);
+}

@@ -14,7 +14,7 @@
 #include "foundation/profile.h"
 #include "foundation/storage/coord_subset.h"
 #include "foundation/storage/storage_hooks.h"
-#include "link/layers/data_link.h"
+#include "link/layers/comm_data_link.h"
 #include "platform/file_system.h"
 #include "report_model/report_hooks.h"
 #include "report_model/report_model.h"
@@ -49,7 +49,7 @@ void ShowWaitCursor(bool show) {
 CMainFrameBase* GetMainFrame() { return dynamic_cast<CMainFrameBase*>(Workspace::Get()); }
 
 CStr GetApplicationTitle() {
-  const bool isFirstVersion = CFileVersionInfo::QueryStringValue(CFileVersionInfo::EKey::FileVersion) == CStr(L"1.0.0.0");
+  const bool isFirstVersion = CFileVersionInfo::QueryStringValue(CFileVersionInfo::EKey::FileVersion) == CStr(L"1.0.0");
   const CStr version = isFirstVersion ? CStr() : CFileVersionInfo::GetProductVersion();
   return CStr(LoadFormat(text::ApplicationTitle) % CFileVersionInfo::GetProductName() % version).Trim();
 }
@@ -140,7 +140,7 @@ void CMainFrameBase::OnUnitStartMessage(zEvent* event) {
   constexpr int kDefaultSeconds = 10;
   constexpr int kMostSeconds = 3600;
   const int seconds = ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, L"CommTimeout", kDefaultSeconds);
-  SetLinkResendTimeout(std::clamp(seconds, 1, kMostSeconds) * 1000);
+  CCommDataLink::SetResendTimeout(std::clamp(seconds, 1, kMostSeconds) * 1000);
   StartUnits(static_cast<int>(event->id - frame_message::FirstUnitStart));
 }
 

@@ -1,0 +1,115 @@
+#include "app/app_5917.h"
+
+#include "adsorptives/adsorptive_data.h"
+#include "app/ordane_lib_main_frame.h"
+#include "foundation/msg_box.h"
+#include "foundation/option_flags.h"
+#include "foundation/storage/subset_registry.h"
+#include "foundation/storage/subset_types.h"
+#include "report_model/ordane_report_options.h"
+#include "samples/degas/degas_cond.h"
+#include "samples/repository/repository_map.h"
+#include "samples/sample_base.h"
+#include "shell/commands.h"
+#include "shell/defaults.h"
+#include "shell/file_subsystem.h"
+#include "shell/ui/unit_selection_dialog.h"
+#include "texts/file_selector.h"
+#include "texts/shell.h"
+#include "ui_framework/files/file_status.h"
+#include "ui_framework/menus/menu.h"
+#include "units/base_units.h"
+
+namespace {
+
+constexpr auto kProductCode = L"5917";
+/// The mode under which the file manager lists the creators of chemisorption files.
+constexpr int kChemisorptionCreator = 1;
+constexpr unsigned kReportableStatuses = sample_status::Complete | sample_status::Analyzing | sample_status::Entered;
+
+std::unique_ptr<CCoordSubset> CreateReportOptions(CFileManager* manager, const CFileSpec& path, EAccessMode mode) {
+  const CReportListBase* catalogue = GetFileSubsystem()->FindDefaultSubset(subset_type::ChemSample);
+  return catalogue ? std::make_unique<COrdaneReportOptions>(*catalogue, manager, path, mode) : nullptr;
+}
+
+void RegisterDocumentCreators() {
+  RegisterSubsetCreator<CDegasCond>(subset_type::DegasConditions, ESubsetPriority::Part);
+  RegisterSubsetCreator<CGasAdsAdsorptiveData>(subset_type::Adsorptive, ESubsetPriority::Part);
+  RegisterSubsetCreator(subset_type::ChemReportOptions, CreateReportOptions, ESubsetPriority::Part);
+}
+
+void RegisterDocumentTypes(DocumentTypes& types) {
+  using namespace subset_type;
+  types.Register(ChemSample, {.pattern = CDefaults::GetExtension(ChemSample), .isNewDocumentType = true, .hasStatus = true});
+  types.Register(ChemMethod, {.pattern = CDefaults::GetExtension(ChemMethod), .hasStatus = true});
+  for (const SubsetType type : {ChemConditions, Adsorptive, ChemReportOptions})
+    types.Register(type, {.pattern = CDefaults::GetExtension(type)});
+  types.RegisterReportTypes(ChemSample, kReportableStatuses);
+  CSampleBase::SetReportMask(types.GetReportMask());
+}
+
+void CheckRepository(CFileSubsystem& files) {
+  CRepositoryMap map(CRepositoryMap::RootIn(files.GetDirectory(EDirectoryKind::Repository).GetFolderText()));
+  if (map.IsValid()) return;
+  CMsgBox::Error(text::RepositoryMapRebuilding);
+  map.Generate();
+}
+
+}  // namespace
+
+/// Keeps the temperatures of an analysis in the same scale as all other temperatures.
+class C5917App::CTieUnits5917 final : public CBaseUnitsNotify {
+ public:
+  CTieUnits5917() { OnUnitChanged(AbsTemp_T::Instance(), GetBaseUnits().GetActiveUnitId(AbsTemp_T::Instance())); }
+
+  void OnUnitChanged(CUnitsType kind, EUnit unit) override {
+    if (kind != AbsTemp_T::Instance()) return;
+    if (unit == EUnit::Kelvin) GetBaseUnits().SetActiveUnit(AbsAnlTemp_T::Instance(), EUnit::AnalysisKelvin);
+    if (unit == EUnit::Celsius) GetBaseUnits().SetActiveUnit(AbsAnlTemp_T::Instance(), EUnit::AnalysisCelsius);
+  }
+};
+
+C5917App::C5917App() = default;
+
+C5917App::~C5917App() = default;
+
+void C5917App::SetupProduct() {
+  BuildProductFeatureTable(kProductCode);
+  RegisterDocumentCreators();
+  SetOption(EOption::ChemisorptionReports);
+}
+
+std::unique_ptr<CMainFrameBase> C5917App::CreateMainFrame() { return std::make_unique<COrdaneLibMainFrame>(); }
+
+std::unique_ptr<CFileSubsystem> C5917App::CreateFileSubsystem() {
+  auto files = std::make_unique<CFileSubsystem>(kProductCode);
+  files->GetFileManager().SetAcceptedFileIds(
+      {{attribute::Creator, kProductCode, kChemisorptionCreator}, {attribute::Creator, L"6143", kChemisorptionCreator}});
+  files->GetFileManager().SetSecondFileIds({{attribute::Creator, L"6190Ligar", kChemisorptionCreator}});
+  if (IsOptionSet(EOption::LogonAndAudit)) CheckRepository(*files);
+  return files;
+}
+
+bool C5917App::RegisterReportCatalogues(CFileSubsystem& /*files*/) { return true; }
+
+void C5917App::InitFileTypes(CMainFrameBase& frame) {
+  RegisterDocumentTypes(frame.GetDocumentTypes());
+  SetStatusTable({{text::StatusAll, 0},
+                  {text::StatusComplete, sample_status::Complete},
+                  {text::StatusAnalyzing, sample_status::Analyzing},
+                  {text::StatusEntered, sample_status::Entered},
+                  {text::StatusNoAnalysis, sample_status::NoAnalysis}});
+  frame.MainMenu().OnCommand(command::Units, this, [&frame] { ShowUnitSelectionDialog(&frame); });
+  tiedUnits_ = std::make_unique<CTieUnits5917>();
+}
+
+std::unique_ptr<CCoordSubset> C5917App::CreateDefaultSample(CFileManager* manager, const CFileSpec& path, EAccessMode mode) {
+  return CreateCoordSubset(manager, subset_type::ChemSample, path, mode, false);
+}
+
+void C5917App::PostStartup() { GetMainFrame()->PostMessage(frame_message::FirstUnitStart); }
+
+void C5917App::ExitInstance() {
+  tiedUnits_.reset();
+  CBaseApp::ExitInstance();
+}

@@ -1,0 +1,111 @@
+#include "app/base_app.h"
+
+#include <iostream>
+
+#include "foundation/auto_restart.h"
+#include "foundation/msg_box.h"
+#include "foundation/profile.h"
+#include "foundation/storage/coord_subset.h"
+#include "platform/file_system.h"
+#include "platform/home_folder.h"
+#include "shell/defaults.h"
+#include "shell/file_subsystem.h"
+#include "shell/main_frame.h"
+#include "shell/ui/log_ui.h"
+#include "texts/shell.h"
+
+namespace {
+
+bool Fail(const CStr& reason) {
+  CMsgBox::Error(reason);
+  return false;
+}
+
+/// Until the log is open, messages only wait; those of a start-up that fails would never be seen.
+void ShowWaitingMessages() {
+  CStr messages;
+  for (const CLogger::SPendingMessage& message : GetLogger().TakePendingMessages()) {
+    if (message.type != EMessageType::LogOnly) messages.AppendWithSeparator(message.text, L"\n\n");
+  }
+  if (messages.IsEmpty()) return;
+  std::cerr << messages << std::endl;
+  RunMessageBox(messages, EMessageType::Error);
+}
+
+}  // namespace
+
+CBaseApp::CBaseApp() = default;
+
+CBaseApp::~CBaseApp() = default;
+
+bool CBaseApp::InitInstance() {
+  if (Start()) return true;
+  ShowWaitingMessages();
+  return false;
+}
+
+bool CBaseApp::Start() {
+  if (!TakeHomeFolder()) return false;
+  ForgetEarlierAutoRestart();
+  defaults_ = std::make_unique<CDefaults>();
+  if (!defaults_->IsValid()) return Fail(text::InvalidDefaults);
+  StartIdleWork();
+
+  SetupProduct();
+  frame_ = CreateMainFrame();
+  files_ = CreateFileSubsystem();
+  if (!RegisterReportCatalogues(*files_)) return Fail(text::InvalidFileSubsystem);
+  frame_->InitFrame();
+  InitFileTypes(*frame_);
+  files_->SetupMenuProcessing(frame_->MainMenu());
+  defaults_->SetupMenuProcessing(frame_->MainMenu());
+  if (!OpenDefaultSubsets()) return false;
+
+  const CFileSpec settings = GetSettingsFile();
+  if (!CMsgBox::AttachUI(std::make_unique<CLogUI>(settings.WithExtension(L"LOG"), settings))) return false;
+  PostStartup();
+  frame_->show();
+  return true;
+}
+
+bool CBaseApp::TakeHomeFolder() {
+  const auto unusable = [](int error) {
+    return Fail(LoadFormat(text::HomeFolderUnusable) % CStr(HomeFolder()) % GetErrorText(error));
+  };
+  if (!PrepareHomeFolder()) return unusable(LastFileError());
+  const InstanceLock::EResult locked = lock_.Acquire(GetSettingsFile().WithExtension(L"lock").GetPath());
+  if (locked == InstanceLock::EResult::HeldByAnother) return Fail(text::AlreadyRunning);
+  if (locked == InstanceLock::EResult::Failed) return unusable(LastFileError());
+  return CanWrite(HomeFolder()) || unusable(EACCES);
+}
+
+bool CBaseApp::OpenDefaultSubsets() {
+  return files_->OpenDefaultSubsets(std::bind_front(&CBaseApp::CreateDefaultSample, this),
+                                    std::bind_front(&CBaseApp::CreateNextDefaultSubset, this));
+}
+
+std::unique_ptr<CCoordSubset> CBaseApp::CreateNextDefaultSubset(CFileManager*, const CFileSpec&, EAccessMode) {
+  return nullptr;
+}
+
+// A timer without delay fires whenever no event waits, so long calculations advance between events.
+void CBaseApp::StartIdleWork() {
+  idle_.setSingleShot(true);
+  QObject::connect(&idle_, &QTimer::timeout, [this] {
+    if (RunParallelQueues()) idle_.start(0);
+  });
+  SetParallelWorkHandler([this] { idle_.start(0); });
+}
+
+void CBaseApp::ExitInstance() {
+  SetParallelWorkHandler({});
+  idle_.stop();
+  GetLogger().DetachUI();
+  // Windows show documents, and documents use the file manager.
+  FlushDeferredDeletes();
+  frame_.reset();
+  FlushDeferredDeletes();
+  files_.reset();
+  defaults_.reset();
+  lock_.Release();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/file_spec.h"
+#include "foundation/storage/subset_key.h"
+
+class CContainer;
+class CCoordSubset;
+class CFileSubsystem;
+class CMainFrameBase;
+
+/// The commands that create, open, save and close documents. They are bound to the main menu while this object lives.
+class DocumentCommands {
+ public:
+  DocumentCommands(CMainFrameBase& frame, CFileSubsystem& files);
+  DocumentCommands(const DocumentCommands&) = delete;
+  DocumentCommands& operator=(const DocumentCommands&) = delete;
+  ~DocumentCommands();
+
+  /// See `CMainFrameBase::NewDocument`.
+  CContainer* NewDocument(SubsetType type);
+
+ private:
+  void OnNew();
+  void OnOpen();
+  void OnSave();
+  void OnSaveAll();
+  void OnSaveAs();
+  void OnCloseDocument();
+  void OnShowCurrentSample();
+
+  /// The next free name for a sample, in the sample folder.
+  CFileSpec ProposeSamplePath() const;
+  /// False when the file does not open; the user has been told.
+  bool OpenDocument(const CFileSpec& file, bool isProposedName);
+  std::unique_ptr<CCoordSubset> OpenExistingFile(const CFileSpec& file);
+  std::unique_ptr<CCoordSubset> PrepareNewFile(SubsetType type, const CFileSpec& file);
+  void UseUpProposedName(CCoordSubset& newSample);
+
+  CMainFrameBase& frame_;
+  CFileSubsystem& files_;
+};
+
+/// Opens a window that owns the document; null when the document is not loaded or has no editor.
+CContainer* ShowDocument(std::unique_ptr<CCoordSubset> document);
