@@ -40,7 +40,8 @@ void RegisterDocumentCreators() {
 
 void RegisterDocumentTypes(DocumentTypes& types) {
   using namespace subset_type;
-  types.Register(ChemSample, {.pattern = CDefaults::GetExtension(ChemSample), .isNewDocumentType = true, .hasStatus = true});
+  types.Register(ChemSample,
+                 {.pattern = CDefaults::GetExtension(ChemSample), .isNewDocumentType = true, .hasStatus = true});
   types.Register(ChemMethod, {.pattern = CDefaults::GetExtension(ChemMethod), .hasStatus = true});
   for (const SubsetType type : {ChemConditions, Adsorptive, ChemReportOptions})
     types.Register(type, {.pattern = CDefaults::GetExtension(type)});
@@ -83,8 +84,8 @@ std::unique_ptr<CMainFrameBase> C5917App::CreateMainFrame() { return std::make_u
 
 std::unique_ptr<CFileSubsystem> C5917App::CreateFileSubsystem() {
   auto files = std::make_unique<CFileSubsystem>(kProductCode);
-  files->GetFileManager().SetAcceptedFileIds(
-      {{attribute::Creator, kProductCode, kChemisorptionCreator}, {attribute::Creator, L"6143", kChemisorptionCreator}});
+  files->GetFileManager().SetAcceptedFileIds({{attribute::Creator, kProductCode, kChemisorptionCreator},
+                                              {attribute::Creator, L"6143", kChemisorptionCreator}});
   files->GetFileManager().SetSecondFileIds({{attribute::Creator, L"6190Ligar", kChemisorptionCreator}});
   if (IsOptionSet(EOption::LogonAndAudit)) CheckRepository(*files);
   return files;
@@ -103,7 +104,8 @@ void C5917App::InitFileTypes(CMainFrameBase& frame) {
   tiedUnits_ = std::make_unique<CTieUnits5917>();
 }
 
-std::unique_ptr<CCoordSubset> C5917App::CreateDefaultSample(CFileManager* manager, const CFileSpec& path, EAccessMode mode) {
+std::unique_ptr<CCoordSubset> C5917App::CreateDefaultSample(CFileManager* manager, const CFileSpec& path,
+                                                            EAccessMode mode) {
   return CreateCoordSubset(manager, subset_type::ChemSample, path, mode, false);
 }
 

@@ -18,7 +18,8 @@ constexpr auto kThermalTranspirationKey = L"ThermalTransp";
 }
 
 COrdaneLibMainFrame::COrdaneLibMainFrame()
-    : thermalTranspiration_(ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, kThermalTranspirationKey, 1) != 0) {
+    : thermalTranspiration_(
+          ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, kThermalTranspirationKey, 1) != 0) {
   setWindowIcon(LoadIcon(icon::Product));
 }
 

@@ -44,8 +44,9 @@ std::optional<SubsetType> DocumentTypes::FindTypeByExtension(const CFileSpec& pa
 }
 
 bool DocumentTypes::IsSampleTypeFile(const CFileSpec& path) const {
-  return std::ranges::any_of(
-      types_, [&](const auto& type) { return type.second.isNewDocumentType && type.second.pattern.HasSameExtension(path); });
+  return std::ranges::any_of(types_, [&](const auto& type) {
+    return type.second.isNewDocumentType && type.second.pattern.HasSameExtension(path);
+  });
 }
 
 bool DocumentTypes::HasStatus(const CFileSpec& path) const {

@@ -124,27 +124,34 @@ SFileListEntry& CFileSubsystem::GetFileType(EFileCategory category) {
     case EFileCategory::AnalysisConditions:
     case EFileCategory::DegasConditions:
     case EFileCategory::ReportOptions:
-    case EFileCategory::SampleTube: return GetDirectory(EDirectoryKind::Parameter);
-    case EFileCategory::Method: return GetDirectory(EDirectoryKind::Method);
-    case EFileCategory::Sample: return GetDirectory(EDirectoryKind::Sample);
-    default: return GetDirectory(EDirectoryKind::Default);
+    case EFileCategory::SampleTube:
+      return GetDirectory(EDirectoryKind::Parameter);
+    case EFileCategory::Method:
+      return GetDirectory(EDirectoryKind::Method);
+    case EFileCategory::Sample:
+      return GetDirectory(EDirectoryKind::Sample);
+    default:
+      return GetDirectory(EDirectoryKind::Default);
   }
 }
 
 SFileListEntry& CFileSubsystem::GetSpecialFolder(ESpecialFolder folder) {
   if (folder == ESpecialFolder::Start) return GetDirectory(EDirectoryKind::Start);
-  return GetDirectory(folder == ESpecialFolder::UserScript ? EDirectoryKind::UserPythonScript : EDirectoryKind::Repository);
+  return GetDirectory(folder == ESpecialFolder::UserScript ? EDirectoryKind::UserPythonScript
+                                                           : EDirectoryKind::Repository);
 }
 
 SFileListEntry& CFileSubsystem::GetDirectoryOfType(SubsetType type) {
-  if (type == subset_type::ScriptTest || type == subset_type::DegasScriptTest) return GetDirectory(EDirectoryKind::Script);
+  if (type == subset_type::ScriptTest || type == subset_type::DegasScriptTest)
+    return GetDirectory(EDirectoryKind::Script);
   return GetFileType(CFileTypeData::FindByPattern(CDefaults::GetExtension(type)).category);
 }
 
 bool CFileSubsystem::IsFileInUse(const CFileSpec& path, int mode) {
   const CStr creator = manager_.GetFileAttribute(path, attribute::Creator);
-  return std::ranges::any_of(manager_.GetAcceptedFileIds(),
-                             [&](const CFAttrValue& accepted) { return accepted.text == creator && accepted.mode == mode; });
+  return std::ranges::any_of(manager_.GetAcceptedFileIds(), [&](const CFAttrValue& accepted) {
+    return accepted.text == creator && accepted.mode == mode;
+  });
 }
 
 void CFileSubsystem::ReportOpenError(int error, const CFileSpec& file) {
@@ -167,7 +174,8 @@ void CFileSubsystem::ReadINIValues() {
 
 bool CFileSubsystem::WriteUserChoices() const {
   return WriteSetting(kUserTypeKey, static_cast<int>(userType_)) && WriteSetting(kRestrictUserKey, restricted_) &&
-         WriteSetting(kShowDegasConditionsKey, showDegasConditions_) && WriteSetting(kWarnIfNoShieldKey, warnIfNoShield_);
+         WriteSetting(kShowDegasConditionsKey, showDegasConditions_) &&
+         WriteSetting(kWarnIfNoShieldKey, warnIfNoShield_);
 }
 
 void CFileSubsystem::WriteINIValues() {
@@ -185,10 +193,10 @@ void CFileSubsystem::SetupMenuProcessing(zMenu& menu) {
       if (!WriteUserChoices()) CMsgBox::Error(NotSavedText());
     });
   };
-  onChoice(command::ToggleUserType, [this] {
-    SetUserMode(userType_ == Basic ? Advanced : Basic, restricted_, MayLeaveRestriction());
-  });
-  onChoice(command::RestrictedUser, [this] { SetUserMode(Basic, true, restricted_ || ChooseOptionsPassword(GetMainFrame())); });
+  onChoice(command::ToggleUserType,
+           [this] { SetUserMode(userType_ == Basic ? Advanced : Basic, restricted_, MayLeaveRestriction()); });
+  onChoice(command::RestrictedUser,
+           [this] { SetUserMode(Basic, true, restricted_ || ChooseOptionsPassword(GetMainFrame())); });
   onChoice(command::BasicUser, [this] { SetUserMode(Basic, false, MayLeaveRestriction()); });
   onChoice(command::AdvancedUser, [this] { SetUserMode(Advanced, false, MayLeaveRestriction()); });
   onChoice(command::ShowDegasConditions, [this] { showDegasConditions_ = !showDegasConditions_; });

@@ -20,7 +20,8 @@ class CFileSubsystem final : public CFileLocations {
   enum class EUserType { Basic = 0, Advanced = 1 };
   enum class EOutput { Report, Print, List, Export };
   /// Makes a default document from the given file; null when there is none, or no further one.
-  using DefaultSubsetFactory = std::function<std::unique_ptr<CCoordSubset>(CFileManager*, const CFileSpec&, EAccessMode)>;
+  using DefaultSubsetFactory =
+      std::function<std::unique_ptr<CCoordSubset>(CFileManager*, const CFileSpec&, EAccessMode)>;
 
   /// Reads its settings; the destructor writes them.
   explicit CFileSubsystem(const CStr& productCode);

@@ -103,7 +103,8 @@ void CMainFrameBase::BindCommands() {
   menu_->OnCommand(command::CloseAllDocuments, this, &CMainFrameBase::CloseAllDocWindows);
   menu_->OnCommand(command::CloseAllReports, this, &CMainFrameBase::CloseAllReports);
   menu_->OnCommand(command::DumpState, this, [] { DumpDebugState(std::clog); });
-  menu_->Subscribe(EEventKind::MenuCommand, this, [] { CMsgBox::ShowUI(true); }, command::ShowMessages);
+  menu_->Subscribe(
+      EEventKind::MenuCommand, this, [] { CMsgBox::ShowUI(true); }, command::ShowMessages);
 }
 
 void CMainFrameBase::UpdateMenus() {
@@ -189,7 +190,9 @@ CStr CMainFrameBase::GetPendingAttribute(const CFileSpec& file, AttributeId id) 
   return found == pendingAttributes_.end() ? CStr() : found->second.GetValue(id);
 }
 
-void CMainFrameBase::ForgetPendingAttributes(const CFileSpec& file) { pendingAttributes_.erase(file.GetCanonicalPath().Str()); }
+void CMainFrameBase::ForgetPendingAttributes(const CFileSpec& file) {
+  pendingAttributes_.erase(file.GetCanonicalPath().Str());
+}
 
 bool CMainFrameBase::IsUserRestricted() const { return GetFileSubsystem() && GetFileSubsystem()->IsUserRestricted(); }
 

@@ -57,8 +57,8 @@ bool Convert(CFileManager& manager, const Conversion& conversion, CStr& remarks)
 
 void ConvertFiles(CMainFrameBase& frame, CFileSubsystem& files) {
   SFileListEntry& folder = files.GetDirectory(EDirectoryKind::Convert);
-  CFileSelector selector(*FindFileSelectorKind(ESelectorKind::Convert), folder.path.WithFileName(L"*.MGD"), &folder, 0, {},
-                         &frame);
+  CFileSelector selector(*FindFileSelectorKind(ESelectorKind::Convert), folder.path.WithFileName(L"*.MGD"), &folder, 0,
+                         {}, &frame);
   if (!selector.Run()) return;
   files.GetDirectory(EDirectoryKind::Sample).SetFolder(selector.GetFolder());
 

@@ -21,7 +21,9 @@ namespace {
 /// The instrument that this one succeeds; its files become this product's when they are next saved.
 constexpr auto kOlderSibling = L"6143";
 
-void ReportNotOpened(const CFileSpec& file) { CMsgBox::Error(LoadFormat(text::DocumentNotOpened) % file.GetFileName()); }
+void ReportNotOpened(const CFileSpec& file) {
+  CMsgBox::Error(LoadFormat(text::DocumentNotOpened) % file.GetFileName());
+}
 
 /// File selectors list no file without a status, so a parameter file that lacks one gets "no analysis".
 void SupplyMissingStatus(CCoordSubset& document) {
@@ -61,7 +63,8 @@ CFileSpec DocumentCommands::ProposeSamplePath() const {
 
 std::unique_ptr<CCoordSubset> DocumentCommands::PrepareNewFile(SubsetType type, const CFileSpec& file) {
   auto document = CreateCoordSubset(&files_.GetFileManager(), type, file, EAccessMode::Edit);
-  if (document && document->IsLoaded()) frame_.AddPendingAttributes(file, document->GetSubsetFile()->GetAttributeGroup());
+  if (document && document->IsLoaded())
+    frame_.AddPendingAttributes(file, document->GetSubsetFile()->GetAttributeGroup());
   return document;
 }
 

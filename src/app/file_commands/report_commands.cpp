@@ -50,7 +50,8 @@ CFileSpec ReportCommands::PreselectedFile(unsigned statuses) const {
   if (!window) return samples;
   window->CommitPendingInput();  // A report reads the editor's unsaved data.
   const auto* sample = dynamic_cast<const CSampleBase*>(window->GetSubset());
-  return sample && (sample->GetTypeWord() & statuses) && sample->GetFileSpec().Exists() ? sample->GetFileSpec() : samples;
+  return sample && (sample->GetTypeWord() & statuses) && sample->GetFileSpec().Exists() ? sample->GetFileSpec()
+                                                                                        : samples;
 }
 
 void ReportCommands::OnListFiles() {
@@ -70,8 +71,8 @@ void ReportCommands::OnReport() {
   const DocumentTypes& types = frame_.GetDocumentTypes();
   CReportFileSelector selector(*FindFileSelectorKind(ESelectorKind::Report),
                                PreselectedFile(types.GetReportMask(files_.GetActiveDocumentType())),
-                               &files_.GetDirectory(EDirectoryKind::Sample), static_cast<int>(types.GetReportMask()), {},
-                               &frame_);
+                               &files_.GetDirectory(EDirectoryKind::Sample), static_cast<int>(types.GetReportMask()),
+                               {}, &frame_);
   if (!selector.Run()) return;
   const std::vector<CFileSpec> chosen = ChosenFiles(selector);
   for (const CFileSpec& file : chosen) CallSampleOfFile(file, selector.GetReportDest(), chosen.size() == 1);
@@ -82,7 +83,8 @@ void ReportCommands::OnExport() {
   options.title = FindFileSelectorKind(ESelectorKind::Export)->title;
   options.okCaption = FindFileSelectorKind(ESelectorKind::Export)->okCaption;
   options.mustExist = true;
-  CFileSelector selector(options, PreselectedFile(kAnyStatus), &files_.GetDirectory(EDirectoryKind::Sample), 0, {}, &frame_);
+  CFileSelector selector(options, PreselectedFile(kAnyStatus), &files_.GetDirectory(EDirectoryKind::Sample), 0, {},
+                         &frame_);
   frame_.GetDocumentTypes().AddTypeFilters(selector, true);
   selector.AddFilter(text::AllDataFiles);
   if (!selector.Run()) return;
@@ -99,7 +101,8 @@ void ReportCommands::OnExport() {
 
 void ReportCommands::ExportFile(const CFileSpec& file, const CReportDest& destination) {
   const auto document = OpenBestCoordSubset(&files_.GetFileManager(), file, EAccessMode::Read, false);
-  if (!document || !document->IsLoaded()) return CMsgBox::Error(LoadFormat(text::DocumentNotOpened) % file.GetFileName());
+  if (!document || !document->IsLoaded())
+    return CMsgBox::Error(LoadFormat(text::DocumentNotOpened) % file.GetFileName());
   auto model = std::make_unique<CReportModel>();
   model->SetTitle(CStr(text::DataReportTitle) + file.GetFileName());
   document->AddToReport(model->AddReportTypeData(model->GetTitle()), *model, exportOptions_, nullptr);

@@ -22,7 +22,9 @@ bool Fail(TextId reason, const CStr& file) {
   return false;
 }
 
-bool IsMethodFile(const CFileSpec& file) { return file.HasSameExtension(CDefaults::GetExtension(subset_type::ChemMethod)); }
+bool IsMethodFile(const CFileSpec& file) {
+  return file.HasSameExtension(CDefaults::GetExtension(subset_type::ChemMethod));
+}
 
 /// One run of the command.
 class SaveAs {
@@ -41,7 +43,8 @@ class SaveAs {
     const CFileSpec target = AskSaveAsTarget();
     if (target.IsEmpty()) return false;
     const bool isOwnFile = target == oldFile_ && document_.IsRoot();
-    if (!isOwnFile && files_.GetFileManager().IsFileRegistered(target)) return Fail(text::SaveTargetInUse, target.GetFileName());
+    if (!isOwnFile && files_.GetFileManager().IsFileRegistered(target))
+      return Fail(text::SaveTargetInUse, target.GetFileName());
     if (document_.AcceptsFileType(target)) return document_.WriteExtraFileKind(target);
 
     const auto type = types_.FindTypeByExtension(target, &document_);
@@ -69,7 +72,8 @@ class SaveAs {
     const bool isSample = types_.IsSampleTypeFile(proposal);
     if (const auto* sample = dynamic_cast<const CSampleBase*>(&document_); sample && isSample && window_.IsUntitled()) {
       const NewSampleIDControl& naming = sample->GetInfoRef();
-      if (naming.FolderFlag && CFileSpec().SetDirectory(naming.Folder).DirectoryExists()) proposal.SetDirectory(naming.Folder);
+      if (naming.FolderFlag && CFileSpec().SetDirectory(naming.Folder).DirectoryExists())
+        proposal.SetDirectory(naming.Folder);
       proposal.SetBaseNameFromPath(naming.DefaultFileName());
     } else if (!isSample) {
       proposal.SetDirectory(directory.GetFolderText());
@@ -78,8 +82,8 @@ class SaveAs {
       if (!label.isEmpty()) proposal.SetBaseNameFromPath(label);
     }
 
-    CFileSelectorOptions options =
-        *FindFileSelectorKind(isSample || IsMethodFile(proposal) ? ESelectorKind::SaveSample : ESelectorKind::SaveParameters);
+    CFileSelectorOptions options = *FindFileSelectorKind(
+        isSample || IsMethodFile(proposal) ? ESelectorKind::SaveSample : ESelectorKind::SaveParameters);
     options.title = text::SaveAsTitle;
     CFileSelector selector(options, proposal, &directory, 0, {}, &frame_);
     types_.AddSaveAsFilters(selector, document_);

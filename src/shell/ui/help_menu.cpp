@@ -67,7 +67,8 @@ class ManualFrame final : public CKQViewFrame {
  protected:
   bool InitFrame() override {
     constexpr QSize kCharacters(110, 40);
-    ResizeClient({kCharacters.width() * fontMetrics().averageCharWidth(), kCharacters.height() * fontMetrics().height()});
+    ResizeClient(
+        {kCharacters.width() * fontMetrics().averageCharWidth(), kCharacters.height() * fontMetrics().height()});
     return true;
   }
 };

@@ -28,10 +28,14 @@ uint32_t ReadLogLimit(const CFileSpec& settings) {
 
 QMessageBox::StandardButtons ButtonsOf(EMessageType type) {
   switch (type) {
-    case EMessageType::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case EMessageType::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case EMessageType::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    default: return QMessageBox::Ok;
+    case EMessageType::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case EMessageType::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case EMessageType::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    default:
+      return QMessageBox::Ok;
   }
 }
 
@@ -93,8 +97,9 @@ void CLogUI::Show(bool visible) {
 }
 
 bool CLogUI::IsMessageOpen(const CStr& text) const {
-  return std::ranges::any_of(
-      notices_, [&](const Notice& notice) { return notice.text == text && notice.window && notice.window->isVisible(); });
+  return std::ranges::any_of(notices_, [&](const Notice& notice) {
+    return notice.text == text && notice.window && notice.window->isVisible();
+  });
 }
 
 void CLogUI::PostNotice(const CStr& text) {
@@ -105,7 +110,8 @@ void CLogUI::PostNotice(const CStr& text) {
 }
 
 EMessageAnswer CLogUI::ShowMessage(const CStr& text, EMessageType type, QWidget* parent) {
-  if (type == EMessageType::LogOnly || (type == EMessageType::NoticeOnce && IsMessageOpen(text))) return EMessageAnswer::Ok;
+  if (type == EMessageType::LogOnly || (type == EMessageType::NoticeOnce && IsMessageOpen(text)))
+    return EMessageAnswer::Ok;
   if (QWidget* frame = GetMainFrame(); frame && frame->isMinimized())
     frame->setWindowState(frame->windowState() & ~Qt::WindowMinimized);
   if (type == EMessageType::NoticeOnce || type == EMessageType::Notice) {

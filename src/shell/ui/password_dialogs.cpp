@@ -22,9 +22,10 @@ const Template kServiceAccessForm{
                    AccessCode)};
 const Template kChoosePasswordForm{
     1076, L"Restricted Presentation",
-    PasswordPrompt(L"In restricted presentation, samples show only their basic settings and the options are locked. Choose "
-                   L"the password that will be needed to leave it.",
-                   L"&New password:", Password)};
+    PasswordPrompt(
+        L"In restricted presentation, samples show only their basic settings and the options are locked. Choose "
+        L"the password that will be needed to leave it.",
+        L"&New password:", Password)};
 const Template kAskPasswordForm{
     1077, L"Restricted Presentation",
     PasswordPrompt(L"Enter the password to leave restricted presentation.", L"&Password:", Password)};
@@ -32,8 +33,7 @@ const Template kAskPasswordForm{
 /// Asks for a secret until `accepts` takes it, and shows `refusal` each time that it does not.
 class PasswordDialog final : public CMessageFormDlg {
  public:
-  PasswordDialog(QWidget* parent, int templateId, Control control, bool (*accepts)(const CStr&),
-                 CStr refusal)
+  PasswordDialog(QWidget* parent, int templateId, Control control, bool (*accepts)(const CStr&), CStr refusal)
       : CMessageFormDlg(parent, templateId),
         field_(AddField<CKQTextEditField>(control, nullptr, kLongestPassword)),
         accepts_(accepts),
@@ -58,15 +58,13 @@ class PasswordDialog final : public CMessageFormDlg {
 
 bool AskServiceAccessCode(QWidget* parent, const CStr& caption) {
   if (IsAccessPromptWaived()) return true;
-  PasswordDialog dialog(parent, kServiceAccessForm, AccessCode, CheckServiceAccessCode,
-                        text::WrongPassword);
+  PasswordDialog dialog(parent, kServiceAccessForm, AccessCode, CheckServiceAccessCode, text::WrongPassword);
   dialog.SetTitle(caption);
   return dialog.RunModal();
 }
 
 bool AskOptionsPassword(QWidget* parent) {
-  return PasswordDialog(parent, kAskPasswordForm, Password, CheckOptionsPassword, text::WrongPassword)
-      .RunModal();
+  return PasswordDialog(parent, kAskPasswordForm, Password, CheckOptionsPassword, text::WrongPassword).RunModal();
 }
 
 bool ChooseOptionsPassword(QWidget* parent) {

@@ -15,13 +15,13 @@ constexpr int kListedWindows = command::MoreWindows - command::FirstWindow;
 
 enum Control { WindowList = 100 };
 
-const form::Template kWindowsForm{
-    51000, L"Windows",
-    form::Column{
-        form::Label{L"&Open windows:"},
-        form::ListBox{WindowList}.Chars(64).Lines(14),
-        form::Buttons{form::Button{form::OkButton, L"&Activate"}.Default(), form::Button{form::CancelButton, L"Cancel"}},
-    }};
+const form::Template kWindowsForm{51000, L"Windows",
+                                  form::Column{
+                                      form::Label{L"&Open windows:"},
+                                      form::ListBox{WindowList}.Chars(64).Lines(14),
+                                      form::Buttons{form::Button{form::OkButton, L"&Activate"}.Default(),
+                                                    form::Button{form::CancelButton, L"Cancel"}},
+                                  }};
 
 }  // namespace
 
@@ -61,7 +61,8 @@ void WindowMenu::Rebuild() {
   for (int index = 0; index < std::min<int>(windows_.size(), kListedWindows); ++index) {
     const CommandId command = command::FirstWindow + index;
     const QString title = windows_[index]->windowTitle().replace(u'&', QStringLiteral("&&"));
-    menu_.InsertEntry(popup_, nullptr, menu::Item(command, L"&" + std::to_wstring(index + 1) + L" " + title.toStdWString()));
+    menu_.InsertEntry(popup_, nullptr,
+                      menu::Item(command, L"&" + std::to_wstring(index + 1) + L" " + title.toStdWString()));
     menu_.CheckMenuItem(command, windows_[index] == workArea_.currentSubWindow());
   }
   if (std::ssize(windows_) > kListedWindows)
@@ -77,7 +78,8 @@ void WindowMenu::ChooseFromAll() {
   CKQFormDialog dialog(workArea_.window(), kWindowsForm);
   auto* list = dialog.AddField<CKQListBoxField>(WindowList);
   for (const auto& window : windows_)
-    list->AddItem(window ? window->windowTitle() : QString(), CKQListBoxField::kNoItemData, window == workArea_.currentSubWindow());
+    list->AddItem(window ? window->windowTitle() : QString(), CKQListBoxField::kNoItemData,
+                  window == workArea_.currentSubWindow());
   list->On(EEventKind::ItemActivated, [&dialog] { dialog.OnOK(); });
   if (dialog.RunModal()) Activate(list->GetCurSel());
 }
