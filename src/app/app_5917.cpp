@@ -1,13 +1,11 @@
 #include "app/app_5917.h"
 
-#include "adsorptives/adsorptive_data.h"
 #include "app/ordane_lib_main_frame.h"
+#include "chemisorption_method/metals/material.h"
+#include "chemisorption_method/sample/ordane_sample.h"
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
-#include "foundation/storage/subset_registry.h"
 #include "foundation/storage/subset_types.h"
-#include "report_model/ordane_report_options.h"
-#include "samples/degas/degas_cond.h"
 #include "samples/repository/repository_map.h"
 #include "samples/sample_base.h"
 #include "shell/commands.h"
@@ -26,17 +24,6 @@ constexpr auto kProductCode = L"5917";
 /// The mode under which the file manager lists the creators of chemisorption files.
 constexpr int kChemisorptionCreator = 1;
 constexpr unsigned kReportableStatuses = sample_status::Complete | sample_status::Analyzing | sample_status::Entered;
-
-std::unique_ptr<CCoordSubset> CreateReportOptions(CFileManager* manager, const CFileSpec& path, EAccessMode mode) {
-  const CReportListBase* catalogue = GetFileSubsystem()->FindDefaultSubset(subset_type::ChemSample);
-  return catalogue ? std::make_unique<COrdaneReportOptions>(*catalogue, manager, path, mode) : nullptr;
-}
-
-void RegisterDocumentCreators() {
-  RegisterSubsetCreator<CDegasCond>(subset_type::DegasConditions, ESubsetPriority::Part);
-  RegisterSubsetCreator<CGasAdsAdsorptiveData>(subset_type::Adsorptive, ESubsetPriority::Part);
-  RegisterSubsetCreator(subset_type::ChemReportOptions, CreateReportOptions, ESubsetPriority::Part);
-}
 
 void RegisterDocumentTypes(DocumentTypes& types) {
   using namespace subset_type;
@@ -76,7 +63,7 @@ C5917App::~C5917App() = default;
 
 void C5917App::SetupProduct() {
   BuildProductFeatureTable(kProductCode);
-  RegisterDocumentCreators();
+  RegisterChemisorptionSubsetTypes();
   SetOption(EOption::ChemisorptionReports);
 }
 
@@ -102,14 +89,18 @@ void C5917App::InitFileTypes(CMainFrameBase& frame) {
                   {text::StatusNoAnalysis, sample_status::NoAnalysis}});
   frame.MainMenu().OnCommand(command::Units, this, [&frame] { ShowUnitSelectionDialog(&frame); });
   tiedUnits_ = std::make_unique<CTieUnits5917>();
+  materials_ = CMaterial::OpenMaterialDatabase(&GetFileSubsystem()->GetFileManager());
+  frame.MainMenu().OnCommand(command::ActiveMetals, this, [this] { materials_->OpenMetalsWindow(); });
 }
 
 std::unique_ptr<CCoordSubset> C5917App::CreateDefaultSample(CFileManager* manager, const CFileSpec& path,
                                                             EAccessMode mode) {
-  return CreateCoordSubset(manager, subset_type::ChemSample, path, mode, false);
+  return std::make_unique<COrdaneDefaultSample>(manager, path, mode);
 }
 
 void C5917App::PostStartup() { GetMainFrame()->PostMessage(frame_message::FirstUnitStart); }
+
+void C5917App::CloseProductDocuments() { materials_.reset(); }
 
 void C5917App::ExitInstance() {
   tiedUnits_.reset();

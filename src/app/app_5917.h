@@ -2,6 +2,8 @@
 
 #include "app/base_app.h"
 
+class CMaterial;
+
 /// The chemisorption product: the one place where its documents, reports and instruments are put together.
 class C5917App : public CBaseApp {
  public:
@@ -19,9 +21,11 @@ class C5917App : public CBaseApp {
   std::unique_ptr<CCoordSubset> CreateDefaultSample(CFileManager* manager, const CFileSpec& path,
                                                     EAccessMode mode) override;
   void PostStartup() override;
+  void CloseProductDocuments() override;
 
  private:
   class CTieUnits5917;
 
   std::unique_ptr<CTieUnits5917> tiedUnits_;
+  std::unique_ptr<CMaterial> materials_;
 };

@@ -105,6 +105,7 @@ void CBaseApp::ExitInstance() {
   FlushDeferredDeletes();
   frame_.reset();
   FlushDeferredDeletes();
+  CloseProductDocuments();
   files_.reset();
   defaults_.reset();
   lock_.Release();

@@ -43,6 +43,8 @@ class CBaseApp {
                                                                 EAccessMode mode);
   /// The last step before the main window is shown.
   virtual void PostStartup() = 0;
+  /// At the end, when the windows have gone and the file manager is still there.
+  virtual void CloseProductDocuments() {}
 
  private:
   bool Start();

@@ -1,5 +1,7 @@
 #include "chemisorption_method/collected/coll_freespace.h"
 
+#include "chemisorption_method/conditions/free_space_options.h"
+
 void COrdaneCollFreespace::Volume::Set(double value, std::uint16_t measurementCode) {
   if (measurementCode == kEntered) {
     entered = DFreespaceVolume(value);
@@ -15,6 +17,14 @@ DFreespaceVolume COrdaneCollFreespace::GetCold() const {
 
 bool COrdaneCollFreespace::IsIncomplete() const {
   return !entered_ && (!warm_.isMeasured || (coldUsed_ && !cold_.isMeasured));
+}
+
+void COrdaneCollFreespace::InitFromOptions(const CFreeSpaceOptions& options) {
+  entered_ = options.IsEntered();
+  warm_.Set(options.entered.warm.GetValue(), kEntered);
+  cold_.Set(options.entered.cold.GetValue(), kEntered);
+  if (!warm_.isMeasured) warm_.measured.Value() = options.estimated.warm.GetValue();
+  if (!cold_.isMeasured) cold_.measured.Value() = options.estimated.cold.GetValue();
 }
 
 void COrdaneCollFreespace::CopyMeasured(const COrdaneCollFreespace& other) {
