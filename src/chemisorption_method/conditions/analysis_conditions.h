@@ -39,6 +39,10 @@ class CAnalysisConditions final : public CCoordSubset {
   /// Takes the conditions, with their gases, from another file. On failure the operator is told and nothing changes.
   bool ImportFrom(const CFileSpec& path);
 
+  bool Edit(CContainer* window) override;
+  /// Gives a view the combo that loads conditions from a file. The view owns the result. `labelId` may be 0.
+  CSubEditor* CreateNoviceSubEditor(CKQBaseView* view, int comboId, int labelId);
+
   SubsetType GetTypeId() const override { return subset_type::ChemConditions; }
   bool ReadFromFile(CSubsetFile* file) override;
   [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;

@@ -24,11 +24,10 @@ bool CEquilibrationOptions::InsertBefore(int index) {
 }
 
 bool CEquilibrationOptions::Append() {
-  const double highest = DTargetPressure().GetMax();
+  if (!CanAppend()) return false;
   const SEquilibrationEntry& last = entries_[count_ - 1];
-  if (count_ == kMaxEntries || last.pressure >= highest) return false;
   const double width = last.pressure - PressureBefore(count_ - 1);
-  entries_[count_++] = {last.interval, std::min(last.pressure + width, highest)};
+  entries_[count_++] = {last.interval, std::min(last.pressure + width, DTargetPressure().GetMax())};
   return true;
 }
 

@@ -29,7 +29,9 @@ class CEquilibrationOptions final : public CDataContainer, public CLinkSubsetOpt
 
   /// Splits the band of an entry in the middle; false when the table is full or has no such entry.
   bool InsertBefore(int index);
-  /// Adds a band as wide as the last one; false when the table is full or reaches the highest pressure already.
+  /// False when the table is full or reaches the highest pressure already.
+  bool CanAppend() const { return count_ < kMaxEntries && PressureBefore(count_) < DTargetPressure().GetMax(); }
+  /// Adds a band as wide as the last one, if it can.
   bool Append();
   /// False for the only entry.
   bool RemoveAt(int index);

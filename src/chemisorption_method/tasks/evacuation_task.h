@@ -17,6 +17,7 @@ class EvacuationTask final : public CTaskBase {
   std::unique_ptr<CTaskBase> Clone(CCoordSubset* owner) const override;
   CStr GetListLine() const override;
   CStr GetDescription() const override;
+  bool Edit(const STaskEditContext& context) override;
   void AddTableRow(CReportStdTable& table) const override;
 
   void SetDefaults() override;

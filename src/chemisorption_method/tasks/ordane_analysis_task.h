@@ -21,6 +21,7 @@ class COrdaneAnalysisTask final : public CTaskBase {
   std::unique_ptr<CTaskBase> Clone(CCoordSubset* owner) const override;
   CStr GetListLine() const override { return {}; }
   CStr GetDescription() const override;
+  bool Edit(const STaskEditContext&) override { return true; }
   void AddTableRow(CReportStdTable& table) const override;
   CReportDataItemBase* AddOptionsReport(int, CReportTypeData*, CReportModel&, const CExportOpts&,
                                         CReportDataItemBase* previous) const override {

@@ -15,6 +15,7 @@ class SoakTask final : public CTaskBase {
   std::unique_ptr<CTaskBase> Clone(CCoordSubset* owner) const override;
   CStr GetListLine() const override;
   CStr GetDescription() const override;
+  bool Edit(const STaskEditContext& context) override;
   bool CheckGas(const CStr& name) const override;
   void AddTableRow(CReportStdTable& table) const override;
 

@@ -3,7 +3,6 @@
 #include <initializer_list>
 #include <limits>
 #include <memory>
-#include <optional>
 
 #include "chemisorption_method/conditions/gas_description.h"
 #include "chemisorption_method/tasks/link_subset_options.h"
@@ -41,6 +40,8 @@ class CTaskBase : public CDataContainer, public CLinkSubsetOptions {
   /// the task has them, separated by tabs.
   virtual CStr GetListLine() const = 0;
   virtual CStr GetDescription() const = 0;
+  /// Runs the task's dialog; true after OK. After Cancel the task is as it was.
+  virtual bool Edit(const STaskEditContext& context) = 0;
   /// Whether the task can use the gas that has just been put into it; if not, the operator is told why.
   virtual bool CheckGas(const CStr& /*name*/) const { return true; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "chemisorption_method/tasks/task_list.h"
 
 // Where a preparation needs evacuations: between two different gases, and before every leak test.
