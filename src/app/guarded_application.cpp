@@ -57,7 +57,12 @@ void GuardedApplication::CloseOnRequestToEnd() {
   if (pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
   connect(new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, this), &QSocketNotifier::activated, this, [] {
     char request = 0;
-    if (read(signalPipe[0], &request, 1) == 1 && GetMainFrame()) GetMainFrame()->PostClose();
+    if (read(signalPipe[0], &request, 1) != 1) return;
+    if (CMainFrameBase* frame = GetMainFrame(); frame && frame->isVisible()) {
+      frame->PostClose();
+    } else if (QWidget* whyStartFailed = activeModalWidget()) {
+      whyStartFailed->close();
+    }
   });
   std::signal(SIGINT, OnRequestToEnd);
   std::signal(SIGTERM, OnRequestToEnd);

@@ -1,5 +1,9 @@
 #include <QMdiArea>
 #include <QMenu>
+#include <QProcess>
+#include <QTest>
+#include <QTextBrowser>
+#include <csignal>
 
 #include "foundation/auto_restart.h"
 #include "foundation/msg_box.h"
@@ -7,12 +11,15 @@
 #include "foundation/profile.h"
 #include "link/layers/comm_data_link.h"
 #include "platform/file_system.h"
+#include "platform/home_folder.h"
 #include "platform/instance_lock.h"
+#include "shell/commands.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "texts/shell.h"
+#include "ui_framework/frames/view_frame.h"
 #include "ui_framework/menus/menu.h"
 #include "units/base_units.h"
 
@@ -41,6 +48,242 @@ TEST_F(MainWindow, OpensOnANewHomeFolderWithoutAWord) {
   for (const char* item : {"Save", "Save As", "Save All", "Close", "Close All"})
     EXPECT_FALSE(IsMenuEnabled({"File", item})) << item;
   EXPECT_TRUE(Exit());
+}
+
+TEST_F(MainWindow, PlaceUnitsFoldersAndOptionsSurviveARestart) {
+  Start();
+  MainFrame().setGeometry(40, 60, 900, 700);
+  GetFileSubsystem()->GetDirectory(EDirectoryKind::Sample).SetFolder(test::HomeFile(L"export/").GetPath());
+  Menu({"Options", "Units"});
+  Press("Kelvin");
+  EXPECT_EQ(GetBaseUnits().GetActiveUnitId(AbsAnlTemp_T::Instance()), EUnit::AnalysisKelvin);
+  Press("OK");
+  OnDialog([&] {
+    Press(1110);
+    Press(1117);
+    Press("OK");
+  });
+  int rebuilds = 0;
+  MainFrame().Subscribe(EEventKind::FrameMessage, this, [&] { ++rebuilds; }, frame_message::GraphSettingsChanged);
+  Menu({"Options", "Graph Grid Lines"});
+  Menu({"Options", "Filled Histograms"});
+  Menu({"Options", "Thermal Transpiration in Live Graphs"});
+  EXPECT_EQ(rebuilds, 3);
+  Menu({"Options", "Presentation", "Advanced"});
+  ASSERT_TRUE(Exit());
+  const std::string settings = test::ReadText(GetSettingsFile());
+  EXPECT_THAT(settings, HasSubstr("MainWinPos=1 0 1 -1 -1 -1 -1 40 60 940 760"));
+  EXPECT_THAT(settings, HasSubstr("GridHorz=1 1 1 0"));
+  EXPECT_THAT(settings, HasSubstr("GridLineStyle=0 1"));
+  EXPECT_THAT(settings, Not(HasSubstr(CStr(HomeFolder()).ToUtf8()))) << "the home folder could not be moved";
+
+  GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), EUnit::Celsius);
+  Start();
+  EXPECT_EQ(MainFrame().geometry(), QRect(40, 60, 900, 700));
+  EXPECT_EQ(GetBaseUnits().GetActiveUnitId(AbsTemp_T::Instance()), EUnit::Kelvin);
+  EXPECT_EQ(GetFileSubsystem()->GetFileTypeText(EFileCategory::Sample), test::HomeFile(L"export/").GetPath());
+  EXPECT_TRUE(IsMarkedInMenu({"Options", "Filled Histograms"}));
+  EXPECT_FALSE(IsMarkedInMenu({"Options", "Thermal Transpiration in Live Graphs"}));
+  EXPECT_TRUE(IsMarkedInMenu({"Options", "Presentation", "Advanced"}));
+}
+
+TEST_F(MainWindow, SaysWhyItCannotStart) {
+  {
+    InstanceLock otherInstance;
+    ASSERT_EQ(otherInstance.Acquire(test::HomeFile(L"tarvex.lock").GetPath()), InstanceLock::EResult::Acquired);
+    OnMessage(text::AlreadyRunning);
+    EXPECT_FALSE(TryStart());
+  }
+  ASSERT_TRUE(GetSettingsFile().Delete());
+  OnMessage(text::SettingsFileMissing);
+  EXPECT_FALSE(TryStart());
+
+  test::WriteFile(test::HomeFile(L"file.txt"), "no folder");
+  qputenv("TARVEX_HOME", test::HomeFile(L"file.txt").GetPath().ToUtf8().c_str());
+  OnMessage(text::HomeFolderUnusable);
+  EXPECT_FALSE(TryStart());
+}
+
+TEST_F(MainWindow, RestrictedModeLocksTheOptionsUntilItsPasswordIsGiven) {
+  const auto enterPassword = [&](const char* password) {
+    Type(1021, password);
+    Press("OK");
+  };
+  Start();
+  OnDialog([&] { enterPassword("sesame"); });
+  Menu({"Options", "Presentation", "Restricted"});
+  EXPECT_THAT(test::ReadText(GetSettingsFile()), Not(HasSubstr("sesame")));
+
+  Restart();
+  for (const char* item : {"Default Method", "Active Metals", "Units", "Graph Grid Lines", "Service Mode"})
+    EXPECT_FALSE(IsMenuEnabled({"Options", item})) << item;
+  OnDialog([&] {
+    OnMessage(text::WrongPassword);
+    enterPassword("Sesame");
+    EXPECT_EQ(Text(1021), "");
+    Press("Cancel");
+  });
+  Menu({"Options", "Presentation", "Basic"});
+  EXPECT_TRUE(IsMarkedInMenu({"Options", "Presentation", "Restricted"}));
+
+  OnDialog([&] { enterPassword("sesame"); });
+  Menu({"Options", "Presentation", "Basic"});
+  EXPECT_TRUE(IsMenuEnabled({"Options", "Units"}));
+}
+
+TEST_F(MainWindow, ServiceModeNeedsItsCodeAndEndsAfterThreeDays) {
+  Start();
+  OnDialog([&] {
+    Type(1014, "QOR.LAB");
+    OnMessage(text::WrongPassword);
+    Press("OK");
+    Type(1014, "qor.lab");
+    Press("OK");
+  });
+  Menu({"Options", "Service Mode"});
+  test::Clock().Jump(72h + 59min);
+  EXPECT_TRUE(IsOptionSet(EOption::ServiceMode));
+  EXPECT_TRUE(IsMarkedInMenu({"Options", "Service Mode"}));
+  test::Clock().Advance(1min);
+  EXPECT_FALSE(IsOptionSet(EOption::ServiceMode));
+  EXPECT_FALSE(GetDefaults()->IsServiceMode());
+
+  Setting(L"private", L"StartServiceMode", L"1");
+  Restart();
+  EXPECT_TRUE(GetDefaults()->IsServiceMode());
+  EXPECT_FALSE(IsOptionSet(EOption::ServiceMode));
+}
+
+TEST_F(MainWindow, HelpOffersTheManualTheSitesDocumentsAndAbout) {
+  test::WriteFile(test::HomeFile(L"docs/tube.pdf"), "%PDF");
+  test::WriteFile(test::HomeFile(L"menu.txt"),
+                  "# Ours\r\nProcedures\r\nLost, docs\\lost.pdf\r\nChanging a tube , docs\\tube.pdf\r\n  \r\nSettings,tarvex.INI\r\n");
+  Start();
+  EXPECT_FALSE(FindMenuItem({"Help", "Procedures", "Lost"}));
+  Menu({"Help", "Procedures", "Changing a tube"});
+  Menu({"Help", "Settings"});
+  EXPECT_THAT(desktopRequests, testing::ElementsAre(QUrl::fromLocalFile(test::HomeFile(L"docs/tube.pdf").GetPath().ToQString()),
+                                                    QUrl::fromLocalFile(GetSettingsFile().GetPath().ToQString())));
+
+  QTest::keyClick(&MainFrame(), Qt::Key_F1);
+  Settle();
+  ASSERT_TRUE(FindWindow("Manual"));
+  EXPECT_TRUE(FindWindow("Manual")->findChild<QTextBrowser*>()->toPlainText().contains("home folder"));
+  OnDialog([&] {
+    EXPECT_EQ(Text(102), "Tarvex 5917");
+    Press("OK");
+  });
+  Menu({"Help", "About"});
+}
+
+TEST_F(MainWindow, TheWindowMenuAlwaysListsTheActiveWindow) {
+  struct PlainFrame : CKQViewFrame {
+    bool InitFrame() override { return true; }
+  };
+  Start();
+  for (int number = 1; number <= 10; ++number) {
+    auto* frame = new PlainFrame;
+    frame->setWindowTitle(QStringLiteral("W%1").arg(number));
+    frame->CreateAndShow();
+    frame->ActivateFrame();
+  }
+  EXPECT_TRUE(IsMarkedInMenu({"Window", "9 W10"}));
+  Menu({"Window", "1 W2"});
+  EXPECT_EQ(MainFrame().WorkArea()->currentSubWindow()->windowTitle(), "W2");
+  OnDialog([&] { DoubleClick(100, 9); });
+  Menu({"Window", "More Windows"});
+  EXPECT_EQ(MainFrame().WorkArea()->currentSubWindow()->windowTitle(), "W1");
+
+  Close(FindWindow("W3"));
+  EXPECT_FALSE(FindMenuItem({"Window", "More Windows"}));
+  EXPECT_TRUE(FindMenuItem({"Window", "2 W4"}));
+}
+
+TEST_F(MainWindow, MessagesReachTheirWindowsAndNoQuestionIsAgreedToUnseen) {
+  Start();
+  for (int line = 1; line <= 150; ++line) CMsgBox::LogOnly(L"line " + CStr::FromInt(line));
+  Menu({"Window", "Message Log"});
+  EXPECT_EQ(Items(100).size(), 100);
+  EXPECT_TRUE(Items(100).front().endsWith("line 51"));
+  Close(FindWindow("Message Log"));
+  CMsgBox::NoticeOnce(L"Once");
+  CMsgBox::NoticeOnce(L"Once");
+  EXPECT_EQ(MainFrame().findChildren<QDialog*>().size(), 1);
+  Close(FindView(1002));
+  Menu({"Window", "Message Log"});
+  EXPECT_EQ(Items(100).size(), 100);
+  EXPECT_TRUE(Items(100).back().endsWith("Once"));
+
+  OnDialog([&] {
+    EXPECT_TRUE(CMsgBox().AskYesNo(L"Delete everything?").IsNo());
+    EXPECT_TRUE(CMsgBox().AskOkCancel(L"Go on?").IsCancel());
+    Press("Yes");
+  });
+  EXPECT_TRUE(CMsgBox().AskYesNoCancel(L"First?").IsYes());
+}
+
+TEST_F(MainWindow, AsksBeforeEndingAnInstrumentOperationUnlessForced) {
+  Start();
+  BeginAutoRestart();
+  OnMessage(text::ConfirmCloseWhileBusy, "No");
+  EXPECT_FALSE(Exit());
+
+  OnMessage(text::UnexpectedError);
+  OnMessage(text::ConfirmCloseWhileBusy, "No");
+  MainFrame().RequestClose(text::UnexpectedError);
+  Settle();
+  EXPECT_TRUE(MainFrame().IsClosing());
+  EndAutoRestart();
+}
+
+TEST_F(MainWindow, LongCalculationsAdvanceWhileTheProgramIsIdle) {
+  struct Countdown : CInteruptFunc {
+    CInteruptFunc* Run() override { return --left > 0 ? this : nullptr; }
+    int left = 5;
+  } countdown;
+  Start();
+  GetDefaults()->GetIdleQueue().AddFunction(&countdown);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return GetDefaults()->GetIdleQueue().IsEmpty(); }));
+  EXPECT_EQ(countdown.left, 0);
+}
+
+/// The executable itself, on the test's home folder.
+class Process : public MainWindow {
+ protected:
+  static constexpr int kPatience = 60'000;
+
+  static void Launch(QProcess& process) { process.start(QApplication::applicationDirPath() + "/tarvex", {}); }
+  static bool LaunchUntilRunning(QProcess& process) {
+    const CFileSpec log = test::HomeFile(L"tarvex.LOG");
+    log.Delete();
+    Launch(process);
+    return QTest::qWaitFor([&] { return log.Exists(); }, kPatience);
+  }
+  static int ExitCodeAfter(QProcess& process, int signal) {
+    kill(static_cast<pid_t>(process.processId()), signal);
+    return process.waitForFinished(kPatience) && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  }
+};
+
+TEST_F(Process, ACrashLeavesAReportAndTheProgramStartsAgainAndEndsOnRequest) {
+  QProcess program;
+  ASSERT_TRUE(LaunchUntilRunning(program));
+  EXPECT_EQ(ExitCodeAfter(program, SIGSEGV), 1);
+  const std::vector<SFileStatus> reports = ListFolder(HomeFolder() + L"Log");
+  ASSERT_EQ(reports.size(), 1U);
+  EXPECT_THAT(CStr(reports[0].name).ToUtf8(), testing::MatchesRegex(R"(log_[0-9]{2}\.[0-9]{2}_[A-Z][a-z]+-[0-9]{2}-20[0-9]{2}\.dmp)"));
+  EXPECT_THAT(test::ReadText(test::HomeFile(L"Log/" + reports[0].name)), testing::ContainsRegex("SIGSEGV.*tarvex"));
+
+  ASSERT_TRUE(LaunchUntilRunning(program));
+  QProcess second;
+  Launch(second);
+  QString said;
+  const auto saidWhy = [&] { return (said += second.readAllStandardError()).contains("already running"); };
+  ASSERT_TRUE(QTest::qWaitFor(saidWhy, kPatience));
+  EXPECT_EQ(ExitCodeAfter(second, SIGINT), 1);
+
+  EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
+  EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("GridHorz=")) << "it did not close in order";
 }
 
 }  // namespace

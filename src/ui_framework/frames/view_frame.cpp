@@ -202,6 +202,6 @@ void CKQViewFrame::ResizeClient(QSize size) {
   QStyleOptionTitleBar titleBar;
   titleBar.initFrom(this);
   const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
-  size += QSize(2 * border, 2 * border + style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, this));
+  size += QSize(2 * border, border + style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, this));
   resize(mdiArea() && mdiArea()->isVisible() ? size.boundedTo(mdiArea()->viewport()->size()) : size);
 }

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+
+#include "foundation/profile.h"
+#include "report_model/items/graph_axis_data.h"
+#include "report_model/report_list_base.h"
+#include "shell/defaults.h"
+#include "shell/file_subsystem.h"
+#include "shell/passwords.h"
+#include "shell/ui/log_ui.h"
+#include "support/captured_messages.h"
+#include "support/environment.h"
+#include "texts/shell.h"
+
+namespace {
+
+void WriteSettings(const std::string& text) { test::WriteFile(GetSettingsFile(), text); }
+
+TEST(Defaults, GridLinesFallBackOnTheOlderKeys) {
+  using Axis = SGridSettings::Axis;
+  constexpr Axis kMajor{true, false, true, false};
+  const std::pair<const char*, SGridSettings> kCases[] = {
+      {"", {kMajor, kMajor}},
+      {"GridHorz=0 0 0 1\nGridVert=0 0 0 1\n", {kMajor, kMajor}},
+      {"GridMode=1\nGridStyle=5\n", {{}, kMajor, EGridStyle::Dotted, EGridStyle::Dotted}},
+      {"GridMode=2\nGridHorz=1 1 1\nGridVert=1 1 1 1\nGridLineStyle=1 1\n", {kMajor, {}}},
+      {"GridHorz=2 1 1 1\nGridVert=0 0 0 1\nGridLineStyle=0 1\n",
+       {{false, true, true, true}, {false, false, false, true}, EGridStyle::Solid, EGridStyle::Dotted}},
+  };
+  for (const auto& [keys, expected] : kCases) {
+    WriteSettings(std::string("[private]\n") + keys);
+    EXPECT_EQ(CDefaults().GetGridSettings(), expected) << keys;
+  }
+
+  const CDefaults defaults;
+  CRSGraphAxisData axis(EAxisKind::X, kXAxisId);
+  const auto modes = [&] { return std::pair(axis.GetMajorGrid(), axis.GetMinorGrid()); };
+  defaults.ApplyGridSettings(axis);
+  EXPECT_EQ(modes(), std::pair(EGridMode::None, EGridMode::Dotted));
+  axis.SetLogarithmic();
+  defaults.ApplyGridSettings(axis);
+  EXPECT_EQ(modes(), std::pair(EGridMode::Solid, EGridMode::Dotted));
+  defaults.ApplyTickSettings(axis);
+  EXPECT_EQ(modes(), std::pair(EGridMode::None, EGridMode::Dotted));
+}
+
+TEST(FileSubsystem, OddSettingsAreHeldToWhatIsValid) {
+  WriteSettings("[private]\nUserType=2\nRestrictUser=5\nExportDest=2\nListDest=1\n[SampleDirectoryInfo]\nDirectory=/gone\n");
+  test::CapturedMessages messages;
+  CFileSubsystem files(L"5917");
+  EXPECT_EQ(files.GetUserType(), CFileSubsystem::EUserType::Basic);
+  EXPECT_TRUE(files.IsUserRestricted());
+  EXPECT_EQ(files.GetDestination(CFileSubsystem::EOutput::Export), EReportDestinationEnum::Screen);
+  EXPECT_EQ(files.GetDestination(CFileSubsystem::EOutput::List), EReportDestinationEnum::Printer);
+  EXPECT_EQ(messages.Count(text::SampleFolderMissing), 1);
+  EXPECT_EQ(files.GetFileTypeText(EFileCategory::Sample), CFileSpec::InHome().GetPath());
+  EXPECT_EQ(files.GetFileType(EFileCategory::MaterialProperties).settingsName, L"");
+  EXPECT_EQ(files.GetOpenSubset(), nullptr);
+
+  auto second = std::make_unique<CReportListBase>();
+  EXPECT_TRUE(files.RegisterDefaultSubset(501, std::make_unique<CReportListBase>()));
+  EXPECT_FALSE(files.RegisterDefaultSubset(501, std::move(second)));
+  EXPECT_TRUE(second && files.FindDefaultSubset(501) != second.get());  // NOLINT(bugprone-use-after-move)
+}
+
+TEST(Passwords, OneStoredInTheClearStillWorksAndIsReplacedByItsHash) {
+  WriteSettings("[private]\n");
+  EXPECT_TRUE(CheckOptionsPassword(L""));
+  EXPECT_FALSE(CheckServiceAccessCode(L""));
+
+  WriteSettings("[private]\nOptionPresentationPassword=sesame\n");
+  EXPECT_TRUE(CheckOptionsPassword(L"sesame"));
+  EXPECT_THAT(test::ReadText(GetSettingsFile()), testing::Not(testing::HasSubstr("sesame")));
+  EXPECT_FALSE(CheckOptionsPassword(ReadProfileString(GetSettingsFile(), L"private", L"OptionPresentationPassword")));
+  EXPECT_TRUE(CheckOptionsPassword(L"sesame"));
+}
+
+TEST(LogUI, TheLogIsNeverCutBelow400Kilobytes) {
+  for (const auto& [line, bytes] : {std::pair{"", 409'600U}, {"LogSize=100", 409'600U}, {"LogSize=1000", 1'024'000U}}) {
+    WriteSettings(std::string("[public]\n") + line);
+    EXPECT_EQ(CLogUI({}, GetSettingsFile()).GetLogLimit(), bytes) << line;
+  }
+}
+
+}  // namespace
