@@ -32,7 +32,8 @@ namespace {
 enum Control { Name = 100, Amount = 101, Details = 102, Save = 1422, Report = 1428, Mode = 1474 };
 
 const form::Template kNameForm{
-    99801, L"Name", form::Rows{{form::Label{L"Name:"}, form::TextEdit{Name}}, {form::Gap{}, form::Button{Details, L"Details..."}}}};
+    99801, L"Name",
+    form::Rows{{form::Label{L"Name:"}, form::TextEdit{Name}}, {form::Gap{}, form::Button{Details, L"Details..."}}}};
 const form::Template kAmountForm{99802, L"Amount", form::Rows{form::NumberRow(L"Amount:", Amount)}};
 
 class SmallSample final : public CSampleBase {
@@ -53,14 +54,17 @@ class SmallSample final : public CSampleBase {
     if (!CCoordSubset::ReadFromFile(file)) ReadParts(file, {&GetInfoRef(), &information_});
     return true;
   }
-  bool WriteToFile(CSubsetFile* file) override { return CCoordSubset::WriteToFile(file) && CSampleBase::WriteToFile(file); }
+  bool WriteToFile(CSubsetFile* file) override {
+    return CCoordSubset::WriteToFile(file) && CSampleBase::WriteToFile(file);
+  }
   bool ReadData(ByteReader& in) override { return CSampleBase::ReadData(in) && (amount = in.F64(), in.Good()); }
   bool WriteData(ByteWriter& out) const override { return out.F64(amount), true; }
   bool HasReports() const override { return true; }
   void FillReport(CReportModel& model) override { model.AddReportTypeData(GetLabel()); }
   bool ImportFile(CStr&, const CFileSpec& source) override {
- SetLabel({});
- return test::ReadText(source) == "old data"; }
+    SetLabel({});
+    return test::ReadText(source) == "old data";
+  }
 
   bool SimpleEdit(CContainer* window) override {
     auto* editor = new Editor(kNameForm, window, this);
@@ -94,7 +98,8 @@ class SmallProduct final : public C5917App {
       const auto create = [type](CFileManager* manager, const CFileSpec& path, EAccessMode mode) {
         return std::make_unique<SmallSample>(type, manager, path, mode);
       };
-      RegisterSubsetCreator(type, create, type == subset_type::GasAdsSample ? ESubsetPriority::Sample : ESubsetPriority::Method);
+      RegisterSubsetCreator(type, create,
+                            type == subset_type::GasAdsSample ? ESubsetPriority::Sample : ESubsetPriority::Method);
     }
     C5917App::SetupProduct();
   }
@@ -104,7 +109,8 @@ class SmallProduct final : public C5917App {
     frame.GetDocumentTypes().Register(subset_type::GasAdsMethod, {L"*.MTH", false, true});
     frame.GetDocumentTypes().Register(subset_type::DegasConditions, {L"*.DEG"});
   }
-  std::unique_ptr<CCoordSubset> CreateDefaultSample(CFileManager* manager, const CFileSpec& path, EAccessMode mode) override {
+  std::unique_ptr<CCoordSubset> CreateDefaultSample(CFileManager* manager, const CFileSpec& path,
+                                                    EAccessMode mode) override {
     return std::make_unique<SmallSample>(subset_type::GasAdsSample, manager, path, mode);
   }
 };
@@ -148,7 +154,8 @@ class FileCommands : public Journey {
     Menu({"File", "Save As"});
   }
   void CaptureReports() {
-    GetReportHooks().openReportWindow = [this](std::unique_ptr<CReportModel> model, const CReportDest&, const CFileSpec&) {
+    GetReportHooks().openReportWindow = [this](std::unique_ptr<CReportModel> model, const CReportDest&,
+                                               const CFileSpec&) {
       reports.push_back(std::move(model));
       return true;
     };
@@ -213,16 +220,16 @@ TEST_F(FileCommands, ClosingAChangedDocumentAsks) {
 TEST_F(FileCommands, ADocumentThatWasNotSavedIsNotClosed) {
   OpenFile(MakeSample(L"a.SMP", L"Old"));
   Type(Name, "Precious");
-    disk.RestrictTo(L".SMP");
-    disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
-    OnMessage(text::SaveChanges, "Yes");
-    OnMessage(text::SystemError);
-    OnMessage(text::SaveFailed);
-    Menu({"File", "Close"});
-    AnswerFileDialog(SampleFile(L"b.SMP"));
-    OnMessage(text::SystemError);
-    OnMessage(text::SaveFailed);
-    Menu({"File", "Save As"});
+  disk.RestrictTo(L".SMP");
+  disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  OnMessage(text::SaveChanges, "Yes");
+  OnMessage(text::SystemError);
+  OnMessage(text::SaveFailed);
+  Menu({"File", "Close"});
+  AnswerFileDialog(SampleFile(L"b.SMP"));
+  OnMessage(text::SystemError);
+  OnMessage(text::SaveFailed);
+  Menu({"File", "Save As"});
   disk.Heal();
   ASSERT_EQ(WindowCount(), 1);
   EXPECT_TRUE(Active().IsModified());

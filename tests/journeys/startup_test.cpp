@@ -64,7 +64,8 @@ TEST_F(MainWindow, PlaceUnitsFoldersAndOptionsSurviveARestart) {
     Press("OK");
   });
   int rebuilds = 0;
-  MainFrame().Subscribe(EEventKind::FrameMessage, this, [&] { ++rebuilds; }, frame_message::GraphSettingsChanged);
+  MainFrame().Subscribe(
+      EEventKind::FrameMessage, this, [&] { ++rebuilds; }, frame_message::GraphSettingsChanged);
   Menu({"Options", "Graph Grid Lines"});
   Menu({"Options", "Filled Histograms"});
   Menu({"Options", "Thermal Transpiration in Live Graphs"});
@@ -157,13 +158,15 @@ TEST_F(MainWindow, ServiceModeNeedsItsCodeAndEndsAfterThreeDays) {
 TEST_F(MainWindow, HelpOffersTheManualTheSitesDocumentsAndAbout) {
   test::WriteFile(test::HomeFile(L"docs/tube.pdf"), "%PDF");
   test::WriteFile(test::HomeFile(L"menu.txt"),
-                  "# Ours\r\nProcedures\r\nLost, docs\\lost.pdf\r\nChanging a tube , docs\\tube.pdf\r\n  \r\nSettings,tarvex.INI\r\n");
+                  "# Ours\r\nProcedures\r\nLost, docs\\lost.pdf\r\nChanging a tube , docs\\tube.pdf\r\n  "
+                  "\r\nSettings,tarvex.INI\r\n");
   Start();
   EXPECT_FALSE(FindMenuItem({"Help", "Procedures", "Lost"}));
   Menu({"Help", "Procedures", "Changing a tube"});
   Menu({"Help", "Settings"});
-  EXPECT_THAT(desktopRequests, testing::ElementsAre(QUrl::fromLocalFile(test::HomeFile(L"docs/tube.pdf").GetPath().ToQString()),
-                                                    QUrl::fromLocalFile(GetSettingsFile().GetPath().ToQString())));
+  EXPECT_THAT(desktopRequests,
+              testing::ElementsAre(QUrl::fromLocalFile(test::HomeFile(L"docs/tube.pdf").GetPath().ToQString()),
+                                   QUrl::fromLocalFile(GetSettingsFile().GetPath().ToQString())));
 
   QTest::keyClick(&MainFrame(), Qt::Key_F1);
   Settle();
@@ -271,7 +274,8 @@ TEST_F(Process, ACrashLeavesAReportAndTheProgramStartsAgainAndEndsOnRequest) {
   EXPECT_EQ(ExitCodeAfter(program, SIGSEGV), 1);
   const std::vector<SFileStatus> reports = ListFolder(HomeFolder() + L"Log");
   ASSERT_EQ(reports.size(), 1U);
-  EXPECT_THAT(CStr(reports[0].name).ToUtf8(), testing::MatchesRegex(R"(log_[0-9]{2}\.[0-9]{2}_[A-Z][a-z]+-[0-9]{2}-20[0-9]{2}\.dmp)"));
+  EXPECT_THAT(CStr(reports[0].name).ToUtf8(),
+              testing::MatchesRegex(R"(log_[0-9]{2}\.[0-9]{2}_[A-Z][a-z]+-[0-9]{2}-20[0-9]{2}\.dmp)"));
   EXPECT_THAT(test::ReadText(test::HomeFile(L"Log/" + reports[0].name)), testing::ContainsRegex("SIGSEGV.*tarvex"));
 
   ASSERT_TRUE(LaunchUntilRunning(program));

@@ -44,7 +44,8 @@ TEST(Defaults, GridLinesFallBackOnTheOlderKeys) {
 }
 
 TEST(FileSubsystem, OddSettingsAreHeldToWhatIsValid) {
-  WriteSettings("[private]\nUserType=2\nRestrictUser=5\nExportDest=2\nListDest=1\n[SampleDirectoryInfo]\nDirectory=/gone\n");
+  WriteSettings(
+      "[private]\nUserType=2\nRestrictUser=5\nExportDest=2\nListDest=1\n[SampleDirectoryInfo]\nDirectory=/gone\n");
   test::CapturedMessages messages;
   CFileSubsystem files(L"5917");
   EXPECT_EQ(files.GetUserType(), CFileSubsystem::EUserType::Basic);

@@ -23,7 +23,8 @@ namespace {
 using testing::ElementsAre;
 
 constexpr CommandId kCommand = 4137;
-constexpr SActivityDescriptor kActivity{.commandOffset = 37, .placementKey = L"TestWindow", .title = text::DocumentUntitled};
+constexpr SActivityDescriptor kActivity{
+    .commandOffset = 37, .placementKey = L"TestWindow", .title = text::DocumentUntitled};
 enum Control { Skip = 100, Back = 500, Next = 501, Stop = 502, Cancel = 503 };
 
 const form::Template kPageForm{99811, L"Page", form::Column{form::Button{Skip, L"Skip"}}};
@@ -140,7 +141,8 @@ TEST_F(Activity, AWindowLeftOpenComesBackAtItsPlace) {
   EXPECT_EQ(controller->GetFrame()->geometry(), QRect(-20, 30, 400, 300));
 
   std::vector<unsigned> closing;
-  controller->GetFrame()->Subscribe(EEventKind::WindowClosing, this, [&](zEvent* event) { closing.push_back(event->id); });
+  controller->GetFrame()->Subscribe(EEventKind::WindowClosing, this,
+                                    [&](zEvent* event) { closing.push_back(event->id); });
   EXPECT_TRUE(ui.Close(controller->GetFrame()));
   EXPECT_THAT(closing, ElementsAre(window_event::Close, window_event::Destroyed));
   controller.reset();

@@ -25,6 +25,17 @@
 namespace form {
 namespace {
 
+/// Some styles let a long caption touch the edges of its button.
+class RoomyButton final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+  QSize sizeHint() const override {
+    const int caption = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
+    return QPushButton::sizeHint().expandedTo({caption + fontMetrics().height(), 0});
+  }
+};
+
 constexpr char kViewProperty[] = "formView";
 constexpr char kSortedProperty[] = "formSorted";
 constexpr int kSpacing = 6;
@@ -230,7 +241,7 @@ class Builder {
         return spin;
       }
       case Kind::Button: {
-        auto* button = new QPushButton(text, &parent);
+        auto* button = new RoomyButton(text, &parent);
         button->setDefault(node.isDefault);
         return button;
       }
