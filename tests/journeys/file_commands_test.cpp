@@ -457,4 +457,28 @@ TEST_F(FileCommands, ConvertTellsWhichFilesItConverted) {
   EXPECT_TRUE(Text(1007).contains("bad.MGD was NOT converted"));
 }
 
+TEST_F(Journey, EveryKindOfDocumentThatASampleCanBeSavedAsOpensAsThatKind) {
+  Setting(L"private", L"Units", L"0");
+  Start();
+  const auto saveAs = [&](const CFileSpec& file) {
+    OnDialog([&] { ChooseFile(file.GetPath().ToQString()); });
+    Menu({"File", "Save As"});
+    Menu({"File", "Close All"});
+  };
+  const CFileSpec sample = test::HomeFile(L"samples/a.SMP");
+  Menu({"File", "New Sample"});
+  saveAs(sample);
+
+  const std::pair<const wchar_t*, SubsetType> kKinds[] = {{L"methods/a.MTH", subset_type::ChemMethod},
+                                                          {L"params/a.ANC", subset_type::ChemConditions},
+                                                          {L"params/a.RPO", subset_type::ChemReportOptions}};
+  for (const auto& [name, type] : kKinds) {
+    OpenFile(sample);
+    saveAs(test::HomeFile(name));
+    OpenFile(test::HomeFile(name));
+    EXPECT_TRUE(MainFrame().FindActiveChild(type)) << CStr(name);
+    Menu({"File", "Close"});
+  }
+}
+
 }  // namespace
