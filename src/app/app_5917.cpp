@@ -6,6 +6,9 @@
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
 #include "foundation/storage/subset_types.h"
+#include "report_model/report_hooks.h"
+#include "report_model/report_model.h"
+#include "report_views/report_presenter.h"
 #include "samples/repository/repository_map.h"
 #include "samples/sample_base.h"
 #include "shell/commands.h"
@@ -65,6 +68,7 @@ void C5917App::SetupProduct() {
   BuildProductFeatureTable(kProductCode);
   RegisterChemisorptionSubsetTypes();
   SetOption(EOption::ChemisorptionReports);
+  GetReportHooks().openReportWindow = PresentReport;
 }
 
 std::unique_ptr<CMainFrameBase> C5917App::CreateMainFrame() { return std::make_unique<COrdaneLibMainFrame>(); }

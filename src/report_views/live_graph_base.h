@@ -21,6 +21,7 @@ class CLiveGraphBase : public CKQDrawView {
   /// Calls Refresh on every live graph that exists.
   static void RefreshAll();
 
+  /// Also runs when the main frame announces that the graph settings have changed.
   virtual void Refresh() {}
   /// The graph's context menu offers this too.
   virtual void EditOptions() {}
@@ -33,7 +34,7 @@ class CLiveGraphBase : public CKQDrawView {
   /// "Unit 1"; the number is 0 until SetUnit.
   CStr GetSettingsSection() const;
 
-  /// Creates the curves, still empty; a second call changes nothing.
+  /// Creates the curves, still empty and styled by their index; a second call changes nothing.
   void CreateCurves();
   /// Replaces or extends the curve's points. No points leave it as it is.
   void SetCurveData(int index, std::span<const double> x, std::span<const double> y, bool append = false);
@@ -48,7 +49,7 @@ class CLiveGraphBase : public CKQDrawView {
   /// Whether the graph has an edge and offers its context menu.
   void SetGraphItemFlag(bool on);
 
-  /// Styles the curves by their index and draws the graph anew.
+  /// Draws the graph anew. Styles that the user has given the curves stay.
   void Redraw();
 
   CReportGraphData& GetGraph() const { return *graph_; }

@@ -3,6 +3,7 @@
 #include <QPixmap>
 #include <optional>
 
+#include "report_model/items/graph_axis_data.h"
 #include "report_views/windows/report_data_item_view_base.h"
 
 class CReportGraphData;
@@ -32,8 +33,8 @@ class CReportGraphWin : public CReportDataItemViewBase {
   void RestoreRange();
   bool IsZoomed() const { return unzoomed_ != nullptr; }
 
-  /// Where a point of the first x and y axes lies in the window, and the x under a pixel.
-  QPointF ToPixel(double x, double y);
+  /// Where a point lies in the window, and the x under a pixel.
+  QPointF ToPixel(double x, double y, std::uint32_t yAxisId = kYAxisId);
   double ToX(double pixel);
   /// The rectangle between the axes.
   QRectF GetPlotArea();
@@ -59,8 +60,6 @@ class CReportGraphWin : public CReportDataItemViewBase {
   void DrawHandle(QPainter& painter, double x);
   double HandlePixel(double x);
   bool IsOnHandle(const QPointF& position, double x);
-  /// Where a point of any two axes lies in the window.
-  QPointF ToPixel(double x, double y, std::uint32_t xAxisId, std::uint32_t yAxisId);
 
   void AddOwnMenuItems(QMenu& menu) override;
   void paintEvent(QPaintEvent* event) override;
@@ -75,7 +74,7 @@ class CReportGraphWin : public CReportDataItemViewBase {
 
   /// The plot, up to date and laid out for the window's size.
   GraphPlot& Plot();
-  void ShowZoom();
+  double Scale() const { return sheetScale_.value_or(1); }
   double XWithinPlot(double pixel);
 
   std::unique_ptr<GraphPlot> plot_;

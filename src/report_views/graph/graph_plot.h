@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QRectF>
+#include <cstdint>
+#include <memory>
+
+class CReportGraphData;
+class ReportCanvas;
+
+/// A graph item made ready for drawing: titles, legend, axes and curves. It holds a copy of all that it shows, and
+/// measures in page units from its own upper left corner. It has one x axis; any id but that of the second y
+/// axis stands for the first.
+class GraphPlot {
+ public:
+  GraphPlot();
+  ~GraphPlot();
+
+  void Load(const CReportGraphData& graph, const QSize& size);
+  QSize GetSize() const;
+  void Paint(ReportCanvas& canvas);
+
+  /// The rectangle between the axes.
+  QRectF GetPlotArea();
+  QPointF ToPosition(double x, double y, std::uint32_t yAxisId);
+  /// The values of the two axes at a position.
+  QPointF ToValues(const QPointF& position, std::uint32_t yAxisId);
+
+ private:
+  class Plot;
+
+  std::unique_ptr<Plot> plot_;
+};

@@ -1,0 +1,191 @@
+#include "report_views/report_frame.h"
+
+#include <QComboBox>
+#include <QListWidget>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSplitter>
+
+#include "foundation/option_flags.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/report_hooks.h"
+#include "report_model/report_model.h"
+#include "report_views/layout/page_layout.h"
+#include "report_views/output/report_file.h"
+#include "report_views/output/report_printing.h"
+#include "report_views/windows/report_type_win.h"
+#include "shell/file_subsystem.h"
+#include "shell/main_frame.h"
+#include "texts/report_views.h"
+#include "ui_framework/files/file_selector.h"
+#include "ui_framework/menus/icons.h"
+
+namespace {
+
+constexpr int kListWidth = 220;
+constexpr int kClientHeight = 900;
+constexpr int kBarMargin = 6;
+constexpr std::array kZoomPercents{50, 75, 100, 125, 150, 200};
+
+template <class Widget>
+Widget* Named(Widget* widget, int id) {
+  widget->setObjectName(QString::number(id));
+  return widget;
+}
+
+bool MayWriteFiles() {
+  const auto& allowed = GetReportHooks().mayWriteReportFiles;
+  return !IsOptionSet(EOption::LogonAndAudit) || !allowed || allowed();
+}
+
+/// Lets a zoomed graph go back to the ranges that the report gave it.
+void SaveGraphRanges(const CReportModel& model) {
+  for (const auto& page : model.GetPages()) {
+    for (const auto& item : page->GetItems()) {
+      if (auto* graph = dynamic_cast<CReportGraphData*>(item.get())) graph->UpdateAxes();
+    }
+  }
+}
+
+}  // namespace
+
+/// All that the frame holds.
+class CReportFrame::Panel final : public QWidget, public CKQFrameInterface {
+ public:
+  explicit Panel(CReportFrame& frame) : QWidget(frame.GetFrameWidget()), CKQFrameInterface(&frame), frame_(frame) {
+    auto* splitter = new QSplitter;
+    splitter->addWidget(MakePageList());
+    splitter->addWidget(frame.pageWin_);
+    splitter->setStretchFactor(1, 1);
+    splitter->setCollapsible(1, false);
+    splitter->setSizes({kListWidth, frame.pageWin_->sizeHint().width()});
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(splitter, 1);
+    column->addLayout(MakeBar());
+  }
+
+  QWidget* GetWnd() override { return this; }
+  bool CanTakeFocus() override { return true; }
+  void Activate() override { list_->setFocus(); }
+
+ private:
+  QWidget* MakePageList() {
+    list_ = Named(new QListWidget, PageList);
+    list_->setAccessibleName(QStringLiteral("Pages"));
+    list_->setWordWrap(true);
+    list_->setSpacing(2);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    for (const auto& page : frame_.model_->GetPages()) list_->addItem(page->GetName().ToQString());
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { frame_.ShowPage(row); });
+    list_->setCurrentRow(0);
+    return list_;
+  }
+
+  QLayout* MakeBar() {
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(kBarMargin, kBarMargin, kBarMargin, kBarMargin);
+    bar->setSpacing(kBarMargin);
+    const auto addButton = [&](int id, const char* caption, std::function<void()> action) {
+      auto* button = Named(new QPushButton(QString::fromLatin1(caption)), id);
+      connect(button, &QPushButton::clicked, this, std::move(action));
+      bar->addWidget(button);
+      return button;
+    };
+    addButton(PrintButton, "&Print...", [this] { frame_.Print(); });
+    addButton(SaveAsButton, "Save &As...", [this] { frame_.SaveAs(); })->setEnabled(MayWriteFiles());
+    bar->addStretch();
+
+    auto* zoom = Named(new QComboBox, Zoom);
+    for (const int percent : kZoomPercents) zoom->addItem(QStringLiteral("%1%").arg(percent), percent / 100.0);
+    zoom->setCurrentIndex(zoom->findData(1.0));
+    connect(zoom, &QComboBox::currentIndexChanged, this,
+            [this, zoom] { frame_.pageWin_->SetZoom(zoom->currentData().toDouble()); });
+    auto* label = new QLabel(QStringLiteral("&Zoom:"));
+    label->setBuddy(zoom);
+    bar->addWidget(label);
+    bar->addWidget(zoom);
+    bar->addSpacing(2 * kBarMargin);
+    addButton(CloseButton, "&Close", [this] { frame_.PostClose(); });
+    return bar;
+  }
+
+  CReportFrame& frame_;
+  QListWidget* list_ = nullptr;
+};
+
+CReportFrame::CReportFrame(std::unique_ptr<CReportModel> model, const CFileSpec& source)
+    : model_(std::move(model)), source_(source) {}
+
+CReportFrame::~CReportFrame() = default;
+
+bool CReportFrame::InitFrame() {
+  if (!model_ || model_->GetPages().empty()) return false;
+  SaveGraphRanges(*model_);
+  CountSheets();
+  const CStr title = !model_->GetTitle().IsEmpty() ? model_->GetTitle() : source_.GetFileName();
+  setWindowTitle((title.IsEmpty() ? CStr(text::UntitledReport) : title).ToQString());
+  setWindowIcon(LoadIcon(icon::Document));
+
+  pageWin_ = Named(new CReportTypeWin(CReportTypeWin::ELayout::Sheets), Sheets);
+  auto* panel = new Panel(*this);
+  ClientLayout()->addWidget(panel);
+  AddChild(panel);
+  SetCurrentChild(panel);
+  if (CMainFrameBase* mainFrame = GetMainFrame()) mainFrame->RegisterReportFrame(this);
+
+  ResizeClient({kListWidth + pageWin_->sizeHint().width() + kBarMargin, kClientHeight});
+  show();
+  return true;
+}
+
+void CReportFrame::OnDestroyFrame() {
+  if (CMainFrameBase* mainFrame = GetMainFrame()) mainFrame->UnregisterReportFrame(this);
+}
+
+void CReportFrame::CountSheets() {
+  firstSheets_ = {1};
+  for (const auto& page : model_->GetPages()) {
+    firstSheets_.push_back(firstSheets_.back() + PageLayout(*page, GetDefaultSheetSize()).GetSheetCount());
+  }
+}
+
+void CReportFrame::ShowPage(int index) {
+  if (index < 0) return;
+  pageWin_->SetPage(model_->GetPages()[index].get());
+  pageWin_->SetNumbering(firstSheets_[index], firstSheets_.back() - 1);
+}
+
+void CReportFrame::Print() {
+  QPrinter printer(QPrinter::HighResolution);
+  PreparePrinter(*model_, printer);  // Without a printer the dialog still offers a file.
+  QPrintDialog dialog(&printer, window());
+  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+  dialog.setMinMax(1, firstSheets_.back() - 1);
+  const QPointer alive(this);
+  if (dialog.exec() != QDialog::Accepted || !alive) return;
+
+  const CReportTypeData* onlyPage = printer.printRange() == QPrinter::CurrentPage ? pageWin_->GetLinked() : nullptr;
+  PrintReport(*model_, printer, printer.supportsMultipleCopies() ? 1 : printer.copyCount(), onlyPage);
+}
+
+void CReportFrame::SaveAs() {
+  CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::Save);
+  options.title = text::SaveReportTitle;
+  options.overwritePrompt = true;
+  CFileSubsystem* files = GetFileSubsystem();
+  const CStr name = source_.GetBaseName().IsEmpty() ? CStr(text::UntitledReport) : source_.GetBaseName();
+  CFileSelector selector(options, CFileSpec(name + L".REP"),
+                         files ? &files->GetDirectory(EDirectoryKind::Start) : nullptr, 0, {}, window());
+  for (const EFileType type : {EFileType::Report, EFileType::Pdf, EFileType::Spreadsheet, EFileType::Text}) {
+    selector.AddFileTypeFilter(type);
+  }
+  const QPointer alive(this);
+  if (!selector.Run() || !alive) return;
+
+  const CFileSpec file(selector.GetSelectedPath());
+  if (SaveReport(*model_, file)) source_ = file;
+}

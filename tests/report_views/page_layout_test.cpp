@@ -1,0 +1,99 @@
+#include "report_views/layout/page_layout.h"
+
+#include <gmock/gmock.h>
+
+#include "report_model/report_std_table.h"
+#include "report_views/graph/axis_scale.h"
+#include "report_views/layout/column_widths.h"
+#include "report_views/sample_report.h"
+
+namespace {
+
+constexpr QSizeF kLetter{850, 1100};
+
+CReportTableData* AddTable(CReportModel& model, CReportTypeData* page, int rows, int left = kReportLeft,
+                           int right = kReportRight) {
+  CReportStdTable table(page, nullptr, L"Title", 1, left, right, model);
+  table.AddColumn(0, L"Heading");
+  for (int row = 0; row < rows; ++row) table.AddNumber(0, row);
+  return table.GetItem();
+}
+
+TEST(PageLayout, PlacesItemsByTheirLinksWhateverTheirOrder) {
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Page");
+  CReportTableData* below = AddTable(model, page, 1, 75, 275);
+  CReportTableData* first = AddTable(model, page, 2, 75, 275);
+  CReportTableData* beside = AddTable(model, page, 9, 75, 275);
+  first->SetRect(MakeRect(75, -2, 275, 50));
+  beside->SetRect(MakeRect(75, -1, 275, 50));
+  beside->LinkSecondaryTo(first, 20);
+  below->LinkTo(first, 6);
+
+  const PageLayout layout(*page, kLetter);
+  std::map<int, QRectF> byRows;
+  for (const BlockSlice& slice : layout.GetSlices()) byRows[slice.endLine] = slice.rect;
+  EXPECT_EQ(byRows[9].topLeft(), byRows[2].topRight() + QPointF(20, 0));
+  EXPECT_EQ(byRows[1].topLeft(), QPointF(75, byRows[9].bottom() + 1 + 6));
+}
+
+TEST(PageLayout, NeverOverlapsItemsThatAreUnlinkedOrLinkedInACircle) {
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Page");
+  const std::array tables{AddTable(model, page, 3), AddTable(model, page, 3), AddTable(model, page, 3)};
+  for (int i = 0; i < 3; ++i) tables[i]->LinkTo(tables[(i + 1) % 3], 6);
+  AddTable(model, page, 3);
+
+  const PageLayout layout(*page, kLetter);
+  ASSERT_EQ(layout.GetSlices().size(), 4);
+  for (int i = 1; i < 4; ++i) EXPECT_GT(layout.GetSlices()[i].rect.top(), layout.GetSlices()[i - 1].rect.bottom());
+}
+
+TEST(PageLayout, KeepsAnItemTogetherWhenAskedAndSpreadsRowsSideBySide) {
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Page");
+  AddTable(model, page, 30);
+  CReportTableData* second = AddTable(model, page, 35);
+  EXPECT_EQ(PageLayout(*page, kLetter).GetSlices().size(), 3);
+
+  second->SetFlag(EReportItemFlag::KeepTogether, true);
+  const PageLayout together(*page, kLetter);
+  ASSERT_EQ(together.GetSlices().size(), 2);
+  EXPECT_EQ(together.GetSlices()[1].sheet, 1);
+
+  second->SetSwitch(ETableSwitch::SideBySide, true);  // A column of 100 fits seven times.
+  EXPECT_EQ(PageLayout(*page, kLetter).GetSlices()[1].endLine, 5);
+}
+
+TEST(ColumnWidths, GiveUpEmptySpaceBeforeWrappingAndNeverGoBelowTheLeast) {
+  using testing::ElementsAre;
+  EXPECT_THAT(ShareColumnWidths({{100, 20, 40}, {100, 20, 40}}, 700), ElementsAre(100, 100));
+  EXPECT_THAT(ShareColumnWidths({{100, 20, 40}, {100, 20, 150}}, 200), ElementsAre(50, 150));
+  EXPECT_THAT(ShareColumnWidths({{100, 20, 40}, {100, 20, 900}}, 200), ElementsAre(40, 160));
+  EXPECT_THAT(ShareColumnWidths({{50, 120, 120}, {50, 110, 300}}, 200), ElementsAre(120, 110));
+}
+
+TEST(AxisScale, HasRoundEndsAndMendsRangesThatCannotBeShown) {
+  struct Case {
+    bool linear;
+    std::optional<std::pair<double, double>> fixed;
+    ValueSpan values;
+    double minimum, maximum;
+  };
+  const Case cases[] = {
+      {true, {}, {0.5, 520}, 0, 600},   {true, {}, {-3.2, 4.5}, -4, 5},      {true, {}, {0, 0}, 0, 1.1},
+      {true, {{2, 7}}, {0, 100}, 2, 7}, {true, {{7, 2}}, {0, 95}, 0, 100},   {false, {}, {0.5, 520}, 0.1, 1000},
+      {false, {}, {10, 10}, 1, 100},    {false, {{0, 50}}, {2, 900}, 1, 50},
+  };
+  for (const Case& given : cases) {
+    CRSGraphAxisData axis(EAxisKind::X, kXAxisId);
+    if (!given.linear) axis.SetLogarithmic();
+    axis.SetTickFlags(!given.fixed, !given.fixed);
+    if (given.fixed) axis.SetRange(given.fixed->first, given.fixed->second);
+    const AxisScale scale = AxisScale::For(axis, given.values, 10);
+    EXPECT_NEAR(scale.minimum, given.minimum, 1e-9) << &given - cases;
+    EXPECT_NEAR(scale.maximum, given.maximum, 1e-9) << &given - cases;
+  }
+}
+
+}  // namespace

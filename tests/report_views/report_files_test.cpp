@@ -1,0 +1,215 @@
+#include <gmock/gmock.h>
+
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <random>
+
+#include "report_model/items/report_header_data.h"
+#include "report_model/report_dest.h"
+#include "report_model/report_exchange_table.h"
+#include "report_model/report_std_table.h"
+#include "report_views/output/report_file.h"
+#include "report_views/output/report_printing.h"
+#include "report_views/report_presenter.h"
+#include "report_views/sample_report.h"
+#include "support/captured_messages.h"
+#include "support/driver.h"
+#include "support/environment.h"
+#include "support/faulty_files.h"
+#include "texts/report_views.h"
+
+using namespace test;
+using testing::HasSubstr;
+
+namespace {
+
+CFileSpec Saved(const CReportModel& model, const CStr& name) {
+  EXPECT_TRUE(SaveReport(model, HomeFile(name)));
+  return HomeFile(name);
+}
+
+/// What a Python statement prints about the workbook `book`.
+std::string AskXlrd(const CFileSpec& file, const QString& statement) {
+  const QString script = "import sys, xlrd\nbook = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n" + statement;
+  return OutputOf("/usr/bin/python3", {"-X", "utf8", "-c", script, file.GetPath().ToQString()}).trimmed().toStdString();
+}
+
+TEST(PdfFile, HoldsEveryRowOnceUnderRepeatedHeadingsOnNumberedSheets) {
+  const CFileSpec file = Saved(*MakeSampleReport(70), L"report.PDF");
+  if (const QString folder = qEnvironmentVariable("TARVEX_SCREENSHOTS"); !folder.isEmpty()) {
+    QFile::copy(file.GetPath().ToQString(), folder + "/report.pdf");
+  }
+  const QStringList sheets = SheetsOfPdf(file);
+  ASSERT_EQ(sheets.size(), 6);
+  for (int i = 0; i < sheets.size(); ++i) {
+    EXPECT_EQ(sheets[i].count("Page "), 1);
+    EXPECT_TRUE(sheets[i].contains(QString("Page %1 of 6").arg(i + 1))) << i;
+    EXPECT_TRUE(sheets[i].contains("Sample: 0.5% Pt on alumina")) << i;
+  }
+  for (const char* text : {"2.4012 ± 0.0031 cm³/g STP", "1.0320 m²/g", "mol/g", "13.6 Å"}) {
+    EXPECT_THAT(sheets[0].toStdString(), HasSubstr(text));
+  }
+  for (const int sheet : {1, 2}) EXPECT_THAT(sheets[sheet].toStdString(), HasSubstr("(h:min)"));
+  for (int row = 1; row <= 70; ++row) {
+    EXPECT_EQ((sheets[1] + sheets[2]).count(QRegularExpression(QString::asprintf("\\s%.3f ", 10.125 * row))), 1) << row;
+  }
+  EXPECT_THAT(sheets[3].toStdString(), HasSubstr("Repeat analysis"));
+  EXPECT_THAT(sheets[3].toStdString(), HasSubstr("Pressure (mmHg)"));
+  // Below its two lines of headings, the list of bitmaps is empty: logo and graphs are drawings.
+  EXPECT_EQ(OutputOf("pdfimages", {"-list", file.GetPath().ToQString()}).count(u'\n'), 2);
+}
+
+TEST(PdfFile, CutsNothingOffAWideTableOrACellLongerThanASheet) {
+  CReportModel model;
+  constexpr int kColumns = 14;
+  CReportTypeData* page = model.AddReportTypeData(L"Wide");
+  CReportStdTable wide(page, nullptr, L"Wide", kColumns, kReportLeft, kReportRight, model);
+  for (int column = 0; column < kColumns; ++column) {
+    wide.AddColumn(column, L"Value")->SetFixedDecimals(3);
+    wide.AddNumber(column, 1234500.125 + column);
+  }
+  CReportStdTable tall(page, wide.GetItem(), L"Tall", 1, kReportLeft, kReportRight, model);
+  tall.AddColumn(0, L"Text");
+  tall.AddString(0, QString("word ").repeated(3000));
+
+  const QString text = SheetsOfPdf(Saved(model, L"report.pdf")).join(u' ');
+  for (int column = 0; column < kColumns; ++column) {
+    EXPECT_TRUE(text.contains(QString::asprintf("%.3f", 1234500.125 + column))) << column;
+  }
+  EXPECT_EQ(text.count("word"), 3000);
+}
+
+TEST(PdfFile, ShowsALogoFileOfEachKind) {
+  QImage picture(40, 10, QImage::Format_RGB32);
+  picture.fill(Qt::green);
+  for (const wchar_t* name : {L"logo.png", L"logo.bmp"}) picture.save(HomeFile(name).GetPath().ToQString());
+  WriteFile(HomeFile(L"logo.svg"), R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="10">
+                                      <rect width="40" height="10" fill="#00ff00"/></svg>)");
+  for (const wchar_t* name : {L"logo.png", L"logo.bmp", L"logo.svg"}) {
+    CReportModel model;
+    model.AddReportTypeData(L"Page")->AddHeaderItem()->SetLogoFile(HomeFile(name).GetPath());
+    const QString pdf = Saved(model, L"logo.pdf").GetPath().ToQString();
+    OutputOf("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, pdf});
+    EXPECT_EQ(QImage(pdf + ".png").pixelColor(425, 58), QColor(Qt::green)) << name;
+  }
+}
+
+TEST(Printing, PrintsEachCopyAndKeepsTheSheetNumbersOfOnePage) {
+  const auto model = MakeSampleReport(70);
+  QPrinter printer;
+  printer.setOutputFileName(HomeFile(L"printed.pdf").GetPath().ToQString());
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  ASSERT_TRUE(PrintReport(*model, printer, 2, model->GetPages()[1].get()));
+
+  const QStringList sheets = SheetsOfPdf(HomeFile(L"printed.pdf"));
+  ASSERT_EQ(sheets.size(), 4);
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(sheets[i].contains(QString("Page %1 of 6").arg(2 + i % 2))) << i;
+}
+
+TEST(Workbook, HasASheetToAPageWithNumbersAsNumbers) {
+  const CFileSpec file = Saved(*MakeSampleReport(3), L"report.xls");
+  EXPECT_EQ(AskXlrd(file, "print(book.biff_version, book.sheet_names())"),
+            "80 ['Summary', 'Isotherm Table', 'Isotherm Plot', 'Logarithmic Plot', 'Histogram']");
+  EXPECT_EQ(AskXlrd(file, "s = book.sheet_by_index(1); print(s.row_values(s.nrows - 4)[:2], s.col_values(0)[-3:])"),
+            "['Pressure (mmHg)', 'Quantity Adsorbed (cm³/g STP)'] [10.125, 20.25, 30.375]");
+}
+
+TEST(Workbook, SurvivesLongTextsManyRowsAndClashingNames) {
+  CReportModel model;
+  const CStr name = L"A name that is far too long for a sheet ";
+  CReportStdTable texts(model.AddReportTypeData(name + L"1"), nullptr, L"", 1, kReportLeft, kReportRight, model);
+  texts.AddColumn(0, L"");
+  for (int i = 0; i < 2000; ++i) texts.AddString(0, QString("Text Å %1").arg(i));
+  texts.AddString(0, QString("µ").repeated(10000));
+  CReportStdTable numbers(model.AddReportTypeData(name + L"2"), nullptr, L"", 1, kReportLeft, kReportRight, model);
+  numbers.AddColumn(0, L"");
+  for (int i = 0; i < 66000; ++i) numbers.AddNumber(0, i);
+
+  EXPECT_EQ(AskXlrd(Saved(model, L"large.xls"),
+                    "a, b, c = [s.col_values(0) for s in book.sheets()]\n"
+                    "print(a[3:] == ['Text Å %d' % i for i in range(2000)] + ['µ' * 10000],"
+                    "      (b + c)[3:] == list(range(66000)), len({n for n in book.sheet_names() if len(n) <= 31}))"),
+            "True True 3");
+}
+
+TEST(TextFile, HoldsTheCellsWithPortableNumbers) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  CReportModel model;
+  CReportStdTable table(model.AddReportTypeData(L"One"), nullptr, L"Title", 3, kReportLeft, kReportRight, model);
+  for (int column = 0; column < 3; ++column) table.AddColumn(column, L"cm³");
+  table.AddNumber(0, 0.1234567890123);
+  table.AddNumber(1, std::nan(""));
+  table.AddString(2, L"a\tb\nc");
+  model.AddReportTypeData(L"Two")->AddTextItem()->SetText(L"Next");
+  EXPECT_EQ(ReadText(Saved(model, L"report.txt")), "Title\n\ncm³\tcm³\tcm³\n0.1234567890123\t\ta b c\n\nNext\n");
+}
+
+TEST(DataExchangeFile, HasFiveTextsToEachResult) {
+  const auto model = MakeSampleReport();
+  CReportExchangeTable table(model->AddReportTypeData(L"Test"), nullptr, L"Leak test", L"Port 1", *model);
+  table.AddRow(L"Rate", L"0.5", L"");
+  table.BuildColumns();
+  EXPECT_EQ(ReadText(Saved(*model, L"report.ECD")),
+            "Summary\tMetal Results\tQuantity adsorbed\t2.4012 ± 0.0031\tcm³/g STP\n"
+            "Summary\tMetal Results\tMetallic surface area\t1.0320\tm²/g\n"
+            "Summary\tMetal Results\tUptake\t107.13\tµmol/g\n"
+            "Summary\tMetal Results\tCrystallite size\t13.6\tÅ\n"
+            "Summary\tMetal Results\tShape\tHemisphere\t\n"
+            "Leak test\tPort 1\tRate\t0.5\t\n");
+}
+
+TEST(ReportFile, ReopensToTheSameBytesAndTheSameSheets) {
+  const auto model = MakeSampleReport();
+  const Bytes first = ReadFile(Saved(*model, L"first.rep"));
+  CReportModel reopened;
+  ASSERT_TRUE(ReadAll(reopened, first));
+  EXPECT_EQ(ReadFile(Saved(reopened, L"second.RPT")), first);
+  EXPECT_EQ(SheetsOfPdf(Saved(reopened, L"second.pdf")), SheetsOfPdf(Saved(*model, L"first.pdf")));
+}
+
+TEST(ReportFile, WhateverIsReadFromADamagedOneCanBeDrawn) {
+  const Bytes whole = BytesOf(*MakeSampleReport(4));
+  std::minstd_rand random(7);
+  for (int round = 0; round < 40; ++round) {
+    Bytes damaged = whole;
+    // Small damage mostly leaves the structure readable, so that wild values reach the layout and the graphs.
+    for (int i = 0; i < 6; ++i) damaged[random() % damaged.size()] = static_cast<std::uint8_t>(random());
+    CReportModel model;
+    ReadAll(model, damaged);
+    EXPECT_TRUE(MakePdfFile(model));
+  }
+}
+
+TEST(SavingAReport, ThatFailsNamesTheFileAndLeavesTheOldOneWhole) {
+  const auto model = MakeSampleReport(3);
+  for (const wchar_t* name : {L"old.rep", L"old.pdf", L"old.xls", L"old.txt", L"old.ecd"}) {
+    WriteFile(HomeFile(name), "earlier");
+    CapturedMessages messages;
+    FaultyFiles files;
+    files.RestrictTo(L"old.");
+    files.TearWrites(true);
+    files.Inject(FaultyFiles::EFault::FailFromThenOn);
+    EXPECT_FALSE(SaveReport(*model, HomeFile(name)));
+    EXPECT_EQ(ReadText(HomeFile(name)), "earlier");
+    ASSERT_EQ(messages.Count(text::ReportNotSaved), 1);
+    EXPECT_GE(messages.Shown().front().Find(name), 0);
+  }
+}
+
+TEST(SavingAReport, NamesTheFileAfterTheSample) {
+  const CStr home = HomeFile(L"").GetDirectory();
+  const std::pair<CStr, CStr> cases[] = {
+      {L"/out/*.pdf", L"/out/Pt 0.5.pdf"},   {L"/out/run-*-b.XLS", L"/out/run-Pt 0.5-b.XLS"},
+      {L"*.txt", home + L"Pt 0.5.txt"},      {L"/out/plain", L"/out/plain.xls"},
+      {L"/in/*.SMP", L"/in/Pt 0.5.SMP.xls"},
+  };
+  for (const auto& [pattern, expected] : cases) {
+    const CReportDest destination(EReportDestinationEnum::File, pattern, true, 1, EExportFileType::Spreadsheet);
+    EXPECT_EQ(GetReportFile(destination, L"/in/Pt 0.5.SMP").GetPath(), expected);
+  }
+  ASSERT_TRUE(PresentReport(MakeSampleReport(3), CReportDest(EReportDestinationEnum::File, L"*.pdf"), L"/in/a.SMP"));
+  EXPECT_EQ(SheetsOfPdf(HomeFile(L"a.pdf")).size(), 5);
+}
+
+}  // namespace

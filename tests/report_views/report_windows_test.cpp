@@ -1,0 +1,268 @@
+#include <gmock/gmock.h>
+
+#include <QScrollBar>
+#include <QTest>
+
+#include "report_model/report_options_table.h"
+#include "report_views/live_graph_base.h"
+#include "report_views/report_frame.h"
+#include "report_views/sample_report.h"
+#include "report_views/ui/graph_dialogs.h"
+#include "report_views/windows/report_graph_point_win.h"
+#include "report_views/windows/report_graph_range_win.h"
+#include "report_views/windows/report_table_win.h"
+#include "report_views/windows/report_type_win.h"
+#include "support/captured_messages.h"
+#include "support/driver.h"
+#include "support/environment.h"
+#include "texts/report_views.h"
+#include "ui_framework/form/form.h"
+
+using namespace test;
+using testing::_;
+using testing::DoubleNear;
+using testing::ElementsAre;
+
+namespace {
+
+void Drag(QWidget& window, const QPointF& from, const QPointF& to) {
+  QTest::mousePress(&window, Qt::LeftButton, {}, from.toPoint());
+  QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+  QApplication::sendEvent(&window, &move);
+  QTest::mouseRelease(&window, Qt::LeftButton, {}, to.toPoint());
+}
+
+void ChooseFromMenu(CReportDataItemViewBase& window, const QString& caption) {
+  const auto menu = window.CreateContextMenu();
+  for (QAction* action : menu->findChildren<QAction*>()) {
+    if (action->text().remove(u'&') == caption) return action->trigger();
+  }
+  FAIL() << "No item " << caption.toStdString();
+}
+
+bool HasColorNear(QWidget& window, const QPointF& place, const QColor& color) {
+  const QImage patch = window.grab(QRect(place.toPoint() - QPoint(5, 5), QSize(11, 11))).toImage();
+  for (int i = 0; i < 121; ++i) {
+    const QColor seen = patch.pixelColor(i % 11, i / 11);
+    if (seen.saturation() > 100 && std::abs(std::remainder(seen.hue() - color.hue(), 360)) < 10) return true;
+  }
+  return false;
+}
+
+template <class Window>
+class GraphFixture : public testing::Test, public Driver {
+ protected:
+  GraphFixture() {
+    window.CreateView(graph, nullptr);
+    window.resize(640, 440);
+    Show(&window);
+  }
+
+  CReportModel model;
+  CReportGraphData graph;
+  CRSGraphCurveData* curve = AddPoints(model, graph, {1, 2, 3, 4, 5, 9}, {1, 4, 5, 7, 8, 9});
+  Window window;
+};
+
+using GraphWin = GraphFixture<CReportGraphWin>;
+using RangeWin = GraphFixture<CReportGraphRangeWin>;
+using PointWin = GraphFixture<CReportGraphPointWin>;
+
+TEST_F(GraphWin, ZoomsWithTheMouseAndGoesBackEvenAfterItsOwnerSavedTheRanges) {
+  const QPointF before = window.ToPixel(4, 7);
+  EXPECT_TRUE(HasColorNear(window, before, Qt::red));
+  Drag(window, window.ToPixel(2, 8), window.ToPixel(6, 3));
+  EXPECT_NEAR(graph.FindAxis(kXAxisId)->GetMinimum(), 2, 0.02);
+  EXPECT_NEAR(graph.FindAxis(kYAxisId)->GetMaximum(), 8, 0.03);
+  EXPECT_NEAR(window.ToPixel(4, 7).x(), window.GetPlotArea().center().x(), 2);
+  EXPECT_TRUE(HasColorNear(window, window.ToPixel(4, 7), Qt::red));
+
+  graph.UpdateAxes();
+  ChooseFromMenu(window, "Reset Zoom");
+  EXPECT_EQ(window.ToPixel(4, 7), before);
+}
+
+TEST_F(GraphWin, DialogsChangeAxisCurveAndLegend) {
+  using namespace graph_dialog;
+  CapturedMessages messages;
+  OnDialog([&] {
+    Press(Logarithmic);
+    SetChecked(AutoMinimum, false);
+    Press(form::OkButton);  // It would start at 0.
+    EXPECT_EQ(messages.Count(text::AxisRangeNotPositive), 1);
+    Enter(Minimum, "0.1");
+    Choose(MajorGrid, "Dotted");
+    Press(form::OkButton);
+  });
+  ChooseFromMenu(window, "X Axis...");
+  EXPECT_EQ(graph.FindAxis(kXAxisId)->GetMajorGrid(), EGridMode::Dotted);
+  EXPECT_NEAR(window.ToPixel(1, 1).x(), window.GetPlotArea().center().x(), 1);
+
+  OnDialog([&] {
+    EXPECT_FALSE(IsEnabled(FillPattern));
+    Choose(DrawAs, "Bars");
+    Choose(FillPattern, "Horizontal");
+    Press(form::OkButton);
+  });
+  ChooseFromMenu(window, "Analysis...");
+  EXPECT_EQ(curve->GetGraphType(), EGraphType::Histogram);
+  EXPECT_EQ(curve->GetFillPattern(), EFillPattern::Horizontal);
+
+  for (const int button : {form::CancelButton, form::OkButton}) {
+    OnDialog([&] {
+      Press(AtBottom);
+      Press(button);
+    });
+    ChooseFromMenu(window, "Legend...");
+    EXPECT_EQ(graph.GetLegendMode(), button == form::OkButton ? ELegendMode::Bottom : ELegendMode::None);
+  }
+}
+
+struct RangeOwner : CReportGraphRangeWinNotify {
+  MOCK_METHOD(void, OnRangeChanged, (int, bool, double, double), (override));
+  MOCK_METHOD(void, OnExclusionChanged, (int, const ExcludedPoints&), (override));
+  MOCK_METHOD(void, OnRangeSelection, (int, bool, double, double, const ExcludedPoints&), (override));
+};
+
+TEST_F(RangeWin, ReportsAnOrderedRangeWhileAnEndIsDraggedPastTheOther) {
+  testing::StrictMock<RangeOwner> owner;
+  window.SetRange(2, 6, &owner, 3);
+  testing::InSequence inOrder;
+  EXPECT_CALL(owner, OnRangeChanged(3, false, 6, DoubleNear(8, 0.02)));
+  EXPECT_CALL(owner, OnRangeChanged(3, true, 6, DoubleNear(8, 0.02)));
+  Drag(window, window.ToPixel(2, 8), window.ToPixel(8, 2));
+  EXPECT_FALSE(window.IsZoomed());
+
+  // An end beyond the axis can still be caught, and stops at the plot's edge.
+  window.SetRange(6, 1e9);
+  EXPECT_CALL(owner, OnRangeChanged(3, _, DoubleNear(0, 0.02), 6)).Times(2);
+  Drag(window, window.ToPixel(10, 5), {-50, 100});
+}
+
+TEST_F(RangeWin, TogglesThePointUnderAClick) {
+  testing::StrictMock<RangeOwner> owner;
+  window.SetRange(1.5, 6, {true}, &owner, 1);
+  window.SetExclusions({true}, &owner, 2);
+  const auto flags = ElementsAre(true, false, true, false, false, false);
+  EXPECT_CALL(owner, OnExclusionChanged(2, flags));
+  EXPECT_CALL(owner, OnRangeSelection(1, true, 1.5, 6, flags));
+  QTest::mouseClick(&window, Qt::LeftButton, {}, window.ToPixel(3, 5).toPoint() + QPoint(4, -4));
+  QTest::mouseClick(&window, Qt::LeftButton, {}, window.ToPixel(4, 7).toPoint() + QPoint(7, 0));
+
+  CDataSetColumn* mask = model.AddDataSetColumn();
+  mask->SetDoubles(std::vector<double>{0, 1, 0, 1, 1, 0});
+  curve->SetDataSet(ECurveSlot::SelectionMask, mask, 0);
+  curve->SetGraphType(EGraphType::Points);
+  window.Update(EReportUpdate::Reload);
+  EXPECT_TRUE(HasColorNear(window, window.ToPixel(4, 7), Qt::red));
+  EXPECT_FALSE(HasColorNear(window, window.ToPixel(9, 9), Qt::red));
+  Screenshot("range", &window);
+}
+
+TEST_F(PointWin, MovesAMarkerOnlyWhileTheGraphIsEditable) {
+  struct Owner : CReportGraphPointWinNotify {
+    MOCK_METHOD(void, OnPointMoved, (int, bool, double), (override));
+  };
+  testing::StrictMock<Owner> owner;
+  window.SetMarkerCount(2);
+  window.SetMarker(1, 3, &owner);
+  EXPECT_CALL(owner, OnPointMoved(1, false, DoubleNear(7, 0.02)));
+  EXPECT_CALL(owner, OnPointMoved(1, true, DoubleNear(7, 0.02)));
+  Drag(window, window.ToPixel(3, 2), window.ToPixel(7, 2));
+
+  graph.SetFlagBit3(false);
+  Drag(window, window.ToPixel(7, 2), window.ToPixel(4, 2));
+  EXPECT_TRUE(window.CreateContextMenu()->isEmpty());
+}
+
+TEST(EmbeddedTables, FollowTheirDataAndOutliveIt) {
+  Driver ui;
+  auto model = std::make_unique<CReportModel>();
+  CReportTypeData* page = model->AddReportTypeData(L"Results");
+  CReportOptionsTable values(page, nullptr, L"Results", 0, 450, *model);
+  QWidget parent;
+  auto* row = new QHBoxLayout(&parent);
+  auto* pageWin = new CReportTypeWin(*page, &parent);
+  auto* tableWin = new CReportTableWin(*values.GetItem(), &parent);
+  row->addWidget(pageWin);
+  row->addWidget(tableWin);
+  ui.Show(&parent);
+  EXPECT_EQ(pageWin->verticalScrollBar()->maximum(), 0);
+
+  for (int i = 0; i < 100; ++i) values.AddRow(L"Slope:", L"0.4127 ± 0.0003 g/cm³");
+  pageWin->Update(EReportUpdate::Reload);
+  tableWin->Update(EReportUpdate::Reload);
+  ui.Settle();
+  const auto areas = parent.findChildren<QAbstractScrollArea*>();
+  ASSERT_EQ(areas.size(), 2);
+  for (const auto* area : areas) EXPECT_GT(area->verticalScrollBar()->maximum(), 1000);
+  ui.Screenshot("tables", &parent);
+
+  model.reset();
+  parent.grab();
+  for (const auto* area : areas) EXPECT_EQ(area->verticalScrollBar()->maximum(), 0);
+}
+
+TEST(LiveGraph, ShowsPortsAndCompanionsAndIsRefreshedWithAllOthers) {
+  struct Graph : CLiveGraphBase {
+    Graph() : CLiveGraphBase(nullptr, 2, {0, 0, 640, 440}) { CreateCurves(); }
+    void Refresh() override { calls += "refresh "; }
+    void EditOptions() override { calls += "options "; }
+    void LoadSettings() override { calls += GetSettingsSection().ToUtf8() + " "; }
+    void Rebuild() override { calls += "rebuild "; }
+    std::string calls;
+  };
+  Driver ui;
+  Graph graph;
+  std::make_unique<Graph>().reset();
+  graph.SetUnit(3);
+  CLiveGraphBase::RefreshAll();
+  ChooseFromMenu(graph.GetGraphWin(), "Graph Options...");
+  EXPECT_EQ(graph.calls, "Unit 3 rebuild refresh options ");
+
+  using Values = std::vector<double>;
+  graph.SetCurveData(1, Values{9}, Values{9});
+  graph.SetCurveData(1, Values{0, 1}, Values{0, 2});
+  graph.SetCurveData(1, Values{50}, Values{3}, true);
+  graph.SetCompanionCurveData(1, Values{2, 40}, Values{0.5, 1});
+  graph.SetCurveData(2, Values{1}, Values{1});
+  graph.SetCurveTitle(1, L"Port 2");
+  graph.SetPressureAxisLinear(false);
+  graph.Redraw();
+  ui.Show(&graph);
+  EXPECT_THAT(graph.GetGraph().GetCurve(1)->GetXDataSet()->GetDoubles(), ElementsAre(0, 1, 50));
+  CReportGraphWin& window = graph.GetGraphWin();
+  EXPECT_TRUE(HasColorNear(window, window.ToPixel(40, 1), Qt::green));
+  EXPECT_NEAR(window.ToPixel(10, 1).x(), window.GetPlotArea().center().x(), 1);
+}
+
+TEST(ReportFrame, ShowsTheChosenPageAndSavesTheReport) {
+  Driver ui;
+  auto* frame = new CReportFrame(MakeSampleReport(8000), HomeFile(L"000-017.SMP"));
+  ASSERT_TRUE(frame->CreateAndShow());
+  ui.Show(frame);
+  EXPECT_EQ(ui.Items(CReportFrame::PageList),
+            QStringList({"Summary", "Isotherm: Table", "Isotherm Plot", "Logarithmic Plot", "Histogram"}));
+
+  ui.Choose(CReportFrame::PageList, "Isotherm: Table");
+  ui.Screenshot("table", frame);
+  EXPECT_GT(frame->GetPageWin().verticalScrollBar()->maximum(), 8000 * 16);
+
+  ui.Choose(CReportFrame::PageList, "Isotherm Plot");
+  auto* graph = dynamic_cast<CReportGraphWin*>(frame->GetPageWin().viewport()->childAt(400, 600));
+  ASSERT_TRUE(graph);
+  ui.Screenshot("graph", frame);
+  ui.Choose(CReportFrame::Zoom, "50%");
+  EXPECT_EQ(graph->width(), kReportWidth / 2);
+  EXPECT_TRUE(HasColorNear(*graph, graph->ToPixel(520, 2.892), Qt::red));
+
+  ui.OnDialog([&] { ui.ChooseFile(HomeFile(L"kept.txt").GetPath().ToQString()); });
+  ui.Press("Save As");
+  EXPECT_THAT(ReadText(HomeFile(L"kept.txt")), testing::HasSubstr("\n81000\t"));
+
+  const QPointer alive(frame);
+  ui.Press("Close");
+  EXPECT_TRUE(!alive || frame->IsDestroyed());
+}
+
+}  // namespace
