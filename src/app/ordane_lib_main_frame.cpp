@@ -1,9 +1,11 @@
 #include "app/ordane_lib_main_frame.h"
 
+#include "app/audit_mode.h"
 #include "app/file_commands/convert_files.h"
 #include "app/file_commands/document_commands.h"
 #include "app/file_commands/report_commands.h"
 #include "app/file_commands/save_as.h"
+#include "foundation/option_flags.h"
 #include "foundation/profile.h"
 #include "report_model/report_dest.h"
 #include "samples/sample_base.h"
@@ -21,6 +23,7 @@ COrdaneLibMainFrame::COrdaneLibMainFrame()
     : thermalTranspiration_(
           ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, kThermalTranspirationKey, 1) != 0) {
   setWindowIcon(LoadIcon(icon::Product));
+  if (IsOptionSet(EOption::LogonAndAudit)) auditMode_ = std::make_unique<AuditMode>(*this);
 }
 
 COrdaneLibMainFrame::~COrdaneLibMainFrame() {
@@ -30,6 +33,7 @@ COrdaneLibMainFrame::~COrdaneLibMainFrame() {
 
 void COrdaneLibMainFrame::InitFrame() {
   CMainFrameBase::InitFrame();
+  if (auditMode_) auditMode_->BindCommands();
   documentCommands_ = std::make_unique<DocumentCommands>(*this, *GetFileSubsystem());
   reportCommands_ = std::make_unique<ReportCommands>(*this, *GetFileSubsystem());
   MainMenu().OnCommand(command::ConvertFiles, this, [this] { ConvertFiles(*this, *GetFileSubsystem()); });

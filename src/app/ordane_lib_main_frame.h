@@ -2,6 +2,7 @@
 
 #include "shell/main_frame.h"
 
+class AuditMode;
 class DocumentCommands;
 class ReportCommands;
 
@@ -27,6 +28,7 @@ class COrdaneLibMainFrame : public CMainFrameBase {
  private:
   void ToggleThermalTranspiration();
 
+  std::unique_ptr<AuditMode> auditMode_;  ///< Null unless the option is set.
   std::unique_ptr<DocumentCommands> documentCommands_;
   std::unique_ptr<ReportCommands> reportCommands_;
   bool thermalTranspiration_;

@@ -67,6 +67,8 @@ namespace frame_message {
 inline constexpr unsigned CloseRequested = 16;
 /// The grid lines, the filling of histograms or the thermal-transpiration option changed; live graphs rebuild.
 inline constexpr unsigned GraphSettingsChanged = 1324;
+/// In audit mode: a user has logged on or off.
+inline constexpr unsigned UserChanged = 1325;
 /// Plus the kind of unit: the time has come to start those units.
 inline constexpr unsigned FirstUnitStart = 1334;
 inline constexpr unsigned LastUnitStart = 1344;

@@ -43,10 +43,7 @@ class Expander {
   Expander(std::span<const SExpandValue> values, ESource source, const CInstConfigBase* unit)
       : values_(values), source_(source), unit_(unit) {}
 
-  CStr Expand(int messageNum) {
-    const TextId id = FindTextId(messageNum);
-    // The number may come from a unit whose firmware is newer than the program.
-    std::wstring_view rest = HasText(id) ? LoadText(id) : std::wstring_view();
+  CStr Expand(std::wstring_view rest) {
     CStr text;
     for (size_t open; (open = rest.find(L'[')) != rest.npos;) {
       const size_t end = std::min(rest.find(L']', open), rest.size() - 1) + 1;
@@ -109,18 +106,22 @@ class Expander {
 
 void AddTextRange(int first, int end, TextId firstText) { GetRanges().push_back({first, end, firstText}); }
 
-CExpansion::CExpansion(int messageNum, std::span<const double> numbers, const CInstConfigBase* unit) {
+CStr LoadMessageTemplate(int messageNum) {
+  const TextId id = FindTextId(messageNum);
+  return HasText(id) ? CStr(id) : CStr();
+}
+
+CExpansion::CExpansion(const CStr& pattern, std::span<const double> numbers, const CInstConfigBase* unit) {
   const std::vector<SExpandValue> values(numbers.begin(), numbers.end());
   Expander expander(values, Expander::ESource::Measured, unit);
-  Text = expander.Expand(messageNum);
+  Text = expander.Expand(pattern);
   Values = expander.TakeResults();
 }
 
-CExpansion::CExpansion(int messageNum, std::span<const float> numbers, const CInstConfigBase* unit)
-    : CExpansion(messageNum, std::vector<double>(numbers.begin(), numbers.end()), unit) {}
+CExpansion::CExpansion(const CStr& pattern, std::span<const float> numbers, const CInstConfigBase* unit)
+    : CExpansion(pattern, std::vector<double>(numbers.begin(), numbers.end()), unit) {}
 
-CExpansion::CExpansion(int messageNum, std::span<const SExpandValue> values, const CInstConfigBase* unit)
-    : Values(values.begin(), values.end()),
-      Text(Expander(values, Expander::ESource::Stored, unit).Expand(messageNum)) {}
+CExpansion::CExpansion(const CStr& pattern, std::span<const SExpandValue> values, const CInstConfigBase* unit)
+    : Values(values.begin(), values.end()), Text(Expander(values, Expander::ESource::Stored, unit).Expand(pattern)) {}
 
 }  // namespace CFmtNum

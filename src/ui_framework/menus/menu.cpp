@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <utility>
 
 namespace {
 
@@ -29,13 +30,25 @@ void zMenu::AttachTo(QMenuBar& bar) {
 void zMenu::TrackPopupMenu(const QPoint& screenPoint) { root_->exec(screenPoint); }
 
 void zMenu::Refresh() {
+  for (QAction* item : std::exchange(gated_, {})) {
+    if (item) item->setEnabled(IsItemEnabled(CommandOf(*item)));
+  }
   if (openingHook_) openingHook_();
   Fire(this, EEventKind::MenuOpening, 0);
   if (locked_) ApplyLock();
+  if (gate_) ApplyGate();
+}
+
+void zMenu::ApplyGate() {
+  for (QAction* item : root_->findChildren<QAction*>()) {
+    if (CommandOf(*item) == 0 || gate_(CommandOf(*item))) continue;
+    item->setEnabled(false);
+    gated_.emplace_back(item);
+  }
 }
 
 void zMenu::Execute(CommandId command) {
-  if (command != 0) Fire(this, EEventKind::MenuCommand, command);
+  if (command != 0 && (!gate_ || gate_(command))) Fire(this, EEventKind::MenuCommand, command);
 }
 
 QAction* zMenu::FindItem(CommandId command) const {

@@ -51,7 +51,7 @@ class zMenu : public CEventServer {
 
   /// Fires `MenuOpening`.
   void Refresh();
-  /// Fires `MenuCommand`, whether or not the command has an item or is grey.
+  /// Fires `MenuCommand`, whether or not the command has an item or is grey, unless the gate refuses it.
   void Execute(CommandId command);
 
   void EnableMenuItem(CommandId command, bool enable);
@@ -63,6 +63,8 @@ class zMenu : public CEventServer {
   QAction* FindItem(CommandId command) const;
   /// While locked, only the last item of the first menu and the last two menus can be chosen.
   void SetLocked(bool locked);
+  /// Commands that `permits` refuses are grey and are not executed, whatever their subscribers say. May be empty.
+  void SetGate(std::function<bool(CommandId)> permits) { gate_ = std::move(permits); }
 
   // The top-level entries, by position.
   int GetMenuItemCount() const;
@@ -79,10 +81,13 @@ class zMenu : public CEventServer {
  private:
   void AddShortcut(QAction& item);
   void ApplyLock();
+  void ApplyGate();
 
   std::unique_ptr<QMenu> root_;
   QPointer<QMenuBar> bar_;
   std::function<void()> openingHook_;
+  std::function<bool(CommandId)> gate_;
+  std::vector<QPointer<QAction>> gated_;
   std::set<CommandId> grey_;
   bool locked_ = false;
 };
