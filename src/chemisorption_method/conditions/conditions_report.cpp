@@ -126,7 +126,7 @@ CReportDataItemBase* CEquilibrationOptions::AddToReport(CReportTypeData* page, C
   table.AddColumn(Pressure, LoadFormat(text::AbsolutePressureHeading) % DPressureAbs().GetUnitsLabel())
       ->SetAlignMode2();
   table.AddColumn(Interval, text::EquilibrationIntervalHeading)->SetAlignMode2();
-  for (int number = 1; const SEquilibrationEntry& entry : GetEntries()) {
+  for (int number = 1; const SEquilibrationBand& entry : GetEntries()) {
     table.AddString(Number, CStr::FromInt(number++));
     table.AddString(Pressure, DPressureAbs(entry.pressure).GetEditText());
     table.AddString(Interval, CStr::FromInt(entry.interval));

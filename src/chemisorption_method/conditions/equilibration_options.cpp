@@ -8,7 +8,7 @@ constexpr Padding kEntryPadding{6};
 
 }  // namespace
 
-void CEquilibrationOptions::SetEntries(const std::vector<SEquilibrationEntry>& entries) {
+void CEquilibrationOptions::SetEntries(const std::vector<SEquilibrationBand>& entries) {
   const int count = std::min<int>(std::ssize(entries), kMaxEntries);
   entries_.fill({});
   std::copy_n(entries.begin(), count, entries_.begin());
@@ -25,7 +25,7 @@ bool CEquilibrationOptions::InsertBefore(int index) {
 
 bool CEquilibrationOptions::Append() {
   if (!CanAppend()) return false;
-  const SEquilibrationEntry& last = entries_[count_ - 1];
+  const SEquilibrationBand& last = entries_[count_ - 1];
   const double width = last.pressure - PressureBefore(count_ - 1);
   entries_[count_++] = {last.interval, std::min(last.pressure + width, DTargetPressure().GetMax())};
   return true;
@@ -44,7 +44,7 @@ bool CEquilibrationOptions::FitsAt(int index, double pressure) const {
 }
 
 bool CEquilibrationOptions::ReadData(ByteReader& in) {
-  for (SEquilibrationEntry& entry : entries_) in.Read(entry.interval, kEntryPadding, entry.pressure);
+  for (SEquilibrationBand& entry : entries_) in.Read(entry.interval, kEntryPadding, entry.pressure);
   const std::uint16_t count = in.U16();
   if (count < 1 || count > kMaxEntries) return in.Fail();
   count_ = count;
@@ -52,6 +52,6 @@ bool CEquilibrationOptions::ReadData(ByteReader& in) {
 }
 
 bool CEquilibrationOptions::WriteData(ByteWriter& out) const {
-  for (const SEquilibrationEntry& entry : entries_) out.Write(entry.interval, kEntryPadding, entry.pressure);
+  for (const SEquilibrationBand& entry : entries_) out.Write(entry.interval, kEntryPadding, entry.pressure);
   return out.Write(count_);
 }

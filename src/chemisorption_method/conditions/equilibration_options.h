@@ -8,7 +8,7 @@
 #include "units/value_types/sample_values.h"
 
 /// The equilibration interval that applies up to a pressure.
-struct SEquilibrationEntry {
+struct SEquilibrationBand {
   std::uint16_t interval = UIEquilibrationInterval().GetValue();  ///< In seconds.
   double pressure = DTargetPressure().GetMax();
 };
@@ -22,10 +22,10 @@ class CEquilibrationOptions final : public CDataContainer, public CLinkSubsetOpt
 
   int GetCount() const { return count_; }
   /// The entries in use. They stay at their addresses, so a field can be bound to one.
-  std::span<SEquilibrationEntry> GetEntries() { return std::span(entries_).first(count_); }
-  std::span<const SEquilibrationEntry> GetEntries() const { return std::span(entries_).first(count_); }
+  std::span<SEquilibrationBand> GetEntries() { return std::span(entries_).first(count_); }
+  std::span<const SEquilibrationBand> GetEntries() const { return std::span(entries_).first(count_); }
   /// Takes up to ten entries; none give the default.
-  void SetEntries(const std::vector<SEquilibrationEntry>& entries);
+  void SetEntries(const std::vector<SEquilibrationBand>& entries);
 
   /// Splits the band of an entry in the middle; false when the table is full or has no such entry.
   bool InsertBefore(int index);
@@ -48,6 +48,6 @@ class CEquilibrationOptions final : public CDataContainer, public CLinkSubsetOpt
  private:
   double PressureBefore(int index) const { return index > 0 ? entries_[index - 1].pressure : 0; }
 
-  std::array<SEquilibrationEntry, kMaxEntries> entries_;
+  std::array<SEquilibrationBand, kMaxEntries> entries_;
   std::uint16_t count_ = 1;
 };

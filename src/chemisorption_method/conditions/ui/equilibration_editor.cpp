@@ -49,7 +49,7 @@ class COrdaneEquilGrid final : public CKQGridSubEditor {
   }
 
   void StoreCell(int row, int column, const CStr& /*text*/) override {
-    SEquilibrationEntry& entry = options_.GetEntries()[row];
+    SEquilibrationBand& entry = options_.GetEntries()[row];
     if (column == Pressure) entry.pressure = GetCellValue<double>(row, column);
     if (column == Interval) entry.interval = GetCellValue<unsigned short>(row, column);
     UpdateButtons(GetGrid()->HasCurrentCell());

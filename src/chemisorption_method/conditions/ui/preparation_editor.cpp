@@ -147,6 +147,7 @@ void CPreparationEditor::ShowHeadings() {
       withUnit(text::TaskDurationHeading, DTaskDuration()),
       withUnit(text::TaskPressureHeading, DPressureMin()),
   });
+  list->header()->setStretchLastSection(false);
   list->header()->setSectionResizeMode(QHeaderView::Stretch);
 }
 

@@ -47,6 +47,8 @@ CEvacuationSubEditor::CEvacuationSubEditor(CKQBaseView* view, CEvacuationOptions
   time_ = AddField<CKQNumericEditField>(Time, &options->time, SNumericFormat(), TimeLabel, TimeUnit);
   FitTimeFieldToUnit();
   if (options->HasFeature(EFeature::VacuumSetPoint)) {
+    // The two have different defaults, and it is the level that is stored and run.
+    options->SetVacuumLevel(options->vacuumLevel.GetValue());
     AddField<CKQNumericEditField>(Vacuum, &options->vacuumSetPoint, VacuumLabel, VacuumUnit)
         ->On(EEventKind::ValueCommitted, [options] { options->OnVacuumSetPointCommitted(); });
   } else {
