@@ -1,11 +1,13 @@
 #include "app/app_5917.h"
 
+#include "app/analyzer_unit.h"
 #include "app/ordane_lib_main_frame.h"
 #include "chemisorption_method/metals/material.h"
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
 #include "foundation/storage/subset_types.h"
+#include "instrument/startup/inst_init_5917.h"
 #include "report_model/report_hooks.h"
 #include "report_model/report_model.h"
 #include "report_views/report_presenter.h"
@@ -102,7 +104,7 @@ std::unique_ptr<CCoordSubset> C5917App::CreateDefaultSample(CFileManager* manage
   return std::make_unique<COrdaneDefaultSample>(manager, path, mode);
 }
 
-void C5917App::PostStartup() { GetMainFrame()->PostMessage(frame_message::FirstUnitStart); }
+void C5917App::PostStartup() { PostAnalyzerStart(EquipAnalyzer); }
 
 void C5917App::CloseProductDocuments() { materials_.reset(); }
 

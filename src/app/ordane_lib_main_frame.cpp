@@ -7,6 +7,7 @@
 #include "app/file_commands/save_as.h"
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
+#include "instrument/startup/init_startup_type.h"
 #include "report_model/report_dest.h"
 #include "samples/sample_base.h"
 #include "samples/sample_reports.h"
@@ -29,6 +30,7 @@ COrdaneLibMainFrame::COrdaneLibMainFrame()
 COrdaneLibMainFrame::~COrdaneLibMainFrame() {
   WriteProfileIntAt(GetSettingsFile(), EProfileSection::Private, kThermalTranspirationKey, thermalTranspiration_);
   DeleteWindows();
+  CInitStartupType::CloseAllUnitSystems();
 }
 
 void COrdaneLibMainFrame::InitFrame() {
@@ -71,3 +73,9 @@ bool COrdaneLibMainFrame::CanReport(const CCoordSubset& subset) const {
 void COrdaneLibMainFrame::ShowReports(CCoordSubset& subset) {
   if (auto* sample = dynamic_cast<CSampleBase*>(&subset)) OpenSampleReport(*sample, CReportDest());
 }
+
+void COrdaneLibMainFrame::StartUnits(int kind) { CInitStartupType::RunStart(static_cast<EUnitKind>(kind)); }
+
+bool COrdaneLibMainFrame::QueryCloseInstruments() { return CInitStartupType::QueryCloseAllKinds(); }
+
+void COrdaneLibMainFrame::CloseInstruments() { CInitStartupType::CloseAllUnitSystems(); }

@@ -24,6 +24,9 @@ class COrdaneLibMainFrame : public CMainFrameBase {
 
  protected:
   void UpdateMenus() override;
+  void StartUnits(int kind) override;
+  bool QueryCloseInstruments() override;
+  void CloseInstruments() override;
 
  private:
   void ToggleThermalTranspiration();

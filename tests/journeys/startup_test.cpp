@@ -226,6 +226,7 @@ TEST_F(MainWindow, MessagesReachTheirWindowsAndNoQuestionIsAgreedToUnseen) {
 }
 
 TEST_F(MainWindow, AsksBeforeEndingAnInstrumentOperationUnlessForced) {
+  Setting(L"private", L"Units", L"1");
   Start();
   BeginAutoRestart();
   OnMessage(text::ConfirmCloseWhileBusy, "No");

@@ -28,6 +28,7 @@ bool Journey::TryStart() {
   program_ = CreateProgram();
   if (program_->InitInstance()) {
     Show(&MainFrame());
+    test::RunPostedCalls();  // Brings a demo unit up.
   } else {
     Stop();
   }

@@ -30,7 +30,8 @@ class Journey : public testing::Test, public Driver {
   /// Changes a key of the settings file; for before `Start`.
   static void Setting(const CStr& section, const CStr& key, const CStr& value);
 
-  /// Starts the program and waits for its main window; throws, and so fails the test, when it does not start.
+  /// Starts the program and waits for its main window and its demo unit; throws, and so fails the test, when it does
+  /// not start.
   void Start();
   /// The same, but answers whether it started.
   bool TryStart();

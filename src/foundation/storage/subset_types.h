@@ -52,6 +52,7 @@ inline constexpr SubsetType SampleTube = 1021;
 // A unit's configuration, status and calibration files.
 inline constexpr SubsetType ViewSettings = 1020;
 inline constexpr SubsetType ScriptLogMonitor = 1056;
+inline constexpr SubsetType GasConfiguration = 1073;
 inline constexpr SubsetType DegasCalibration = 1380;
 inline constexpr SubsetType DegasSamples = 1385;
 inline constexpr SubsetType AnalysisWizard = 1510;

@@ -1,5 +1,6 @@
 #include "link/channels/com_manual_fe.h"
 
+#include "link/layers/comm_data_link.h"
 #include "link/script/script_base.h"
 
 CComManualFE::CComManualFE(CCommDataLink& link) : TFrontEnd(link, EChannel::Manual, SManualStatusRecord::kWireSize) {}
@@ -13,6 +14,8 @@ bool CComManualFE::SendScript(const CScrScriptBase& script) { return Queue(manua
 bool CComManualFE::SendSwitch(bool notInServiceMode) {
   return Queue(manual_message::Switch, wire::Encode(notInServiceMode));
 }
+
+bool CComManualFE::IsLinkHeldUp() const { return GetLink() && GetLink()->IsHeldUp(); }
 
 void CComManualFE::OnMessage(MessageId id, ByteSpan data) {
   if (id == manual_message::State) Deliver(id, data, &CComManualFENotify::OnManualState);

@@ -24,6 +24,8 @@ class CComManualFE final : public TFrontEnd<CComManualFENotify> {
   bool SendScript(const CScrScriptBase& script);
   /// Tells the analyzer whether service mode is off.
   bool SendSwitch(bool notInServiceMode);
+  /// Whether replies are held back because a handler of the link has not returned yet.
+  bool IsLinkHeldUp() const;
 
  private:
   void OnMessage(MessageId id, ByteSpan data) override;

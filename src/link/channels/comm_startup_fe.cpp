@@ -68,13 +68,17 @@ void CCommStartupFE::OnConnected() {
 }
 
 void CCommStartupFE::StartUpload(const CFileSpec& file, std::uint8_t fileKind) {
-  uploadFile_ = Files().Open(file.GetPath(), EOpenMode::Read);
+  StartUpload(Files().Open(file.GetPath(), EOpenMode::Read), file, fileKind);
+}
+
+void CCommStartupFE::StartUpload(std::unique_ptr<File> content, const CFileSpec& name, std::uint8_t fileKind) {
+  uploadFile_ = std::move(content);
   const std::uint64_t size = uploadFile_ ? uploadFile_->Size() : 0;
   const bool readable = uploadFile_ && std::in_range<std::uint32_t>(size);
 
   upload_ = {fileKind, readable ? static_cast<std::uint32_t>(size) : 0};
   if (readable) Queue(message::StartUpload, wire::Encode(upload_));
-  OnUploadStart(file, upload_);
+  OnUploadStart(name, upload_);
   if (!readable) EndUpload(EUploadResult::FileUnreadable);
 }
 

@@ -31,6 +31,8 @@ class CCommStartupFE : public CCommTransport, public CCommMonitor {
   bool SetAddress(std::wstring_view address, std::wstring_view netMask);
   /// Offers a file, which the unit then fetches block by block. OnUploadDone follows, at once when it cannot be read.
   void StartUpload(const CFileSpec& file, std::uint8_t fileKind);
+  /// The same for content that is open already; null counts as unreadable.
+  void StartUpload(std::unique_ptr<File> content, const CFileSpec& name, std::uint8_t fileKind);
 
   void OnConnected() override;
   bool OnRetry(unsigned /*retryCount*/) override { return true; }

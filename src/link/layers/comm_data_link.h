@@ -25,6 +25,8 @@ class CCommDataLink final : private CCommPhysicalEvH, private CTimeOneShotEvH {
   void Kick() { Pump(); }
   /// Whether the monitor has given up.
   bool HasFailed() const { return failed_; }
+  /// Whether a handler of this link is running, for instance behind a message box. Nothing else arrives meanwhile.
+  bool IsHeldUp() const { return working_; }
   void DumpState(std::ostream& out) const;
 
   /// The entry of the idle-poll timer and of its guard.

@@ -1,0 +1,136 @@
+#include "instrument/calibration/cal_system.h"
+
+#include <ostream>
+
+#include "eventlog_security/log/inst_log.h"
+#include "foundation/msg_box.h"
+#include "instrument/config/inst_config_5917.h"
+#include "instrument/status/instrument.h"
+#include "instrument/unit/report_heading.h"
+#include "texts/instrument.h"
+
+CCalSystem::CCalSystem(std::shared_ptr<CInstConfig5917> config, CComInitFE& initFE, std::shared_ptr<CInstLog> log)
+    : config_(config),
+      log_(std::move(log)),
+      initFE_(initFE),
+      record_(config->GetCalibrationFile(), EAccessMode::Edit, config) {}
+
+void CCalSystem::Initialise(CInstrument& instrument) {
+  instrument_ = &instrument;
+  config_->LogUsageEvent(*log_, IsCalibrated());
+}
+
+CComOperFE& CCalSystem::GetOperFE() const { return instrument_->GetOperFE(); }
+CScrCommTransport& CCalSystem::GetScriptTransport() const { return instrument_->GetScriptTransport(); }
+CManualState& CCalSystem::GetManualState() const { return instrument_->GetManualState(); }
+CStatusSrc& CCalSystem::GetStatusSource() const { return instrument_->GetStatusSource(); }
+
+void CCalSystem::RequestCalibration(CCalSystemNotify* notify, ECalRequest reason) {
+  AddNotify(notify);
+  initFE_.ReqCalibration(*this, static_cast<std::uint32_t>(reason));
+}
+
+void CCalSystem::SendCalibration() { initFE_.ReqUpdateCalibration(*this, record_.GetData()); }
+
+void CCalSystem::AddNotify(CCalSystemNotify* notify) {
+  if (notify) waiting_.push_back({notify, notify->waitingLifetime_.Watch()});
+}
+
+void CCalSystem::RemoveNotify(CCalSystemNotify* notify) {
+  const auto found =
+      std::ranges::find_if(waiting_, [&](const SWaiting& entry) { return entry.alive && entry.notify == notify; });
+  if (found != waiting_.end()) waiting_.erase(found);
+}
+
+void CCalSystem::OnCalibration(const SCalRecord& table, std::uint32_t requestCode) {
+  const auto reason = static_cast<ECalRequest>(requestCode);
+  const SCalMergeResult merged = record_.MergeFromInstrument(table, reason == ECalRequest::AfterReset);
+  UpdateCalibratedFlag();
+
+  if (merged.instrumentOlder || (merged.fileChanged && merged.stamped)) {
+    SendCalibration();
+  } else {
+    initFE_.ReqTables(*this);
+  }
+  NotifyWaiting();
+
+  if (reason != ECalRequest::StartUp || config_->IsDemo()) return;
+  if (merged.instrumentOlder) LogAndShow(text::CalibrationSentToAnalyzer);
+  if (merged.fileChanged) LogAndShow(text::CalibrationTakenFromAnalyzer);
+}
+
+void CCalSystem::NotifyWaiting() {
+  for (const SWaiting& entry : std::exchange(waiting_, {})) {
+    if (entry.alive) entry.notify->OnCalibrationChanged();
+  }
+}
+
+void CCalSystem::UpdateCalibratedFlag() { config_->SetCalibrationFlag(IsCalibrated()); }
+
+void CCalSystem::LogAndShow(const CStr& message) {
+  log_->LogCalibrationText(CDateTimeValue::Now(), message, /*audit=*/true);
+  CMsgBox::Notice(message);
+}
+
+bool CCalSystem::SetVolumes(float referenceVolume, float systemVolume) {
+  const bool saved = record_.SetVolumes(referenceVolume, systemVolume);
+  GetOperFE().SendVolumes(record_.GetData().volume);
+  UpdateCalibratedFlag();
+  return saved;
+}
+
+bool CCalSystem::SetMFCFullScales(const PerPort<double>& fullScales) {
+  GetManualState().SetMFCFullScales(fullScales);
+  return record_.SetMFCFullScales(fullScales);
+}
+
+void CCalSystem::SendMFCFullScales() { GetManualState().SetMFCFullScales(GetMFCFullScales()); }
+
+bool CCalSystem::SetFurnacePower(const SCalFurnace& furnace) {
+  const bool saved = record_.SetFurnacePower(furnace);
+  UpdateCalibratedFlag();
+  return saved;
+}
+
+void CCalSystem::SendFurnacePower() {
+  const SCalFurnace& furnace = GetFurnacePower();
+  GetOperFE().SendFurnacePower({furnace.resistance, furnace.voltage, furnace.date});
+}
+
+void CCalSystem::ReportFurnacePowerChanged() {
+  log_->LogCalibrationText(CDateTimeValue::Now(), text::FurnacePowerCalibrated, /*audit=*/true);
+  CMsgBox::Error(LoadFormat(text::FurnacePowerChanged) % config_->GetDisplayText());
+}
+
+void CCalSystem::WriteListing(std::wostream& out) const { WriteReportHeading(out, text::CalibrationListingTitle); }
+
+void CCalSystem::ExportCalibration(const CFileSpec& file) {
+  const CFileSpec ownFile = record_.GetFileSpec();
+  const EAccessMode mode = record_.GetAccessMode();
+  const bool saved = record_.SaveTo(file);
+  if (record_.GetFileSpec() != ownFile) record_.Rebind(ownFile, mode);
+
+  const CStr path = file.GetCompactPath(CCalDat::kShownPathLength);
+  if (saved) {
+    CMsgBox::Notice(LoadFormat(text::CalibrationExported) % path % config_->GetDisplayText());
+  } else {
+    CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path);
+  }
+}
+
+void CCalSystem::ImportCalibration(const CFileSpec& file) {
+  record_.PushSnapshot();
+  const bool read = record_.ReadFrom(file, EAccessMode::Inspect);
+  if (!read) record_.RestoreSnapshot();
+  record_.PopSnapshot();
+
+  const CStr path = file.GetCompactPath(CCalDat::kShownPathLength);
+  if (read) {
+    record_.SaveOrReport();
+    LogAndShow(LoadFormat(text::CalibrationImported) % path % config_->GetDisplayText());
+  } else {
+    CMsgBox::Error(LoadFormat(text::CalibrationNotRead) % path);
+  }
+  SendCalibration();
+  UpdateCalibratedFlag();
+}
