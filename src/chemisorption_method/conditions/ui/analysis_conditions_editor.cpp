@@ -69,7 +69,7 @@ Element ConditionsForm(EIntervals intervals) {
           {Label{L"Anal&ysis conditions:"}, Combo{ConditionsFile}.Editable().Wide()},
           {Label{L"Adsorpti&ve:"}, Row{Combo{Adsorptive}.Wide(), Button{AdsorptiveButton, L"Properties..."}}},
       },
-      Row{CPressureTableEditor::TableGroup(), Column(settings).Wide(0)},
+      Row{CPressureTableEditor::TableGroup(intervals == EIntervals::InPressureTable), Column(settings).Wide(0)},
   };
 }
 

@@ -14,11 +14,11 @@ constexpr int kMaxTargets = 1000;
 
 }  // namespace
 
-form::Element CPressureTableEditor::TableGroup() {
+form::Element CPressureTableEditor::TableGroup(bool roomForDosingColumns) {
   using namespace form;
   return Group{L"Target pressures",
                Row{
-                   Grid{Table}.Chars(30).Lines(14),
+                   Grid{Table}.Chars(roomForDosingColumns ? 56 : 30).Lines(14),
                    Column{Button{InsertRange, L"Insert Ran&ge..."}, CKQGridSubEditor::ButtonColumn()},
                }};
 }

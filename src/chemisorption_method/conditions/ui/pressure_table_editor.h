@@ -8,7 +8,7 @@ class CPTable;
 /// The part of a page that edits target pressures, in a form that holds `TableGroup`.
 class CPressureTableEditor : public CConditionsPage {
  public:
-  static form::Element TableGroup();
+  static form::Element TableGroup(bool roomForDosingColumns);
 
   int ApplyLockState(unsigned status, bool disableOnly = false) override;
 
