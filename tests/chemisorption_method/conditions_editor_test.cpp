@@ -163,6 +163,22 @@ TEST_F(ConditionsEditor, ChoosingAFileRefreshesTheOpenPages) {
   EXPECT_EQ(Outline(conditions->preparation.tasks), L"Flow:H2");
 }
 
+TEST_F(ConditionsEditor, TheBasicEditorTakesTheConditionsOfAFile) {
+  constexpr int kBasicConditions = 11785;
+  const auto stored = Open(L"stored.ANC");
+  stored->description = L"Stored";
+  stored->preparation.tasks.AddNew<SoakTask>();
+  ASSERT_TRUE(stored->Save());
+  COrdaneSample sample(&folders.manager, HomeFile(L"samples/a.SMP"), EAccessMode::Edit);
+  CContainer basic(&sample, false);
+  ASSERT_TRUE(basic.CreateAndShow());
+  basic.SetModified(false);
+  EXPECT_EQ(ui.Text(kBasicConditions), "Analysis Conditions");
+  ui.Choose(kBasicConditions, "Stored");
+  EXPECT_EQ(Outline(sample.GetAnalysisConditions().preparation.tasks), L"Soak:H2");
+  EXPECT_TRUE(basic.IsModified());
+}
+
 TEST_F(ConditionsEditor, EvacuationsAreAddedWhereTheTasksNeedThem) {
   CGasAdsAdsorptiveData krypton(&folders.manager, HomeFile(L"params/Kr.ADP"), EAccessMode::Edit);
   krypton.Name = L"Krypton";

@@ -61,6 +61,7 @@ void AttachMethodParts(CKQIEditor* editor, COrdaneSample& sample) {
     editor->ShowField(DegasLabel, false);
   }
   CreateNoviceReportsSubEditor(sample.GetReportOptions(), editor, Reports);
+  sample.GetAnalysisConditions().CreateNoviceSubEditor(editor, Conditions, ConditionsLabel);
   editor->InitView();
 }
 
