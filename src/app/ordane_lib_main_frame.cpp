@@ -36,6 +36,8 @@ COrdaneLibMainFrame::~COrdaneLibMainFrame() {
 void COrdaneLibMainFrame::InitFrame() {
   CMainFrameBase::InitFrame();
   if (auditMode_) auditMode_->BindCommands();
+  Subscribe(
+      EEventKind::FrameMessage, this, [] { CInitStartupType::NotifyAllControllers(); }, frame_message::UserChanged);
   documentCommands_ = std::make_unique<DocumentCommands>(*this, *GetFileSubsystem());
   reportCommands_ = std::make_unique<ReportCommands>(*this, *GetFileSubsystem());
   MainMenu().OnCommand(command::ConvertFiles, this, [this] { ConvertFiles(*this, *GetFileSubsystem()); });

@@ -1,6 +1,7 @@
 #include <QMdiArea>
 
 #include "eventlog_security/security/system_log.h"
+#include "eventlog_security/ui/inst_log_view.h"
 #include "eventlog_security/ui/logon_controls.h"
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
@@ -80,12 +81,18 @@ TEST_F(AuditJourney, OnlyAUserWhoIsLoggedOnCanWorkAndIsRecorded) {
     Menu({"User", item});
   }
 
+  Menu({"Unit 1", "Show Instrument Log"});
+  Type(log_view_control::Comment, "New tube");
+  Press(log_view_control::AddComment);
+
   Menu({"User", "Log Off"});
+  EXPECT_FALSE(IsVisible(log_view_control::Comment));
+  EXPECT_FALSE(IsMenuEnabled({"Unit 1", "Show Instrument Log"}));
   EXPECT_FALSE(IsMenuEnabled({"File", "Open"}));
   EXPECT_EQ(GetEditorLockHooks().getUserKind(), 0);
   EXPECT_TRUE(Exit());
-  EXPECT_THAT(Trail(), testing::IsSupersetOf(
-                           {"|The program was started.", "Dev Patel|Logged on.", "Dev Patel|The user logged off."}));
+  EXPECT_THAT(Trail(), testing::IsSupersetOf({"|The program was started.", "Dev Patel|Logged on.",
+                                              "Dev Patel|Message: New tube", "Dev Patel|The user logged off."}));
 }
 
 TEST_F(AuditJourney, AnAdministratorRebuildsAFileList) {

@@ -101,6 +101,13 @@ CInstLogView::~CInstLogView() {
   ReleaseControls();
 }
 
+QSize CInstLogView::sizeHint() const {
+  constexpr int kColumns = 130;
+  constexpr int kLines = 20;
+  const QSize roomy(kColumns * fontMetrics().averageCharWidth(), kLines * fontMetrics().lineSpacing());
+  return CKQFormView::sizeHint().expandedTo(roomy);
+}
+
 void CInstLogView::AddFilterFields() {
   for (int type = 0; type < kTypeCount; ++type) {
     settings_->shown[type] &= options_.offered[type];

@@ -22,6 +22,9 @@ class CInstLogView final : public CKQFormView, private NInstLog::CObserver {
   /// Sends the events that the filters select, from `start` (seconds since 1970) until now, to the view's destination.
   bool WriteReport(std::int64_t start);
 
+  /// Room for whole messages; the form itself can shrink much further.
+  QSize sizeHint() const override;
+
  private:
   enum class EPlace { Top, End };
 
