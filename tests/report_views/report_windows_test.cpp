@@ -82,6 +82,18 @@ TEST_F(GraphWin, ZoomsWithTheMouseAndGoesBackEvenAfterItsOwnerSavedTheRanges) {
   EXPECT_EQ(window.ToPixel(4, 7), before);
 }
 
+TEST_F(GraphWin, PutsManyMarkersWhereTheirPointsAreAlsoWhenMagnified) {
+  curve->SetGraphType(EGraphType::Points);
+  for (int i = 0; i < 200; ++i) {
+    curve->GetXDataSet()->AddDouble(i / 25.0);
+    curve->GetYDataSet()->AddDouble(0.5);
+  }
+  window.ShowOnSheet(1.25);
+  EXPECT_TRUE(HasColorNear(window, window.ToPixel(9, 9), Qt::red));
+  EXPECT_FALSE(HasColorNear(window, window.ToPixel(9, 9) + QPointF(12, 0), Qt::red));
+  Screenshot("many", &window);
+}
+
 TEST_F(GraphWin, DialogsChangeAxisCurveAndLegend) {
   using namespace graph_dialog;
   CapturedMessages messages;

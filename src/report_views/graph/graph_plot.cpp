@@ -1,5 +1,7 @@
 #include "report_views/graph/graph_plot.h"
 
+#include <QPaintEngine>
+
 #include "platform/user_locale.h"
 #include "report_views/graph/curve_shapes.h"
 #include "report_views/graph/graph_legend.h"
@@ -55,6 +57,40 @@ void SetTicks(QCPAxis& axis, const AxisScale& scale) {
     axis.setNumberPrecision(std::clamp(static_cast<int>(std::floor(std::log10(largest))) - stepDecade, 0, kDigits));
   }
 }
+
+/// On the screen, many markers are stamped from one picture: drawing each anew would make dragging a range sluggish.
+class StampingCurve final : public QCPCurve {
+ public:
+  using QCPCurve::QCPCurve;
+
+ protected:
+  void drawScatterPlot(QCPPainter* painter, const QVector<QPointF>& points,
+                       const QCPScatterStyle& style) const override {
+    constexpr int kManyMarkers = 100;
+    if (points.size() < kManyMarkers || painter->paintEngine()->type() != QPaintEngine::Raster) {
+      return QCPCurve::drawScatterPlot(painter, points, style);
+    }
+    const double ratio = painter->device()->devicePixelRatioF();
+    const QTransform toWindow = painter->worldTransform();
+    const int half = qCeil(ratio * toWindow.m11() * (style.size() / 2 + 2));
+    QImage stamp(2 * half, 2 * half, QImage::Format_ARGB32_Premultiplied);
+    stamp.fill(Qt::transparent);
+    {
+      ReportCanvas canvas(&stamp);
+      canvas.Painter().translate(half, half);
+      canvas.Painter().scale(ratio * toWindow.m11(), ratio * toWindow.m11());
+      style.applyTo(&canvas.PlotPainter(), mPen);
+      style.drawShape(&canvas.PlotPainter(), 0, 0);
+    }
+
+    painter->save();
+    painter->setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+    for (const QPointF& point : points) {
+      painter->drawImage((ratio * toWindow.map(point)).toPoint() - QPoint(half, half), stamp);
+    }
+    painter->restore();
+  }
+};
 
 }  // namespace
 
@@ -233,7 +269,7 @@ class GraphPlot::Plot : public QCustomPlot {
     QVector<QCPCurveData> data;
     data.reserve(std::ssize(points));
     for (const QPointF& point : points) data.append({static_cast<double>(data.size()), point.x(), point.y()});
-    auto* shape = new QCPCurve(xAxis, y.drawn);  // The plot owns it.
+    auto* shape = new StampingCurve(xAxis, y.drawn);  // The plot owns it.
     shape->data()->set(data, true);
     shape->setPen(pen);
     shape->setScatterStyle(marker);
