@@ -1,0 +1,163 @@
+#include "foundation/storage/subset_registry.h"
+#include "report_model/export_opts.h"
+#include "report_model/items/report_table_data.h"
+#include "report_model/report_model.h"
+#include "report_model/report_type_data.h"
+#include "sample_fixture.h"
+#include "samples/sample_log.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Sample : public SampleFiles {
+ protected:
+  /// A sample of 0.5 g with two points, one repeat point, a logged task and a leak test.
+  std::unique_ptr<COrdaneSample> Analysed() {
+    auto sample = Open();
+    sample->SetLabel(L"Pt on alumina");
+    sample->GetSampleInformation().Mass.SetSampleMass(0.5);
+    sample->GetSampleInformation().GetMetalTable()[6].percentOfSample.SetValue(0.5);
+    sample->GetAnalysisConditions().temperature.SetAnalysisTemperature(DTaskTemperature(75));
+    sample->GetReportOptions().SetFillerRod(false);
+    CollectedData& data = sample->GetCollectedData();
+    data.SetWarmFreeSpace(10, COrdaneCollFreespace::kEntered);
+    data.AppendFirstSeriesPoint(76, 5, 11, 308, 298);
+    data.AppendFirstSeriesPoint(152, 7, 12, 308, 298);
+    data.AppendSecondSeriesPoint(152, 1, 13, 308, 298);
+    data.GetFirstSeries()[1].SetFlag(0, true);
+    data.AddLeakTestEntry(3, 10, 20, ELeakResult::Failed);
+    sample->AddExperimentEvent(SExperimentValues{1, EExperimentStep::Flow, {}, 65, L"H2", 400, 373.15, 10, 770});
+    sample->SetTypeWord(sample_status::Complete);
+    return sample;
+  }
+
+  CStr Attribute(const CStr& name, AttributeId id) { return folders.manager.GetFileAttribute(Path(name), id); }
+
+  static const CReportTableData& Table(const CReportTypeData& page, const CStr& title, int skip = 0) {
+    for (const auto& item : page.GetItems()) {
+      const auto* table = dynamic_cast<const CReportTableData*>(item.get());
+      if (table && table->GetTitle() == title && skip-- == 0) return *table;
+    }
+    throw std::runtime_error("No table " + title.ToUtf8());
+  }
+
+  static std::string Row(const CReportTableData& table, int row) {
+    CStr cells;
+    for (int column = 0; column < table.GetColumnCount(); ++column) cells += table.GetColumn(column)->GetCellText(row).Trim() + L"|";
+    return cells.ToUtf8();
+  }
+};
+
+TEST_F(Sample, SavedAsAMethodItLeavesOutItsDataAndStartsNewSamples) {
+  {
+    const auto sample = Analysed();
+    ASSERT_TRUE(sample->Save());
+    ASSERT_TRUE(sample->SaveTo(Path(L"m.MTH")));
+    EXPECT_EQ(sample->GetCollectedData().GetTotalPointCount(), 3);
+  }
+  EXPECT_EQ(Attribute(L"a.SMP", attribute::DocumentTag), L"Sample");
+  EXPECT_EQ(Attribute(L"a.SMP", attribute::Status), L"1");
+  EXPECT_EQ(Attribute(L"m.MTH", attribute::DocumentTag), L"Method");
+  EXPECT_EQ(Attribute(L"m.MTH", attribute::Status), L"8");
+  {
+    const auto method = OpenBestCoordSubset(&folders.manager, Path(L"m.MTH"), EAccessMode::Edit);
+    ASSERT_NE(dynamic_cast<COrdaneMethod*>(method.get()), nullptr);
+    EXPECT_FALSE(method->GetSubsetFile()->HasSubset(subset_type::ChemCollectedData));
+    EXPECT_FALSE(method->GetSubsetFile()->HasSubset(subset_type::SampleLog));
+    EXPECT_TRUE(method->ReadFrom({}));
+    EXPECT_EQ(method->GetLabel(), L"Pt on alumina");
+  }
+
+  const auto fresh = Open(EAccessMode::Edit, L"b.SMP");
+  ASSERT_TRUE(fresh->ReadMethodFrom(Path(L"m.MTH")));
+  EXPECT_EQ(fresh->GetCollectedData().GetAnalysisTemperature(), 75);
+  EXPECT_TRUE(fresh->GetSampleInformation().GetMetalTable()[6].IsActive());
+  EXPECT_FALSE(fresh->GetReportOptions().GetFillerRod());
+  EXPECT_EQ(fresh->GetCollectedData().GetTotalPointCount(), 0);
+  EXPECT_FALSE(Open()->ReadMethodFrom(Path(L"m.MTH"))) << "an analysed sample keeps its method";
+}
+
+TEST_F(Sample, AMethodThatCannotBeReadChangesNothing) {
+  struct Garbage : CFileKQI {
+    Garbage() : CFileKQI(nullptr) {}
+    SubsetType GetTypeId() const override { return subset_type::ChemReportOptions; }
+    void SetDefaults() override {}
+    bool ReadData(ByteReader&) override { return true; }
+    bool WriteData(ByteWriter&) const override { return true; }
+  };
+  {
+    const auto damaged = Analysed();
+    ASSERT_TRUE(damaged->Save() && damaged->GetSubsetFile()->WriteSubset(Garbage()));
+  }
+  const CFileSpec empty = folders.AddFile(L"samples/other.SMP", L"No chemisorption sample");
+  const auto sample = Open(EAccessMode::Edit, L"b.SMP");
+  sample->SetLabel(L"Mine");
+  for (const CFileSpec& source : {Path(), empty, Path(L"missing.MTH")}) {
+    EXPECT_FALSE(sample->ReadMethodFrom(source));
+    EXPECT_NE(sample->GetFileError(), 0);
+    EXPECT_EQ(sample->GetLabel(), L"Mine");
+  }
+}
+
+TEST_F(Sample, AnAbandonedAnalysisIsClosedByItsNextWriter) {
+  for (const bool withPoints : {true, false}) {
+    {
+      const auto sample = Analysed();
+      if (!withPoints) sample->GetCollectedData().SetDefaults();
+      sample->SetTypeWord(sample_status::Analyzing);
+      ASSERT_TRUE(sample->Save());
+    }
+    EXPECT_EQ(Attribute(L"a.SMP", attribute::Status), L"2");
+    ASSERT_TRUE(Open(EAccessMode::Exclusive)->Save());
+    EXPECT_EQ(Attribute(L"a.SMP", attribute::Status), withPoints ? L"1" : L"8");
+  }
+}
+
+TEST_F(Sample, OlderInformationBringsItsMass) {
+  ByteWriter out;
+  out.Write(std::uint8_t{16}, 9.0, std::uint16_t{0}, std::array<CStr, 4>{L"Old"}, Padding{6}, std::array<CStr, 5>{}, 2.5,
+            Padding{2}, std::array<CStr, 26 * 26 + 4>{}, Padding{18}, CStr());
+  out.Write(std::uint8_t{1}, std::int32_t{1}, 10.5, 0.25, 99.0);
+  const auto sample = Analysed();
+  COrdaneSampleInfo& information = sample->GetSampleInformation();
+  ASSERT_TRUE(test::ReadAll(information, out.Data()));
+  EXPECT_EQ(information.Mass.Kind, CSampleMass::EMassType::Calculated);
+  EXPECT_EQ(information.Mass.GetSampleMass(), 0.25);
+  EXPECT_EQ(information.Mass.GetTotalMass(), 10.75);
+  EXPECT_FALSE(information.GetMetalTable()[6].IsActive());
+}
+
+TEST_F(Sample, ListingShowsTheRunPerGram) {
+  const auto sample = Analysed();
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Options");
+  CExportOpts options;
+  options.quantities = options.codes = true;
+  sample->AddToReport(page, model, options, nullptr);
+
+  EXPECT_EQ(Row(Table(*page, L"Isotherm Data"), 0), "11|76.000000|8.0000|10.0000|||||");
+  EXPECT_EQ(Row(Table(*page, L"Isotherm Data"), 1), "12|152.000000|10.0000|14.0000|13|152.000000|-2.0000|2.0000|");
+  EXPECT_EQ(Row(Table(*page, L"   "), 1), "12|152.000000|10.0000|152.000000|-2.0000|X|||||");
+  EXPECT_EQ(Row(Table(*page, L"Experiment Log"), 0), "1|Flow|1:05|H2|100.0|10|770.000000|");
+  EXPECT_EQ(Row(Table(*page, L"Leak Test Results"), 0), "0:03|1.0e-02|2.0e-02|Fail|");
+  EXPECT_EQ(Row(Table(*page, L"Active Metals"), 2), "|Hydrogen|2.000||||||");
+
+  CReportTypeData* plain = model.AddReportTypeData(L"Plain");
+  sample->AddToReport(plain, model, CExportOpts(), nullptr);
+  EXPECT_EQ(Row(Table(*plain, L"Isotherm Data"), 1), "|152.000000||||152.000000|||");
+}
+
+TEST_F(Sample, DataReportListsBothSeries) {
+  const auto sample = Analysed();
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Data");
+  sample->FillDataReport(page, model, 0);
+  EXPECT_EQ(Row(Table(*page, {}), 0), "\"Pt on alumina\"|");
+  EXPECT_EQ(Row(Table(*page, {}), 4), "0.500000|");
+  EXPECT_THAT(Row(Table(*page, {}, 1), 0), testing::MatchesRegex(R"(76.000000\|4.0000\|11\|.*\|3\|)"));
+  EXPECT_THAT(Row(Table(*page, {}, 1), 3), testing::MatchesRegex(R"(152.000000\|\|13\|.*\|2\|)"));
+  EXPECT_THAT(messages.Shown(), ElementsAre());
+}
+
+}  // namespace
