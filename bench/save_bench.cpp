@@ -37,7 +37,8 @@ BENCH_FIGURE(save_vs_sqlite) {
     data.AppendSecondSeriesPoint(0.5 * i, 0.004 * i, i, 308.15, 298);
   }
   SqlDatabase database(test::HomeFile(L"points.db").GetPath(), SqlDatabase::EMode::Create);
-  if (!database.Run("CREATE TABLE Points (Pressure, Dosed, Minute, SampleTemperature, ManifoldTemperature)")) std::abort();
+  if (!database.Run("CREATE TABLE Points (Pressure, Dosed, Minute, SampleTemperature, ManifoldTemperature)"))
+    std::abort();
 
   // Data that has not changed is not written, so every point changes.
   const auto change = [&] {

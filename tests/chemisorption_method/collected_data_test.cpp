@@ -1,3 +1,5 @@
+#include "texts/collected_data.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 
@@ -5,7 +7,6 @@
 #include "sample_fixture.h"
 #include "support/driver.h"
 #include "support/faulty_files.h"
-#include "texts/collected_data.h"
 
 namespace {
 
@@ -252,7 +253,8 @@ void WriteOldTable(ByteWriter& out, int version, const std::vector<CPressureData
 }
 
 TEST_F(Collected, OlderTablesRead) {
-  for (const auto& [version, base, amplitude] : {std::tuple{2, 15.021, 0.3834}, {3, 15.021, 0.3834}, {4, 19.0, 0.9}, {5, 19.0, 0.01}}) {
+  for (const auto& [version, base, amplitude] :
+       {std::tuple{2, 15.021, 0.3834}, {3, 15.021, 0.3834}, {4, 19.0, 0.9}, {5, 19.0, 0.01}}) {
     CPressureData point(76, 0, 0, 5);
     point.SetReportCode(version == 2 ? 121 : 1001, true);
     ByteWriter out;
@@ -350,7 +352,8 @@ TEST_F(Collected, OldSelectionsBecomeARangeAndExclusions) {
   ASSERT_TRUE(data.HasOldSelections());
   data.ConvertSelectionsToRanges(sample->GetReportOptions());
 
-  const CPressureRange& range = dynamic_cast<CRangedReport*>(sample->GetReportOptions().GetReportList().GetAt(0))->GetPressureRange();
+  const CPressureRange& range =
+      dynamic_cast<CRangedReport*>(sample->GetReportOptions().GetReportList().GetAt(0))->GetPressureRange();
   EXPECT_EQ(range.GetFrom(), 250);
   EXPECT_EQ(range.GetTo(), 550);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(data.GetFirstSeries()[i].TestFlag(0), i == 3) << i;

@@ -63,7 +63,8 @@ TEST_F(Metals, SummaryWeighsByMoles) {
   const ActiveMetalSummary summary(table, L"Hydrogen");
   EXPECT_NEAR(summary.GetMetalMoles(), nickelMoles + platinumMoles, 1e-15);
   EXPECT_NEAR(summary.GetMetalPercent(), 6, 1e-12);
-  EXPECT_NEAR(summary.GetMeanStoichiometryFactor(), (nickelMoles + 2 * platinumMoles) / (nickelMoles + platinumMoles), 1e-12);
+  EXPECT_NEAR(summary.GetMeanStoichiometryFactor(), (nickelMoles + 2 * platinumMoles) / (nickelMoles + platinumMoles),
+              1e-12);
   EXPECT_THAT(summary.GetMetalsWithoutFactor(), ElementsAre(CStr(L"nickel")));
   EXPECT_TRUE(summary.HasSeveralMetals());
   EXPECT_FALSE(summary.AllDensitiesGiven());
@@ -90,7 +91,8 @@ TEST_F(Metals, AGasKeepsItsSlotAndAThirteenthIsDropped) {
 
 TEST_F(Metals, OlderRecordsRead) {
   const auto database = CMaterial::OpenMaterialDatabase(&folders.manager);
-  for (const auto& [version, name, density] : {std::tuple{1, L"silver", 10.5}, {1, L"gold", 0.0}, {2, L"gold", 19.3}, {3, L"gold", 19.3}}) {
+  for (const auto& [version, name, density] :
+       {std::tuple{1, L"silver", 10.5}, {1, L"gold", 0.0}, {2, L"gold", 19.3}, {3, L"gold", 19.3}}) {
     ByteWriter out;
     out.U8(version);
     version < 3 ? out.FixedNarrow(name, 16) : out.Str(name);

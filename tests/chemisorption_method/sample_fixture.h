@@ -58,7 +58,9 @@ class SampleFiles : public testing::Test {
     for (const CPressureData& point : table) values.push_back(point[column]);
     return values;
   }
-  static auto Near(std::vector<double> expected) { return testing::Pointwise(testing::DoubleNear(1e-9), std::move(expected)); }
+  static auto Near(std::vector<double> expected) {
+    return testing::Pointwise(testing::DoubleNear(1e-9), std::move(expected));
+  }
 
   test::CapturedMessages messages;
   test::DataFolders folders;

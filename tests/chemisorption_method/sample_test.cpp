@@ -44,7 +44,8 @@ class Sample : public SampleFiles {
 
   static std::string Row(const CReportTableData& table, int row) {
     CStr cells;
-    for (int column = 0; column < table.GetColumnCount(); ++column) cells += table.GetColumn(column)->GetCellText(row).Trim() + L"|";
+    for (int column = 0; column < table.GetColumnCount(); ++column)
+      cells += table.GetColumn(column)->GetCellText(row).Trim() + L"|";
     return cells.ToUtf8();
   }
 };
@@ -116,8 +117,8 @@ TEST_F(Sample, AnAbandonedAnalysisIsClosedByItsNextWriter) {
 
 TEST_F(Sample, OlderInformationBringsItsMass) {
   ByteWriter out;
-  out.Write(std::uint8_t{16}, 9.0, std::uint16_t{0}, std::array<CStr, 4>{L"Old"}, Padding{6}, std::array<CStr, 5>{}, 2.5,
-            Padding{2}, std::array<CStr, 26 * 26 + 4>{}, Padding{18}, CStr());
+  out.Write(std::uint8_t{16}, 9.0, std::uint16_t{0}, std::array<CStr, 4>{L"Old"}, Padding{6}, std::array<CStr, 5>{},
+            2.5, Padding{2}, std::array<CStr, 26 * 26 + 4>{}, Padding{18}, CStr());
   out.Write(std::uint8_t{1}, std::int32_t{1}, 10.5, 0.25, 99.0);
   const auto sample = Analysed();
   COrdaneSampleInfo& information = sample->GetSampleInformation();

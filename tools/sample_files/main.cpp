@@ -26,7 +26,8 @@ constexpr double kTargetPressures[] = {100, 140, 180, 220, 260, 300, 340, 380, 4
 constexpr ReportId kReports[] = {report_id::ChemIsotherm, report_id::ChemDifference};
 
 GasDescription Describe(const CGasAdsAdsorptiveData& gas) {
-  return {gas.Name, gas.Formula, gas.MassFlowConstant.GetValue(), gas.MaxManifoldPressure.GetValue(), gas.GetKalrezFlag()};
+  return {gas.Name, gas.Formula, gas.MassFlowConstant.GetValue(), gas.MaxManifoldPressure.GetValue(),
+          gas.GetKalrezFlag()};
 }
 
 /// Dries the sample, reduces it briefly, and takes the hydrogen off again.
