@@ -33,8 +33,9 @@ TEST_F(Metals, LibraryMakesItselfAndKeepsAnEdit) {
 TEST_F(Metals, BuiltInFactorsNameTheShippedGases) {
   MetalTable table;
   table.SetDefaults();
-  for (const auto& [file, expected] : {std::pair{L"H2.ADP", 2}, {L"O2.ADP", 2}, {L"CO.ADP", 1}}) {
+  for (const auto& [file, expected] : {std::pair{L"Hydrogen.ADP", 2}, {L"Oxygen.ADP", 2}, {L"Carbon Monoxide.ADP", 1}}) {
     const auto gas = CGasAdsAdsorptiveData::Open(&folders.manager, folders.params.path.WithFileName(file));
+    ASSERT_TRUE(gas) << CStr(file);
     DStoichiometryFactor factor;
     EXPECT_TRUE(table[0].GetStoichiometryFactor(gas->Name, factor)) << gas->Name;
     EXPECT_EQ(factor.GetValue(), expected);

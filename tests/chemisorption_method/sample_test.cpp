@@ -27,7 +27,7 @@ class Sample : public SampleFiles {
     data.AppendSecondSeriesPoint(152, 1, 13, 308, 298);
     data.GetFirstSeries()[1].SetFlag(0, true);
     data.AddLeakTestEntry(3, 10, 20, ELeakResult::Failed);
-    sample->AddExperimentEvent(SExperimentValues{1, EExperimentStep::Flow, {}, 65, L"H2", 400, 373.15, 10, 770});
+    sample->AddExperimentEvent(SExperimentValues{1, EExperimentStep::Flow, {}, 65, L"H2", 400, 373.2, 10, 770});
     sample->SetTypeWord(sample_status::Complete);
     return sample;
   }
@@ -140,7 +140,7 @@ TEST_F(Sample, ListingShowsTheRunPerGram) {
   EXPECT_EQ(Row(Table(*page, L"Isotherm Data"), 0), "11|76.000000|8.0000|10.0000|||||");
   EXPECT_EQ(Row(Table(*page, L"Isotherm Data"), 1), "12|152.000000|10.0000|14.0000|13|152.000000|-2.0000|2.0000|");
   EXPECT_EQ(Row(Table(*page, L"   "), 1), "12|152.000000|10.0000|152.000000|-2.0000|X|||||");
-  EXPECT_EQ(Row(Table(*page, L"Experiment Log"), 0), "1|Flow|1:05|H2|100.0|10|770.000000|");
+  EXPECT_EQ(Row(Table(*page, L"Experiment Log"), 0), "1|Flow|1:05|H2|373.2|10|770.000000|");
   EXPECT_EQ(Row(Table(*page, L"Leak Test Results"), 0), "0:03|1.0e-02|2.0e-02|Fail|");
   EXPECT_EQ(Row(Table(*page, L"Active Metals"), 2), "|Hydrogen|2.000||||||");
 

@@ -14,8 +14,8 @@ namespace {
 
 constexpr wchar_t kProduct[] = L"5917";
 constexpr wchar_t kDefaultSample[] = L"tarvex.SMP";
-constexpr wchar_t kHydrogenFile[] = L"params/H2.ADP";
-constexpr wchar_t kHeliumFile[] = L"params/He.ADP";
+constexpr wchar_t kHydrogenFile[] = L"params/Hydrogen.ADP";
+constexpr wchar_t kHeliumFile[] = L"params/Helium.ADP";
 
 constexpr double kAnalysisTemperature = 35;
 constexpr double kReductionTemperature = 100;
