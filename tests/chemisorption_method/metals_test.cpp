@@ -33,7 +33,8 @@ TEST_F(Metals, LibraryMakesItselfAndKeepsAnEdit) {
 TEST_F(Metals, BuiltInFactorsNameTheShippedGases) {
   MetalTable table;
   table.SetDefaults();
-  for (const auto& [file, expected] : {std::pair{L"Hydrogen.ADP", 2}, {L"Oxygen.ADP", 2}, {L"Carbon Monoxide.ADP", 1}}) {
+  for (const auto& [file, expected] :
+       {std::pair{L"Hydrogen.ADP", 2}, {L"Oxygen.ADP", 2}, {L"Carbon Monoxide.ADP", 1}}) {
     const auto gas = CGasAdsAdsorptiveData::Open(&folders.manager, folders.params.path.WithFileName(file));
     ASSERT_TRUE(gas) << CStr(file);
     DStoichiometryFactor factor;
