@@ -57,7 +57,11 @@ inline constexpr SubsetType DegasCalibration = 1380;
 inline constexpr SubsetType DegasSamples = 1385;
 inline constexpr SubsetType AnalysisWizard = 1510;
 inline constexpr SubsetType SequenceWizard = 1511;
+inline constexpr SubsetType ZeroCalibrationWizard = 1512;
+inline constexpr SubsetType MatchCalibrationWizard = 1513;
+inline constexpr SubsetType ServoCalibrationWizard = 1514;
 inline constexpr SubsetType Calibration = 1517;
+inline constexpr SubsetType VolumeCalibrationWizard = 1518;
 
 // Script tests.
 inline constexpr SubsetType ScriptTest = 1050;

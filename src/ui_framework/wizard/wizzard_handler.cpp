@@ -13,7 +13,7 @@ bool IsButton(int button) { return button >= 0 && button < wizard_button::kCount
 
 CWizzardHandler::CWizzardHandler()
     : CWizzardStateMgr(nullptr),
-      buttons_{{{text::WizardBack}, {text::WizardNext}, {text::WizardStop}, {text::WizardCancel}}} {}
+      buttons_{{{text::WizardBack}, {text::WizardNext}, {text::WizardCancel}, {text::WizardClose}}} {}
 
 CWizzardHandler::~CWizzardHandler() {
   if (pageView_) pageView_->DeletePages();
