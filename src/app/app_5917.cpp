@@ -4,6 +4,8 @@
 #include "app/ordane_lib_main_frame.h"
 #include "chemisorption_method/metals/material.h"
 #include "chemisorption_method/sample/ordane_sample.h"
+#include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
+#include "chemisorption_reports/report_catalogue.h"
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
 #include "foundation/storage/subset_types.h"
@@ -84,7 +86,11 @@ std::unique_ptr<CFileSubsystem> C5917App::CreateFileSubsystem() {
   return files;
 }
 
-bool C5917App::RegisterReportCatalogues(CFileSubsystem& /*files*/) { return true; }
+bool C5917App::RegisterReportCatalogues(CFileSubsystem& files) {
+  // After a failure the user has been told, and goes on with the reports that there are.
+  CreateOrdaneReportCatalogue(files);
+  return true;
+}
 
 void C5917App::InitFileTypes(CMainFrameBase& frame) {
   RegisterDocumentTypes(frame.GetDocumentTypes());
@@ -94,6 +100,7 @@ void C5917App::InitFileTypes(CMainFrameBase& frame) {
                   {text::StatusEntered, sample_status::Entered},
                   {text::StatusNoAnalysis, sample_status::NoAnalysis}});
   frame.MainMenu().OnCommand(command::Units, this, [&frame] { ShowUnitSelectionDialog(&frame); });
+  RegisterHOACommand(frame);
   tiedUnits_ = std::make_unique<CTieUnits5917>();
   materials_ = CMaterial::OpenMaterialDatabase(&GetFileSubsystem()->GetFileManager());
   frame.MainMenu().OnCommand(command::ActiveMetals, this, [this] { materials_->OpenMetalsWindow(); });

@@ -38,6 +38,11 @@ class CReportGraphData final : public CReportDataItemBase {
     curves_.clear();
     axes_.clear();
   }
+  /// Removes the curves and overlays; the axes keep their zoom.
+  void RemoveCurves() {
+    curves_.clear();
+    overlays_.clear();
+  }
 
   CRSGraphOverlayData* AddOverlay(const CBoundedPolynomial& polynomial, std::uint32_t xAxisId, std::uint32_t yAxisId);
   CRSGraphOverlayData* AddLineOverlay(double slope, double intercept, std::uint32_t xAxisId, std::uint32_t yAxisId);

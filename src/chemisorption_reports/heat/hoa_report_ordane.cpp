@@ -1,0 +1,28 @@
+#include "chemisorption_reports/heat/hoa_report_ordane.h"
+
+#include "chemisorption_method/sample/ordane_sample.h"
+#include "chemisorption_reports/ordane_report_gen.h"
+
+CHOAReportOrdane::CHOAReportOrdane(CFileManager& manager, const SHOASettings& settings, bool withRepeat,
+                                   bool withDifference)
+    : CHOAReport(settings), manager_(manager) {
+  if (withRepeat) kinds_.push_back(EIsotherm::Repeat);
+  if (withDifference) kinds_.push_back(EIsotherm::Difference);
+}
+
+std::vector<CStr> CHOAReportOrdane::GetBranchNames() const {
+  std::vector<CStr> names;
+  for (EIsotherm kind : kinds_) names.push_back(GetIsothermName(kind));
+  return names;
+}
+
+std::optional<CHOAReport::Sample> CHOAReportOrdane::ReadSample(const CFileSpec& file) const {
+  const std::unique_ptr<COrdaneSample> sample = OpenSampleForReport(&manager_, file);
+  if (!sample) return std::nullopt;
+  CAD data(*sample);
+  const ECalculationStatus status = sample->GetCollectedData().FillReportData(data);
+  if (status == ECalculationStatus::NotComputed || data.GetTable(EIsotherm::First).IsEmpty()) return std::nullopt;
+  Sample read{sample->GetLabel(), data.GetGas().name};
+  for (EIsotherm kind : kinds_) read.isotherms.push_back(GetIsothermPoints(data, kind));
+  return read;
+}

@@ -1,0 +1,109 @@
+#include "chemisorption_reports/sample_isotherm.h"
+
+#include <cmath>
+
+#include "report_model/pressure_range.h"
+#include "report_model/report_list_base.h"
+#include "report_model/report_options_table.h"
+#include "texts/chem_reports.h"
+#include "units/value_types/result_values.h"
+
+namespace {
+
+/// Calls `visit(row, point)` with each row that holds a point. All rows of the first analysis do, so that its points
+/// are counted as its exclusions are.
+template <class Visit>
+void ForEachPoint(const CAD& data, EIsotherm kind, Visit visit) {
+  for (const CPressureData& row : data.GetTable(kind)) {
+    const CKQPoint point(row[CPressureData::AbsolutePressure], data.PerGram(row[CPressureData::QuantityAdsorbed]));
+    if (kind == EIsotherm::First || point != CKQPoint()) visit(row, point);
+  }
+}
+
+}  // namespace
+
+CStr GetIsothermName(EIsotherm kind) {
+  constexpr TextId kNames[] = {text::FirstIsothermName, text::RepeatIsothermName, text::DifferenceIsothermName};
+  return kNames[static_cast<int>(kind)];
+}
+
+PointTable GetIsothermPoints(const CAD& data, EIsotherm kind) {
+  PointTable points;
+  ForEachPoint(data, kind, [&](const CPressureData&, const CKQPoint& point) { points.Add(point); });
+  return points;
+}
+
+SampleIsotherm::SampleIsotherm(const CAD& data, EIsotherm kind) : kind_(kind) {
+  const CKQPoint factors(DPressureAbs(1).GetDisplayValue(), DVolumeAds(1).GetDisplayValue());
+  ForEachPoint(data, kind, [&](const CPressureData& row, const CKQPoint& point) {
+    points_.Add({point.x * factors.x, point.y * factors.y});
+    minutes_.push_back(row.option);
+  });
+}
+
+SampleIsotherm::SampleIsotherm(const CAD& data, EIsotherm kind, ReportId report, const CPressureRange& range)
+    : SampleIsotherm(data, kind) {
+  const int bit = data.GetTable(EIsotherm::First).GetReportList().FindReportTypeIndex(report);
+  ForEachPoint(data, kind, [&](const CPressureData& row, const CKQPoint& point) {
+    used_.push_back(range.Contains(point.x) && !(bit >= 0 && row.TestFlag(bit)));
+  });
+}
+
+PointTable SampleIsotherm::GetUsedPoints() const {
+  PointTable points;
+  for (int i = 0; i < std::ssize(used_); ++i) {
+    if (used_[i]) points.Add(points_[i]);
+  }
+  return points;
+}
+
+void SampleIsotherm::LeaveOut(const std::function<bool(const CKQPoint&)>& unusable) {
+  for (int i = 0; i < std::ssize(used_); ++i) used_[i] = used_[i] && !unusable(points_[i]);
+}
+
+SPlotSeries SampleIsotherm::MakeSeries(const std::function<CKQPoint(const CKQPoint&)>& transform) const {
+  SPlotSeries series{GetName()};
+  for (int i = 0; i < points_.GetCount(); ++i) {
+    const CKQPoint point = transform(points_[i]);
+    if (!std::isfinite(point.x) || !std::isfinite(point.y)) continue;
+    series.points.Add(point);
+    if (!used_.empty()) series.used.push_back(used_[i]);
+  }
+  return series;
+}
+
+CStr SampleIsotherm::GetColumnGroup(bool named) const {
+  constexpr TextId kGroups[] = {text::FirstColumnName, text::RepeatColumnName, text::DifferenceIsothermName};
+  return named ? CStr(kGroups[static_cast<int>(kind_)]) : CStr();
+}
+
+SReportColumn SampleIsotherm::MakePressureColumn(bool named) const {
+  const TFormatter<double>& type = DPressureAbs::Formatter();
+  return NumberColumn(ColumnHeading(GetColumnGroup(named), text::PressureHeading, type.GetUnitsLabel()),
+                      type.GetDisplayFormat(), points_, 0);
+}
+
+SReportColumn SampleIsotherm::MakeQuantityColumn(bool named) const {
+  const TFormatter<double>& type = DVolumeAds::Formatter();
+  return NumberColumn(ColumnHeading(GetColumnGroup(named), text::QuantityColumnHeading, type.GetUnitsLabel()),
+                      type.GetDisplayFormat(), points_, 1);
+}
+
+SReportColumn SampleIsotherm::MakeUsedColumn() const {
+  const CStr answers[] = {YesNoStringId(false), YesNoStringId(true)};
+  SReportColumn column{text::InFitHeading};
+  for (bool used : used_) column.texts.push_back(answers[used]);
+  return column;
+}
+
+std::optional<SReportColumn> SampleIsotherm::MakeElapsedColumn(bool named) const {
+  constexpr int kMinutesPerHour = 60;
+  if (kind_ == EIsotherm::Difference || std::ranges::count(minutes_, 0) == std::ssize(minutes_)) return std::nullopt;
+  SReportColumn column{ColumnHeading(GetColumnGroup(named), text::ElapsedHeading, text::ElapsedUnit)};
+  for (int minutes : minutes_) {
+    const int minute = minutes % kMinutesPerHour;
+    column.texts.push_back(CStr::FromInt(minutes / kMinutesPerHour) + (minute < 10 ? L":0" : L":") +
+                           CStr::FromInt(minute));
+  }
+  return column;
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <QPointer>
+#include <array>
+#include <memory>
+
+#include "report_model/report_model.h"
+#include "report_views/windows/report_graph_range_win.h"
+
+class CKQBaseView;
+class CReportGraphData;
+class CReportOptionsTable;
+class CReportStdTable;
+class CReportTypeWin;
+class CRSGraphCurveData;
+class QGridLayout;
+
+/// What the editors share that show a report's results while the user changes its range: up to four panes, each with a
+/// graph, a list of values or a table, and the protocol by which they are filled again.
+///
+/// The editor's form holds `Host{CInteractive::kPanesControl}`. Its constructor adds the panes, and then calls
+/// `LayoutWindows` and `Refresh`.
+class CInteractive : public CReportGraphRangeWinNotify, public CContext {
+ public:
+  enum Pane { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
+  static constexpr int kPaneCount = 4;
+  static constexpr int kPanesControl = 14900;
+  using PaneWindows = std::array<QWidget*, kPaneCount>;
+
+  explicit CInteractive(CKQBaseView& form);
+  CInteractive(const CInteractive&) = delete;
+  CInteractive& operator=(const CInteractive&) = delete;
+  ~CInteractive() override;
+
+  /// A graph with a range to drag, in place of the pane's earlier graph. Without `autoUpdate`, `RangeChanged` waits
+  /// until the user lets go.
+  void AddGraph(int pane, bool autoUpdate);
+  void AddStaticGraph(int pane, bool autoUpdate = true);
+  /// Shows the range in the pane's graph, and has its changes reported here.
+  void SetGraphRange(int pane, double from, double to);
+  void AddValueList(int pane, double labelFraction);
+  void AddValueList(int pane, double labelFraction, const CStr& title);
+  void AddTable(int pane);
+  /// Arranges the panes, which follow the form's size from then on. `others` stand in the panes that have nothing of
+  /// their own; a pane that stays empty leaves its room to the one above or below it.
+  void LayoutWindows(const PaneWindows& others = {});
+
+  /// Fills the value list, the table and the graphs again.
+  virtual void Refresh();
+
+  /// Gives the curve the mask by which it is drawn: 1 for each point from `from` to `to` that is not excluded. False
+  /// for a curve without points.
+  bool BuildRangeMask(CRSGraphCurveData& curve, double from, double to, const ExcludedPoints& excluded);
+
+  /// Both are null for a pane without a graph.
+  CReportGraphData* GetGraph(int pane) const { return graphs_.at(pane).item.get(); }
+  CReportGraphWin* GetGraphWindow(int pane) const { return graphs_.at(pane).window; }
+  /// Holds the pages of the value list and the table.
+  CReportModel& GetReportModel() { return model_; }
+
+  void OnRangeChanged(int pane, bool force, double from, double to) override;
+  int AddContextMenuItems(QMenu& /*menu*/) override { return 0; }
+  bool OnContextMenuCommand(int /*command*/) override { return true; }
+
+ protected:
+  virtual void RangeChanged(int /*pane*/, double /*from*/, double /*to*/) {}
+  /// Sets up a new graph.
+  virtual void FillGraph(int /*pane*/, CReportModel& /*model*/, CReportGraphData& /*graph*/) {}
+  /// These three bring the content up to date; the two tables have just been emptied.
+  virtual void UpdateGraph(int /*pane*/, CReportGraphData& /*graph*/) {}
+  virtual void FillValueList(CReportOptionsTable& /*values*/) {}
+  virtual void FillTable(CReportStdTable& /*table*/) {}
+  /// Makes the table of `AddTable` on a page of `GetReportModel`.
+  virtual std::unique_ptr<CReportStdTable> CreateTableBuilder();
+  /// A window for the bottom right pane, when `LayoutWindows` is given none.
+  virtual QWidget* GetExtraWindow() { return nullptr; }
+  /// For a report that can take its range from either of two sources.
+  virtual void SetRangeSource(bool /*second*/) {}
+
+  CKQBaseView& GetForm() const { return form_; }
+  /// Removes the curves of the pane's graph, and returns an empty list for the columns of its new ones.
+  CDataSetList& ClearCurves(int pane);
+
+  /// The width of the value list and the table, in page units.
+  static constexpr int kTableWidth = 450;
+
+ private:
+  struct Graph {
+    bool autoUpdate = true;
+    CDataSetList columns;
+    std::unique_ptr<CReportGraphData> item;
+    QPointer<CReportGraphWin> window;
+  };
+  template <class Builder>
+  struct Table {
+    int pane = 0;
+    std::unique_ptr<Builder> builder;
+    QPointer<CReportTypeWin> window;
+  };
+
+  void InitGraphPane(int pane, bool autoUpdate, CReportGraphWin* window);
+  template <class Builder>
+  void InitTablePane(Table<Builder>& table, int pane, std::unique_ptr<Builder> builder);
+
+  CKQBaseView& form_;
+  QPointer<QWidget> panes_;
+  QGridLayout* grid_;
+  CReportModel model_;
+  std::array<Graph, kPaneCount> graphs_;
+  Table<CReportOptionsTable> values_;
+  Table<CReportStdTable> table_;
+};
