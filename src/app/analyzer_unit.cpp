@@ -1,9 +1,11 @@
 #include "app/analyzer_unit.h"
 
 #include "instrument/unit/instrument_system_5917.h"
+#include "manual_control/status_views/status_windows.h"
 
-void EquipAnalyzer([[maybe_unused]] CInstrumentSystem5917& unit) {
+void EquipAnalyzer(CInstrumentSystem5917& unit) {
   // The schematic, status and readings windows.
+  AddStatusWindows(unit);
 
   // The calibrations.
 

@@ -7,6 +7,7 @@
 #include "chemisorption_method/collected/leak_test_results.h"
 #include "chemisorption_method/collected/ordane_pressure_table.h"
 #include "chemisorption_method/conditions/gas_description.h"
+#include "platform/lifetime.h"
 #include "platform/observer_list.h"
 #include "samples/collected_data_base.h"
 
@@ -76,6 +77,8 @@ class CollectedData final : public CollectedDataBase {
   void BeginUpdate() { ++updateHolds_; }
   void EndUpdate();
   void NotifyMonitors();
+  /// For a monitor that may outlive the data.
+  Lifetime::Watcher WatchLifetime() const { return dataLifetime_.Watch(); }
 
   // The gas's properties.
 
@@ -184,6 +187,7 @@ class CollectedData final : public CollectedDataBase {
                                     bool headings) const;
 
   ObserverList<CCollDataMonitor> monitors_;
+  Lifetime dataLifetime_;
   int updateHolds_ = 0;
   CAnalysisConditions* conditions_ = nullptr;
   COrdaneSampleInfo* information_ = nullptr;

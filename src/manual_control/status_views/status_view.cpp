@@ -1,0 +1,66 @@
+#include "manual_control/status_views/status_view.h"
+
+#include "instrument/config/inst_config_5917.h"
+#include "manual_control/status_views/port_phase.h"
+#include "texts/status_views.h"
+
+namespace {
+
+EAnalysisPhase PhaseOfCode(int code) {
+  if (code < port_phase::kFirstPreparation || code > port_phase::kAborted) return EAnalysisPhase::None;
+  if (code < port_phase::kFirstAnalysis) return EAnalysisPhase::Preparation;
+  if (code < port_phase::kTermination) return EAnalysisPhase::Analysis;
+  return code == port_phase::kTermination ? EAnalysisPhase::Termination : EAnalysisPhase::Canceled;
+}
+
+}  // namespace
+
+CStatusView::CStatusView(CPanelHost* frame, CStatusSrc& source, std::shared_ptr<const CInstConfig5917> config)
+    : COrdaneStatusView(frame, kAnalyzerPorts, config->GetForeColor(), config->GetBackColor()),
+      CStatusSnk(source),
+      config_(std::move(config)) {
+  CStatusSnk::Register(true);
+}
+
+void CStatusView::OnUnitsChanged() {
+  RequestRefresh();
+  COrdaneStatusView::OnUnitsChanged();
+}
+
+void CStatusView::OnPortStatus(int port) {
+  const SPortStatus& now = GetPortRecord(port);
+  OnPortState(port, now.phase, now.taskNumber, now.taskTotal, now.suspended, now.percentDone);
+}
+
+void CStatusView::OnPortState(int port, int phase, int, int, bool suspended, int percentDone) {
+  SetPortPhase(port, PhaseOfCode(phase), suspended, std::clamp(percentDone, 0, 100));
+  if (RunsWithoutPhase(GetPortRecord(port))) SetPortStatusText(port, CStr(text::StageRunning));
+}
+
+void CStatusView::OnFirstReading(int port, bool valid, float pressure) { SetPortPressure(port, valid, pressure); }
+
+void CStatusView::OnSecondReading(int port, bool valid, float quantity, float sampleMass) {
+  SetPortVolumeAdsorbed(port, valid, sampleMass != 0 ? static_cast<double>(quantity) / sampleMass : quantity);
+}
+
+void CStatusView::OnOperation(int port, int gasNumber) {
+  switch (gasNumber) {
+    case gas_inlet::kNone:
+      return SetPortGas(port, CStr(text::StatusNoGas));
+    case gas_inlet::kDefault:
+      return SetPortGas(port, CStr(text::StatusDefaultGas));
+    default:
+      return SetPortGas(port, config_->GetGasName(gasNumber));
+  }
+}
+
+void CStatusView::OnPortFlagValue(int port, bool valid, int elapsedTime) { SetPortElapsed(port, valid, elapsedTime); }
+
+void CStatusView::OnPortFlagValues(int port, bool valid, int pointNumber, int pointTotal) {
+  SetPortCounter(port, valid, pointNumber, pointTotal);
+}
+
+// The analyzer knows a sample by one name only, so that name serves in audit mode too.
+void CStatusView::OnPortSample(int port, const CStr& sample, float) { SetPortSample(port, sample, sample); }
+
+void CStatusView::OnPortMessage(int port, const CStr& message) { SetPortMessage(port, message); }
