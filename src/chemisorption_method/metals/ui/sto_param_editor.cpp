@@ -1,5 +1,6 @@
 #include "chemisorption_method/metals/ui/sto_param_editor.h"
 
+#include "chemisorption_method/conditions/ui/gas_combos.h"
 #include "chemisorption_method/metals/sto_parameters.h"
 #include "foundation/format.h"
 #include "ui_framework/forms.h"
@@ -16,7 +17,7 @@ Element SlotRows() {
   std::vector<Cells> lines{{Label{L"Adsorptive"}, Label{L"Factor"}}};
   for (int slot = 0; slot < StoParameters::kSlotCount; ++slot) {
     lines.push_back(
-        {Combo{StoParamEditor::FirstGas + slot}.Chars(30).Wide(), Edit{StoParamEditor::FirstFactor + slot}});
+        {Combo{StoParamEditor::FirstGas + slot}.Editable().Chars(30).Wide(), Edit{StoParamEditor::FirstFactor + slot}});
   }
   return Rows(lines);
 }
@@ -35,6 +36,9 @@ StoParamEditor::StoParamEditor(QWidget* parent, StoParameters& parameters, const
     : CMessageFormDlg(parent, kStoichiometryForm), parameters_(parameters) {
   SetTitle(MakeFormat(kStoichiometryForm.GetTitle()) % metalName);
   for (int slot = 0; StoichiometryItem & entry : parameters) {
+    AddField<CGasComboBox>(FirstGas + slot, &entry.GetDescription())->On(EEventKind::SelectionChanged, [this, slot] {
+      OnGasChosen(slot);
+    });
     AddField<CKQNumericEditField>(FirstFactor + slot, &entry.Factor());
     ++slot;
   }
