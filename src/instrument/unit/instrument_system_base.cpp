@@ -145,17 +145,20 @@ void CInstrumentSystemBase::OnSaveCalibration() {
 }
 
 void CInstrumentSystemBase::WriteInfoFile() {
-  constexpr wchar_t kByteOrderMark = 0xFEFF;
+  constexpr std::uint16_t kByteOrderMark = 0xFEFF;
   constexpr wchar_t kLineEnd[] = L"\r\n";
   std::wostringstream out;
-  out << kByteOrderMark << CStr(text::InfoFileTitle) << kLineEnd;
+  out << CStr(text::InfoFileTitle) << kLineEnd;
   out << CStr(text::InfoFileProgram) << config_->GetAppName() << kLineEnd;
   out << CStr(text::InfoFileSerial) << config_->GetUnitId() << kLineEnd;
   out << CStr(text::InfoFileDate) << CDateTimeValue::Now().GetDateTimeText() << kLineEnd;
   out << kLineEnd << ReportRule() << kLineEnd;
   WriteSystemReport(out);
-  if (!WriteFileAtomically(config_->GetInfoFile().GetPath(), ToUtf16Le(out.str())))
-    CMsgBox::Error(text::InfoFileNotWritten);
+
+  ByteWriter file;
+  file.Write(kByteOrderMark);
+  file.Raw(ToUtf16Le(out.str()));
+  if (!WriteFileAtomically(config_->GetInfoFile().GetPath(), file.Take())) CMsgBox::Error(text::InfoFileNotWritten);
 }
 
 void CInstrumentSystemBase::SetupLink(const CStr& defaultModel, CCommPhysicalTCP& layer) const {

@@ -1,0 +1,60 @@
+// Preloaded into a program, this library prints a line for each stage of its start, so that the program itself needs to
+// know nothing of benchmarks.
+
+#include <QActionEvent>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QTimer>
+#include <cstdio>
+
+#include "start_stages.h"
+
+namespace {
+
+void Report(const char* stage) {
+  std::puts(stage);
+  std::fflush(stdout);
+}
+
+class Probe final : public QObject {
+ public:
+  using QObject::QObject;
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && !painted_ && qobject_cast<QMainWindow*>(watched)) {
+      painted_ = true;
+      Later([] { Report(start_stage::kWindowShown); });
+    } else if (event->type() == QEvent::ActionAdded && !unitMenu_) {
+      const QAction* item = static_cast<QActionEvent*>(event)->action();
+      if (item->text().remove(u'&') == "Unit 1") unitMenu_ = item->menu();
+    }
+    if (painted_ && unitMenu_) {
+      qApp->removeEventFilter(this);
+      Later([this] { OnUnitReady(); });
+    }
+    return false;
+  }
+
+  void OnUnitReady() {
+    if (qEnvironmentVariableIsSet(start_stage::kOpenWindowsVariable)) {
+      for (QAction* item : unitMenu_->actions()) {
+        if (item->text().startsWith("Show ")) item->trigger();
+      }
+    }
+    Report(start_stage::kUnitReady);
+  }
+
+  /// Once the work that the present event belongs to is done.
+  void Later(const std::function<void()>& call) { QTimer::singleShot(0, this, call); }
+
+  bool painted_ = false;
+  QMenu* unitMenu_ = nullptr;
+};
+
+void InstallProbe() { qApp->installEventFilter(new Probe(qApp)); }
+
+}  // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)

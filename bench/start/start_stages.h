@@ -1,0 +1,13 @@
+#pragma once
+
+/// What the start probe and the benchmark say to each other.
+namespace start_stage {
+
+/// The main window has been painted.
+inline constexpr char kWindowShown[] = "window";
+/// After that, the menu of unit 1 stands in the menu bar.
+inline constexpr char kUnitReady[] = "unit";
+/// With this variable set, the probe opens all of the unit's windows before it reports the unit.
+inline constexpr char kOpenWindowsVariable[] = "TARVEX_PROBE_OPEN_WINDOWS";
+
+}  // namespace start_stage
