@@ -10,6 +10,7 @@
 #include "foundation/option_flags.h"
 #include "foundation/storage/subset_types.h"
 #include "instrument/startup/inst_init_5917.h"
+#include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "report_model/report_hooks.h"
 #include "report_model/report_model.h"
 #include "report_views/report_presenter.h"
@@ -88,7 +89,7 @@ std::unique_ptr<CFileSubsystem> C5917App::CreateFileSubsystem() {
 
 bool C5917App::RegisterReportCatalogues(CFileSubsystem& files) {
   // After a failure the user has been told, and goes on with the reports that there are.
-  CreateOrdaneReportCatalogue(files);
+  CreateOrdaneReportCatalogue(files, CreateReportType<CLigarUserDefReportType>);
   return true;
 }
 

@@ -37,5 +37,7 @@ struct SUDRState {
 
   /// The results of each slot's last run; not stored.
   std::array<std::shared_ptr<SUDROutput>, kUDRSlotCount> outputs;
+  /// Whether the last run found no usable interpreter.
+  bool packagesMissing = false;
   std::shared_ptr<CUDRScripts> scripts;
 };

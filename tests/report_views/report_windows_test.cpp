@@ -15,6 +15,7 @@
 #include "support/captured_messages.h"
 #include "support/driver.h"
 #include "support/environment.h"
+#include "support/mouse.h"
 #include "texts/report_views.h"
 #include "ui_framework/form/form.h"
 
@@ -25,12 +26,7 @@ using testing::ElementsAre;
 
 namespace {
 
-void Drag(QWidget& window, const QPointF& from, const QPointF& to) {
-  QTest::mousePress(&window, Qt::LeftButton, {}, from.toPoint());
-  QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-  QApplication::sendEvent(&window, &move);
-  QTest::mouseRelease(&window, Qt::LeftButton, {}, to.toPoint());
-}
+using test::Drag;
 
 void ChooseFromMenu(CReportDataItemViewBase& window, const QString& caption) {
   const auto menu = window.CreateContextMenu();

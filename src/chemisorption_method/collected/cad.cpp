@@ -182,7 +182,8 @@ void CAD::PropagateExclusions(ReportId id) {
   propagate(GetTable(Repeat), repeatRows_, collected.GetSecondSeries());
 }
 
-void CAD::ExtractPoints(PointTable& points, ReportId id, ETable table, ESelection selection) const {
+void CAD::ExtractPoints(PointTable& points, ReportId id, ETable table, ESelection selection,
+                        const CPressureRange* range) const {
   const int bit = FlagBit(id);
   auto* ranges = dynamic_cast<CRangedReport*>(GetReportType(id));
   const auto isSelected = [&](const CPressureData& point) {
@@ -190,7 +191,7 @@ void CAD::ExtractPoints(PointTable& points, ReportId id, ETable table, ESelectio
     if (IsExcluded(point, bit)) return false;
     if (!ranges) return true;
     const double pressure = point[AbsolutePressure];
-    return ranges->GetPressureRange().Contains(pressure) &&
+    return (range ? *range : ranges->GetPressureRange()).Contains(pressure) &&
            (selection == ESelection::InRange ||
             ranges->GetSecondRange().Contains(pressure) == (selection == ESelection::InSecondRange));
   };

@@ -4,6 +4,7 @@
 #include "report_model/report_ids.h"
 
 class CGasAdsAdsorptiveData;
+class CPressureRange;
 class CReportTypeBase;
 
 /// One sample's analysis data as the report types read it: the first analysis, the repeat and their difference, with
@@ -72,8 +73,9 @@ class CAD {
   /// Hands the report's exclusions on to the sample's own series.
   void PropagateExclusions(ReportId id);
 
-  /// Replaces `points` by pressures and quantities per gram.
-  void ExtractPoints(PointTable& points, ReportId id, ETable table, ESelection selection) const;
+  /// Replaces `points` by pressures and quantities per gram. `range`, if given, stands in for the report's own.
+  void ExtractPoints(PointTable& points, ReportId id, ETable table, ESelection selection,
+                     const CPressureRange* range = nullptr) const;
 
  private:
   /// For each point of a sample's series, the point of the table that stands for it.

@@ -1,0 +1,123 @@
+#include "python_reports/chemisorption/ui/udr_ligar_interactive_edit.h"
+
+#include <QLabel>
+
+#include "python_reports/chemisorption/ligar_user_def_report_type.h"
+#include "python_reports/udr_report_items.h"
+#include "report_model/report_options_table.h"
+#include "report_model/report_wait.h"
+#include "texts/python_reports.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/frames/container.h"
+
+namespace {
+
+using namespace form;
+
+constexpr int kGraphPanes[] = {CInteractive::TopLeft, CInteractive::BottomLeft};
+constexpr double kLabelFraction = 0.5;
+
+const Template kInteractiveForm{CUDRLigarInteractiveEdit::kTemplateId, L"User-Defined Report",
+                                Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()}};
+
+QWidget* MakeMessage(const CStr& message) {
+  auto* label = new QLabel(message.ToQString());
+  label->setAlignment(Qt::AlignCenter);
+  label->setWordWrap(true);
+  label->setFrameShape(QFrame::StyledPanel);
+  return label;
+}
+
+}  // namespace
+
+bool CLigarUserDefReportType::RunEntry(CContainer* window, CReportTypeBase& isotherm,
+                                       std::shared_ptr<COrdaneReportGen> generator, COrdaneSample&, int slot) {
+  if (!generator || slot < 0 || slot >= kUDRSlotCount) return false;
+  new CUDRLigarInteractiveEdit(window, *this, isotherm, slot, std::move(generator));
+  return true;
+}
+
+CUDRLigarInteractiveEdit::CUDRLigarInteractiveEdit(CEditorHost* host, CLigarUserDefReportType& type,
+                                                   CReportTypeBase& isotherm, int slot,
+                                                   std::shared_ptr<COrdaneReportGen> generator)
+    : CKQIEditor(kInteractiveForm, host, &type, type.GetFileManager(), type.GetFileSpec()),
+      COrdaneInteractiveReport(*this, type, isotherm, std::move(generator)),
+      type_(type),
+      config_(type.GetState()->configs.at(slot)),
+      output_(type.GetState()->outputs.at(slot)) {
+  SetTitle(type.GetEntryName(slot));
+  config_->interactiveSelected = true;
+  type.PrepareReport(GetGenerator());
+
+  // A message lies in the same place as its graph, since a later run may make the graph, or fail to.
+  for (int pane : kGraphPanes) messages_.at(pane) = MakeMessage(text::ScriptMadeNoGraph);
+  LayoutWindows(messages_);
+  for (int pane : kGraphPanes) AddStaticGraph(pane);
+  if (const SUDRSummarySection* section = FindSection()) {
+    AddValueList(TopRight, kLabelFraction, section->name);
+  } else {
+    AddValueList(TopRight, kLabelFraction);
+  }
+  type.GetPressureRange() = config_->range;
+  ShowRange();
+  LayoutWindows();
+  ShowResults();
+  InitView();
+}
+
+CUDRLigarInteractiveEdit::~CUDRLigarInteractiveEdit() { config_->interactiveSelected = false; }
+
+void CUDRLigarInteractiveEdit::Recalculate() {
+  // New points of a running analysis may arrive while a script runs.
+  RunWhenNoReportWaits([self = QPointer(this)] {
+    if (self) self->type_.PrepareReport(self->GetGenerator());
+    if (self) self->ShowResults();
+  });
+}
+
+void CUDRLigarInteractiveEdit::ApplyRange(double lower, double upper, const ExcludedPoints& excluded) {
+  ApplyRangeTo(config_->range, lower, upper, excluded);
+}
+
+void CUDRLigarInteractiveEdit::ShowResults() {
+  for (int pane : kGraphPanes) {
+    const bool made = FindGraph(pane) != nullptr;
+    GetGraphWindow(pane)->setVisible(made);
+    messages_.at(pane)->setVisible(!made);
+  }
+  Refresh();
+}
+
+void CUDRLigarInteractiveEdit::UpdateGraph(int pane, CReportGraphData& graph) {
+  const SUDRGraph* declared = FindGraph(pane);
+  if (!declared) return;
+  SUDRGraphToGraphItem(*declared, ClearCurves(pane), graph);
+  SUDRGraphToCurves(*declared, graph);
+}
+
+void CUDRLigarInteractiveEdit::FillValueList(CReportOptionsTable& values) {
+  if (const SUDRSummarySection* section = FindSection()) {
+    SUDRSummaryToValueList(*section, values);
+    return;
+  }
+  values.AddRow({}, type_.GetState()->packagesMissing ? text::PythonPackagesMissing : text::ScriptMadeNoSummary);
+  for (const SUDROutputItem& item : output_->items) {
+    if (item.error) values.AddRow({}, item.error->combined);
+  }
+}
+
+const SUDRGraph* CUDRLigarInteractiveEdit::FindGraph(int pane) const {
+  if (pane != TopLeft && pane != BottomLeft) return nullptr;
+  int skipped = pane == TopLeft ? 0 : 1;
+  for (const SUDROutputItem& item : output_->items) {
+    if (item.graph && skipped-- == 0) return item.graph.get();
+  }
+  return nullptr;
+}
+
+const SUDRSummarySection* CUDRLigarInteractiveEdit::FindSection() const {
+  for (const SUDROutputItem& item : output_->items) {
+    if (item.summary) return item.summary->sections.empty() ? nullptr : &item.summary->sections.front();
+  }
+  return nullptr;
+}

@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+
+#include "chemisorption_method/sample/ordane_sample.h"
+#include "chemisorption_reports/entered_data.h"
+#include "chemisorption_reports/ordane_report_gen.h"
+#include "python_reports/chemisorption/ligar_user_def_report_type.h"
+#include "python_reports/chemisorption/ui/udr_ligar_editor.h"
+#include "python_reports/chemisorption/ui/udr_ligar_interactive_edit.h"
+#include "report_model/items/report_graph_data.h"
+#include "shell/file_subsystem.h"
+#include "shell/main_frame.h"
+#include "support/journey.h"
+#include "support/mouse.h"
+#include "support/report_text.h"
+#include "ui_framework/frames/container_bar.h"
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int kReportList = 1221;
+constexpr int kEditReport = 1220;
+
+class UserReport : public Journey {
+ protected:
+  static CFileSpec Path(const CStr& name = L"a.SMP") { return test::HomeFile(L"samples/" + name); }
+
+  static std::unique_ptr<COrdaneSample> Open(EAccessMode mode, const CStr& name = L"a.SMP") {
+    return std::make_unique<COrdaneSample>(&GetFileSubsystem()->GetFileManager(), Path(name), mode);
+  }
+
+  static SUDRLigarState& StateOf(COrdaneSample& sample) {
+    CReportTypeBase* type = sample.GetReportOptions().GetReportList().FindById(report_id::ChemUserDefined);
+    return *dynamic_cast<CLigarUserDefReportType&>(*type).GetState();
+  }
+
+  /// A sample with these points, whose only report runs these scripts.
+  static std::unique_ptr<COrdaneSample> MakeSample(const std::wstring& points, const std::vector<CStr>& scripts = {},
+                                                   const CStr& name = L"a.SMP") {
+    auto sample = Open(EAccessMode::Edit, name);
+    EXPECT_EQ(sample->GetCollectedData().ParseImportText(L"Pressure (mmHg)  Quantity (cm3/g STP)\n" + points),
+              EImportError::None);
+    MarkAsEntered(*sample);
+    sample->GetReportOptions().ClearSelection();
+    sample->GetReportOptions().AddSelected(report_id::ChemUserDefined);
+    SUDRLigarState& state = StateOf(*sample);
+    for (int slot = 0; const CStr& script : scripts) {
+      state.configs[slot]->ChooseScript(state.scripts->Add(L"script", L"import tvx\n" + script));
+      state.configs[slot]->title = std::to_wstring(slot + 1);
+      ++slot;
+    }
+    EXPECT_TRUE(sample->Save());
+    return sample;
+  }
+
+  /// Q = 2 * 0.05 P / (1 + 0.05 P), without a repeat analysis.
+  static std::wstring LangmuirPoints() { return L"5 0.4\n20 1\n30 1.2\n60 1.5\n80 1.6\n180 1.8\n380 1.9\n"; }
+};
+
+}  // namespace
+
+TEST_F(UserReport, TheExampleScriptIsAddedInTheEditorAndTravelsWithItsSample) {
+  Start();
+  MakeSample(LangmuirPoints());
+  const CFileSpec script = test::HomeFile(L"python/langmuir_fit.py");
+
+  OpenFile(Path());
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  Choose(kReportList, "User-defined");
+  Press(kEditReport);
+  QWidget* editor = FindView(CLigarUserDefReportType::kTemplateId);
+  ASSERT_TRUE(editor);
+  EXPECT_FALSE(In(editor).IsEnabled(CUDRLigarEditor::Title));
+  OnDialog([&] { ChooseFile(script.GetPath().ToQString()); });
+  In(editor).Press(CUDRScriptsSubEditor::Add);
+  In(editor).Choose(CUDRLigarEditor::Script, 1);
+  In(editor).Enter(CUDRLigarEditor::Title, "Mine");
+  Screenshot("user_report_options", &MainFrame());
+  Press("OK");
+  Press("Save");
+  Press(ContainerBar::ReportButton);
+  Screenshot("user_report_pages", &MainFrame());
+  Stop();
+
+  ASSERT_TRUE(script.Delete());
+  Start();
+  CReportModel model;
+  Open(EAccessMode::Read)->FillReport(model);
+  ASSERT_THAT(test::PageNames(model),
+              ElementsAre("Mine : Langmuir Fit", "Mine : Langmuir Points", "Mine : Langmuir Results"));
+  const auto& graph = dynamic_cast<CReportGraphData&>(*model.GetPages()[0]->GetItems().back());
+  EXPECT_EQ(graph.GetCurve(0)->GetPointCount(), 7);
+  EXPECT_THAT(test::TextOf(*model.GetPages()[1]), HasSubstr("60.000 1.50000 1.50000"));
+  EXPECT_THAT(test::TextOf(*model.GetPages()[2]), AllOf(HasSubstr("capacity: 2.0000 ±"), HasSubstr("b: 0.05000 ±")));
+}
+
+TEST_F(UserReport, ScriptsSeeTheirRangeOverlaysAndMetalsAndRunAfterOneThatFailed) {
+  Start();
+  MakeSample(L"100 5\n200 6\n", {}, L"overlay.SMP");
+  const CStr show = L"\ntvx.summary('S').add('s', ['seen'], [str(seen)])";
+  const auto sample =
+      MakeSample(L"100 3\n200 4\n300 5\nRepeat: Pressure (mmHg)  Quantity (cm3/g STP)\n100 1\n200 1.5\n300 2\n",
+                 {L"\n1 / 0",
+                  L"seen = tvx.chem_isotherm('repeat'), tvx.chem_isotherm('difference'), tvx.chem_overlay(1)\n"
+                  L"seen = [round(value, 9) for branch in seen for column in branch for value in column]" +
+                      show,
+                  L"seen = tvx.adsorptive_data()[4], tvx.metal_composition(), "
+                  L"tvx.metal_composition('platinum', 'stoichiometry Hydrogen')" +
+                      show,
+                  L"tvx.chem_overlay(1)"});
+  sample->GetReportOptions().GetOverlays().SetNames({Path(L"overlay.SMP").GetPath()});
+  StateOf(*sample).configs[1]->useOverlays = true;
+  StateOf(*sample).configs[1]->range.Set(250, 150, false);
+  MetalTable& metals = sample->GetSampleInformation().GetMetalTable();
+  metals.SetDefaults();
+  metals[metals.FindByName(L"platinum")].percentOfSample.SetValue(1);
+
+  CReportModel model;
+  sample->FillReport(model);
+  ASSERT_EQ(model.GetPages().size(), 4u);
+  EXPECT_THAT(test::TextOf(*model.GetPages()[0]), AllOf(HasSubstr("ZeroDivisionError"), HasSubstr("line 3")));
+  EXPECT_THAT(test::TextOf(*model.GetPages()[1]), HasSubstr("[200.0, 1.5, 200.0, 2.5, 200.0, 6.0]"));
+  EXPECT_THAT(test::TextOf(*model.GetPages()[2]), HasSubstr("('Hydrogen', ['platinum'], 2.0)"));
+  EXPECT_THAT(test::TextOf(*model.GetPages()[3]), HasSubstr("chem_isotherm")) << "It did not ask for overlays";
+}
+
+TEST_F(UserReport, ResultsFollowTheDraggedRangeAlsoWhenTheCurvesChange) {
+  Start();
+  MakeSample(LangmuirPoints(), {L"p, q = tvx.chem_isotherm()\n"
+                                L"tvx.graph('Each point', 'P', 'Q')\n"
+                                L"for point in zip(p, q): tvx.graph.add('', *point)\n"
+                                L"tvx.summary().add('Range', ['Points:'], [len(p)])"});
+  OpenFile(Path());
+  Choose(ContainerBar::ModeSelector, "1");
+  auto* editor = dynamic_cast<CUDRLigarInteractiveEdit*>(FindView(CUDRLigarInteractiveEdit::kTemplateId));
+  ASSERT_TRUE(editor);
+  Screenshot("user_report_interactive", &MainFrame());
+  CReportGraphRangeWin& isotherm = *editor->GetRangeWindow();
+  const auto expectPoints = [&](size_t count) {
+    EXPECT_EQ(editor->GetGraph(CInteractive::TopLeft)->GetCurves().size(), count);
+    EXPECT_THAT(test::TextOf(*editor->GetReportModel().FindPage(L"Range")),
+                HasSubstr("Points: " + std::to_string(count)));
+  };
+  expectPoints(7);
+  test::Drag(isotherm, isotherm.GetPlotArea().topRight() + QPointF(-1, 20), isotherm.ToPixel(120, 1));
+  expectPoints(5);
+  test::Drag(isotherm, isotherm.ToPixel(120, 1), isotherm.ToPixel(280, 1));
+  expectPoints(6);
+
+  Press("Save");
+  Restart();
+  EXPECT_NEAR(StateOf(*Open(EAccessMode::Read)).configs[0]->range.GetTo(), 280, 3);
+}
