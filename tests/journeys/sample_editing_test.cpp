@@ -227,6 +227,7 @@ TEST_F(SampleEditing, ASampleOfEnteredDataKeepsThatState) {
   SaveAs(L"samples/a.SMP");
   Menu({"File", "Close"});
   OpenFile(test::HomeFile(L"samples/a.SMP"));
+  Choose(ContainerBar::ModeSelector, "Advanced");
   EXPECT_TRUE(IsChecked(DataEntered));
   EXPECT_EQ(Shown().GetTypeWord(), sample_status::Entered);
 }

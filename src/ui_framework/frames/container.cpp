@@ -393,8 +393,6 @@ void CContainer::Place() {
   if (parent_) {
     place = parent_->pos() + kChildOffset;
     if (place.x() < 0) place.setX(parent_->geometry().right() - width() - kChildOffset.x());
-  } else if (isHidden()) {
-    return;  // The work area finds a free place for it.
   }
   if (area.isValid())
     place = {std::min(place.x(), area.width() - width()), std::min(place.y(), area.height() - height())};

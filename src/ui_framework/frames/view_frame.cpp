@@ -203,5 +203,10 @@ void CKQViewFrame::ResizeClient(QSize size) {
   titleBar.initFrom(this);
   const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
   size += QSize(2 * border, border + style()->pixelMetric(QStyle::PM_TitleBarHeight, &titleBar, this));
-  resize(mdiArea() && mdiArea()->isVisible() ? size.boundedTo(mdiArea()->viewport()->size()) : size);
+  if (!mdiArea() || !mdiArea()->isVisible()) return resize(size);
+
+  // The work area chose the place when the frame was still small.
+  const QSize room = mdiArea()->maximumViewportSize();
+  resize(size.boundedTo(room));
+  move(std::max(std::min(x(), room.width() - width()), 0), std::max(std::min(y(), room.height() - height()), 0));
 }
