@@ -1,5 +1,6 @@
 #include "app/analyzer_unit.h"
 
+#include "calibration/analyzer_calibrations.h"
 #include "instrument/unit/instrument_system_5917.h"
 #include "manual_control/status_views/status_windows.h"
 
@@ -7,7 +8,7 @@ void EquipAnalyzer(CInstrumentSystem5917& unit) {
   // The schematic, status and readings windows.
   AddStatusWindows(unit);
 
-  // The calibrations.
+  AddCalibrations(unit);
 
   // The analyses come last, so that a window that resumes a run opens in front.
 }

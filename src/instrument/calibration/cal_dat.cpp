@@ -74,7 +74,8 @@ bool CCalDat::WriteData(ByteWriter& out) const {
 }
 
 bool CCalDat::SaveOrReport() {
-  if (Save()) return true;
+  saved_ = Save();
+  if (saved_) return true;
   CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % file_.GetCompactPath(kShownPathLength));
   return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <iosfwd>
+
 #include "instrument/config/inst_config_observers.h"
 #include "instrument/config/unit_subset.h"
 #include "link/records/calibration_record.h"
@@ -64,6 +66,21 @@ class CCalDat final : public UnitSubset, public CInstConfigData {
   /// valve and vacuum gauge are taken whatever their dates.
   SCalMergeResult MergeFromInstrument(const SCalRecord& received, bool takeInstrument);
   bool SaveOrReport();
+  /// False while the file lacks a change, because the last save failed.
+  bool IsSaved() const { return saved_; }
+
+  /// Fills the calibration section of the unit's configuration dialog, and serves its buttons.
+  void ShowOnConfigPage(CKQBaseView& page);
+  void OnConfigDialog(CKQBaseView& dialog) override { ShowOnConfigPage(dialog); }
+
+  // The sections of the calibration listing, in the active units.
+  void ListTemperatures(std::wostream& out) const;
+  void ListTemperaturePairs(std::wostream& out) const;
+  void ListVacuumGauge(std::wostream& out) const;
+  void ListPressures(std::wostream& out) const;
+  void ListServo(std::wostream& out) const;
+  void ListVolume(std::wostream& out) const;
+  void ListFurnacePower(std::wostream& out) const;
 
   SubsetType GetTypeId() const override;
   std::uint8_t GetVersion() const override { return 3; }
@@ -79,4 +96,5 @@ class CCalDat final : public UnitSubset, public CInstConfigData {
   float referenceVolume_ = 0;
   PerPort<double> fullScales_{};
   SInstCalSummary summary_;
+  bool saved_ = true;
 };

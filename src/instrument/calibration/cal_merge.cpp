@@ -74,6 +74,6 @@ SCalMergeResult CCalDat::MergeFromInstrument(const SCalRecord& received, bool ta
   merger.Merge(table_.volume, received.volume);
   merger.Merge(table_.furnace, received.furnace);
 
-  if (merger.result.fileChanged) SaveOrReport();
+  if (merger.result.fileChanged || !saved_) SaveOrReport();
   return merger.result;
 }

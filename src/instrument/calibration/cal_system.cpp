@@ -102,7 +102,16 @@ void CCalSystem::ReportFurnacePowerChanged() {
   CMsgBox::Error(LoadFormat(text::FurnacePowerChanged) % config_->GetDisplayText());
 }
 
-void CCalSystem::WriteListing(std::wostream& out) const { WriteReportHeading(out, text::CalibrationListingTitle); }
+void CCalSystem::WriteListing(std::wostream& out) const {
+  WriteReportHeading(out, text::CalibrationListingTitle);
+  record_.ListTemperatures(out);
+  record_.ListTemperaturePairs(out);
+  record_.ListVacuumGauge(out);
+  record_.ListPressures(out);
+  record_.ListServo(out);
+  record_.ListVolume(out);
+  record_.ListFurnacePower(out);
+}
 
 void CCalSystem::ExportCalibration(const CFileSpec& file) {
   const CFileSpec ownFile = record_.GetFileSpec();
@@ -126,8 +135,9 @@ void CCalSystem::ImportCalibration(const CFileSpec& file) {
 
   const CStr path = file.GetCompactPath(CCalDat::kShownPathLength);
   if (read) {
-    record_.SaveOrReport();
-    LogAndShow(LoadFormat(text::CalibrationImported) % path % config_->GetDisplayText());
+    const CStr message = LoadFormat(text::CalibrationImported) % path % config_->GetDisplayText();
+    log_->LogCalibrationText(CDateTimeValue::Now(), message, /*audit=*/true);
+    if (record_.SaveOrReport()) CMsgBox::Notice(message);
   } else {
     CMsgBox::Error(LoadFormat(text::CalibrationNotRead) % path);
   }

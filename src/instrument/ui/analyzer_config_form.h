@@ -27,6 +27,7 @@ enum Control {
   ServoDate = 2322,
   ServoTarget = 2323,
   ServoReading = 2324,
+  ServoTargetUnit = 2325,
 };
 
 }  // namespace analyzer_config

@@ -1,0 +1,292 @@
+#include <sstream>
+
+#include "calibration/ui/cal_2point_dlg.h"
+#include "calibration/ui/cal_furn_power_dlg.h"
+#include "calibration/ui/cal_pressure_dlgs.h"
+#include "calibration/ui/mass_flow_dlgs.h"
+#include "calibration_journey.h"
+#include "instrument/status/manual_state.h"
+#include "instrument/ui/analyzer_config_form.h"
+#include "link/records/wire.h"
+#include "support/faulty_files.h"
+#include "texts/calibration_runs.h"
+#include "texts/instrument.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class CalibrationDialogs : public CalibrationJourney {
+ protected:
+  void SetFurnaceVoltage(const char* volts) {
+    RunDialog("Furnace Power", [&] {
+      Enter(CCalFurnPowerDlg::Voltage, volts);
+      OnMessage(text::FurnacePowerChanged);
+      Press("OK");
+    });
+  }
+
+  static std::string Listing() {
+    std::wostringstream out;
+    Unit().GetCalSystem().WriteListing(out);
+    return CStr(out.str()).ToUtf8();
+  }
+};
+
+TEST_F(CalibrationDialogs, NeedServiceModeAndChangeNothingWhenCancelled) {
+  const QStringList dialogs{"1000 mmHg Pressure Scale",
+                            "10 mmHg Pressure Scale",
+                            "Reset Pressure Calibration",
+                            "Vacuum Gauge",
+                            "Temperature Offsets",
+                            "Two-Point Temperature",
+                            "Furnace Power",
+                            "Mass Flow Full Scale",
+                            "Mass Flow Gas Constant"};
+  Start();
+  for (const QString& dialog : dialogs) EXPECT_FALSE(IsMenuEnabled(Item(dialog))) << dialog.toStdString();
+
+  SetOption(EOption::ServiceMode);
+  const Bytes before = test::BytesOf(Record());
+  for (const QString& dialog : dialogs) RunDialog(dialog, [&] { Close(QApplication::activeModalWidget()); });
+  EXPECT_EQ(test::BytesOf(Record()), before);
+  EXPECT_TRUE(IsUnitFree());
+}
+
+TEST_F(CalibrationDialogs, ReferencePointsAreCalibratedOneByOne) {
+  struct Case {
+    const char* dialog;
+    int offset;  ///< From the controls of the first port's low point.
+    const char* typed;
+    TextId notice;
+    const wchar_t* event;
+  };
+  const Case cases[] = {
+      {"Vacuum Gauge", 6, "3.0", text::VacuumLowPointSet, L"gauge low point calibrated at 3.0"},
+      {"Vacuum Gauge", 13, "21.0", text::VacuumHighPointSet, L"gauge high point calibrated at 21.0"},
+      {"Two-Point Temperature", 1, "20.00", text::TemperatureLowPointSet, L"Low temperature point calibrated at 20.00"},
+      {"Two-Point Temperature", 12, "500.00", text::TemperatureHighPointSet,
+       L"High temperature point calibrated at 500.00"},
+      {"Temperature Offsets", 2, "24.00", text::PortTemperatureSet, L"Port temperature calibrated at 24.00"},
+      {"Temperature Offsets", 6, "35.00", text::ManifoldTemperatureSet, L"Manifold temperature calibrated at 35.00"},
+  };
+  StartInService();
+  GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), EUnit::Celsius);
+  for (const Case& point : cases) {
+    SCOPED_TRACE(point.typed);
+    RunDialog(point.dialog, [&] {
+      EXPECT_EQ(Text(CCal2PointDlg::LowValue + point.offset), "(not set)");
+      OnDialog([&] {
+        Enter(CCalPointDlg::Reference, point.typed);
+        OnMessage(point.notice);
+        Press("OK");
+      });
+      Press(CCal2PointDlg::SetLow + point.offset);
+      Settle();
+      EXPECT_EQ(Text(CCal2PointDlg::LowValue + point.offset), point.typed);
+      Press("Close");
+    });
+    EXPECT_EQ(Logged(point.event), 1);
+  }
+
+  Restart();
+  const SCalRecord& table = Record().GetData();
+  EXPECT_FLOAT_EQ(table.vacuumGauge.value1, 3);
+  EXPECT_FLOAT_EQ(table.vacuumGauge.value2, 21);
+  EXPECT_FLOAT_EQ(table.temperaturePoints[1].value1, 293.15F);
+  EXPECT_FLOAT_EQ(table.temperaturePoints[5].value2, 773.15F);
+  EXPECT_FLOAT_EQ(table.temperatureOffsets[2].value, 297.15F);
+  EXPECT_FLOAT_EQ(table.temperatureOffsets[6].value, 308.15F);
+}
+
+TEST_F(CalibrationDialogs, PressureScalesAreSetAndResetAfterTheirDialogHasClosed) {
+  using Scale = CCalPressScaleDlg;
+  StartInService();
+  const SCalRecord& table = Record().GetData();
+  RunDialog("1000 mmHg Pressure Scale", [&] {
+    for (int position = 0; position < 7; ++position) SetChecked(Scale::FirstPosition + position, false);
+    OnMessage(text::NoScaleTransducerSelected);
+    Press("OK");
+    for (const int position : {1, 6}) SetChecked(Scale::FirstPosition + position, true);
+    Enter(Scale::Pressure, "750");
+    OnMessage(text::Scale1000Set);
+    Press("OK");
+  });
+  EXPECT_EQ(table.manifoldTransducer.value2, 750);
+  EXPECT_TRUE(Record().IsKindMissing(eCalKindPortTable, 0));
+  EXPECT_FALSE(Record().IsKindMissing(eCalKindPortTable, 1));
+  EXPECT_EQ(Logged(L"scaled to 750.00 mmHg"), 1);
+
+  const auto accept = [&](const char* dialog, TextId notice, bool reset = false) {
+    RunDialog(dialog, [&] {
+      if (reset) Press(Scale::ResetScale);
+      OnMessage(notice);
+      Press("OK");
+    });
+  };
+  accept("10 mmHg Pressure Scale", text::Scale10Set);
+  EXPECT_FLOAT_EQ(table.secondTransducers[3].value2, 7.6F);
+
+  // A reset holds although it bears no date, and so is older than what the file has.
+  accept("1000 mmHg Pressure Scale", text::Scale1000Reset, true);
+  EXPECT_TRUE(Record().IsKindMissing(eCalKindPortTable, 1));
+  EXPECT_FALSE(Record().IsKindMissing(eCalKindPairSecond, 3));
+  accept("Reset Pressure Calibration", text::PressureCalibrationReset);
+  EXPECT_TRUE(Record().IsKindMissing(eCalKindPairSecond, 3));
+}
+
+TEST_F(CalibrationDialogs, ADeletedDialogHearsNoMore) {
+  StartInService();
+  auto dialog = std::make_unique<CCalResetPressDlg>(Unit().GetCalSystem());
+  dialog->OnOK();
+  dialog.reset();
+  Advance(1000);
+  EXPECT_EQ(Logged(L"reset"), 0);
+}
+
+TEST_F(CalibrationDialogs, AFailedSaveIsNoSuccess) {
+  test::FaultyFiles files;
+  files.RestrictTo(L"calDEMO1");
+  StartInService();
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  RunDialog("10 mmHg Pressure Scale", [&] {
+    ExpectFailedSave();
+    Press("OK");
+  });
+  RunDialog("Furnace Power", [&] {
+    Enter(CCalFurnPowerDlg::Voltage, "30");
+    ExpectFailedSave();
+    Press("OK");
+    files.Heal();
+    OnMessage(text::FurnacePowerChanged);
+    Press("OK");
+  });
+  Restart();
+  EXPECT_EQ(Record().GetFurnacePower().voltage, 30);
+  Stop();
+}
+
+TEST_F(CalibrationDialogs, MassFlowFullScalesAreCheckedAndKept) {
+  StartInService();
+  RunDialog("Mass Flow Full Scale", [&] {
+    Type(CCalMFCFullScaleDlg::FirstFullScale + 2, "501");
+    EXPECT_FALSE(IsEnabled(form::OkButton));
+    Type(CCalMFCFullScaleDlg::FirstFullScale + 2, "200");
+    Press("OK");
+  });
+  Restart();
+  EXPECT_THAT(Record().GetMFCFullScales(), testing::ElementsAre(100, 100, 200, 100, 100, 100));
+}
+
+TEST_F(CalibrationDialogs, TheGasConstantIsTheMeasuredFlowOverTheReading) {
+  using Dialog = CGasFlowConstCalDlg;
+  StartInService();
+  RunDialog("Mass Flow Gas Constant", [&] {
+    const auto calculate = [&] {
+      Press("Calculate");
+      return Text(Dialog::Result).trimmed();
+    };
+    CManualState& state = Unit().GetCalSystem().GetManualState();
+    SManualStatusRecord readings = state.GetRecord();
+    readings.flow = {0.01F, 40};
+    state.Update(readings);
+
+    Type(Dialog::MeasuredFlow, "100");
+    EXPECT_EQ(calculate(), "Choose a controller");
+    Press(Dialog::FirstController);
+    EXPECT_EQ(calculate(), "No flow");
+    Press(Dialog::FirstController + 1);
+    EXPECT_EQ(calculate(), "2.500");
+    Type(Dialog::MeasuredFlow, "201");
+    EXPECT_EQ(calculate(), "");
+    Press("Close");
+  });
+}
+
+TEST_F(CalibrationDialogs, ImportBringsAnExportedCalibrationBackAndRefusesJunk) {
+  const CFileSpec exported = test::HomeFile(L"Hardware/good.CAL");
+  const CFileSpec junk = test::HomeFile(L"Hardware/junk.CAL");
+  const auto choose = [&](const CFileSpec& file) { ChooseFile(file.GetPath().ToQString()); };
+  StartInService();
+  SetFurnaceVoltage("30");
+  RunDialog("Save to File", [&] { choose(exported); });
+  EXPECT_TRUE(TakeNotice(text::CalibrationExported));
+  Advance(2000);
+  SetFurnaceVoltage("20");
+
+  test::WriteFile(junk, std::string(3000, 'x'));
+  const Bytes before = test::BytesOf(Record());
+  RunDialog("Load from File", [&] {
+    OnMessage(text::CalibrationNotRead);
+    choose(junk);
+  });
+  EXPECT_FALSE(TakeNotice(text::CalibrationImported));
+  EXPECT_EQ(test::BytesOf(Record()), before);
+
+  RunDialog("Load from File", [&] { choose(exported); });
+  EXPECT_TRUE(TakeNotice(text::CalibrationImported));
+  // The analyzer's newer value must not come back with the next fetch.
+  Unit().GetCalSystem().RequestCalibration(nullptr, ECalRequest::AfterCalibration);
+  Settle();
+  Restart();
+  EXPECT_EQ(Record().GetFurnacePower().voltage, 30);
+}
+
+TEST_F(CalibrationDialogs, TheSummaryIsShownAndListedInTheActiveUnits) {
+  using namespace analyzer_config;
+  constexpr CalDate kDate = 1'700'000'000;
+  const CStr date = CDateTimeValue(kDate).GetDateTimeText();
+  StartInService();
+  EXPECT_THAT(Listing(), HasSubstr("Servo valve:\n    Not calibrated\n\nVolumes in cm³:\n    Not calibrated\n\n"
+                                   "Furnace power:\n    Not calibrated\n\n"));
+  EXPECT_THAT(Listing(), testing::Not(HasSubstr("Date")));
+
+  SetFurnaceVoltage("30");
+  EXPECT_TRUE(Unit().GetCalSystem().SetVolumes(25, 26.5));
+  SInstCalSummary summary;
+  summary.temperatures[kManifoldPosition] = {308.15F, kDate};
+  summary.temperaturePoints[5] = {99.5, kDate, 773.15F, kDate};
+  summary.transducers1000[kManifoldPosition] = {100.25F, kNeverCalibrated, 760, kDate};
+  summary.transducers10[1] = {98.5, kDate, 7.6F, kDate};
+  summary.servo = {101.5, kNeverCalibrated, 760, kDate};
+  Unit().GetCalSystem().GetCalDat().SetInstrumentSummary(summary);
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), EUnit::Celsius);
+
+  const std::string listing = Listing();
+  const std::string dated = "Date = " + date.ToUtf8();
+  for (const std::string& part : {
+           "Temperature values\n    Manifold: " + dated + ", Value =  35.00 °C\n    Port 1: Not calibrated\n",
+           "    Port 6: " + dated + ", Reading = 99.5\n\n\nVacuum gauge values:\n    Not calibrated\n\n",
+           "Pressure transducer values\n    Manifold (1000): " + dated + ", Value =  101.325 kPa\n",
+           std::string("readings\n    Manifold (1000): Not calibrated\n"),
+           "    Manifold(10): Not calibrated\n    Port 1: Not calibrated\n    Port 2: " + dated + ", Reading = 98.5\n",
+           "Servo valve:\n    " + dated + "\n    Value = 101.33, Reading = 101.5\n\n",
+           std::string("    Manifold: 26.5000\n    Reference: 25.0000\n\n"),
+           std::string("    Port 6 heater resistance in ohms: 6.5\n    Supply voltage in volts: 30.00\n\n"),
+       }) {
+    EXPECT_THAT(listing, HasSubstr(part));
+  }
+
+  const auto expectDetails = [&](int button, std::vector<std::pair<int, QString>> fields) {
+    OnDialog([&] {
+      for (const auto& [id, shown] : fields) EXPECT_EQ(Text(id).trimmed(), shown) << id;
+      Press("Close");
+    });
+    Press(button);
+  };
+  OnDialog([&] {
+    EXPECT_EQ(Text(SystemVolume), "26.5000");
+    EXPECT_EQ(Text(PressureState), "Not fully calibrated");
+    EXPECT_EQ(Text(ServoDate), date.ToQString());
+    EXPECT_EQ(Text(ServoTarget) + Text(ServoTargetUnit), "101.33kPa");
+    expectDetails(TemperatureDetails,
+                  {{2325, date.ToQString()}, {2326, "35.00 °C"}, {2327, ""}, {2350, "500.00 °C"}, {2362, "99.5"}});
+    expectDetails(PressureDetails,
+                  {{2364, "101.325 kPa"}, {2366, "Not calibrated"}, {2406, "1.01325 kPa"}, {2418, "98.5"}});
+    Press("Cancel");
+  });
+  Menu({"Unit 1", "Unit Configuration"});
+}
+
+}  // namespace
