@@ -193,7 +193,9 @@ class RealUnit : public Units {
 
 TEST_F(RealUnit, ComesUpExchangesItsCalibrationAndIsPolled) {
   analyzer.Init().Calibration().volume = {41, 1000};
+  const auto start = GetClock().Now();
   StartAndConnect();
+  EXPECT_LE(GetClock().Now() - start, 15) << "as the manual says";
   EXPECT_EQ(peer.Announcements().at(0), test::Hex("35393137 41423132 7F000001"));
   EXPECT_TRUE(TakeNotice(text::CalibrationTakenFromAnalyzer));
   EXPECT_TRUE(TakeNotice(text::UnitNotCalibrated));
@@ -293,8 +295,12 @@ TEST_F(RealUnit, ADyingLinkClosesOnlyItsUnit) {
 TEST_F(RealUnit, ARunOfWhichThereIsNoRecordIsCancelledOnlyWhenTheOperatorAgrees) {
   PortState(2) = EPortRunState::Running;
   PortState(4) = EPortRunState::Finished;
-  OnMessage(text::AskCancelUnknownRun, "No");
+  OnDialog([&] {
+    Advance(120'000);
+    Press("No");
+  });
   StartAndConnect();
+  EXPECT_FALSE(TakeNotice(text::AnalyzerSilent)) << "it was the operator who did not answer";
   EXPECT_FALSE(RunUntil([&] { return PortState(2) != EPortRunState::Running; }, 2));
 
   Stop();
