@@ -5,6 +5,7 @@
 #include "instrument/status/manual_state.h"
 #include "link/channels/scr_comm_transport.h"
 #include "link/script/script_5917.h"
+#include "shell/commands.h"
 #include "shell/main_frame.h"
 #include "support/faulty_files.h"
 #include "support/loopback_analyzer.h"
@@ -74,6 +75,25 @@ TEST_F(CalibrationWizards, EachRunsToItsEndAndCanBeCancelled) {
   }
   Restart();
   EXPECT_FALSE(Record().IsKindMissing(eCalKindServo));
+}
+
+TEST_F(CalibrationWizards, AChangeOfUserEndsASetupButNotARun) {
+  const auto changeUser = [] {
+    MainFrame().PostMessage(frame_message::UserChanged);
+    Settle();
+  };
+  StartInService();
+  Menu(Item("Servo Valve"));
+  changeUser();
+  EXPECT_TRUE(IsUnitFree());
+
+  Menu(Item("Servo Valve"));
+  Press(kGo);
+  changeUser();
+  EXPECT_FALSE(FindView(kMonitor));
+  EXPECT_FALSE(IsUnitFree());
+  EXPECT_TRUE(AdvanceUntil(IsUnitFree, kScriptMs));
+  EXPECT_TRUE(TakeNotice(text::ServoCalibrated));
 }
 
 TEST_F(CalibrationWizards, OnlySelectedTransducersAreWatched) {
