@@ -2,11 +2,12 @@
 
 #include "calibration/analyzer_calibrations.h"
 #include "instrument/unit/instrument_system_5917.h"
+#include "manual_control/schematic/schematic_window.h"
 #include "manual_control/status_views/status_windows.h"
 
 void EquipAnalyzer(CInstrumentSystem5917& unit) {
-  // The schematic, status and readings windows.
   AddStatusWindows(unit);
+  AddSchematicWindow(unit);
 
   AddCalibrations(unit);
 

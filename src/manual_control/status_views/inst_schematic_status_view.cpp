@@ -1,5 +1,6 @@
 #include "manual_control/status_views/inst_schematic_status_view.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "foundation/format.h"
@@ -74,18 +75,41 @@ void CInstSchematicStatusView::OnAnalysisValues(int step, int stepCount) {
   update();
 }
 
+void CInstSchematicStatusView::AlignWith(QWidget& above, std::function<int(int)> portEdge) {
+  portEdge_ = std::move(portEdge);
+  above.installEventFilter(this);
+  connect(&above, &QObject::destroyed, this, [this] { portEdge_ = nullptr; });
+}
+
+bool CInstSchematicStatusView::eventFilter(QObject*, QEvent* event) {
+  if (event->type() == QEvent::Resize) update();
+  return false;
+}
+
+int CInstSchematicStatusView::GetColumnEdge(int column) const {
+  constexpr int kColumns = kAnalyzerPorts + 1;  // The last column is the sequence's.
+  return portEdge_ && column < kColumns ? portEdge_(column) : width() * column / kColumns;
+}
+
 void CInstSchematicStatusView::Draw(QPainter& painter) {
-  const int columnWidth = width() / (kAnalyzerPorts + 1);  // The last column is the sequence's.
+  constexpr int kRuleAlpha = 50;
   const int lineHeight = height() / 2 - kAir;
   const auto drawLine = [&](const QRect& box, const CStr& text) {
     painter.drawText(box, Qt::AlignCenter,
                      painter.fontMetrics().elidedText(text.ToQString(), Qt::ElideRight, box.width()));
   };
 
+  const auto columnAt = [this](int index) {
+    return QRect(GetColumnEdge(index), 0, GetColumnEdge(index + 1) - GetColumnEdge(index), height());
+  };
+
+  QColor rule = textColour_;
+  rule.setAlpha(kRuleAlpha);
+  painter.fillRect(0, 0, width(), 1, rule);
+  for (int edge = 0; edge <= std::ssize(ports_); ++edge) painter.fillRect(GetColumnEdge(edge), 1, 1, height(), rule);
   painter.setPen(textColour_);
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  QRect column(0, 0, columnWidth, height());
-  for (std::size_t port = 0; port < ports_.size(); ++port, column.translate(columnWidth, 0)) {
+  for (int port = 0; port < std::ssize(ports_); ++port) {
+    const QRect column = columnAt(port);
     painter.setFont(GetDialogFont());
     const QRect number(column.x(), 0, 2 * painter.fontMetrics().averageCharWidth() + kAir, height());
     drawLine(number, MakeFormat(L"%d") % (port + 1));
@@ -94,7 +118,6 @@ void CInstSchematicStatusView::Draw(QPainter& painter) {
     const QRect line(number.right(), kAir, column.right() - number.right(), lineHeight);
     drawLine(line, ports_[port].status);
     drawLine(line.translated(0, lineHeight), ports_[port].detail);
-    painter.drawLine(column.topRight(), column.bottomRight());
   }
-  drawLine(column, progress_);
+  drawLine(columnAt(kAnalyzerPorts), progress_);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "instrument/status/status_snk.h"
 #include "ui_framework/frames/draw_view.h"
 
@@ -13,6 +15,10 @@ class CInstSchematicStatusView final : public CKQDrawView, private CStatusSnk {
 
   CInstSchematicStatusView(CPanelHost* frame, CStatusSrc& source, const QColor& textColour, const QColor& background);
 
+  /// Keeps the columns under the ports that `above` draws. `portEdge` gives the left edge of a port in its pixels, and
+  /// for the number of ports the right edge of the last. Until then the columns share the width evenly.
+  void AlignWith(QWidget& above, std::function<int(int port)> portEdge);
+
   const SPortTexts& GetPortTexts(int port) const { return ports_.at(port); }
   /// Empty outside a sequence.
   const CStr& GetProgressText() const { return progress_; }
@@ -25,8 +31,11 @@ class CInstSchematicStatusView final : public CKQDrawView, private CStatusSnk {
   void OnPortState(int port, int phase, int taskNumber, int taskTotal, bool suspended, int percentDone) override;
   void OnAnalysisValues(int step, int stepCount) override;
   void Draw(QPainter& painter) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  int GetColumnEdge(int column) const;
 
   QColor textColour_;
   PerPort<SPortTexts> ports_;
   CStr progress_;
+  std::function<int(int)> portEdge_;
 };
