@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include <QScrollBar>
+
+#include "foundation/option_flags.h"
+#include "instrument/config/inst_config_5917.h"
+#include "instrument/status/status_src.h"
+#include "manual_control/status_views/compact_status_views.h"
+#include "manual_control/status_views/inst_schematic_status_view.h"
+#include "manual_control/status_views/status_view.h"
+#include "support/driver.h"
+
+namespace {
+
+using enum EAnalysisPhase;
+
+QString Shown(const CStr& text) { return text.ToQString().trimmed(); }
+
+class StatusViews : public testing::Test {
+ protected:
+  void Report(int port, const SPortStatus& now) {
+    status.ports[port] = now;
+    source.Update(status);
+  }
+
+  Driver ui;
+  std::shared_ptr<CInstConfig5917> config = std::make_shared<CInstConfig5917>(1);
+  SAnalyzerStatus status;
+  CStatusSrc source{status, config};
+  CStatusView table{nullptr, source, config};
+  CInstSchematicStatusView strip{nullptr, source, Qt::black, Qt::white};
+};
+
+TEST_F(StatusViews, NameEachPhase) {
+  struct Case {
+    int code;
+    bool suspended;
+    const char* stage;
+    EAnalysisPhase bar;
+    const char *status, *detail;
+  };
+  const Case cases[] = {
+      {0, false, "Running", None, "Running", "Task 2 of 5"},
+      {1, false, "Preparation", Preparation, "Starting", ""},
+      {5, false, "Preparation", Preparation, "Task 2 of 5", "Soak"},
+      {6, false, "Analysis", Analysis, "", "Initializing"},
+      {7, true, "Suspended", Analysis, "Suspended", ""},
+      {10, false, "Analysis", Analysis, "", "Repeat"},
+      {11, false, "Termination", Termination, "Termination", ""},
+      {12, false, "Canceled", Termination, "Analysis", "canceled"},
+      {13, false, "Idle", None, "Analysis", ""},
+      {-1, false, "Idle", None, "Analysis", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Report(
+        3,
+        {.state = EPortRunState::Running, .phase = c.code, .suspended = c.suspended, .taskNumber = 2, .taskTotal = 5});
+    EXPECT_EQ(Shown(table.GetPortData(3)->status), c.stage);
+    EXPECT_EQ(table.GetPortData(3)->phase, c.bar);
+    EXPECT_EQ(Shown(strip.GetPortTexts(3).status), c.status);
+    EXPECT_EQ(Shown(strip.GetPortTexts(3).detail), c.detail);
+  }
+  Report(3, {.state = EPortRunState::Running});
+  Report(3, {});
+  EXPECT_EQ(Shown(table.GetPortData(3)->status), "Idle");
+  EXPECT_EQ(Shown(strip.GetPortTexts(3).status), "Idle");
+}
+
+TEST_F(StatusViews, ShowAPortsValuesPerGramInTheActiveUnits) {
+  GetBaseUnits().SetActiveUnit(GasAmountAdsorbed_T::Instance(), EUnit::Cm3Stp);
+  config->SetGasName(0, L"H2");
+  SetOption(EOption::LogonAndAudit);
+  source.SetPortSample(1, L"Platinum on alumina", 0.5);
+  SPortStatus running{.gasInlet = 2,
+                      .phase = 8,
+                      .percentDone = 250,
+                      .countersValid = true,
+                      .elapsedTime = 125,
+                      .pointNumber = 3,
+                      .pointTotal = 9,
+                      .readingsValid = true,
+                      .pressure = 760,
+                      .quantity = 3};
+  Report(1, running);
+
+  const CStatusView::SPortData& port = *table.GetPortData(1);
+  const auto row = [&] {
+    return QStringList{Shown(port.sample),        Shown(port.counter),
+                       Shown(port.pressure.text), Shown(port.volumeAdsorbed.text),
+                       Shown(port.elapsed),       Shown(port.gas)};
+  };
+  EXPECT_EQ(row(), (QStringList{"Platinum on alumina", "3 of 9", "760.000000", "6.0000", "2:05", "H2"}));
+  EXPECT_EQ(port.percent, 100);
+
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  GetBaseUnits().NotifyUnitsChanged();
+  EXPECT_NEAR(Shown(port.pressure.text).toDouble(), 101.325, 1e-3);
+
+  Report(1, {.gasInlet = 1, .countersValid = true, .pointNumber = 4});
+  EXPECT_EQ(row(), (QStringList{"Platinum on alumina", "4", "", "", "0:00", "Default"}));
+}
+
+TEST_F(StatusViews, BarsFillByPhaseAndTheTableScrollsWhenShort) {
+  Report(0, {.phase = 7, .percentDone = 50, .readingsValid = true, .pressure = 100, .quantity = 1});
+  Report(1, {.phase = 2, .percentDone = 60, .suspended = true, .message = {.code = 208}});
+  Report(2, {.phase = 12, .percentDone = 30});
+  source.SetPortSample(0, L"Platinum on alumina", 1);
+  table.resize(table.sizeHint());
+  ui.Show(&table);
+  const QImage picture = table.grab().toImage();
+  const auto barAt = [&](double share) { return picture.pixelColor(static_cast<int>(picture.width() * share), 9); };
+  EXPECT_EQ(barAt(0.2), QColor(0, 128, 0));
+  EXPECT_EQ(barAt(0.45), QColor(0, 0, 128));
+  EXPECT_EQ(barAt(0.65), QColor(Qt::white));
+
+  const auto* scrollBar = table.findChild<QScrollBar*>();
+  EXPECT_FALSE(scrollBar->isVisible());
+  table.resize(table.width(), table.height() - 200);
+  EXPECT_TRUE(scrollBar->isVisible());
+  EXPECT_EQ(scrollBar->maximum(), 200);
+}
+
+TEST_F(StatusViews, TheStripCountsTheStepsOfASequence) {
+  source.SetAnalysisValues(2, 3);
+  Report(1, {.phase = 3, .taskNumber = 2, .taskTotal = 7});
+  ui.Show(&strip);
+  EXPECT_EQ(Shown(strip.GetProgressText()), "Step:   2 of 3");
+  source.SetAnalysisValues(2, 0);
+  EXPECT_EQ(Shown(strip.GetProgressText()), "");
+}
+
+TEST_F(StatusViews, CompactViewsShowOnlyTheirPorts) {
+  CGasAdsLastPointStatusView lastPoints(nullptr, 6, std::array{1, 4}, Qt::black, Qt::white);
+  CGasAdsLiveGraphStatusView lines(nullptr, 6, std::array{1, 4}, Qt::black, Qt::white);
+  for (CGasAdsStatusView* view : std::array<CGasAdsStatusView*, 2>{&lastPoints, &lines}) {
+    for (int absent : {-1, 0, 6}) view->SetPortPhase(absent, Analysis, false, 0);
+    EXPECT_FALSE(view->AnyPortStarted());
+    view->SetPortPhase(4, Analysis, true, 0);
+    view->SetPortSample(4, L"A sample whose name is too long for its cell", {});
+    view->SetPortMessage(4, L"Dosing");
+    view->SetPortPressure(4, true, 1.5, 3);
+    ui.Show(view);
+    EXPECT_TRUE(view->AnyPortStarted());
+    EXPECT_EQ(Shown(view->GetPortData(4)->pressure.text), "1.500");
+
+    view->ResetToPort(4);
+    EXPECT_EQ(view->GetActivePortCount(), 1);
+    EXPECT_FALSE(view->AnyPortStarted());
+  }
+}
+
+}  // namespace
