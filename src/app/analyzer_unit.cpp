@@ -1,5 +1,6 @@
 #include "app/analyzer_unit.h"
 
+#include "analysis/ui/sample_analysis_controller.h"
 #include "calibration/analyzer_calibrations.h"
 #include "instrument/unit/instrument_system_5917.h"
 #include "manual_control/schematic/schematic_window.h"
@@ -12,4 +13,5 @@ void EquipAnalyzer(CInstrumentSystem5917& unit) {
   AddCalibrations(unit);
 
   // The analyses come last, so that a window that resumes a run opens in front.
+  AddAnalyses(unit);
 }

@@ -47,6 +47,10 @@ void EndAutoRestart() {
   if (operations > 0 && --operations == 0) EntryFile().Delete();
 }
 
+void InterruptAutoRestart() {
+  if (operations > 0) --operations;
+}
+
 bool IsAutoRestartActive() { return operations > 0; }
 
 void ForgetEarlierAutoRestart() {

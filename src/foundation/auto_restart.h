@@ -6,6 +6,8 @@
 /// Returns the number of operations that now run.
 int BeginAutoRestart();
 void EndAutoRestart();
+/// For an operation that the program leaves unfinished: it no longer counts, but the entry stays.
+void InterruptAutoRestart();
 bool IsAutoRestartActive();
 
 /// Removes the entry that an earlier run left behind: it is meant to start the program once.

@@ -55,9 +55,10 @@ TEST_F(OperationChannel, RepliesGoToTheOldestRequesterAndBadOnesToNobody) {
   EXPECT_EQ(a.statuses.size(), 1u);
   EXPECT_THAT(a.results, IsEmpty());
 
-  Reply(unit, 102, Hex("01000000 E9030000") + Bytes(32'000));  // 1001 points.
   Reply(unit, 102, Hex("06000000 01000000") + Bytes(32'000));  // A seventh port.
   EXPECT_EQ(b.first.count, 0u);
+  Reply(unit, 102, Hex("01000000 E9030000") + Bytes(32'000));  // 1001 points.
+  EXPECT_EQ(b.first.Items().size(), 1000u);
   ReplyStatus();
   EXPECT_EQ(b.statuses.size(), 1u);
 }

@@ -34,6 +34,8 @@ class CSubsetFile final {
   void SetLastError(int error) { lastError_ = error; }
   /// Keeps the error and shows it with the file's path.
   void OnFileError(int error);
+  /// A quiet file keeps its errors without showing them.
+  void SetQuiet(bool quiet) { quiet_ = quiet; }
   const CFileSpec& GetFileSpec() const { return path_; }
   const CSubsetKey& GetKey() const { return key_; }
   EAccessMode GetAccessMode(const CBaseKQI* user) const;

@@ -2,6 +2,7 @@
 
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/quiet_save.h"
 #include "link/channels/scr_comm_transport.h"
 #include "samples/sample_log.h"
 #include "texts/instrument.h"
@@ -38,8 +39,8 @@ bool CScrLogMonitor::WriteData(ByteWriter& out) const {
 }
 
 void CScrLogMonitor::SaveProgress() {
-  // The file reports its own failure. All that is at stake is that some records are fetched again after a restart.
-  std::ignore = Save();
+  // All that is at stake is that some records are fetched again after a restart.
+  std::ignore = SaveQuietly(*this);
 }
 
 void CScrLogMonitor::SetTargetLog(unsigned port, CSampleLog* log) {
@@ -58,7 +59,7 @@ void CScrLogMonitor::AddToSampleLog(unsigned port, const CUnitLogRecord& record,
   CSampleLog* log = port < kMaxPorts ? sampleLogs_[port] : nullptr;
   if (!log) return;
   log->AddEntry(GetRecordTime(record), text);
-  std::ignore = log->GetRoot()->Save();  // The line stays in the sample, and goes with its next save.
+  std::ignore = SaveQuietly(*log->GetRoot());  // The line stays in the sample, and goes with its next save.
 }
 
 void CScrLogMonitor::ShowRecordNotice(const CStr& text) const {

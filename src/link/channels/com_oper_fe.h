@@ -5,7 +5,7 @@
 #include "link/records/analyzer_status.h"
 #include "link/records/calibration_requests.h"
 
-/// The replies of the operation channel, by their ids. Records are valid during the call; their ports and counts are in
+/// The replies of the operation channel, by their ids. Records are valid during the call; their ports are in
 /// range.
 class CComOperFENotify : public CRequester {
  public:

@@ -39,8 +39,8 @@ struct SLeakTestRecord {
   WIRE_LAYOUT(24, wire::Reserved<8>{}, result, time, wire::Reserved<2>{}, measuredRate, rateLimit)
 };
 
-/// All results of one kind that a port has produced so far. The front end delivers only tables whose port and count
-/// are in range.
+/// All results of one kind that a port has produced so far. The front end delivers only tables whose port is in
+/// range; `Items` cuts a count that is too high, so that the results are not lost with it.
 template <class Item, std::size_t Capacity, std::size_t Size>
 struct TPortTable {
   std::uint32_t port = 0;
@@ -49,7 +49,7 @@ struct TPortTable {
   WIRE_LAYOUT(Size, port, count, items)
 
   std::span<const Item> Items() const { return wire::Used(items, count); }
-  bool IsValid() const { return port < kAnalyzerPorts && count <= Capacity; }
+  bool IsValid() const { return port < kAnalyzerPorts; }
 };
 
 using SPointSeries = TPortTable<SMeasuredPoint, kMaxTargetPressures, 32'008>;

@@ -1,0 +1,294 @@
+#include "analysis/run/analysis_run.h"
+
+#include "analysis/definition/port_definition_builder.h"
+#include "analysis/run/analysis_progress.h"
+#include "chemisorption_method/sample/ordane_sample.h"
+#include "eventlog_security/log/inst_log.h"
+#include "foundation/msg_box.h"
+#include "instrument/status/instrument.h"
+#include "instrument/unit/instrument_system_5917.h"
+#include "instrument/unit/scr_log_monitor.h"
+#include "texts/analysis.h"
+
+namespace {
+
+constexpr int kPorts = kAnalyzerPorts;
+constexpr std::uint32_t kSaveRetryMs = 5'000;
+constexpr std::uint32_t kReplyPatienceMs = 20'000;
+
+bool HasEnded(const SPortStatus& status) {
+  return status.state == EPortRunState::Aborted || status.state == EPortRunState::Finished;
+}
+
+EPortActivity RunStateOf(const SPortStatus& status) {
+  if (status.suspended) return EPortActivity::Suspended;
+  if (status.state == EPortRunState::Idle) return EPortActivity::Idle;
+  return HasEnded(status) ? EPortActivity::Finished : EPortActivity::Running;
+}
+
+bool IsAnalyzing(const std::optional<PortRecorder>& recorder) {
+  return recorder && recorder->GetSample()->GetTypeWord() == sample_status::Analyzing;
+}
+
+}  // namespace
+
+AnalysisRun::AnalysisRun(CInstrumentSystem5917& unit, AnalysisProgress& progress, Owner& owner)
+    : CStatusSnk(unit.GetInstrument().GetStatusSource()),
+      unit_(unit),
+      progress_(progress),
+      owner_(owner),
+      step_(progress.currentStep) {
+  for (int port = 0; port < kPorts; ++port) {
+    if (auto sample = GetRowSample(*step_, port)) ports_[port].recorder.emplace(std::move(sample), port);
+  }
+}
+
+AnalysisRun::~AnalysisRun() {
+  Unregister();
+  for (int port = 0; port < kPorts; ++port) ForgetSample(port);
+  unit_.GetInstrument().GetStatusSource().SetAnalysisValues(0, 0);
+}
+
+// Starting and resuming.
+
+void AnalysisRun::Start(std::unique_ptr<SAnalysisDefinition> definition) {
+  definition_ = std::move(definition);
+  for (int port = 0; port < kPorts; ++port) {
+    auto& recorder = ports_[port].recorder;
+    if (!recorder) continue;
+    ports_[port].phase = EPhase::Starting;
+    recorder->Begin(*unit_.GetAnalyzerConfig());
+    const CStr line = recorder->Word(text::LogAnalysisStarted);
+    recorder->Log(line);
+    LogEvent(line);
+    ShowSample(port);
+  }
+  unit_.GetInstrument().GetStatusSource().SetAnalysisValues(progress_.startedSteps, progress_.totalSteps);
+  progressUnsaved_ = true;
+  Proceed();
+}
+
+void AnalysisRun::SendDefinition() {
+  FrontEnd().SendAnalysisDefinition(*std::exchange(definition_, nullptr));
+  FrontEnd().StartBatch();
+  for (int port = 0; port < kPorts; ++port) {
+    if (ports_[port].recorder) step_->SetPortRunState(port, EPortActivity::Running);
+  }
+  Register(false);
+}
+
+bool AnalysisRun::Resume(bool wasStarted) {
+  // The program may have ended between the start and the analyzer's first answer.
+  const bool begun = wasStarted || std::ranges::any_of(ports_, IsAnalyzing, &SPort::recorder);
+  if (!begun || step_->CountLoaded() == 0) return false;
+
+  started_ = true;
+  for (int port = 0; port < kPorts; ++port) ResumePort(port);
+  unit_.GetInstrument().GetStatusSource().SetAnalysisValues(progress_.startedSteps, progress_.totalSteps);
+  Register(false);
+  Proceed();
+  return true;
+}
+
+void AnalysisRun::ResumePort(int port) {
+  if (IsAnalyzing(ports_[port].recorder)) {
+    ports_[port].phase = EPhase::Measuring;
+    ShowSample(port);
+    TakeStatus(port);
+    return;
+  }
+  if (ports_[port].recorder) ports_[port].phase = EPhase::Done;
+  if (GetPortRecord(port).state != EPortRunState::Idle) FrontEnd().ResetPort(port);
+}
+
+// Following the analyzer.
+
+void AnalysisRun::OnPortStatus(int port) {
+  if (ports_[port].phase == EPhase::Unused) return;
+  TakeStatus(port);
+  Proceed();
+}
+
+void AnalysisRun::TakeStatus(int port) {
+  const SPortStatus& status = GetPortRecord(port);
+  const bool idle = status.state == EPortRunState::Idle;
+  EPhase& phase = ports_[port].phase;
+  if (phase == EPhase::Starting) {
+    if (idle) return;
+    phase = EPhase::Measuring;
+    if (!std::exchange(started_, true)) progressUnsaved_ = true;
+  }
+  step_->SetPortRunState(port, RunStateOf(status));
+  if (phase != EPhase::Measuring) return;
+  if (idle) return EndLostPort(port);
+  if (status.state == EPortRunState::Aborted || status.phase == SPortStatus::kPhaseAborted) MarkAborted(port);
+}
+
+void AnalysisRun::MarkAborted(int port) {
+  if (!std::exchange(progress_.abortedPorts[port], true)) progressUnsaved_ = true;
+}
+
+void AnalysisRun::Proceed() {
+  RequestNextData();
+  const bool saved = SaveChanges();
+  if (saved && definition_) SendDefinition();
+  owner_.OnPortsChanged();
+  if (saved && IsRegistered() && IsOver()) {
+    Unregister();
+    owner_.OnStepEnded();
+  }
+}
+
+/// The next step must not take a port's last status for its own, so this one waits until every port is idle.
+bool AnalysisRun::IsOver() const {
+  for (int port = 0; port < kPorts; ++port) {
+    const EPhase phase = ports_[port].phase;
+    const bool idle = GetPortRecord(port).state == EPortRunState::Idle;
+    if (phase != EPhase::Unused && !(phase == EPhase::Done && idle)) return false;
+  }
+  return true;
+}
+
+void AnalysisRun::Operate(EAnalysisOperation operation) {
+  PerPort<bool> marked{};
+  for (int port = 0; port < kPorts; ++port) marked[port] = step_->IsPortMarked(port);
+  constexpr std::array kRequests{&CComOperFE::CancelOperation, &CComOperFE::SuspendOperation,
+                                 &CComOperFE::ResumeOperation, &CComOperFE::SkipOperation};
+  (FrontEnd().*kRequests.at(static_cast<std::size_t>(operation)))(MakeOperationMask(marked));
+}
+
+// Fetching results.
+
+void AnalysisRun::RequestNextData() {
+  for (int port = 0; port < kPorts && !replyPending_.IsRunning(); ++port) {
+    if (ports_[port].phase != EPhase::Measuring) continue;
+    const PortRecorder& recorder = *ports_[port].recorder;
+    const SPortStatus& status = GetPortRecord(port);
+    if (const auto missing = recorder.FindMissing(status)) {
+      Request(port, *missing);
+    } else if (HasEnded(status)) {
+      if (status.state == EPortRunState::Aborted) MarkAborted(port);
+      const CStr line =
+          recorder.Word(progress_.abortedPorts[port] ? text::LogAnalysisAborted : text::LogAnalysisFinished);
+      LogEvent(line);
+      SetEndAnalysis(port, line, EPhase::Ended);
+    }
+  }
+}
+
+void AnalysisRun::Request(int port, EResult kind) {
+  constexpr std::array kRequests{&CComOperFE::ReqFreeSpace, &CComOperFE::ReqFirstSeries, &CComOperFE::ReqSecondSeries,
+                                 &CComOperFE::ReqTaskEvents, &CComOperFE::ReqLeakTests};
+  replyPending_.Start(kReplyPatienceMs);
+  (FrontEnd().*kRequests.at(static_cast<std::size_t>(kind)))(*this, port);
+}
+
+void AnalysisRun::Receive(std::uint32_t port, EResult kind, const std::function<void(PortRecorder&)>& store) {
+  replyPending_.Cancel();
+  if (ports_[port].phase == EPhase::Measuring)
+    ports_[port].recorder->Receive(kind, GetPortRecord(static_cast<int>(port)), store);
+  Proceed();
+}
+
+void AnalysisRun::OnReply102(const SPointSeries& reply) {
+  Receive(reply.port, EResult::FirstSeries, [&](PortRecorder& to) { to.StorePoints(EResult::FirstSeries, reply); });
+}
+
+void AnalysisRun::OnReply104(const SPointSeries& reply) {
+  Receive(reply.port, EResult::SecondSeries, [&](PortRecorder& to) { to.StorePoints(EResult::SecondSeries, reply); });
+}
+
+void AnalysisRun::OnReply105(const SFreeSpaceReply& reply) {
+  Receive(reply.port, EResult::FreeSpace, [&](PortRecorder& to) { to.StoreFreeSpace(reply); });
+}
+
+void AnalysisRun::OnReply106(const STaskEvents& reply) {
+  Receive(reply.port, EResult::TaskEvents,
+          [&](PortRecorder& to) { to.StoreEvents(reply, *unit_.GetAnalyzerConfig()); });
+}
+
+void AnalysisRun::OnReply107(const SLeakTests& reply) {
+  Receive(reply.port, EResult::LeakTests, [&](PortRecorder& to) { to.StoreLeakTests(reply); });
+}
+
+void AnalysisRun::OnSampleWritten(const CFileSpec&, const CFileSpec& writtenFile) {
+  for (int port = 0; port < kPorts; ++port) {
+    auto& recorder = ports_[port].recorder;
+    if (!IsAnalyzing(recorder) || recorder->GetSample()->GetFileSpec() != writtenFile) continue;
+    recorder->RereadInformation();
+    ShowSample(port);
+  }
+}
+
+// Ending a port.
+
+void AnalysisRun::SetEndAnalysis(int port, const CStr& line, EPhase phase) {
+  ports_[port].recorder->End();
+  ports_[port].recorder->Log(line);
+  ports_[port].phase = phase;
+  step_->SetReady(false);
+}
+
+void AnalysisRun::EndLostPort(int port) {
+  const CStr notice = LoadFormat(text::AnalysisLost) % unit_.GetDisplayText();
+  SetEndAnalysis(port, notice, EPhase::Lost);
+  if (std::exchange(lost_, true)) return;
+  LogEvent(notice);
+  CMsgBox::Notice(notice);
+}
+
+void AnalysisRun::FinishPort(int port) {
+  ForgetSample(port);
+  if (std::exchange(ports_[port].phase, EPhase::Done) == EPhase::Lost) return;
+  FrontEnd().ResetPort(port);
+  const auto& sample = ports_[port].recorder->GetSample();
+  if (sample->GetTypeWord() == sample_status::Complete) owner_.OnSampleAnalysed(sample);
+}
+
+// Saving.
+
+bool AnalysisRun::SaveChanges() {
+  if (progressUnsaved_) progressUnsaved_ = !owner_.SaveProgress();
+  const CCoordSubset* failed = progressUnsaved_ ? &progress_ : nullptr;
+  for (int port = 0; port < kPorts; ++port) {
+    auto& [recorder, phase] = ports_[port];
+    if (recorder && !recorder->Save()) {
+      failed = recorder->GetSample().get();
+    } else if ((phase == EPhase::Ended || phase == EPhase::Lost) && !progressUnsaved_) {
+      FinishPort(port);
+    }
+  }
+
+  if (failed) {
+    ReportSaveFailure(*failed);
+    saveRetry_.Start(kSaveRetryMs);
+  } else if (std::exchange(failureReported_, false)) {
+    saveRetry_.Cancel();
+    LogEvent(text::RunDataSavedAgain);
+  }
+  return !failed;
+}
+
+void AnalysisRun::ReportSaveFailure(const CCoordSubset& document) {
+  if (std::exchange(failureReported_, true)) return;
+  CMsgBox::NoticeOnce(LoadFormat(text::RunDataNotSaved) % document.GetFileSpec().GetPath() %
+                      GetErrorText(document.GetFileError()));
+}
+
+// The rest of the unit.
+
+void AnalysisRun::ShowSample(int port) {
+  const COrdaneSample& sample = *ports_[port].recorder->GetSample();
+  const auto mass = static_cast<float>(sample.GetSampleInformation().Mass.GetSampleMass());
+  unit_.GetInstrument().GetStatusSource().SetPortSample(port, sample.GetFileSpec().GetFileName(), mass);
+  unit_.GetLogMonitor().SetTargetLog(port, sample.GetSampleLog());
+}
+
+void AnalysisRun::ForgetSample(int port) {
+  unit_.GetInstrument().GetStatusSource().SetPortSample(port, {}, 1);
+  unit_.GetLogMonitor().SetTargetLog(port, nullptr);
+}
+
+void AnalysisRun::LogEvent(const CStr& line) { unit_.GetEventLog()->LogAnalysisText(CDateTimeValue::Now(), line); }
+
+CComOperFE& AnalysisRun::FrontEnd() const { return unit_.GetInstrument().GetOperFE(); }

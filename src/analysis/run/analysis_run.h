@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "analysis/run/analysis_state_interface.h"
+#include "analysis/run/port_recorder.h"
+#include "foundation/events/time_one_shot.h"
+#include "instrument/status/status_snk.h"
+#include "link/channels/com_oper_fe.h"
+#include "samples/sample_base.h"
+
+class AnalysisProgress;
+class CAnalysisStepData;
+class CInstrumentSystem5917;
+
+/// One step of an analysis on the analyzer's ports: starts it, follows the ports' status, and brings every result into
+/// the samples. It has no window.
+///
+/// Whenever the program ends, the disk and the analyzer together hold all that was measured. That rests on two rules: a
+/// step is started only once its samples and the progress have been saved, and a port is reset, which drops its
+/// results, only once its sample has been saved as ended. A save that fails is reported once and tried again until it
+/// succeeds.
+class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private CSampleBaseEvtNotify {
+ public:
+  /// None of its operations may destroy the run.
+  class Owner {
+   public:
+    /// Saves the `AnalysisProgress` without showing a failure.
+    [[nodiscard]] virtual bool SaveProgress() = 0;
+    /// The run states in the step's table may have changed.
+    virtual void OnPortsChanged() = 0;
+    /// The sample has ended with points, and has been saved.
+    virtual void OnSampleAnalysed(std::shared_ptr<COrdaneSample> sample) = 0;
+    /// Every port has ended and is idle again.
+    virtual void OnStepEnded() = 0;
+
+   protected:
+    ~Owner() = default;
+  };
+
+  /// Runs the current step of `progress`, whose samples are open for a run. The arguments must outlive it.
+  AnalysisRun(CInstrumentSystem5917& unit, AnalysisProgress& progress, Owner& owner);
+  /// Leaves the analyzer running.
+  ~AnalysisRun() override;
+
+  void Start(std::unique_ptr<SAnalysisDefinition> definition);
+  /// Takes up a step that was started before the program was. `wasStarted` is what `IsStarted` said then. False, with
+  /// nothing changed, when the step had never begun.
+  bool Resume(bool wasStarted);
+  /// Whether the analyzer has reported any of the ports at work.
+  bool IsStarted() const { return started_; }
+  /// Whether the analyzer has forgotten a port that it was analysing.
+  bool HasLostPort() const { return lost_; }
+
+  /// Sends the operation for the ports that are marked in the step's table.
+  void Operate(EAnalysisOperation operation);
+
+ private:
+  using EResult = PortRecorder::EResult;
+
+  enum class EPhase {
+    Unused,
+    Starting,  ///< The analyzer's status does not tell of this run yet.
+    Measuring,
+    Ended,  ///< In memory only.
+    Lost,   ///< The same for a port that the analyzer has forgotten.
+    Done,
+  };
+
+  struct SPort {
+    std::optional<PortRecorder> recorder;
+    EPhase phase = EPhase::Unused;
+  };
+
+  void OnPortStatus(int port) override;
+  void OnReply102(const SPointSeries& reply) override;
+  void OnReply104(const SPointSeries& reply) override;
+  void OnReply105(const SFreeSpaceReply& reply) override;
+  void OnReply106(const STaskEvents& reply) override;
+  void OnReply107(const SLeakTests& reply) override;
+  void OnSampleWritten(const CFileSpec& sampleFile, const CFileSpec& writtenFile) override;
+
+  void ResumePort(int port);
+  void TakeStatus(int port);
+  void Receive(std::uint32_t port, EResult kind, const std::function<void(PortRecorder&)>& store);
+  /// Does whatever is due: fetching, ending ports, saving, starting the step, ending it.
+  void Proceed();
+  void RequestNextData();
+  void Request(int port, EResult kind);
+  void MarkAborted(int port);
+  void SetEndAnalysis(int port, const CStr& line, EPhase phase);
+  void EndLostPort(int port);
+  bool SaveChanges();
+  void ReportSaveFailure(const CCoordSubset& document);
+  void SendDefinition();
+  void FinishPort(int port);
+  bool IsOver() const;
+
+  /// Names the port's sample in the status views, and has the analyzer's log lines go to it.
+  void ShowSample(int port);
+  void ForgetSample(int port);
+  void LogEvent(const CStr& line);
+  CComOperFE& FrontEnd() const;
+
+  CInstrumentSystem5917& unit_;
+  AnalysisProgress& progress_;
+  Owner& owner_;
+  std::shared_ptr<CAnalysisStepData> step_;
+  PerPort<SPort> ports_;
+  /// Until it has been sent.
+  std::unique_ptr<SAnalysisDefinition> definition_;
+  bool started_ = false;
+  bool lost_ = false;
+  bool progressUnsaved_ = false;
+  bool failureReported_ = false;
+  CTimeOneShot saveRetry_{[this] { Proceed(); }};
+  /// Runs while a request is open. A reset of the link forgets requests, so one that stays unanswered is made again.
+  CTimeOneShot replyPending_{[this] { Proceed(); }};
+};

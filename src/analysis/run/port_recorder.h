@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "foundation/str.h"
+#include "link/records/analysis_results.h"
+#include "link/records/analyzer_status.h"
+
+class CInstConfig5917;
+class COrdaneSample;
+
+/// Records what one port measures in its sample. A reply holds all results of its kind so far, and only those beyond
+/// the sample's count are added, so no reply is ever stored twice. Changes reach the file with `Save`.
+class PortRecorder {
+ public:
+  /// In the order in which they are fetched.
+  enum class EResult { FreeSpace, FirstSeries, SecondSeries, TaskEvents, LeakTests };
+
+  /// Ports count from 0.
+  PortRecorder(std::shared_ptr<COrdaneSample> sample, int port) : sample_(std::move(sample)), port_(port) {}
+
+  const std::shared_ptr<COrdaneSample>& GetSample() const { return sample_; }
+
+  /// Empties the sample's data and marks it as being analysed on that unit.
+  void Begin(const CInstConfig5917& unit);
+  /// The sample is complete if it has points, and else awaits an analysis again.
+  void End();
+  /// A text that takes the sample's path and its port.
+  CStr Word(TextId line) const;
+  void Log(const CStr& line);
+
+  /// The first kind of result of which the analyzer announces more than the sample holds.
+  std::optional<EResult> FindMissing(const SPortStatus& status) const;
+  /// Runs `store`. When that adds nothing, the kind no longer counts as missing until the analyzer announces more.
+  template <class Store>
+  void Receive(EResult kind, const SPortStatus& status, Store store) {
+    const std::size_t before = CountStored(kind);
+    store(*this);
+    CountStored(kind) > before ? MarkUnsaved() : GiveUp(kind, status);
+  }
+
+  void StoreFreeSpace(const SFreeSpaceReply& reply);
+  void StorePoints(EResult series, const SPointSeries& reply);
+  void StoreEvents(const STaskEvents& reply, const CInstConfig5917& unit);
+  void StoreLeakTests(const SLeakTests& reply);
+  /// After an editor has saved the sample: takes its new mass and texts, and calculates the quantities anew.
+  void RereadInformation();
+
+  /// Shows no error. True also when there is nothing to save.
+  [[nodiscard]] bool Save();
+
+ private:
+  static constexpr std::size_t kResultKinds = 5;
+
+  std::size_t CountStored(EResult kind) const;
+  void MarkUnsaved() { unsaved_ = true; }
+  void GiveUp(EResult kind, const SPortStatus& status);
+
+  std::shared_ptr<COrdaneSample> sample_;
+  int port_;
+  bool unsaved_ = false;
+  /// By kind, the announced count for which a reply brought nothing.
+  std::array<std::size_t, kResultKinds> askedInVain_{};
+};

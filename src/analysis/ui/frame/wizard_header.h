@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "analysis/run/analysis_state_interface.h"
+#include "analysis/ui/frame/wizard_header_view_base.h"
+
+class CAnalysisSamplesData;
+class CAnalysisStatePromptBase;
+class CInstConfigBase;
+class CInstLog;
+class CLiveGraphBase;
+
+/// The header of a window in which something runs on the ports: the buttons that skip, suspend and resume, one button
+/// for each port's reports, and the live graph's options.
+class CWizardHeader final : public CWizardHeaderViewBase {
+ public:
+  enum Control { SkipButton = 500, SuspendButton = 501, ResumeButton = 502, FirstPortButton = 520, ReviewButton = 551 };
+
+  CWizardHeader(CWizardFrameBase& frame, std::shared_ptr<const CInstConfigBase> config, std::shared_ptr<CInstLog> log);
+
+  /// Shows the buttons of the table's ports and, for a `state`, the operation buttons, still disabled. The state is not
+  /// owned: call `ClearState` before it ends.
+  void SetState(CAnalysisStateInterface* state, std::shared_ptr<CAnalysisSamplesData> samples);
+  /// Closes an open prompt, hides all those buttons, and lets go of the table.
+  void ClearState();
+
+  void EnableSkip(bool enable) { EnableField(SkipButton, enable); }
+  void EnableSuspend(bool enable) { EnableField(SuspendButton, enable); }
+  void EnableResume(bool enable) { EnableField(ResumeButton, enable); }
+  void ShowSkip(bool show) { ShowField(SkipButton, show); }
+  void ShowSuspend(bool show) { ShowField(SuspendButton, show); }
+  void ShowResume(bool show) { ShowField(ResumeButton, show); }
+  void ShowPortButton(int port, bool show) { ShowField(FirstPortButton + port, show); }
+  /// The button of a port without a sample stays disabled.
+  void EnablePortButton(int port, bool enable);
+  void ShowReviewButton(bool show) { ShowField(ReviewButton, show); }
+  /// The graph whose options the review button opens. It may be null, and may end at any time.
+  void SetReviewView(CLiveGraphBase* graph);
+
+  /// Asks which ports are to be cancelled.
+  void OnCancelCommand() { OpenPrompt(EAnalysisOperation::Cancel); }
+  const std::shared_ptr<CInstLog>& GetEventLog() const { return log_; }
+
+ private:
+  void AddButton(int id, const CStr& caption, EPlace place, std::function<void()> onClick);
+  void OpenPrompt(EAnalysisOperation operation);
+  void ClosePrompt();
+  void ShowPortReports(int port);
+
+  std::shared_ptr<const CInstConfigBase> config_;
+  std::shared_ptr<CInstLog> log_;
+  CAnalysisStateInterface* state_ = nullptr;
+  std::shared_ptr<CAnalysisSamplesData> samples_;
+  QPointer<CLiveGraphBase> graph_;
+  QPointer<CAnalysisStatePromptBase> prompt_;
+};

@@ -1,0 +1,161 @@
+#include "analysis/ui/wizard/analysis_state.h"
+
+#include "analysis/definition/port_definition_builder.h"
+#include "analysis/run/analysis_progress.h"
+#include "analysis/ui/frame/wizard_header.h"
+#include "analysis/ui/setup/analysis_edit_step_view.h"
+#include "analysis/ui/wizard/sample_analysis_wizard.h"
+#include "chemisorption_method/sample/ordane_sample.h"
+#include "foundation/msg_box.h"
+#include "instrument/calibration/cal_system.h"
+#include "instrument/unit/instrument_system_5917.h"
+#include "samples/sample_reports.h"
+#include "texts/analysis.h"
+
+namespace {
+
+constexpr int kPorts = kAnalyzerPorts;
+constexpr std::uint32_t kEndDelayMs = 500;
+
+}  // namespace
+
+CAnalysisState::CAnalysisState(CSampleAnalysisWizard& wizard, CWizardHeader* header, CInstrumentSystem5917& unit,
+                               AnalysisProgress& progress)
+    : COrdaneAnalysisState(wizard, header, progress.currentStep),
+      CSeqViewHandler(wizard, progress.steps),
+      wizard_(wizard),
+      unit_(unit),
+      progress_(progress),
+      step_(progress.currentStep) {}
+
+// Starting.
+
+void CAnalysisState::Enter() {
+  CWizzardState::Enter();
+  step_->ReleaseAll();
+  StartAnalysisStep();
+  RegisterWithHeader();
+}
+
+void CAnalysisState::DropAbortedPorts() {
+  for (int port = 0; port < kPorts; ++port) {
+    if (progress_.abortedPorts[port]) step_->ClearPortFile(port);
+  }
+}
+
+void CAnalysisState::StartAnalysisStep() {
+  // The wizard is still busy entering this state, so it is moved on later.
+  const auto goBack = [this] { posted_.Post([this] { wizard_.TakeStepBack(); }); };
+  if (std::ranges::count(progress_.abortedPorts, true) == kPorts) return goBack();
+  DropAbortedPorts();
+  if (!OpenSamples()) return goBack();
+  if (step_->CountLoaded() == 0) return posted_.Post([this] { Navigate(wizard_button::Next); });
+  auto definition = BuildDefinition();
+  if (!definition) return goBack();
+  run_.emplace(unit_, progress_, static_cast<Owner&>(*this)).Start(std::move(definition));
+}
+
+bool CAnalysisState::OpenSamples() {
+  for (int port = 0; port < kPorts; ++port) {
+    const CFileSpec file = step_->GetPortFile(port);
+    step_->OpenPort(port, EAccessMode::Run);
+    const auto sample = GetRowSample(*step_, port);
+    // A window that stayed open lends its own sample, which is not the run's to write.
+    if (file.IsEmpty() || (sample && sample->GetAccessMode() == EAccessMode::Run)) continue;
+    CMsgBox::Notice(LoadFormat(text::SampleNotOpenForAnalysis) % file.GetFileName());
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<SAnalysisDefinition> CAnalysisState::BuildDefinition() {
+  auto definition = std::make_unique<SAnalysisDefinition>();
+  CStr messages;
+  bool built = true;
+  for (int port = 0; port < kPorts; ++port) {
+    const auto sample = GetRowSample(*step_, port);
+    if (!sample) continue;
+    CStr lines;
+    if (!CPortDefinitionBuilder(sample, definition->ports[port], *unit_.GetAnalyzerConfig(), lines).Build())
+      built = false;
+    ApplyStepFlags(definition->ports[port], *step_, port);
+    if (!lines.IsEmpty()) messages += CStr(LoadFormat(text::PortMessage) % (port + 1) % lines);
+  }
+  CSampleAnalysisWizard::ShowProblems(built ? messages : CStr(text::AnalysisNotStarted) + messages);
+  return built ? std::move(definition) : nullptr;
+}
+
+bool CAnalysisState::Restart() {
+  step_->OpenAll(EAccessMode::Run);
+  if (run_.emplace(unit_, progress_, static_cast<Owner&>(*this)).Resume(wasStarted_)) return CWizzardState::Activate();
+  run_.reset();
+  return false;
+}
+
+void CAnalysisState::ReadState(ByteReader& in) {
+  COrdaneAnalysisState::ReadState(in);
+  wasStarted_ = in.Flag8();
+}
+
+void CAnalysisState::WriteState(ByteWriter& out) const {
+  COrdaneAnalysisState::WriteState(out);
+  out.Flag8(IsStarted());
+}
+
+bool CAnalysisState::SaveProgress() { return wizard_.SaveState(); }
+
+// Operations.
+
+void CAnalysisState::OnButton2() { IsEditing() ? CSeqViewHandler::OnButton2() : COrdaneAnalysisState::OnButton2(); }
+
+void CAnalysisState::Operate(EAnalysisOperation operation) {
+  if (run_) run_->Operate(operation);
+}
+
+bool CAnalysisState::IsOperationAllowed(EAnalysisOperation operation, int port) const {
+  const EPortActivity activity = step_->GetPortRunState(port);
+  if (activity == EPortActivity::Running) return operation != EAnalysisOperation::Resume;
+  return activity == EPortActivity::Suspended &&
+         (operation == EAnalysisOperation::Resume || operation == EAnalysisOperation::Cancel);
+}
+
+void CAnalysisState::RegisterWithHeader() {
+  COrdaneAnalysisState::RegisterWithHeader();
+  UpdateOperationButtons();
+}
+
+void CAnalysisState::UpdateOperationButtons() {
+  CWizardHeader* header = GetHeader();
+  if (!header) return;
+  header->EnableSkip(step_->HasPortInRunState(EPortActivity::Running));
+  header->EnableSuspend(step_->HasPortInRunState(EPortActivity::Running));
+  header->EnableResume(step_->HasPortInRunState(EPortActivity::Suspended));
+}
+
+// Ending.
+
+void CAnalysisState::OnSampleAnalysed(std::shared_ptr<COrdaneSample> sample) {
+  // A report may take long or ask questions; meanwhile the other ports go on, and this state may even end.
+  posted_.Post([sample, report = progress_.reportDestination, list = progress_.listDestination] {
+    if (report.IsOutputOn()) CallSampleOfFile(sample->GetFileSpec(), report);
+    if (list.IsExportOn()) sample->OpenDataReport(list, list.GetExportChoice());
+  });
+}
+
+void CAnalysisState::OnStepEnded() { endTimer_.Start(kEndDelayMs); }
+
+void CAnalysisState::OnTimer() {
+  // The step in the editor may be the next one.
+  if (dynamic_cast<CAnalysisEditStepView*>(GetPageWindow())) return endTimer_.Start(kEndDelayMs);
+  Reset();
+  // An analyzer that has lost a run needs a look before the sequence goes on.
+  Navigate(HasLostPort() ? wizard_button::Stop : wizard_button::Next);
+}
+
+void CAnalysisState::Leave() {
+  endTimer_.Cancel();
+  posted_.CancelAll();
+  if (run_) unit_.GetCalSystem().RequestCalibration(nullptr, ECalRequest::AfterCalibration);
+  run_.reset();
+  COrdaneAnalysisState::Leave();
+}

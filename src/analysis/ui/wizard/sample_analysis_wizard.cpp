@@ -1,0 +1,347 @@
+#include "analysis/ui/wizard/sample_analysis_wizard.h"
+
+#include "analysis/ui/frame/wizard_header.h"
+#include "analysis/ui/sample_analysis_controller.h"
+#include "analysis/ui/setup/analysis_select_samples_view.h"
+#include "analysis/ui/setup/sequence_analysis_state.h"
+#include "analysis/ui/setup/setup_elevators_view.h"
+#include "analysis/ui/wizard/analysis_state.h"
+#include "foundation/auto_restart.h"
+#include "foundation/format.h"
+#include "foundation/storage/quiet_save.h"
+#include "foundation/storage/subset_types.h"
+#include "instrument/status/instrument.h"
+#include "instrument/unit/instrument_system_5917.h"
+#include "report_model/ui/report_dest_dialogs.h"
+#include "samples/sample_log.h"
+#include "shell/main_frame.h"
+#include "texts/analysis.h"
+#include "texts/windows.h"
+#include "ui_framework/fields/button_field.h"
+#include "ui_framework/frames/wait_cursor.h"
+#include "ui_framework/views/post_dialogs.h"
+
+using namespace wizard_button;
+
+namespace {
+
+constexpr int kPorts = kAnalyzerPorts;
+
+/// The captions of the four buttons; one without a caption is hidden.
+using ButtonBar = std::array<TextId, wizard_button::kCount>;
+
+constexpr TextId kHidden = TextId::None;
+
+ButtonBar ButtonsOf(int state, bool editingStep) {
+  switch (state) {
+    case CSampleAnalysisWizard::SelectSamples:
+      if (editingStep) return {kHidden, text::DocumentAccept, text::WizardCancel, text::WizardClose};
+      return {kHidden, text::WizardStart, kHidden, text::WizardClose};
+    case CSampleAnalysisWizard::SetUpElevators:
+      return {text::WizardBack, text::WizardNext, kHidden, text::WizardClose};
+    case CSampleAnalysisWizard::Running:
+      return {kHidden, editingStep ? text::DocumentAccept : kHidden, text::WizardCancel, kHidden};
+    default:
+      return {kHidden, text::WizardNext, kHidden, text::WizardClose};
+  }
+}
+
+}  // namespace
+
+CSampleAnalysisWizard::CSampleAnalysisWizard(CSampleAnalysisController& controller, CInstrumentSystem5917& unit,
+                                             bool sequenceMode)
+    : controller_(controller),
+      unit_(unit),
+      sequenceMode_(sequenceMode),
+      progress_(unit.GetInstConfig()->GetSstFile(),
+                sequenceMode ? subset_type::SequenceWizard : subset_type::AnalysisWizard) {
+  AddTransitions();
+  Resume();
+  std::ignore = SaveState();
+}
+
+CSampleAnalysisWizard::~CSampleAnalysisWizard() {
+  DeleteStates();
+  if (busy_) IsRunning() ? InterruptAutoRestart() : EndAutoRestart();
+}
+
+void CSampleAnalysisWizard::AddTransitions() {
+  AddTransition(SelectSamples, Next, SetUpElevators);
+  AddTransition(SelectSamples, Cancel, kEnd);
+  AddTransition(SetUpElevators, Back, SelectSamples);
+  AddTransition(SetUpElevators, Next, Running);
+  AddTransition(SetUpElevators, Cancel, kEnd);
+  AddTransition(Running, Back, SelectSamples);
+  AddTransition(Running, Next, sequenceMode_ ? Running : Review);
+  AddTransition(Running, Stop, sequenceMode_ ? SelectSamples : Review);
+  AddTransition(Review, Next, SelectSamples);
+  AddTransition(Review, Cancel, kEnd);
+}
+
+// Beginning and ending.
+
+void CSampleAnalysisWizard::Enter() {
+  entered_ = false;
+  SetBusy(true);
+  progress_.steps.clear();
+  CWizzardHandler::Enter();
+  GoTo(SelectSamples);
+  entered_ = true;
+}
+
+void CSampleAnalysisWizard::Leave() {
+  CWizzardHandler::Leave();
+  ResetSampleStatus(progress_.steps, sample_status::NoAnalysis);
+  progress_.steps.clear();
+  progress_.totalSteps = 0;
+  std::ignore = SaveState();
+  SetBusy(false);
+}
+
+void CSampleAnalysisWizard::SetBusy(bool busy) {
+  if (std::exchange(busy_, busy) == busy) return;
+  if (busy) {
+    BeginAutoRestart();
+    unit_.GetInstConfig()->SetBusy();
+  } else {
+    EndAutoRestart();
+    unit_.GetInstConfig()->ClearBusy();
+  }
+}
+
+// Outliving the program.
+
+bool CSampleAnalysisWizard::SaveState() {
+  progress_.state = static_cast<std::int16_t>(HasStoredState() ? GetCurrentIndex() : kEnd);
+  ByteWriter runState;
+  if (const CAnalysisState* run = GetRunState()) run->WriteState(runState);
+  progress_.runState = runState.Take();
+  // Without a state file a run could not be resumed, but it can still be made.
+  return !progress_.IsValid() || SaveQuietly(progress_);
+}
+
+void CSampleAnalysisWizard::Resume() {
+  if (progress_.state != Running) return;
+  auto run = std::make_unique<CAnalysisState>(*this, nullptr, unit_, progress_);
+  ByteReader in(progress_.runState);
+  run->ReadState(in);
+  if (!in.Good()) return;
+
+  SetSubState(std::move(run), Running, /*enter=*/false);
+  if (!Activate()) return CWizzardHandler::Leave();
+  entered_ = true;
+  SetBusy(true);
+  usedPorts_ = FindUsedPorts(*progress_.currentStep, progress_.steps);
+  ReopenSteps(EAccessMode::Update);
+}
+
+bool CSampleAnalysisWizard::StartAfterInitialisation() {
+  const CAnalysisState* run = GetRunState();
+  if (!run) return false;
+  // Otherwise the step had ended before the program did, and the wizard goes on by itself.
+  if (!run->HasLostPort()) return true;
+
+  // The run state has told the operator, the event log and its own samples.
+  const CStr notice = LoadFormat(text::AnalysisLost) % unit_.GetDisplayText();
+  for (const auto& step : progress_.steps) {
+    for (int port = 0; port < kPorts; ++port) {
+      if (const auto sample = step->GetPortSample(port)) sample->GetSampleLog()->AddEntry(notice);
+    }
+    std::ignore = step->SaveAll();  // It tells the operator itself.
+  }
+  GoTo(SelectSamples);
+  return true;
+}
+
+// The states.
+
+CAnalysisState* CSampleAnalysisWizard::GetRunState() const { return dynamic_cast<CAnalysisState*>(GetSubState()); }
+
+std::unique_ptr<CWizzardState> CSampleAnalysisWizard::CreateState(int index) {
+  if (index == SelectSamples && sequenceMode_)
+    return std::make_unique<CSequenceAnalysisState>(*this, progress_.steps, unit_.GetInstConfig(), !entered_);
+  if (index == SelectSamples) PrepareSingleStep();
+  if (index == Running && TakeNextStep()) return std::make_unique<CAnalysisState>(*this, header_, unit_, progress_);
+  if (index == Review) return std::make_unique<COrdaneReviewState>(*this, header_, progress_.currentStep);
+  return nullptr;
+}
+
+void CSampleAnalysisWizard::Navigate(int button) {
+  CWizzardHandler::Navigate(button);
+  // No step is left, or the next one is refused.
+  if (IsRunning() && !GetRunState()) GoTo(SelectSamples);
+}
+
+void CSampleAnalysisWizard::OnStateChanged() {
+  // A run reports a failure itself, and no other state is resumed.
+  std::ignore = SaveState();
+  IsRunning() ? controller_.AddStatePage() : controller_.RemoveStatePage();
+}
+
+void CSampleAnalysisWizard::SetHeader(CWizardHeader* header) {
+  header_ = header;
+  if (auto* state = dynamic_cast<COrdaneReviewState*>(GetSubState())) state->SetHeader(header);
+}
+
+// Choosing the samples.
+
+/// The one step of a single analysis keeps those of its samples that can still be analysed.
+void CSampleAnalysisWizard::PrepareSingleStep() {
+  if (progress_.steps.empty()) progress_.steps.push_back(std::make_shared<CAnalysisStepData>());
+  CAnalysisStepData& step = *progress_.steps.front();
+  step.SetStepNumber(1);
+  step.ReleaseAll();
+  step.OpenAll(EAccessMode::Edit);
+  for (int port = 0; port < kPorts; ++port) {
+    if (step.IsPortSpent(port)) step.SetPortSample(port, nullptr);
+  }
+}
+
+void CSampleAnalysisWizard::OnButton0() {
+  if (GetCurrentIndex() == SetUpElevators) ResetSampleStatus(progress_.steps, sample_status::NoAnalysis);
+  Navigate(Back);
+}
+
+void CSampleAnalysisWizard::OnButton1() {
+  if (GetCurrentIndex() == SetUpElevators) return Navigate(Next);
+  if (GetCurrentIndex() != SelectSamples || !CommitSamples() || !ValidateSteps()) return;
+
+  ReopenSteps(EAccessMode::Update);
+  portUse_ = AssignUseFlags(progress_.steps);
+  usedPorts_ = {};
+  progress_.abortedPorts = {};
+  progress_.startedSteps = 0;
+  progress_.totalSteps = static_cast<std::int16_t>(progress_.steps.size());
+  Navigate(Next);
+}
+
+void CSampleAnalysisWizard::OnButton3() {
+  ReleaseAllSteps();
+  Navigate(Cancel);
+}
+
+bool CSampleAnalysisWizard::CommitSamples() {
+  if (auto* single = dynamic_cast<CAnalysisSelectSamplesView*>(GetPageWindow()))
+    return single->CloseWindowsAndSave() && single->Commit();
+  auto* sequence = dynamic_cast<CKQBaseView*>(GetPageWindow());
+  return sequence && std::ranges::all_of(progress_.steps, &CAnalysisStepData::CanReleaseAll) && sequence->CommitView();
+}
+
+bool CSampleAnalysisWizard::ValidateSteps() {
+  const WaitCursor wait;
+  CStr problems;
+  for (const auto& step : progress_.steps) step->ValidateStep(problems, *unit_.GetAnalyzerConfig());
+  if (problems.IsEmpty()) return true;
+  if (auto* view = dynamic_cast<CAnalysisSelectSamplesView*>(GetPageWindow())) view->UpdateControls();
+  ShowProblems(problems);
+  return false;
+}
+
+void CSampleAnalysisWizard::ShowProblems(const CStr& problems) {
+  if (!problems.IsEmpty()) (new CKQPostErrorDlg(GetMainFrame(), problems, /*wide=*/false))->Create();
+}
+
+void CSampleAnalysisWizard::ReleaseAllSteps() {
+  for (const auto& step : progress_.steps) step->ReleaseAll();
+}
+
+void CSampleAnalysisWizard::ReopenSteps(EAccessMode mode) {
+  ReleaseAllSteps();
+  for (const auto& step : progress_.steps) step->OpenAll(mode);
+}
+
+// From step to step.
+
+bool CSampleAnalysisWizard::TakeNextStep() {
+  AnalysisSteps& steps = progress_.steps;
+  if (sequenceMode_) {
+    if (!steps.empty() && !CanRunNextStep()) return false;
+    WriteStepList(steps, GetStepListFile(*unit_.GetInstConfig()));
+  }
+  if (steps.empty()) return false;
+
+  // The operator may have changed the steps while the last one ran.
+  for (const auto& step : steps) step->OpenAll(EAccessMode::Update);
+  AssignUseFlags(steps, usedPorts_);
+  progress_.currentStep = steps.front();
+  steps.erase(steps.begin());
+  for (int port = 0; port < kPorts; ++port) {
+    if (progress_.currentStep->GetPortSample(port)) usedPorts_[port] = true;
+  }
+  ++progress_.startedSteps;
+  progress_.totalSteps = static_cast<std::int16_t>(progress_.startedSteps + steps.size());
+  return true;
+}
+
+/// Its samples may have been edited since the sequence was started.
+bool CSampleAnalysisWizard::CanRunNextStep() {
+  CAnalysisStepData& step = *progress_.steps.front();
+  step.ReleaseAll();
+  step.OpenAll(EAccessMode::Edit);
+  CStr problems;
+  const bool valid = step.ValidateStep(problems, *unit_.GetAnalyzerConfig());
+  step.ReleaseAll();
+  ShowProblems(problems);
+  return valid;
+}
+
+void CSampleAnalysisWizard::TakeStepBack() {
+  // A copy, because the run state releases the samples of its own step when it is left.
+  progress_.currentStep->ReleaseAll();
+  progress_.steps.insert(progress_.steps.begin(), std::make_shared<CAnalysisStepData>(*progress_.currentStep));
+  Navigate(Back);
+}
+
+// The window.
+
+CKQFrameInterface* CSampleAnalysisWizard::CreateView(CInstrumentSystemFrame& frame) {
+  if (GetCurrentIndex() == SelectSamples) return CreateSelectionView(frame);
+  if (GetCurrentIndex() == SetUpElevators) {
+    return new CSetupElevatorsView(&frame, *this, unit_.GetInstrument().GetManualState(), portUse_.usesFurnace,
+                                   portUse_.inUse);
+  }
+  CAnalysisState* run = GetRunState();
+  if (run && controller_.IsOnStatePage()) return run->CreateSequencePage(&frame, *unit_.GetInstConfig());
+  return CWizzardHandler::CreateView(frame);
+}
+
+CKQFrameInterface* CSampleAnalysisWizard::CreateSelectionView(CInstrumentSystemFrame& frame) {
+  CKQFrameInterface* page = sequenceMode_ ? CWizzardHandler::CreateView(frame)
+                                          : new CAnalysisSelectSamplesView(&frame, *this, progress_.steps.front());
+  constexpr int kReportButton = CAnalysisSelectSamplesView::kReportButton;
+  if (auto* view = dynamic_cast<CKQBaseView*>(page); view && view->HasControl(kReportButton)) {
+    view->AddField<CKQButtonField>(kReportButton, [this] { EditReportDestinations(); });
+    view->InitView();
+    view->ShowField(kReportButton);
+  }
+  return page;
+}
+
+void CSampleAnalysisWizard::EditReportDestinations() {
+  CReportDestDlg dialog(GetMainFrame(), progress_.reportDestination, progress_.listDestination);
+  dialog.SetTitle(text::ReportAfterAnalysisTitle);
+  if (dialog.RunModal()) std::ignore = SaveState();
+}
+
+void CSampleAnalysisWizard::RefreshButtons() {
+  // During a run a step is edited only on the sequence page; leaving that page drops the edit.
+  if (CAnalysisState* run = GetRunState(); run && !controller_.IsOnStatePage()) run->Reset();
+  UpdateButtonBar();
+  if (header_) header_->SetReviewView(nullptr);
+  CWizzardHandler::RefreshButtons();
+  // The page decides whether the wizard may go on.
+  auto* page = dynamic_cast<CKQBaseView*>(GetPageWindow());
+  if (page && GetButton(Next).shown) page->OnDataChanged();
+}
+
+void CSampleAnalysisWizard::UpdateButtonBar() {
+  const bool onOwnPage = controller_.IsOnFirstPage() || controller_.IsOnStatePage();
+  const auto* sequence = dynamic_cast<const CSeqViewHandler*>(GetSubState());
+  ButtonBar captions = ButtonsOf(GetCurrentIndex(), onOwnPage && sequence && sequence->IsEditing());
+  if (!onOwnPage) captions[Back] = captions[Next] = kHidden;
+  for (int button = 0; button < wizard_button::kCount; ++button) {
+    ShowButton(button, captions[button] != kHidden);
+    EnableButton(button, true);
+    if (captions[button] != kHidden) SetButtonText(button, captions[button]);
+  }
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QPointer>
+
+#include "analysis/run/analysis_progress.h"
+#include "analysis/run/port_use.h"
+#include "ui_framework/wizard/wizzard_handler.h"
+
+class CAnalysisState;
+class CInstrumentSystem5917;
+class CKQBaseView;
+class CSampleAnalysisController;
+class CWizardHeader;
+
+/// Leads from choosing the samples, through setting up the elevators, to the run and its review; for a sequence, from
+/// step to step. It stores its progress, and takes a run up again when the program has been restarted. While it is in a
+/// state the unit is busy.
+class CSampleAnalysisWizard final : public CWizzardHandler {
+ public:
+  enum State { SelectSamples = 1, SetUpElevators = 2, Running = 3, Review = 4 };
+
+  /// Resumes the run that was stored, if there is one. Both objects must outlive the wizard.
+  CSampleAnalysisWizard(CSampleAnalysisController& controller, CInstrumentSystem5917& unit, bool sequenceMode);
+  /// Leaves a run to the analyzer and to the next start of the program.
+  ~CSampleAnalysisWizard() override;
+
+  bool IsSequenceMode() const { return sequenceMode_; }
+  bool IsRunning() const { return GetCurrentIndex() == Running; }
+  void SetHeader(CWizardHeader* header);
+
+  void Enter() override;
+  void Leave() override;
+  /// For a start at which the analyzer turns out to run nothing: when it has lost this wizard's run, notes that in the
+  /// samples that still wait, and returns to the choice of samples. False when the wizard holds no run.
+  bool StartAfterInitialisation();
+  /// Puts a step that could not start back in front of the others, and returns to the choice of samples.
+  void TakeStepBack();
+  /// Shows no failure.
+  [[nodiscard]] bool SaveState();
+
+  /// Shows what stands in the way of an analysis, without waiting; nothing for an empty text.
+  static void ShowProblems(const CStr& problems);
+
+  void OnButton0() override;
+  void OnButton1() override;
+  void OnButton3() override;
+  void Navigate(int button) override;
+  void RefreshButtons() override;
+  void OnStateChanged() override;
+  CKQFrameInterface* CreateView(CInstrumentSystemFrame& frame) override;
+
+ private:
+  std::unique_ptr<CWizzardState> CreateState(int index) override;
+
+  void AddTransitions();
+  void Resume();
+  void SetBusy(bool busy);
+  /// Null outside the run.
+  CAnalysisState* GetRunState() const;
+
+  void PrepareSingleStep();
+  bool CommitSamples();
+  bool ValidateSteps();
+  void ReopenSteps(EAccessMode mode);
+  void ReleaseAllSteps();
+  bool TakeNextStep();
+  bool CanRunNextStep();
+
+  CKQFrameInterface* CreateSelectionView(CInstrumentSystemFrame& frame);
+  void EditReportDestinations();
+  void UpdateButtonBar();
+
+  CSampleAnalysisController& controller_;
+  CInstrumentSystem5917& unit_;
+  const bool sequenceMode_;
+  AnalysisProgress progress_;
+  SPortUse portUse_;
+  /// By the steps started so far.
+  PerPort<bool> usedPorts_{};
+  QPointer<CWizardHeader> header_;
+  bool busy_ = false;
+  /// False until the choice of samples has been entered for the first time.
+  bool entered_ = false;
+};

@@ -1,0 +1,443 @@
+#include "texts/analysis.h"
+
+#include <QProcess>
+
+#include "analysis/ui/frame/wizard_header.h"
+#include "analysis/ui/setup/analysis_samples_sub_editor.h"
+#include "analysis/ui/setup/analysis_select_samples_view.h"
+#include "analysis/ui/setup/sequence_analysis_view.h"
+#include "foundation/auto_restart.h"
+#include "instrument/config/inst_gas_config.h"
+#include "instrument/status/instrument.h"
+#include "instrument/unit/instrument_system_5917.h"
+#include "link/layers/crc16.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/report_ids.h"
+#include "report_model/ui/report_dest_sub_editor.h"
+#include "report_views/live_graph_base.h"
+#include "report_views/report_frame.h"
+#include "shell/main_frame.h"
+#include "support/analysis_journey.h"
+#include "support/faulty_files.h"
+#include "support/loopback_analyzer.h"
+#include "support/report_text.h"
+#include "texts/instrument.h"
+#include "ui_framework/frames/container.h"
+
+// Running analyses: from the first one on the demo unit to a program that is killed while a real analyzer goes on.
+
+namespace {
+
+template <class Widget>
+Widget* FindIn(QWidget* window) {
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (auto* found = dynamic_cast<Widget*>(child); found && child->isVisible()) return found;
+  }
+  return nullptr;
+}
+
+class Analysis : public AnalysisJourney {
+ protected:
+  static const SPortStatus& PortStatus(int port) {
+    return Unit().GetInstrument().GetStatusSource().GetPortRecord(port);
+  }
+
+  [[nodiscard]] static bool RunToPoints(const CStr& name, int points) {
+    return RunUntil([&] { return CountPoints(name) >= points; });
+  }
+
+  /// The simulator measures each target at its pressure plus the port's index, and 0.1 mmHg higher in the repeat.
+  static void ExpectComplete(const CStr& name, int port) {
+    SCOPED_TRACE(name.ToUtf8());
+    const auto sample = ReadSample(name);
+    const CollectedData& data = sample->GetCollectedData();
+    EXPECT_EQ(sample->GetTypeWord(), sample_status::Complete);
+    EXPECT_EQ(data.GetSourceIndex(), port + 1);
+    ASSERT_EQ(data.GetFirstSeries().GetCount(), kTargets);
+    ASSERT_EQ(data.GetSecondSeries().GetCount(), kTargets);
+    for (int point = 0; point < kTargets; ++point) {
+      EXPECT_NEAR(data.GetFirstSeries()[point][CPressureData::AbsolutePressure], 100 + 40 * point + port, 1e-3);
+      EXPECT_NEAR(data.GetSecondSeries()[point][CPressureData::AbsolutePressure], 100.1 + 40 * point + port, 1e-3);
+    }
+    EXPECT_EQ(CountLogged(name, text::LogAnalysisStarted), 1);
+    EXPECT_EQ(CountLogged(name, text::LogAnalysisFinished), 1);
+    EXPECT_EQ(CountLogged(name, text::AnalysisLost), 0);
+  }
+
+  /// Each inner list is one step, from port 1 on.
+  void BuildSequence(const std::vector<std::vector<CStr>>& steps) {
+    for (const auto& step : steps) {
+      Window().Press(CSequenceAnalysisView::AddStep);
+      for (int port = 0; port < std::ssize(step); ++port) Assign(port, step[port]);
+      Window().Press("OK");
+    }
+  }
+
+  void StartSequence(const std::vector<std::vector<CStr>>& steps) {
+    Menu({"Unit 1", "Sequence Analysis"});
+    BuildSequence(steps);
+    StartRun();
+  }
+
+  static const CRSGraphCurveData& FirstCurve() {
+    return *FindIn<CLiveGraphBase>(AnalysisWindow())->GetGraph().GetCurve(0);
+  }
+
+  static void ShowPage(const QString& page) { Window().Choose(CWizardHeader::kPageSelector, page); }
+};
+
+TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
+  Start();
+  Menu({"Unit 1", "Sample Analysis"});
+  EXPECT_FALSE(IsMenuEnabled({"Unit 1", "Sequence Analysis"}));
+  MakeSample(L"first", [](COrdaneSample& sample) { sample.GetReportOptions().AddSelected(report_id::ChemIsotherm); });
+  Assign(0, L"first");
+  Window().Enter(port_control::FirstSampleMass, "0.5");
+  OnDialog([&] {
+    SetChecked(destination_control::kReport.onSwitch, true);
+    Press("OK");
+  });
+  Window().Press(CAnalysisSelectSamplesView::kReportButton);
+  Screenshot("samples", &MainFrame());
+  StartRun();
+
+  ASSERT_TRUE(RunToPoints(L"first", 13));
+  EXPECT_EQ(ReadSample(L"first")->GetTypeWord(), sample_status::Analyzing);
+  EXPECT_EQ(FirstCurve().GetPointCount(), kTargets);
+  Screenshot("running", &MainFrame());
+  for (const char* page : {"Instrument Log", "Instrument Schematic", "All Readings", "Status"}) {
+    ShowPage(page);
+    Screenshot(page, &MainFrame());
+  }
+
+  ASSERT_TRUE(RunToEnd());
+  ExpectComplete(L"first", 0);
+  {
+    const auto sample = ReadSample(L"first");
+    const CollectedData& data = sample->GetCollectedData();
+    EXPECT_EQ(data.GetMassDivisor(), 0.5);
+    EXPECT_EQ(data.GetFreeSpace().GetWarm().GetValue(), 17);
+    EXPECT_NEAR(data.GetFirstSeries()[7][CPressureData::QuantityDosed], 60, 1e-4) << "at 380 mmHg";
+    EXPECT_GT(data.GetEventCount(), 0);
+    EXPECT_EQ(data.GetCollectionMethod(), L"DEMO1");
+    EXPECT_GT(data.GetEndStamp().GetTime(), data.GetStartStamp().GetTime());
+  }
+  EXPECT_EQ(CountEvents(text::LogAnalysisStarted) + CountEvents(text::LogAnalysisFinished), 2);
+  auto* report = FindIn<CReportFrame>(&MainFrame());
+  ASSERT_TRUE(report);
+  EXPECT_GT(test::PageNames(report->GetModel()).size(), 0U);
+  Screenshot("report", &MainFrame());
+  Close(report);
+
+  ShowPage("Operation");
+  Screenshot("review", &MainFrame());
+  Window().Press(CWizardHeader::FirstPortButton);
+  EXPECT_TRUE(Close(FindIn<CReportFrame>(&MainFrame())));
+  Window().Press("Next >");
+  EXPECT_EQ(Window().Text(port_control::FirstFile), "");
+  Window().Press("Close");
+  EXPECT_FALSE(AnalysisWindow());
+  EXPECT_TRUE(Unit().GetAnalyzerConfig()->IsIdle());
+  EXPECT_FALSE(IsAutoRestartActive());
+  EXPECT_FALSE(FindView(kNoticeForm));
+}
+
+TEST_F(Analysis, SixPortsAreSuspendedSkippedAndCancelledOneByOne) {
+  Start();
+  StartSamples({L"a", L"b", L"c", L"d", L"e", L"f"});
+  ASSERT_TRUE(RunToPoints(L"f", 3));
+  EXPECT_FALSE(In(FindIn<CWizardHeader>(AnalysisWindow())).IsEnabled(CWizardHeader::ResumeButton));
+
+  Operate("Suspend", {1});
+  Operate("Cancel", {2});
+  Operate("Skip", {3});
+  Advance(1000);
+  const int frozen = CountPoints(L"b");
+  ASSERT_TRUE(RunToPoints(L"a", 2 * kTargets));
+  Advance(5000);
+  Screenshot("six", &MainFrame());
+  EXPECT_EQ(CountPoints(L"b"), frozen);
+  EXPECT_EQ(State(), Wizard::Running);
+
+  Operate("Resume", {1});
+  ASSERT_TRUE(RunToEnd());
+  for (const auto& [name, port] : {std::pair{L"a", 0}, {L"b", 1}, {L"e", 4}, {L"f", 5}}) ExpectComplete(name, port);
+  EXPECT_EQ(CountLogged(L"b", text::LogAnalysisSuspended) + CountLogged(L"b", text::LogAnalysisResumed), 2);
+
+  EXPECT_EQ(CountPoints(L"c"), 3);
+  EXPECT_EQ(ReadSample(L"c")->GetTypeWord(), sample_status::Complete);
+  EXPECT_EQ(CountLogged(L"c", text::LogAnalysisCancelled), 1);
+  EXPECT_EQ(CountLogged(L"c", text::LogAnalysisAborted), 1);
+  EXPECT_EQ(CountPoints(L"d"), 3) << "its last task, the analysis, was skipped";
+  EXPECT_EQ(CountLogged(L"d", text::LogAnalysisFinished), 1);
+  EXPECT_FALSE(FindIn<CReportFrame>(&MainFrame()));
+}
+
+TEST_F(Analysis, AMassCorrectedDuringTheRunCountsAndCostsNoPoint) {
+  Start();
+  StartSamples({L"a"});
+  ASSERT_TRUE(RunToPoints(L"a", 4));
+  OpenFile(SampleFile(L"a"));
+  CContainer& editor = *MainFrame().FindActiveChild();
+  ASSERT_TRUE(RunToPoints(L"a", 8));
+  auto& edited = dynamic_cast<COrdaneSample&>(*editor.GetSubset());
+  const double perGram = FirstCurve().GetYDataSet()->GetDouble(0);
+  edited.GetSampleInformation().Mass.SetSampleMass(0.25);
+  ASSERT_TRUE(edited.Save());
+  EXPECT_NEAR(FirstCurve().GetYDataSet()->GetDouble(0), 4 * perGram, 1e-9);
+
+  ASSERT_TRUE(RunToEnd());
+  ExpectComplete(L"a", 0);
+  EXPECT_EQ(ReadSample(L"a")->GetCollectedData().GetMassDivisor(), 0.25);
+}
+
+TEST_F(Analysis, ACancelledPortSitsOutItsSequenceButNotTheNext) {
+  Start();
+  StartSequence({{L"a1", L"b1"}, {L"a2", L"b2"}});
+  ASSERT_TRUE(RunToPoints(L"b1", 2));
+  Operate("Cancel", {1});
+  ASSERT_TRUE(RunToEnd());
+  ExpectComplete(L"a2", 0);
+  EXPECT_EQ(ReadSample(L"b2")->GetTypeWord(), sample_status::NoAnalysis);
+
+  BuildSequence({{L"a3", L"b2"}});
+  StartRun();
+  ASSERT_TRUE(RunToEnd());
+  ExpectComplete(L"b2", 1);
+}
+
+TEST_F(Analysis, AFullDiskHoldsTheRunUntilThereIsRoom) {
+  test::FaultyFiles disk;
+  Start();
+  StartSamples({L"a", L"b"});
+  ASSERT_TRUE(RunToPoints(L"b", 5));
+
+  disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  Advance(2000);
+  Screenshot("full", FindView(kNoticeForm));
+  EXPECT_TRUE(TakeNotice(text::RunDataNotSaved));
+  Advance(60'000);
+  EXPECT_FALSE(TakeNotice(text::RunDataNotSaved)) << "the operator was told twice";
+  EXPECT_EQ(State(), Wizard::Running);
+  EXPECT_EQ(PortStatus(0).state, EPortRunState::Finished) << "the port was reset";
+
+  disk.Heal();
+  ASSERT_TRUE(RunToEnd());
+  Stop();
+  Start();
+  ExpectComplete(L"a", 0);
+  ExpectComplete(L"b", 1);
+}
+
+TEST_F(Analysis, NothingStartsThatCouldNotBeResumed) {
+  test::FaultyFiles disk;
+  Start();
+  Menu({"Unit 1", "Sample Analysis"});
+  Assign(0, L"a");
+  Window().Press("Start");
+  disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  Window().Press("Next >");
+  Advance(10'000);
+  EXPECT_TRUE(TakeNotice(text::RunDataNotSaved));
+  EXPECT_EQ(PortStatus(0).state, EPortRunState::Idle);
+
+  disk.Heal();
+  ASSERT_TRUE(RunToEnd());
+  ExpectComplete(L"a", 0);
+}
+
+/// Unit 1 is reached over TCP, and outlives the program.
+class RealAnalysis : public Analysis {
+ protected:
+  RealAnalysis() {
+    const Bytes image(1000, 0x5A);
+    Setting(L"Unit 1", L"Serial", L"AB12");
+    Setting(L"Unit 1", L"TCPAddr", L"127.0.0.1");
+    test::WriteFile(test::HomeFile(L"Hardware/tarvex.BIN"), image);
+    SShortStatus& firmware = peer.Analyzer().Startup().Status().status;
+    firmware.runsApplication = true;
+    firmware.imageCrc = Crc16Update(0, image);
+  }
+
+  void Connect() {
+    Start();
+    if (!RunUntil([] { return GetAnalyzerUnitSystem(0) != nullptr; })) throw std::runtime_error("No analyzer");
+    TakeNotice(text::CalibrationTakenFromAnalyzer);
+    TakeNotice(text::UnitNotCalibrated);
+    EXPECT_TRUE(Unit().GetGasConfig().SetGasNames({L"N2", L"H2", L"He", L"O2"}));
+  }
+
+  CSimulatedPort& Port(int port) { return analyzer.Port(port); }
+
+  /// The analyzer works on while nobody asks.
+  void MeasureAlone(int steps) {
+    for (int step = 0; step < steps; ++step) {
+      for (int port = 0; std::cmp_less(port, kAnalyzerPorts); ++port) Port(port).Step(100);
+    }
+  }
+
+  test::LoopbackAnalyzer peer{"AB12"};
+  CSimulateOperation& analyzer = peer.Analyzer().Operation();
+};
+
+TEST_F(RealAnalysis, AKilledProgramResumesTheSameStep) {
+  Connect();
+  StartSequence({{L"a1", L"b1"}, {L"a2", L"b2"}});
+  ASSERT_TRUE(RunToPoints(L"b1", 2));
+  Stop();
+
+  // The executable itself takes the run over, and is killed in the middle of it.
+  QProcess program;
+  program.start(QApplication::applicationDirPath() + "/tarvex", {});
+  const bool measured = test::WaitUntil([&] { return Port(0).Status().firstSeriesCount >= 6; }, 60'000);
+  program.kill();
+  program.waitForFinished();
+  ASSERT_TRUE(measured);
+  MeasureAlone(6);
+
+  Connect();
+  ASSERT_TRUE(AnalysisWindow());
+  ASSERT_TRUE(RunToPoints(L"a1", 13));
+  EXPECT_EQ(CountPoints(L"a2"), 0);
+
+  // Once more in the last step, which the analyzer then ends alone.
+  ASSERT_TRUE(RunToPoints(L"a2", 2));
+  Stop();
+  MeasureAlone(40);
+  Connect();
+  ASSERT_TRUE(RunToEnd());
+  for (const auto& [name, port] : {std::pair{L"a1", 0}, {L"b1", 1}, {L"a2", 0}, {L"b2", 1}}) ExpectComplete(name, port);
+  EXPECT_FALSE(FindView(kNoticeForm));
+}
+
+TEST_F(RealAnalysis, ARestartResumesAfterTheConnectionWasLost) {
+  Connect();
+  StartSamples({L"a", L"b"});
+  ASSERT_TRUE(RunToPoints(L"a", 2));
+  Operate("Suspend", {0});
+  ASSERT_TRUE(RunUntil([] { return CountLogged(L"b", text::LogAnalysisFinished) == 1; }));
+  Operate("Resume", {0});
+  ASSERT_TRUE(RunToPoints(L"a", 6));
+
+  peer.SwitchOff(true);
+  peer.HangUp();
+  ASSERT_TRUE(RunUntil([] { return TakeNotice(text::AnalyzerSilent); }));
+  Stop();
+  MeasureAlone(5);
+  peer.SwitchOff(false);
+
+  Connect();
+  ASSERT_TRUE(RunToEnd());
+  ExpectComplete(L"a", 0);
+  ExpectComplete(L"b", 1);  // Its port is idle because it had finished, not because it was lost.
+}
+
+TEST_F(RealAnalysis, ARunThatTheAnalyzerHasLostIsNotedAndKeepsItsPoints) {
+  Connect();
+  StartSequence({{L"a1", L"b1"}, {L"a2"}});
+  ASSERT_TRUE(RunToPoints(L"b1", 4));
+  Stop();
+  Port(0).Reset();
+  Port(1).Reset();
+
+  Connect();
+  EXPECT_TRUE(TakeNotice(text::AnalysisLost));
+  EXPECT_FALSE(FindView(kNoticeForm));
+  EXPECT_EQ(CountEvents(text::AnalysisLost), 1);
+  for (const wchar_t* name : {L"a1", L"b1", L"a2"}) EXPECT_EQ(CountLogged(name, text::AnalysisLost), 1);
+  EXPECT_EQ(CountLogged(L"b1", text::LogAnalysisFinished), 0);
+  EXPECT_GE(CountPoints(L"b1"), 4);
+  EXPECT_EQ(ReadSample(L"b1")->GetTypeWord(), sample_status::Complete);
+
+  // The step that waited starts only when the operator says so.
+  Advance(5000);
+  ASSERT_EQ(State(), Wizard::SelectSamples);
+  StartRun();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(CountPoints(L"a2"), 2 * kTargets);
+}
+
+TEST_F(RealAnalysis, ARunThatIsLostWhileTheProgramWatchesEndsToo) {
+  Connect();
+  StartSequence({{L"a1", L"b1"}, {L"a2"}});
+  ASSERT_TRUE(RunToPoints(L"b1", 4));
+  Port(1).Reset();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_TRUE(TakeNotice(text::AnalysisLost));
+  ExpectComplete(L"a1", 0);
+  EXPECT_EQ(CountLogged(L"b1", text::AnalysisLost), 1);
+  EXPECT_EQ(CountPoints(L"a2"), 0);
+}
+
+TEST_F(RealAnalysis, ASetUpIsNotResumed) {
+  Connect();
+  Menu({"Unit 1", "Sample Analysis"});
+  Assign(0, L"a");
+  Window().Press("Start");
+  Stop();
+  Connect();
+  EXPECT_FALSE(AnalysisWindow());
+  EXPECT_TRUE(Unit().GetAnalyzerConfig()->IsIdle());
+  EXPECT_FALSE(FindView(kNoticeForm));
+}
+
+TEST_F(RealAnalysis, BackAndNextKeepTheBackfillsAtBothEndsOfASequence) {
+  Connect();
+  Menu({"Unit 1", "Sequence Analysis"});
+  BuildSequence({{L"a1"}, {L"a2"}});
+  Window().Press("Start");
+  Window().Press("< Back");
+  StartRun();
+
+  const auto backfills = [&] {
+    const SPortDefinition& port = analyzer.Definition().ports[0];
+    return std::pair{port.backfillAtStart, port.backfillAtEnd};
+  };
+  ASSERT_TRUE(RunToPoints(L"a1", 1));
+  EXPECT_EQ(backfills(), std::pair(true, false));
+
+  // A step that is added meanwhile becomes the last one.
+  ShowPage("Sequence");
+  BuildSequence({{L"a3"}});
+  Screenshot("sequence", &MainFrame());
+  ASSERT_TRUE(RunToPoints(L"a2", 1));
+  EXPECT_EQ(backfills(), std::pair(false, false));
+  ASSERT_TRUE(RunToPoints(L"a3", 1));
+  EXPECT_EQ(backfills(), std::pair(false, true));
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(Window().Text(CWizardHeader::kPageSelector), "Operation");
+}
+
+TEST_F(RealAnalysis, ASampleThatDoesNotOpenStopsTheStartBeforeAnyIsTouched) {
+  Connect();
+  Menu({"Unit 1", "Sample Analysis"});
+  Assign(0, L"a");
+  Assign(4, L"e");
+  Window().Press("Start");
+  SampleFile(L"e").Delete();
+  Window().Press("Next >");
+  Advance(2000);
+
+  EXPECT_TRUE(TakeNotice(text::SampleNotOpenForAnalysis));
+  EXPECT_EQ(State(), Wizard::SelectSamples);
+  EXPECT_TRUE(Window().Text(port_control::FirstFile).endsWith("a.SMP"));
+  EXPECT_EQ(ReadSample(L"a")->GetTypeWord(), sample_status::NoAnalysis);
+  EXPECT_EQ(CountLogged(L"a", text::LogAnalysisStarted), 0);
+  EXPECT_FALSE(analyzer.Definition().ports[0].inUse);
+}
+
+TEST_F(RealAnalysis, CountsThatTheResultsDoNotBearOutEndTheRunAllTheSame) {
+  Connect();
+  StartSamples({L"a"});
+  ASSERT_TRUE(RunToPoints(L"a", 3));
+  SPortStatus& status = Port(0).Status();
+  status.state = EPortRunState::Finished;
+  status.secondSeriesCount = status.taskEventCount = status.leakTestCount = 70'000;
+  ASSERT_TRUE(RunToEnd());
+  const auto sample = ReadSample(L"a");
+  EXPECT_EQ(sample->GetCollectedData().GetSecondSeries().GetCount(), 1000);
+  EXPECT_EQ(sample->GetCollectedData().GetEventCount(), 32);
+  EXPECT_EQ(sample->GetCollectedData().GetLeakTestCount(), 32);
+}
+
+}  // namespace
