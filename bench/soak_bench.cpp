@@ -1,3 +1,4 @@
+#include <QLoggingCategory>
 #include <fstream>
 
 #include "support/analysis_journey.h"
@@ -49,4 +50,7 @@ class Soak final : public AnalysisJourney {
 
 }  // namespace
 
-BENCH_FIGURE(soak_memory) { return Soak().MeasureGrowth(); }
+BENCH_FIGURE(soak_memory) {
+  QLoggingCategory::setFilterRules("default.warning=false");  // The offscreen platform complains about every dialog.
+  return Soak().MeasureGrowth();
+}

@@ -1,5 +1,6 @@
 #include "app/base_app.h"
 
+#include <QPixmapCache>
 #include <iostream>
 
 #include "foundation/auto_restart.h"
@@ -15,6 +16,9 @@
 #include "texts/shell.h"
 
 namespace {
+
+/// Each file dialog leaves its icons in Qt's cache, where none is ever used again; Qt would let that grow to 10 MB.
+constexpr int kPixmapCacheKilobytes = 1024;
 
 bool Fail(const CStr& reason) {
   CMsgBox::Error(reason);
@@ -47,6 +51,7 @@ bool CBaseApp::InitInstance() {
 bool CBaseApp::Start() {
   if (!TakeHomeFolder()) return false;
   ForgetEarlierAutoRestart();
+  QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
   defaults_ = std::make_unique<CDefaults>();
   if (!defaults_->IsValid()) return Fail(text::InvalidDefaults);
   StartIdleWork();

@@ -11,6 +11,7 @@
 #include "instrument/status/instrument.h"
 #include "instrument/unit/instrument_system_5917.h"
 #include "link/layers/crc16.h"
+#include "manual_control/status_views/inst_schematic_status_view.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_ids.h"
 #include "report_model/ui/report_dest_sub_editor.h"
@@ -104,6 +105,7 @@ TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
   ASSERT_TRUE(RunToPoints(L"first", 13));
   EXPECT_EQ(ReadSample(L"first")->GetTypeWord(), sample_status::Analyzing);
   EXPECT_EQ(FirstCurve().GetPointCount(), kTargets);
+  EXPECT_EQ(FindIn<CInstSchematicStatusView>(AnalysisWindow())->GetPortTexts(0).status, L"Running");
   Screenshot("running", &MainFrame());
   for (const char* page : {"Instrument Log", "Instrument Schematic", "All Readings", "Status"}) {
     ShowPage(page);
@@ -147,6 +149,9 @@ TEST_F(Analysis, SixPortsAreSuspendedSkippedAndCancelledOneByOne) {
   StartSamples({L"a", L"b", L"c", L"d", L"e", L"f"});
   ASSERT_TRUE(RunToPoints(L"f", 3));
   EXPECT_FALSE(In(FindIn<CWizardHeader>(AnalysisWindow())).IsEnabled(CWizardHeader::ResumeButton));
+
+  EXPECT_FALSE(Close(AnalysisWindow())) << "closing the window only asks which ports to cancel";
+  In(FindView(kPromptForm)).Press("Cancel");
 
   Operate("Suspend", {1});
   Operate("Cancel", {2});
@@ -400,6 +405,7 @@ TEST_F(RealAnalysis, BackAndNextKeepTheBackfillsAtBothEndsOfASequence) {
   ShowPage("Sequence");
   BuildSequence({{L"a3"}});
   Screenshot("sequence", &MainFrame());
+  EXPECT_TRUE(FindIn<CInstSchematicStatusView>(AnalysisWindow())->GetProgressText().ToQString().endsWith("1 of 3"));
   ASSERT_TRUE(RunToPoints(L"a2", 1));
   EXPECT_EQ(backfills(), std::pair(false, false));
   ASSERT_TRUE(RunToPoints(L"a3", 1));

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kPromptForm = 2239;
-
 std::unique_ptr<COrdaneSample> Open(const CFileSpec& file, EAccessMode mode) {
   auto sample = std::make_unique<COrdaneSample>(&GetFileSubsystem()->GetFileManager(), file, mode);
   if (!sample->IsValid()) throw std::runtime_error(file.GetPath().ToUtf8() + " does not open");

@@ -16,6 +16,7 @@ class AnalysisJourney : public Journey {
   /// The default sample has this many target pressures, from 100 mmHg in steps of 40, and measures them twice.
   static constexpr int kTargets = 10;
   static constexpr int kNoticeForm = 1002;
+  static constexpr int kPromptForm = 2239;
 
   static CInstrumentSystem5917& Unit();
   static Wizard& GetWizard(bool sequence = false);

@@ -63,6 +63,10 @@ void AnalysisRun::Start(std::unique_ptr<SAnalysisDefinition> definition) {
     LogEvent(line);
     ShowSample(port);
   }
+  OnStepsChanged();
+}
+
+void AnalysisRun::OnStepsChanged() {
   unit_.GetInstrument().GetStatusSource().SetAnalysisValues(progress_.startedSteps, progress_.totalSteps);
   progressUnsaved_ = true;
   Proceed();
@@ -84,9 +88,8 @@ bool AnalysisRun::Resume(bool wasStarted) {
 
   started_ = true;
   for (int port = 0; port < kPorts; ++port) ResumePort(port);
-  unit_.GetInstrument().GetStatusSource().SetAnalysisValues(progress_.startedSteps, progress_.totalSteps);
   Register(false);
-  Proceed();
+  OnStepsChanged();
   return true;
 }
 

@@ -53,6 +53,8 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   /// Whether the analyzer has forgotten a port that it was analysing.
   bool HasLostPort() const { return lost_; }
 
+  /// The steps that wait are others now: shows their number, and sees to it that they are saved.
+  void OnStepsChanged();
   /// Sends the operation for the ports that are marked in the step's table.
   void Operate(EAnalysisOperation operation);
 

@@ -102,6 +102,10 @@ void CAnalysisState::WriteState(ByteWriter& out) const {
   out.Flag8(IsStarted());
 }
 
+void CAnalysisState::OnStepsChanged() {
+  if (run_) run_->OnStepsChanged();
+}
+
 bool CAnalysisState::SaveProgress() { return wizard_.SaveState(); }
 
 // Operations.

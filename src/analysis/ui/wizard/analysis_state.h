@@ -27,6 +27,7 @@ class CAnalysisState final : public COrdaneAnalysisState, public CSeqViewHandler
 
   bool IsStarted() const { return run_ ? run_->IsStarted() : wasStarted_; }
   bool HasLostPort() const { return run_ && run_->HasLostPort(); }
+  void OnStepsChanged();
 
   void OnButton1() override { OnNext(); }
   void OnButton2() override;

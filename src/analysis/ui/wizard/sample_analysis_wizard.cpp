@@ -172,9 +172,13 @@ void CSampleAnalysisWizard::Navigate(int button) {
   if (IsRunning() && !GetRunState()) GoTo(SelectSamples);
 }
 
+/// Also called when the operator has changed the steps.
 void CSampleAnalysisWizard::OnStateChanged() {
-  // A run reports a failure itself, and no other state is resumed.
-  std::ignore = SaveState();
+  if (CAnalysisState* run = GetRunState()) {
+    CountSteps();
+    run->OnStepsChanged();
+  }
+  std::ignore = SaveState();  // A run reports a failure itself, and no other state is resumed.
   IsRunning() ? controller_.AddStatePage() : controller_.RemoveStatePage();
 }
 
@@ -211,7 +215,7 @@ void CSampleAnalysisWizard::OnButton1() {
   usedPorts_ = {};
   progress_.abortedPorts = {};
   progress_.startedSteps = 0;
-  progress_.totalSteps = static_cast<std::int16_t>(progress_.steps.size());
+  CountSteps();
   Navigate(Next);
 }
 
@@ -269,8 +273,12 @@ bool CSampleAnalysisWizard::TakeNextStep() {
     if (progress_.currentStep->GetPortSample(port)) usedPorts_[port] = true;
   }
   ++progress_.startedSteps;
-  progress_.totalSteps = static_cast<std::int16_t>(progress_.startedSteps + steps.size());
+  CountSteps();
   return true;
+}
+
+void CSampleAnalysisWizard::CountSteps() {
+  progress_.totalSteps = static_cast<std::int16_t>(progress_.startedSteps + progress_.steps.size());
 }
 
 /// Its samples may have been edited since the sequence was started.

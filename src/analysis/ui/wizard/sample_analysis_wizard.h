@@ -65,6 +65,7 @@ class CSampleAnalysisWizard final : public CWizzardHandler {
   void ReleaseAllSteps();
   bool TakeNextStep();
   bool CanRunNextStep();
+  void CountSteps();
 
   CKQFrameInterface* CreateSelectionView(CInstrumentSystemFrame& frame);
   void EditReportDestinations();
