@@ -50,12 +50,11 @@ void CManualControlView5917::LabelElements() {
       valve->SetLabel(GetValveLabel(static_cast<int>(valve->GetValveNumber())));
     }
   }
-  for (const int index : {kLeftVacuumCaption, kRightVacuumCaption}) {
+  for (const int index : {kLeftVacuumCaption, kRightVacuumCaption, kServiceValveCaption}) {
     CMCControl& caption = *FindInGroup(Caption, index);
-    caption.SetPosition(caption.GetPosition() - QPoint(0, kVacuumCaptionLift));
-    ShowText(Caption, index, text::SchematicVacuum);
+    caption.SetPosition(caption.GetPosition() - QPoint(0, kCaptionLift));
+    ShowText(Caption, index, index == kServiceValveCaption ? text::SchematicServiceValve : text::SchematicVacuum);
   }
-  ShowText(Caption, kServiceValveCaption, text::SchematicServiceValve);
   for (int port = 0; port < int{kAnalyzerPorts}; ++port) {
     ShowText(SampleCaption, port, L"S:");
     ShowText(TargetCaption, port, L"T:");

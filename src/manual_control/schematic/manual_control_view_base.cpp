@@ -50,9 +50,12 @@ void CManualControlViewBase::paintEvent(QPaintEvent* event) {
   DrawBackdrop(painter);
   if (interactive_ && hasFocus_ && current_ != kNoElement)
     DrawFocusMark(painter, GetElement(current_).GetFocusBounds());
-  for (int index = 0; index < GetElementCount(); ++index) {
-    const CMCControl& element = GetElement(index);
-    if (element.IsEnabled() && event->region().intersects(PixelsOf(element, transform))) element.Draw(painter);
+  for (const bool pipes : {true, false}) {
+    for (int index = 0; index < GetElementCount(); ++index) {
+      const CMCControl& element = GetElement(index);
+      if (element.IsPipe() != pipes || !element.IsEnabled()) continue;
+      if (event->region().intersects(PixelsOf(element, transform))) element.Draw(painter);
+    }
   }
 }
 

@@ -19,6 +19,7 @@ inline constexpr QColor kMutedInk(100, 114, 130);
 inline constexpr QColor kPipe(112, 131, 151);
 inline constexpr QColor kOutline(51, 65, 82);
 inline constexpr QColor kHairline(186, 197, 209);
+inline constexpr QColor kFaintLine(217, 224, 232);
 inline constexpr QColor kPanel(241, 245, 249);
 inline constexpr QColor kFocus(29, 111, 219);
 

@@ -116,7 +116,7 @@ void CInstSchematicStatusView::Draw(QPainter& painter) {
 
     painter.setFont(GetSmallDialogFont());
     const QRect line(number.right(), kAir, column.right() - number.right(), lineHeight);
-    drawLine(line, ports_[port].status);
+    drawLine(ports_[port].detail.IsEmpty() ? line.adjusted(0, 0, 0, lineHeight) : line, ports_[port].status);
     drawLine(line.translated(0, lineHeight), ports_[port].detail);
   }
   drawLine(columnAt(kAnalyzerPorts), progress_);

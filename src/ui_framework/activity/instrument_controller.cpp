@@ -1,5 +1,7 @@
 #include "ui_framework/activity/instrument_controller.h"
 
+#include <QMdiArea>
+
 #include "foundation/msg_box.h"
 #include "foundation/profile.h"
 #include "texts/windows.h"
@@ -8,8 +10,24 @@
 #include "ui_framework/wizard/wizzard_handler.h"
 
 namespace {
-constexpr QPoint kFirstPosition(50, 5);
+
+/// For a frame whose place is not remembered: it leaves the title bars of the open ones in sight, room permitting.
+QPoint FreePosition(const QMdiSubWindow& frame) {
+  constexpr QPoint kFirstPosition(50, 5);
+  constexpr QPoint kCascadeStep(26, 26);
+  QPoint position = kFirstPosition;
+  const auto standsThere = [&](const QWidget* other) {
+    return other != &frame && !other->isHidden() && other->pos() == position;
+  };
+  const QMdiArea* workArea = frame.mdiArea();
+  if (!workArea) return position;
+  while (std::ranges::any_of(workArea->subWindowList(), standsThere)) position += kCascadeStep;
+  if (!workArea->isVisible()) return position;
+  const QSize room = (workArea->viewport()->size() - frame.size()).expandedTo({0, 0});
+  return {std::min(position.x(), room.width()), std::min(position.y(), room.height())};
 }
+
+}  // namespace
 
 CInstrumentControllerBase::CInstrumentControllerBase(std::shared_ptr<const ActivityUnit> unit,
                                                      const SActivityDescriptor& activity,
@@ -62,7 +80,7 @@ void CInstrumentControllerBase::OpenFrame(bool atStartUp) {
     UpdateTitle();
     frame_->setWindowIcon(LoadIcon(activity_.icon == IconId::None ? icon::Product : activity_.icon));
     frame_->ResizeClient(frame_->GetPreferredSize());
-    frame_->move(kFirstPosition);
+    frame_->move(FreePosition(*frame_));
     placement_.Attach(frame_, true);
   }
   OnFrameOpened(atStartUp);

@@ -17,6 +17,7 @@ enum Control {
   RateUnit = 2307,
   Power = 2308,
   PowerLabel = 2309,
+  PowerUnit = 2310,
   CoolingOpen = 2312,
   CoolingClosed = 2313,
   Note = 2315,
@@ -39,7 +40,7 @@ const Template kFurnaceForm{15056, L"Furnace of Port %1%", Column{
         Radio{ModePower, L"&Power control"},
     }},
     Pane{ServicePane, Indent{
-        Rows{{Label{PowerLabel, L"Po&wer:"}, Edit{Power}, Unit{L"%"}}},
+        Rows{{Label{PowerLabel, L"Po&wer:"}, Edit{Power}, Unit{PowerUnit, L"%"}}},
         Radios{CoolingOpen, {L"Cooling valve &open", L"Cooling valve &closed"}},
     }},
     Text{Note},
@@ -60,7 +61,8 @@ FurnaceDialog::FurnaceDialog(QWidget* parent, int port, bool raised, SFurnaceSet
                            ModeTemperature);
   mode->EnableWhenSelected(AddField<CKQNumericEditField>(Rate, &settings.heatingRate, RateLabel, RateUnit),
                            ModeTemperature);
-  mode->EnableWhenSelected(AddField<CKQNumericEditField>(Power, &settings.powerPercent, PowerLabel, 0), ModePower);
+  mode->EnableWhenSelected(AddField<CKQNumericEditField>(Power, &settings.powerPercent, PowerLabel, PowerUnit),
+                           ModePower);
   const CKQRadioField::CRadioData cooling{[&settings] { return settings.coolingValveOpen ? 0 : 1; },
                                           [&settings](int position) { settings.coolingValveOpen = position == 0; }};
   mode->EnableWhenSelected(AddField<CKQRadioField>(CoolingOpen, CoolingClosed, cooling), ModePower);

@@ -102,12 +102,14 @@ void DrawPortPanels(QPainter& painter) {
 
 void DrawManifold(QPainter& painter) {
   constexpr double kVacuumValveAxes[] = {12 * kCell, 96 * kCell};
-  constexpr double kLineY = 1.5 * kCell - kVacuumCaptionLift;
+  constexpr double kLineY = 1.5 * kCell - kCaptionLift;
   for (const double x : kVacuumValveAxes) {
     const QPointF end(x + 2.5 * kCell, kLineY);
     DrawPipe(painter, {QPointF(x, kCell), QPointF(x, kLineY), end});
     DrawArrowHead(painter, end, {1, 0});
   }
+  constexpr QPointF kThermometerTap(47 * kCell, 5.5 * kCell);
+  DrawPipe(painter, {kThermometerTap, kThermometerTap + QPointF(0, kCell)});
   DrawHeading(painter, {27 * kCell, -7, 12 * kCell, 14}, Qt::AlignHCenter, text::SchematicVacuumGauge);
   DrawHeading(painter, {41 * kCell, -7, 12 * kCell, 14}, Qt::AlignHCenter, text::SchematicManifold);
 }

@@ -55,8 +55,8 @@ inline constexpr QRect kExtent(-8, -22, 904, 548);
 /// Where the column of the first port begins, and the distance to the next.
 inline constexpr int kFirstPortEdge = 24;
 inline constexpr int kPortPitch = 112;
-/// How far the captions of the vacuum lines are raised from their cells, to stand at the ends of those lines.
-inline constexpr int kVacuumCaptionLift = 16;
+/// How far the three captions are raised from their cells, to stand level with what they name.
+inline constexpr int kCaptionLift = 16;
 
 std::span<const std::string_view> Rows();
 std::vector<std::unique_ptr<CMCControl>> MakePrototypes(CManualState& state);

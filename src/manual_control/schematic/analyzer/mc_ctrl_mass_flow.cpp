@@ -18,7 +18,7 @@ using namespace form;
 constexpr QSize kControllerSize(6 * sketch::kCell, 6 * sketch::kCell);
 constexpr double kPipeX = 2 * sketch::kCell;
 constexpr QRectF kBody(2, 6, 28, 34);
-constexpr QRectF kFirstLine(36, 8, 74, 15);
+constexpr QRectF kFirstLine(35, 8, 74, 15);
 
 enum Control { Flow = 2306, FullScale = 2307, GasConstant = 2308, FlowUnit = 2309, FullScaleUnit = 2310 };
 
@@ -40,7 +40,7 @@ unsigned short WholeFlow(double flow) {
 
 void DrawFlow(QPainter& painter, const QRectF& line, const QString& caption, double flow) {
   constexpr double kNumberLeft = 14;
-  constexpr double kUnitLeft = 42;
+  constexpr double kUnitLeft = 40;
   const QRectF number(line.left() + kNumberLeft, line.top(), kUnitLeft - kNumberLeft - 3, line.height());
   sketch::DrawText(painter, line, Qt::AlignLeft, caption, sketch::PlainFont(), sketch::kMutedInk);
   sketch::DrawText(painter, number, Qt::AlignRight, QString::number(std::trunc(flow + 0.5) + 0.0, 'f', 0),

@@ -46,6 +46,20 @@ void CMCCtrlVExhaustValve::Draw(QPainter& painter) const {
 CMCCtrl5917CoolingValve::CMCCtrl5917CoolingValve(char key, CManualState& state)
     : CMCCtrl5917Valve(key, Qt::Vertical, state, valve::kFirstCooling) {}
 
+QRectF CMCCtrl5917CoolingValve::GetPaintBounds() const {
+  return CMCCtrl5917Valve::GetPaintBounds().adjusted(0, 0, 0, 3 * sketch::kCell);
+}
+
+void CMCCtrl5917CoolingValve::Draw(QPainter& painter) const {
+  // The air line turns towards the furnace.
+  const QPointF outlet(GetSeat().x(), GetBounds().bottom());
+  const QPointF bend = outlet + QPointF(0, 2 * sketch::kCell);
+  const QPointF nozzle = bend + QPointF(2.5 * sketch::kCell, 0);
+  sketch::DrawPipe(painter, {outlet, bend, nozzle});
+  sketch::DrawArrowHead(painter, nozzle, {1, 0});
+  CMCCtrl5917Valve::Draw(painter);
+}
+
 void CMCCtrl5917CoolingValve::DoSetupMenu(zMenu& menu) const {
   if (!locked_) return CMCCtrl5917Valve::DoSetupMenu(menu);
   for (const CommandId item : {command::OpenValve, command::CloseValve, command::PulseValve})

@@ -69,6 +69,9 @@ class CMCCtrl5917CoolingValve final : public CMCCtrl5917Valve {
 
   void SetLocked(bool locked) { locked_ = locked; }
 
+  QRectF GetPaintBounds() const override;
+  void Draw(QPainter& painter) const override;
+
   void DoSetupMenu(zMenu& menu) const override;
   void Activate(QWidget& view) override;
   bool OnKey(int key, Qt::KeyboardModifiers modifiers) override;

@@ -34,6 +34,8 @@ class CMCControl {
   virtual QRectF GetPaintBounds() const;
   /// What the view frames to mark the current element; inside the paint bounds.
   virtual QRectF GetFocusBounds() const { return bounds_; }
+  /// Pipes are painted first, so that they end beneath whatever they lead to.
+  virtual bool IsPipe() const { return false; }
   /// Paints over what lies beneath. Pen, brush and font need not be restored.
   virtual void Draw(QPainter& painter) const = 0;
 

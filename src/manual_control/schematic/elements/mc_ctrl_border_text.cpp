@@ -16,14 +16,15 @@ void CMCCtrlBorderText::Draw(QPainter& painter) const {
     case EStyle::Caption:
       return DrawText(painter, frame, Qt::AlignLeft, text, PlainFont(), kMutedInk);
     case EStyle::Tag:
-      DrawBox(painter, frame, frame.height() / 2, text.isEmpty() ? kPaper : kPanel, text.isEmpty() ? kHairline : kPipe);
+      DrawBox(painter, frame, frame.height() / 2, text.isEmpty() ? kPaper : kPanel,
+              text.isEmpty() ? kFaintLine : kPipe);
       return DrawText(painter, inside, Qt::AlignHCenter, text, BoldFont(), kInk);
     case EStyle::Warning:
       DrawBox(painter, frame, kRadius, Qt::red);
       return DrawText(painter, inside, Qt::AlignHCenter, text, BoldFont(), kOperable);
     case EStyle::Readout:
     case EStyle::TwoLineReadout:
-      DrawBox(painter, frame, kRadius, kPaper, kHairline);
+      DrawBox(painter, frame, kRadius, text.isEmpty() ? kPanel : kPaper, text.isEmpty() ? kFaintLine : kHairline);
       return DrawReading(painter, inside);
   }
 }

@@ -39,6 +39,7 @@ class PipePiece final : public CMCControl {
   explicit PipePiece(const SPiece& piece)
       : CMCControl(piece.key, {piece.cells * sketch::kCell, sketch::kCell}, element_menu::None), piece_(piece) {}
 
+  bool IsPipe() const override { return true; }
   bool TakesParameter() const override { return !piece_.orientationCodes.empty(); }
 
   std::unique_ptr<CMCControl> Copy(QPoint position, char parameter) const override {
