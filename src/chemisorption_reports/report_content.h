@@ -58,6 +58,9 @@ struct SPlotSeries {
   std::vector<bool> used{};
   /// The fitted line or curve. Without one, the points are joined.
   PointTable fitted{};
+  /// Numbers of the standard looks. Without them, the series' place in its plot decides.
+  std::optional<int> color{};
+  std::optional<int> marker{};
 };
 
 using PlotSeriesList = std::vector<SPlotSeries>;

@@ -128,8 +128,9 @@ void DrawSeries(CReportGraphData& graph, const SPlotLayout& layout, const CPlotD
     CRSGraphCurveData* curve = graph.AddCurve(one.name, x, kXAxisId, y, kYAxisId);
     curve->SetGraphType(TypeOf(one, options));
     curve->SetLineFlag(false);
-    curve->SetColor(CurveColorForIndex(index));
-    curve->SetMarker(CurveMarkerForIndex(++index));
+    curve->SetColor(CurveColorForIndex(one.color.value_or(index)));
+    curve->SetMarker(CurveMarkerForIndex(one.marker.value_or(index) + 1));
+    ++index;
     if (!one.used.empty()) {
       CDataSetColumn* mask = NewColumn(columns);
       for (bool used : one.used) mask->AddDouble(used);

@@ -62,7 +62,8 @@ void SampleIsotherm::LeaveOut(const std::function<bool(const CKQPoint&)>& unusab
 }
 
 SPlotSeries SampleIsotherm::MakeSeries(const std::function<CKQPoint(const CKQPoint&)>& transform) const {
-  SPlotSeries series{GetName()};
+  const int look = static_cast<int>(kind_);
+  SPlotSeries series{.name = GetName(), .color = look, .marker = look};
   for (int i = 0; i < points_.GetCount(); ++i) {
     const CKQPoint point = transform(points_[i]);
     if (!std::isfinite(point.x) || !std::isfinite(point.y)) continue;

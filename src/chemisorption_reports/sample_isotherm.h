@@ -33,7 +33,8 @@ class SampleIsotherm {
   /// Takes the mark from the points that a fit cannot use.
   void LeaveOut(const std::function<bool(const CKQPoint&)>& unusable);
 
-  SPlotSeries MakeSeries() const { return {GetName(), points_, used_}; }
+  /// Each kind of isotherm has the same look in every plot.
+  SPlotSeries MakeSeries() const { return MakeSeries(std::identity()); }
   /// The series of the transformed points, without those that have no transform.
   SPlotSeries MakeSeries(const std::function<CKQPoint(const CKQPoint&)>& transform) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStringList>
 #include <string>
 #include <vector>
 
@@ -15,19 +16,27 @@ inline std::vector<std::string> PageNames(const CReportModel& model) {
 }
 
 /// The tables of a page as they read: titles, and rows with a blank between their cells. The header is left out.
-inline std::string TextOf(const CReportTypeData& page) {
-  std::string text;
+inline QStringList PageRows(const CReportTypeData& page) {
+  QStringList rows;
   for (const auto& item : page.GetItems()) {
     const auto* table = dynamic_cast<const CReportTableData*>(item.get());
     if (!table) continue;
-    text += table->GetTitle().ToUtf8() + '\n';
+    if (!table->GetTitle().IsEmpty()) rows.append(table->GetTitle().ToQString());
     for (int row = 0; row < table->GetRowCount(); ++row) {
       CStr line;
-      for (const STableColumnInfo* column : table->GetVisibleColumns()) line += L" " + column->GetCellText(row).Trim();
-      text += line.Trim().ToUtf8() + '\n';
+      for (const STableColumnInfo* column : table->GetVisibleColumns()) line += L" " + column->GetCellText(row);
+      rows.append(line.ToQString().simplified());
     }
   }
-  return text;
+  return rows;
 }
+
+/// Empty when the model has no such page.
+inline QStringList PageRows(const CReportModel& model, const QString& page) {
+  const CReportTypeData* found = model.FindPage(page.toStdWString());
+  return found ? PageRows(*found) : QStringList();
+}
+
+inline std::string TextOf(const CReportTypeData& page) { return PageRows(page).join(u'\n').toStdString() + '\n'; }
 
 }  // namespace test

@@ -1,4 +1,5 @@
-// make_sample_files HOME writes the default sample into a home folder that holds the adsorptives already.
+// make_sample_files HOME writes the default sample and the examples into a home folder that holds the adsorptives
+// already.
 
 #include <QCoreApplication>
 #include <filesystem>
@@ -8,6 +9,8 @@
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_method/tasks/evacuation_task.h"
 #include "chemisorption_method/tasks/flow_task.h"
+#include "chemisorption_reports/report_catalogue.h"
+#include "example_catalyst.h"
 #include "foundation/storage/file_manager.h"
 
 namespace {
@@ -22,7 +25,9 @@ constexpr double kReductionTemperature = 100;
 constexpr double kTaskMinutes = 10;
 constexpr double kTargetPressures[] = {100, 140, 180, 220, 260, 300, 340, 380, 420, 460};
 
-/// Ticked in every shipped sample, as far as the catalogue has them.
+/// In °C. The heat of adsorption needs several.
+constexpr int kExampleTemperatures[] = {35, 55, 75};
+
 constexpr ReportId kReports[] = {report_id::ChemIsotherm, report_id::ChemDifference};
 
 GasDescription Describe(const CGasAdsAdsorptiveData& gas) {
@@ -67,10 +72,19 @@ bool SetUpMethod(COrdaneSample& sample, const CStr& home) {
 }
 
 bool WriteDefaultSample(CFileManager& manager, const CStr& home) {
-  const CFileSpec path = home + kDefaultSample;
-  path.Delete();
-  COrdaneDefaultSample sample(&manager, path, EAccessMode::Edit);
+  COrdaneDefaultSample sample(&manager, home + kDefaultSample, EAccessMode::Edit);
   return SetUpMethod(sample, home) && sample.Save();
+}
+
+bool WriteExamples(CFileManager& manager, const CStr& home) {
+  return std::ranges::all_of(kExampleTemperatures, [&](int celsius) {
+    const CFileSpec path = home + L"samples/Example Pt " + CStr::FromInt(celsius) + L"C.SMP";
+    path.Delete();
+    COrdaneSample sample(&manager, path, EAccessMode::Edit);
+    if (!SetUpMethod(sample, home)) return false;
+    MakeExampleCatalyst(sample, celsius);
+    return sample.Save();
+  });
 }
 
 }  // namespace
@@ -85,11 +99,16 @@ int main(int argc, char** argv) {
   BuildProductFeatureTable(kProduct);
   CFileManager manager(kProduct, /*noCache=*/true);
 
-  // The report types that the samples' options hold.
+  // The report types start from their own defaults, not from those of an earlier build's file.
+  const CFileSpec defaultSample = home + kDefaultSample;
+  defaultSample.Delete();
   CReportListBase catalogue;
   SetChemisorptionCatalogue(&catalogue);
 
-  if (WriteDefaultSample(manager, home)) return 0;
+  if (FillOrdaneReportCatalogue(catalogue, manager, defaultSample) && WriteDefaultSample(manager, home) &&
+      WriteExamples(manager, home)) {
+    return 0;
+  }
   std::cerr << argv[1] << ": cannot write the sample files\n";
   return 1;
 }

@@ -45,15 +45,14 @@ std::vector<SPlotLayout> COrdaneDifferenceReportType::DescribePlots() const {
   return {{LoadFormat(text::NamedPlotTitle) % GetDefaultName(), PressureAxis(), QuantityAxis()}};
 }
 
-SResultSection COrdaneDifferenceReportType::DescribeUptake(const CStr& title, const SIsothermFit& fit,
-                                                           const CAD& data) const {
+SResultSection COrdaneDifferenceReportType::DescribeUptake(const CStr& title, const CStr& label,
+                                                           const SIsothermFit& fit, const CAD& data) const {
   SResultSection section{title};
   if (!fit.IsFitted()) {
-    section.Add(text::UptakeAtZeroLabel,
-                data.HasRepeatAnalysis() ? DescribeFailure(fit.status) : text::NoRepeatAnalysis);
+    section.Add(label, data.HasRepeatAnalysis() ? DescribeFailure(fit.status) : text::NoRepeatAnalysis);
     return section;
   }
-  section.Add(text::UptakeAtZeroLabel, QuantityText(fit.line.intercept, ErrorOf(fit, fit.line.interceptError)));
+  section.Add(label, QuantityText(fit.line.intercept, ErrorOf(fit, fit.line.interceptError)));
   section.Add(text::SlopeLabel, SlopeText(fit.line.slope, ErrorOf(fit, fit.line.slopeError)));
   section.Add(text::PointsUsedLabel, CStr::FromInt(fit.transformed.GetCount()));
   AddMetalResults(section, data, fit.line.intercept);
@@ -67,9 +66,10 @@ SSampleResults COrdaneDifferenceReportType::Evaluate(const CAD& data) const {
   const SIsothermFit strong = FitLine(difference, 0);
   if (!total.IsFitted()) return SSampleResults::Failure(DescribeFailure(total.status));
 
-  SSampleResults results{.sections = {BeginResults(), DescribeUptake(text::TotalUptakeTitle, total, data),
-                                      DescribeUptake(text::StrongUptakeTitle, strong, data)},
-                         .plots = {{MakeLineSeries(first, total, 0)}}};
+  SSampleResults results{
+      .sections = {BeginResults(), DescribeUptake(text::TotalUptakeTitle, text::TotalUptakeLabel, total, data),
+                   DescribeUptake(text::StrongUptakeTitle, text::StrongUptakeLabel, strong, data)},
+      .plots = {{MakeLineSeries(first, total, 0)}}};
   AppendColumns(results.table, first);
   if (!difference.GetPoints().IsEmpty()) {
     AppendColumns(results.table, difference);

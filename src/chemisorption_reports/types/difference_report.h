@@ -19,5 +19,5 @@ class COrdaneDifferenceReportType final : public CUptakeReportType {
   SSampleResults Evaluate(const CAD& data) const override;
 
  private:
-  SResultSection DescribeUptake(const CStr& title, const SIsothermFit& fit, const CAD& data) const;
+  SResultSection DescribeUptake(const CStr& title, const CStr& label, const SIsothermFit& fit, const CAD& data) const;
 };

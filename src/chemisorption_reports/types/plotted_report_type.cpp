@@ -11,9 +11,15 @@ namespace {
 
 CStr NameOf(const CAD& data) { return data.GetFileSpec().GetBaseName(); }
 
-void AppendNamed(PlotSeriesList& list, const PlotSeriesList& series, const CStr& sample) {
-  for (const SPlotSeries& one : series)
-    list.emplace_back(one).name = series.size() == 1 ? sample : sample + L": " + one.name;
+/// The colour tells the samples apart. So does the marker, unless it is needed to tell a sample's `several` series
+/// apart.
+void AppendSample(PlotSeriesList& list, const PlotSeriesList& series, const CStr& name, int number, bool several) {
+  for (const SPlotSeries& one : series) {
+    SPlotSeries& added = list.emplace_back(one);
+    added.name = several ? name + L": " + one.name : name;
+    added.color = number;
+    if (!several) added.marker = number;
+  }
 }
 
 }  // namespace
@@ -50,8 +56,12 @@ PlotSeriesList CPlottedReportType::GetSeries(int plot, bool withOverlays) const 
   if (plot >= std::ssize(results_.plots)) return {};
   if (!withOverlays || overlays_.empty()) return results_.plots[plot];
   PlotSeriesList series;
-  AppendNamed(series, results_.plots[plot], sampleName_);
-  for (const Overlay& overlay : overlays_) AppendNamed(series, overlay.plots[plot], overlay.name);
+  const bool several =
+      results_.plots[plot].size() > 1 ||
+      std::ranges::any_of(overlays_, [plot](const Overlay& overlay) { return overlay.plots[plot].size() > 1; });
+  AppendSample(series, results_.plots[plot], sampleName_, 0, several);
+  for (int number = 0; const Overlay& overlay : overlays_)
+    AppendSample(series, overlay.plots[plot], overlay.name, ++number, several);
   return series;
 }
 

@@ -57,7 +57,9 @@ void COrdaneInteractiveReport::DrawIsotherms() {
   }
   for (int i = 1; type_.GetOverlayFlag() && i < generator_->GetCount(); ++i) {
     const CAD& overlay = *generator_->GetAt(i);
-    series.push_back({overlay.GetFileSpec().GetBaseName(), SampleIsotherm(overlay, EIsotherm::First).GetPoints()});
+    SPlotSeries& added = series.emplace_back(SampleIsotherm(overlay, EIsotherm::First).MakeSeries());
+    added.name = overlay.GetFileSpec().GetBaseName();
+    added.color = std::ssize(kAllIsotherms) + i - 1;
   }
   DrawSeries(*GetGraph(kRangePane), RangePlotLayout(), CPlotData(), series, ClearCurves(kRangePane));
   GetRangeWindow()->Update(EReportUpdate::Reload);

@@ -59,8 +59,9 @@ void RangeEditor::UpdateGraph(int pane, CReportGraphData& graph) {
 }
 
 void RangeEditor::FillValueList(CReportOptionsTable& values) {
-  for (const SResultSection& section : fit_.GetResults().sections) {
-    if (section.title != fit_.GetTableTitle()) values.AddRow({}, section.title);
+  // The pane has no room for the sections' titles; the first section only gives the range.
+  for (int index = 0; const SResultSection& section : fit_.GetResults().sections) {
+    if (index++ > 1) values.AddBlankRow();
     for (const SResultRow& row : section.rows) values.AddRow(row.label, row.value);
   }
   for (const CStr& error : fit_.GetErrors()) values.AddRow({}, error);

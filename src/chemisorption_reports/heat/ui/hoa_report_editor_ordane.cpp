@@ -23,6 +23,13 @@ const Template kHeatOfAdsorptionForm{
         Check{CHOAReportEditorOrdane::WithDifference, L"Also from the di&fferences (strongly bound gas)"},
     })};
 
+/// The answer comes from the folder's cache, which does not know a file that was copied there.
+bool IsOwnSample(CFileSubsystem& files, const CFileSpec& file) {
+  if (files.IsFileOpenMode1(file)) return true;
+  files.GetFileManager().RefreshFolder(file);
+  return files.IsFileOpenMode1(file);
+}
+
 /// `settings` are those to start with, and receive those that the user leaves.
 void OpenHOAEditor(QWidget* parent, std::wstring& settings) {
   CHOAReportEditorOrdane editor(parent, *GetFileSubsystem());
@@ -50,7 +57,7 @@ CHOAReportEditorOrdane::CHOAReportEditorOrdane(QWidget* parent, CFileSubsystem& 
 
 bool CHOAReportEditorOrdane::AreOrdaneFieldsVisible() const {
   return std::ranges::any_of(GetSettings().samples,
-                             [this](const CHOASampleData& sample) { return files_.IsFileOpenMode1(sample.file); });
+                             [this](const CHOASampleData& sample) { return IsOwnSample(files_, sample.file); });
 }
 
 void CHOAReportEditorOrdane::OnFileListChanged() {
@@ -60,7 +67,7 @@ void CHOAReportEditorOrdane::OnFileListChanged() {
 }
 
 std::optional<DBathTemp> CHOAReportEditorOrdane::GetBathTemperature(const CFileSpec& file) {
-  const auto sample = files_.IsFileOpenMode1(file) ? OpenSampleForReport(&files_.GetFileManager(), file) : nullptr;
+  const auto sample = IsOwnSample(files_, file) ? OpenSampleForReport(&files_.GetFileManager(), file) : nullptr;
   if (!sample || sample->GetCollectedData().GetFirstSeries().IsEmpty()) return std::nullopt;
   return DBathTemp(sample->GetCollectedData().GetAnalysisTemperature() + kStandardTemperature);
 }

@@ -1,0 +1,96 @@
+#include <QTest>
+
+#include "chemisorption_reports/ordane_report_gen.h"
+#include "chemisorption_reports/types/fit_report_type.h"
+#include "chemisorption_reports/ui/range_editor.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_views/graph/plot_library.h"
+#include "support/figure.h"
+#include "support/report_samples.h"
+
+namespace {
+
+constexpr int kManyPoints = 1000;
+
+std::unique_ptr<COrdaneSample> MakeSample(test::ReportSamples& samples, const CStr& name, int points) {
+  PointTable first;
+  PointTable repeat;
+  for (int i = 1; i <= points; ++i) {
+    const double pressure = 800.0 * i / points;
+    first.Add({pressure, 2.4 * pressure / (60 + pressure)});
+    repeat.Add({pressure + 0.1, 1.1 * pressure / (90 + pressure)});
+  }
+  return samples.Make(name, first, repeat);
+}
+
+double SecondsPerReport(test::ReportSamples& samples, int points) {
+  std::vector<CStr> overlays;
+  for (int i = 0; i < OverlayList::kCapacity; ++i) {
+    overlays.push_back(CStr::FromInt(points) + L"-" + CStr::FromInt(i) + L".SMP");
+    if (!MakeSample(samples, overlays.back(), points)->Save()) throw std::runtime_error("An overlay was not saved");
+  }
+  const auto sample = MakeSample(samples, L"own.SMP", points);
+  sample->GetReportOptions().GetOverlays().SetNames(overlays);
+  return SecondsPerRun([&] {
+    CReportModel model;
+    if (!COrdaneReportGen(*sample, &model).GetPrepErrors().empty()) throw std::runtime_error("The report has errors");
+  });
+}
+
+double SecondsPerDragStep(RangeEditor& editor, const CPressureRange& range) {
+  CReportGraphRangeWin& window = *editor.GetRangeWindow();
+  const QPointF start = window.ToPixel(range.GetFrom(), 1);
+  QTest::mousePress(&window, Qt::LeftButton, {}, start.toPoint());
+  int step = 0;
+  const double seconds = SecondsPerRun([&] {
+    const QPointF to = start + QPointF(10 + ++step % 50, 0);
+    QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&window, &move);
+    QApplication::processEvents();
+  });
+  if (range.GetFrom() == 0) throw std::runtime_error("The range was not dragged");
+  return seconds;
+}
+
+double SecondsPerReplot(const CReportGraphWin& window) {
+  const auto values = [](const CDataSetColumn* column) {
+    return QVector<double>(column->GetDoubles().begin(), column->GetDoubles().end());
+  };
+  QCustomPlot plot;
+  for (const auto& first : window.GetGraph()->GetCurves()) {
+    for (const CRSGraphCurveData* curve = first.get(); curve; curve = curve->GetSubCurve()) {
+      QCPGraph* drawn = plot.addGraph();
+      drawn->setData(values(curve->GetXDataSet()), values(curve->GetYDataSet()));
+      if (curve->GetGraphType() == EGraphType::Points) drawn->setLineStyle(QCPGraph::lsNone);
+      if (curve->GetGraphType() != EGraphType::Curve) drawn->setScatterStyle({QCPScatterStyle::ssCircle, 7});
+    }
+  }
+  plot.rescaleAxes();
+  plot.resize(window.size());
+  plot.show();
+  QApplication::processEvents();
+  return SecondsPerRun([&] { plot.replot(QCustomPlot::rpImmediateRefresh); });
+}
+
+}  // namespace
+
+/// All reports with 25 overlays: 1,000 points to a series over 100.
+BENCH_FIGURE(report_growth) {
+  test::ReportSamples samples;
+  return SecondsPerReport(samples, kManyPoints) / SecondsPerReport(samples, kManyPoints / 10);
+}
+
+/// One step of dragging the range of a Langmuir fit, from the mouse event to the editor's four painted panes, over a
+/// bare replot of the curves of its two graphs.
+BENCH_FIGURE(drag_vs_replot) {
+  test::ReportSamples samples;
+  const auto sample = MakeSample(samples, L"own.SMP", kManyPoints);
+  auto& fit = test::ReportSamples::Report<CFitReportType>(*sample, report_id::ChemLangmuir);
+  RangeEditor editor(nullptr, fit, test::ReportSamples::Report<CReportTypeBase>(*sample, report_id::ChemIsotherm),
+                     std::make_shared<COrdaneReportGen>(*sample));
+  editor.resize(1200, 750);
+  editor.show();
+  QApplication::processEvents();
+  return SecondsPerDragStep(editor, fit.GetPressureRange()) /
+         (SecondsPerReplot(*editor.GetGraphWindow(RangeEditor::TopLeft)) + SecondsPerReplot(*editor.GetRangeWindow()));
+}

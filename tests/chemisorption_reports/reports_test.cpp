@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "chemisorption_reports/ordane_report_gen.h"
+#include "chemisorption_reports/types/langmuir_report.h"
+#include "chemisorption_reports/types/sinfelt_report.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/report_model.h"
+#include "support/captured_messages.h"
+#include "support/driver.h"
+#include "support/report_samples.h"
+#include "support/report_text.h"
+#include "texts/chem_reports.h"
+#include "units/base_units.h"
+#include "units/unit_kinds.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+const PointTable kFirst{{100, 0.66}, {200, 0.72}, {300, 0.78}};
+const PointTable kRepeat{{100, 0.26}, {200, 0.32}, {300, 0.38}};
+
+MATCHER_P(Says, words, std::string("says ") + words) { return arg.contains(QString::fromUtf8(words)); }
+auto HasRows(const QStringList& rows) { return IsSupersetOf(rows.begin(), rows.end()); }
+
+PointTable Isotherm(double (*quantity)(double)) {
+  PointTable points;
+  for (double pressure : {10, 25, 60, 150, 400}) points.Add({pressure, quantity(pressure)});
+  return points;
+}
+
+class Reports : public testing::Test, public test::ReportSamples {
+ protected:
+  /// Runs the sample's reports, and answers the names of the pages.
+  QStringList Run(COrdaneSample& sample) {
+    model_ = std::make_unique<CReportModel>();
+    sample.FillReport(*model_);
+    QStringList names;
+    for (const std::string& name : test::PageNames(*model_)) names.append(name.c_str());
+    return names;
+  }
+  QStringList Rows(const QString& page) const { return test::PageRows(*model_, page); }
+  QStringList Rows(COrdaneSample& sample, const QString& page) {
+    Run(sample);
+    return Rows(page);
+  }
+  QStringList Curves(const CStr& page) const {
+    QStringList names;
+    for (const auto& item : model_->FindPage(page)->GetItems()) {
+      const auto* graph = dynamic_cast<CReportGraphData*>(item.get());
+      for (int i = 0; graph && graph->GetCurve(i); ++i) names.append(graph->GetCurve(i)->GetName().ToQString());
+    }
+    return names;
+  }
+
+  test::CapturedMessages messages;
+
+ private:
+  std::unique_ptr<CReportModel> model_;
+};
+
+TEST_F(Reports, GiveTheUptakesAndTheMetalResultsAgainAndAgain) {
+  const auto sample = Make(L"a.SMP", kFirst, kRepeat);
+  const QStringList pages = Run(*sample);
+  EXPECT_THAT(pages,
+              ElementsAre("Isotherm Table", "Isotherm Plot", "Difference Results", "Difference Plot", "Sinfelt Results",
+                          "Sinfelt Plot", "Langmuir Results", "Langmuir Plot", "Freundlich Results", "Freundlich Plot",
+                          "Temkin Results", "Temkin Plot", "Options Report", "Sample Log"));
+  const QStringList strong{"Metal dispersion: 69.63 %", "Metal surface area: 1.7195 m²/g of sample",
+                           "171.95 m²/g of metal", "Crystallite size: 1.627 nm"};
+  EXPECT_THAT(Rows("Difference Results"),
+              HasRows({"Total uptake: 0.6000 ± 0.0000 cm³/g STP", "Strongly bound uptake: 0.4000 ± 0.0000 cm³/g STP"}));
+  EXPECT_THAT(Rows("Difference Results"), HasRows(strong));
+  EXPECT_THAT(Rows("Sinfelt Results"), HasRows({"Strongly bound uptake: 0.4000 ± 0.0000 cm³/g STP"}));
+  EXPECT_THAT(Rows("Sinfelt Results"), HasRows(strong));
+
+  std::vector<QStringList> before;
+  for (const QString& page : pages) before.push_back(Rows(page));
+  EXPECT_EQ(Run(*sample), pages);
+  for (size_t i = 0; const QString& page : pages) EXPECT_EQ(Rows(page), before[i++]);
+
+  SetOption(EOption::ServiceMode);
+  EXPECT_THAT(Run(*sample), Contains("Manufacturing Isotherm"));
+}
+
+TEST_F(Reports, RecoverTheConstantsOfTheModelsInTheUsersUnits) {
+  const auto langmuir = Make(L"a.SMP", Isotherm([](double p) { return 2 * 0.05 * p / (1 + 0.05 * p); }));
+  EXPECT_THAT(Rows(*langmuir, "Langmuir Results"),
+              HasRows({"Monolayer capacity Qm: 2.0000 ± 0.0000 cm³/g STP", "Langmuir constant b: 0.050000 1/mmHg"}));
+
+  const auto split = Make(L"b.SMP", Isotherm([](double p) { return 3 / (1 + 2 / std::sqrt(p)); }));
+  Report<CLigarLangmuirReportType>(*split, report_id::ChemLangmuir).dissociative = true;
+  EXPECT_THAT(Rows(*split, "Langmuir Results"), Contains(Says("Qm: 3.0000")));
+  EXPECT_THAT(Rows("Langmuir Results"), Contains(Says("b: 0.50000")));
+
+  const auto freundlich = Make(L"c.SMP", Isotherm([](double p) { return 2 * std::sqrt(p); }));
+  EXPECT_THAT(Rows(*freundlich, "Freundlich Results"),
+              HasRows({"Exponent n: 2.0000 ± 0.0000", "Constant K: 2.0000 ± 0.0000 cm³/g STP at 1 mmHg"}));
+
+  const auto temkin = Make(L"d.SMP", Isotherm([](double p) { return 10 * std::log(2 * p); }));
+  EXPECT_THAT(Rows(*temkin, "Temkin Results"), HasRows({"Binding constant K: 2.0000 ± 0.0000 1/mmHg"}));
+
+  // 1 kPa is 7.50062 mmHg, and 1 mmol is 22.414 cm3.
+  const QStringList metal = Rows(*langmuir, "Langmuir Results").filter("Metal");
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  GetBaseUnits().SetActiveUnit(GasAmountAdsorbed_T::Instance(), EUnit::Mmol);
+  EXPECT_THAT(Rows(*temkin, "Temkin Results"), HasRows({"Binding constant K: 15.001 ± 0.000 1/kPa"}));
+  EXPECT_THAT(Rows(*langmuir, "Langmuir Results"), HasRows({"Langmuir constant b: 0.37503 1/kPa"}));
+  EXPECT_THAT(Rows("Langmuir Results"), Contains(Says("Qm: 0.0892")));
+  EXPECT_EQ(Rows("Langmuir Results").filter("Metal"), metal);
+}
+
+TEST_F(Reports, FitOnlyThePointsThatCount) {
+  // The repeat does not reach the first point, the third is an outlier, and the last lies beyond the range.
+  const auto sample = Make(L"a.SMP", {{10, 0.606}, {100, 0.66}, {150, 0.9}, {200, 0.72}, {300, 0.78}, {400, 2}},
+                           {{100, 0.26}, {150, 0.29}, {200, 0.32}, {300, 0.38}, {400, 0.44}});
+  Report<CFitReportType>(*sample, report_id::ChemDifference).GetPressureRange().Set(350, 0, false);
+  COrdaneReportGen(*sample).GetAt(0)->SetExclusions(report_id::ChemDifference, {false, false, true});
+
+  EXPECT_THAT(Rows(*sample, "Difference Results"),
+              HasRows({"Total uptake: 0.6000 ± 0.0000 cm³/g STP", "Points in fit: 4",
+                       "Strongly bound uptake: 0.4000 ± 0.0000 cm³/g STP", "Points in fit: 3"}));
+  EXPECT_THAT(Rows("Langmuir Results"), HasRows({"Points in fit: 6"}));
+}
+
+TEST_F(Reports, SinfeltTakesTheLinesAtItsReferencePressure) {
+  const auto sample = Make(L"a.SMP", kFirst, {{100, 0.26}, {200, 0.36}});
+  EXPECT_THAT(Rows(*sample, "Sinfelt Results"), HasRows({"Strongly bound uptake: 0.4000 cm³/g STP"}));
+  Report<COrdaneSinfeltReportType>(*sample, report_id::ChemSinfelt).referencePressure.SetValue(250);
+  EXPECT_THAT(Rows(*sample, "Sinfelt Results"), HasRows({"Strongly bound uptake: 0.3400 cm³/g STP"}));
+}
+
+TEST_F(Reports, SayWhyAMetalResultIsMissing) {
+  const std::pair<void (*)(Metal&), const char*> cases[] = {
+      {[](Metal& metal) { metal.percentOfSample.SetValue(0); }, "the sample has no active metal"},
+      {[](Metal& metal) { metal.density.SetValue(0); }, "Crystallite size: Not available"},
+      {[](Metal& metal) { metal.stoichiometry.Remove(L"Hydrogen"); }, "No stoichiometry factor: platinum"},
+  };
+  for (const auto& [spoil, words] : cases) {
+    const auto sample = Make(L"a.SMP", kFirst, kRepeat);
+    spoil(Platinum(*sample));
+    EXPECT_THAT(Rows(*sample, "Sinfelt Results"), Contains(Says(words)));
+  }
+
+  const auto inert = Make(L"a.SMP", kFirst, {{100, 0.65995}, {200, 0.71995}, {300, 0.77995}});
+  EXPECT_THAT(Rows(*inert, "Sinfelt Results"), Contains(Says("no measurable uptake")));
+  EXPECT_THAT(Rows("Sinfelt Results"), Not(Contains(Says("dispersion"))));
+}
+
+TEST_F(Reports, SayWhyTheyCannotBeMade) {
+  const auto once = Make(L"a.SMP", kFirst);
+  Report<CFitReportType>(*once, report_id::ChemLangmuir).GetPressureRange().Set(150, 250, false);
+  auto& temkin = Report<CFitReportType>(*once, report_id::ChemTemkin);
+  temkin.tableSelected = temkin.plots[0].selected = false;
+  EXPECT_EQ(Run(*once).front(), "Errors");
+  EXPECT_THAT(Rows("Errors"), Contains(Says("Temkin")));
+  EXPECT_THAT(Rows("Difference Results"), Contains(Says("0.6000")));
+  EXPECT_THAT(Rows("Difference Results"), Contains(Says("there is no repeat analysis")));
+  EXPECT_THAT(Rows("Sinfelt Report"), Contains(Says("needs a repeat analysis")));
+  EXPECT_THAT(Rows("Langmuir Report"), Contains(Says("Fewer than two points")));
+
+  const auto empty = Make(L"b.SMP", {});
+  const QStringList pages = Run(*empty);
+  ASSERT_FALSE(pages.isEmpty());
+  EXPECT_THAT(Rows(pages.front()), Contains(Says("no ")));
+}
+
+TEST_F(Reports, OverlaysAddCurvesAndChangeNoResult) {
+  ASSERT_TRUE(Make(L"other.SMP", {{50, 1}, {150, 2}, {250, 2.5}})->Save());
+  test::WriteFile(Path(L"text.SMP"), "no sample");
+  const auto sample = Make(L"a.SMP", kFirst, kRepeat);
+  QStringList pages = Run(*sample);
+  std::map<QString, QStringList> alone;
+  for (const QString& page : pages.filter("Results") + pages.filter("Table")) alone[page] = Rows(page);
+
+  sample->GetReportOptions().GetOverlays().SetNames({L"gone.SMP", L"other.SMP", L"text.SMP"});
+  pages.prepend("Errors");
+  EXPECT_EQ(Run(*sample), pages);
+  EXPECT_THAT(Rows("Errors"), ElementsAre("Report Preparation Errors", Says("samples/gone.SMP was not found"),
+                                          Says("text.SMP is not a readable")));
+  for (const auto& [page, rows] : alone) EXPECT_EQ(Rows(page), rows);
+  EXPECT_THAT(Curves(L"Langmuir Plot"), ElementsAre("a", "other"));
+  EXPECT_THAT(Curves(L"Difference Plot"), ElementsAre("a: First analysis", "a: Difference", "other: First analysis"));
+  EXPECT_THAT(Rows("Sinfelt Plot"), Contains(Says("other.SMP is not plotted")));
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(Reports, KeepTheirOptionsInTheSample) {
+  {
+    const auto sample = Make(L"a.SMP", kFirst, kRepeat);
+    auto& sinfelt = Report<COrdaneSinfeltReportType>(*sample, report_id::ChemSinfelt);
+    sinfelt.geometryFactor.SetValue(5);
+    sinfelt.referencePressure.SetValue(200);
+    sinfelt.GetPressureRange().Set(50, 250, false);
+    sinfelt.plots[0].selected = false;
+    ASSERT_TRUE(sample->Save());
+  }
+  const auto sample = OpenSampleForReport(&folders.manager, Path(L"a.SMP"));
+  EXPECT_THAT(Run(*sample), Not(Contains("Sinfelt Plot")));
+  EXPECT_THAT(Rows("Sinfelt Results"), HasRows({"Pressure range: 50 to 250 mmHg", "Reference pressure: 200 mmHg",
+                                                "Crystallite size: 1.356 nm"}));
+}
+
+TEST_F(Reports, CatalogueTakesTheUsersTypeInItsPlaceAndEndsAtATypeThatFails) {
+  const auto ids = [](const CReportListBase& list) {
+    std::vector<ReportId> found;
+    for (int i = 0; i < list.GetCount(); ++i) found.push_back(list.GetAt(i)->GetOptionCode());
+    return found;
+  };
+  EXPECT_THAT(ids(catalogue), ElementsAre(1000, 1001, 1007, 1004, 1005, 1006, 1002, 1003, 111));
+
+  CReportListBase shorter;
+  EXPECT_FALSE(FillOrdaneReportCatalogue(shorter, folders.manager, test::HomeFile(L"tarvex.SMP"),
+                                         [](auto&&...) { return nullptr; }));
+  EXPECT_THAT(ids(shorter), ElementsAre(1000, 1001, 1007, 1004, 1005, 1006));
+  EXPECT_EQ(messages.Count(text::ReportTypeNotCreated), 1);
+}
+
+}  // namespace

@@ -1,0 +1,241 @@
+#include <QClipboard>
+#include <QTest>
+
+#include "chemisorption_method/sample/ordane_sample.h"
+#include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
+#include "chemisorption_reports/types/plotted_report_type.h"
+#include "chemisorption_reports/ui/isotherm_editor.h"
+#include "chemisorption_reports/ui/pressure_range_fields.h"
+#include "chemisorption_reports/ui/range_editor.h"
+#include "chemisorption_reports/ui/report_pressures_dialog.h"
+#include "chemisorption_reports/ui/report_type_editor.h"
+#include "report_views/output/report_file.h"
+#include "report_views/report_frame.h"
+#include "shell/main_frame.h"
+#include "support/journey.h"
+#include "support/report_text.h"
+#include "texts/chem_reports.h"
+#include "texts/heat_of_adsorption.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/frames/container_bar.h"
+#include "ui_framework/grid/grid_sub_editor.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsSupersetOf;
+using testing::Not;
+
+enum ReportOptionsControl { EditReport = 1220, ReportList = 1221 };
+
+class ChemisorptionReports : public Journey {
+ protected:
+  void SetUp() override {
+    Start();
+    MainFrame().resize(1400, 900);
+  }
+
+  static CFileSpec Example(int celsius = 35) {
+    return test::HomeFile(L"samples/Example Pt " + CStr::FromInt(celsius) + L"C.SMP");
+  }
+  static COrdaneSample& Sample() { return dynamic_cast<COrdaneSample&>(*MainFrame().FindActiveChild()->GetSubset()); }
+
+  template <class Editor>
+  static Editor& Shown() {
+    auto* editor = dynamic_cast<Editor*>(FindView(Editor::kTemplateId));
+    if (!editor) throw std::runtime_error("The editor is not shown");
+    return *editor;
+  }
+  /// The rows of all tables of an interactive editor.
+  template <class Editor>
+  static QStringList Rows() {
+    QStringList rows;
+    for (const auto& page : Shown<Editor>().GetReportModel().GetPages()) rows += test::PageRows(*page);
+    return rows;
+  }
+
+  /// The report on the screen. A picture of it is a PDF file.
+  static const CReportModel& ShownReport(const CStr& pictureName) {
+    for (QWidget* widget : QApplication::allWidgets()) {
+      const auto* frame = dynamic_cast<CReportFrame*>(widget);
+      if (!frame || !frame->isVisible()) continue;
+      if (const char* folder = std::getenv("TARVEX_SCREENSHOTS")) {
+        EXPECT_TRUE(SaveReport(frame->GetModel(), CStr::FromUtf8(folder) + L"/" + pictureName + L".pdf"));
+      }
+      return frame->GetModel();
+    }
+    throw std::runtime_error("No report is shown");
+  }
+
+  static void Click(CReportGraphWin& graph, double x, double y) {
+    QTest::mouseClick(&graph, Qt::LeftButton, {}, graph.ToPixel(x, y).toPoint());
+    Settle();
+  }
+  static void Drag(CReportGraphWin& graph, double from, double to) {
+    const auto at = [&](double x) { return QPointF(graph.ToPixel(x, 0).x(), graph.GetPlotArea().center().y()); };
+    const QPointF end = at(to);
+    QTest::mousePress(&graph, Qt::LeftButton, {}, at(from).toPoint());
+    QMouseEvent move(QEvent::MouseMove, end, graph.mapToGlobal(end), Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(&graph, &move);
+    QTest::mouseRelease(&graph, Qt::LeftButton, {}, end.toPoint());
+    Settle();
+  }
+};
+
+TEST_F(ChemisorptionReports, TheExampleOpensInItsIsothermAndGivesEveryReport) {
+  OpenFile(Example());
+  EXPECT_THAT(Rows<IsothermEditor>(), Contains("Isotherm Table"));
+  Screenshot("isotherm_editor", &MainFrame());
+  for (const char* fit : {"Difference", "Sinfelt", "Langmuir", "Freundlich", "Temkin"}) {
+    Choose(ContainerBar::ModeSelector, fit);
+    EXPECT_FALSE(Rows<RangeEditor>().filter("Pressure range").isEmpty()) << fit;
+    Screenshot(QString("range_editor_") + fit, &MainFrame());
+  }
+  EXPECT_FALSE(MainFrame().FindActiveChild()->IsModified());
+
+  Press(ContainerBar::ReportButton);
+  const CReportModel& report = ShownReport(L"example");
+  EXPECT_THAT(test::PageNames(report), IsSupersetOf({"Isotherm Plot", "Difference Results", "Sinfelt Results",
+                                                     "Langmuir Results", "Freundlich Results", "Temkin Results"}));
+  EXPECT_THAT(test::PageNames(report), Not(Contains("Errors")));
+  // The model's strong sites hold 0.25 cm3/g, and are all but full.
+  EXPECT_EQ(test::PageRows(report, "Difference Results").filter("Strongly bound uptake: 0.24").size(), 1);
+}
+
+TEST_F(ChemisorptionReports, APastedIsothermIsFittedByHandAndKeptSo) {
+  const CFileSpec file = test::HomeFile(L"samples/pasted.SMP");
+  Menu({"File", "New Sample"});
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  Screenshot("isotherm_editor_empty", &MainFrame());
+  QGuiApplication::clipboard()->setText(
+      "mmHg cm3/g STP\n10 0.3\n100 0.66\n150 0.9\n200 0.72\n300 0.78\n"
+      "mmHg cm3/g STP\n10 0.1\n100 0.26\n150 0.29\n200 0.32\n300 0.38\n");
+  Press("Paste Isotherm");
+  EXPECT_EQ(Sample().GetTypeWord(), sample_status::Entered);
+  EXPECT_EQ(Rows<IsothermEditor>().filter("0.7200").size(), 1);
+
+  const QStringList exact{"Total uptake: 0.6000 ± 0.0000 cm³/g STP",
+                          "Strongly bound uptake: 0.4000 ± 0.0000 cm³/g STP"};
+  Choose(ContainerBar::ModeSelector, "Difference");
+  EXPECT_THAT(Rows<RangeEditor>(), Not(Contains(exact[0])));
+  CReportGraphRangeWin& graph = *Shown<RangeEditor>().GetRangeWindow();
+  Drag(graph, 0, 60);
+  EXPECT_THAT(Rows<RangeEditor>(), Contains("Points in fit: 4"));
+  Click(graph, 150, 0.9);
+  EXPECT_THAT(Rows<RangeEditor>(), IsSupersetOf(exact.begin(), exact.end()));
+  Screenshot("range_editor_by_hand", &MainFrame());
+
+  OnDialog([&] { ChooseFile(file.GetPath().ToQString()); });
+  Press(ContainerBar::SaveButton);
+  Restart();
+  OpenFile(file);
+  Press(ContainerBar::ReportButton);
+  const CReportModel& report = ShownReport(L"pasted");
+  EXPECT_THAT(test::PageNames(report),
+              ElementsAre("Isotherm Table", "Isotherm Plot", "Difference Results", "Difference Plot"));
+  EXPECT_THAT(test::PageRows(report, "Difference Results"), IsSupersetOf(exact.begin(), exact.end()));
+}
+
+TEST_F(ChemisorptionReports, TheIsothermEditorFollowsTheDataAndGuardsWhatWasMeasured) {
+  Menu({"File", "New Sample"});
+  CollectedData& data = Sample().GetCollectedData();
+  data.PrepareForRun(0, 0, 0, {});
+  Sample().SetTypeWord(sample_status::Analyzing);
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  EXPECT_FALSE(IsEnabled(IsothermEditor::Paste));
+  data.AppendFirstSeriesPoint(123, 5, 1, 0, 0);
+  Settle();
+  EXPECT_EQ(Rows<IsothermEditor>().filter("123.").size(), 1);
+
+  Sample().SetTypeWord(sample_status::Complete);
+  Settle();
+  QGuiApplication::clipboard()->setText("mmHg cm3/g STP\n10 0.3\n");
+  OnMessage(text::ConfirmReplaceIsotherm, "No");
+  Press("Paste Isotherm");
+  EXPECT_EQ(Rows<IsothermEditor>().filter("123.").size(), 1);
+}
+
+TEST_F(ChemisorptionReports, OptionFormsChangeTheReport) {
+  using Form = ReportTypeEditor;
+  OpenFile(Example());
+  Sample().GetReportOptions().GetOverlays().SetNames({Example(55).GetFileName(), Example(75).GetFileName()});
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  const auto edit = [&](const QString& report, int form) {
+    Choose(ReportList, report);
+    Press(EditReport);
+    return In(FindView(form));
+  };
+  const auto accept = [&] { Press("OK"); };
+
+  for (const auto& [report, form] : {std::pair{"Isotherm", report_form::Isotherm},
+                                     {"Langmuir", report_form::Langmuir},
+                                     {"Freundlich", report_form::Freundlich},
+                                     {"Temkin", report_form::Temkin}}) {
+    edit(report, form).SetChecked(Form::ControlOf(1, Form::Selected), true);
+    Screenshot(QString("options_") + report, &MainFrame());
+    accept();
+  }
+
+  edit("Difference", report_form::Difference).Enter(Form::Range, "300");
+  OnDialog([&] { Press("No"); });
+  Press("Cancel");
+
+  const Hands sinfelt = edit("Sinfelt", report_form::Sinfelt);
+  sinfelt.Enter(Form::ReferencePressure, "200");
+  OnDialog(COrdaneReportPressuresDialog::kTemplateId, [&] {
+    Enter(COrdaneReportPressuresDialog::FirstRange, "250");
+    Screenshot("pressures_dialog");
+    Press("OK");
+  });
+  sinfelt.Press(Form::Pressures);
+  EXPECT_TRUE(sinfelt.Text(Form::Range).startsWith("250"));
+  Screenshot("options_Sinfelt", &MainFrame());
+  accept();
+
+  Press(ContainerBar::ReportButton);
+  const CReportModel& report = ShownReport(L"overlays");
+  EXPECT_THAT(test::PageNames(report), IsSupersetOf({"Isotherm Log Plot", "Langmuir Isotherm", "Temkin Isotherm"}));
+  EXPECT_THAT(test::PageRows(report, "Difference Results"), Contains("Pressure range: 130 to 1,000 mmHg"));
+  EXPECT_THAT(test::PageRows(report, "Sinfelt Results"),
+              IsSupersetOf({"Pressure range: 250 to 1,000 mmHg", "Reference pressure: 200 mmHg"}));
+}
+
+TEST_F(ChemisorptionReports, TheExamplesGiveTheHeatOfTheirWeakSites) {
+  using Form = CHOAReportEditorOrdane;
+  const QString settings = test::HomeFile(L"samples/platinum.HOA").GetPath().ToQString();
+  OnDialog(Form::kTemplateId, [&] {
+    EXPECT_FALSE(IsVisible(Form::WithRepeat));
+    OnDialog([&] { ChooseFiles({"Example Pt 35C.SMP", "Example Pt 55C.SMP", "Example Pt 75C.SMP"}); });
+    Press("Add Samples");
+    EXPECT_THAT(CellText(Form::Samples, 1, 1).toDouble(), testing::DoubleNear(328.15, 0.06));
+    OnMessage(text::HeatNeedsQuantities);
+    Press("Report");
+    for (int row = 0; const char* quantity : {"0.05", "0.07", "0.09", "0.3", "0.32", "0.34"}) {
+      Press(CKQGridSubEditor::AppendButton);
+      EnterCell(Form::Quantities, row++, 0, quantity);
+    }
+    SetChecked(Form::WithRepeat, true);
+    Screenshot("heat_editor");
+    OnDialog([&] { ChooseFile(settings); });
+    Press("Save Settings");
+    Press("Close");
+  });
+  Menu({"Reports", "Heat of Adsorption"});
+
+  Restart();
+  OnDialog(Form::kTemplateId, [&] {
+    OnDialog([&] { ChooseFile(settings); });
+    Press("Load Settings");
+    EXPECT_TRUE(IsChecked(Form::WithRepeat));
+    EXPECT_FALSE(IsChecked(Form::WithDifference));
+    Press("Report");
+  });
+  Menu({"Reports", "Heat of Adsorption"});
+  const QStringList rows = test::PageRows(ShownReport(L"heat"), "Heat of Adsorption").filter("0.0700 ");
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_NEAR(rows.back().split(u' ')[1].toDouble(), 35, 1) << "from the repeat analyses";
+}
+
+}  // namespace
