@@ -80,7 +80,7 @@ BENCH_FIGURE(report_growth) {
   return SecondsPerReport(samples, kManyPoints) / SecondsPerReport(samples, kManyPoints / 10);
 }
 
-/// One step of dragging the range of a Langmuir fit, from the mouse event to the editor's four painted panes, over a
+/// One step of dragging the range of a Langmuir fit, from the mouse event to the repainted editor, over a
 /// bare replot of the curves of its two graphs.
 BENCH_FIGURE(drag_vs_replot) {
   test::ReportSamples samples;

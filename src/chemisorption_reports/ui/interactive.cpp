@@ -15,6 +15,7 @@ namespace {
 constexpr int kLeftShare = 64;
 constexpr int kRightShare = 36;
 constexpr int kLeastRightWidth = 450;
+constexpr int kMostRowsWhileDragging = 100;
 
 bool MayEditGraphs() { return !GetDefaults() || !GetDefaults()->IsBorvanCompatible(); }
 
@@ -109,7 +110,7 @@ void CInteractive::Refresh() {
     FillValueList(*values_.builder);
     values_.window->Update(EReportUpdate::Reload);
   }
-  if (table_.window) {
+  if (table_.window && !(dragging_ && table_.builder->GetItem()->GetRowCount() > kMostRowsWhileDragging)) {
     table_.builder->ClearAll();
     FillTable(*table_.builder);
     table_.window->Update(EReportUpdate::Reload);

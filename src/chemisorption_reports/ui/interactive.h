@@ -77,6 +77,8 @@ class CInteractive : public CReportGraphRangeWinNotify, public CContext {
   /// For a report that can take its range from either of two sources.
   virtual void SetRangeSource(bool /*second*/) {}
 
+  /// While an end is being dragged, `Refresh` leaves a long table alone: setting it in type would make the drag jerky.
+  void SetDragging(bool dragging) { dragging_ = dragging; }
   CKQBaseView& GetForm() const { return form_; }
   /// Removes the curves of the pane's graph, and returns an empty list for the columns of its new ones.
   CDataSetList& ClearCurves(int pane);
@@ -109,4 +111,5 @@ class CInteractive : public CReportGraphRangeWinNotify, public CContext {
   std::array<Graph, kPaneCount> graphs_;
   Table<CReportOptionsTable> values_;
   Table<CReportStdTable> table_;
+  bool dragging_ = false;
 };

@@ -67,6 +67,7 @@ void COrdaneInteractiveReport::DrawIsotherms() {
 
 void COrdaneInteractiveReport::OnRangeSelection(int, bool force, double from, double to,
                                                 const ExcludedPoints& excluded) {
+  SetDragging(!force);
   if (force || followDrag_) ApplyRange(ToRangeEnd(from, shownRange_), ToRangeEnd(to, shownRange_), excluded);
 }
 
