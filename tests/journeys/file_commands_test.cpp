@@ -413,7 +413,8 @@ TEST_F(FileCommands, ListReportExportAndOpenReportReachThePresenter) {
 
   const auto accept = [&] { Press("OK"); };
   OnDialog([&] {
-    EXPECT_EQ(ListedFiles(), QStringList{"done.SMP"});
+    EXPECT_THAT(ListedFiles(),
+                testing::ElementsAre("done.SMP", "Example Pt 35C.SMP", "Example Pt 55C.SMP", "Example Pt 75C.SMP"));
     ChooseFiles({"done.SMP"});
   });
   OnDialog(accept);
