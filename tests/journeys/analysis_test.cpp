@@ -13,7 +13,6 @@
 #include "link/layers/crc16.h"
 #include "manual_control/status_views/inst_schematic_status_view.h"
 #include "report_model/items/report_graph_data.h"
-#include "report_model/report_ids.h"
 #include "report_model/ui/report_dest_sub_editor.h"
 #include "report_views/live_graph_base.h"
 #include "report_views/report_frame.h"
@@ -91,7 +90,6 @@ TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
   Start();
   Menu({"Unit 1", "Sample Analysis"});
   EXPECT_FALSE(IsMenuEnabled({"Unit 1", "Sequence Analysis"}));
-  MakeSample(L"first", [](COrdaneSample& sample) { sample.GetReportOptions().AddSelected(report_id::ChemIsotherm); });
   Assign(0, L"first");
   Window().Enter(port_control::FirstSampleMass, "0.5");
   OnDialog([&] {
@@ -127,7 +125,7 @@ TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
   EXPECT_EQ(CountEvents(text::LogAnalysisStarted) + CountEvents(text::LogAnalysisFinished), 2);
   auto* report = FindIn<CReportFrame>(&MainFrame());
   ASSERT_TRUE(report);
-  EXPECT_GT(test::PageNames(report->GetModel()).size(), 0U);
+  EXPECT_GT(test::PageNames(report->GetModel()).size(), 2U);
   Screenshot("report", &MainFrame());
   Close(report);
 
