@@ -168,6 +168,17 @@ TEST_F(Reports, SayWhyTheyCannotBeMade) {
   EXPECT_THAT(Rows(pages.front()), Contains(Says("no ")));
 }
 
+TEST_F(Reports, DataThatCannotBeCalculatedGivesTheErrorPageWithAReason) {
+  const auto sample = Make(L"a.SMP", kFirst);
+  COrdanePressureTable& series = sample->GetCollectedData().GetFirstSeries();
+  series.SetPressureMode(0);
+  series.SetModeOverride(false);
+  EXPECT_THAT(Run(*sample), ElementsAre("Errors"));
+  const CStr reason = GetCalculationStatusText(ECalculationStatus::NotComputed);
+  ASSERT_FALSE(reason.IsEmpty());
+  EXPECT_THAT(Rows("Errors"), Contains(reason.ToQString()));
+}
+
 TEST_F(Reports, OverlaysAddCurvesAndChangeNoResult) {
   ASSERT_TRUE(Make(L"other.SMP", {{50, 1}, {150, 2}, {250, 2.5}})->Save());
   test::WriteFile(Path(L"text.SMP"), "no sample");

@@ -156,6 +156,21 @@ TEST_F(ChemisorptionReports, TheIsothermEditorFollowsTheDataAndGuardsWhatWasMeas
   EXPECT_EQ(Rows<IsothermEditor>().filter("123.").size(), 1);
 }
 
+TEST_F(ChemisorptionReports, TheIsothermEditorLoadsAndSavesTheGasProperties) {
+  OpenFile(Example());
+  OnMessage(text::NoPropertiesToSave);
+  Press("Save Gas Properties");
+
+  OnDialog([&] { ChooseFile(test::HomeFile(L"params/Hydrogen.FPI").GetPath().ToQString()); });
+  Press("Load Gas Properties");
+  EXPECT_TRUE(MainFrame().FindActiveChild()->IsModified());
+
+  const CFileSpec copy = test::HomeFile(L"params/copy.FPI");
+  OnDialog([&] { ChooseFile(copy.GetPath().ToQString()); });
+  Press("Save Gas Properties");
+  EXPECT_EQ(Sample().GetCollectedData().LoadAdsorptiveFile(copy), CAdsorptiveProperties::EStatus::Ok);
+}
+
 TEST_F(ChemisorptionReports, OptionFormsChangeTheReport) {
   using Form = ReportTypeEditor;
   OpenFile(Example());
