@@ -41,6 +41,7 @@ void ResetSequencePortValues() {
              &port.freeSpace, &port.tubeMass, &port.totalMass, &port.sampleMass}) {
       if (!value->IsInRange()) value->SetDefault();
     }
+    port.totalMass.SetValue(port.tubeMass.GetValue() + port.sampleMass.GetValue());
     port.taken = false;
   }
 }

@@ -51,7 +51,7 @@ void CAnalysisSamplesSubEditor::CreateRow(int port, bool withMasses) {
     if (GetView()->HasControl(first + port))
       AddField<CKQButtonField>(first + port, std::bind_front(action, this, port));
   }
-  if (GetView()->HasControl(FirstFile + port)) AddField<CKQTextEditField>(FirstFile + port, &row.file)->Disable();
+  if (GetView()->HasControl(FirstFile + port)) AddField<CKQStaticField>(FirstFile + port);
   if (GetView()->HasControl(FirstLabel + port))
     AddRowField(port, AddField<CKQTextEditField>(FirstLabel + port, &row.label, kMaxLabelLength));
   if (!withMasses) return;
@@ -76,11 +76,11 @@ void CAnalysisSamplesSubEditor::RefreshRow(int port) {
   const std::shared_ptr<CSampleBase> sample = table_->GetPortSample(port);
   if (row.shown.lock() != sample) row.weighed = false;
   row.shown = sample;
-  row.file = table_->GetPortFile(port).GetCompactPath(kSamplePathLength);
   row.label = sample ? sample->GetLabel() : CStr();
   row.mass = sample ? sample->GetSampleInformation().Mass : CSampleMass();
   if (row.massEditor) row.massEditor->Refresh();
-  if (CKQField* file = FindField(FirstFile + port)) file->UpdateControl();
+  if (CKQField* file = FindField(FirstFile + port))
+    file->SetText(table_->GetPortFile(port).GetCompactPath(kSamplePathLength));
   for (CKQField* field : row.sampleFields) field->UpdateControl();
   WatchWindow(port);
   UpdateButtons(port);

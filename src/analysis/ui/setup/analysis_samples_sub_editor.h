@@ -68,7 +68,6 @@ class CAnalysisSamplesSubEditor : public CSubEditor, private CSampleBaseEvtNotif
 
  private:
   struct SRow {
-    CStr file;
     CStr label;
     CSampleMass mass;
     /// The sample from which these were filled; they are stored in no other.

@@ -48,7 +48,7 @@ form::Element COrdaneSelectSamplesSubEditor::PortRows() {
                          Button{FirstBrowse + port, L"Browse..."}.Tip(L"Choose a sample file, or name a new one"),
                          Button{FirstOpen + port, L"Open"}.Tip(L"Edit the sample and its analysis conditions"),
                          Button{FirstRemove + port, L"Remove"}.Tip(L"Take the sample off the port; its file stays"),
-                         TextEdit{FirstFile + port}}});
+                         Value{FirstFile + port}.Wide()}});
     Cells values{Gap{}, TextEdit{FirstLabel + port}};
     for (const SNumberColumn& column : kNumberColumns) values.push_back(Edit{column.firstId + port});
     lines.push_back(values);

@@ -23,7 +23,7 @@ const Template kSequenceForm{
         Text{L"Each row is a port and each numbered column a step; an X marks the ports that the step uses. A port's "
              L"masses and free space hold for all of its steps."},
         Row{
-            Grid{Steps}.Lines(8),
+            Grid{Steps}.Lines(11),
             Column{Button{AddStep, L"&Add Step"}, Button{InsertStep, L"&Insert Step"}, Button{EditStep, L"&Edit Step"},
                    Button{DeleteStep, L"&Delete Step"}, Button{ClearAll, L"C&lear All"}, Spring{}},
         }
