@@ -13,7 +13,9 @@
 namespace {
 
 FileSystem* replacement = nullptr;
-thread_local int lastError = 0;
+// With only zeroed thread-local data, mold 1.10 starts the read-only range before the data segment, and a program whose
+// segment happens to begin a page then fails to load.
+[[gnu::section(".tdata")]] thread_local int lastError = 0;
 
 /// Notes errno when a system call has failed.
 bool Succeeded(bool success) {
