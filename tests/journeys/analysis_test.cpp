@@ -28,14 +28,6 @@
 
 namespace {
 
-template <class Widget>
-Widget* FindIn(QWidget* window) {
-  for (QWidget* child : window->findChildren<QWidget*>()) {
-    if (auto* found = dynamic_cast<Widget*>(child); found && child->isVisible()) return found;
-  }
-  return nullptr;
-}
-
 class Analysis : public AnalysisJourney {
  protected:
   static const SPortStatus& PortStatus(int port) {

@@ -17,6 +17,7 @@
 #include "support/driver.h"
 #include "support/environment.h"
 #include "support/faulty_files.h"
+#include "support/other_readers.h"
 #include "texts/report_views.h"
 
 using namespace test;
@@ -27,12 +28,6 @@ namespace {
 CFileSpec Saved(const CReportModel& model, const CStr& name) {
   EXPECT_TRUE(SaveReport(model, HomeFile(name)));
   return HomeFile(name);
-}
-
-/// What a Python statement prints about the workbook `book`.
-std::string AskXlrd(const CFileSpec& file, const QString& statement) {
-  const QString script = "import sys, xlrd\nbook = xlrd.open_workbook(sys.argv[1], formatting_info=True)\n" + statement;
-  return OutputOf("/usr/bin/python3", {"-X", "utf8", "-c", script, file.GetPath().ToQString()}).trimmed().toStdString();
 }
 
 TEST(PdfFile, HoldsEveryRowOnceUnderRepeatedHeadingsOnNumberedSheets) {

@@ -1,11 +1,5 @@
 #include "report_views/sample_report.h"
 
-#include <gtest/gtest.h>
-
-#include <QProcess>
-#include <QRegularExpression>
-
-#include "foundation/file_spec.h"
 #include "report_model/items/report_header_data.h"
 #include "report_model/report_options_table.h"
 #include "report_model/report_std_table.h"
@@ -131,18 +125,6 @@ std::unique_ptr<CReportModel> MakeSampleReport(int rows) {
   AddTables(*model, rows);
   AddGraphs(*model);
   return model;
-}
-
-QString OutputOf(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForFinished() && process.exitCode() == 0) << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QStringList SheetsOfPdf(const CFileSpec& file) {
-  QString text = OutputOf("pdftotext", {"-layout", "-enc", "UTF-8", file.GetPath().ToQString(), "-"});
-  return text.replace(QRegularExpression(" +"), " ").split(u'\f', Qt::SkipEmptyParts);
 }
 
 }  // namespace test

@@ -110,6 +110,14 @@ class Driver : public Hands, private QObject {
   static QWidget* FindView(int templateId);
   /// The visible window, dialog or document window whose title contains the text, or null.
   static QWidget* FindWindow(const QString& title);
+  /// The first visible widget of this class within `window`, or null.
+  template <class Widget>
+  static Widget* FindIn(QWidget* window) {
+    for (QWidget* child : window->findChildren<QWidget*>()) {
+      if (auto* found = dynamic_cast<Widget*>(child); found && child->isVisible()) return found;
+    }
+    return nullptr;
+  }
   /// Shows a window or a view without a frame, and gives it the keyboard.
   static void Show(QWidget* window);
   /// Closes a window as its close box does; false when it stayed open.
@@ -127,6 +135,8 @@ class Driver : public Hands, private QObject {
   void OnDialog(int templateId, std::function<void()> answer);
   /// Expects the next modal dialog to be a message box with this text, and presses the button.
   void OnMessage(TextId text, const QString& button = QStringLiteral("OK"));
+  /// For an action that may or may not open a dialog. False when every expected one had opened.
+  bool ForgetExpectedDialogs() { return !std::exchange(expected_, {}).empty(); }
 
   /// Lets everything happen that waits for the event loop. Each action above ends with it.
   static void Settle();
