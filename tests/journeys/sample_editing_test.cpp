@@ -39,7 +39,6 @@ enum PageControl {
 };
 
 constexpr int kMetals = MetalTableEditor::Metals;
-constexpr int kNickelRow = 4;
 constexpr int kPlatinumRow = 6;
 
 class SampleEditing : public Journey {
@@ -84,6 +83,8 @@ TEST_F(SampleEditing, TheShippedDefaultIsReadyToRun) {
   EXPECT_EQ(conditions.preparation.tasks.GetCount(), 3);
   EXPECT_GT(Shown().GetSampleInformation().Mass.GetSampleMass(), 0);
   EXPECT_EQ(Shown().GetTypeWord(), sample_status::NoAnalysis);
+  for (const ReportId report : {report_id::ChemIsotherm, report_id::ChemDifference})
+    EXPECT_TRUE(Shown().GetReportOptions().IsSelectedId(report));
   Screenshot("basic", &MainFrame());
 
   Choose(ContainerBar::ModeSelector, "Advanced");
@@ -279,7 +280,7 @@ TEST_F(SampleEditing, TheLibraryKeepsItsEditsAndGivesThemToSamples) {
   Press("Active Metals");
   EnterCell(kMetals, 0, MetalGrid::PercentOfSample, "5");
   EnterCell(kMetals, 0, MetalGrid::Name, "Nickel");
-  EXPECT_TRUE(IsCellMarked(kMetals, 0, MetalGrid::Name)) << CellText(kMetals, kNickelRow, 0).toStdString();
+  EXPECT_TRUE(IsCellMarked(kMetals, 0, MetalGrid::Name)) << "another row holds nickel";
   EXPECT_EQ(metals[0].name, L"chromium");
   EXPECT_EQ(metals[0].percentOfSample.GetValue(), 5);
 
