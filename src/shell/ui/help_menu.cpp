@@ -2,8 +2,6 @@
 
 #include <QLabel>
 #include <QMenu>
-#include <QTextBrowser>
-#include <QVBoxLayout>
 
 #include "foundation/file_version_info.h"
 #include "foundation/msg_box.h"
@@ -12,9 +10,9 @@
 #include "platform/home_folder.h"
 #include "shell/commands.h"
 #include "shell/desktop.h"
+#include "shell/ui/manual_frame.h"
 #include "shell/user_menu.h"
 #include "texts/shell.h"
-#include "ui_framework/frames/view_frame.h"
 #include "ui_framework/menus/icons.h"
 #include "ui_framework/menus/menu.h"
 #include "ui_framework/views/form_dialog.h"
@@ -49,30 +47,6 @@ const Template kAboutForm{100, L"About",
                               Buttons{Button{OkButton, L"OK"}.Default()},
                           }};
 
-/// Shows the manual in the work area: a desktop need not have a program for Markdown.
-class ManualFrame final : public CKQViewFrame {
- public:
-  ManualFrame(const CFileSpec& file, const CStr& markdown) {
-    constexpr int kMargin = 16;
-    auto* page = new QTextBrowser;
-    page->setSearchPaths({file.GetDirectory().ToQString()});
-    page->setOpenExternalLinks(true);
-    page->setMarkdown(markdown.ToQString());
-    page->document()->setDocumentMargin(kMargin);
-    ClientLayout()->addWidget(page);
-    setWindowTitle(CStr(text::ManualTitle).ToQString());
-    setWindowIcon(LoadIcon(icon::Product));
-  }
-
- protected:
-  bool InitFrame() override {
-    constexpr QSize kCharacters(110, 40);
-    ResizeClient(
-        {kCharacters.width() * fontMetrics().averageCharWidth(), kCharacters.height() * fontMetrics().height()});
-    return true;
-  }
-};
-
 }  // namespace
 
 HelpMenu::HelpMenu(zMenu& menu, QMenu& popup, QWidget& mainWindow) : menu_(menu), mainWindow_(mainWindow) {
@@ -106,7 +80,7 @@ void HelpMenu::ShowManual() {
     const CFileSpec file(CStr(ShippedDataFolder()) + CStr(text::ManualFileName));
     const auto markdown = ReadTextFile(file.GetPath());
     if (!markdown) return CMsgBox::SystemError(LastFileError(), file);
-    manual_ = new ManualFrame(file, *markdown);
+    manual_ = new ManualFrame(*markdown);
     manual_->CreateAndShow();
   }
   manual_->ActivateFrame();
