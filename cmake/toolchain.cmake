@@ -14,6 +14,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
                       -Wno-maybe-uninitialized)
 else()
   add_compile_options("SHELL:-Xclang -fno-pch-timestamp")  # Lets ccache keep precompiled headers.
+  add_compile_options(-Wno-deprecated-declarations)  # g++ 12's std::stable_sort calls what its own library deprecates.
 endif()
 
 find_program(CCACHE ccache)

@@ -31,7 +31,7 @@ class zMenu : public CEventServer {
   /// Has `handler` (see `Subscribe`) serve a command; older subscribers of that command no longer hear of it.
   template <class Target, class Handler>
   void OnCommand(CommandId command, Target* target, Handler handler) {
-    const auto claim = [target, handler]() mutable {
+    const auto claim = [=]() mutable {
       if constexpr (std::is_member_function_pointer_v<Handler>)
         (target->*handler)();
       else
