@@ -158,6 +158,9 @@ TEST_F(Demo, ObeysManualCommands) {
   for (int poll = 2; poll <= 5; ++poll) EXPECT_EQ(PollManual().elevatorPosition[3], EElevatorPosition::Lowering);
   EXPECT_EQ(PollManual().elevatorPosition[3], EElevatorPosition::Lowered);
 
+  state = Command([](CScrScript5917& s) { s.AddCommand0({.mode = 1, .target = 500, .apply = false}); });
+  EXPECT_EQ(std::tuple(state.servoRunning, state.servoMode, state.servoTarget), std::tuple(false, 1, 500));
+
   state = Command([](CScrScript5917& s) {
     s.AddCommand0({.close = true, .mode = 1, .apply = true});
     s.AddElevator(3, EElevatorMove::Raise);
