@@ -1,10 +1,13 @@
+#include <QScrollBar>
 #include <QTest>
 
 #include "chemisorption_reports/ordane_report_gen.h"
 #include "chemisorption_reports/types/fit_report_type.h"
 #include "chemisorption_reports/ui/range_editor.h"
 #include "report_model/items/report_graph_data.h"
+#include "report_model/report_std_table.h"
 #include "report_views/graph/plot_library.h"
+#include "report_views/windows/report_type_win.h"
 #include "support/figure.h"
 #include "support/report_samples.h"
 
@@ -72,7 +75,31 @@ double SecondsPerReplot(const CReportGraphWin& window) {
   return SecondsPerRun([&] { plot.replot(QCustomPlot::rpImmediateRefresh); });
 }
 
+double SecondsPerScroll(int rows) {
+  constexpr int kColumns = 6;
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Table");
+  CReportStdTable table(page, nullptr, L"Table", kColumns, kReportLeft, kReportRight, model);
+  for (int column = 0; column < kColumns; ++column) {
+    table.AddColumn(column, L"Pressure");
+    for (int row = 0; row < rows; ++row) table.AddNumber(column, 100 + row % 100);
+  }
+  CReportTypeWin window(CReportTypeWin::ELayout::Sheets);
+  window.SetPage(page);
+  window.resize(900, 900);
+  window.show();
+  QApplication::processEvents();
+  QScrollBar& bar = *window.verticalScrollBar();
+  return SecondsPerRun([&] {
+    bar.setValue((bar.value() + bar.pageStep()) % bar.maximum());
+    QApplication::processEvents();
+  });
+}
+
 }  // namespace
+
+/// Scrolling a report's table by one window: 8,000 rows over 400.
+BENCH_FIGURE(scroll_growth) { return SecondsPerScroll(8000) / SecondsPerScroll(400); }
 
 /// All reports with 25 overlays: 1,000 points to a series over 100.
 BENCH_FIGURE(report_growth) {

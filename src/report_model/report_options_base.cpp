@@ -34,6 +34,9 @@ CReportDataItemBase* AddSelectionLine(CReportTypeData& page, CReportDataItemBase
   CReportTextData* line = page.AddTextItem();
   line->LinkTo(previous, kReportTextGap);
   line->SetRect(kPlace);
+  // It heads the rows of the report type's options, which meet in the middle of the page.
+  line->SetAlignment(EReportAlignment::Center);
+  line->SetStyle(SReportFontSpec::OfStyle(selected ? EReportStyle::TableHeading : EReportStyle::Plain));
   line->SetText(MakeFormat(L"        %s: %s") % name % CStr(YesNoStringId(selected)));
   return line;
 }

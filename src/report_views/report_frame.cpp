@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSplitter>
 
+#include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_hooks.h"
@@ -164,6 +165,7 @@ void CReportFrame::Print() {
   PreparePrinter(*model_, printer);  // Without a printer the dialog still offers a file.
   QPrintDialog dialog(&printer, window());
   dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
+  dialog.setOption(QAbstractPrintDialog::PrintToFile, MayWriteFiles());
   dialog.setMinMax(1, firstSheets_.back() - 1);
   const QPointer alive(this);
   if (dialog.exec() != QDialog::Accepted || !alive) return;
@@ -183,9 +185,12 @@ void CReportFrame::SaveAs() {
   for (const EFileType type : {EFileType::Report, EFileType::Pdf, EFileType::Spreadsheet, EFileType::Text}) {
     selector.AddFileTypeFilter(type);
   }
+  selector.GetFilterList().Add(text::DataExchangeFileType, L"*.ECD");
   const QPointer alive(this);
   if (!selector.Run() || !alive) return;
 
   const CFileSpec file(selector.GetSelectedPath());
+  // A slip in the selector must not put a report in the place of a sample.
+  if (!IsReportFileName(file)) return CMsgBox::Error(LoadFormat(text::NotAReportFileName) % file.GetFileName());
   if (SaveReport(*model_, file)) source_ = file;
 }

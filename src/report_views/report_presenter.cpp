@@ -3,6 +3,7 @@
 #include <QPrinter>
 
 #include "foundation/msg_box.h"
+#include "report_model/items/report_header_data.h"
 #include "report_model/report_dest.h"
 #include "report_model/report_hooks.h"
 #include "report_model/report_model.h"
@@ -19,6 +20,14 @@ bool PrintUnattended(const CReportModel& model, int copies) {
     return PrintReport(model, printer, std::clamp(copies, 1, CReportDest::kMaxCopies));
   CMsgBox::Error(LoadFormat(text::NoPrinter) % model.GetTitle());
   return false;
+}
+
+/// Each report type heads its pages as if they came first.
+void NumberPages(CReportModel& model) {
+  for (int number = 1; const auto& page : model.GetPages()) {
+    if (CReportHeaderData* header = page->GetHeader()) header->SetHeadingNumber(number);
+    ++number;
+  }
 }
 
 bool Show(std::unique_ptr<CReportModel> model, const CFileSpec& source) {
@@ -49,6 +58,7 @@ bool PresentReport(std::unique_ptr<CReportModel> model, const CReportDest& desti
     CMsgBox::Error(text::ReportIsEmpty);
     return false;
   }
+  NumberPages(*model);
   switch (destination.GetDestination()) {
     case EReportDestinationEnum::Printer:
       return PrintUnattended(*model, destination.GetCopies());

@@ -8,6 +8,7 @@
 #include "report_model/items/report_header_data.h"
 #include "report_model/report_dest.h"
 #include "report_model/report_exchange_table.h"
+#include "report_model/report_options_table.h"
 #include "report_model/report_std_table.h"
 #include "report_views/output/report_file.h"
 #include "report_views/output/report_printing.h"
@@ -145,13 +146,17 @@ TEST(DataExchangeFile, HasFiveTextsToEachResult) {
   CReportExchangeTable table(model->AddReportTypeData(L"Test"), nullptr, L"Leak test", L"Port 1", *model);
   table.AddRow(L"Rate", L"0.5", L"");
   table.BuildColumns();
+  CReportOptionsTable(model->AddReportTypeData(L"Metal"), nullptr, L"", kReportLeft, kReportRight, *model)
+      .AddRowAndBlank(L"Area:", L"1.5 m²/g of sample", L"150 m²/g of metal");
   EXPECT_EQ(ReadText(Saved(*model, L"report.ECD")),
             "Summary\tMetal Results\tQuantity adsorbed\t2.4012 ± 0.0031\tcm³/g STP\n"
             "Summary\tMetal Results\tMetallic surface area\t1.0320\tm²/g\n"
             "Summary\tMetal Results\tUptake\t107.13\tµmol/g\n"
             "Summary\tMetal Results\tCrystallite size\t13.6\tÅ\n"
             "Summary\tMetal Results\tShape\tHemisphere\t\n"
-            "Leak test\tPort 1\tRate\t0.5\t\n");
+            "Leak test\tPort 1\tRate\t0.5\t\n"
+            "Metal\t\tArea\t1.5\tm²/g of sample\n"
+            "Metal\t\tArea\t150\tm²/g of metal\n");
 }
 
 TEST(ReportFile, ReopensToTheSameBytesAndTheSameSheets) {
@@ -205,6 +210,13 @@ TEST(SavingAReport, NamesTheFileAfterTheSample) {
   }
   ASSERT_TRUE(PresentReport(MakeSampleReport(3), CReportDest(EReportDestinationEnum::File, L"*.pdf"), L"/in/a.SMP"));
   EXPECT_EQ(SheetsOfPdf(HomeFile(L"a.pdf")).size(), 5);
+}
+
+TEST(SavingAReport, NumbersTheHeadersOfItsPages) {
+  auto model = std::make_unique<CReportModel>();
+  for (const wchar_t* name : {L"One", L"Two"}) model->AddReportTypeData(name)->AddHeaderItem()->SetHeadingNumber(1);
+  ASSERT_TRUE(PresentReport(std::move(model), CReportDest(EReportDestinationEnum::File, L"*.txt"), L"a.SMP"));
+  EXPECT_THAT(ReadText(HomeFile(L"a.txt")), testing::ContainsRegex("Page 1.*Page 2"));
 }
 
 }  // namespace

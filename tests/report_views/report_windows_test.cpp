@@ -126,6 +126,37 @@ TEST_F(GraphWin, DialogsChangeAxisCurveAndLegend) {
   }
 }
 
+TEST_F(GraphWin, DialogsSurviveNewDataThatReplacesWhatTheyEdit) {
+  const auto refill = [&] {
+    // The old objects' memory is taken first, so that the new ones lie elsewhere.
+    graph.RemoveAxesAndCurves();
+    CReportGraphData other;
+    AddPoints(model, other, {1}, {1});
+    curve = AddPoints(model, graph, {1, 2}, {3, 4});
+  };
+  OnDialog([&] {
+    refill();
+    Choose(graph_dialog::DrawAs, "Bars");
+    Press(form::OkButton);
+  });
+  ChooseFromMenu(window, "Analysis...");
+  EXPECT_EQ(curve->GetGraphType(), EGraphType::Histogram);
+
+  OnDialog([&] {
+    refill();
+    Choose(graph_dialog::MajorGrid, "Dotted");
+    Press(form::OkButton);
+  });
+  ChooseFromMenu(window, "X Axis...");
+  EXPECT_EQ(graph.FindAxis(kXAxisId)->GetMajorGrid(), EGridMode::Dotted);
+
+  const auto menu = window.CreateContextMenu();
+  graph.RemoveAxesAndCurves();
+  for (QAction* action : menu->findChildren<QAction*>()) {
+    if (!action->text().contains("Legend")) action->trigger();  // No dialog opens for what is gone.
+  }
+}
+
 struct RangeOwner : CReportGraphRangeWinNotify {
   MOCK_METHOD(void, OnRangeChanged, (int, bool, double, double), (override));
   MOCK_METHOD(void, OnExclusionChanged, (int, const ExcludedPoints&), (override));
@@ -267,6 +298,16 @@ TEST(ReportFrame, ShowsTheChosenPageAndSavesTheReport) {
   ui.OnDialog([&] { ui.ChooseFile(HomeFile(L"kept.txt").GetPath().ToQString()); });
   ui.Press("Save As");
   EXPECT_THAT(ReadText(HomeFile(L"kept.txt")), testing::HasSubstr("\n81000\t"));
+
+  ui.OnDialog([&] { ui.ChooseFile(HomeFile(L"kept.ecd").GetPath().ToQString()); });
+  ui.Press("Save As");
+  EXPECT_THAT(ReadText(HomeFile(L"kept.ecd")), testing::StartsWith("Summary\t"));
+
+  CapturedMessages messages;
+  ui.OnDialog([&] { ui.ChooseFile(HomeFile(L"000-017.SMP").GetPath().ToQString()); });
+  ui.Press("Save As");
+  EXPECT_EQ(messages.Count(text::NotAReportFileName), 1);
+  EXPECT_FALSE(HomeFile(L"000-017.SMP").Exists());
 
   const QPointer alive(frame);
   ui.Press("Close");

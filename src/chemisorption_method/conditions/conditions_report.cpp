@@ -29,7 +29,7 @@ CReportDataItemBase* CAnalysisConditions::AddToReport(CReportTypeData* page, CRe
   auto table = Section({}, page, model, options, previous);
   table.AddLabelIdRow(text::ConditionsDescriptionLabel, description);
   AddLabelledValueById(table, text::FinalEvacuationTimeLabel, finalEvacuationTime);
-  table.AddYesNo(text::RepeatAnalysisLabel, repeatAnalysis);
+  table.AddYesNoText(CStr(text::RepeatAnalysisLabel) + L":", repeatAnalysis);
   if (repeatAnalysis) AddLabelledValueById(table, text::RepeatEvacuationTimeLabel, repeatEvacuationTime);
   if (!hasEquilibrationTable) {
     AddLabelledValueById(table, text::ConditionsIntervalLabel,

@@ -86,7 +86,8 @@ void CReportDestSubEditor::BuildControls() {
     using enum EExportFileType;
     auto* types = AddField<CKQComboBoxTypedField>(ids_.fileType, &destination_->exportType_);
     for (EExportFileType type : {Report, Spreadsheet, Pdf, Text}) {
-      if (type != Report || reportFileMode_) types->AddItem(GetExportTypeText(type), type);
+      const bool offered = (type != Report || reportFileMode_) && (type != Pdf || IsPdfLibraryPresent());
+      if (offered) types->AddItem(GetExportTypeText(type), type);
     }
     types->On(EEventKind::SelectionChanged, [this] { StoreFileSpec(); });
   }

@@ -26,6 +26,9 @@ inline constexpr int FileName = 1430;
 inline constexpr int ExportChoice = 1449;
 }  // namespace destination_control
 
+/// Qt writes the PDF files, so they are always on offer.
+constexpr bool IsPdfLibraryPresent() { return true; }
+
 /// The controls of a destination, for the template of a form that hosts its sub-editor.
 form::Element DestinationBlock(const SDestinationControls& ids, bool withFileName = false);
 

@@ -192,7 +192,9 @@ class GraphPlot::Plot : public QCustomPlot {
       Axis& y = YAxis(curve.GetYAxisId());
       const Series& added =
           series.emplace_back(&curve, CurveLook(curve), CurvePoints(curve, models[X].IsLinear(), y.scale.linear));
-      if (listed) legend_->Add(curve.GetName(), added.look);
+      CurveLook sample = added.look;
+      if (!added.points.selected.empty()) sample.marker = sample.selectedMarker;
+      if (listed) legend_->Add(curve.GetName(), sample);
       for (const QPointF& point : added.look.bars ? BarOutline(added.points.all, XAxis().scale, 0) : added.points.all) {
         if (AxisScale::CanShow(point.x(), XAxis().scale.linear)) XAxis().values.Add(point.x());
         if (AxisScale::CanShow(point.y(), y.scale.linear)) y.values.Add(point.y());

@@ -18,6 +18,13 @@ using enum EReportAlignment;
 
 bool IsBlank(const CStr& text) { return CStr(text).Trim().IsEmpty(); }
 
+/// The blanks before a number come from its format, and would only push it out of line; others are an indent.
+bool StartsWithNumber(QStringView text) {
+  text = text.trimmed();
+  if (text.startsWith(u'-')) text = text.sliced(1);
+  return !text.isEmpty() && text.front().isDigit();
+}
+
 bool HasHeadings(const CReportTableData& table) {
   return table.GetSwitch(ETableSwitch::ShowHeadings) &&
          std::ranges::any_of(table.GetVisibleColumns(), [](const auto* column) { return !IsBlank(column->title); });
@@ -51,7 +58,7 @@ ColumnDemand TableBlock::AddColumn(const STableColumnInfo& info, int rows, doubl
   double widestWord = 0;
   for (int row = 0; row < rows; ++row) {
     QString text = PrintableText(info.GetCellText(row));
-    if (column.numbers) text = text.trimmed();
+    if (column.numbers || StartsWithNumber(text)) text = text.trimmed();
     column.textWidth = std::max(column.textWidth, cellFace_.Width(text));
     widestWord = std::max(widestWord, cellFace_.WordWidth(text));
     column.texts.append(text);

@@ -37,12 +37,13 @@ void AppendResults(std::string& file, const CReportTypeData& page, const CReport
   const std::vector<STableColumnInfo*> columns = table.GetVisibleColumns();
   if (table.GetSwitch(ETableSwitch::ShowHeadings) || (columns.size() != kExchangeColumns && columns.size() != 2))
     return;
+  CStr label;
   for (int row = 0; row < table.GetRowCount(); ++row) {
     std::vector<CStr> cells;
     for (const STableColumnInfo* column : columns) cells.push_back(column->GetCellText(row).Trim());
     if (cells.size() != kExchangeColumns) {
       if (cells.back().IsEmpty()) continue;
-      CStr label = cells.front();
+      if (!cells.front().IsEmpty()) label = cells.front();  // A second value has no label of its own.
       if (label.EndsWith(L":")) label.Delete(label.GetLength() - 1);
       const auto [value, unit] = SplitUnit(cells.back());
       cells = {page.GetName(), CStr(table.GetTitle()).Trim(), label, value, unit};

@@ -300,21 +300,32 @@ class LegendDialog final : public GraphDialog {
   SReportFontSpec font_;
 };
 
-bool RunOn(auto&& dialog, auto& target) {
-  if (!dialog.Run()) return false;
-  dialog.ApplyTo(target);
-  return true;
+CRSGraphCurveData* FindCurve(const CReportGraphData& graph, CurvePlace place) {
+  CRSGraphCurveData* curve = graph.GetCurve(place.index);
+  for (int step = 0; curve && step < place.depth; ++step) curve = curve->GetSubCurve();
+  return curve;
+}
+
+/// The target is looked up only once the dialog has ended: new data may have replaced it in the meantime.
+bool RunOn(auto&& dialog, auto findTarget) {
+  auto* target = dialog.Run() ? findTarget() : nullptr;
+  if (target) dialog.ApplyTo(*target);
+  return target != nullptr;
 }
 
 }  // namespace
 
 bool EditGraphAxis(QWidget* parent, CReportGraphData& graph, std::uint32_t axisId, double oneEnd, double otherEnd) {
-  CRSGraphAxisData* axis = graph.FindAxis(axisId);
-  return axis && RunOn(AxisDialog(parent, graph, *axis, std::min(oneEnd, otherEnd), std::max(oneEnd, otherEnd)), *axis);
+  const auto find = [&] { return graph.FindAxis(axisId); };
+  const auto [lowest, highest] = std::minmax(oneEnd, otherEnd);
+  return find() && RunOn(AxisDialog(parent, graph, *find(), lowest, highest), find);
 }
 
-bool EditGraphCurve(QWidget* parent, CReportGraphData& graph, CRSGraphCurveData& curve) {
-  return RunOn(CurveDialog(parent, graph, curve), curve);
+bool EditGraphCurve(QWidget* parent, CReportGraphData& graph, CurvePlace place) {
+  const auto find = [&] { return FindCurve(graph, place); };
+  return find() && RunOn(CurveDialog(parent, graph, *find()), find);
 }
 
-bool EditGraphLegend(QWidget* parent, CReportGraphData& graph) { return RunOn(LegendDialog(parent, graph), graph); }
+bool EditGraphLegend(QWidget* parent, CReportGraphData& graph) {
+  return RunOn(LegendDialog(parent, graph), [&] { return &graph; });
+}

@@ -3,16 +3,20 @@
 #include <cstdint>
 
 class CReportGraphData;
-class CRSGraphCurveData;
 class QWidget;
 
 // The modal dialogs of a graph's context menu. Each answers true after OK, and changes nothing otherwise. The graph may
-// be deleted while one of them is open.
+// be deleted or filled anew while one of them is open, so axes and curves are named by their places.
+
+/// A curve by its position in the graph, and the number of steps down its chain of sub-curves.
+struct CurvePlace {
+  int index = 0;
+  int depth = 0;
+};
 
 /// `oneEnd` and `otherEnd` are those that the axis shows now; they are offered for an automatic end.
 bool EditGraphAxis(QWidget* parent, CReportGraphData& graph, std::uint32_t axisId, double oneEnd, double otherEnd);
-/// `curve` is one of the graph's.
-bool EditGraphCurve(QWidget* parent, CReportGraphData& graph, CRSGraphCurveData& curve);
+bool EditGraphCurve(QWidget* parent, CReportGraphData& graph, CurvePlace place);
 bool EditGraphLegend(QWidget* parent, CReportGraphData& graph);
 
 /// The controls of the three dialogs.

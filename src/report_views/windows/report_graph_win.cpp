@@ -129,26 +129,27 @@ void CReportGraphWin::AddOwnMenuItems(QMenu& menu) {
   connect(menu.addAction(QStringLiteral("&Reset Zoom")), &QAction::triggered, this, [this] { RestoreRange(); });
   menu.addSeparator();
   for (const auto& axis : graph->GetAxes()) {
-    add(menu, AxisCaption(axis->GetKind()), [this, id = axis->GetId()](CReportGraphData& edited) {
+    const bool horizontal = axis->GetKind() == EAxisKind::X;
+    add(menu, AxisCaption(axis->GetKind()), [this, horizontal, id = axis->GetId()](CReportGraphData& edited) {
       const QPointer self(this);
       const QRectF area = Plot().GetPlotArea();
       const QPointF a = plot_->ToValues(area.bottomLeft(), id);
       const QPointF b = plot_->ToValues(area.topRight(), id);
-      const bool horizontal = edited.FindAxis(id)->GetKind() == EAxisKind::X;
       if (!EditGraphAxis(this, edited, id, horizontal ? a.x() : a.y(), horizontal ? b.x() : b.y())) return false;
       if (self && unzoomed_) std::erase_if(unzoomed_->axes, [id](const auto& before) { return before.GetId() == id; });
       return true;
     });
   }
   QMenu* curves = menu.addMenu(QStringLiteral("&Curves"));
-  for (const auto& first : graph->GetCurves()) {
-    for (CRSGraphCurveData* curve = first.get(); curve; curve = curve->GetSubCurve()) {
+  for (int index = 0; const CRSGraphCurveData* first = graph->GetCurve(index); ++index) {
+    CurvePlace place{index};
+    for (const CRSGraphCurveData* curve = first; curve; curve = curve->GetSubCurve(), ++place.depth) {
       if (curve->HasNoData(false)) continue;
       QString name = (curve->GetName().IsEmpty() ? first->GetName() : curve->GetName()).ToQString();
       if (name.isEmpty()) name = QStringLiteral("Curve %1").arg(curves->actions().size() + 1);
-      if (curve != first.get()) name.prepend(QStringLiteral("    "));
+      if (curve != first) name.prepend(QStringLiteral("    "));
       add(*curves, name.replace(u'&', QStringLiteral("&&")) + QStringLiteral("..."),
-          [this, curve](CReportGraphData& edited) { return EditGraphCurve(this, edited, *curve); });
+          [this, place](CReportGraphData& edited) { return EditGraphCurve(this, edited, place); });
     }
   }
   curves->setEnabled(!curves->isEmpty());
