@@ -33,18 +33,28 @@ void SendReports(CSampleBase& sample, const CReportDest& destination) {
   OpenReportWindow(std::move(model), destination, sample.GetFileSpec());
 }
 
-}  // namespace
-
-void CallSampleOfFile(const CFileSpec& path, const CReportDest& destination, bool ask, bool exportData) {
+/// Tells the operator when the file is no readable sample.
+void WithSampleOfFile(const CFileSpec& path, const std::function<void(CSampleBase&)>& use) {
   CFileLocations* locations = CFileLocations::Get();
   const auto document =
       locations ? OpenBestCoordSubset(&locations->GetFileManager(), path, EAccessMode::Read) : nullptr;
   auto* sample = dynamic_cast<CSampleBase*>(document.get());
   if (sample && sample->IsValid()) {
-    OpenSampleReport(*sample, destination, ask, exportData);
+    use(*sample);
   } else {
     CMsgBox::Notice(LoadFormat(text::NotASampleFile) % path.GetFileName());
   }
+}
+
+}  // namespace
+
+void CallSampleOfFile(const CFileSpec& path, const CReportDest& destination, bool ask, bool exportData) {
+  WithSampleOfFile(path, [&](CSampleBase& sample) { OpenSampleReport(sample, destination, ask, exportData); });
+}
+
+void OpenDataReportOfFile(const CFileSpec& path, const CReportDest& destination) {
+  WithSampleOfFile(path,
+                   [&](CSampleBase& sample) { sample.OpenDataReport(destination, destination.GetExportChoice()); });
 }
 
 void OpenSampleReport(CSampleBase& sample, const CReportDest& destination, bool ask, bool exportData) {

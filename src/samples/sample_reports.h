@@ -11,3 +11,6 @@ void CallSampleOfFile(const CFileSpec& path, const CReportDest& destination, boo
 
 /// The same for a sample that is open already.
 void OpenSampleReport(CSampleBase& sample, const CReportDest& destination, bool ask = false, bool exportData = false);
+
+/// Sends the list of the points of the sample in that file to the destination, with the destination's export choice.
+void OpenDataReportOfFile(const CFileSpec& path, const CReportDest& destination);

@@ -113,6 +113,33 @@ TEST_F(Reports, RecoverTheConstantsOfTheModelsInTheUsersUnits) {
   EXPECT_EQ(Rows("Langmuir Results").filter("Metal"), metal);
 }
 
+TEST_F(Reports, ConvertEveryResultThatHasAUnit) {
+  // 1 mmHg is 1.333224 mbar, and 1 cm3 is 44.6148 micromoles.
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::Mbar);
+  GetBaseUnits().SetActiveUnit(GasAmountAdsorbed_T::Instance(), EUnit::Micromol);
+  GetBaseUnits().SetActiveUnit(SmallLength_T::Instance(), EUnit::Angstrom);
+
+  const auto lines = Make(L"a.SMP", kFirst, {{100, 0.26}, {200, 0.36}, {300, 0.46}});
+  Report<CFitReportType>(*lines, report_id::ChemSinfelt).GetPressureRange().Set(50, 250, false);
+  EXPECT_THAT(Rows(*lines, "Difference Results"),
+              HasRows({"Total uptake: 26.769 ± 0.000 µmol/g", "Slope: 0.020078 ± 0.000000 µmol/g per mbar"}));
+  EXPECT_THAT(Rows("Sinfelt Results"),
+              HasRows({"Pressure range: 66.661 to 333.31 mbar", "Reference pressure: 133.32 mbar",
+                       "Strongly bound uptake: 17.846 µmol/g", "Metal dispersion: 69.63 %",
+                       "Metal surface area: 1.7195 m²/g of sample"}));
+  EXPECT_THAT(Rows("Sinfelt Results"), Contains(Says("Crystallite size: 16.2")));
+
+  const auto split = Make(L"b.SMP", Isotherm([](double p) { return 3 / (1 + 2 / std::sqrt(p)); }));
+  Report<CLigarLangmuirReportType>(*split, report_id::ChemLangmuir).dissociative = true;
+  EXPECT_THAT(Rows(*split, "Langmuir Results"),
+              HasRows({"Monolayer capacity Qm: 133.844 ± 0.000 µmol/g", "Langmuir constant b: 0.43303 1/√mbar"}));
+
+  EXPECT_THAT(Rows(*Make(L"c.SMP", Isotherm([](double p) { return 2 * std::sqrt(p); })), "Freundlich Results"),
+              HasRows({"Exponent n: 2.0000 ± 0.0000", "Constant K: 77.278 ± 0.000 µmol/g at 1 mbar"}));
+  EXPECT_THAT(Rows(*Make(L"d.SMP", Isotherm([](double p) { return 10 * std::log(2 * p); })), "Temkin Results"),
+              HasRows({"Slope B: 446.15 ± 0.00 µmol/g", "Binding constant K: 1.5001 ± 0.0000 1/mbar"}));
+}
+
 TEST_F(Reports, FitOnlyThePointsThatCount) {
   // The repeat does not reach the first point, the third is an outlier, and the last lies beyond the range.
   const auto sample = Make(L"a.SMP", {{10, 0.606}, {100, 0.66}, {150, 0.9}, {200, 0.72}, {300, 0.78}, {400, 2}},
@@ -177,6 +204,20 @@ TEST_F(Reports, DataThatCannotBeCalculatedGivesTheErrorPageWithAReason) {
   const CStr reason = GetCalculationStatusText(ECalculationStatus::NotComputed);
   ASSERT_FALSE(reason.IsEmpty());
   EXPECT_THAT(Rows("Errors"), Contains(reason.ToQString()));
+}
+
+TEST_F(Reports, DataThatFailsItsCheckIsReportedBehindTheReason) {
+  const auto sample = Make(L"a.SMP", kFirst, kRepeat);
+  // No form offers the check; stored options ask for it in the word behind their title.
+  COrdaneReportOptions& options = sample->GetReportOptions();
+  options.GetHeaderOptions().title = L"###";
+  Bytes stored = test::BytesOf(options);
+  *std::ranges::search(stored, test::Hex("2300 2300 2300 0000")).end() = 1;
+  ASSERT_TRUE(test::ReadAll(options, stored) && options.GetDataCheck());
+
+  EXPECT_EQ(Run(*sample).front(), "Errors");
+  EXPECT_THAT(Rows("Errors"), Contains(Says("did not pass the data check")));
+  EXPECT_THAT(Rows("Difference Results"), Contains(Says("0.6000")));
 }
 
 TEST_F(Reports, OverlaysAddCurvesAndChangeNoResult) {

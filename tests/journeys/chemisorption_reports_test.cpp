@@ -9,6 +9,7 @@
 #include "chemisorption_reports/ui/range_editor.h"
 #include "chemisorption_reports/ui/report_pressures_dialog.h"
 #include "chemisorption_reports/ui/report_type_editor.h"
+#include "report_model/items/report_graph_data.h"
 #include "report_views/output/report_file.h"
 #include "report_views/report_frame.h"
 #include "shell/main_frame.h"
@@ -215,11 +216,19 @@ TEST_F(ChemisorptionReports, OptionFormsChangeTheReport) {
   EXPECT_THAT(test::PageRows(report, "Difference Results"), Contains("Pressure range: 130 to 1,000 mmHg"));
   EXPECT_THAT(test::PageRows(report, "Sinfelt Results"),
               IsSupersetOf({"Pressure range: 250 to 1,000 mmHg", "Reference pressure: 200 mmHg"}));
+
+  MainFrame().FindDocWindowForFile(Example())->ActivateFrame();
+  Choose(ContainerBar::ModeSelector, "Langmuir");
+  RangeEditor& editor = Shown<RangeEditor>();
+  EXPECT_EQ(editor.GetGraph(RangeEditor::TopLeft)->GetCurves().size(), 3u);
+  editor.OnContextMenuCommand(RangeEditor::HideOverlays);
+  EXPECT_EQ(editor.GetGraph(RangeEditor::TopLeft)->GetCurves().size(), 1u);
 }
 
 TEST_F(ChemisorptionReports, TheExamplesGiveTheHeatOfTheirWeakSites) {
   using Form = CHOAReportEditorOrdane;
   const QString settings = test::HomeFile(L"samples/platinum.HOA").GetPath().ToQString();
+  const QString quantities = test::HomeFile(L"samples/platinum.QNT").GetPath().ToQString();
   OnDialog(Form::kTemplateId, [&] {
     EXPECT_FALSE(IsVisible(Form::WithRepeat));
     OnDialog([&] { ChooseFiles({"Example Pt 35C.SMP", "Example Pt 55C.SMP", "Example Pt 75C.SMP"}); });
@@ -231,6 +240,12 @@ TEST_F(ChemisorptionReports, TheExamplesGiveTheHeatOfTheirWeakSites) {
       Press(CKQGridSubEditor::AppendButton);
       EnterCell(Form::Quantities, row++, 0, quantity);
     }
+    OnDialog([&] { ChooseFile(quantities); });
+    Press(Form::SaveQuantities);
+    OnDialog([&] { Press("Yes"); });
+    Press("Clear");
+    OnDialog([&] { ChooseFile(quantities); });
+    Press(Form::LoadQuantities);
     SetChecked(Form::WithRepeat, true);
     Screenshot("heat_editor");
     OnDialog([&] { ChooseFile(settings); });

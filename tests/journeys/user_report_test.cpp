@@ -1,27 +1,67 @@
 #include <gmock/gmock.h>
 
+#include "analysis/ui/setup/analysis_select_samples_view.h"
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/entered_data.h"
 #include "chemisorption_reports/ordane_report_gen.h"
+#include "chemisorption_reports/ui/isotherm_editor.h"
+#include "foundation/profile.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "python_reports/chemisorption/ui/udr_ligar_editor.h"
 #include "python_reports/chemisorption/ui/udr_ligar_interactive_edit.h"
 #include "report_model/items/report_graph_data.h"
+#include "report_model/report_wait.h"
+#include "report_model/ui/report_dest_sub_editor.h"
+#include "report_views/report_frame.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
-#include "support/journey.h"
+#include "support/analysis_journey.h"
 #include "support/mouse.h"
 #include "support/report_text.h"
+#include "texts/analysis.h"
+#include "texts/python_reports.h"
 #include "ui_framework/frames/container_bar.h"
 
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
 namespace {
 
 constexpr int kReportList = 1221;
 constexpr int kEditReport = 1220;
+
+SUDRLigarState& StateOf(COrdaneSample& sample) {
+  CReportTypeBase* type = sample.GetReportOptions().GetReportList().FindById(report_id::ChemUserDefined);
+  return *dynamic_cast<CLigarUserDefReportType&>(*type).GetState();
+}
+
+/// Makes these scripts the sample's only report, each titled by its number.
+void UseScripts(COrdaneSample& sample, const std::vector<CStr>& scripts) {
+  sample.GetReportOptions().ClearSelection();
+  sample.GetReportOptions().AddSelected(report_id::ChemUserDefined);
+  SUDRLigarState& state = StateOf(sample);
+  for (int slot = 0; const CStr& script : scripts) {
+    state.configs[slot]->ChooseScript(state.scripts->Add(L"script", L"import tvx\n" + script));
+    state.configs[slot]->title = std::to_wstring(slot + 1);
+    ++slot;
+  }
+}
+
+/// The text of each report on the screen.
+std::vector<std::string> ShownReports() {
+  std::vector<std::string> texts;
+  for (QWidget* widget : QApplication::allWidgets()) {
+    const auto* frame = dynamic_cast<CReportFrame*>(widget);
+    if (!frame || !frame->isVisible()) continue;
+    std::string& text = texts.emplace_back();
+    for (const auto& page : frame->GetModel().GetPages()) text += test::TextOf(*page);
+  }
+  return texts;
+}
+
+using UserReportInAnalysis = AnalysisJourney;
 
 class UserReport : public Journey {
  protected:
@@ -31,11 +71,6 @@ class UserReport : public Journey {
     return std::make_unique<COrdaneSample>(&GetFileSubsystem()->GetFileManager(), Path(name), mode);
   }
 
-  static SUDRLigarState& StateOf(COrdaneSample& sample) {
-    CReportTypeBase* type = sample.GetReportOptions().GetReportList().FindById(report_id::ChemUserDefined);
-    return *dynamic_cast<CLigarUserDefReportType&>(*type).GetState();
-  }
-
   /// A sample with these points, whose only report runs these scripts.
   static std::unique_ptr<COrdaneSample> MakeSample(const std::wstring& points, const std::vector<CStr>& scripts = {},
                                                    const CStr& name = L"a.SMP") {
@@ -43,14 +78,7 @@ class UserReport : public Journey {
     EXPECT_EQ(sample->GetCollectedData().ParseImportText(L"Pressure (mmHg)  Quantity (cm3/g STP)\n" + points),
               EImportError::None);
     MarkAsEntered(*sample);
-    sample->GetReportOptions().ClearSelection();
-    sample->GetReportOptions().AddSelected(report_id::ChemUserDefined);
-    SUDRLigarState& state = StateOf(*sample);
-    for (int slot = 0; const CStr& script : scripts) {
-      state.configs[slot]->ChooseScript(state.scripts->Add(L"script", L"import tvx\n" + script));
-      state.configs[slot]->title = std::to_wstring(slot + 1);
-      ++slot;
-    }
+    UseScripts(*sample, scripts);
     EXPECT_TRUE(sample->Save());
     return sample;
   }
@@ -79,6 +107,11 @@ TEST_F(UserReport, TheExampleScriptIsAddedInTheEditorAndTravelsWithItsSample) {
   In(editor).Choose(CUDRLigarEditor::Script, 1);
   In(editor).Enter(CUDRLigarEditor::Title, "Mine");
   Screenshot("user_report_options", &MainFrame());
+  const CFileSpec refused = test::HomeFile(L"python/big_endian.py");
+  test::WriteFile(refused, "\xFE\xFF");
+  OnDialog([&] { ChooseFile(refused.GetPath().ToQString()); });
+  OnMessage(text::ScriptFileBigEndian);
+  In(editor).Press(CUDRScriptsSubEditor::Replace);
   Press("OK");
   Press("Save");
   Press(ContainerBar::ReportButton);
@@ -132,7 +165,8 @@ TEST_F(UserReport, ResultsFollowTheDraggedRangeAlsoWhenTheCurvesChange) {
   MakeSample(LangmuirPoints(), {L"p, q = tvx.chem_isotherm()\n"
                                 L"tvx.graph('Each point', 'P', 'Q')\n"
                                 L"for point in zip(p, q): tvx.graph.add('', *point)\n"
-                                L"tvx.summary().add('Range', ['Points:'], [len(p)])"});
+                                L"tvx.summary().add('Range', ['Points:'], [len(p)])",
+                                L"tvx.summary().add('Other', ['Second script:'], ['ran'])"});
   OpenFile(Path());
   Choose(ContainerBar::ModeSelector, "1");
   auto* editor = dynamic_cast<CUDRLigarInteractiveEdit*>(FindView(CUDRLigarInteractiveEdit::kTemplateId));
@@ -151,6 +185,78 @@ TEST_F(UserReport, ResultsFollowTheDraggedRangeAlsoWhenTheCurvesChange) {
   expectPoints(6);
 
   Press("Save");
+  Press(ContainerBar::ReportButton);
+  EXPECT_THAT(ShownReports(), ElementsAre(AllOf(HasSubstr("Points: 6"), HasSubstr("Second script: ran"))));
   Restart();
   EXPECT_NEAR(StateOf(*Open(EAccessMode::Read)).configs[0]->range.GetTo(), 280, 3);
+}
+
+TEST_F(UserReport, NoDifferenceIsMadeUpWhereTheRepeatDoesNotReach) {
+  Start();
+  const CStr script =
+      L"tvx.summary().add('s', ['seen'], [str([round(q, 9) for q in tvx.chem_isotherm('difference')[1]])])";
+  const auto sample = MakeSample(
+      L"100 3\n200 4\n900 5\nRepeat: Pressure (mmHg)  Quantity (cm3/g STP)\n100 1\n200 1.5\n210 2\n", {script, script});
+  StateOf(*sample).configs[1]->range.Set(0, 500, false);
+  CReportModel model;
+  sample->FillReport(model);
+  ASSERT_EQ(model.GetPages().size(), 2u);
+  EXPECT_THAT(test::TextOf(*model.GetPages()[0]), HasSubstr("seen []"));
+  EXPECT_THAT(test::TextOf(*model.GetPages()[1]), HasSubstr("seen [2.0, 2.5]"));
+}
+
+TEST_F(UserReportInAnalysis, ARunEndsWhileAScriptDoesNotAndLosesNothing) {
+  constexpr int kLimitSeconds = 600;
+  Start();
+  ASSERT_TRUE(WriteProfileIntAt(GetSettingsFile(), EProfileSection::Public, L"ScriptTimeLimit", kLimitSeconds));
+  const CFileSpec marker = test::HomeFile(L"running.txt");
+  // Only its first run is endless.
+  const CStr script = L"import os\nmarker = '" + marker.GetPath() +
+                      L"'\nif not os.path.exists(marker):\n open(marker, 'w').close()\n while True: pass\n"
+                      L"tvx.summary().add('s', ['Points:'], [len(tvx.chem_isotherm('repeat')[0])])";
+  Menu({"Unit 1", "Sample Analysis"});
+  for (int port = 0; const wchar_t* name : {L"a", L"b"}) {
+    MakeSample(name, [&](COrdaneSample& sample) { UseScripts(sample, {script}); });
+    Assign(port++, name);
+  }
+  OnDialog([&] {
+    SetChecked(destination_control::kReport.onSwitch, true);
+    Press("OK");
+  });
+  Window().Press(CAnalysisSelectSamplesView::kReportButton);
+  StartRun();
+
+  ASSERT_TRUE(RunUntil([] { return CountPoints(L"a") >= 2; }));
+  OpenFile(SampleFile(L"a"));
+  const QPointer editor = dynamic_cast<IsothermEditor*>(FindView(IsothermEditor::kTemplateId));
+  ASSERT_TRUE(editor);
+  ASSERT_TRUE(RunUntil([] { return CountPoints(L"a") >= 5; }));
+  EXPECT_THAT(test::TextOf(*editor->GetReportModel().FindPage(L"Isotherm Table")), HasSubstr("260.0"));
+  Screenshot("isotherm_editor_in_analysis", &MainFrame());
+
+  const auto isComplete = [] {
+    return std::ranges::all_of(std::array{L"a", L"b"}, [](const wchar_t* name) {
+      return ReadSample(name)->GetTypeWord() == sample_status::Complete;
+    });
+  };
+  PostedCalls posted;
+  const std::function<void()> whileTheScriptRuns = [&] {
+    if (!marker.Exists()) return posted.Post(whileTheScriptRuns);
+    EXPECT_TRUE(RunUntil(isComplete));
+    Advance(10'000);
+    EXPECT_TRUE(ReportWait::IsActive());
+    EXPECT_TRUE(ShownReports().empty());
+    EXPECT_TRUE(editor) << "the sample was closed under its report";
+    test::Clock().Jump(std::chrono::seconds(kLimitSeconds));
+  };
+  posted.Post(whileTheScriptRuns);
+  Press(ContainerBar::ReportButton);
+
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_THAT(ShownReports(), UnorderedElementsAre(AllOf(HasSubstr("had not ended"), HasSubstr("line 6")),
+                                                   HasSubstr("Points: 10"), HasSubstr("Points: 10")));
+  for (const wchar_t* name : {L"a", L"b"}) {
+    EXPECT_EQ(CountPoints(name), 2 * kTargets);
+    EXPECT_EQ(CountLogged(name, text::LogAnalysisFinished), 1);
+  }
 }

@@ -62,7 +62,6 @@ IsothermEditor::IsothermEditor(CEditorHost* host, CLigarIsothermReport& type,
   AddStaticGraph(TopLeft);
   AddTable(TopRight);
   AddEventTable();
-  LayoutWindows();
   Refresh();
   InitView();
   ApplyLockState(sample_.GetTypeWord(), true);
@@ -79,9 +78,14 @@ void IsothermEditor::AddEventTable() {
   eventWindow_ = new CReportTypeWin(*page, this);
 }
 
-QWidget* IsothermEditor::GetExtraWindow() { return eventWindow_; }
+// Entered data has no events, and leaves their room to the table.
+QWidget* IsothermEditor::GetExtraWindow() {
+  return sample_.GetCollectedData().GetEventCount() > 0 ? eventWindow_ : nullptr;
+}
 
 void IsothermEditor::Refresh() {
+  if (!GetExtraWindow()) eventWindow_->hide();
+  LayoutWindows();
   type_.ResetErrors();
   type_.Calculate(*generator_, type_.plots.front().options.overlay);
   CInteractive::Refresh();

@@ -26,6 +26,22 @@ CPyDict MakeMetalDict(const SMetalValues& metal) {
   return properties;
 }
 
+/// Scripts pair the differences with the primary pressures, so a point without a difference leaves all of them out: its
+/// placeholder would pass for a difference of 0.
+std::vector<double> DifferencesInRange(const CAD& data, const CPressureRange& range) {
+  using enum CPressureData::Column;
+  const COrdanePressureTable& first = data.GetTable(CAD::ETable::First);
+  const std::vector<bool> excluded = data.GetExclusions(report_id::ChemUserDefined);
+  std::vector<double> differences;
+  for (int i = 0; const CPressureData& difference : data.GetTable(CAD::ETable::Difference)) {
+    const double pressure = first[i][AbsolutePressure];
+    if (excluded[i++] || !range.Contains(pressure)) continue;
+    if (difference[AbsolutePressure] != pressure) return {};
+    differences.push_back(data.PerGram(difference[QuantityAdsorbed]));
+  }
+  return differences;
+}
+
 }  // namespace
 
 CLigarPyScript::SData::SData(const CAD& data, const CPressureRange& range) {
@@ -59,11 +75,7 @@ CLigarPyScript::SData::SData(const CAD& data, const CPressureRange& range) {
   };
   primary = takeBranch(CAD::ETable::First);
   repeat = takeBranch(CAD::ETable::Repeat);
-  // Scripts pair the differences with the primary pressures, so a point without a difference leaves all of them out.
-  if (SBranch difference = takeBranch(CAD::ETable::Difference);
-      data.HasRepeatAnalysis() && difference.quantities.size() == primary.quantities.size()) {
-    differences = std::move(difference.quantities);
-  }
+  differences = DifferencesInRange(data, range);
 }
 
 CLigarPyScript::CLigarPyScript(std::shared_ptr<SUDROutput> output, CStr titlePrefix, CStr scriptText,

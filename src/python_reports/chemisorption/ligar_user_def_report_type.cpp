@@ -46,23 +46,22 @@ CStr CLigarUserDefReportType::GetEntryName(int slot) const {
   return title;
 }
 
-int CLigarUserDefReportType::GetSampleCount(const COrdaneReportGen& generator, int slot) const {
-  if (!IsSlot(slot) || !state_->configs[slot]->enabled) return 0;
-  const bool withOverlays = GetOptionFlag() ? GetOverlayFlag() : state_->configs[slot]->useOverlays;
+int CLigarUserDefReportType::GetSampleCount(const COrdaneReportGen& generator, int slot, bool forEditor) const {
+  const bool withOverlays = forEditor ? GetOverlayFlag() : state_->configs[slot]->useOverlays;
   return withOverlays ? generator.GetCount() : std::min(generator.GetCount(), 1);
 }
 
-bool CLigarUserDefReportType::PrepareReport(COrdaneReportGen& generator) {
+bool CLigarUserDefReportType::RunScripts(const COrdaneReportGen& generator, bool forEditor) {
   // Every job takes its data before the first wait, during which a running analysis may change the sample.
   std::vector<std::shared_ptr<CLigarPyScript>> jobs;
   for (int slot = 0; slot < kUDRSlotCount; ++slot) {
     const SUDRLigarConfig& config = *state_->configs[slot];
-    if (GetOptionFlag() && !config.interactiveSelected) continue;
+    if (forEditor && !config.interactiveSelected) continue;
     state_->outputs[slot]->Clear();
     if (!config.enabled || !state_->scripts->Contains(config.scriptId)) continue;
     jobs.push_back(std::make_shared<CLigarPyScript>(state_->outputs[slot], TitlePrefix(config.title, slot),
                                                     state_->scripts->GetText(config.scriptId), config.range, generator,
-                                                    GetSampleCount(generator, slot)));
+                                                    GetSampleCount(generator, slot, forEditor)));
   }
 
   // The interpreter starts with the first script, and not before.

@@ -19,17 +19,17 @@ class CLigarUserDefReportType final : public COrdaneReportType, public CEditRepo
   CStr GetTypeKey() const override { return L"CLigarUserDefReportType"; }
   CStr GetDisplayName() const override;
 
-  /// Runs the scripts of the enabled slots, or in interactive mode those being edited, and waits for them with the
-  /// event loop running. False only when the interpreter lacks its packages.
-  bool PrepareReport(COrdaneReportGen& generator) override;
+  /// Runs the scripts of all enabled slots, and waits for them with the event loop running. False only when the
+  /// interpreter lacks its packages.
+  bool PrepareReport(COrdaneReportGen& generator) override { return RunScripts(generator, false); }
+  /// The same for the slots that an interactive editor shows, with that editor's choice of overlays.
+  bool PrepareEditedSlots(const COrdaneReportGen& generator) { return RunScripts(generator, true); }
   int GetSubReportCount() const override { return CountOutputItems(state_->outputs); }
   CStr GetSubReportTitle(int index) const override;
   CReportDataItemBase* BuildSubReport(int index, COrdaneSample& sample, CReportTypeData* page,
                                       COrdaneReportGen& generator, CReportModel& model,
                                       CReportDataItemBase* previous) override;
   bool UsesPoint(int, int, int, int) const override { return true; }
-  /// How many of the generator's samples the slot's script is given.
-  int GetSampleCount(const COrdaneReportGen& generator, int slot) const;
 
   int GetEditorTemplateId() const override { return kTemplateId; }
   CEditReportType* GetEditInterface() override { return this; }
@@ -44,5 +44,9 @@ class CLigarUserDefReportType final : public COrdaneReportType, public CEditRepo
   bool WriteData(ByteWriter& out) const override;
 
  private:
+  bool RunScripts(const COrdaneReportGen& generator, bool forEditor);
+  /// How many of the generator's samples the slot's script is given.
+  int GetSampleCount(const COrdaneReportGen& generator, int slot, bool forEditor) const;
+
   const std::shared_ptr<SUDRLigarState> state_ = std::make_shared<SUDRLigarState>();
 };

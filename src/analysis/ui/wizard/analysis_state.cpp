@@ -9,6 +9,7 @@
 #include "foundation/msg_box.h"
 #include "instrument/calibration/cal_system.h"
 #include "instrument/unit/instrument_system_5917.h"
+#include "report_model/report_wait.h"
 #include "samples/sample_reports.h"
 #include "texts/analysis.h"
 
@@ -140,10 +141,12 @@ void CAnalysisState::UpdateOperationButtons() {
 
 void CAnalysisState::OnSampleAnalysed(std::shared_ptr<COrdaneSample> sample) {
   // A report may take long or ask questions; meanwhile the other ports go on, and this state may even end.
-  posted_.Post([sample, report = progress_.reportDestination, list = progress_.listDestination] {
-    if (report.IsOutputOn()) CallSampleOfFile(sample->GetFileSpec(), report);
-    if (list.IsExportOn()) sample->OpenDataReport(list, list.GetExportChoice());
-  });
+  const auto makeReports = [file = sample->GetFileSpec(), report = progress_.reportDestination,
+                            list = progress_.listDestination] {
+    if (report.IsOutputOn()) CallSampleOfFile(file, report);
+    if (list.IsExportOn()) OpenDataReportOfFile(file, list);
+  };
+  posted_.Post([makeReports] { RunWhenNoReportWaits(makeReports); });
 }
 
 void CAnalysisState::OnStepEnded() { endTimer_.Start(kEndDelayMs); }
@@ -151,6 +154,8 @@ void CAnalysisState::OnStepEnded() { endTimer_.Start(kEndDelayMs); }
 void CAnalysisState::OnTimer() {
   // The step in the editor may be the next one.
   if (dynamic_cast<CAnalysisEditStepView*>(GetPageWindow())) return endTimer_.Start(kEndDelayMs);
+  // Moving on closes the samples' windows, and a report that waits for its script may be reading from one.
+  if (ReportWait::IsActive()) return endTimer_.Start(kEndDelayMs);
   Reset();
   // An analyzer that has lost a run needs a look before the sequence goes on.
   Navigate(HasLostPort() ? wizard_button::Stop : wizard_button::Next);

@@ -47,7 +47,7 @@ CUDRLigarInteractiveEdit::CUDRLigarInteractiveEdit(CEditorHost* host, CLigarUser
       output_(type.GetState()->outputs.at(slot)) {
   SetTitle(type.GetEntryName(slot));
   config_->interactiveSelected = true;
-  type.PrepareReport(GetGenerator());
+  type.PrepareEditedSlots(GetGenerator());
 
   // A message lies in the same place as its graph, since a later run may make the graph, or fail to.
   for (int pane : kGraphPanes) messages_.at(pane) = MakeMessage(text::ScriptMadeNoGraph);
@@ -70,7 +70,7 @@ CUDRLigarInteractiveEdit::~CUDRLigarInteractiveEdit() { config_->interactiveSele
 void CUDRLigarInteractiveEdit::Recalculate() {
   // New points of a running analysis may arrive while a script runs.
   RunWhenNoReportWaits([self = QPointer(this)] {
-    if (self) self->type_.PrepareReport(self->GetGenerator());
+    if (self) self->type_.PrepareEditedSlots(self->GetGenerator());
     if (self) self->ShowResults();
   });
 }
