@@ -6,17 +6,11 @@
 #include "numerics/running_statistics.h"
 #include "texts/diagnostics.h"
 #include "units/base_units.h"
-#include "units/value_types/value_type.h"
+#include "units/value_types/instrument_values.h"
 
 namespace {
 
 constexpr float kZeroCelsius = 273.15F;
-
-// clang-format off
-DOUBLE_VALUE(DMeanTemperature,   273.15, 1273.15, 293.15, Fixed(7, 2), Fixed(0, 2), AbsTemp_T);
-DOUBLE_VALUE(DTemperatureSpread, 0,      1000,    0,      Fixed(7, 2), Fixed(0, 2), RelTemp_T);
-DOUBLE_VALUE(DMeanPressure,      0,      1000,    0,      Fixed(7, 2), Fixed(0, 2), GasPressure_T);
-// clang-format on
 
 CStr PoSymbol() { return GetBaseUnits().GetUnitsLabel(UnitsOf<GasPo_T>()); }
 
@@ -60,19 +54,19 @@ bool CStatisticDiag::ReadData(ByteReader& in) {
 bool CStatisticDiag::WriteData(ByteWriter& out) const { return out.Write(AsFlag32(wrapped_), next_, last_, ring_); }
 
 CManifoldTempDiag::CManifoldTempDiag(CDiagData& owner)
-    : CStatisticDiag(owner, DMeanTemperature::Formatter(), DTemperatureSpread::Formatter(), kZeroCelsius) {}
+    : CStatisticDiag(owner, DManifoldTempDiag::Formatter(), DManifoldTempSpreadDiag::Formatter(), kZeroCelsius) {}
 
 CStr CManifoldTempDiag::GetTitle() const {
-  return LoadFormat(text::DiagManifoldTemperature) % DMeanTemperature().GetUnitsLabel();
+  return LoadFormat(text::DiagManifoldTemperature) % DManifoldTempDiag().GetUnitsLabel();
 }
 
 CStr CManifoldTempDiag::GetResetQuestion(const CStr&) const { return CStr(text::AskResetTemperature); }
 
 CNitrogenP0Diag::CNitrogenP0Diag(CDiagData& owner)
-    : CStatisticDiag(owner, DMeanPressure::Formatter(), DMeanPressure::Formatter(), 0) {}
+    : CStatisticDiag(owner, DNitrogenP0Diag::Formatter(), DNitrogenP0Diag::Formatter(), 0) {}
 
 CStr CNitrogenP0Diag::GetTitle() const {
-  return LoadFormat(text::DiagNitrogenPo) % PoSymbol() % DMeanPressure().GetUnitsLabel();
+  return LoadFormat(text::DiagNitrogenPo) % PoSymbol() % DNitrogenP0Diag().GetUnitsLabel();
 }
 
 CStr CNitrogenP0Diag::GetResetQuestion(const CStr&) const { return LoadFormat(text::AskResetNitrogenPo) % PoSymbol(); }
