@@ -129,6 +129,19 @@ TEST(Workbook, SurvivesLongTextsManyRowsAndClashingNames) {
             "True True 3");
 }
 
+TEST(Workbook, TakesTheFiguresOfAListingForNumbersButNeverAName) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  CReportModel model;
+  CReportStdTable table(model.AddReportTypeData(L"Metals"), nullptr, L"", 2, kReportLeft, kReportRight, model);
+  table.AddColumn(0, L"Name");
+  table.AddColumn(1, L"Weight")->SetAlignMode2();
+  table.AddString(0, L"1,10");
+  for (const wchar_t* cell : {L" 195,09", L"0", L"5,0e-002", L"1.500", L"007", L"1,2,3", L"---"})
+    table.AddString(1, cell);
+  EXPECT_EQ(AskXlrd(Saved(model, L"metals.xls"), "print(*[book.sheet_by_index(0).col_values(c, 3) for c in (0, 1)])"),
+            "['1,10', '', '', '', '', '', ''] [195.09, 0.0, 0.05, '1.500', '007', '1,2,3', '---']");
+}
+
 TEST(TextFile, HoldsTheCellsWithPortableNumbers) {
   QLocale::setDefault(QLocale(QLocale::German));
   CReportModel model;

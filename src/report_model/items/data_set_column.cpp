@@ -41,7 +41,10 @@ void CDataSetColumn::SetStrings(std::span<const CStr> texts) {
   AddStrings(texts);
 }
 
-void CDataSetColumn::AddDouble(double value) { AddDoubles({&value, 1}); }
+void CDataSetColumn::AddDouble(double value) {
+  kind_ = EDataSetKind::Doubles;
+  doubles_.push_back(value);
+}
 
 void CDataSetColumn::AddDoubles(std::span<const double> values) {
   kind_ = EDataSetKind::Doubles;

@@ -1,8 +1,10 @@
 #include "report_model/items/report_table_data.h"
 
 #include <algorithm>
+#include <cwctype>
 
 #include "foundation/byte_stream.h"
+#include "platform/user_locale.h"
 #include "report_model/items/data_set_column.h"
 #include "report_model/items/report_version_ctrl.h"
 
@@ -19,12 +21,26 @@ CStr OnOneLine(const CStr& title) {
   return text;
 }
 
-void ExportColumn(const CDataSetColumn& cells, CReportSheet& sheet, int row, int column) {
-  for (int i = 0; i < cells.GetCount(); ++i) {
-    if (cells.HoldsStrings()) {
-      sheet.SetText(row + i, column, cells.GetString(i));
+/// The number that a text is. Where in doubt it is none: "007" is a code, and "1.500" may have its digits grouped.
+std::optional<double> NumberIn(CStr text) {
+  std::wstring digits = text.Trim().GetString();
+  if (digits.size() > 1 && digits[0] == L'0' && std::iswdigit(digits[1])) return std::nullopt;
+  if (DecimalPoint() != L'.' && digits.find(L'.') != std::wstring::npos) return std::nullopt;
+  std::ranges::replace(digits, DecimalPoint(), L'.');
+  return ParsePortableNumber(digits);
+}
+
+void ExportColumn(const STableColumnInfo& info, CReportSheet& sheet, int row, int column) {
+  const CDataSetColumn* cells = info.GetDataSet();
+  // Listings hold their figures as texts, set to the right; names stand to the left, even when they are all digits.
+  const bool figures = info.alignment == EReportAlignment::Right;
+  for (int i = 0; i < info.GetRowCount(); ++i) {
+    if (!cells->HoldsStrings()) {
+      sheet.SetNumberUnlessMissing(row + i, column, cells->GetDouble(i));
+    } else if (const auto number = figures ? NumberIn(cells->GetString(i)) : std::nullopt) {
+      sheet.SetNumber(row + i, column, *number);
     } else {
-      sheet.SetNumberUnlessMissing(row + i, column, cells.GetDouble(i));
+      sheet.SetText(row + i, column, cells->GetString(i));
     }
   }
 }
@@ -218,9 +234,7 @@ SSheetExtent CReportTableData::ExportToSheet(CReportSheet& sheet, int row, int c
     for (int i = 0; i < columns; ++i) sheet.SetText(next, column + i, OnOneLine(visible[i]->title));
     ++next;
   }
-  for (int i = 0; i < columns; ++i) {
-    if (const CDataSetColumn* cells = visible[i]->GetDataSet()) ExportColumn(*cells, sheet, next, column + i);
-  }
+  for (int i = 0; i < columns; ++i) ExportColumn(*visible[i], sheet, next, column + i);
   return {next - row + GetRowCount() + kTrailingRows, columns};
 }
 
