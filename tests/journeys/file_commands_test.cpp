@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QMdiArea>
 #include <QTabBar>
 #include <QTest>
@@ -18,6 +19,7 @@
 #include "texts/file_selector.h"
 #include "texts/messages.h"
 #include "texts/shell.h"
+#include "texts/storage.h"
 #include "texts/windows.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
@@ -240,6 +242,18 @@ TEST_F(FileCommands, ADocumentThatWasNotSavedIsNotClosed) {
   OnMessage(text::SaveChanges, "Yes");
   OnDialog([&] { Press("Cancel"); });
   EXPECT_FALSE(Close(&Active()));
+}
+
+TEST_F(FileCommands, ADocumentWhoseFolderIsGoneStaysOpenAndModified) {
+  const QString folder = SampleFile(L"stick").GetPath().ToQString();
+  ASSERT_TRUE(QDir().mkpath(folder));
+  OpenFile(MakeSample(L"stick/a.SMP", L"Old"));
+  Type(Name, "Precious");
+  ASSERT_TRUE(QDir().rename(folder, folder + "-pulled"));
+  OnMessage(text::SaveChanges, "Yes");
+  OnMessage(text::FolderOfFileMissing);
+  EXPECT_FALSE(Close(&Active()));
+  EXPECT_TRUE(Active().IsModified());
 }
 
 TEST_F(FileCommands, AFieldInErrorMarksItsTabAndBlocksSaving) {

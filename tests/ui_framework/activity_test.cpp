@@ -186,6 +186,24 @@ TEST_F(Activity, ClosingAWizardPressesItsCancelButton) {
   EXPECT_TRUE(ui.IsVisible(Skip));
 }
 
+TEST_F(Activity, PanelsListedPastTheEndTakeTheFocusInTurn) {
+  CKQViewFrame frame;
+  const auto addPanel = [&](int index) {
+    auto* panel = new CKQFormView(&frame, kPageForm);
+    panel->AddField<CKQButtonField>(Skip);
+    frame.AddChild(panel, index);
+    return panel;
+  };
+  CKQFormView* last = addPanel(7);
+  CKQFormView* first = addPanel(1);
+  frame.AddChild(new CTextView(&frame), 0);
+  frame.SetCurrentChild(last);
+  EXPECT_TRUE(frame.NextChild());
+  EXPECT_EQ(frame.GetCurrentChild(), first);
+  EXPECT_TRUE(frame.PrevChild());
+  EXPECT_EQ(frame.GetCurrentChild(), last);
+}
+
 TEST_F(Activity, AGreyCommandDoesNotOpenItsWindow) {
   test::CapturedMessages messages;
   WizardController controller(events);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QWheelEvent>
+
 #include "support/driver.h"
 #include "ui_framework/fields/progress_bar_field.h"
 #include "ui_framework/fields/spin_button_field.h"
@@ -180,6 +183,21 @@ TEST_F(Choices, OnlyTheMarksOfACheckListAreEdits) {
   EXPECT_TRUE(view.IsModified());
   EXPECT_EQ(list->GetCheckedItems(), std::vector({1, 2}));
   EXPECT_EQ(codes, std::vector{2});
+}
+
+TEST_F(Choices, ScrollingPastAControlChangesNothing) {
+  int gas = 0;
+  unsigned short repeats = 5;
+  auto* combo = view.AddField<CKQComboBoxTypedField>(Gas, &gas);
+  for (const wchar_t* name : {L"CO", L"H2"}) combo->AddItem(name);
+  view.AddField<CKQSpinButtonField>(Repeats, &repeats);
+  Open();
+  for (const int id : {Gas, Repeats}) {
+    QWheelEvent down({}, {}, {}, {0, -QWheelEvent::DefaultDeltasPerStep}, {}, {}, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(ui.Control(id), &down);
+  }
+  EXPECT_EQ(gas, 0);
+  EXPECT_EQ(repeats, 5);
 }
 
 TEST_F(Choices, SpinButtonStoresEachChange) {

@@ -190,6 +190,9 @@ TEST_F(Dialog, MinimumAboveMaximumTurnsYellow) {
   ui.Enter(Minimum, "759.5");
   EXPECT_EQ(Background(Minimum), Qt::yellow);
   EXPECT_FALSE(ui.IsEnabled(OkButton));
+  GetBaseUnits().NotifyUnitsChanged();
+  EXPECT_EQ(Background(Minimum), Qt::yellow);
+  EXPECT_FALSE(ui.IsEnabled(OkButton));
   ui.Enter(Maximum, "2000");
   EXPECT_EQ(Background(Maximum), Qt::red);
   ui.Enter(Maximum, "760.5");
@@ -217,6 +220,17 @@ TEST_F(Dialog, FieldRangeClampsOnOpeningAndLeavesTheFormatterAlone) {
   dialog.maximum->SetValue(600);
   EXPECT_EQ(data.maximum.GetValue(), 600);
   EXPECT_FALSE(ui.IsEnabled(OkButton));
+}
+
+TEST_F(Dialog, AnUnsignedNumberWithoutARangeMayBeZero) {
+  unsigned short count = 0;
+  CMessageFormDlg plain(nullptr, kSettingsForm);
+  plain.AddField<CKQNumericEditField>(Count, &count, 5, 0);
+  plain.Create();
+  ui.Show(&plain);
+  EXPECT_EQ(count, 0);
+  ui.Type(Count, "65535");
+  EXPECT_EQ(ui.StatusText(), "Enter a value from 0 to 65,535.");
 }
 
 TEST_F(Dialog, FocusStartsAtTheFirstFieldAndFollowsTheTemplate) {

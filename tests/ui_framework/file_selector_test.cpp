@@ -118,6 +118,35 @@ TEST_F(FileSelectorTest, CancellingTheDestinationCancelsTheChoice) {
   }
 }
 
+TEST_F(FileSelectorTest, ConvertingWithoutForeignTypesOffersTheSelectorsOwn) {
+  SetConvertFileTypes({});
+  Selector selector(Kind(ESelectorKind::Convert), L"*.SMP", &folders.samples);
+  selector.AddFileTypeFilter(EFileType::Sample);
+  selector.AddFileTypeFilter(EFileType::Method);
+  ui.OnDialog([&] {
+    ui.ChooseFileType("*.MTH");
+    ui.ChooseFile("hydrogen");
+  });
+  EXPECT_TRUE(selector.Run());
+  EXPECT_EQ(selector.GetSelectedPath(), Sample(L"hydrogen.MTH"));
+}
+
+TEST_F(FileSelectorTest, TheFolderFieldRefusesAMissingFolderAndListsAnother) {
+  folders.AddFile(L"methods/stray.SMP", L"Misfiled", kComplete);
+  Selector selector(Kind(ESelectorKind::ListSamples), L"alumina.SMP", &folders.samples);
+  ui.OnDialog([&] {
+    ui.Enter(Selector::Folder, Sample(L"nowhere").ToQString());
+    EXPECT_TRUE(ui.IsMarked(Selector::Folder));
+    EXPECT_FALSE(ui.IsEnabled(form::ProgramOkButton));
+    ui.Enter(Selector::Folder, HomeFile(L"methods").GetPath().ToQString());
+    EXPECT_THAT(ui.Items(Selector::FileList), ElementsAre("stray.SMP"));
+    ui.Choose(Selector::FileList, 0);
+    ui.Press(form::ProgramOkButton);
+  });
+  EXPECT_TRUE(selector.Run());
+  EXPECT_EQ(selector.GetSelectedPath(), HomeFile(L"methods/stray.SMP").GetPath());
+}
+
 TEST_F(FileSelectorTest, TheUsersColumnsAreKept) {
   const auto header = [] { return QApplication::activeModalWidget()->findChild<QTreeView*>()->header(); };
   ui.OnDialog([&] {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
@@ -141,6 +143,17 @@ TEST_F(GridTest, ARejectedEntryStaysMarkedUntilItIsCorrected) {
   EXPECT_FALSE(ui.IsCellMarked(kTable, 0, Pressure));
   EXPECT_EQ(Corner(), "");
   EXPECT_TRUE(ui.IsEnabled(OkButton));
+}
+
+TEST_F(GridTest, TheLengthLimitStopsTypingButCutsNoPastedNumber) {
+  ui.EnterCell(kTable, 0, Pressure, "1.2345678999");
+  EXPECT_EQ(points[0].pressure, 1.234567899);
+
+  QApplication::clipboard()->setText("1.50000000000000E-02");
+  ui.Key(kTable, Qt::Key_F2);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+  dialog.CommitCurrentField();
+  EXPECT_EQ(points[0].pressure, 0.015);
 }
 
 TEST_F(GridTest, AnEntryThatAnotherEditMakesValidIsStored) {

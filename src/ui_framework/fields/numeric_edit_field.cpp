@@ -207,7 +207,10 @@ template <class T>
 void CKQNumericEditField<T>::OnUnitsChanged() {
   if (GetFormatter().GetUnits().IsEmpty()) return;
   SetTextLimit(GetFormatter().GetDisplayFormat().width);
+  // A stored value that is at odds with another field is so in any unit.
+  const bool conflict = GetError() == EFieldError::Conflict;
   UpdateControl();
+  if (conflict) SetErrorState(false, EFieldError::Conflict);
 }
 
 template class CKQNumericEditField<double>;

@@ -17,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTreeWidget>
+#include <QWheelEvent>
 #include <algorithm>
 #include <utility>
 
@@ -43,9 +44,19 @@ constexpr int kColumnSpacing = 8;
 constexpr int kIndent = 20;
 constexpr int kFramePadding = 12;
 
-class ComboBox final : public QComboBox {
+/// Leaves the mouse wheel to the form, so that scrolling past the control changes no setting.
+template <class Base>
+class WheelProof : public Base {
  public:
-  using QComboBox::QComboBox;
+  explicit WheelProof(QWidget* parent) : Base(parent) { this->setFocusPolicy(Qt::StrongFocus); }
+
+ protected:
+  void wheelEvent(QWheelEvent* event) override { event->ignore(); }
+};
+
+class ComboBox final : public WheelProof<QComboBox> {
+ public:
+  using WheelProof::WheelProof;
 
   void showPopup() override {
     if (beforePopup) beforePopup();
@@ -235,7 +246,7 @@ class Builder {
         return memo;
       }
       case Kind::Spin: {
-        auto* spin = new QSpinBox(&parent);
+        auto* spin = new WheelProof<QSpinBox>(&parent);
         spin->setAlignment(Qt::AlignRight);
         if (node.innerId != 0) spin->findChild<QLineEdit*>()->setObjectName(QString::number(node.innerId));
         return spin;

@@ -9,27 +9,41 @@
 #include <algorithm>
 
 #include "ui_framework/grid/grid_model.h"
+#include "ui_framework/grid/numeric_grid_cell.h"
 
 namespace {
 
 constexpr int kArrowWidth = 14;
 constexpr int kFocusFrameWidth = 2;
 
-/// Lets only the characters through that the cell accepts. It looks the cell up anew, as cells may be replaced.
+bool HoldsNumber(const CKQBaseGridCell* cell) {
+  return dynamic_cast<const CKQNumericGridCell<double>*>(cell) ||
+         dynamic_cast<const CKQNumericGridCell<short>*>(cell) ||
+         dynamic_cast<const CKQNumericGridCell<unsigned short>*>(cell);
+}
+
+/// Lets only the characters through that the cell accepts, and stops typing at the limit, if one is given. It looks the
+/// cell up anew, as cells may be replaced.
 class CellValidator : public QValidator {
  public:
-  CellValidator(const CGridModel& model, const QModelIndex& index, QObject* parent)
-      : QValidator(parent), model_(model), index_(index) {}
+  CellValidator(const CGridModel& model, const QModelIndex& index, int typingLimit, QObject* parent)
+      : QValidator(parent), model_(model), index_(index), typingLimit_(typingLimit) {}
 
   State validate(QString& text, int& /*position*/) const override {
     const CKQBaseGridCell* cell = model_.Cell(index_);
     const auto allowed = [cell](QChar c) { return c.isSpace() || cell->IsCharAllowed(c.unicode()); };
-    return !cell || std::ranges::all_of(text, allowed) ? Acceptable : Invalid;
+    const bool oneKeyTooMany = typingLimit_ > 0 && text.size() > typingLimit_ && text.size() == length_ + 1;
+    if (oneKeyTooMany || (cell && !std::ranges::all_of(text, allowed))) return Invalid;
+    length_ = text.size();
+    return Acceptable;
   }
 
  private:
   const CGridModel& model_;
   QPersistentModelIndex index_;
+  int typingLimit_;
+  /// Of the text that was last accepted.
+  mutable qsizetype length_ = 0;
 };
 
 QString TextOf(const QWidget* editor) {
@@ -87,10 +101,11 @@ QWidget* CGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     editor_ = edit;
   }
   if (edit) {
-    edit->setValidator(new CellValidator(model_, index, edit));
-    // The limit is on typing: it never cuts what the cell already holds.
+    // The limit never cuts what the cell already holds, nor a pasted number, which would become another number.
     const int held = static_cast<int>(index.data(Qt::EditRole).toString().size());
-    if (cell->GetTextLimit() > 0) edit->setMaxLength(std::max(cell->GetTextLimit(), held));
+    const int limit = cell->GetTextLimit() > 0 ? std::max(cell->GetTextLimit(), held) : 0;
+    edit->setValidator(new CellValidator(model_, index, HoldsNumber(cell) ? limit : 0, edit));
+    if (limit > 0 && !HoldsNumber(cell)) edit->setMaxLength(limit);
   }
   return editor_;
 }
