@@ -47,6 +47,16 @@ TEST_F(Recording, AddsOnlyNewPointsAndStopsAskingWhenNoneCome) {
   EXPECT_EQ(Data().GetFirstSeries().GetManifoldTemperature(3), 300);
 }
 
+TEST_F(Recording, AsksOnceMoreWhenThePortHasEnded) {
+  status.firstSeriesCount = 1;
+  ReceivePoints(0);
+  EXPECT_EQ(recorder->FindMissing(status), std::nullopt);
+  status.state = EPortRunState::Finished;
+  EXPECT_EQ(recorder->FindMissing(status), EResult::FirstSeries);
+  ReceivePoints(0);
+  EXPECT_EQ(recorder->FindMissing(status), std::nullopt);
+}
+
 TEST_F(Recording, PutsEventsAndLeakTestsIntoTheirFields) {
   STaskEvents events{.count = 2};
   events.items[0] = {EWireTask::Soak, 0, 3, 7, 45, 373.15F, 363.15F, 500};

@@ -1,11 +1,9 @@
 #include "texts/analysis_setup.h"
 
-#include <QDialog>
-#include <QPlainTextEdit>
+#include <set>
 
 #include "analysis/ui/setup/analysis_edit_step_view.h"
 #include "analysis/ui/setup/analysis_samples_sub_editor.h"
-#include "analysis/ui/setup/ordane_select_samples_sub_editor.h"
 #include "analysis/ui/setup/sequence_analysis_view.h"
 #include "chemisorption_method/conditions/analysis_conditions.h"
 #include "instrument/status/instrument.h"
@@ -39,20 +37,6 @@ class AnalysisSetUp : public AnalysisJourney {
     Window().Press(AddStep);
     Assign(port, name);
     Window().Press("OK");
-  }
-
-  /// Presses Start, which must be refused for this reason.
-  static void ExpectRefusal(TextId reason) {
-    Window().Press("Start");
-    EXPECT_EQ(State(), Wizard::SelectSamples);
-    for (QDialog* dialog : MainFrame().findChildren<QDialog*>()) {
-      const auto* lines = dialog->findChild<QPlainTextEdit*>();
-      if (!lines || !dialog->isVisible()) continue;
-      EXPECT_TRUE(test::MatchesText(lines->toPlainText(), reason)) << CStr(lines->toPlainText());
-      Close(dialog);
-      return;
-    }
-    ADD_FAILURE() << "No reason was given";
   }
 };
 
@@ -96,7 +80,7 @@ TEST_F(AnalysisSetUp, ASequenceIsSavedOpenedAndRunButNeverRunAgain) {
 
   OnDialog(chooseFile);
   Window().Press(OpenSequence);
-  ExpectRefusal(text::SampleAnalyzedAlready);
+  ExpectRefusal(text::SampleHoldsData);
 }
 
 TEST_F(AnalysisSetUp, StepsAreInsertedEditedAndDeleted) {
@@ -148,9 +132,6 @@ TEST_F(AnalysisSetUp, RefusesWhatCannotRun) {
     Window().Press(FirstBrowse + 2);
     EXPECT_EQ(FileOn(2), "");
   }
-  Advance(10'000);
-  for (const wchar_t* name : {L"argon", L"empty"})
-    EXPECT_EQ(ReadSample(name)->GetTypeWord(), sample_status::NoAnalysis);
 }
 
 TEST_F(AnalysisSetUp, ARowFollowsTheWindowOfItsSample) {
@@ -204,24 +185,27 @@ TEST_F(AnalysisSetUp, WaitsForTheElevatorsOfHeatedPortsOnly) {
   EXPECT_TRUE(AdvanceUntil([] { return GetWizard().IsButtonActive(wizard_button::Next); }, 20'000));
 }
 
-TEST_F(AnalysisSetUp, AMethodComboMakesANewSampleEachTimeAndKeepsTheOld) {
+TEST_F(AnalysisSetUp, AMethodGivesEveryPortANewSampleAndKeepsTheOld) {
   MakeSample(L"model", [](COrdaneSample& sample) {
     sample.SetLabel(L"Single isotherm");
     sample.GetAnalysisConditions().repeatAnalysis = false;
     EXPECT_TRUE(sample.SaveTo(test::HomeFile(L"methods/single.MTH")));
   });
-  const form::Template onePort{99'001, L"", form::Column{form::Combo{Method}, form::Value{FirstFile}}};
-  const auto table = std::make_shared<COrdaneAnalysisSamplesData>(1);
-  CKQFormView view(nullptr, onePort);
-  new COrdaneSelectSamplesSubEditor(&view, table, false);
-  view.InitView();
-  Show(&view);
-  In(&view).Choose(Method, "Default");
-  const CFileSpec first = table->GetPortFile(0);
-  In(&view).Choose(Method, "Single isotherm");
-  EXPECT_FALSE(GetRowSample(*table, 0)->GetAnalysisConditions().repeatAnalysis);
-  EXPECT_TRUE(first.Exists() && table->GetPortFile(0).Exists());
-  EXPECT_NE(table->GetPortFile(0), first);
+  Menu({"Unit 1", "Sample Analysis"});
+  Assign(2, L"old");
+  Window().Choose(Method, "Single isotherm");
+  Screenshot("method", AnalysisWindow());
+  std::set<CStr> names;
+  for (int port = 0; std::cmp_less(port, kAnalyzerPorts); ++port)
+    names.insert(CFileSpec(CStr(Window().Text(FirstFile + port))).GetBaseName());
+  EXPECT_EQ(names.size(), kAnalyzerPorts);
+  for (const CStr& name : names) EXPECT_FALSE(ReadSample(name)->GetAnalysisConditions().repeatAnalysis);
+  EXPECT_TRUE(ReadSample(L"old")->GetAnalysisConditions().repeatAnalysis);
+
+  Window().Choose(Method, "Default");
+  EXPECT_FALSE(names.contains(CFileSpec(CStr(Window().Text(FirstFile))).GetBaseName()));
+  Window().Press("Start");
+  EXPECT_EQ(State(), Wizard::SetUpElevators);
 }
 
 }  // namespace

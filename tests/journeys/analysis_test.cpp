@@ -1,27 +1,35 @@
 #include "texts/analysis.h"
 
+#include <QAbstractButton>
 #include <QProcess>
+#include <filesystem>
 
+#include "analysis/ui/frame/wizard_frame_base.h"
 #include "analysis/ui/frame/wizard_header.h"
 #include "analysis/ui/setup/analysis_samples_sub_editor.h"
 #include "analysis/ui/setup/analysis_select_samples_view.h"
 #include "analysis/ui/setup/sequence_analysis_view.h"
+#include "chemisorption_method/conditions/analysis_conditions.h"
 #include "foundation/auto_restart.h"
 #include "instrument/config/inst_gas_config.h"
 #include "instrument/status/instrument.h"
 #include "instrument/unit/instrument_system_5917.h"
 #include "link/layers/crc16.h"
+#include "link/layers/packet.h"
 #include "manual_control/status_views/inst_schematic_status_view.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/ui/report_dest_sub_editor.h"
 #include "report_views/live_graph_base.h"
 #include "report_views/report_frame.h"
+#include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/analysis_journey.h"
 #include "support/faulty_files.h"
 #include "support/loopback_analyzer.h"
 #include "support/report_text.h"
+#include "texts/analysis_setup.h"
 #include "texts/instrument.h"
+#include "texts/samples.h"
 #include "ui_framework/frames/container.h"
 
 // Running analyses: from the first one on the demo unit to a program that is killed while a real analyzer goes on.
@@ -186,6 +194,21 @@ TEST_F(Analysis, AMassCorrectedDuringTheRunCountsAndCostsNoPoint) {
   EXPECT_EQ(ReadSample(L"a")->GetCollectedData().GetMassDivisor(), 0.25);
 }
 
+TEST_F(Analysis, AnEditorThatSavesAfterItsPortHasEndedCostsNoPoint) {
+  Start();
+  StartSamples({L"a", L"b"});
+  ASSERT_TRUE(RunToPoints(L"b", 2));
+  Operate("Suspend", {1});
+  OpenFile(SampleFile(L"a"));
+  CContainer* editor = MainFrame().FindActiveChild();
+  ASSERT_TRUE(RunUntil([] { return CountLogged(L"a", text::LogAnalysisFinished) == 1; }));
+  ASSERT_TRUE(editor->GetSubset()->Save());
+  ASSERT_TRUE(Close(editor));
+  Stop();
+  Start();
+  ExpectComplete(L"a", 0);
+}
+
 TEST_F(Analysis, ACancelledPortSitsOutItsSequenceButNotTheNext) {
   Start();
   StartSequence({{L"a1", L"b1"}, {L"a2", L"b2"}});
@@ -199,6 +222,38 @@ TEST_F(Analysis, ACancelledPortSitsOutItsSequenceButNotTheNext) {
   StartRun();
   ASSERT_TRUE(RunToEnd());
   ExpectComplete(L"b2", 1);
+}
+
+TEST_F(Analysis, AStepOfCancelledPortsIsPassedOverAndTheLastOneStillRuns) {
+  Start();
+  Menu({"Unit 1", "Sequence Analysis"});
+  BuildSequence({{L"a1", L"b1"}, {L"a2"}, {L"a3", L"b3"}, {L"a4"}});
+  StartRun();
+  ASSERT_TRUE(RunToPoints(L"a1", 2));
+  Operate("Cancel", {0});
+  ASSERT_TRUE(RunToEnd());
+  ExpectComplete(L"b3", 1);
+  for (const wchar_t* name : {L"a2", L"a3", L"a4"}) EXPECT_EQ(CountLogged(name, text::LogAnalysisStarted), 0);
+}
+
+TEST_F(Analysis, AHeaderInIconModeShowsItsCaptionsAsTips) {
+  Start();
+  Menu({"Unit 1", "Sample Analysis"});
+  CAnalysisStateInterface state;
+  CWizardHeader header(dynamic_cast<CWizardFrameBase&>(*AnalysisWindow()), Unit().GetInstConfig(), Unit().GetEventLog(),
+                       /*iconMode=*/true);
+  header.SetState(&state, std::make_shared<CAnalysisStepData>());
+  header.setParent(nullptr);
+  Show(&header);
+  Screenshot("icons", &header);
+  for (const auto& [id, tip] : {std::pair<int, QString>{CWizardHeader::SkipButton, "Skip..."},
+                                {CWizardHeader::FirstPortButton + 5, "Port 6"},
+                                {CWizardHeader::ReviewButton, "Graph..."}}) {
+    const auto* button = static_cast<QAbstractButton*>(header.GetControl(id));
+    EXPECT_TRUE(button->text().isEmpty() && !button->icon().isNull());
+    EXPECT_EQ(button->toolTip(), tip);
+  }
+  EXPECT_GT(header.GetControl(CWizardHeader::SkipButton)->x(), header.GetControl(CWizardHeader::ResumeButton)->x());
 }
 
 TEST_F(Analysis, AFullDiskHoldsTheRunUntilThereIsRoom) {
@@ -319,12 +374,41 @@ TEST_F(RealAnalysis, ARestartResumesAfterTheConnectionWasLost) {
   ASSERT_TRUE(RunUntil([] { return TakeNotice(text::AnalyzerSilent); }));
   Stop();
   MeasureAlone(5);
+  Start();
+  MakeSample(L"a");  // Saved by an editor while the unit is out of reach.
+  Stop();
   peer.SwitchOff(false);
 
   Connect();
   ASSERT_TRUE(RunToEnd());
   ExpectComplete(L"a", 0);
   ExpectComplete(L"b", 1);  // Its port is idle because it had finished, not because it was lost.
+}
+
+TEST_F(RealAnalysis, ASampleThatIsMissingAtARestartCostsItsResultsOnlyWithConsent) {
+  Connect();
+  StartSamples({L"a", L"b"});
+  ASSERT_TRUE(RunToPoints(L"b", 2));
+  const std::filesystem::path a = SampleFile(L"a").GetPath().Str(), b = SampleFile(L"b").GetPath().Str();
+  const std::filesystem::path away = a.parent_path() / "away";
+  Stop();
+  MeasureAlone(40);
+  std::filesystem::rename(a, away);
+  std::filesystem::remove(b);
+
+  OnMessage(text::AskRetryRunSample, "No");
+  OnMessage(text::ConfirmDropResults, "No");
+  OnDialog([&] {
+    EXPECT_EQ(Port(0).Status().state, EPortRunState::Finished);
+    std::filesystem::rename(away, a);
+    Press("Yes");
+  });
+  OnMessage(text::AskRetryRunSample, "No");
+  OnMessage(text::ConfirmDropResults, "Yes");
+  Connect();
+  ASSERT_TRUE(RunToEnd());
+  ExpectComplete(L"a", 0);
+  EXPECT_EQ(Port(1).Status().state, EPortRunState::Idle);
 }
 
 TEST_F(RealAnalysis, ARunThatTheAnalyzerHasLostIsNotedAndKeepsItsPoints) {
@@ -402,6 +486,56 @@ TEST_F(RealAnalysis, BackAndNextKeepTheBackfillsAtBothEndsOfASequence) {
   EXPECT_EQ(backfills(), std::pair(false, true));
   ASSERT_TRUE(RunToEnd());
   EXPECT_EQ(Window().Text(CWizardHeader::kPageSelector), "Operation");
+}
+
+TEST_F(RealAnalysis, ARefusedStartSendsNothingButStatusPolls) {
+  Connect();
+  std::vector<MessageId> sent;
+  peer.onFrame = [&](ByteSpan frame) {
+    ByteReader in(frame.subspan(sizeof(std::uint16_t)));  // Behind the place of the CRC.
+    if (SControlWord::Unpack(in.U16()).channel != static_cast<std::uint8_t>(EChannel::Operation)) return;
+    if (const MessageId id = in.U8(); id != operation_message::ReqStatus) sent.push_back(id);
+  };
+  const auto expectSilence = [&] {
+    EXPECT_FALSE(RunUntil([&] { return !sent.empty(); }, 5));
+    EXPECT_EQ(State(), Wizard::SelectSamples);
+  };
+  MakeSample(L"argon", [](COrdaneSample& sample) { sample.GetAnalysisConditions().adsorptive.Formula = L"Ar"; });
+  MakeSample(L"empty", [](COrdaneSample& sample) { sample.GetAnalysisConditions().pressureTable.RemoveAll(); });
+  Menu({"Unit 1", "Sample Analysis"});
+  for (const auto& [name, reason] : {std::pair{L"argon", text::GasNotOnInlet}, {L"empty", text::NoTargetPressures}}) {
+    Assign(0, name);
+    ExpectRefusal(reason);
+    expectSilence();
+  }
+
+  // What happens to a sample after the check is noticed too: another run holds it, or has left points in it.
+  Assign(0, L"held");
+  Window().Press("Start");
+  {
+    const COrdaneSample held(&GetFileSubsystem()->GetFileManager(), SampleFile(L"held"), EAccessMode::Run);
+    OnMessage(text::SampleBusyForAnalysis);
+    Window().Press("Next >");
+    expectSilence();
+    EXPECT_TRUE(TakeNotice(text::SampleNotOpenForAnalysis));
+  }
+  Assign(0, L"used");
+  Window().Press("Start");
+  {
+    COrdaneSample used(&GetFileSubsystem()->GetFileManager(), SampleFile(L"used"), EAccessMode::Run);
+    used.GetCollectedData().AppendFirstSeriesPoint(100, 1, 0, 300, 300);
+    ASSERT_TRUE(used.Save());
+  }
+  ExpectRefusal(text::SampleHoldsData, "Next >");
+  ExpectRefusal(text::SampleHoldsData);
+  expectSilence();
+  EXPECT_EQ(CountPoints(L"used"), 1);
+
+  Assign(0, L"good");
+  StartRun();
+  ASSERT_TRUE(RunUntil([&] { return !sent.empty(); }));
+  EXPECT_EQ(sent.front(), operation_message::AnalysisDefinition);
+  peer.onFrame = nullptr;
 }
 
 TEST_F(RealAnalysis, ASampleThatDoesNotOpenStopsTheStartBeforeAnyIsTouched) {

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPlainTextEdit>
 
 #include "analysis/ui/frame/analysis_state_prompt.h"
 #include "analysis/ui/sample_analysis_controller.h"
@@ -93,6 +94,19 @@ void AnalysisJourney::StartRun() {
   Window().Press("Start");
   if (State() != Wizard::SetUpElevators) throw std::runtime_error("The samples were refused");
   Window().Press("Next >");
+}
+
+void AnalysisJourney::ExpectRefusal(TextId reason, const QString& button) {
+  Window().Press(button);
+  EXPECT_EQ(State(), Wizard::SelectSamples);
+  for (QDialog* dialog : MainFrame().findChildren<QDialog*>()) {
+    const auto* lines = dialog->findChild<QPlainTextEdit*>();
+    if (!lines || !dialog->isVisible()) continue;
+    EXPECT_TRUE(test::MatchesText(lines->toPlainText(), reason)) << CStr(lines->toPlainText());
+    Close(dialog);
+    return;
+  }
+  ADD_FAILURE() << "No reason was given";
 }
 
 void AnalysisJourney::StartSamples(const std::vector<CStr>& names) {

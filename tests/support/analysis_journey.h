@@ -42,6 +42,8 @@ class AnalysisJourney : public Journey {
   void Assign(int port, const CStr& name);
   /// Goes from the choice of samples to the run.
   static void StartRun();
+  /// Presses a button, after which the wizard must be at the choice of samples, and show this reason.
+  static void ExpectRefusal(TextId reason, const QString& button = "Start");
   /// Opens Sample Analysis and starts these samples, from port 1 on.
   void StartSamples(const std::vector<CStr>& names);
   /// Presses a button that opens a prompt, and confirms that for these ports only.

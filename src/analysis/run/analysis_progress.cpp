@@ -26,6 +26,8 @@ bool AnalysisProgress::ReadData(ByteReader& in) {
   for (bool& aborted : abortedPorts) aborted = in.Flag16();
   for (std::size_t count = in.Count16(1); count > 0 && in.Good(); --count)
     in.Read(*steps.emplace_back(std::make_shared<CAnalysisStepData>()));
+  // After a reboot the samples' drive may not be back yet, while the analyzer holds results for them.
+  currentStep->KeepMissingFiles();
   if (layout == kLayout) in.Read(*currentStep);
   const ByteSpan rest = in.Raw(in.Remaining());
   runState.assign(rest.begin(), rest.end());

@@ -16,10 +16,6 @@ constexpr int kPorts = kAnalyzerPorts;
 constexpr std::uint32_t kSaveRetryMs = 5'000;
 constexpr std::uint32_t kReplyPatienceMs = 20'000;
 
-bool HasEnded(const SPortStatus& status) {
-  return status.state == EPortRunState::Aborted || status.state == EPortRunState::Finished;
-}
-
 EPortActivity RunStateOf(const SPortStatus& status) {
   if (status.suspended) return EPortActivity::Suspended;
   if (status.state == EPortRunState::Idle) return EPortActivity::Idle;
@@ -152,12 +148,10 @@ bool AnalysisRun::IsOver() const {
   return true;
 }
 
-void AnalysisRun::Operate(EAnalysisOperation operation) {
-  PerPort<bool> marked{};
-  for (int port = 0; port < kPorts; ++port) marked[port] = step_->IsPortMarked(port);
+void AnalysisRun::Operate(EAnalysisOperation operation, const PerPort<bool>& ports) {
   constexpr std::array kRequests{&CComOperFE::CancelOperation, &CComOperFE::SuspendOperation,
                                  &CComOperFE::ResumeOperation, &CComOperFE::SkipOperation};
-  (FrontEnd().*kRequests.at(static_cast<std::size_t>(operation)))(MakeOperationMask(marked));
+  (FrontEnd().*kRequests.at(static_cast<std::size_t>(operation)))(MakeOperationMask(ports));
 }
 
 // Fetching results.

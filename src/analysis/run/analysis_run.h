@@ -55,8 +55,7 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
 
   /// The steps that wait are others now: shows their number, and sees to it that they are saved.
   void OnStepsChanged();
-  /// Sends the operation for the ports that are marked in the step's table.
-  void Operate(EAnalysisOperation operation);
+  void Operate(EAnalysisOperation operation, const PerPort<bool>& ports);
 
  private:
   using EResult = PortRecorder::EResult;

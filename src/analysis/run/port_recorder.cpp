@@ -111,13 +111,15 @@ std::size_t PortRecorder::CountStored(EResult kind) const {
 std::optional<EResult> PortRecorder::FindMissing(const SPortStatus& status) const {
   for (std::size_t index = 0; index < kResultKinds; ++index) {
     const auto kind = static_cast<EResult>(index);
-    if (CountAnnounced(kind, status) > std::max(CountStored(kind), askedInVain_[index])) return kind;
+    const std::size_t announced = CountAnnounced(kind, status);
+    const bool asked = announced <= askedInVain_[index].count && HasEnded(status) == askedInVain_[index].portEnded;
+    if (announced > CountStored(kind) && !asked) return kind;
   }
   return std::nullopt;
 }
 
 void PortRecorder::GiveUp(EResult kind, const SPortStatus& status) {
-  askedInVain_[static_cast<std::size_t>(kind)] = CountAnnounced(kind, status);
+  askedInVain_[static_cast<std::size_t>(kind)] = {CountAnnounced(kind, status), HasEnded(status)};
 }
 
 void PortRecorder::StoreFreeSpace(const SFreeSpaceReply& reply) {

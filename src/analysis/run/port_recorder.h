@@ -11,6 +11,10 @@
 class CInstConfig5917;
 class COrdaneSample;
 
+inline bool HasEnded(const SPortStatus& status) {
+  return status.state == EPortRunState::Aborted || status.state == EPortRunState::Finished;
+}
+
 /// Records what one port measures in its sample. A reply holds all results of its kind so far, and only those beyond
 /// the sample's count are added, so no reply is ever stored twice. Changes reach the file with `Save`.
 class PortRecorder {
@@ -33,7 +37,8 @@ class PortRecorder {
 
   /// The first kind of result of which the analyzer announces more than the sample holds.
   std::optional<EResult> FindMissing(const SPortStatus& status) const;
-  /// Runs `store`. When that adds nothing, the kind no longer counts as missing until the analyzer announces more.
+  /// Runs `store`. When that adds nothing, the kind no longer counts as missing until the analyzer announces more, or
+  /// the port ends: what was announced too early must not go with the port's reset.
   template <class Store>
   void Receive(EResult kind, const SPortStatus& status, Store store) {
     const std::size_t before = CountStored(kind);
@@ -54,6 +59,11 @@ class PortRecorder {
  private:
   static constexpr std::size_t kResultKinds = 5;
 
+  struct SAnnounced {
+    std::size_t count = 0;
+    bool portEnded = false;
+  };
+
   std::size_t CountStored(EResult kind) const;
   void MarkUnsaved() { unsaved_ = true; }
   void GiveUp(EResult kind, const SPortStatus& status);
@@ -61,6 +71,6 @@ class PortRecorder {
   std::shared_ptr<COrdaneSample> sample_;
   int port_;
   bool unsaved_ = false;
-  /// By kind, the announced count for which a reply brought nothing.
-  std::array<std::size_t, kResultKinds> askedInVain_{};
+  /// By kind, what was announced when a reply brought nothing.
+  std::array<SAnnounced, kResultKinds> askedInVain_{};
 };

@@ -232,7 +232,7 @@ bool CAnalysisSamplesData::ReadData(ByteReader& in) {
   const bool ready = in.Flag16();
   for (SPort& port : ports) {
     if (!in.Read(port.file)) return false;
-    if (!port.file.Exists()) port.file.Clear();
+    if (!keepsMissingFiles_ && !port.file.Exists()) port.file.Clear();
   }
   ports_ = std::move(ports);
   ready_ = ready;

@@ -96,6 +96,8 @@ class CAnalysisSamplesData : public CDataContainer {
   /// Only the files and the ready flag are stored. A file that no longer exists leaves its port empty.
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
+  /// Has `ReadData` keep such files on their ports.
+  void KeepMissingFiles() { keepsMissingFiles_ = true; }
 
  private:
   struct SPort {
@@ -117,6 +119,7 @@ class CAnalysisSamplesData : public CDataContainer {
   unsigned kindMask_;
   std::vector<SPort> ports_;
   bool ready_ = false;
+  bool keepsMissingFiles_ = false;
 };
 
 /// The table of chemisorption samples.

@@ -64,13 +64,8 @@ TextId CompareSettings(const CTaskBase& reference, const CTaskBase& other) {
 
 bool CAnalysisStepData::ValidateStep(CStr& errors, const CInstConfig5917& config) const {
   if (CountLoaded() == 0) return false;
-  bool ready = IsReady();
   // Opening a step makes it ready whatever it holds, and a saved sequence may name samples that have run since.
-  for (int port = 0; port < kPortCount; ++port) {
-    if (IsPortSpent(port))
-      ready = Fail(errors, LoadFormat(text::SampleAnalyzedAlready) % ShortPath(*GetPortSample(port)));
-  }
-  if (!ready) return Fail(errors, LoadFormat(text::StepNotReady) % number_);
+  if (!CheckSamplesUnused(errors) || !IsReady()) return Fail(errors, LoadFormat(text::StepNotReady) % number_);
   if (!CheckSamplesAgree(errors) || !CheckGases(errors, config)) return false;
 
   bool valid = true;
@@ -81,6 +76,16 @@ bool CAnalysisStepData::ValidateStep(CStr& errors, const CInstConfig5917& config
       valid = Fail(errors, LoadFormat(text::NoTargetPressures) % ShortPath(*sample));
   }
   return valid;
+}
+
+bool CAnalysisStepData::CheckSamplesUnused(CStr& errors) const {
+  bool unused = true;
+  for (int port = 0; port < kPortCount; ++port) {
+    const auto sample = GetRowSample(*this, port);
+    if (IsPortSpent(port) || (sample && sample->GetCollectedData().GetTotalPointCount() > 0))
+      unused = Fail(errors, LoadFormat(text::SampleHoldsData) % ShortPath(*GetPortSample(port)));
+  }
+  return unused;
 }
 
 bool CAnalysisStepData::CheckSamplesAgree(CStr& errors) const {

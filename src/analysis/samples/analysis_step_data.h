@@ -31,6 +31,8 @@ class CAnalysisStepData final : public COrdaneAnalysisSamplesData {
 
   /// Whether the step may run. False without a line for a step that has no open sample.
   bool ValidateStep(CStr& errors, const CInstConfig5917& config) const;
+  /// An analysis begins by emptying its sample, so none may hold points, whether measured or entered.
+  bool CheckSamplesUnused(CStr& errors) const;
   /// The ports share one manifold, so their samples must ask for the same gases and preparation.
   bool CheckSamplesAgree(CStr& errors) const;
   bool CheckGases(CStr& errors, const CInstConfig5917& config) const;

@@ -12,6 +12,15 @@
 #include "texts/analysis.h"
 #include "ui_framework/forms.h"
 
+namespace icon {
+constexpr IconId Skip{56300};
+constexpr IconId Suspend{56301};
+constexpr IconId Resume{56302};
+constexpr IconId GraphOptions{56303};
+/// One for each port.
+constexpr IconId PortReport(int port) { return static_cast<IconId>(56310 + port); }
+}  // namespace icon
+
 namespace {
 
 constexpr int kPorts = kAnalyzerPorts;
@@ -24,11 +33,25 @@ constexpr TextId kQuestions[] = {text::AskCancelAnalysis, text::AskSuspendAnalys
 }  // namespace
 
 CWizardHeader::CWizardHeader(CWizardFrameBase& frame, std::shared_ptr<const CInstConfigBase> config,
-                             std::shared_ptr<CInstLog> log)
-    : CWizardHeaderViewBase(frame), config_(std::move(config)), log_(std::move(log)) {
-  AddButton(SkipButton, text::SkipButton, EPlace::Left, [this] { OpenPrompt(EAnalysisOperation::Skip); });
-  AddButton(SuspendButton, text::SuspendButton, EPlace::Left, [this] { OpenPrompt(EAnalysisOperation::Suspend); });
-  AddButton(ResumeButton, text::ResumeButton, EPlace::Left, [this] { OpenPrompt(EAnalysisOperation::Resume); });
+                             std::shared_ptr<CInstLog> log, bool iconMode)
+    : CWizardHeaderViewBase(frame), config_(std::move(config)), log_(std::move(log)), iconMode_(iconMode) {
+  struct SOperationButton {
+    Control id;
+    TextId caption;
+    IconId picture;
+    EAnalysisOperation operation;
+  };
+  std::array<SOperationButton, 3> operations{{
+      {SkipButton, text::SkipButton, icon::Skip, EAnalysisOperation::Skip},
+      {SuspendButton, text::SuspendButton, icon::Suspend, EAnalysisOperation::Suspend},
+      {ResumeButton, text::ResumeButton, icon::Resume, EAnalysisOperation::Resume},
+  }};
+  // As on a player, the picture for skipping comes last.
+  if (iconMode_) std::ranges::rotate(operations, operations.begin() + 1);
+  for (const SOperationButton& button : operations) {
+    AddButton(button.id, button.caption, EPlace::Left, [this, operation = button.operation] { OpenPrompt(operation); });
+    ShowIcon(button.id, button.picture);
+  }
   for (int port = 0; port < kPorts; ++port) {
     AddButton(FirstPortButton + port, {}, EPlace::Right, [this, port] { ShowPortReports(port); });
     QWidget* button = GetControl(FirstPortButton + port);
@@ -38,12 +61,19 @@ CWizardHeader::CWizardHeader(CWizardFrameBase& frame, std::shared_ptr<const CIns
   AddButton(ReviewButton, text::GraphOptionsButton, EPlace::Right, [this] {
     if (graph_) graph_->EditOptions();
   });
+  ShowIcon(ReviewButton, icon::GraphOptions);
   InitView();
   ClearState();
 }
 
 void CWizardHeader::AddButton(int id, const CStr& caption, EPlace place, std::function<void()> onClick) {
   AddResizableField<CKQButtonField>(form::Button{id, caption.Str()}, place, id, std::move(onClick));
+}
+
+void CWizardHeader::ShowIcon(int id, IconId picture) {
+  if (!iconMode_) return;
+  static_cast<CKQButtonField*>(FindField(id))->SetIcon(LoadIcon(picture));
+  GetControl(id)->setFixedWidth(2 * GetControl(id)->sizeHint().height());
 }
 
 void CWizardHeader::SetState(CAnalysisStateInterface* state, std::shared_ptr<CAnalysisSamplesData> samples) {
@@ -58,6 +88,7 @@ void CWizardHeader::SetState(CAnalysisStateInterface* state, std::shared_ptr<CAn
   for (int port = 0; port < kPorts; ++port) {
     SetFieldText(FirstPortButton + port,
                  single ? CStr(text::SingleReportButton) : CStr(LoadFormat(text::PortReportButton) % (port + 1)));
+    ShowIcon(FirstPortButton + port, icon::PortReport(port));
     ShowPortButton(port, samples_ && samples_->IsPortActive(port));
     EnablePortButton(port, true);
   }

@@ -5,6 +5,7 @@
 
 #include "analysis/run/analysis_state_interface.h"
 #include "analysis/ui/frame/wizard_header_view_base.h"
+#include "ui_framework/menus/icons.h"
 
 class CAnalysisSamplesData;
 class CAnalysisStatePromptBase;
@@ -18,7 +19,9 @@ class CWizardHeader final : public CWizardHeaderViewBase {
  public:
   enum Control { SkipButton = 500, SuspendButton = 501, ResumeButton = 502, FirstPortButton = 520, ReviewButton = 551 };
 
-  CWizardHeader(CWizardFrameBase& frame, std::shared_ptr<const CInstConfigBase> config, std::shared_ptr<CInstLog> log);
+  /// In `iconMode` the buttons show pictures, and their captions as tool tips.
+  CWizardHeader(CWizardFrameBase& frame, std::shared_ptr<const CInstConfigBase> config, std::shared_ptr<CInstLog> log,
+                bool iconMode = false);
 
   /// Shows the buttons of the table's ports and, for a `state`, the operation buttons, still disabled. The state is not
   /// owned: call `ClearState` before it ends.
@@ -45,12 +48,15 @@ class CWizardHeader final : public CWizardHeaderViewBase {
 
  private:
   void AddButton(int id, const CStr& caption, EPlace place, std::function<void()> onClick);
+  /// In icon mode, puts the picture in place of the button's caption.
+  void ShowIcon(int id, IconId picture);
   void OpenPrompt(EAnalysisOperation operation);
   void ClosePrompt();
   void ShowPortReports(int port);
 
   std::shared_ptr<const CInstConfigBase> config_;
   std::shared_ptr<CInstLog> log_;
+  const bool iconMode_;
   CAnalysisStateInterface* state_ = nullptr;
   std::shared_ptr<CAnalysisSamplesData> samples_;
   QPointer<CLiveGraphBase> graph_;

@@ -18,6 +18,7 @@ constexpr int kSummaryTabChars = 22;
 const Template kEditStepForm{CAnalysisEditStepView::kForm, L"Step",
                              Column{
                                  COrdaneSelectSamplesSubEditor::PortRows(),
+                                 COrdaneSelectSamplesSubEditor::MethodRow(),
                                  Memo{CAnalysisEditStepView::kSummary}.ReadOnly().Lines(5),
                              }};
 

@@ -1,6 +1,7 @@
 #include "analysis/ui/setup/analysis_samples_sub_editor.h"
 
 #include "analysis/samples/sample_windows.h"
+#include "analysis/samples/scheduled_test_info.h"
 #include "foundation/msg_box.h"
 #include "samples/sample_information_base.h"
 #include "samples/ui/mass_fields_sub_editor.h"
@@ -158,8 +159,14 @@ bool CAnalysisSamplesSubEditor::CloseWindowsAndSave() {
 
 void CAnalysisSamplesSubEditor::ShowSampleInfo(const CSampleBase& sample) {
   const CSampleInformationBase& information = sample.GetSampleInformation();
-  if (GetView()->HasControl(Comment)) GetView()->SetFieldText(Comment, information.Comment);
-  if (GetView()->HasControl(Operator)) GetView()->SetFieldText(Operator, information.GetFieldValue(kOperatorField));
+  const auto show = [this](int id, const CStr& text) {
+    if (GetView()->HasControl(id)) GetView()->SetFieldText(id, text);
+  };
+  show(Comment, information.Comment);
+  show(Operator, information.GetFieldValue(kOperatorField));
+  const auto* test = dynamic_cast<const ScheduledTestInfo*>(&information);
+  show(TestCount, test ? CStr::FromInt(test->GetCount()) : CStr());
+  show(SchedulePrompt, test && test->GetSchedulePrompt() ? CStr(text::ScheduledTestAsksFirst) : CStr(L" "));
 }
 
 // The commands.

@@ -31,6 +31,8 @@ enum {
   // About the sample that was assigned last.
   Operator = 1043,
   Comment = 1117,
+  SchedulePrompt = 1669,
+  TestCount = 1670,
 };
 }  // namespace port_control
 

@@ -11,7 +11,8 @@ const Template kSelectSamplesForm{
     Column{
         COrdaneSelectSamplesSubEditor::PortRows(),
         Separator{},
-        Row{Button{CAnalysisSelectSamplesView::kReportButton, L"&Report After Analysis..."}, Spring{}},
+        Row{COrdaneSelectSamplesSubEditor::MethodRow(), Spring{},
+            Button{CAnalysisSelectSamplesView::kReportButton, L"&Report After Analysis..."}},
         Spring{},
     }};
 

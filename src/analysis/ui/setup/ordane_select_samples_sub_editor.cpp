@@ -12,6 +12,8 @@ using namespace port_control;
 
 namespace {
 
+constexpr int kMethodChars = 40;
+
 struct SNumberColumn {
   int firstId;
   const wchar_t* heading;
@@ -54,6 +56,11 @@ form::Element COrdaneSelectSamplesSubEditor::PortRows() {
     lines.push_back(values);
   }
   return Rows(lines);
+}
+
+form::Element COrdaneSelectSamplesSubEditor::MethodRow() {
+  using namespace form;
+  return Row{Label{L"New samples on all ports, from the &method:"}, Combo{Method}.Chars(kMethodChars), Spring{}};
 }
 
 COrdaneSelectSamplesSubEditor::COrdaneSelectSamplesSubEditor(CKQBaseView* view,

@@ -11,6 +11,8 @@ class COrdaneSelectSamplesSubEditor final : public CAnalysisSamplesSubEditor {
 
   /// The controls of the analyzer's six ports, for a form.
   static form::Element PortRows();
+  /// The combo that gives every port a new sample from one method.
+  static form::Element MethodRow();
 
   void RefreshRow(int port) override;
 

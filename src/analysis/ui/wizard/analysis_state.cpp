@@ -8,6 +8,7 @@
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "foundation/msg_box.h"
 #include "instrument/calibration/cal_system.h"
+#include "instrument/status/instrument.h"
 #include "instrument/unit/instrument_system_5917.h"
 #include "report_model/report_wait.h"
 #include "samples/sample_reports.h"
@@ -50,7 +51,8 @@ void CAnalysisState::StartAnalysisStep() {
   if (std::ranges::count(progress_.abortedPorts, true) == kPorts) return goBack();
   DropAbortedPorts();
   if (!OpenSamples()) return goBack();
-  if (step_->CountLoaded() == 0) return posted_.Post([this] { Navigate(wizard_button::Next); });
+  if (step_->CountLoaded() == 0)
+    return posted_.Post([this] { Navigate(wizard_.CanFinishSequence() ? wizard_button::Stop : wizard_button::Next); });
   auto definition = BuildDefinition();
   if (!definition) return goBack();
   run_.emplace(unit_, progress_, static_cast<Owner&>(*this)).Start(std::move(definition));
@@ -72,7 +74,8 @@ bool CAnalysisState::OpenSamples() {
 std::unique_ptr<SAnalysisDefinition> CAnalysisState::BuildDefinition() {
   auto definition = std::make_unique<SAnalysisDefinition>();
   CStr messages;
-  bool built = true;
+  // The samples could be edited, or analysed on another unit, since they were checked.
+  bool built = step_->CheckSamplesUnused(messages);
   for (int port = 0; port < kPorts; ++port) {
     const auto sample = GetRowSample(*step_, port);
     if (!sample) continue;
@@ -86,8 +89,24 @@ std::unique_ptr<SAnalysisDefinition> CAnalysisState::BuildDefinition() {
   return built ? std::move(definition) : nullptr;
 }
 
+void CAnalysisState::ReopenSample(int port) {
+  const CFileSpec file = step_->GetPortFile(port);
+  if (file.IsEmpty()) return;
+  const auto opens = [&] {
+    return file.Exists() && step_->OpenPortSample(port, file, EAccessMode::Run, true, 0) && step_->GetPortSample(port);
+  };
+  const bool holdsResults = unit_.GetInstrument().GetStatusSource().GetPortRecord(port).state != EPortRunState::Idle;
+  const CStr question = LoadFormat(text::AskRetryRunSample) % file.GetPath() % (port + 1);
+  const CStr warning = LoadFormat(text::ConfirmDropResults) % (port + 1);
+  while (!opens()) {
+    const bool givenUp =
+        !holdsResults || (!CMsgBox().AskYesNo(question).IsYes() && CMsgBox().AskYesNo(warning).IsYes());
+    if (givenUp) return step_->ClearPortFile(port);
+  }
+}
+
 bool CAnalysisState::Restart() {
-  step_->OpenAll(EAccessMode::Run);
+  for (int port = 0; port < kPorts; ++port) ReopenSample(port);
   if (run_.emplace(unit_, progress_, static_cast<Owner&>(*this)).Resume(wasStarted_)) return CWizzardState::Activate();
   run_.reset();
   return false;
@@ -113,8 +132,14 @@ bool CAnalysisState::SaveProgress() { return wizard_.SaveState(); }
 
 void CAnalysisState::OnButton2() { IsEditing() ? CSeqViewHandler::OnButton2() : COrdaneAnalysisState::OnButton2(); }
 
-void CAnalysisState::Operate(EAnalysisOperation operation) {
-  if (run_) run_->Operate(operation);
+PerPort<bool> CAnalysisState::GetOperationMask() const {
+  PerPort<bool> marked{};
+  for (int port = 0; port < kPorts; ++port) marked[port] = step_->IsPortMarked(port);
+  return marked;
+}
+
+void CAnalysisState::Operate(EAnalysisOperation operation, const PerPort<bool>& ports) {
+  if (run_) run_->Operate(operation, ports);
 }
 
 bool CAnalysisState::IsOperationAllowed(EAnalysisOperation operation, int port) const {

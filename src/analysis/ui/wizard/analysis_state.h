@@ -33,11 +33,13 @@ class CAnalysisState final : public COrdaneAnalysisState, public CSeqViewHandler
   void OnButton2() override;
   void OnButton3() override { OnCancel(); }
 
-  void Cancel() override { Operate(EAnalysisOperation::Cancel); }
-  void Suspend() override { Operate(EAnalysisOperation::Suspend); }
-  void Resume() override { Operate(EAnalysisOperation::Resume); }
-  void Skip() override { Operate(EAnalysisOperation::Skip); }
+  void Cancel() override { CancelPorts(GetOperationMask()); }
+  void Suspend() override { Operate(EAnalysisOperation::Suspend, GetOperationMask()); }
+  void Resume() override { Operate(EAnalysisOperation::Resume, GetOperationMask()); }
+  void Skip() override { Operate(EAnalysisOperation::Skip, GetOperationMask()); }
   bool IsOperationAllowed(EAnalysisOperation operation, int port) const override;
+  /// Cancels these ports, whichever are marked. They keep their points.
+  void CancelPorts(const PerPort<bool>& ports) { Operate(EAnalysisOperation::Cancel, ports); }
 
  private:
   void RegisterWithHeader() override;
@@ -48,6 +50,8 @@ class CAnalysisState final : public COrdaneAnalysisState, public CSeqViewHandler
   void OnStepEnded() override;
 
   bool Restart();
+  /// A port without its sample is reset, which drops the analyzer's results: only the operator may decide on that.
+  void ReopenSample(int port);
   void DropAbortedPorts();
   /// Opens the samples for the run; false, with the operator told, when one does not open.
   bool OpenSamples();
@@ -55,7 +59,9 @@ class CAnalysisState final : public COrdaneAnalysisState, public CSeqViewHandler
   std::unique_ptr<SAnalysisDefinition> BuildDefinition();
   void StartAnalysisStep();
   void OnTimer();
-  void Operate(EAnalysisOperation operation);
+  /// The ports that the operator has marked.
+  PerPort<bool> GetOperationMask() const;
+  void Operate(EAnalysisOperation operation, const PerPort<bool>& ports);
   void UpdateOperationButtons();
 
   CSampleAnalysisWizard& wizard_;

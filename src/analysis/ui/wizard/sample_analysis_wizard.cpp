@@ -256,6 +256,16 @@ void CSampleAnalysisWizard::ReopenSteps(EAccessMode mode) {
 
 // From step to step.
 
+bool CSampleAnalysisWizard::FindReadyStep(std::size_t first) {
+  for (std::size_t index = first; index < progress_.steps.size(); ++index) {
+    CAnalysisStepData& step = *progress_.steps[index];
+    step.OpenAll(EAccessMode::Read);
+    if (step.IsReady()) return true;
+    step.ReleaseAll();
+  }
+  return false;
+}
+
 bool CSampleAnalysisWizard::TakeNextStep() {
   AnalysisSteps& steps = progress_.steps;
   if (sequenceMode_) {

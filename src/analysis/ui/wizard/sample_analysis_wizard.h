@@ -26,6 +26,8 @@ class CSampleAnalysisWizard final : public CWizzardHandler {
 
   bool IsSequenceMode() const { return sequenceMode_; }
   bool IsRunning() const { return GetCurrentIndex() == Running; }
+  /// Whether none of the steps that wait has a sample to analyze.
+  bool CanFinishSequence() { return !sequenceMode_ || !FindReadyStep(0); }
   void SetHeader(CWizardHeader* header);
 
   void Enter() override;
@@ -63,6 +65,8 @@ class CSampleAnalysisWizard final : public CWizzardHandler {
   bool ValidateSteps();
   void ReopenSteps(EAccessMode mode);
   void ReleaseAllSteps();
+  /// Whether a waiting step from that index on is ready. The first such step stays open.
+  bool FindReadyStep(std::size_t first);
   bool TakeNextStep();
   bool CanRunNextStep();
   void CountSteps();
