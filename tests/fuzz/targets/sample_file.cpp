@@ -5,6 +5,8 @@
 #include <numeric>
 #include <random>
 
+#include "chemisorption_method/tasks/leak_task.h"
+#include "chemisorption_method/tasks/soak_task.h"
 #include "foundation/storage/subset_registry.h"
 #include "fuzz/example_reports.h"
 #include "fuzz/fuzz_target.h"
@@ -12,6 +14,7 @@
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "report_model/export_opts.h"
 #include "report_views/output/text_export.h"
+#include "samples/sample_log.h"
 
 namespace {
 
@@ -23,7 +26,7 @@ class SampleFile final : public test::FuzzTarget {
   }
 
  private:
-  /// The example, and the same without the property tables, which are most of its size.
+  /// The example, and the same without property tables but with the kinds of record that the example lacks.
   std::vector<Bytes> MakeSeeds() override {
     const auto sample = test::OpenShippedExample(samples_);
     std::vector<Bytes> seeds = {SavedCopy(*sample)};
@@ -31,6 +34,11 @@ class SampleFile final : public test::FuzzTarget {
     conditions.adsorptive.ResetProperties();
     conditions.preparation.backfillGas.ResetProperties();
     conditions.termination.backfillGas.ResetProperties();
+    conditions.preparation.tasks.AddNew<LeakTask>();
+    conditions.preparation.tasks.AddNew<SoakTask>();
+    sample->GetCollectedData().AddLeakTestEntry(1, 0.5, 0.25, ELeakResult{});
+    sample->AddExperimentEvent({});
+    sample->GetSampleLog()->AddEntry(CDateTimeValue::Now(), L"Started");
     seeds.push_back(SavedCopy(*sample));
     return seeds;
   }
