@@ -127,6 +127,7 @@ void DrawSeries(CReportGraphData& graph, const SPlotLayout& layout, const CPlotD
     CDataSetColumn* y = NewColumn(columns, one.points, 1);
     CRSGraphCurveData* curve = graph.AddCurve(one.name, x, kXAxisId, y, kYAxisId);
     curve->SetGraphType(TypeOf(one, options));
+    if (const CDefaults* defaults = GetDefaults()) curve->SetFillBars(defaults->IsFillHistogram());
     curve->SetLineFlag(false);
     curve->SetColor(CurveColorForIndex(one.color.value_or(index)));
     curve->SetMarker(CurveMarkerForIndex(one.marker.value_or(index) + 1));

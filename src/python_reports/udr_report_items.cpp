@@ -84,6 +84,7 @@ void SUDRGraphToCurves(const SUDRGraph& graph, CReportGraphData& item) {
     CRSGraphCurveData* curve = item.GetCurve(index);
     if (!curve) return;
     curve->SetGraphType(declared.graphType);
+    if (const CDefaults* defaults = GetDefaults()) curve->SetFillBars(defaults->IsFillHistogram());
     curve->SetColor(ColorOf(declared, index));
     curve->SetLineStyle(declared.lineStyle);
     curve->SetSecondColor(curve->GetColor());

@@ -25,6 +25,7 @@
 #include "shell/ui/window_menu.h"
 #include "shell/ui/work_area.h"
 #include "texts/shell.h"
+#include "ui_framework/files/folder_memory.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/window_placement_memory.h"
 #include "ui_framework/menus/menu.h"
@@ -201,7 +202,7 @@ bool CMainFrameBase::PrefersFullEditor() const {
 }
 
 void CMainFrameBase::RememberFolder(SubsetType type, const CFileSpec& file) {
-  if (CFileSubsystem* files = GetFileSubsystem()) files->GetDirectoryOfType(type).SetFolder(file.GetDirectory());
+  if (CFileSubsystem* files = GetFileSubsystem()) ::RememberFolder(files->GetDirectoryOfType(type), file);
 }
 
 void CMainFrameBase::RegisterReportFrame(CKQViewFrame* window) { reportWindows_.emplace_back(window); }

@@ -68,7 +68,7 @@ TEST_F(MainWindow, PlaceUnitsFoldersAndOptionsSurviveARestart) {
       EEventKind::FrameMessage, this, [&] { ++rebuilds; }, frame_message::GraphSettingsChanged);
   Menu({"Options", "Graph Grid Lines"});
   Menu({"Options", "Filled Histograms"});
-  Menu({"Options", "Thermal Transpiration in Live Graphs"});
+  Menu({"Options", "Allow Transpiration Correction in Live Graphs"});
   EXPECT_EQ(rebuilds, 3);
   Menu({"Options", "Presentation", "Advanced"});
   ASSERT_TRUE(Exit());
@@ -83,8 +83,8 @@ TEST_F(MainWindow, PlaceUnitsFoldersAndOptionsSurviveARestart) {
   EXPECT_EQ(MainFrame().geometry(), QRect(40, 60, 900, 700));
   EXPECT_EQ(GetBaseUnits().GetActiveUnitId(AbsTemp_T::Instance()), EUnit::Kelvin);
   EXPECT_EQ(GetFileSubsystem()->GetFileTypeText(EFileCategory::Sample), test::HomeFile(L"export/").GetPath());
-  EXPECT_TRUE(IsMarkedInMenu({"Options", "Filled Histograms"}));
-  EXPECT_FALSE(IsMarkedInMenu({"Options", "Thermal Transpiration in Live Graphs"}));
+  EXPECT_FALSE(IsMarkedInMenu({"Options", "Filled Histograms"}));
+  EXPECT_FALSE(IsMarkedInMenu({"Options", "Allow Transpiration Correction in Live Graphs"}));
   EXPECT_TRUE(IsMarkedInMenu({"Options", "Presentation", "Advanced"}));
 }
 

@@ -91,7 +91,7 @@ TEST_F(FileSelectorTest, SavingCompletesTheNameAsksBeforeReplacingAndRemembersTh
     ExpectRefused([&] { ui.ChooseFile("foreign"); }, text::SelectorConfirmReplace);
     ExpectRefused([&] { ui.ChooseFile("nowhere/x"); }, text::SelectorFolderMissing);
     ui.ChooseFileType("*.MTH");
-    ui.ChooseFile("Run 1.5");
+    ui.ChooseFile("../samples/Run 1.5");  // The type has led to the folder of methods.
   });
   EXPECT_TRUE(selector.Run());
   EXPECT_EQ(selector.GetSelectedPath(), Sample(L"Run 1.5.MTH"));

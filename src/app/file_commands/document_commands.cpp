@@ -2,6 +2,7 @@
 
 #include "app/file_commands/save_as.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/file_error.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
 #include "foundation/storage/subset_types.h"
@@ -23,6 +24,13 @@ constexpr auto kOlderSibling = L"6143";
 
 void ReportNotOpened(const CFileSpec& file) {
   CMsgBox::Error(LoadFormat(text::DocumentNotOpened) % file.GetFileName());
+}
+
+/// Such a document holds only defaults, which saving would write over what is left of the file.
+bool IsLostToDamage(CCoordSubset& document) {
+  using namespace file_error;
+  const int error = document.GetFileError();
+  return (error == BeyondEnd || error == HeaderMismatch || error == RecordUnreadable) && !document.ReadFrom({});
 }
 
 /// File selectors list no file without a status, so a parameter file that lacks one gets "no analysis".
@@ -107,13 +115,20 @@ void DocumentCommands::OnOpen() {
 
 std::unique_ptr<CCoordSubset> DocumentCommands::OpenExistingFile(const CFileSpec& file) {
   auto document = OpenBestCoordSubset(&files_.GetFileManager(), file, EAccessMode::Edit);
-  if (document && document->IsLoaded()) SupplyMissingStatus(*document);
+  if (!document || !document->IsLoaded()) return document;
+  if (IsLostToDamage(*document)) return nullptr;
+  SupplyMissingStatus(*document);
   return document;
 }
 
 bool DocumentCommands::OpenDocument(const CFileSpec& file, bool isProposedName) {
   if (CContainer* open = frame_.FindDocWindowForFile(file)) {
     open->ActivateFrame();
+    return true;
+  }
+  // The program holds the default method all the time, so waiting for it to be free would be in vain.
+  if (file == files_.GetOpenSubsetPath(0) && !files_.IsUserRestricted()) {
+    OnShowCurrentSample();
     return true;
   }
   std::unique_ptr<CCoordSubset> document;

@@ -27,6 +27,14 @@ std::vector<CFileSpec> ChosenFiles(const CFileSelector& selector) {
   return {selector.GetFileVector().begin(), selector.GetFileVector().end()};
 }
 
+/// Runs the selector. Its destination starts as `last`, which takes the user's choice.
+bool RunFrom(CReportFileSelector& selector, EReportDestinationEnum& last) {
+  selector.SetReportDest({last, {}});
+  if (!selector.Run()) return false;
+  last = selector.GetReportDest().GetDestination();
+  return true;
+}
+
 bool AnyOfType(const std::vector<CFileSpec>& files, SubsetType type) {
   const CFileSpec pattern = CDefaults::GetExtension(type);
   return std::ranges::any_of(files, [&](const CFileSpec& file) { return file.HasSameExtension(pattern); });
@@ -62,7 +70,7 @@ void ReportCommands::OnListFiles() {
                                &files_.GetDirectory(EDirectoryKind::Parameter), 0, {}, &frame_);
   const DocumentTypes& types = frame_.GetDocumentTypes();
   types.AddTypeFilters(selector, true);
-  if (!selector.Run()) return;
+  if (!RunFrom(selector, files_.GetDestination(CFileSubsystem::EOutput::List))) return;
   ShowFileListReport(text::ListFilesTitle, ChosenFiles(selector), selector.GetReportDest(), files_.GetFileManager(),
                      [&types](const CFileSpec& file) { return types.HasStatus(file); });
 }
@@ -73,7 +81,7 @@ void ReportCommands::OnReport() {
                                PreselectedFile(types.GetReportMask(files_.GetActiveDocumentType())),
                                &files_.GetDirectory(EDirectoryKind::Sample), static_cast<int>(types.GetReportMask()),
                                {}, &frame_);
-  if (!selector.Run()) return;
+  if (!RunFrom(selector, files_.GetDestination(CFileSubsystem::EOutput::Report))) return;
   const std::vector<CFileSpec> chosen = ChosenFiles(selector);
   for (const CFileSpec& file : chosen) CallSampleOfFile(file, selector.GetReportDest(), chosen.size() == 1);
 }
@@ -93,9 +101,11 @@ void ReportCommands::OnExport() {
   const bool anySample = AnyOfType(chosen, subset_type::ChemSample);
   const bool anyMethod = anySample || AnyOfType(chosen, subset_type::ChemMethod);
   const bool anyConditions = anyMethod || AnyOfType(chosen, subset_type::ChemConditions);
-  CReportDest destination(EReportDestinationEnum::Screen, {});
+  SFileListEntry& exports = files_.GetDirectory(EDirectoryKind::Export);
+  CReportDest destination(EReportDestinationEnum::Screen, exports.GetFolderText());
   const bool cancelled = RunExportOptions(&frame_, destination, exportOptions_, anyMethod, anySample, anyConditions);
   if (cancelled) return;
+  if (destination.GetFileSpec().DirectoryExists()) exports.SetFolder(destination.GetFileSpec().GetDirectory());
   for (const CFileSpec& file : chosen) ExportFile(file, destination);
 }
 

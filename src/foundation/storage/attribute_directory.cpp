@@ -122,6 +122,13 @@ void CFAttrDirectory::Rebuild() {
   auditMode_ = auditMode;
 }
 
+void CFAttrDirectory::RefreshFile(const CFileSpec& file) {
+  const auto status = GetFileStatus(file.GetPath());
+  if (auditMode_ || !status || GetFileTimeStamp(file) == status->modified) return;
+  ReadChangedFiles({{file.GetFileName(), status->modified, {}}});
+  Save();
+}
+
 /// Takes over what other instances of the program have found.
 void CFAttrDirectory::ReadDirectory() {
   for (CFAttrDirEntry& entry : database_.Read()) {

@@ -33,6 +33,8 @@ class CFAttrDirectory {
   bool QueryDirectory(FileSelectorItems& items, const AttributeValues& include, const AttributeValues& exclude);
   /// Brings the cache up to date even in audit mode, where nothing else lets in a file that was put there from outside.
   void Rebuild();
+  /// Brings one file up to date, as `QueryDirectory` does all.
+  void RefreshFile(const CFileSpec& file);
 
   /// Replaces what is known of a file.
   void UpdateFileAttributes(const CFileSpec& file, const CFAttrGroup& attributes, std::int64_t time);

@@ -69,11 +69,13 @@ CStr CSubsetFile::Dump() const { return CStr(L"SubsetFile: \n") + store_->GetDir
 bool CSubsetFile::ReadSubset(CFileKQI& record) {
   const SubsetType type = record.GetTypeId();
   if (!HasSubset(type)) {
-    lastError_ = file_error::SubsetMissing;
+    if (lastError_ != file_error::BeyondEnd) lastError_ = file_error::SubsetMissing;
     return type != subset_type::Directory && type != subset_type::NoDefault && manager_.ReadFromDefaultFile(record);
   }
   if (const auto bytes = store_->Read(type)) return Decode(record, ByteReader(*bytes));
-  OnFileError(store_->GetError());
+  // A file that was cut short has lost many subsets, and the user need hear that only once.
+  const int error = store_->GetError();
+  if (error != file_error::BeyondEnd || error != lastError_) OnFileError(error);
   return false;
 }
 

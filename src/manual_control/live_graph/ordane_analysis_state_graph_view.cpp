@@ -2,6 +2,7 @@
 
 #include "foundation/format.h"
 #include "foundation/profile.h"
+#include "shell/main_frame.h"
 #include "texts/status_views.h"
 #include "ui_framework/forms.h"
 
@@ -25,11 +26,14 @@ const Template kOptionsForm{14179, L"Live Graph Options", Column{
 }};
 // clang-format on
 
+/// The Options menu can switch the correction off for all live graphs.
+bool IsTranspirationAllowed() { return !GetMainFrame() || GetMainFrame()->IsThermalTranspirationOn(); }
+
 class OptionsDialog final : public CMessageFormDlg {
  public:
   OptionsDialog(QWidget* parent, const COrdaneAnalysisStateGraphView::SOptions& initial)
       : CMessageFormDlg(parent, kOptionsForm), options(initial) {
-    AddField<CKQCheckField>(Transpiration, &options.thermalTranspiration);
+    AddField<CKQCheckField>(Transpiration, &options.thermalTranspiration)->Enable(IsTranspirationAllowed());
     AddField<CKQRadioField>(LinearScale, LogarithmicScale, &options.pressureScale);
   }
 
@@ -103,7 +107,7 @@ void COrdaneAnalysisStateGraphView::OnCollectedDataChanged(CollectedData& data) 
 void COrdaneAnalysisStateGraphView::PlotPort(int port, CollectedData& data) {
   COrdanePressureTable first = data.GetFirstSeries();
   COrdanePressureTable second = data.GetSecondSeries();
-  data.RecalculateSeries(first, second, options_.thermalTranspiration);
+  data.RecalculateSeries(first, second, options_.thermalTranspiration && IsTranspirationAllowed());
 
   const SCurve isotherm(first);
   const SCurve repeat(second);

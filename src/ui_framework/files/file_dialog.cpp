@@ -16,6 +16,7 @@
 #include "platform/file_system.h"
 #include "texts/file_selector.h"
 #include "ui_framework/files/file_locations.h"
+#include "ui_framework/files/folder_memory.h"
 
 namespace {
 
@@ -108,10 +109,17 @@ void CTVXFileDialog::OnTypeChange() {
   const std::vector<CStr> patterns = types_.GetFilters().at(GetTypeIndex()).Patterns();
   const bool single = patterns.size() == 1 && !CFileSpec(L"x" + CFileSpec(patterns[0]).GetExtension()).HasWildcards();
   const CFileSpec pattern = single ? patterns[0] : CFileTypeData::FindByNumber(EFileType::Sample).pattern;
+  const SFileListEntry* oldPlace = DirectoryOf(CFileSpec(types_.GetCurrentPattern()));
   types_.SetCurrentPattern(L"*" + pattern.GetExtension());
+  const QString name = nameBox_->text();
 
-  const CFileSpec typed{CStr(nameBox_->text())};
-  if (typed.GetBaseName().IsEmpty() || nameBox_->text().contains('"')) return;
+  // The folder follows the type, unless the user has gone elsewhere. Conversions have one folder for all types.
+  const SFileListEntry* newPlace = single && options_.kind != ESelectorKind::Convert ? DirectoryOf(pattern) : nullptr;
+  if (oldPlace && newPlace && directory() == QDir(oldPlace->GetFolderText().ToQString()))
+    setDirectory(newPlace->GetFolderText().ToQString());
+
+  const CFileSpec typed{CStr(name)};
+  if (typed.GetBaseName().IsEmpty() || name.contains('"')) return;
   nameBox_->setText(typed.WithExtension(pattern.GetExtension()).GetPath().ToQString());
 }
 

@@ -2,10 +2,12 @@
 
 #include <QApplication>
 
+#include "foundation/storage/attribute_directory.h"
 #include "foundation/storage/file_manager.h"
 #include "texts/file_selector.h"
 #include "ui_framework/files/file_dialog.h"
 #include "ui_framework/files/file_locations.h"
+#include "ui_framework/files/folder_memory.h"
 
 namespace {
 
@@ -14,24 +16,10 @@ int FormOf(const CFileSelectorOptions& options) {
   return form::Find(options.templateId) ? options.templateId : kFileSelectorForm.GetId();
 }
 
-/// The directory kind that remembers where files like this one were last chosen; null for other files.
-SFileListEntry* DirectoryOf(const CFileSpec& path) {
-  CFileLocations* locations = CFileLocations::Get();
-  if (!locations) return nullptr;
-  switch (const CFileTypeData& row = CFileTypeData::FindByPattern(path); row.type) {
-    case EFileType::Adsorptive:
-    case EFileType::AnalysisConditions:
-    case EFileType::DegasConditions:
-    case EFileType::ReportOptions:
-    case EFileType::SampleTube:
-    case EFileType::Sample:
-    case EFileType::Method:
-      return &locations->GetFileType(row.category);
-    case EFileType::Python:
-      return &locations->GetSpecialFolder(ESpecialFolder::UserScript);
-    default:
-      return nullptr;
-  }
+/// The general dialog reads the files itself, but whoever gets them asks the cache what they are.
+void RefreshCache(const CFileSpec& file) {
+  if (!DirectoryOf(file) || file.HasSameExtension(CFileTypeData::FindByNumber(EFileType::Python).pattern)) return;
+  if (CFAttrDirectory* cache = CFileLocations::Get()->GetFileManager().GetAttrCache(file)) cache->RefreshFile(file);
 }
 
 }  // namespace
@@ -121,6 +109,7 @@ bool CFileSelector::RunItemDialog() {
   CTVXFileDialog dialog(parentWidget(), options_, types_, filter_, CFileSpec(folder_ + fileName_));
   if (dialog.exec() != QDialog::Accepted) return false;
   chosen_ = dialog.GetChosenPaths();
+  for (const CStr& path : chosen_) RefreshCache(path);
   folder_ = CFileSpec(chosen_.front()).GetDirectory();
   if (converting) choice_ = conversions.at(dialog.GetTypeIndex()).value;
   return true;
@@ -128,12 +117,14 @@ bool CFileSelector::RunItemDialog() {
 
 void CFileSelector::RememberFolderOf(const CFileSpec& path) {
   if (SFileListEntry* directory = DirectoryOf(path)) directory_ = directory;
-  if (directory_) directory_->SetFolder(path.GetDirectory());
+  if (directory_) RememberFolder(*directory_, path);
 }
 
 CFileSpec CFileSelector::DestinationProposal() const {
   CFileSpec proposal(chosen_.front());
   const bool isList = options_.kind == ESelectorKind::ListFiles || options_.kind == ESelectorKind::ListReports;
-  if (chosen_.size() > 1) proposal.SetBaseName(isList ? CStr(text::SelectorSeveralFiles) : CStr(L"*"));
+  // A list that was named after its one file would replace that file's report.
+  if (isList) return proposal.SetBaseName(text::SelectorSeveralFiles);
+  if (chosen_.size() > 1) proposal.SetBaseName(L"*");
   return proposal;
 }

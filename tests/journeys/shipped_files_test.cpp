@@ -1,0 +1,137 @@
+#include <filesystem>
+
+#include "adsorptives/adsorptive_files.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/report_hooks.h"
+#include "report_model/ui/report_dest_sub_editor.h"
+#include "support/journey.h"
+#include "support/report_text.h"
+#include "texts/messages.h"
+#include "texts/shell.h"
+
+// The File and Options commands of the real product, on the files that it ships.
+
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+class ShippedFiles : public Journey {
+ protected:
+  void SetUp() override {
+    Setting(L"private", L"Units", L"0");
+    Start();
+  }
+
+  void SaveAs(const QString& type, const QString& name) {
+    OnDialog([=, this] {
+      ChooseFileType(type);
+      ChooseFile(name);
+    });
+    Menu({"File", "Save As"});
+  }
+
+  const CFileSpec example = test::HomeFile(L"samples/Example Pt 35C.SMP");
+};
+
+TEST_F(ShippedFiles, AListDescribesFilesThatTheProgramHasNeverWritten) {
+  std::string list;
+  CReportDest sentTo;
+  GetReportHooks().openReportWindow = [&](std::unique_ptr<CReportModel> model, const CReportDest& to,
+                                          const CFileSpec&) {
+    list = test::TextOf(*model->GetPages().front());
+    sentTo = to;
+    return true;
+  };
+  const auto listExample = [&](const QString& destination) {
+    OnDialog([&] { ChooseFiles({"Example Pt 35C.SMP"}); });
+    OnDialog([&] {
+      if (!destination.isEmpty()) Press(destination);
+      Press("OK");
+    });
+    Menu({"File", "List Files"});
+  };
+
+  listExample("Printer");
+  EXPECT_THAT(list, AllOf(HasSubstr("Pt on alumina, 35"), HasSubstr("Entered")));
+  EXPECT_EQ(sentTo.GetFileSpec().GetBaseName(), L"List") << "it must not replace the sample's report";
+
+  test::WriteFile(example, test::ReadText(test::HomeFile(L"samples/Example Pt 55C.SMP")));
+  const std::string path = example.GetPath().ToUtf8();
+  std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::minutes(1));
+  listExample({});
+  EXPECT_THAT(list, HasSubstr("Pt on alumina, 55"));
+  EXPECT_EQ(sentTo.GetDestination(), EReportDestinationEnum::Printer);
+}
+
+TEST_F(ShippedFiles, EachKindIsSavedIntoItsFolderAndExportedFromThere) {
+  const std::pair<const char*, const char*> kKinds[] = {
+      {"*.SMP", "samples/a.SMP"}, {"*.MTH", "methods/a.MTH"}, {"*.ANC", "params/a.ANC"},
+      {"*.RPO", "params/a.RPO"},  {"*.ADP", "params/a.ADP"},
+  };
+  for (const auto& [type, name] : kKinds) {
+    SCOPED_TRACE(type);
+    const CFileSpec file = test::HomeFile(CStr::FromUtf8(name));
+    OpenFile(example);
+    SaveAs(type, "a");
+    Menu({"File", "Close All"});
+    ASSERT_TRUE(file.Exists());
+
+    OnDialog([&] { ChooseFile(file.GetPath().ToQString()); });
+    OnDialog([&] {
+      Press("File");
+      Choose(destination_control::kExport.fileType, GetExportTypeText(EExportFileType::Text).ToQString());
+      Press("OK");
+    });
+    Menu({"File", "Export"});
+    const CFileSpec exported = test::HomeFile(L"export/a.txt");
+    EXPECT_THAT(test::ReadText(exported), HasSubstr(file.GetExtension() == L".RPO" ? "Isotherm" : "Hydrogen"));
+    exported.Delete();
+  }
+}
+
+TEST_F(ShippedFiles, AParameterFileElsewhereDoesNotTakeTheGasesAway) {
+  const CFileSpec elsewhere = test::HomeFile(L"export/Hydrogen.ADP");
+  OpenFile(example);
+  SaveAs("*.ADP", elsewhere.GetPath().ToQString());
+  Menu({"File", "Close All"});
+  OpenFile(elsewhere);
+  EXPECT_FALSE(FindAdsorptiveFile(L"He").IsEmpty());
+}
+
+TEST_F(ShippedFiles, OpenReachesTheDefaultMethodAndRefusesAFileCutShort) {
+  OpenFile(test::HomeFile(L"tarvex.SMP"));
+  EXPECT_TRUE(FindWindow("tarvex.SMP"));
+
+  const std::string whole = test::ReadText(example);
+  test::WriteFile(example, whole.substr(0, whole.size() / 2));
+  OnDialog([&] { ChooseFile(example.GetPath().ToQString()); });
+  OnMessage(text::SystemError);  // When its kind is determined,
+  OnMessage(text::SystemError);  // and when it is read.
+  OnMessage(text::DocumentNotOpened);
+  Menu({"File", "Open"});
+  EXPECT_FALSE(FindWindow("Example Pt 35C"));
+  EXPECT_EQ(test::ReadText(example), whole.substr(0, whole.size() / 2));
+}
+
+TEST_F(ShippedFiles, NewGraphsFollowTheChoiceOfFilledHistograms) {
+  std::vector<bool> filled;
+  GetReportHooks().openReportWindow = [&](std::unique_ptr<CReportModel> model, const CReportDest&, const CFileSpec&) {
+    for (const auto& page : model->GetPages()) {
+      for (const auto& item : page->GetItems()) {
+        if (const auto* graph = dynamic_cast<const CReportGraphData*>(item.get())) {
+          filled.push_back(graph->GetCurve(0)->GetFillBars());
+          return true;
+        }
+      }
+    }
+    return true;
+  };
+  OpenFile(example);
+  Press("Report");
+  Menu({"Options", "Filled Histograms"});
+  Press("Report");
+  EXPECT_THAT(filled, testing::ElementsAre(true, false));
+}
+
+}  // namespace
