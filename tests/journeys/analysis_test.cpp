@@ -142,6 +142,18 @@ TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
   EXPECT_FALSE(FindView(kNoticeForm));
 }
 
+TEST_F(Analysis, TheOptionsMenuForbidsTheLiveGraphsTranspirationCorrection) {
+  Setting(L"Unit 1", L"LiveGraphThermTrans", L"1");
+  Start();
+  StartSamples({L"a"});
+  ASSERT_TRUE(RunToPoints(L"a", 2));
+  const auto firstPressure = [] { return FirstCurve().GetXDataSet()->GetDoubles()[0]; };
+  const double corrected = firstPressure();
+  Menu({"Options", "Allow Transpiration Correction in Live Graphs"});
+  EXPECT_NE(firstPressure(), corrected);
+  EXPECT_EQ(firstPressure(), ReadSample(L"a")->GetCollectedData().GetFirstSeries()[0][CPressureData::AbsolutePressure]);
+}
+
 TEST_F(Analysis, SixPortsAreSuspendedSkippedAndCancelledOneByOne) {
   Start();
   StartSamples({L"a", L"b", L"c", L"d", L"e", L"f"});

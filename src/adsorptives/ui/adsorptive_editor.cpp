@@ -6,6 +6,7 @@
 #include "adsorptives/ui/psat_table_editor.h"
 #include "foundation/msg_box.h"
 #include "foundation/storage/file_manager.h"
+#include "samples/sample_status.h"
 #include "texts/adsorptive_editors.h"
 #include "ui_framework/files/file_selector.h"
 #include "ui_framework/forms.h"
@@ -20,9 +21,10 @@ using EDosingMode = SAdsorptiveValues::EDosingMode;
 using EStatus = CAdsorptiveProperties::EStatus;
 
 // The sample statuses in which a field is locked.
-constexpr unsigned kLockedOnceAnalysisStarts = 7;
-constexpr unsigned kEditableInRun = 5;
-constexpr unsigned kLockedInSimpleEditor = 3;
+constexpr unsigned kLockedOnceAnalysisStarts =
+    sample_status::Complete | sample_status::Analyzing | sample_status::Entered;
+constexpr unsigned kEditableInRun = sample_status::Complete | sample_status::Entered;
+constexpr unsigned kLockedInSimpleEditor = sample_status::Complete | sample_status::Analyzing;
 
 constexpr int kFormulaLength = 6;
 constexpr double kAngstromsPerNanometre = 10;
