@@ -26,10 +26,13 @@ inline constexpr CommandId ZeroAllMassFlows = 10404;
 namespace element_menu {
 enum Id : unsigned {
   None = 0,
+  ValveWithoutPulse = 3530,
   Valve = 3531,
+  ElevatorWithoutFurnace = 3546,
   Servo = 3551,
   Elevator = 3572,
   MassFlow = 7001,
   ValveGroup = 7002,
+  ValveGroupWithoutPulse = 7003,
 };
 }  // namespace element_menu

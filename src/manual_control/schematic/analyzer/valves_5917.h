@@ -36,10 +36,9 @@ class CMCCtrl5917ValveTandem : public CMCCtrl5917Valve {
  public:
   using GroupAction = void (CManualState::*)();
 
-  CMCCtrl5917ValveTandem(char key, CManualState& state, GroupAction openGroup, GroupAction closeGroup)
-      : CMCCtrl5917Valve(key, Qt::Vertical, state, 0, element_menu::ValveGroup),
-        openGroup_(openGroup),
-        closeGroup_(closeGroup) {}
+  CMCCtrl5917ValveTandem(char key, CManualState& state, GroupAction openGroup, GroupAction closeGroup,
+                         unsigned menuId = element_menu::ValveGroup)
+      : CMCCtrl5917Valve(key, Qt::Vertical, state, 0, menuId), openGroup_(openGroup), closeGroup_(closeGroup) {}
 
   void ActuateMenu(CommandId command, QWidget& view) override;
 

@@ -17,7 +17,7 @@ class CMCCtrlElevator : public CMCCtrlBitmap {
   bool OnKey(int key, Qt::KeyboardModifiers modifiers) override;
 
  protected:
-  CMCCtrlElevator(char key, QSize size) : CMCCtrlBitmap(key, size, element_menu::Elevator) {}
+  CMCCtrlElevator(char key, QSize size, unsigned menuId = element_menu::Elevator) : CMCCtrlBitmap(key, size, menuId) {}
 
   virtual void Raise() = 0;
   virtual void Lower() = 0;

@@ -11,7 +11,7 @@ class CMCCtrlStdServoValve : public CMCCtrlBitmap {
   double GetTarget() const { return target_; }
   void SetTarget(double target) { target_ = target; }
   /// The target in the active unit; empty while the servo is off.
-  QString GetLabel() const;
+  virtual QString GetLabel() const;
 
   QRectF GetPaintBounds() const override;
   QRectF GetFocusBounds() const override;
@@ -32,9 +32,10 @@ class CMCCtrlStdServoValve : public CMCCtrlBitmap {
   virtual void ApplyTarget(int mode, double target) = 0;
   virtual void StopServo() = 0;
   virtual void CloseServo() = 0;
+  /// Asks the operator for a target and applies it.
+  virtual void EditTarget(QWidget& view);
 
  private:
-  void EditTarget(QWidget& view);
   SLabelPlace GetLabelPlace() const;
 
   Qt::Orientation flow_;

@@ -10,7 +10,7 @@ namespace {
 /// The edges of a piece that its pipes reach from its centre.
 enum Arm : unsigned { Right = 1, Left = 2, Up = 4, Down = 8 };
 
-enum class EStyle { Solid, Dashed, Vent };
+enum class EStyle { Solid, Dashed, Vent, Outlet, Stub };
 
 struct SPiece {
   char key;
@@ -28,6 +28,13 @@ const SPiece kPieces[] = {
     {'~', 1, {Left | Right}},
     {'`', 2, {Left | Right}},
     {'=', 3, {Left | Right}},
+    {'_', 4, {Left | Right}},
+    {'/', 1, {Up | Down}},
+    {'y', 2, {Up}, {}, EStyle::Outlet},
+    {'r', 2, {Left}, {}, EStyle::Stub},
+    {'[', 2, {Right}, {}, EStyle::Stub},
+    {'.', 2, {Up}, {}, EStyle::Stub},
+    {'*', 2, {Down}, {}, EStyle::Stub},
     {'c', 2, {Left | Right | Up | Down}},
     {'t', 2, {Up | Down | Right, Up | Down | Left, Left | Right | Up, Left | Right | Down}, "rlud"},
     {'k', 2, {Down | Right, Down | Left}, "rl"},
@@ -51,7 +58,8 @@ class PipePiece final : public CMCControl {
   }
 
   QRectF GetPaintBounds() const override {
-    return CMCControl::GetPaintBounds().adjusted(0, piece_.style == EStyle::Vent ? -sketch::kCell : 0, 0, 0);
+    return CMCControl::GetPaintBounds().adjusted(0, piece_.style == EStyle::Vent ? -sketch::kCell : 0, 0,
+                                                 piece_.style == EStyle::Outlet ? sketch::kCell : 0);
   }
 
   void Draw(QPainter& painter) const override {
@@ -65,8 +73,9 @@ class PipePiece final : public CMCControl {
     reach(Right, {box.right(), centre.y()});
     reach(Up, {centre.x(), box.top()});
     reach(Down, {centre.x(), box.bottom()});
-    if (std::popcount(arms) > 2) sketch::DrawJunction(painter, centre);
+    if (std::popcount(arms) > 2 || piece_.style == EStyle::Stub) sketch::DrawJunction(painter, centre);
     if (piece_.style == EStyle::Vent) sketch::DrawArrowHead(painter, centre, {0, -1});
+    if (piece_.style == EStyle::Outlet) sketch::DrawArrowHead(painter, centre, {0, 1});
   }
 
  private:
