@@ -44,6 +44,7 @@ const Template kMainMenu{
                             Item(command::RestrictedUser, L"&Restricted..."),
                             Separator(),
                             Item(command::ShowDegasConditions, L"Show &Degas Conditions"),
+                            Item(command::WarnIfNoShield, L"&Warn If No Shield"),
                         }),
                   Item(command::DefaultMethod, L"&Default Method..."),
                   Item(command::ActiveMetals, L"Active &Metals..."),

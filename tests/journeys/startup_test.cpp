@@ -71,6 +71,7 @@ TEST_F(MainWindow, PlaceUnitsFoldersAndOptionsSurviveARestart) {
   Menu({"Options", "Allow Transpiration Correction in Live Graphs"});
   EXPECT_EQ(rebuilds, 3);
   Menu({"Options", "Presentation", "Advanced"});
+  Menu({"Options", "Presentation", "Warn If No Shield"});
   ASSERT_TRUE(Exit());
   const std::string settings = test::ReadText(GetSettingsFile());
   EXPECT_THAT(settings, HasSubstr("MainWinPos=1 0 1 -1 -1 -1 -1 40 60 940 760"));
@@ -86,6 +87,7 @@ TEST_F(MainWindow, PlaceUnitsFoldersAndOptionsSurviveARestart) {
   EXPECT_FALSE(IsMarkedInMenu({"Options", "Filled Histograms"}));
   EXPECT_FALSE(IsMarkedInMenu({"Options", "Allow Transpiration Correction in Live Graphs"}));
   EXPECT_TRUE(IsMarkedInMenu({"Options", "Presentation", "Advanced"}));
+  EXPECT_FALSE(IsMarkedInMenu({"Options", "Presentation", "Warn If No Shield"}));
 }
 
 TEST_F(MainWindow, SaysWhyItCannotStart) {

@@ -10,7 +10,8 @@ void CCalDat::ShowOnConfigPage(CKQBaseView& page) {
   using namespace analyzer_config;
   page.SetFieldText(SystemVolume, DSysVolume(GetSystemVolume()).GetEditText());
   page.SetFieldText(ReferenceVolume, DSysVolume(referenceVolume_).GetEditText());
-  page.SetFieldText(VolumeDate, GetCalDateText(table_.volume.date));
+  const CalDate volumeDate = table_.volume.date;
+  page.SetFieldText(VolumeDate, volumeDate == kNeverCalibrated ? CStr(text::CalNever) : GetCalDateText(volumeDate));
 
   const auto state = [this](ECalKind first, ECalKind last) {
     return IsAnyMissing(first, last) ? text::CalIncomplete : text::CalComplete;
@@ -21,7 +22,12 @@ void CCalDat::ShowOnConfigPage(CKQBaseView& page) {
   page.AddField<CKQButtonField>(PressureDetails, [this, &page] { ShowPressureDetails(page.GetWnd(), summary_); });
 
   const SCalSummaryPair& servo = summary_.servo;
-  if (servo.valueDate == kNeverCalibrated) return;
+  if (servo.valueDate == kNeverCalibrated) {
+    page.SetFieldText(ServoDate, text::CalNever);
+    page.SetFieldText(ServoTarget, text::CalNotCalibrated);
+    page.SetFieldText(ServoReading, text::CalNotCalibrated);
+    return;
+  }
   const DServoTarget target(servo.value);
   page.SetFieldText(ServoDate, GetCalDateText(servo.valueDate));
   page.SetFieldText(ServoTarget, target.GetEditText());

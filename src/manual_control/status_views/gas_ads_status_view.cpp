@@ -6,6 +6,7 @@
 
 #include "foundation/format.h"
 #include "foundation/option_flags.h"
+#include "manual_control/schematic/sketch.h"
 #include "texts/status_views.h"
 #include "units/value_types/adsorption_values.h"
 #include "units/value_types/result_values.h"
@@ -58,6 +59,14 @@ void DrawLine(QPainter& painter, const QFont& font, const QRect& box, const CStr
   // Display texts are filled with blanks, which would push them off centre.
   const QString line = painter.fontMetrics().elidedText(text.ToQString().simplified(), Qt::ElideRight, box.width());
   painter.drawText(box, align | Qt::AlignVCenter, line);
+}
+
+void DrawBox(QPainter& painter, const QRect& box) {
+  painter.save();
+  painter.setPen(sketch::kFaintLine);
+  painter.setBrush(sketch::kPanel);
+  painter.drawRect(box);
+  painter.restore();
 }
 
 }  // namespace
@@ -307,12 +316,14 @@ int CGasAdsStatusView::DrawPort(QPainter& painter, const SPortData& port, const 
   row.translate(0, line + kAir);
   row.setHeight(line + kAir);
   DrawLabel(painter, label(row), CStr(text::StatusMessageLabel), Qt::AlignLeft);
-  painter.drawRect(row);
+  DrawBox(painter, row);
   DrawValue(painter, row.adjusted(kAir, 1, -kAir, 0), MessageText(port), Qt::AlignLeft);
   return kLinesPerPort * line;
 }
 
 void CGasAdsStatusView::DrawPortPhases(QPainter& painter, const SPortData& port, const QRect& bars) const {
+  painter.save();
+  painter.setPen(sketch::kHairline);
   painter.setFont(GetDialogFont());
   int start = 0;
   for (const SPhaseBar& bar : kPhaseBars) {
@@ -322,4 +333,5 @@ void CGasAdsStatusView::DrawPortPhases(QPainter& painter, const SPortData& port,
                     port.alert ? kAlertColour : bar.colour, CStr(bar.caption), port.GetPhasePercent(bar.phase));
     start = end;
   }
+  painter.restore();
 }
