@@ -42,7 +42,7 @@ CPressureTableBase::CPressureTableBase(const CPressureTableBase& other)
       gases_(other.gases_) {}
 
 CPressureTableBase& CPressureTableBase::operator=(const CPressureTableBase& other) {
-  CPressureTableBase::CopyFrom(other);
+  if (this != &other) CPressureTableBase::CopyFrom(other);
   return *this;
 }
 

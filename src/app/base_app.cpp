@@ -32,7 +32,7 @@ void ShowWaitingMessages() {
     if (message.type != EMessageType::LogOnly) messages.AppendWithSeparator(message.text, L"\n\n");
   }
   if (messages.IsEmpty()) return;
-  std::cerr << messages << std::endl;
+  std::cerr << messages << '\n';
   RunMessageBox(messages, EMessageType::Error);
 }
 

@@ -44,7 +44,8 @@ int BeginAutoRestart() {
 }
 
 void EndAutoRestart() {
-  if (operations > 0 && --operations == 0) EntryFile().Delete();
+  if (operations <= 0) return;
+  if (--operations == 0) EntryFile().Delete();
 }
 
 void InterruptAutoRestart() {

@@ -74,7 +74,7 @@ CFileSpec& CFileSpec::SetFileName(const CStr& name) {
 CStr CFileSpec::SetBaseNameFromPath(const CStr& path) { return baseName_ = LastElement(Normalised(path)); }
 
 CStr CFileSpec::GetCompactPath(int length) const {
-  const CStr path = GetPath();
+  CStr path = GetPath();
   if (path.GetLength() <= length) return path;
   const CStr tail = L".../" + GetFileName();
   if (tail.GetLength() <= length) return path.Left(length - tail.GetLength()) + tail;

@@ -135,7 +135,7 @@ class Parser {
     const bool negative = !Take('+') && Take('-');
     const std::string_view digits = TakeWhile(IsDigit);
     if (digits.empty()) StopAtUnexpected();
-    const double power = IntegerPower(10, static_cast<unsigned>(std::min(WholeNumber(digits), kMaxExponent)));
+    const double power = IntegerPower(10.0, static_cast<unsigned>(std::min(WholeNumber(digits), kMaxExponent)));
     return negative ? 1 / power : power;
   }
 

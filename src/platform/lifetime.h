@@ -23,6 +23,7 @@ class Lifetime {
   Lifetime() = default;
   /// A copy of the owner has a life of its own.
   Lifetime(const Lifetime&) {}
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it assigns nothing.
   Lifetime& operator=(const Lifetime&) { return *this; }
 
   Watcher Watch() const {

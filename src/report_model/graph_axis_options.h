@@ -37,6 +37,7 @@ class CGraphAxisOptions final : public CDataContainer {
   /// Ends with the sub-editor, and is never copied.
   struct EditorReference : std::weak_ptr<CGraphAxisSubEditor*> {
     EditorReference() = default;
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init): a copy has no editor.
     EditorReference(const EditorReference&) : weak_ptr() {}
     EditorReference& operator=(const EditorReference&) { return *this; }
     using weak_ptr::operator=;

@@ -24,7 +24,7 @@ class CReportDest final : public CDataContainer {
   /// A path without a file name gets "*.rep".
   CReportDest(EReportDestinationEnum destination, const CStr& path, bool outputOn = true, int copies = 1,
               EExportFileType exportType = EExportFileType::Report, bool exportOn = true);
-  CReportDest(const CReportDest& other) : CDataContainer() { *this = other; }
+  CReportDest(const CReportDest& other) : CDataContainer(other) { *this = other; }
   CReportDest& operator=(const CReportDest& other);
 
   EReportDestinationEnum GetDestination() const { return destination_; }

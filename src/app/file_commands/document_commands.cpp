@@ -46,7 +46,7 @@ void SupplyMissingStatus(CCoordSubset& document) {
 
 CContainer* ShowDocument(std::unique_ptr<CCoordSubset> document) {
   CContainer* window = document && document->IsLoaded() ? document->OpenContainerWindow() : nullptr;
-  if (window) static_cast<void>(document.release());
+  if (window) std::ignore = document.release();  // The window owns it now.
   return window;
 }
 

@@ -56,9 +56,9 @@ EventDescPtr FindEventDesc(int messageNum, int version) {
     const auto found = descs.find({messageNum, version});
     return found != descs.end() ? found->second : NullEventDesc();
   }
-  auto after = descs.upper_bound({messageNum, std::numeric_limits<std::int32_t>::max()});
-  if (after == descs.begin() || (--after)->first.MessageNum != messageNum) return NullEventDesc();
-  return after->second;
+  const auto after = descs.upper_bound({messageNum, std::numeric_limits<std::int32_t>::max()});
+  if (after == descs.begin() || std::prev(after)->first.MessageNum != messageNum) return NullEventDesc();
+  return std::prev(after)->second;
 }
 
 EventDescList ListEventDescs() {

@@ -69,7 +69,7 @@ void CInstLog::Notify(const CEvent& event, bool audit) {
 }
 
 CStr CInstLog::FormatMessage(int id, std::span<const float> values, const CInstConfigBase* unit) const {
-  const CStr message = CFmtNum::CExpansion(id, values, unit).Text;
+  CStr message = CFmtNum::CExpansion(id, values, unit).Text;
   const SEventKey key = config_->GetEventKey(id);
   if (!config_->GetEventDesc(key.MessageNum, key.Version)->ShowNumber) return message;
   return MakeFormat(L"%d-  %s") % key.MessageNum % message;

@@ -58,7 +58,10 @@ std::optional<FilePermissions> FilePermissions::ForPasswordFile(const CFileSpec&
   const auto groups = FindGroups(file, settings, L"CFRAdministrators group not found");
   if (!groups) return {};
   std::optional<uid_t> owner;
-  if (!userName.IsEmpty() && !(owner = GetAccounts().FindUser(userName, ReadAccountDomain(settings)))) return {};
+  if (!userName.IsEmpty()) {
+    owner = GetAccounts().FindUser(userName, ReadAccountDomain(settings));
+    if (!owner) return {};
+  }
   return FilePermissions(groups->everyone ? kOwnerAndGroup : kOwnerAndGroup | S_IROTH, groups->administrators, owner);
 }
 

@@ -41,6 +41,7 @@ CCoordSubset::CCoordSubset(const CCoordSubset& other)
 }
 
 CCoordSubset& CCoordSubset::operator=(const CCoordSubset& other) {
+  if (this == &other) return *this;
   CFileKQI::operator=(other);
   label_ = other.label_;
   return *this;

@@ -14,6 +14,7 @@ class CBaseKQI {
   explicit CBaseKQI(CFileManager* manager) : manager_(manager) {}
   CBaseKQI(const CBaseKQI&) = default;
   /// Keeps its own manager, with which its registrations stand.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it assigns nothing.
   CBaseKQI& operator=(const CBaseKQI&) { return *this; }
   /// Ends every registration of this object.
   virtual ~CBaseKQI();

@@ -181,7 +181,7 @@ EQueryResult CFileManager::QueryDirectory(const CFileSpec& path, FileSelectorIte
     CFAttrDirectory* cache = GetAttrCache(folder);
     FileSelectorItems found;
     if (!cache || !cache->QueryDirectory(found, include, exclude)) return EQueryResult::NoFolder;
-    const CStr folderText = folder.GetDriveDirectory();
+    const CStr& folderText = folder.GetDriveDirectory();
     for (CFileSelectorItem& item : found) item.folder = folderText;
     if (all.empty()) {
       all = std::move(found);

@@ -14,7 +14,8 @@ auto IsUse(const CBaseKQI* user, const CSubsetKey& key) {
 }  // namespace
 
 void Hub::Notify(const CBaseKQI* sender, const CSubsetKey& senderKey, CBaseRequest& notice) {
-  const CSubsetKey key = senderKey;  // An addressee may cause its holder to be rebound.
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): an addressee may cause its holder to be rebound.
+  const CSubsetKey key = senderKey;
   if (!IsRegistered(sender, key)) return;
   for (CBaseKQI* addressee : GetAddressees(sender, key))
     if (IsRegistered(addressee, key)) addressee->NotifyChange(key, notice);
@@ -25,6 +26,7 @@ EAnswer Hub::Query(const CBaseKQI* sender, const CSubsetKey& key, CBaseRequest& 
 }
 
 EAnswer Hub::Ask(const CBaseKQI* sender, const CSubsetKey& senderKey, CBaseRequest& request) {
+  // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): an addressee may cause its holder to be rebound.
   const CSubsetKey key = senderKey;
   EAnswer combined = EAnswer::NotConcerned;
   for (CBaseKQI* addressee : GetAddressees(sender, key)) {

@@ -86,7 +86,9 @@ void CScrLogMonitor::OnRecordInfo(const SLogRange& range) {
 void CScrLogMonitor::OnRecord(const CUnitLogRecord& record) {
   if (handler_) handler_(record, *this);
   next_ = record.number + 1;
-  if (record.number == held_.end && ++held_.end == held_.first) ++held_.first;
+  if (record.number != held_.end) return;
+  ++held_.end;
+  if (held_.end == held_.first) ++held_.first;
 }
 
 void CScrLogMonitor::OnRecordsDone() {

@@ -60,6 +60,7 @@ class CLinkView {
 template <class T>
 class CLinkBase {
  public:
+  // NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): the class has no use without a T.
   CLinkBase() = default;
   CLinkBase(const CLinkBase&) = delete;
   CLinkBase& operator=(const CLinkBase&) = delete;

@@ -100,7 +100,7 @@ QString GetRunningHead(const CReportHeaderData& header) {
   for (const STableColumnInfo* column : header.GetInfoTable().GetVisibleColumns()) {
     cells.append(column->GetCellText(0).ToQString());
   }
-  const QString information = cells.join(u' ').simplified();
+  QString information = cells.join(u' ').simplified();
   if (!information.isEmpty() || !header.GetShowTitle()) return information;
   return header.GetTitleItem().GetText().ToQString().simplified();
 }
