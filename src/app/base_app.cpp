@@ -68,8 +68,10 @@ bool CBaseApp::Start() {
 
   const CFileSpec settings = GetSettingsFile();
   if (!CMsgBox::AttachUI(std::make_unique<CLogUI>(settings.WithExtension(L"LOG"), settings))) return false;
-  PostStartup();
   frame_->show();
+  // The window is painted first: a simulated unit starts without a pause in which it could be.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  PostStartup();
   return true;
 }
 
