@@ -169,7 +169,7 @@ void CFileSubsystem::ReadINIValues() {
     const bool toPrinter = ReadSetting(key) == static_cast<int>(EReportDestinationEnum::Printer);
     destinations_[output] = toPrinter ? EReportDestinationEnum::Printer : EReportDestinationEnum::Screen;
   }
-  UpgradeOptionsPassword();
+  UpgradeStoredSecrets();
 }
 
 bool CFileSubsystem::WriteUserChoices() const {

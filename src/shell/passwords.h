@@ -3,14 +3,16 @@
 class CStr;
 class QWidget;
 
-// The password that lifts restricted mode. The settings file holds its salted hash.
+// The password that lifts restricted mode, and the code that lets service mode be entered. The settings file holds
+// their salted hashes; a secret that an older version stored in the clear is replaced by its hash when it is first
+// used, and honoured while the file cannot be written.
 
 /// False when the settings file cannot be written.
 [[nodiscard]] bool StoreOptionsPassword(const CStr& password);
-/// A password that an older version stored in the clear is still honoured. With none stored, the empty one is right.
+/// With none stored, the empty one is right.
 bool CheckOptionsPassword(const CStr& password);
-/// Replaces a password that is stored in the clear by its hash.
-void UpgradeOptionsPassword();
+/// Replaces each secret that is stored in the clear by its hash.
+void UpgradeStoredSecrets();
 
 /// Whether this is the code that the settings name for service mode; never when they name none.
 bool CheckServiceAccessCode(const CStr& code);

@@ -144,6 +144,11 @@ TEST_F(MainWindow, ServiceModeNeedsItsCodeAndEndsAfterThreeDays) {
     Press("OK");
   });
   Menu({"Options", "Service Mode"});
+  const QString logText =
+      QString::fromStdWString(ReadTextFile(CFileSpec::InHome(L"tarvex.LOG").GetPath().GetString()).value_or(L""));
+  EXPECT_TRUE(logText.contains("Mind upper and lower case"));  // The refusal is logged, but neither code.
+  for (const QString& text : {logText, QString::fromUtf8(test::ReadText(GetSettingsFile()))})
+    EXPECT_FALSE(text.contains("qor.lab", Qt::CaseInsensitive));
   test::Clock().Jump(72h + 59min);
   EXPECT_TRUE(IsOptionSet(EOption::ServiceMode));
   EXPECT_TRUE(IsMarkedInMenu({"Options", "Service Mode"}));

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "foundation/profile.h"
+#include "platform/home_folder.h"
 #include "report_model/items/graph_axis_data.h"
 #include "report_model/report_list_base.h"
 #include "shell/defaults.h"
@@ -9,6 +10,7 @@
 #include "shell/ui/log_ui.h"
 #include "support/captured_messages.h"
 #include "support/environment.h"
+#include "support/faulty_files.h"
 #include "texts/shell.h"
 
 namespace {
@@ -68,11 +70,42 @@ TEST(Passwords, OneStoredInTheClearStillWorksAndIsReplacedByItsHash) {
   EXPECT_TRUE(CheckOptionsPassword(L""));
   EXPECT_FALSE(CheckServiceAccessCode(L""));
 
-  WriteSettings("[private]\nOptionPresentationPassword=sesame\n");
-  EXPECT_TRUE(CheckOptionsPassword(L"sesame"));
-  EXPECT_THAT(test::ReadText(GetSettingsFile()), testing::Not(testing::HasSubstr("sesame")));
-  EXPECT_FALSE(CheckOptionsPassword(ReadProfileString(GetSettingsFile(), L"private", L"OptionPresentationPassword")));
-  EXPECT_TRUE(CheckOptionsPassword(L"sesame"));
+  const std::pair<const char*, bool (*)(const CStr&)> kSecrets[] = {
+      {"OptionPresentationPassword", CheckOptionsPassword},
+      {"ServiceAccessCode", CheckServiceAccessCode},
+  };
+  for (const auto& [key, check] : kSecrets) {
+    SCOPED_TRACE(key);
+    WriteSettings(std::string("[private]\n") + key + "=Sesame\n");
+    EXPECT_FALSE(check(L"sesame"));
+    EXPECT_THAT(test::ReadText(GetSettingsFile()), testing::Not(testing::HasSubstr("Sesame")));
+    EXPECT_TRUE(check(L"Sesame"));
+    const CStr hash = ReadProfileString(GetSettingsFile(), L"private", CStr::FromUtf8(key));
+    EXPECT_TRUE(hash.StartsWith(L"$argon2id$"));
+    EXPECT_FALSE(check(hash));
+  }
+
+  // Where it cannot be written, the clear one is still honoured, and replaced once it can.
+  WriteSettings("[private]\nServiceAccessCode=Sesame\n");
+  test::FaultyFiles faulty;
+  faulty.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  EXPECT_TRUE(CheckServiceAccessCode(L"Sesame"));
+  EXPECT_THAT(test::ReadText(GetSettingsFile()), testing::HasSubstr("Sesame"));
+}
+
+TEST(Passwords, TheShippedServiceAccessCodeIsAHashAndReplacedOnesAreUpgradedAtTheStart) {
+  const std::string shipped = test::ReadText(CFileSpec(CStr(ShippedDataFolder()) + L"home/tarvex.INI"));
+  EXPECT_THAT(shipped, testing::Not(testing::HasSubstr("qor.lab")));
+  WriteSettings(shipped);
+  EXPECT_TRUE(CheckServiceAccessCode(L"qor.lab"));
+  EXPECT_FALSE(CheckServiceAccessCode(L"QOR.LAB"));
+
+  WriteSettings("[private]\nServiceAccessCode=Sesame\nOptionPresentationPassword=Open\n");
+  const CFileSubsystem files(L"5917");
+  const std::string upgraded = test::ReadText(GetSettingsFile());
+  EXPECT_THAT(upgraded, testing::Not(testing::HasSubstr("Sesame")));
+  EXPECT_THAT(upgraded, testing::Not(testing::HasSubstr("Open")));
+  EXPECT_TRUE(CheckServiceAccessCode(L"Sesame"));
 }
 
 TEST(LogUI, TheLogIsNeverCutBelow400Kilobytes) {
