@@ -1,0 +1,118 @@
+#include "foundation/text_scan.h"
+
+#include <array>
+#include <charconv>
+#include <istream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+constexpr unsigned char kSuperscriptThree = 0xB3;
+constexpr unsigned char kUtf8Lead = 0xC2;
+constexpr int kCaseDistance = 32;
+constexpr std::size_t kPairLineLimit = 1007;
+constexpr std::size_t kLineBuffer = 1000;
+
+unsigned char Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c + kCaseDistance : c; }
+
+/// The length of the match of `keyword` at the start of `text`, or 0.
+std::size_t MatchAt(std::string_view text, std::string_view keyword) {
+  std::size_t at = 0;
+  for (const char k : keyword) {
+    if (at >= text.size()) return 0;
+    const auto key = static_cast<unsigned char>(k);
+    const auto c = static_cast<unsigned char>(text[at]);
+    if (key == kSuperscriptThree && c == kUtf8Lead && at + 1 < text.size() &&
+        static_cast<unsigned char>(text[at + 1]) == kSuperscriptThree) {
+      at += 2;
+      continue;
+    }
+    if (Lower(c) != Lower(key)) return 0;
+    ++at;
+  }
+  return at;
+}
+
+bool IsSeparator(char c) { return c == ' ' || c == ',' || c == '\t' || c == '\n'; }
+
+/// Like "%lf": a leading number, whatever follows it.
+bool LeadingNumber(std::string_view token, double& value) {
+  if (!token.empty() && token.front() == '+') token.remove_prefix(1);
+  return std::from_chars(token.data(), token.data() + token.size(), value).ec == std::errc();
+}
+
+}  // namespace
+
+std::int64_t FindKeyword(std::istream& in, std::string_view keyword, std::int64_t from) {
+  if (keyword.empty()) return -1;
+  in.clear();
+  if (from != -1) in.seekg(from);
+  const std::int64_t start = in.tellg();
+  if (start < 0) {
+    in.clear();
+    return -1;
+  }
+  const std::string rest{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  in.clear();
+  const auto first = static_cast<unsigned char>(keyword.front());
+  for (std::size_t i = 0; i < rest.size(); ++i) {
+    const auto c = static_cast<unsigned char>(rest[i]);
+    if (c != first && c != first - kCaseDistance) continue;
+    if (const std::size_t length = MatchAt(std::string_view(rest).substr(i), keyword)) {
+      const std::int64_t after = start + static_cast<std::int64_t>(i + length);
+      in.seekg(after);
+      return after;
+    }
+  }
+  in.seekg(start);
+  return -1;
+}
+
+bool ParseNumberPair(std::string_view line, double& x, double& y) {
+  line = line.substr(0, kPairLineLimit);
+  std::array<double, 2> values{};
+  std::size_t found = 0;
+  std::size_t at = 0;
+  while (found < values.size()) {
+    while (at < line.size() && IsSeparator(line[at])) ++at;
+    if (at == line.size()) return false;
+    std::size_t end = at;
+    while (end < line.size() && !IsSeparator(line[end])) ++end;
+    if (!LeadingNumber(line.substr(at, end - at), values[found++])) return false;
+    at = end;
+  }
+  x = values[0];
+  y = values[1];
+  return true;
+}
+
+bool ReadNumberPairs(std::istream& in, std::vector<double>& x, std::vector<double>& y, std::size_t maxPairs,
+                     std::int64_t end) {
+  if (end < -1) return false;
+  std::int64_t position = in.tellg();
+  if (position < 0) return false;
+  std::int64_t afterLastPair = position;
+  std::array<char, kLineBuffer> buffer{};
+  std::size_t held = std::min(x.size(), y.size());
+  while (in.good() && held < maxPairs) {
+    in.getline(buffer.data(), buffer.size());
+    const auto taken = static_cast<std::int64_t>(in.gcount());
+    if (in.fail()) break;  // Nothing left, or a line too long for the buffer.
+    position += taken;
+    if (end != -1 && position > end) {
+      in.clear();
+      in.seekg(afterLastPair);
+      break;
+    }
+    double px = 0;
+    double py = 0;
+    if (ParseNumberPair(buffer.data(), px, py)) {
+      x.push_back(px);
+      y.push_back(py);
+      ++held;
+      afterLastPair = position;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string_view>
+#include <vector>
+
+// Reading numbers out of 8-bit text that people or other programs wrote: isotherms, pore data and the like. Numbers
+// are always read with "." as their decimal point, whatever the user's locale.
+
+/// Looks for `keyword` in the stream from `from` (from where the stream stands when it is -1) to its end. A candidate
+/// starts where a byte equals the keyword's first byte, or that byte's code minus 32, so a keyword that begins with a
+/// lower-case letter also matches its capital. There the keyword is compared without regard to case; a "³" of the
+/// keyword (byte 0xB3) matches that byte or its UTF-8 form. Returns the position just after the keyword, where the
+/// stream then stands, or -1 with the stream's error state cleared.
+std::int64_t FindKeyword(std::istream& in, std::string_view keyword, std::int64_t from = -1);
+
+/// Reads the first two tokens of a line, split at blanks, commas, tabs and line feeds, as numbers; a token counts when
+/// it begins with one. Only the first 1007 characters are looked at. False, with both untouched, unless both are
+/// numbers.
+bool ParseNumberPair(std::string_view line, double& x, double& y);
+
+/// Reads lines while the stream is good and fewer than `maxPairs` pairs are held, and appends to `x` and `y` each pair
+/// that `ParseNumberPair` accepts. A line of 999 characters or more ends the reading. With an `end` position, the first
+/// line that ends beyond it is not taken: the stream is set back to just after the last pair, and reading ends. False
+/// only when the stream's position cannot be told or `end` is below -1.
+bool ReadNumberPairs(std::istream& in, std::vector<double>& x, std::vector<double>& y, std::size_t maxPairs,
+                     std::int64_t end = -1);
