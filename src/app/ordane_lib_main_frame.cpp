@@ -11,6 +11,7 @@
 #include "report_model/report_dest.h"
 #include "samples/sample_base.h"
 #include "samples/sample_reports.h"
+#include "script_tests/step_library.h"
 #include "shell/commands.h"
 #include "shell/file_subsystem.h"
 #include "ui_framework/menus/icons.h"
@@ -80,4 +81,8 @@ void COrdaneLibMainFrame::StartUnits(int kind) { CInitStartupType::RunStart(stat
 
 bool COrdaneLibMainFrame::QueryCloseInstruments() { return CInitStartupType::QueryCloseAllKinds(); }
 
-void COrdaneLibMainFrame::CloseInstruments() { CInitStartupType::CloseAllUnitSystems(); }
+void COrdaneLibMainFrame::CloseInstruments() {
+  CInitStartupType::CloseAllUnitSystems();
+  // The units' scripts have gone with them; the step prototypes follow.
+  ReleaseScriptStepTables();
+}
