@@ -1,0 +1,8 @@
+#pragma once
+
+#include "degas/channels/oper_records.h"
+
+struct SDegasValues;
+
+/// How a degas unit is to degas a port by these conditions: their internal values, the integers truncated.
+SDegasPortProgram MakePortProgram(const SDegasValues& conditions);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <deque>
+#include <random>
+
+#include "degas/channels/oper_records.h"
+#include "foundation/events/time_one_shot.h"
+#include "link/layers/comm_transport.h"
+
+/// A step that a simulated port is to show, with its values.
+struct SDSGSimStep {
+  EDSGStep step = EDSGStep::Idle;
+  std::array<float, 4> values{};
+
+  bool operator==(const SDSGSimStep&) const = default;
+};
+
+/// Answers a degas unit's operation channel, and walks each port through the steps of what it was sent: one step
+/// every two seconds, until a step where the port rests. Requests of the wrong size, and ports that do not exist, are
+/// ignored.
+class CSimulateDSGOperation final : public CCommTransport {
+ public:
+  static constexpr std::uint32_t kTickMs = 2'000;
+
+  explicit CSimulateDSGOperation(CCommDataLink& link);
+
+  SDSGUnitConfig& Configuration() { return config_; }
+  SDSGUnitStatus& Status() { return status_; }
+  const std::deque<SDSGSimStep>& Steps(std::uint32_t port) const { return steps_.at(port); }
+
+  // What scripts do to the calibration.
+  void MarkZeroCalibrated();
+  void MarkServoCalibrated();
+
+ private:
+  void OnMessage(MessageId id, ByteSpan data) override;
+  void OnRequest(MessageId id, ByteSpan data);
+  void OnCalibration(MessageId id, ByteSpan data);
+  void OnPortRequest(MessageId id, std::uint32_t port);
+  void Reply(MessageId id, Bytes data = {}) { Queue(id, std::move(data)); }
+
+  void Program(const SDegasProgram& program);
+  void Evacuate(const SEvacuateRequest& request);
+  void Backfill(const SBackfillRequest& request);
+  void Tick();
+
+  SDSGUnitConfig config_;
+  SDSGUnitStatus status_;
+  PerDegasPort<std::deque<SDSGSimStep>> steps_;
+  CTimeOneShot timer_{[this] { Tick(); }};
+  std::minstd_rand random_;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "degas/channels/oper_records.h"
+#include "degas/unit/inst_config_529.h"
+#include "instrument/unit/instrument_system_base.h"
+
+class CComDSGOpFE;
+class CInstInit529;
+class CInstrumentDSG;
+
+/// A degas unit while it is part of the program, from before its link is up. Its link initialiser makes it, holds the
+/// unit's link, and tells it how the start goes.
+class CDegasUnitSystemBase : public CInstrumentSystemBase {
+ public:
+  CDegasUnitSystemBase(std::shared_ptr<CInstInit529> initialiser, std::shared_ptr<CInstConfig529> config);
+  ~CDegasUnitSystemBase() override;
+
+  const std::shared_ptr<CInstConfig529>& GetConfig() const { return config_; }
+  CInstInit529& GetInitialiser() const { return initialiser_; }
+
+  /// The unit has been initialised: from now on the system holds it.
+  virtual void OnUnitReady(std::shared_ptr<CInstrumentDSG> instrument) = 0;
+  /// The unit has sent its configuration block while it starts. `operation` stays for the rest of the unit's life.
+  virtual void OnUnitConfiguration(const SDSGUnitConfig& /*block*/, CComDSGOpFE& /*operation*/) {}
+  /// The unit has been given up: the operator may connect it again. The system is deleted afterwards.
+  virtual void ShowConnectMenu() {}
+  /// Takes the unit out of the program and its settings, as its configuration dialog asks.
+  virtual void RemoveConnectedUnit() = 0;
+
+ private:
+  CInstInit529& initialiser_;
+  std::shared_ptr<CInstConfig529> config_;
+};
+
+/// Makes the instrument system of a degas unit that is about to start.
+using DegasSystemMaker = std::function<std::unique_ptr<CDegasUnitSystemBase>(std::shared_ptr<CInstInit529>,
+                                                                             std::shared_ptr<CInstConfig529>)>;

@@ -1,0 +1,41 @@
+#include "degas/unit/inst_config_529.h"
+
+#include "degas/unit/degas_event_texts.h"
+#include "eventlog_security/log/expansion.h"
+#include "foundation/format.h"
+#include "texts/degas_unit.h"
+
+namespace {
+
+/// The messages that name the step of a port, by its code.
+constexpr int kFirstStepMessage = 2000;
+constexpr int kFirstScriptMessage = 2100;
+
+}  // namespace
+
+CInstConfig529::CInstConfig529(int unitNumber)
+    : CInstConfigBase(unitNumber, L"Drystage", L"Drystage %d", kFirstUnitBase) {
+  RegisterDegasEventTexts();
+}
+
+CStr CInstConfig529::GetDisplayText() const {
+  return LoadFormat(text::DegasUnitDisplayText) % GetUnitNumber() % GetUnitId();
+}
+
+bool CInstConfig529::HasFreePort() const { return std::ranges::find(portActive_, false) != portActive_.end(); }
+
+void CInstConfig529::SetPortActive(std::uint32_t port) {
+  if (port < kDegasPorts) portActive_[port] = true;
+}
+
+void CInstConfig529::ClearPortActive(std::uint32_t port) {
+  if (port < kDegasPorts) portActive_[port] = false;
+}
+
+CStr CInstConfig529::FormatUnitMessage(int messageNumber, std::span<const float> values) const {
+  if (!CFmtNum::LoadMessageTemplate(messageNumber).IsEmpty())
+    return CFmtNum::CExpansion(messageNumber, values, this).Text;
+  if (messageNumber >= kFirstStepMessage && messageNumber < kFirstScriptMessage)
+    return LoadFormat(text::DegasOtherStep) % (messageNumber - kFirstStepMessage);
+  return LoadFormat(text::DegasOtherMessage) % messageNumber;
+}
