@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "report_model/report_hooks.h"
 #include "report_model/report_model.h"
+#include "report_model/ui/report_dest_sub_editor.h"
 #include "samples/test_sample.h"
 #include "shell/commands.h"
 #include "shell/file_subsystem.h"
@@ -434,7 +435,12 @@ TEST_F(FileCommands, ListReportExportAndOpenReportReachThePresenter) {
   OnDialog(accept);
   Menu({"Reports", "Start Report"});
   OnDialog([&] { ChooseFiles({"done.SMP", "new.SMP"}); });
-  OnDialog(accept);
+  OnDialog([&] {
+    // A report to a file goes to the reports folder, as after an analysis, not beside its samples.
+    const QString reports = test::HomeFile(L"reports").GetPath().ToQString();
+    EXPECT_EQ(QDir(Text(destination_control::kReport.directory)).canonicalPath(), QDir(reports).canonicalPath());
+    accept();
+  });
   Menu({"File", "List Files"});
   AnswerFileDialog(done);
   OnDialog(12900, accept);

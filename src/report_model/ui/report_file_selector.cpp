@@ -1,12 +1,15 @@
 #include "report_model/ui/report_file_selector.h"
 
+#include "report_model/report_hooks.h"
 #include "report_model/ui/report_dest_dialogs.h"
 #include "texts/file_selector.h"
 #include "ui_framework/fields/combo_box_field.h"
 
 bool CReportFileSelector::EditDestination(const CFileSpec& proposal) {
   CReportDest edited = destination_;
-  edited.SetFileSpec(proposal.WithExtension(GetExportExtension(edited.GetExportType())));
+  // Reports are kept together, not beside the samples that they come from.
+  const CFileSpec file = CFileSpec(proposal).SetDirectory(GetReportDirectory());
+  edited.SetFileSpec(file.WithExtension(GetExportExtension(edited.GetExportType())));
   // Each of several reports is named after its document.
   const bool nameDisabled = proposal.HasWildcards();
 

@@ -10,7 +10,7 @@ class CReportFileSelector : public CFileSelector {
   using CFileSelector::CFileSelector;
 
   const CReportDest& GetReportDest() const { return destination_; }
-  /// What the question starts from; its file is replaced by one beside the chosen file.
+  /// What the question starts from; its file is replaced by one named after the chosen file, in the reports folder.
   void SetReportDest(const CReportDest& destination) { destination_ = destination; }
 
  protected:
