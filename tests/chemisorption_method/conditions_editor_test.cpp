@@ -316,7 +316,7 @@ TEST_F(ConditionsEditor, AnAnalysedSampleCanOnlyBeViewed) {
   window = std::make_unique<CContainer>(&analysed, false);
   ASSERT_TRUE(window->CreateAndShow());
   for (const int id :
-       std::initializer_list<int>{ConditionsFile, Adsorptive, RepeatTime, CKQGridSubEditor::AppendButton})
+       std::initializer_list<int>{ConditionsFile, Adsorptive, RepeatTime, CKQGridSubEditor::AppendButton, InsertRange})
     EXPECT_FALSE(ui.IsEnabled(id)) << id;
 
   const Hands page = OpenPage(Preparation);

@@ -31,7 +31,7 @@ CPressureTableEditor::CPressureTableEditor(int templateId, CEditorHost* host, CO
   grid_->SetColumnFlag(owner.HasFeature(EFeature::DosingFromPressureTable));
   grid_->SetDescendingFlag(owner.HasFeature(EFeature::DescendingPressures));
   grid_->AttachButtons();
-  AddField<CKQButtonField>(InsertRange, [this] { OnInsertRange(); });
+  Lockable(AddField<CKQButtonField>(InsertRange, [this] { OnInsertRange(); }));
 }
 
 int CPressureTableEditor::ApplyLockState(unsigned status, bool disableOnly) {
