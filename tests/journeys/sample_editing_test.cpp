@@ -1,3 +1,6 @@
+#include <QMdiArea>
+#include <QTest>
+
 #include "adsorptives/ui/insertion_range_editor.h"
 #include "chemisorption_method/conditions/analysis_conditions.h"
 #include "chemisorption_method/metals/material.h"
@@ -159,6 +162,37 @@ TEST_F(SampleEditing, ACompleteSampleIsMadeInTheAdvancedEditorAndComesBack) {
   EXPECT_THAT(Items(Tasks), ElementsAre("Flow", "Evac", "Soak", ""));
   EXPECT_THAT(Items(Tasks, 1), ElementsAre("H2", "", "O2", ""));
   EXPECT_THAT(Items(Tasks, 4), ElementsAre("45", "15", "60", ""));
+}
+
+TEST_F(SampleEditing, AnOptionsPageStaysAboveItsSampleAndEscapeCancelsIt) {
+  Present("Advanced");
+  Menu({"File", "New Sample"});
+  SelectTab("Analysis Conditions");
+  CContainer& sample = Active();
+  QMdiArea& area = *MainFrame().WorkArea();
+  for (const char* button : {"Free Space", "Temperature", "Dosing", "Equilibration", "Termination"}) {
+    SCOPED_TRACE(button);
+    In(&sample).Press(button);
+    const QPointer<CContainer> page = sample.GetChild(0);
+    ASSERT_TRUE(page);
+    area.setActiveSubWindow(&sample);
+    Settle();
+    const QList<QMdiSubWindow*> stacked = area.subWindowList(QMdiArea::StackingOrder);
+    EXPECT_GT(stacked.indexOf(page.data()), stacked.indexOf(&sample));
+    Screenshot(button, &MainFrame());
+
+    area.setActiveSubWindow(page);
+    QTest::keyClick(page->focusWidget() ? page->focusWidget() : page.data(), Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(!page || page->isHidden());
+  }
+
+  In(&sample).Press("Temperature");
+  Enter(FurnaceTemperature, "350");
+  OnMessage(text::SaveChanges, "No");
+  Key(FurnaceTemperature, Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(Shown().GetAnalysisConditions().temperature.GetAnalysisTemperatureKelvin(), 308.15);
 }
 
 TEST_F(SampleEditing, TheBasicEditorStartsFromASavedMethodOrSavedConditions) {

@@ -1,5 +1,6 @@
 #include "ui_framework/frames/container.h"
 
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -418,6 +419,23 @@ void CContainer::OnMoveHook() {
 void CContainer::OnMDIActivateHook() {
   if (!GetCurrentChild()) SetCurrentChild(currentView_);
   CKQViewFrame::OnMDIActivateHook();
+  // The work area raises the window that it activates once it has told it so.
+  Posted().Post([this] { RaiseChildren(); });
+}
+
+void CContainer::RaiseChildren() {
+  for (const Child& child : children_) {
+    if (child.window->isHidden()) continue;
+    child.window->raise();
+    child.window->RaiseChildren();
+  }
+}
+
+void CContainer::keyPressEvent(QKeyEvent* event) {
+  // A child is a form of its own, which Escape cancels as its Cancel button does. The controls that use the key
+  // themselves, such as a cell being edited, have taken it before it gets here.
+  if (parent_ && event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return PostClose();
+  CKQViewFrame::keyPressEvent(event);
 }
 
 bool CContainer::IsModified() const {

@@ -141,7 +141,9 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   void OnDestroyFrame() override;
   void LayoutFrame() override;
   void OnMoveHook() override;
+  /// Its children stay above it, as a dialog stays above the window that opened it.
   void OnMDIActivateHook() override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   struct Child {
@@ -163,6 +165,7 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   void ShowTitle();
   void Place();
   void ShowChildrenOf(const Editor* caller, bool show);
+  void RaiseChildren();
   Editor* GetCaller() const;
 
   bool SaveDocument(bool fromButton);
