@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "report_model/report_hooks.h"
 #include "support/data_folders.h"
 #include "support/driver.h"
+#include "support/environment.h"
 
-TEST(ReportFileSelector, ProposesAReportFileThatIsNeverOneOfTheDocuments) {
+TEST(ReportFileSelector, ProposesAReportFileInTheReportsFolderThatIsNeverOneOfTheDocuments) {
   struct Case {
     ESelectorKind kind;
     QStringList files;
@@ -14,6 +16,8 @@ TEST(ReportFileSelector, ProposesAReportFileThatIsNeverOneOfTheDocuments) {
   test::DataFolders folders;
   folders.AddFile(L"samples/a.SMP", L"First");
   folders.AddFile(L"samples/b.SMP", L"Second");
+  const CFileSpec reports = test::HomeFile(L"reports/");
+  GetReportHooks().getReportDirectory = [&] { return reports.GetDirectory(); };
   Driver ui;
   for (const Case& each :
        {Case{ESelectorKind::Report, {"a.SMP"}, L"a.rep"}, Case{ESelectorKind::Report, {"a.SMP", "b.SMP"}, L"*.rep"},
@@ -24,6 +28,7 @@ TEST(ReportFileSelector, ProposesAReportFileThatIsNeverOneOfTheDocuments) {
     ui.OnDialog([&] { ui.Press(form::OkButton); });
     EXPECT_TRUE(selector.Run());
     EXPECT_EQ(std::ssize(selector.GetFileVector()), each.files.size());
-    EXPECT_EQ(selector.GetReportDest().GetFileSpec(), folders.samples.path.WithFileName(each.destination));
+    EXPECT_EQ(selector.GetReportDest().GetFileSpec(), reports.WithFileName(each.destination));
   }
+  GetReportHooks().getReportDirectory = nullptr;
 }
