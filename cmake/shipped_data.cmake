@@ -20,6 +20,13 @@ endfunction()
 
 tarvex_ship(shipped_home ${PROJECT_SOURCE_DIR}/data/home ${TARVEX_SHIPPED_HOME})
 
+# The logo that report headers show at first is the program's own picture.
+set(logo ${PROJECT_SOURCE_DIR}/resources/images/53500-report_logo.svg)
+add_custom_command(OUTPUT ${TARVEX_SHIPPED_HOME}/tvxlogo.svg DEPENDS ${logo} VERBATIM
+                   COMMAND ${CMAKE_COMMAND} -E copy ${logo} ${TARVEX_SHIPPED_HOME}/tvxlogo.svg)
+add_custom_target(shipped_logo DEPENDS ${TARVEX_SHIPPED_HOME}/tvxlogo.svg)
+add_dependencies(shipped_data shipped_logo)
+
 # The operator's manual, which the Help menu shows.
 add_custom_command(OUTPUT ${TARVEX_SHARE}/manual.md DEPENDS ${PROJECT_SOURCE_DIR}/docs/manual.md VERBATIM
                    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/manual.md ${TARVEX_SHARE}/manual.md)

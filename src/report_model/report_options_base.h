@@ -9,7 +9,7 @@ class QWidget;
 
 /// What the header of every report page shows besides the sample's data.
 struct SReportHeaderOptions {
-  static constexpr const wchar_t* kDefaultLogoFile = L"tvxlogo.emf";
+  static constexpr const wchar_t* kDefaultLogoFile = L"tvxlogo.svg";
 
   bool showTitle = true;
   CStr title;

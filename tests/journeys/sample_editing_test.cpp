@@ -1,4 +1,5 @@
 #include <QMdiArea>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include "adsorptives/ui/insertion_range_editor.h"
@@ -88,6 +89,9 @@ TEST_F(SampleEditing, TheShippedDefaultIsReadyToRun) {
   EXPECT_EQ(Shown().GetTypeWord(), sample_status::NoAnalysis);
   for (const ReportId report : {report_id::ChemIsotherm, report_id::ChemDifference})
     EXPECT_TRUE(Shown().GetReportOptions().IsSelectedId(report));
+  // The header's logo is a picture of the home folder that the program can draw.
+  EXPECT_TRUE(
+      QSvgRenderer(CFileSpec::InHome(Shown().GetReportOptions().GetLogoFile()).GetPath().ToQString()).isValid());
   Screenshot("basic", &MainFrame());
 
   Choose(ContainerBar::ModeSelector, "Advanced");

@@ -99,7 +99,7 @@ TEST_F(ReportOptions, StoredForm) {
   ByteWriter expected = RecordStart(7, 3, {1004}, 1);
   expected.Write(CStr(L"Report Options"), CStr());
   expected.Raw(Hex("0000 0000 0100 0100"));
-  expected.Write(CStr(L"tvxlogo.emf"), 0.25, 2.0, std::uint8_t{5}, CStr(L"b.SMP"), std::array<CStr, 49>{});
+  expected.Write(CStr(L"tvxlogo.svg"), 0.25, 2.0, std::uint8_t{5}, CStr(L"b.SMP"), std::array<CStr, 49>{});
   expected.Write(std::uint16_t{1}, 3.0);
   EXPECT_EQ(BytesOf(options), expected.Data());
 }
