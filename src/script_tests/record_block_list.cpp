@@ -24,6 +24,10 @@ void CScrRecordBlock::Release() {
   if (--uses_ == 0) list_.Remove(this);
 }
 
+std::uint16_t CScrRecordBlock::FindColumn(std::uint16_t item) const {
+  return static_cast<std::uint16_t>(std::ranges::find(columns_, item) - columns_.begin());
+}
+
 CScrRecordBlock* CScrRecordBlockList::Find(const CStr& name) const {
   const auto found = std::ranges::find_if(blocks_, [&](const auto& block) { return block->GetName() == name; });
   return found == blocks_.end() ? nullptr : found->get();

@@ -27,6 +27,8 @@ class CScrRecordBlock {
   /// The recordable item of that column.
   std::uint16_t GetColumn(std::uint16_t column) const { return columns_.at(column); }
   const std::vector<std::uint16_t>& GetColumns() const { return columns_; }
+  /// The column that records the item; the column count when none does.
+  std::uint16_t FindColumn(std::uint16_t item) const;
 
  private:
   CScrRecordBlockList& list_;

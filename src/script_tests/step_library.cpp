@@ -43,6 +43,16 @@ CScrAnlStep* CScrStepLibrary::FindDoIfPrototype() const {
   return nullptr;
 }
 
+CStr CScrStepLibrary::GetScriptPattern() const { return IsDegas() ? L"*.DAV-529" : L"*.DAV"; }
+
+CStr CScrStepLibrary::GetConditionsPattern() const { return IsDegas() ? L"*.SAC-529" : L"*.SAC"; }
+
+CStr CScrStepLibrary::GetReportOptionsPattern() const { return IsDegas() ? L"*.SRO-529" : L"*.SRO"; }
+
+SubsetType CScrStepLibrary::GetDocumentTypeId() const {
+  return IsDegas() ? subset_type::DegasScriptTest : subset_type::ScriptTest;
+}
+
 void CScrStepLibrary::GetConditionNames(std::vector<CStr>& names) const {
   for (const auto& [number, id] : conditionNames_) names.emplace_back(id);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "foundation/storage/subset_types.h"
 #include "script_tests/anl_step.h"
 
 /// The kinds of unit that run script tests. Any other number behaves as the analyzer.
@@ -57,12 +58,24 @@ class CScrStepLibrary {
   /// Callers check the index against `GetRecordItemCount` first.
   const SScrRecordItem& GetRecordItem(std::uint16_t index) const { return items_[index]; }
 
+  // The kind's script-test files.
+
+  /// "*.DAV", or "*.DAV-529" for the degas units: the script-test documents.
+  CStr GetScriptPattern() const;
+  /// The analysis conditions, and the report options, stored alone.
+  CStr GetConditionsPattern() const;
+  CStr GetReportOptionsPattern() const;
+  /// The subset type of a script-test document, which is also its file type.
+  SubsetType GetDocumentTypeId() const;
+
   /// The names of the conditions, in the order of their numbers.
   void GetConditionNames(std::vector<CStr>& names) const;
   /// Empty for an index beyond the list.
   CStr GetConditionName(std::size_t index) const;
 
  private:
+  bool IsDegas() const { return kind_ == static_cast<int>(EScriptKind::Degas); }
+
   int kind_;
   CStr name_;
   std::uint16_t version_ = 0;

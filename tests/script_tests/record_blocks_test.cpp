@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "support/driver.h"
 #include "support/environment.h"
 #include "test_library.h"
+#include "ui_framework/forms.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ TEST(RecordData, RegistersItsColumnsAndSendsTheirCodes) {
   blocks.Add(L"Zero");
   const CScrRecordBlock& block = *blocks.Find(L"Outgas");
   EXPECT_EQ(block.GetColumns(), (std::vector<std::uint16_t>{2, 5}));
+  EXPECT_EQ(block.FindColumn(5), 1);
+  EXPECT_EQ(block.FindColumn(3), 2);
 
   CScrScriptBase script(1000);
   step->AppendCommands(script, 0, blocks);
@@ -105,6 +109,34 @@ TEST(RecordData, NamesTheRecordedItems) {
                                                                         CStr(text::ScriptStepActionHeading) + L", " +
                                                                         CStr(text::ScriptStepNumberHeading));
   EXPECT_EQ(MakeRecordStep(L"A", {})->Data().GetItemsText(), L"");
+}
+
+enum Control { BlockName = 401, FirstItem = 410 };
+
+/// The offered items of the store step: all but item 3.
+const form::Template kSelectionForm{
+    17020, L"Store",
+    form::Column{
+        form::Rows{{form::Label{L"&Block:"}, form::TextEdit{BlockName}}},
+        form::Row{form::Check{FirstItem, L"0"}, form::Check{FirstItem + 1, L"1"}, form::Check{FirstItem + 2, L"2"},
+                  form::Check{FirstItem + 4, L"4"}, form::Check{FirstItem + 5, L"5"}, form::Check{FirstItem + 6, L"6"}},
+        form::OkCancel{},
+    }};
+
+TEST(RecordData, BindsTheNameAndTheOfferedItemsBelowTheLimit) {
+  Driver ui;
+  const auto step = MakeRecordStep(L"Store", {}, test::StoreStep);
+  CMessageFormDlg dialog(nullptr, kSelectionForm);
+  step->Data().AddFields(dialog, BlockName, FirstItem, 7);
+  ui.OnDialog([&] {
+    ui.Enter(BlockName, "Leak rate");
+    ui.SetChecked(FirstItem + 5, true);
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(dialog.RunModal());
+  EXPECT_EQ(step->Data().GetName(), L"Leak rate");
+  EXPECT_TRUE(step->Data().IsRecorded(5));
+  EXPECT_FALSE(step->Data().IsRecorded(4));
 }
 
 }  // namespace

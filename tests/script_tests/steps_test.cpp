@@ -31,6 +31,15 @@ TEST(StepLibrary, AnyKindButTheDegasUnitsIsTheEmptyAnalyzerLibrary) {
   EXPECT_EQ(analyzer.GetPrototype(0), nullptr);
   EXPECT_EQ(analyzer.FindDoIfPrototype(), nullptr);
   EXPECT_EQ(analyzer.GetConditionName(0), L"");
+  EXPECT_EQ(analyzer.GetScriptPattern(), L"*.DAV");
+  EXPECT_EQ(analyzer.GetDocumentTypeId(), 1050);
+  const CScrStepLibrary& degas = GetScrStepLibrary(1);
+  EXPECT_EQ(degas.GetScriptPattern(), L"*.DAV-529");
+  EXPECT_EQ(degas.GetConditionsPattern(), L"*.SAC-529");
+  EXPECT_EQ(degas.GetReportOptionsPattern(), L"*.SRO-529");
+  EXPECT_EQ(degas.GetDocumentTypeId(), 1620);
+  EXPECT_EQ(analyzer.GetConditionsPattern(), L"*.SAC");
+  EXPECT_EQ(analyzer.GetReportOptionsPattern(), L"*.SRO");
 }
 
 TEST(StepLibrary, RegistersItsFileTypesAndClonesByTypeId) {
