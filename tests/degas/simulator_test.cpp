@@ -1,0 +1,193 @@
+#include "degas/channels/port_program.h"
+#include "degas/script/script_dsg.h"
+#include "degas/simulator/scr_sim_dsg.h"
+#include "degas_fixtures.h"
+#include "samples/degas/degas_cond.h"
+
+namespace {
+
+using Steps = std::vector<EDSGStep>;
+using enum EDSGStep;
+
+/// The program's channels to a simulated degas unit.
+struct SimulatedUnit : testing::Test {
+  /// Polls once, as the unit's instrument object does.
+  SDSGUnitStatus Poll() {
+    operation.RequestStatus(requester);
+    test::RunPostedCalls();
+    return requester.statuses.back();
+  }
+  /// The step of a port at each of `count` two-second ticks, the present one first.
+  Steps Watch(std::uint32_t port, int count) {
+    Steps steps;
+    for (int tick = 0; tick < count; ++tick) {
+      steps.push_back(Poll().ports[port].step);
+      test::Clock().Advance(CSimulateDSGOperation::kTickMs);
+    }
+    return steps;
+  }
+  void Send(auto send) {
+    send();
+    test::RunPostedCalls();
+  }
+
+  LocalLink link;
+  CScrSimDSG unit{link.unit};
+  CComDSGOpFE operation{link.program};
+  CComDSGManFE manual{link.program};
+  DegasRequester requester;
+};
+
+TEST_F(SimulatedUnit, ItsCalibrationStartsFromTheFactoryAndTakesAReferenceVacuum) {
+  operation.RequestConfiguration(degas_read_reason::Calibration, requester);
+  test::RunPostedCalls();
+  ASSERT_EQ(requester.configurations.size(), 1u);
+  const Bytes block = wire::Encode(requester.configurations[0]);
+  EXPECT_EQ(Slice(block, 8, 8), Hex("8fc2754c 4379a436")) << "64424508 and 1000 / 204010948";
+  EXPECT_EQ(requester.configurations[0].readReason, degas_read_reason::Calibration);
+
+  operation.SendVacuumLevel({0.05F, 1'700'000'000}, requester);
+  operation.RequestConfiguration(degas_read_reason::Initialisation, requester);
+  test::RunPostedCalls();
+  EXPECT_THAT(requester.events, ElementsAre("configuration", "done 1", "configuration"));
+  const SDSGCalGroup& vacuum = requester.configurations[1].calibration.group2;
+  EXPECT_EQ(vacuum.time1, 1'700'000'000);
+  EXPECT_EQ(vacuum.time2, 1'700'000'000);
+  EXPECT_EQ(vacuum.value1b, 0.05F);
+  EXPECT_EQ(vacuum.value2b, 0.05F);
+  EXPECT_FLOAT_EQ(vacuum.value1a, 0.0499F);
+  EXPECT_FLOAT_EQ(vacuum.value2a, 0.0499F);
+}
+
+TEST_F(SimulatedUnit, ADegasProgramWalksThroughItsStepsATickEach) {
+  SDegasValues conditions;
+  conditions.backfill = true;
+  conditions.backfillType = SDegasValues::EBackfillType::Wait;
+  conditions.evacuationTime.SetValue(30);
+  CDegasTableEntry second;
+  second.soakTemp.SetValue(300);
+  ASSERT_TRUE(conditions.steps.InsertAt(second, 1));
+  SDegasProgram program;
+  program.list.Add(1);
+  program.list.Add(4);
+  program.programs[0] = program.programs[1] = MakePortProgram(conditions);
+  Send([&] { operation.SendDegasProgram(program); });
+  test::Clock().Advance(CSimulateDSGOperation::kTickMs);
+
+  const Steps kDegas{Starting, BackfillPrepare, Evacuating, ReachingVacuum, EvacuationHold,   Ramping,
+                     Soaking,  Ramping,         Soaking,    Cooling,        AwaitingBackfill, AwaitingBackfill};
+  EXPECT_EQ(Watch(1, 12), kDegas);
+  const SDSGUnitStatus waiting = Poll();
+  EXPECT_EQ(waiting.ports[4].step, AwaitingBackfill) << "both ports go at once";
+  EXPECT_EQ(waiting.ports[0].step, Idle);
+
+  // The Backfill button of the status view moves it on.
+  Send([&] { operation.SendPortSkip(1); });
+  EXPECT_EQ(Watch(1, 3), (Steps{AwaitingBackfill, BackfillingPort, Completed}));
+  Send([&] { operation.SendPortRunEnded(1); });
+  EXPECT_EQ(Watch(1, 2), (Steps{Completed, Idle}));
+}
+
+TEST_F(SimulatedUnit, AStepShowsTheValuesOfTheProgram) {
+  SDegasValues conditions;
+  conditions.evacuationRate.SetValue(5);
+  conditions.unrestrictedPressure.SetValue(7);
+  conditions.evacuationTime.SetValue(30);
+  conditions.backfill = false;
+  conditions.steps.GetAt(0).soakTemp.SetValue(150.6);
+  conditions.steps.GetAt(0).qwRampRate.SetValue(10);
+  SDegasProgram program;
+  program.list.Add(0);
+  program.programs[0] = MakePortProgram(conditions);
+  Send([&] { operation.SendDegasProgram(program); });
+  std::vector<SDSGPortStatus> shown;
+  for (int tick = 0; tick < 7; ++tick) {
+    test::Clock().Advance(CSimulateDSGOperation::kTickMs);
+    shown.push_back(Poll().ports[0]);
+  }
+  EXPECT_EQ(shown[1].step, NoBackfillPrepare);
+  EXPECT_EQ(shown[2].values, (std::array{5.0F, 7.0F, 0.0F, 0.0F}));
+  EXPECT_EQ(shown[4].values, (std::array{1800.0F, 0.0F, 0.0F, 0.0F})) << "30 minutes in seconds";
+  EXPECT_EQ(shown[5].values, (std::array{1.0F, 1.0F, 10.0F, 150.0F}));
+  EXPECT_EQ(shown[6].values, (std::array{1.0F, 1.0F, 150.0F, 0.0F}));
+}
+
+TEST_F(SimulatedUnit, ACheckHoldsAPortThatCountsTheTicks) {
+  Send([&] { operation.SendPortCheck(2); });
+  std::vector<float> counts;
+  for (int tick = 0; tick < 3; ++tick) {
+    test::Clock().Advance(CSimulateDSGOperation::kTickMs);
+    const SDSGPortStatus port = Poll().ports[2];
+    EXPECT_EQ(port.step, Checking);
+    EXPECT_LE(std::abs(port.values[1]), 1.0F * static_cast<float>(tick + 1));
+    counts.push_back(port.values[0]);
+  }
+  EXPECT_THAT(counts, ElementsAre(0, 1, 2));
+  Send([&] { operation.SendPortSkip(2); });  // Nothing follows, so the check stays.
+  EXPECT_EQ(Watch(2, 2), (Steps{Checking, Checking}));
+  Send([&] { operation.SendPortCancel(2); });
+  test::Clock().Advance(CSimulateDSGOperation::kTickMs);
+  EXPECT_EQ(Watch(2, 2), (Steps{Cancelled, Cancelled}));
+}
+
+TEST_F(SimulatedUnit, EvacuationAndBackfillHaveShortPrograms) {
+  SEvacuateRequest evacuate{.evacuationRate = 5, .unrestrictedEvacuation = 5, .vacuumLevel = 0.01F};
+  evacuate.list.Add(0);
+  evacuate.list.Add(3);
+  SBackfillRequest backfill{.targetPressure = 760};
+  backfill.list.Add(5);
+  Send([&] {
+    operation.SendEvacuate(evacuate);
+    operation.SendBackfill(backfill);
+  });
+  test::Clock().Advance(CSimulateDSGOperation::kTickMs);
+  EXPECT_EQ(Watch(3, 5), (Steps{Idle, Starting, Evacuating, ReachingVacuum, Completed}));
+  EXPECT_EQ(unit.Operation().Steps(0), unit.Operation().Steps(3));
+  EXPECT_EQ(Poll().ports[5].step, Completed);
+}
+
+TEST_F(SimulatedUnit, RequestsOfTheWrongSizeAreIgnored) {
+  LocalLink other;
+  CScrSimDSG unitOnOther{other.unit};
+  Mailbox program{other.program, EChannel::DegasOperation};
+  program.Queue(degas_operation::PortCheck, Bytes(3));
+  program.Queue(degas_operation::ReqStatus, Bytes(1));
+  program.Queue(degas_operation::PortCheck, Hex("07000000"));  // No such port.
+  program.Queue(degas_operation::ReqStatus);
+  test::RunPostedCalls();
+  test::Clock().Advance(CSimulateDSGOperation::kTickMs);
+  ASSERT_EQ(program.messages.size(), 1u);
+  EXPECT_EQ(program.messages[0].second, Bytes(152));
+}
+
+TEST_F(SimulatedUnit, SingleCommandsChangeItsManualState) {
+  manual.RequestManualState(requester);
+  test::RunPostedCalls();
+  ASSERT_EQ(requester.manualStates.size(), 1u);
+  const SDSGManualState& first = requester.manualStates[0];
+  EXPECT_TRUE(first.valve8Open);
+  EXPECT_FALSE(first.valve6Open);
+  EXPECT_EQ(first.pressure, 759.12F);
+  EXPECT_EQ(first.ports[3].targetTemperature, 280.0F);
+
+  CScrScriptDSG script(1024);
+  script.AddSetValves({.open = {2, 6}, .close = {8}});
+  script.AddSetServo(500, false);
+  script.AddSetHeater(120, 5, true, 4);
+  script.AddSetHeater(0, 0, false, 1);
+  manual.SendScript(script);
+  manual.RequestManualState(requester);
+  test::RunPostedCalls();
+  const SDSGManualState& state = requester.manualStates.at(1);
+  EXPECT_TRUE(state.ports[2].valveOpen);
+  EXPECT_TRUE(state.valve6Open);
+  EXPECT_FALSE(state.valve8Open);
+  EXPECT_FALSE(state.servoEnabled);
+  EXPECT_EQ(state.pressure, 500.0F);
+  EXPECT_EQ(state.ports[4].heaterTemperature, 120.0F);
+  EXPECT_EQ(state.ports[4].rampRate, 5.0F);
+  EXPECT_FALSE(state.ports[1].heaterOn);
+  EXPECT_EQ(state.ports[1].targetTemperature, 280.0F) << "a heater that is switched off keeps its target";
+}
+
+}  // namespace
