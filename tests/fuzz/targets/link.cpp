@@ -1,6 +1,9 @@
-// The frames that a peer sends, through the data link and the transports into the five front ends, each of which has
-// requests open. The first byte chooses the kind of link; then comes frame after frame, each behind a 16-bit length.
+// The frames that a peer sends, through the data link and the transports into the five front ends of an analyzer and
+// the two of a degas unit, each of which has requests open. The first byte chooses the kind of link; then comes frame
+// after frame, each behind a 16-bit length.
 
+#include "degas/channels/com_dsg_man_fe.h"
+#include "degas/channels/com_dsg_op_fe.h"
 #include "fuzz/fuzz_target.h"
 #include "link/channels/com_init_fe.h"
 #include "link/channels/com_manual_fe.h"
@@ -52,6 +55,8 @@ class Listener final : public CComInitFENotify,
                        public CComOperFENotify,
                        public CScrStateNotify,
                        public CScrDataNotify,
+                       public CComDSGOpFENotify,
+                       public CComDSGManFENotify,
                        public CCommStartupFE {
  public:
   Listener(CCommDataLink& link, CScrCommTransport& scripts)
@@ -80,6 +85,15 @@ class Listener final : public CComInitFENotify,
   void OnBlock(const CRecordBlock& block) override {
     for (size_t record = 0; record < block.RecordCount(); ++record) Read(block.Values(record));
   }
+  void OnStartReply() override { ++replies; }
+  void OnConfiguration(const SDSGUnitConfig&) override { ++replies; }
+  void OnConfigurationStored() override { ++replies; }
+  void OnOperationStarted() override { ++replies; }
+  void OnCalibrationDone(uint32_t) override { ++replies; }
+  void OnVacuumReading(float) override { ++replies; }
+  void OnPressureReading(float) override { ++replies; }
+  void OnStatus(const SDSGUnitStatus& status) override { Read(status.ports); }
+  void OnManualState(const SDSGManualState& state) override { Read(state.ports); }
 };
 
 /// Writes a seed.
@@ -138,7 +152,18 @@ std::vector<Bytes> MakeConversations(uint8_t kind) {
   script.Say(Script, script_message::State, SScriptState{.streamCount = 1}, SStreamState{0, 1, 1});
   script.Say(Script, script_message::LogRecords, CUnitLogRecord{.length = 20}, 1.F);
   script.Say(Script, script_message::Block, block.Encode());
-  return {startup.bytes, init.bytes, operation.bytes, script.bytes};
+
+  Conversation degas(kind);
+  degas.Say(DegasOperation, degas_operation::StartReply, uint32_t{0}, uint32_t{0});
+  degas.Say(DegasOperation, degas_operation::Configuration, SDSGUnitConfig{});
+  degas.Say(DegasOperation, degas_operation::ConfigurationStored, uint32_t{0});
+  degas.Say(DegasOperation, degas_operation::OperationStarted, Bytes{});
+  degas.Say(DegasOperation, degas_operation::CalibrationDone, uint32_t{1});
+  degas.Say(DegasOperation, degas_operation::VacuumReading, 0.001F);
+  degas.Say(DegasOperation, degas_operation::PressureReading, 800.F);
+  degas.Say(DegasOperation, degas_operation::Status, SDSGUnitStatus{});
+  degas.Say(DegasManual, degas_manual::State, SDSGManualState{});
+  return {startup.bytes, init.bytes, operation.bytes, script.bytes, degas.bytes};
 }
 
 class Link final : public test::FuzzTarget {
@@ -161,6 +186,8 @@ class Link final : public test::FuzzTarget {
     CComManualFE manual(link);
     CComOperFE operation(link);
     CScrCommTransport scripts(link, EChannel::Script);
+    CComDSGOpFE degasOperation(link);
+    CComDSGManFE degasManual(link);
     Listener listener(link, scripts);
 
     listener.StartUpload(image_, 0);
@@ -178,6 +205,15 @@ class Link final : public test::FuzzTarget {
     operation.ResetPressure(listener);
     scripts.ReqRecords(0, listener);
     scripts.ReqBlock(0, 0, listener);
+    degasOperation.RequestStart(listener);
+    degasOperation.RequestConfiguration(0, listener);
+    degasOperation.SendConfiguration({}, listener);
+    degasOperation.StartOperation(listener);
+    degasOperation.SendVacuumLevel({}, listener);
+    degasOperation.ReadVacuum(listener);
+    degasOperation.ReadPressure(listener);
+    degasOperation.RequestStatus(listener);
+    degasManual.RequestManualState(listener);
 
     for (uint16_t length = 0; wire::Take(input, length);) {
       const ByteSpan frame = input.first(std::min<size_t>({length, input.size(), Wire::kRxSlotSize}));
