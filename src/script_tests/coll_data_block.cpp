@@ -59,7 +59,14 @@ bool CScrCollDataBlock::AppendEntry(std::span<const std::uint8_t> entry, std::ui
   values_ = values;
   bytes_.insert(bytes_.end(), entry.begin(), entry.begin() + static_cast<std::ptrdiff_t>(size));
   ++entryCount_;
+  unsaved_ = true;
   return true;
+}
+
+bool CScrCollDataBlock::WriteToFile(CSubsetFile* file) {
+  const bool written = RunDataSubset::WriteToFile(file);
+  if (written && file == GetSubsetFile()) unsaved_ = false;
+  return written;
 }
 
 std::span<const std::uint8_t> CScrCollDataBlock::GetEntry(std::uint16_t index) const {

@@ -18,6 +18,8 @@ class CScrCollDataBlock final : public RunDataSubset {
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
+  /// Also notes that its own file holds what it has.
+  [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;
 
   /// Appends an entry of `values` values; false when the block is full.
   bool AppendEntry(std::span<const std::uint8_t> entry, std::uint16_t values);
@@ -26,6 +28,8 @@ class CScrCollDataBlock final : public RunDataSubset {
   std::size_t GetUsedBytes() const { return bytes_.size(); }
   /// The entry's bytes; empty beyond the last entry.
   std::span<const std::uint8_t> GetEntry(std::uint16_t index) const;
+  /// Whether entries were appended since the block was read or written to its file.
+  bool HasUnsavedEntries() const { return unsaved_; }
 
  protected:
   bool WriteShared(CSubsetFile* file) override;
@@ -37,4 +41,5 @@ class CScrCollDataBlock final : public RunDataSubset {
   Bytes bytes_;
   std::uint16_t values_ = 0;
   std::uint16_t entryCount_ = 0;
+  bool unsaved_ = false;
 };

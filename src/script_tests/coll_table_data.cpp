@@ -51,11 +51,12 @@ void CScrCollTableData::UnloadBlock() {
 
 bool CScrCollTableData::LoadBlock(std::size_t index) {
   if (loaded_ && loadedIndex_ == index) return true;
-  if (loaded_ && IsWritable(loaded_->GetAccessMode())) {
-    // The block leaves memory, so the file must hold what it took.
-    static_cast<void>(owner_->GetRoot()->Save());
+  if (loaded_ && loaded_->HasUnsavedEntries() && IsWritable(loaded_->GetAccessMode())) {
+    // The block leaves memory, so the file must hold what it took. The file tells the operator of a failure.
+    static_cast<void>(owner_->SaveRecordedData());
   }
   UnloadBlock();
+  if (index >= blocks_.size()) return false;  // The stored list was read again meanwhile.
   const SBlockEntry& wanted = blocks_[index];
   auto block = std::make_unique<CScrCollDataBlock>(wanted.type, wanted.entries, owner_);
   if (block->GetEntryCount() != wanted.entries || (wanted.entries > 0 && block->GetValuesPerEntry() != values_)) {

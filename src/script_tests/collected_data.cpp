@@ -158,6 +158,11 @@ SubsetType CScrCollectedData::NextFreeBlockType() const {
   return next >= kBlockTypeEnd ? 0 : next;
 }
 
+bool CScrCollectedData::SaveRecordedData() {
+  CSubsetFile* file = GetSubsetFile();
+  return file && !file->IsReadOnly() && WriteToFile(file) && file->Sync();
+}
+
 void CScrCollectedData::ReportFull() {
   if (std::exchange(fullReported_, true)) return;
   CMsgBox::Error(LoadFormat(text::RecordedDataFull) % GetRoot()->GetLabel());

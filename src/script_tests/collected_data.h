@@ -72,6 +72,9 @@ class CScrCollectedData final : public CollectedDataBase {
 
   /// The type of the next block to open: one above the highest last block of every table; 0 when none is left.
   SubsetType NextFreeBlockType() const;
+  /// Writes the record and the tables' blocks into the own file, and waits for the disk; the rest of the document is
+  /// left as it is.
+  [[nodiscard]] bool SaveRecordedData();
   /// Tells the operator, once, that the document can take no more blocks.
   void ReportFull();
 

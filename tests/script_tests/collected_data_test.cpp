@@ -257,6 +257,29 @@ TEST_F(CollectedDataTest, GivesEveryEntryBackFromTheFile) {
   EXPECT_EQ(document->data->GetTable(4).FindFirstEntryAtOrAfter(0), 0U);
 }
 
+TEST_F(CollectedDataTest, StoresAFullBlockBeforeItLeavesMemoryAndWritesNothingForReading) {
+  const CFileSpec path = test::HomeFile(L"test.DAV-529");
+  {
+    const auto document = Open();
+    CScrCollTableData& table = document->data->GetTable(0);
+    for (std::uint32_t i = 0; i < 2012; ++i) ASSERT_TRUE(table.AddEntry(Entry(i, 6), 6));
+    EXPECT_FALSE(document->GetSubsetFile()->HasSubset(2000));
+    ASSERT_TRUE(table.AddEntry(Entry(2012, 6), 6));
+    // 1 + 4 + 2012 x 28 bytes.
+    EXPECT_EQ(document->GetSubsetFile()->GetSubsetLength(2000), 56'341U);
+    ASSERT_TRUE(document->Save());
+  }
+  const Bytes saved = test::ReadFile(path);
+  {
+    const auto document = Open();
+    CScrCollTableData& table = document->data->GetTable(0);
+    EXPECT_EQ(TimeOf(table.GetEntry(2012)), 2012U);
+    EXPECT_EQ(TimeOf(table.GetEntry(0)), 0U);
+    EXPECT_EQ(TimeOf(table.GetEntry(2012)), 2012U);
+  }
+  EXPECT_EQ(test::ReadFile(path), saved);
+}
+
 TEST_F(CollectedDataTest, CopiesEveryBlockToAnotherFileAlsoWhenReadOnly) {
   {
     const auto document = Open();
@@ -273,6 +296,23 @@ TEST_F(CollectedDataTest, CopiesEveryBlockToAnotherFileAlsoWhenReadOnly) {
   CScrCollTableData& table = copied.data->GetTable(0);
   ASSERT_EQ(table.GetEntryCount(), 3000U);
   for (const std::uint32_t i : {0U, 2011U, 2012U, 2999U}) EXPECT_EQ(TimeOf(table.GetEntry(i)), i);
+}
+
+TEST_F(CollectedDataTest, AnswersNoEntryOfABlockThatCannotBeReadAndDoesNotCopyIt) {
+  test::CapturedMessages messages;
+  {
+    const auto document = Open();
+    for (std::uint32_t i = 0; i < 3; ++i) ASSERT_TRUE(document->data->GetTable(0).AddEntry(Entry(i + 1, 2), 2));
+    ASSERT_TRUE(document->Save());
+    document->GetSubsetFile()->RemoveSubset(2000);  // The block is lost; the table still lists it.
+    ASSERT_TRUE(document->GetSubsetFile()->WriteSubset(*document->data));
+  }
+  const auto document = Open(EAccessMode::Read);
+  CScrCollTableData& table = document->data->GetTable(0);
+  EXPECT_EQ(table.GetEntryCount(), 3U);
+  EXPECT_TRUE(table.GetEntry(1).empty());
+  EXPECT_EQ(table.FindFirstEntryAtOrAfter(2), 3U);
+  EXPECT_FALSE(document->SaveTo(test::HomeFile(L"copy.DAV-529")));
 }
 
 TEST_F(CollectedDataTest, DropsEntriesBeyondTheLastBlockAndSaysSoOnce) {
