@@ -9,6 +9,7 @@
 #include "instrument/ui/comm_inst_init_dialog.h"
 #include "link/layers/crc16.h"
 #include "loopback_degas_unit.h"
+#include "platform/encoding.h"
 #include "support/captured_messages.h"
 #include "support/data_folders.h"
 #include "support/environment.h"
@@ -91,6 +92,9 @@ TEST_F(DegasUnitStart, ADemoUnitComesUpThroughItsWholeSequence) {
   EXPECT_EQ(ProgressText(), QString());
   EXPECT_EQ(messages.Count(text::UnitGivenUp), 0);
   EXPECT_EQ(system.GetConfig()->GetUnitBase(), 3100);
+  const Bytes log = test::ReadFile(test::HomeFile(L"Drystage/DEMO2.log"));
+  const Bytes connected = ToUtf16Le(L"Degas unit 1 (DEMO2) connected.");
+  EXPECT_NE(std::ranges::search(log, connected).begin(), log.end()) << "in the unit's event log";
 }
 
 TEST_F(DegasUnitStart, ARealUnitConnectsOverTcp) {

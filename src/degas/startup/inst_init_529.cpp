@@ -23,15 +23,21 @@ DegasSystemMaker& SystemMaker() {
   return make;
 }
 
+CInitStartupType::StartRoutine& Preparation() {
+  static CInitStartupType::StartRoutine prepare;
+  return prepare;
+}
+
 }  // namespace
 
-void PostDegasStart(DegasSystemMaker make) {
+void PostDegasStart(DegasSystemMaker make, CInitStartupType::StartRoutine prepare) {
   SystemMaker() = std::move(make);
+  Preparation() = std::move(prepare);
   CInitStartupType::PostStart(StartDegasUnits, EUnitKind::Degas, kDegasMenuBase);
 }
 
 void StartDegasUnits(CInitStartupType& kind) {
-  kind.StartUnits([](int unitNumber) { CInstInit529::StartUnit(unitNumber, /*single=*/false); }, nullptr,
+  kind.StartUnits([](int unitNumber) { CInstInit529::StartUnit(unitNumber, /*single=*/false); }, Preparation(),
                   kMaxDegasUnits);
 }
 

@@ -4,10 +4,10 @@
 
 #include "degas/unit/degas_unit_system.h"
 #include "instrument/startup/comm_inst_init_base.h"
+#include "instrument/startup/init_startup_type.h"
 #include "link/layers/comm_physical_tcp.h"
 
 class CCommDataLink;
-class CInitStartupType;
 class CInstInitInit529;
 class CInstInitStartup;
 
@@ -17,8 +17,8 @@ inline constexpr unsigned kDegasMenuBase = 3001;
 inline constexpr int kMaxDegasUnits = 4;
 
 /// Has the configured degas units start, one after another, once the event loop runs. `make` makes the instrument
-/// system of each; it is also kept for `ReinitDegasUnit`.
-void PostDegasStart(DegasSystemMaker make);
+/// system of each, and is kept for `ReinitDegasUnit`; `prepare`, when given, runs once before the first unit starts.
+void PostDegasStart(DegasSystemMaker make, CInitStartupType::StartRoutine prepare = {});
 /// Starts the configured degas units now, as `PostDegasStart` has them start.
 void StartDegasUnits(CInitStartupType& kind);
 /// Starts one degas unit again, or one that has just been added, when its section names a serial. The units after it
