@@ -13,6 +13,7 @@
 #include "support/captured_messages.h"
 #include "support/data_folders.h"
 #include "support/environment.h"
+#include "texts/degas_unit.h"
 #include "texts/instrument.h"
 #include "texts/unit_startup.h"
 
@@ -90,7 +91,7 @@ TEST_F(DegasUnitStart, ADemoUnitComesUpThroughItsWholeSequence) {
   EXPECT_TRUE(system.instrument->IsPolling());
   EXPECT_FALSE(IsAutoRestartActive());
   EXPECT_EQ(ProgressText(), QString());
-  EXPECT_EQ(messages.Count(text::UnitGivenUp), 0);
+  EXPECT_EQ(messages.Count(text::DegasUnitGivenUp), 0);
   EXPECT_EQ(system.GetConfig()->GetUnitBase(), 3100);
   const Bytes log = test::ReadFile(test::HomeFile(L"Drystage/DEMO2.log"));
   const Bytes connected = ToUtf16Le(L"Degas unit 1 (DEMO2) connected.");
@@ -140,7 +141,7 @@ TEST_F(DegasUnitStart, AUnitThatIsGivenUpOffersToConnectAndTheNextStarts) {
   EXPECT_EQ(messages.Count(text::UnusableSerialNumber), 1);
   ASSERT_TRUE(RunUntil([] { return Unit(2) != nullptr && StandInSystem::connectMenus() == 1; }));
   EXPECT_EQ(messages.Count(text::WrongSerialNumber), 1);
-  EXPECT_EQ(messages.Count(text::UnitGivenUp), 1);
+  EXPECT_EQ(messages.Count(text::DegasUnitGivenUp), 1);
   EXPECT_FALSE(Unit(3));
   EXPECT_FALSE(IsAutoRestartActive());
 }

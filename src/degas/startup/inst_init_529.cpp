@@ -9,6 +9,7 @@
 #include "foundation/profile.h"
 #include "instrument/startup/init_startup_type.h"
 #include "instrument/startup/inst_init_startup.h"
+#include "texts/degas_unit.h"
 #include "texts/instrument.h"
 #include "texts/unit_startup.h"
 
@@ -73,6 +74,10 @@ CInstInit529::CInstInit529(std::shared_ptr<CInstConfig529> config, bool single)
 CInstInit529::~CInstInit529() = default;
 
 CStr CInstInit529::GetDisplayText() const { return config_->GetDisplayText(); }
+
+void CInstInit529::ShowMessage(TextId text) const {
+  CCommInstInitBase::ShowMessage(text == text::UnitGivenUp ? text::DegasUnitGivenUp : text);
+}
 
 void CInstInit529::Connect(CDegasUnitSystemBase& system) {
   system_ = &system;

@@ -36,6 +36,8 @@ class CInstInit529 final : public CCommInstInitBase, private CCommPhysicalTCPNot
   ~CInstInit529() override;
 
   CStr GetDisplayText() const override;
+  /// A degas unit that is given up can be connected again from its menu, and the notice says so.
+  void ShowMessage(TextId text) const override;
   void StartInitialisation(bool ok) override;
   /// Gives the unit up; it is deleted later, and the operator may connect it again.
   void Abort() override;
