@@ -12,6 +12,7 @@
 #include "platform/encoding.h"
 #include "support/captured_messages.h"
 #include "support/data_folders.h"
+#include "support/driver.h"
 #include "support/environment.h"
 #include "texts/degas_unit.h"
 #include "texts/instrument.h"
@@ -42,13 +43,18 @@ CInitStartupType& DegasUnits() { return CInitStartupType::GetKind(EUnitKind::Deg
 
 StandInSystem* Unit(int unitNumber) { return dynamic_cast<StandInSystem*>(DegasUnits().GetUnitSystem(unitNumber - 1)); }
 
+QWidget* ProgressDialog() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (dynamic_cast<CCommInstInitDialog*>(window)) return window;
+  }
+  return nullptr;
+}
+
 /// The text that the progress dialog of a starting unit shows.
 QString ProgressText() {
-  for (QWidget* window : QApplication::topLevelWidgets()) {
-    if (!dynamic_cast<CCommInstInitDialog*>(window)) continue;
-    if (auto* label = window->findChild<QLabel*>(QString::number(CCommInstInitDialog::Activity))) return label->text();
-  }
-  return {};
+  QWidget* dialog = ProgressDialog();
+  auto* label = dialog ? dialog->findChild<QLabel*>(QString::number(CCommInstInitDialog::Activity)) : nullptr;
+  return label ? label->text() : QString();
 }
 
 class DegasUnitStart : public testing::Test {
@@ -125,6 +131,7 @@ TEST_F(DegasUnitStart, ASilentUnitIsAwaitedAndTheOneAfterItWaits) {
   EXPECT_EQ(ProgressText(), CStr(text::ProgressConnecting).ToQString());
   test::Clock().Advance(200);
   EXPECT_EQ(ProgressText(), CStr(text::ProgressStillConnecting).ToQString());
+  Driver::Screenshot("silent-unit", ProgressDialog());
   test::Clock().Advance(60'000);
   EXPECT_FALSE(Unit(2)) << "units start one after another";
   EXPECT_TRUE(IsAutoRestartActive());
