@@ -35,7 +35,7 @@ STableColumnInfo* CReportStdTable::AddColumn(int column, const CStr& heading) {
 
 STableColumnInfo* CReportStdTable::GetColumnInfo(int column) const {
   const CDataSetColumn* dataSet = DataSet(column);
-  return dataSet ? GetItem()->FindColumn(dataSet->GetNumber()) : nullptr;
+  return dataSet ? GetItem()->FindRecordedColumn(dataSet->GetNumber()) : nullptr;
 }
 
 void CReportStdTable::AddString(int column, const CStr& text) {

@@ -82,8 +82,10 @@ bool CScrCollTableData::AddEntry(std::span<const std::uint8_t> entry, std::uint1
     blocks_.push_back({type, 0});
   }
   values_ = values;
+  const SubsetType last = blocks_.back().type;
   if (!LoadBlock(blocks_.size() - 1) || !loaded_->AppendEntry(entry, values)) {
-    if (needsBlock) blocks_.pop_back();
+    if (needsBlock && !blocks_.empty() && blocks_.back().type == last && blocks_.back().entries == 0)
+      blocks_.pop_back();
     return false;
   }
   ++blocks_.back().entries;

@@ -41,7 +41,7 @@ class CScrCollTableData final : public CDataContainer {
   std::span<const std::uint8_t> GetEntry(std::uint32_t index);
   std::uint32_t GetEntryCount() const { return total_; }
   /// The number of values after each entry's time word; 0 for a table without entries.
-  std::uint16_t GetValuesPerEntry() const { return values_; }
+  std::uint16_t GetValuesPerRow() const { return values_; }
   /// The first entry whose time is at or after `time`; the entry count when there is none.
   std::uint32_t FindFirstEntryAtOrAfter(std::uint32_t time);
 

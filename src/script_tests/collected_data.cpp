@@ -120,7 +120,7 @@ void CScrCollectedData::AddRecordBlock(const CRecordBlock& block) {
   STableState& state = states_[header.stream];
   if (table.GetEntryCount() == 0) {
     state = {header.valuesPerRecord, 0, 0};
-  } else if (header.valuesPerRecord != table.GetValuesPerEntry()) {
+  } else if (header.valuesPerRecord != table.GetValuesPerRow()) {
     return;  // Entries of another width would not fit the table's blocks.
   }
   if (header.sequence != state.sequence) {

@@ -24,7 +24,7 @@ void CScrRecordBlock::Release() {
   if (--uses_ == 0) list_.Remove(this);
 }
 
-std::uint16_t CScrRecordBlock::FindColumn(std::uint16_t item) const {
+std::uint16_t CScrRecordBlock::FindRecordedColumn(std::uint16_t item) const {
   return static_cast<std::uint16_t>(std::ranges::find(columns_, item) - columns_.begin());
 }
 

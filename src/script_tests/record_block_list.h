@@ -28,7 +28,7 @@ class CScrRecordBlock {
   std::uint16_t GetColumn(std::uint16_t column) const { return columns_.at(column); }
   const std::vector<std::uint16_t>& GetColumns() const { return columns_; }
   /// The column that records the item; the column count when none does.
-  std::uint16_t FindColumn(std::uint16_t item) const;
+  std::uint16_t FindRecordedColumn(std::uint16_t item) const;
 
  private:
   CScrRecordBlockList& list_;

@@ -116,7 +116,7 @@ TEST_F(CollectedDataTest, ReadsTheRecordOfEachVersion) {
   ASSERT_TRUE(test::ReadAll(data, FourthVersionRecord()));
   EXPECT_EQ(data.GetRunSourceText(), L"U1");
   EXPECT_EQ(data.GetTable(1).GetEntryCount(), 5U);
-  EXPECT_EQ(data.GetTable(1).GetValuesPerEntry(), 2);
+  EXPECT_EQ(data.GetTable(1).GetValuesPerRow(), 2);
   EXPECT_EQ(data.GetTable(1).GetLastBlockType(), 2001);
   EXPECT_EQ(data.GetConditionResult(3), 1);
   EXPECT_EQ(data.GetConditionResult(7), 0);
@@ -190,7 +190,7 @@ TEST_F(CollectedDataTest, TakesOnlyTheEntriesOfABlockThatItHasNotTaken) {
   data.AddRecordBlock(UnitBlock(128, 0, 4));
   data.AddRecordBlock(UnitBlock(3, 7, 6, false, 3));
   EXPECT_EQ(table.GetEntryCount(), 14U);
-  EXPECT_EQ(table.GetValuesPerEntry(), 2);
+  EXPECT_EQ(table.GetValuesPerRow(), 2);
 }
 
 TEST_F(CollectedDataTest, FillsABlockUpTo56KB) {

@@ -64,8 +64,8 @@ TEST(RecordData, RegistersItsColumnsAndSendsTheirCodes) {
   blocks.Add(L"Zero");
   const CScrRecordBlock& block = *blocks.Find(L"Outgas");
   EXPECT_EQ(block.GetColumns(), (std::vector<std::uint16_t>{2, 5}));
-  EXPECT_EQ(block.FindColumn(5), 1);
-  EXPECT_EQ(block.FindColumn(3), 2);
+  EXPECT_EQ(block.FindRecordedColumn(5), 1);
+  EXPECT_EQ(block.FindRecordedColumn(3), 2);
 
   CScrScriptBase script(1000);
   step->AppendCommands(script, 0, blocks);

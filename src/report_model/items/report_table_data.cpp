@@ -124,7 +124,7 @@ STableColumnInfo* CReportTableData::GetColumn(int position) const {
   return position >= 0 && position < GetColumnCount() ? columns_[position].get() : nullptr;
 }
 
-STableColumnInfo* CReportTableData::FindColumn(std::uint32_t dataSetNumber) const {
+STableColumnInfo* CReportTableData::FindRecordedColumn(std::uint32_t dataSetNumber) const {
   for (const auto& column : columns_) {
     if (column->GetDataSet() && column->GetDataSetNumber() == dataSetNumber) return column.get();
   }

@@ -40,7 +40,7 @@ class CReportTableData final : public CReportDataItemBase {
   int GetColumnCount() const { return static_cast<int>(columns_.size()); }
   /// These four answer null or -1 when there is no such column.
   STableColumnInfo* GetColumn(int position) const;
-  STableColumnInfo* FindColumn(std::uint32_t dataSetNumber) const;
+  STableColumnInfo* FindRecordedColumn(std::uint32_t dataSetNumber) const;
   STableColumnInfo* GetVisibleColumn(int n) const;
   int GetVisibleIndex(const CDataSetColumn* dataSet) const;
   std::vector<STableColumnInfo*> GetVisibleColumns() const;
