@@ -28,9 +28,14 @@ struct StandInSystem final : CDegasUnitSystemBase {
   void OnUnitReady(std::shared_ptr<CInstrumentDSG> ready) override { instrument = std::move(ready); }
   void OnUnitConfiguration(const SDSGUnitConfig& block, CComDSGOpFE&) override { blocks.push_back(block); }
   void ShowConnectMenu() override { ++connectMenus(); }
+  void OnLinkLost() override { ++linksLost(); }
   void RemoveConnectedUnit() override {}
 
   static int& connectMenus() {
+    static int count = 0;
+    return count;
+  }
+  static int& linksLost() {
     static int count = 0;
     return count;
   }
@@ -118,6 +123,12 @@ TEST_F(DegasUnitStart, ARealUnitConnectsOverTcp) {
   EXPECT_GE(peer.ConnectionCount(), 1);
   EXPECT_TRUE(Unit(1)->instrument);
   EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"Drystage 1", L"Model", {}), L"529");
+
+  peer.SwitchOff(true);
+  ASSERT_TRUE(RunUntil([] { return Unit(1) == nullptr; }));
+  EXPECT_EQ(StandInSystem::linksLost(), 1);
+  EXPECT_EQ(messages.Count(text::UnitLinkLost), 1);
+  EXPECT_EQ(StandInSystem::connectMenus(), 0) << "that is for units that did not come up";
 }
 
 TEST_F(DegasUnitStart, ASilentUnitIsAwaitedAndTheOneAfterItWaits) {

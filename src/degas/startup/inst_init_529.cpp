@@ -123,6 +123,12 @@ void CInstInit529::StartInitialisation(bool ok) {
   sequence_->Begin();
 }
 
+bool CInstInit529::OnLinkRetry(unsigned retryCount) {
+  const bool failed = CCommInstInitBase::OnLinkRetry(retryCount);
+  if (failed && state_ == EState::Done && !std::exchange(linkLost_, true)) system_->OnLinkLost();
+  return failed;
+}
+
 void CInstInit529::Abort() {
   if (!IsStarting()) return;
   state_ = EState::Aborting;

@@ -39,6 +39,7 @@ class CInstInit529 final : public CCommInstInitBase, private CCommPhysicalTCPNot
   /// A degas unit that is given up can be connected again from its menu, and the notice says so.
   void ShowMessage(TextId text) const override;
   void StartInitialisation(bool ok) override;
+  bool OnLinkRetry(unsigned retryCount) override;
   /// Gives the unit up; it is deleted later, and the operator may connect it again.
   void Abort() override;
   void WriteBoardInventory(std::wostream& out) const override;
@@ -63,6 +64,7 @@ class CInstInit529 final : public CCommInstInitBase, private CCommPhysicalTCPNot
   bool single_;
   CDegasUnitSystemBase* system_ = nullptr;
   EState state_ = EState::Starting;
+  bool linkLost_ = false;
   CTimeOneShot patienceTimer_;
   std::unique_ptr<CCommPhysical> physical_;
   std::unique_ptr<CCommDataLink> link_;

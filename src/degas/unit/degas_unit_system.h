@@ -25,8 +25,11 @@ class CDegasUnitSystemBase : public CInstrumentSystemBase {
   virtual void OnUnitReady(std::shared_ptr<CInstrumentDSG> instrument) = 0;
   /// The unit has sent its configuration block while it starts. `operation` stays for the rest of the unit's life.
   virtual void OnUnitConfiguration(const SDSGUnitConfig& /*block*/, CComDSGOpFE& /*operation*/) {}
-  /// The unit has been given up: the operator may connect it again. The system is deleted afterwards.
+  /// The unit has been given up while it started: the operator may connect it again. The system is deleted afterwards.
   virtual void ShowConnectMenu() {}
+  /// The link of a unit that had joined the program has failed. The system is closed next, which takes its menu away;
+  /// then the operator may be offered to connect it again.
+  virtual void OnLinkLost() {}
   /// Takes the unit out of the program and its settings, as its configuration dialog asks.
   virtual void RemoveConnectedUnit() = 0;
 
