@@ -58,6 +58,8 @@ TEST_F(DegasConfig, FormatsTheUnitsMessagesWithTheirValues) {
   const float ramp[4] = {1, 2, 10, 150};
   EXPECT_EQ(config->FormatUnitMessage(2013, ramp), L"Step 1 of 2: heating at 10 K/min to 423 K")
       << "150 °C in kelvin, the unit of a new home folder";
+  const float soak[4] = {2, 2, 300};
+  EXPECT_EQ(config->FormatUnitMessage(2014, soak), L"Step 2 of 2: holding at 573 K");
   EXPECT_EQ(config->FormatUnitMessage(2021, idle), L"Working (unit step 21)") << "a step of newer firmware";
   const float rate[1] = {0.5F};
   EXPECT_EQ(config->FormatUnitMessage(2113, rate), L"Outgas rate: 0.5000 mmHg/min");
