@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
+#include <QStyle>
 
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
@@ -33,6 +35,26 @@ template <class Widget>
 Widget* Named(Widget* widget, int id) {
   widget->setObjectName(QString::number(id));
   return widget;
+}
+
+/// A report opens a title bar's height below and to the right of the newest one still shown, and gives up what it
+/// needs of its height for that, so that the reports of a run stand cascaded. Once a third of the work area is used
+/// up so, the next one starts again at the top.
+void Cascade(QMdiSubWindow& frame) {
+  QMdiArea* area = frame.mdiArea();
+  if (!area) return;
+  QList<QMdiSubWindow*> windows = area->subWindowList(QMdiArea::CreationOrder);
+  windows.removeIf([&](QMdiSubWindow* window) {
+    return window == &frame || window->isHidden() || window->isMinimized() || window->isMaximized() ||
+           !dynamic_cast<CReportFrame*>(window);
+  });
+  if (windows.isEmpty()) return;
+  const int step = frame.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &frame);
+  const QSize room = area->maximumViewportSize();
+  QPoint place = windows.last()->pos() + QPoint(step, step);
+  if (3 * place.x() > room.width() || 3 * place.y() > room.height()) place = {};
+  frame.resize(frame.size().boundedTo(QSize(room.width() - place.x(), room.height() - place.y())));
+  frame.move(place);
 }
 
 bool MayWriteFiles() {
@@ -139,6 +161,7 @@ bool CReportFrame::InitFrame() {
   if (CMainFrameBase* mainFrame = GetMainFrame()) mainFrame->RegisterReportFrame(this);
 
   ResizeClient({kListWidth + pageWin_->sizeHint().width() + kBarMargin, kClientHeight});
+  Cascade(*this);
   show();
   return true;
 }

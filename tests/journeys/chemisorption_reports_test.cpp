@@ -1,5 +1,7 @@
 #include <QClipboard>
+#include <QMdiArea>
 #include <QTest>
+#include <filesystem>
 
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
@@ -102,6 +104,30 @@ TEST_F(ChemisorptionReports, TheExampleOpensInItsIsothermAndGivesEveryReport) {
   EXPECT_THAT(test::PageNames(report), Not(Contains("Errors")));
   // The model's strong sites hold 0.25 cm3/g, and are all but full.
   EXPECT_EQ(test::PageRows(report, "Difference Results").filter("Strongly bound uptake: 0.24").size(), 1);
+}
+
+TEST_F(ChemisorptionReports, TheReportsOfSixSamplesStandCascadedWithinTheWorkArea) {
+  QStringList names;
+  for (int port = 1; port <= 6; ++port) {
+    const CStr name = L"port " + CStr::FromInt(port) + L".SMP";
+    std::filesystem::copy_file(Example().GetPath().ToUtf8(), test::HomeFile(L"samples/" + name).GetPath().ToUtf8());
+    names << name.ToQString();
+  }
+  OnDialog([&] { ChooseFiles(names); });
+  OnDialog([&] { Press("OK"); });
+  Menu({"Reports", "Start Report"});
+  Screenshot("six_reports", &MainFrame());
+
+  QList<QMdiSubWindow*> reports = MainFrame().WorkArea()->subWindowList(QMdiArea::CreationOrder);
+  reports.removeIf([](QMdiSubWindow* window) { return !dynamic_cast<CReportFrame*>(window) || window->isHidden(); });
+  ASSERT_EQ(reports.size(), 6);
+  const QRect room({}, MainFrame().WorkArea()->viewport()->size());
+  for (int i = 0; i < reports.size(); ++i) {
+    EXPECT_TRUE(room.contains(reports[i]->geometry())) << i;
+    if (i == 0) continue;
+    EXPECT_GT(reports[i]->x(), reports[i - 1]->x()) << i;
+    EXPECT_GT(reports[i]->y(), reports[i - 1]->y()) << i;
+  }
 }
 
 TEST_F(ChemisorptionReports, APastedIsothermIsFittedByHandAndKeptSo) {
