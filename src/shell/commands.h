@@ -49,9 +49,7 @@ inline constexpr CommandId FirstWindow = 65280;
 inline constexpr CommandId MoreWindows = 65289;
 
 inline constexpr CommandId OpenLink = 1298;
-inline constexpr CommandId WebSite = 1301;
 inline constexpr CommandId ManualPages = 1303;
-inline constexpr CommandId VideoHelp = 1304;
 inline constexpr CommandId FirstUserEntry = 1400;
 inline constexpr CommandId About = 57664;
 inline constexpr CommandId Help = 57670;

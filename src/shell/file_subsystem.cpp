@@ -213,6 +213,7 @@ void CFileSubsystem::SetUserMode(EUserType type, bool restricted, bool passwordA
 }
 
 void CFileSubsystem::DoSetupMenu(zMenu& menu) const {
+  menu.CheckMenuItem(command::ToggleUserType, userType_ == EUserType::Advanced);
   menu.CheckMenuItem(command::RestrictedUser, restricted_);
   menu.CheckMenuItem(command::BasicUser, !restricted_ && userType_ == EUserType::Basic);
   menu.CheckMenuItem(command::AdvancedUser, !restricted_ && userType_ == EUserType::Advanced);

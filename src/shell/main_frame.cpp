@@ -109,8 +109,7 @@ void CMainFrameBase::BindCommands() {
 }
 
 void CMainFrameBase::UpdateMenus() {
-  for (const CommandId option :
-       {command::Units, command::VideoHelp, command::GridSettings, command::ServiceMode, command::ConvertFiles})
+  for (const CommandId option : {command::Units, command::GridSettings, command::ServiceMode, command::ConvertFiles})
     menu_->EnableMenuItem(option, !IsUserRestricted());
   menu_->EnableMenuItem(command::LibraryManager, false);  // This platform has no shell libraries.
   std::erase_if(reportWindows_, [](const auto& window) { return !window || window->IsDestroyed(); });

@@ -46,6 +46,7 @@ const Template kMainMenu{
                             Item(command::ShowDegasConditions, L"Show &Degas Conditions"),
                             Item(command::WarnIfNoShield, L"&Warn If No Shield"),
                         }),
+                  Item(command::ToggleUserType, L"&Advanced Presentation", L"Ctrl+Shift+A"),
                   Item(command::DefaultMethod, L"&Default Method..."),
                   Item(command::ActiveMetals, L"Active &Metals..."),
                   Item(command::Units, L"&Units..."),
@@ -67,6 +68,7 @@ const Template kMainMenu{
               {
                   Item(command::Help, L"Operator's &Manual", L"F1"),
                   Item(command::ManualPages, L"Manual &Pages"),
+                  Item(command::OpenLink, L"&Link"),
                   Item(command::About, L"&About..."),
               }),
     }};

@@ -129,9 +129,20 @@ TEST_F(MainWindow, RestrictedModeLocksTheOptionsUntilItsPasswordIsGiven) {
   Menu({"Options", "Presentation", "Basic"});
   EXPECT_TRUE(IsMarkedInMenu({"Options", "Presentation", "Restricted"}));
 
+  // Switching to the advanced presentation needs the password too, and leaves the options locked.
+  OnDialog([&] { enterPassword("sesame"); });
+  EXPECT_TRUE(FindMenuItem({"Options", "Advanced Presentation"})->text().endsWith("\tCtrl+Shift+A"));
+  Menu({"Options", "Advanced Presentation"});
+  EXPECT_EQ(GetFileSubsystem()->GetUserType(), CFileSubsystem::EUserType::Advanced);
+  EXPECT_TRUE(IsMarkedInMenu({"Options", "Advanced Presentation"}));
+  EXPECT_TRUE(IsMarkedInMenu({"Options", "Presentation", "Restricted"}));
+
   OnDialog([&] { enterPassword("sesame"); });
   Menu({"Options", "Presentation", "Basic"});
   EXPECT_TRUE(IsMenuEnabled({"Options", "Units"}));
+  EXPECT_FALSE(IsMarkedInMenu({"Options", "Advanced Presentation"}));
+  Menu({"Options", "Advanced Presentation"});
+  EXPECT_TRUE(IsMarkedInMenu({"Options", "Presentation", "Advanced"}));
 }
 
 TEST_F(MainWindow, ServiceModeNeedsItsCodeAndEndsAfterThreeDays) {
@@ -168,11 +179,15 @@ TEST_F(MainWindow, HelpOffersTheManualTheSitesDocumentsAndAbout) {
                   "# Ours\r\nProcedures\r\nLost, docs\\lost.pdf\r\nChanging a tube , docs\\tube.pdf\r\n  "
                   "\r\nSettings,tarvex.INI\r\n");
   Start();
+  EXPECT_FALSE(MainFrame().MainMenu().FindItem(command::OpenLink)->isVisible());  // Until the frame has an address.
+  MainFrame().SetLinkText(L"http://127.0.0.1/tarvex/support.html");
+  Menu({"Help", "Link"});
   EXPECT_FALSE(FindMenuItem({"Help", "Procedures", "Lost"}));
   Menu({"Help", "Procedures", "Changing a tube"});
   Menu({"Help", "Settings"});
   EXPECT_THAT(desktopRequests,
-              testing::ElementsAre(QUrl::fromLocalFile(test::HomeFile(L"docs/tube.pdf").GetPath().ToQString()),
+              testing::ElementsAre(QUrl("http://127.0.0.1/tarvex/support.html"),
+                                   QUrl::fromLocalFile(test::HomeFile(L"docs/tube.pdf").GetPath().ToQString()),
                                    QUrl::fromLocalFile(GetSettingsFile().GetPath().ToQString())));
 
   QTest::keyClick(&MainFrame(), Qt::Key_F1);

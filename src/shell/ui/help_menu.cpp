@@ -1,11 +1,11 @@
 #include "shell/ui/help_menu.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 
 #include "foundation/file_version_info.h"
 #include "foundation/msg_box.h"
-#include "foundation/profile.h"
 #include "platform/file_system.h"
 #include "platform/home_folder.h"
 #include "shell/commands.h"
@@ -53,9 +53,7 @@ HelpMenu::HelpMenu(zMenu& menu, QMenu& popup, QWidget& mainWindow) : menu_(menu)
   const CFileSpec manualPages = CFileSpec::InHome(L"manual/index.htm");
   menu.ShowMenuItem(command::ManualPages, manualPages.Exists());
   menu.OnCommand(command::ManualPages, this, [manualPages] { OpenWithDesktop(manualPages); });
-  menu.OnCommand(command::VideoHelp, this, [] { OpenWithDesktop(CFileSpec::InHome(L"video/videos.html")); });
-  menu.OnCommand(command::WebSite, this,
-                 [] { OpenWebAddress(ReadProfileStringAt(GetSettingsFile(), EProfileSection::Public, L"WebSite")); });
+  menu.ShowMenuItem(command::OpenLink, false);
   menu.OnCommand(command::OpenLink, this, [this] { OpenWebAddress(link_); });
   menu.OnCommand(command::Help, this, &HelpMenu::ShowManual);
   menu.OnCommand(command::About, this, &HelpMenu::ShowAbout);
@@ -63,6 +61,12 @@ HelpMenu::HelpMenu(zMenu& menu, QMenu& popup, QWidget& mainWindow) : menu_(menu)
 }
 
 HelpMenu::~HelpMenu() { menu_.UnsubscribeAll(this); }
+
+void HelpMenu::SetLink(const CStr& link) {
+  link_ = link;
+  menu_.ShowMenuItem(command::OpenLink, !link.IsEmpty());
+  if (QAction* item = menu_.FindItem(command::OpenLink)) item->setStatusTip(link.ToQString());
+}
 
 void HelpMenu::BuildUserMenu(QMenu& popup) {
   const SUserMenu userMenu = SUserMenu::Read(CFileSpec::InHome(L"menu.txt"));

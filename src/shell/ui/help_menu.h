@@ -17,7 +17,8 @@ class HelpMenu {
   HelpMenu& operator=(const HelpMenu&) = delete;
   ~HelpMenu();
 
-  void SetLink(const CStr& link) { link_ = link; }
+  /// The address that the Help menu's Link item opens. The item is shown only while there is one.
+  void SetLink(const CStr& link);
 
  private:
   void BuildUserMenu(QMenu& popup);
