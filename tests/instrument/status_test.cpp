@@ -118,9 +118,9 @@ TEST_F(Status, SinksHearOnlyWhatAStatusChanges) {
       {kPort3 + 8, Int(6), {"Status 3", "State 3 6 0 0 0 0"}},
       {kPort3 + 12, Int(40), {"State 3 0 0 0 0 40"}},
       {kPort3 + 16, Int(2), {"Status 3", "State 3 0 0 0 1 0"}},
-      {kPort3 + 20, Int(1), {"Time 3 1 0"}},
+      {kPort3 + 20, Int(1), {"Time 3 1 0", "Point 3 0 0"}},
       {kPort3 + 32, Int(9), {"Point 3 0 9"}},
-      {kPort3 + 36, Int(1), {}},
+      {kPort3 + 36, Int(1), {"Pressure 3 0", "Quantity 3 0 1"}},  // The readings have become valid.
       {kPort3 + 40, Float(2.5F), {"Pressure 3 2.5"}},
       {kPort3 + 44, Float(2.5F), {"Quantity 3 2.5 1"}},
       {kPort3 + 48, Int(2), {"State 3 0 2 0 0 0"}},

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QProcess>
 #include <filesystem>
+#include <map>
 
 #include "analysis/ui/frame/wizard_frame_base.h"
 #include "analysis/ui/frame/wizard_header.h"
@@ -103,7 +104,7 @@ TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
   ASSERT_TRUE(RunToPoints(L"first", 13));
   EXPECT_EQ(ReadSample(L"first")->GetTypeWord(), sample_status::Analyzing);
   EXPECT_EQ(FirstCurve().GetPointCount(), kTargets);
-  EXPECT_EQ(FindIn<CInstSchematicStatusView>(AnalysisWindow())->GetPortTexts(0).status, L"Running");
+  EXPECT_EQ(FindIn<CInstSchematicStatusView>(AnalysisWindow())->GetPortTexts(0).detail, L"Repeat");
   Screenshot("running", &MainFrame());
   for (const char* page : {"Instrument Log", "Instrument Schematic", "All Readings", "Status"}) {
     ShowPage(page);
@@ -116,8 +117,13 @@ TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
     const auto sample = ReadSample(L"first");
     const CollectedData& data = sample->GetCollectedData();
     EXPECT_EQ(data.GetMassDivisor(), 0.5);
-    EXPECT_EQ(data.GetFreeSpace().GetWarm().GetValue(), 17);
-    EXPECT_NEAR(data.GetFirstSeries()[7][CPressureData::QuantityDosed], 60, 1e-4) << "at 380 mmHg";
+    EXPECT_EQ(data.GetFreeSpace().GetWarm().GetValue(), 25);
+    COrdanePressureTable first = data.GetFirstSeries();
+    COrdanePressureTable repeat = data.GetSecondSeries();
+    ASSERT_EQ(sample->GetCollectedData().RecalculateSeries(first, repeat, false), ECalculationStatus::Ok);
+    // Strong sites of 0.30 cm3/g, half full at 2 mmHg, and weak ones that take 1.5e-4 cm3/g for each mmHg.
+    EXPECT_NEAR(first[7][CPressureData::QuantityAdsorbed], 0.30 * 190 / 191 + 1.5e-4 * 380, 1e-4) << "at 380 mmHg";
+    EXPECT_NEAR(repeat[7][CPressureData::QuantityAdsorbed], 1.5e-4 * 380.1, 1e-4);
     EXPECT_GT(data.GetEventCount(), 0);
     EXPECT_EQ(data.GetCollectionMethod(), L"DEMO1");
     EXPECT_GT(data.GetEndStamp().GetTime(), data.GetStartStamp().GetTime());
@@ -140,6 +146,39 @@ TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
   EXPECT_TRUE(Unit().GetAnalyzerConfig()->IsIdle());
   EXPECT_FALSE(IsAutoRestartActive());
   EXPECT_FALSE(FindView(kNoticeForm));
+}
+
+// The demo's strong sites hold 0.30 cm3/g and are half full at 2 mmHg: a line through the default targets, 100 to 460
+// mmHg, meets P = 0 at 0.98092 of that, 0.2943 cm3/g (fitted once with NumPy; port 2 measures 1 mmHg higher, which
+// changes the fourth digit by less than 1). Its weak sites hold gas in proportion to the pressure, and add nothing there.
+TEST_F(Analysis, TheDemoSampleGivesTheSameUptakeByTheGramWhateverItsMass) {
+  Start();
+  Menu({"Unit 1", "Sample Analysis"});
+  Assign(0, L"light");
+  Window().Enter(port_control::FirstSampleMass, "0.25");
+  Assign(1, L"heavy");
+  Window().Enter(port_control::FirstSampleMass + 1, "1");
+  StartRun();
+  ASSERT_TRUE(RunToEnd());
+
+  std::map<std::wstring, std::pair<double, double>> uptakes;
+  for (const CStr name : {L"light", L"heavy"}) {
+    CReportModel model;
+    ReadSample(name)->FillReport(model);
+    const QStringList rows = test::PageRows(model, "Difference Results");
+    const auto value = [&](const QString& label) {
+      const QString row = rows.filter(label).value(0);
+      return row.mid(label.size()).section(u' ', 1, 1).toDouble();
+    };
+    uptakes[name.GetString()] = {value("Total uptake:"), value("Strongly bound uptake:")};
+  }
+  const auto [lightTotal, lightStrong] = uptakes[L"light"];
+  const auto [heavyTotal, heavyStrong] = uptakes[L"heavy"];
+  EXPECT_NEAR(lightStrong, 0.2943, 0.0005);
+  EXPECT_NEAR(heavyStrong, 0.2943, 0.0005);
+  EXPECT_NEAR(lightStrong, heavyStrong, 0.01 * heavyStrong);
+  EXPECT_NEAR(lightTotal, heavyTotal, 0.01 * heavyTotal);
+  EXPECT_NEAR(heavyTotal, 0.2943, 0.0005);
 }
 
 TEST_F(Analysis, TheOptionsMenuForbidsTheLiveGraphsTranspirationCorrection) {

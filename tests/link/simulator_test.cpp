@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "link/channels/comm_startup_fe.h"
 #include "link/channels/scr_comm_transport.h"
 #include "link/script/script_5917.h"
@@ -170,16 +172,35 @@ TEST_F(Demo, ObeysManualCommands) {
   EXPECT_EQ(state.elevatorPosition[3], EElevatorPosition::Between);
 }
 
-TEST_F(Demo, RunsAnAnalysisOnePointForEachPoll) {
-  Start({0});
-  std::vector<std::pair<int, int>> counts;
+TEST_F(Demo, RunsAnAnalysisOneStageForEachPollAndSaysWhichWithWhatGas) {
+  constexpr std::uint32_t kHydrogen = 3;
+  const auto definition = std::make_unique<SAnalysisDefinition>();
+  SPortDefinition& port = definition->ports[0] = ShortAnalysis();
+  port.tasks[2].SetDetails(SAnalysisTaskDetails{.gasInlet = kHydrogen, .evacuateFirst = true});
+  operation.SendAnalysisDefinition(*definition);
+  operation.StartBatch();
+  RunPostedCalls();
+
+  struct SStage {
+    int phase;
+    std::uint32_t gas;
+    int first, second, point;
+    bool operator==(const SStage&) const = default;
+  };
+  std::vector<SStage> stages;
   SPortStatus status;
   while ((status = Poll()[0]).state == EPortRunState::Running) {
-    counts.emplace_back(status.firstSeriesCount, status.secondSeriesCount);
-    ASSERT_LT(counts.size(), 20u);
+    stages.push_back({status.phase, status.gasInlet, static_cast<int>(status.firstSeriesCount),
+                      static_cast<int>(status.secondSeriesCount), status.pointNumber});
+    ASSERT_LT(stages.size(), 20u);
   }
-  EXPECT_EQ(counts, (decltype(counts){{0, 0}, {0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {3, 2}, {3, 3}}));
+  // Evacuation, leak test, three points, the evacuation between the isotherms, three points of the repeat.
+  const std::vector<SStage> expected{{2, 0, 0, 0, 0},         {3, 0, 0, 0, 0},         {8, kHydrogen, 1, 0, 1},
+                                     {8, kHydrogen, 2, 0, 2}, {8, kHydrogen, 3, 0, 3}, {9, 0, 3, 0, 3},
+                                     {10, kHydrogen, 3, 1, 1}, {10, kHydrogen, 3, 2, 2}, {10, kHydrogen, 3, 3, 3}};
+  EXPECT_EQ(stages, expected);
   EXPECT_EQ(status.state, EPortRunState::Finished);
+  EXPECT_EQ(std::tuple(status.phase, status.percentDone, status.pointTotal), std::tuple(11, 100, 3));
   EXPECT_EQ(status.taskNumber, 3);
 
   operation.ReqFirstSeries(requester, 0);
@@ -189,22 +210,74 @@ TEST_F(Demo, RunsAnAnalysisOnePointForEachPoll) {
   operation.ReqTaskEvents(requester, 0);
   operation.ReqLeakTests(requester, 0);
   RunPostedCalls();
-  std::vector<float> dosed;
-  for (const SMeasuredPoint& point : requester.first.Items()) dosed.push_back(point.quantityDosed);
-  EXPECT_THAT(dosed, ElementsAre(FloatNear(15.7895, 1e-4), FloatNear(31.5789, 1e-4), FloatNear(63.1579, 1e-4)));
+  EXPECT_EQ(requester.first.count, 3u);
   EXPECT_EQ(requester.second.count, 3u);
   EXPECT_FLOAT_EQ(requester.point.point.pressure, 400.1F);
-  EXPECT_EQ(requester.freeSpace.freeSpace, 17);
+  EXPECT_EQ(requester.freeSpace.freeSpace, 25);
   EXPECT_NE(requester.freeSpace.code, 0u);
   EXPECT_EQ(requester.tasks.count, 2u);
   EXPECT_EQ(requester.tasks.items[1].kind, EWireTask::LeakTest);
   EXPECT_EQ(requester.leaks.count, 1u);
   EXPECT_EQ(wire::Encode(requester.leaks.items[0]), Hex("00000000 00000000 01000000 01000000 9A99993F 0000003F"));
 
+  // The program has taken the results: the port is idle, and shows no reading of the run any more.
   operation.ResetPort(0);
   status = Poll()[0];
   EXPECT_EQ(status.state, EPortRunState::Idle);
   EXPECT_EQ(status.firstSeriesCount, 0u);
+  EXPECT_FALSE(status.readingsValid);
+  EXPECT_FALSE(status.countersValid);
+}
+
+// What the simulated sample takes up, written out: strong sites of 0.30 cm³/g that are half full at 2 mmHg, and weak
+// ones that take 1.5e-4 cm³/g for each mmHg, and only those in the repeat. The quantity dosed adds the gas in the free
+// space of 25 cm³: 19 cm³ at the manifold's 298.15 K, smaller by 0.35 · ((90 - P) / 90)³ below 90 mmHg, and 6 cm³ at
+// the sample's temperature, 1 cm³ at temperature T and pressure P holding P / 760 · 273.15 / (T · z) cm³ STP.
+TEST_F(Demo, DosesWhatItsSampleTakesUpByTheGramAndWhatFillsTheFreeSpace) {
+  constexpr double kMass = 0.25;
+  constexpr double kSampleTemperature = 328.15;
+  const auto z = [](double pressure) { return 1 + 0.006 * pressure / 1000; };  // The table below, linear in P.
+  const auto firstUptake = [](double p) { return 0.30 * 0.5 * p / (1 + 0.5 * p) + 1.5e-4 * p; };
+  const auto repeatUptake = [](double p) { return 1.5e-4 * p; };
+  const auto freeSpaceGas = [&](double p) {
+    const double warm = 19 - (p < 90 ? 0.35 * std::pow((90 - p) / 90, 3) : 0);
+    return p / 760 * 273.15 / z(p) * (warm / 298.15 + 6 / kSampleTemperature);
+  };
+
+  const auto definition = std::make_unique<SAnalysisDefinition>();
+  SPortDefinition& port = definition->ports[1] = ShortAnalysis();
+  port.sampleMass = kMass;
+  port.targets[0].pressure = 30;
+  port.tasks[2].temperature = kSampleTemperature;
+  port.analysisGas = {.rowCount = 2, .columnCount = 2, .pressures = {0, 1000}, .temperatures = {250, 400}};
+  port.analysisGas.values[0] = {1, 1};
+  port.analysisGas.values[1] = {1.006, 1.006};
+  operation.SendAnalysisDefinition(*definition);
+  operation.StartBatch();
+  RunPostedCalls();
+  SPortStatus status;
+  std::vector<double> perGramShown;
+  while ((status = Poll()[1]).state == EPortRunState::Running) {
+    if (status.phase == 8 || status.phase == 10) perGramShown.push_back(status.quantity / kMass);
+  }
+  operation.ReqFirstSeries(requester, 1);
+  operation.ReqSecondSeries(requester, 1);
+  RunPostedCalls();
+
+  // Port 2 measures 1 mmHg above the targets, and the repeat 0.1 mmHg higher still.
+  const double first[] = {31, 201, 401};
+  const double repeat[] = {31.1, 201.1, 401.1};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    const SMeasuredPoint& a = requester.first.items[i];
+    const SMeasuredPoint& b = requester.second.items[i];
+    EXPECT_FLOAT_EQ(a.pressure, first[i]);
+    EXPECT_FLOAT_EQ(a.sampleTemperature, kSampleTemperature);
+    EXPECT_NEAR(a.quantityDosed, kMass * firstUptake(first[i]) + freeSpaceGas(first[i]), 2e-6 * a.quantityDosed);
+    EXPECT_NEAR(b.quantityDosed, kMass * repeatUptake(repeat[i]) + freeSpaceGas(repeat[i]), 2e-6 * b.quantityDosed);
+    EXPECT_NEAR(perGramShown[i], firstUptake(first[i]), 1e-6);
+    EXPECT_NEAR(perGramShown[3 + i], repeatUptake(repeat[i]), 1e-6);
+  }
 }
 
 TEST_F(Demo, SkipsSuspendsResumesAndCancelsSinglePorts) {

@@ -12,11 +12,6 @@ namespace {
 
 using EResult = PortRecorder::EResult;
 
-// The analyzer's volume correction; see CCubicCorrection.
-constexpr double kCorrectionBase = 19.0;
-constexpr double kCorrectionAmplitude = 0.35;
-constexpr double kCorrectionLimitPressure = 90.0;
-
 /// No more than a reply can hold.
 std::size_t CountAnnounced(EResult kind, const SPortStatus& status) {
   switch (kind) {
@@ -62,7 +57,7 @@ void Update(CollectedData& data, const std::function<void()>& change) {
 void PortRecorder::Begin(const CInstConfig5917& unit) {
   sample_->SetTypeWord(sample_status::Analyzing);
   CollectedData& data = sample_->GetCollectedData();
-  data.PrepareForRun(kCorrectionBase, kCorrectionAmplitude, kCorrectionLimitPressure,
+  data.PrepareForRun(analyzer_volume::kBase, analyzer_volume::kLowPressureLoss, analyzer_volume::kLossLimitPressure,
                      sample_->GetAnalysisConditions().adsorptive.Properties);
   data.SetStartTime(CDateTimeValue::Now().GetTime());
   data.ClearEndTime();

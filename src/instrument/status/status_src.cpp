@@ -32,11 +32,11 @@ std::bitset<CStatusSrc::ChangeCount> CStatusSrc::Compare(const SPortStatus& befo
   std::bitset<ChangeCount> changes;
   changes[Status] = differ(&S::state, &S::phase, &S::suspended, &S::freeSpace, &S::freeSpaceCode, &S::taskEventCount,
                            &S::leakTestCount, &S::firstSeriesCount, &S::secondSeriesCount);
-  changes[Pressure] = differ(&S::pressure);
-  changes[Quantity] = differ(&S::quantity);
+  changes[Pressure] = differ(&S::pressure, &S::readingsValid);
+  changes[Quantity] = differ(&S::quantity, &S::readingsValid);
   changes[Progress] = differ(&S::phase, &S::suspended, &S::percentDone, &S::taskNumber, &S::taskTotal);
   changes[ElapsedTime] = differ(&S::elapsedTime, &S::countersValid);
-  changes[PointCounter] = differ(&S::pointNumber, &S::pointTotal);
+  changes[PointCounter] = differ(&S::pointNumber, &S::pointTotal, &S::countersValid);
   changes[Gas] = differ(&S::gasInlet);
   changes[SeriesCounts] = differ(&S::firstSeriesCount, &S::secondSeriesCount);
   changes[Message] = MessageChanged(before.message, now.message);

@@ -15,9 +15,26 @@ struct SStatusMessage {
   std::span<const float> Values() const { return wire::Used(values, valueCount); }
 };
 
+/// The codes of `SPortStatus::phase`: the stage of a port's work.
+namespace port_phase {
+inline constexpr int kNone = 0;
+inline constexpr int kFirstPreparation = 1;  ///< Starting.
+inline constexpr int kEvacuation = 2;
+inline constexpr int kLeakTest = 3;
+inline constexpr int kFlow = 4;
+inline constexpr int kSoak = 5;
+inline constexpr int kFirstAnalysis = 6;  ///< Initializing.
+inline constexpr int kFreeSpace = 7;
+inline constexpr int kIsotherm = 8;
+inline constexpr int kAnalysisEvacuation = 9;
+inline constexpr int kRepeatIsotherm = 10;
+inline constexpr int kTermination = 11;
+inline constexpr int kAborted = 12;  ///< The analyzer has given the analysis up.
+}  // namespace port_phase
+
 struct SPortStatus {
   /// The phase of a port whose analysis the analyzer has given up.
-  static constexpr std::int32_t kPhaseAborted = 12;
+  static constexpr std::int32_t kPhaseAborted = port_phase::kAborted;
 
   EPortRunState state = EPortRunState::Idle;
   std::uint32_t gasInlet = gas_inlet::kNone;

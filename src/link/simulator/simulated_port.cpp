@@ -1,21 +1,20 @@
 #include "link/simulator/simulated_port.h"
 
+#include <algorithm>
+
 namespace {
 
 // The codes of the status messages.
 constexpr std::int32_t kIdleMessage = 200;
 constexpr std::int32_t kWaitingMessage = 204;
 constexpr std::int32_t kEvacuatingMessage = 208;
+constexpr std::int32_t kFreeSpaceMessage = 212;
+constexpr std::int32_t kDosingMessage = 216;
+constexpr std::int32_t kFinishedMessage = 220;
 constexpr std::int32_t kLeakTestMessage = 222;
 
-constexpr float kFreeSpace = 17;
 constexpr float kLeakRate = 1.2F;
-constexpr double kAtmosphere = 760;
-constexpr double kFirstQuantityPerAtmosphere = 120;
-constexpr double kSecondQuantityPerAtmosphere = 122;
 constexpr double kSecondPressureOffset = 0.1;
-constexpr float kManifoldTemperature = 298.15F;
-constexpr float kSampleTemperature = 308.15F;
 
 template <class Table, class Item>
 Table TableOf(std::uint32_t port, std::uint32_t count, const std::vector<Item>& items) {
@@ -24,10 +23,14 @@ Table TableOf(std::uint32_t port, std::uint32_t count, const std::vector<Item>& 
   return table;
 }
 
+std::int32_t Percent(std::size_t done, std::size_t total) {
+  return total == 0 ? 100 : static_cast<std::int32_t>(done * 100 / total);
+}
+
 }  // namespace
 
 CSimulatedPort::CSimulatedPort(std::uint32_t number) : number_(number) {
-  status_ = {.gasInlet = gas_inlet::kFirstConfigured,
+  status_ = {.gasInlet = gas_inlet::kNone,
              .countersValid = true,
              .readingsValid = true,
              .message = {.code = kIdleMessage, .values = {1.11F, 2.22F, 3.33F, 4.44F, 5.55F, 7.77F}}};
@@ -36,7 +39,9 @@ CSimulatedPort::CSimulatedPort(std::uint32_t number) : number_(number) {
 void CSimulatedPort::Start(const SPortDefinition& definition) {
   *this = CSimulatedPort(number_);
   definition_ = &definition;
+  sample_.emplace(definition);
   status_.state = EPortRunState::Running;
+  status_.phase = port_phase::kFirstPreparation;
   status_.pointTotal = static_cast<std::int32_t>(definition.targetCount);
   status_.taskTotal = static_cast<std::int32_t>(definition.taskCount);
   status_.freeSpace = definition.freeSpace;
@@ -51,8 +56,9 @@ void CSimulatedPort::Start(const SPortDefinition& definition) {
 
 bool CSimulatedPort::Step(std::uint32_t seconds) {
   if (!definition_ || status_.state != EPortRunState::Running || status_.suspended) return true;
+  status_.elapsedTime = static_cast<std::int32_t>(seconds);
   if (nextTask_ >= definition_->taskCount) {
-    status_.state = EPortRunState::Finished;
+    Finish();
     return true;
   }
 
@@ -60,24 +66,24 @@ bool CSimulatedPort::Step(std::uint32_t seconds) {
   const STaskRecord& task = definition_->tasks[nextTask_];
   switch (task.kind) {
     case EWireTask::Evacuation:
-      status_.gasInlet = definition_->backfillGasInlet;
-      ShowProgress(kEvacuatingMessage);
+      Prepare(port_phase::kEvacuation, gas_inlet::kNone);
+      Say(kEvacuatingMessage);
       break;
     case EWireTask::LeakTest:
-      ShowProgress(kLeakTestMessage);
+      Prepare(port_phase::kLeakTest, gas_inlet::kNone);
+      Say(kLeakTestMessage);
       TestForLeaks(task, seconds);
       break;
     case EWireTask::Flow:
-      status_.message.code = kWaitingMessage;
-      status_.message.valueCount = 3;
-      status_.message.values[2] = 1;
+      Prepare(port_phase::kFlow, task.GetDetails<SFlowTaskDetails>().gasInlet);
+      Say(kWaitingMessage, {0, 0, 1});
       break;
     case EWireTask::Soak:
-      status_.elapsedTime = static_cast<std::int32_t>(seconds);
-      status_.message.code = kWaitingMessage;
+      Prepare(port_phase::kSoak, task.GetDetails<SSoakTaskDetails>().gasInlet);
+      Say(kWaitingMessage);
       break;
     case EWireTask::Analysis:
-      MeasurePoint(seconds);
+      Analyse(task, seconds);
       return true;
     default:
       return false;
@@ -96,10 +102,19 @@ void CSimulatedPort::NoteTask(std::uint32_t seconds) {
   status_.taskEventCount = nextTask_;
 }
 
-void CSimulatedPort::ShowProgress(std::int32_t messageCode) {
-  status_.percentDone = std::max(0, static_cast<std::int32_t>(nextTask_ * 100 / definition_->taskCount) - 1);
-  status_.message.code = messageCode;
-  status_.message.valueCount = 2;
+void CSimulatedPort::Enter(std::int32_t phase, std::uint32_t gasInlet, std::int32_t percentDone) {
+  status_.phase = phase;
+  status_.gasInlet = gasInlet;
+  status_.percentDone = std::clamp(percentDone, 0, 100);
+}
+
+void CSimulatedPort::Prepare(std::int32_t phase, std::uint32_t gasInlet) {
+  Enter(phase, gasInlet, Percent(nextTask_, definition_->taskCount));
+}
+
+void CSimulatedPort::Say(std::int32_t code, std::initializer_list<float> values) {
+  status_.message = {.code = code, .valueCount = static_cast<std::uint32_t>(values.size())};
+  std::copy_n(values.begin(), std::min(values.size(), status_.message.values.size()), status_.message.values.begin());
 }
 
 void CSimulatedPort::TestForLeaks(const STaskRecord& task, std::uint32_t seconds) {
@@ -111,27 +126,58 @@ void CSimulatedPort::TestForLeaks(const STaskRecord& task, std::uint32_t seconds
   ++status_.leakTestCount;
 }
 
-void CSimulatedPort::MeasurePoint(std::uint32_t seconds) {
-  status_.freeSpace = kFreeSpace;
-  if (first_.empty()) {
-    firstPointSecond_ = seconds;
+void CSimulatedPort::Analyse(const STaskRecord& task, std::uint32_t seconds) {
+  const std::uint32_t gas = task.GetDetails<SAnalysisTaskDetails>().gasInlet;
+  const std::size_t total = 2 * std::size_t{definition_->targetCount};
+  const std::int32_t percent = Percent(first_.size() + second_.size(), total);
+  if (status_.freeSpaceCode == 0) {
+    status_.freeSpace = static_cast<float>(CSimulatedSample::kFreeSpace);
     status_.freeSpaceCode = std::max(seconds, 1U);  // 0 would mean that it has not been measured.
-  }
-  if (second_.size() == definition_->targetCount) {
-    status_.state = EPortRunState::Finished;
-    return;
+    if (definition_->measureFreeSpace) {
+      Enter(port_phase::kFreeSpace, definition_->freeSpaceGasInlet, percent);
+      Say(kFreeSpaceMessage, {static_cast<float>(definition_->freeSpaceGasInlet)});
+      return;
+    }
   }
 
-  const bool inFirst = first_.size() < definition_->targetCount;
-  std::vector<SMeasuredPoint>& series = inFirst ? first_ : second_;
-  const STargetPressure& target = definition_->targets[series.size()];
-  const double pressure = number_ + (inFirst ? 0 : kSecondPressureOffset) + target.pressure;
-  const double slope = (inFirst ? kFirstQuantityPerAtmosphere : kSecondQuantityPerAtmosphere) / kAtmosphere;
+  if (first_.size() < definition_->targetCount) {
+    Enter(port_phase::kIsotherm, gas, percent);
+    MeasurePoint(ESeries::First, seconds);
+  } else if (!evacuatedForRepeat_) {
+    evacuatedForRepeat_ = true;
+    Enter(port_phase::kAnalysisEvacuation, gas_inlet::kNone, percent);
+    Say(kEvacuatingMessage);
+  } else if (second_.size() < definition_->targetCount) {
+    Enter(port_phase::kRepeatIsotherm, gas, percent);
+    MeasurePoint(ESeries::Second, seconds);
+  } else {
+    Finish();
+  }
+}
+
+void CSimulatedPort::MeasurePoint(ESeries series, std::uint32_t seconds) {
+  const bool repeat = series == ESeries::Second;
+  std::vector<SMeasuredPoint>& points = repeat ? second_ : first_;
+  if (first_.empty()) firstPointSecond_ = seconds;
+  const STargetPressure& target = definition_->targets[points.size()];
+  const double pressure = number_ + (repeat ? kSecondPressureOffset : 0) + target.pressure;
+  Say(kDosingMessage, {static_cast<float>(status_.gasInlet), target.pressure});
+
   status_.pressure = static_cast<float>(pressure);
-  status_.quantity = static_cast<float>(number_ + pressure * slope);
-  series.push_back({true, status_.pressure, status_.quantity, kManifoldTemperature, kSampleTemperature,
+  status_.quantity = static_cast<float>(sample_->Adsorbed(repeat, pressure));
+  status_.readingsValid = true;
+  points.push_back({true, status_.pressure, static_cast<float>(sample_->Dosed(repeat, pressure)),
+                    static_cast<float>(CSimulatedSample::kManifoldTemperature),
+                    static_cast<float>(sample_->SampleTemperature()),
                     static_cast<std::uint16_t>(seconds - firstPointSecond_), target.tag});
-  ++(inFirst ? status_.firstSeriesCount : status_.secondSeriesCount);
+  ++(repeat ? status_.secondSeriesCount : status_.firstSeriesCount);
+  status_.pointNumber = static_cast<std::int32_t>(points.size());
+}
+
+void CSimulatedPort::Finish() {
+  status_.state = EPortRunState::Finished;
+  Enter(port_phase::kTermination, gas_inlet::kNone, 100);
+  Say(kFinishedMessage);
 }
 
 void CSimulatedPort::Cancel() {
@@ -143,7 +189,9 @@ void CSimulatedPort::Reset() {
   status_.state = EPortRunState::Idle;
   status_.percentDone = 100;
   status_.suspended = false;
-  status_.countersValid = true;
+  // The results have gone to the program; what stays on show is that the port has finished.
+  status_.countersValid = status_.readingsValid = false;
+  status_.pressure = status_.quantity = 0;
   status_.elapsedTime = status_.pointNumber = status_.pointTotal = status_.taskNumber = status_.taskTotal = 0;
   status_.firstSeriesCount = status_.secondSeriesCount = status_.taskEventCount = status_.leakTestCount = 0;
 }

@@ -4,9 +4,11 @@
 
 #include "link/records/analysis_results.h"
 #include "link/records/analyzer_status.h"
+#include "link/simulator/simulated_sample.h"
 
-/// One port of the simulated analyzer. Each step carries out one task, or measures one point of a straight isotherm:
-/// all of the first series, then all of the second.
+/// One port of the simulated analyzer. Each step carries out one task, or one stage of the analysis: the free space when
+/// the definition asks for it, then a point of the first isotherm, an evacuation, and a point of the repeat isotherm.
+/// Its status says which, with the gas of the task.
 class CSimulatedPort {
  public:
   enum class ESeries { First, Second };
@@ -35,9 +37,14 @@ class CSimulatedPort {
 
  private:
   void NoteTask(std::uint32_t seconds);
-  void ShowProgress(std::int32_t messageCode);
+  void Enter(std::int32_t phase, std::uint32_t gasInlet, std::int32_t percentDone);
+  /// A task of the preparation.
+  void Prepare(std::int32_t phase, std::uint32_t gasInlet);
+  void Finish();
   void TestForLeaks(const STaskRecord& task, std::uint32_t seconds);
-  void MeasurePoint(std::uint32_t seconds);
+  void Analyse(const STaskRecord& task, std::uint32_t seconds);
+  void MeasurePoint(ESeries series, std::uint32_t seconds);
+  void Say(std::int32_t code, std::initializer_list<float> values = {});
   const std::vector<SMeasuredPoint>& Points(ESeries series) const;
 
   std::uint32_t number_;
@@ -45,6 +52,9 @@ class CSimulatedPort {
   SPortStatus status_;
   std::uint32_t nextTask_ = 0;
   std::optional<std::uint32_t> startedTask_;
+  std::optional<CSimulatedSample> sample_;
+  bool freeSpaceMeasured_ = false;
+  bool evacuatedForRepeat_ = false;
   std::uint32_t firstPointSecond_ = 0;
   std::vector<SMeasuredPoint> first_;
   std::vector<SMeasuredPoint> second_;
