@@ -30,9 +30,8 @@ std::int32_t Percent(std::size_t done, std::size_t total) {
 }  // namespace
 
 CSimulatedPort::CSimulatedPort(std::uint32_t number) : number_(number) {
+  // An idle port has no readings to show.
   status_ = {.gasInlet = gas_inlet::kNone,
-             .countersValid = true,
-             .readingsValid = true,
              .message = {.code = kIdleMessage, .values = {1.11F, 2.22F, 3.33F, 4.44F, 5.55F, 7.77F}}};
 }
 
@@ -42,6 +41,7 @@ void CSimulatedPort::Start(const SPortDefinition& definition) {
   sample_.emplace(definition);
   status_.state = EPortRunState::Running;
   status_.phase = port_phase::kFirstPreparation;
+  status_.countersValid = true;
   status_.pointTotal = static_cast<std::int32_t>(definition.targetCount);
   status_.taskTotal = static_cast<std::int32_t>(definition.taskCount);
   status_.freeSpace = definition.freeSpace;
