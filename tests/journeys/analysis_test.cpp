@@ -150,7 +150,8 @@ TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
 
 // The demo's strong sites hold 0.30 cm3/g and are half full at 2 mmHg: a line through the default targets, 100 to 460
 // mmHg, meets P = 0 at 0.98092 of that, 0.2943 cm3/g (fitted once with NumPy; port 2 measures 1 mmHg higher, which
-// changes the fourth digit by less than 1). Its weak sites hold gas in proportion to the pressure, and add nothing there.
+// changes the fourth digit by less than 1). Its weak sites hold gas in proportion to the pressure, and add nothing
+// there.
 TEST_F(Analysis, TheDemoSampleGivesTheSameUptakeByTheGramWhateverItsMass) {
   Start();
   Menu({"Unit 1", "Sample Analysis"});

@@ -116,7 +116,8 @@ TEST_F(FirstHour, FromADemoAnalysisToAPublishedReport) {
   EXPECT_THAT(Items(CReportFrame::PageList), testing::Contains("Difference Results"));
   // The demo's strong sites hold 0.30 cm3/g, and its weak ones hold gas in proportion to the pressure.
   const QStringList results = test::PageRows(FindIn<CReportFrame>(&MainFrame())->GetModel(), "Difference Results");
-  EXPECT_EQ(results.filter(QRegularExpression("^Total uptake: 0\\.29\\d\\d ")).size(), 1) << results.join(u'\n').toStdString();
+  EXPECT_EQ(results.filter(QRegularExpression("^Total uptake: 0\\.29\\d\\d ")).size(), 1)
+      << results.join(u'\n').toStdString();
   EXPECT_EQ(results.filter(QRegularExpression("^Strongly bound uptake: 0\\.29\\d\\d ")).size(), 1);
   Menu({"Reports", "Close All Reports"});
   ASSERT_TRUE(Close(AnalysisWindow()));

@@ -195,8 +195,8 @@ TEST_F(Demo, RunsAnAnalysisOneStageForEachPollAndSaysWhichWithWhatGas) {
     ASSERT_LT(stages.size(), 20u);
   }
   // Evacuation, leak test, three points, the evacuation between the isotherms, three points of the repeat.
-  const std::vector<SStage> expected{{2, 0, 0, 0, 0},         {3, 0, 0, 0, 0},         {8, kHydrogen, 1, 0, 1},
-                                     {8, kHydrogen, 2, 0, 2}, {8, kHydrogen, 3, 0, 3}, {9, 0, 3, 0, 3},
+  const std::vector<SStage> expected{{2, 0, 0, 0, 0},          {3, 0, 0, 0, 0},          {8, kHydrogen, 1, 0, 1},
+                                     {8, kHydrogen, 2, 0, 2},  {8, kHydrogen, 3, 0, 3},  {9, 0, 3, 0, 3},
                                      {10, kHydrogen, 3, 1, 1}, {10, kHydrogen, 3, 2, 2}, {10, kHydrogen, 3, 3, 3}};
   EXPECT_EQ(stages, expected);
   EXPECT_EQ(status.state, EPortRunState::Finished);

@@ -5,8 +5,8 @@
 /// The analyzer's own volume between its dosing valve and the sample, which the quantities dosed include, and how much
 /// of it the valve takes back at low pressures. The program needs them to find what the sample has taken up.
 namespace analyzer_volume {
-inline constexpr double kBase = 19.0;           ///< cm³, at the manifold's temperature.
-inline constexpr double kLowPressureLoss = 0.35;  ///< cm³, in vacuum; none from kLossLimitPressure up.
+inline constexpr double kBase = 19.0;               ///< cm³, at the manifold's temperature.
+inline constexpr double kLowPressureLoss = 0.35;    ///< cm³, in vacuum; none from kLossLimitPressure up.
 inline constexpr double kLossLimitPressure = 90.0;  ///< mmHg.
 }  // namespace analyzer_volume
 

@@ -6,9 +6,9 @@
 #include "link/records/analyzer_status.h"
 #include "link/simulator/simulated_sample.h"
 
-/// One port of the simulated analyzer. Each step carries out one task, or one stage of the analysis: the free space when
-/// the definition asks for it, then a point of the first isotherm, an evacuation, and a point of the repeat isotherm.
-/// Its status says which, with the gas of the task.
+/// One port of the simulated analyzer. Each step carries out one task, or one stage of the analysis: the free space
+/// when the definition asks for it, then a point of the first isotherm, an evacuation, and a point of the repeat
+/// isotherm. Its status says which, with the gas of the task.
 class CSimulatedPort {
  public:
   enum class ESeries { First, Second };

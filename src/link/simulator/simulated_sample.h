@@ -5,9 +5,9 @@
 #include "numerics/gas_physics.h"
 
 /// What lies in each sample tube of the simulated analyzer: a supported metal that takes up the analysis gas on two
-/// kinds of site. The strong sites hold it for good and fill as a Langmuir isotherm; the weak ones hold it in proportion
-/// to the pressure, and give it up when the tube is evacuated. The repeat isotherm, measured after that evacuation,
-/// finds only the weak sites, so the difference of the two isotherms is the strongly bound gas.
+/// kinds of site. The strong sites hold it for good and fill as a Langmuir isotherm; the weak ones hold it in
+/// proportion to the pressure, and give it up when the tube is evacuated. The repeat isotherm, measured after that
+/// evacuation, finds only the weak sites, so the difference of the two isotherms is the strongly bound gas.
 class CSimulatedSample {
  public:
   static constexpr double kStrongCapacity = 0.30;  ///< cm³ STP per gram.
