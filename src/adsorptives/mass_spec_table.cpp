@@ -6,6 +6,7 @@
 #include "foundation/option_flags.h"
 #include "foundation/storage/subset_types.h"
 #include "platform/file_system.h"
+#include "platform/process_state.h"
 #include "platform/user_locale.h"
 
 namespace {
@@ -32,6 +33,7 @@ CMassSpecTable::CMassSpecTable(CFileManager* manager) : CCoordSubset(manager, Ta
 CMassSpecTable& CMassSpecTable::GetInstance() {
   // The instance is bound to no file, because it outlives the file manager.
   static CMassSpecTable instance;
+  [[maybe_unused]] static const bool resets = RegisterStateReset([] { instance.gases_.RemoveAll(); });
   if (instance.GetCount() > 0) return instance;
 
   CMassSpecTable stored(GetAdsorptiveFileManager());

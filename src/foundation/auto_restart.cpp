@@ -5,10 +5,13 @@
 #include "foundation/file_spec.h"
 #include "platform/file_system.h"
 #include "platform/home_folder.h"
+#include "platform/process_state.h"
 
 namespace {
 
 int operations = 0;
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { operations = 0; });
 
 CFileSpec EntryFile() {
   return CStr(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)) + L"/autostart/tarvex.desktop";

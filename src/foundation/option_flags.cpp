@@ -3,12 +3,15 @@
 #include <bitset>
 
 #include "platform/observer_list.h"
+#include "platform/process_state.h"
 
 namespace {
 
 constexpr size_t kOptionCount = 24;
 using COptionFlags = std::bitset<kOptionCount>;
 COptionFlags flags;
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { flags.reset(); });
 
 ObserverList<COptionKeyNotify>& Observers() {
   static ObserverList<COptionKeyNotify> observers;

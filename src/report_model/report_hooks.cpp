@@ -3,6 +3,7 @@
 #include "foundation/file_version_info.h"
 #include "foundation/msg_box.h"
 #include "platform/home_folder.h"
+#include "platform/process_state.h"
 #include "report_model/report_model.h"
 #include "texts/report_model.h"
 
@@ -10,6 +11,10 @@ ReportHooks& GetReportHooks() {
   static ReportHooks hooks;
   return hooks;
 }
+
+namespace {
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { GetReportHooks() = ReportHooks(); });
+}  // namespace
 
 bool OpenReportWindow(std::unique_ptr<CReportModel> model, const CReportDest& destination, const CFileSpec& source) {
   if (const auto& open = GetReportHooks().openReportWindow) return open(std::move(model), destination, source);

@@ -5,6 +5,7 @@
 #include "foundation/file_spec.h"
 #include "platform/ini_file.h"
 #include "platform/observer_list.h"
+#include "platform/process_state.h"
 
 namespace {
 
@@ -23,6 +24,10 @@ CBaseUnits& GetBaseUnits() {
   static CBaseUnits units;
   return units;
 }
+
+namespace {
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { GetBaseUnits() = CBaseUnits(); });
+}  // namespace
 
 CBaseUnits::CBaseUnits() {
   AddMaster(SmallLength_T::Instance(), EUnit::Nanometer);

@@ -2,6 +2,8 @@
 
 #include <map>
 
+#include "platform/process_state.h"
+
 namespace CFmtNum {
 namespace {
 
@@ -9,6 +11,8 @@ auto& Registry() {
   static std::map<CStr, std::shared_ptr<const CExpandType>> registry;
   return registry;
 }
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { Registry().clear(); });
 
 CStr KeyOf(CStr token) {
   token.MakeUpper();

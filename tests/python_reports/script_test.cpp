@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <iostream>
+
 #include "foundation/events/time_one_shot.h"
 #include "foundation/profile.h"
 #include "platform/posted_calls.h"
@@ -135,9 +138,14 @@ TEST(Script, WhileOneRunsTimersAreServedAndOtherReportsWait) {
 }
 
 TEST(Script, WithoutAnInterpreterThereIsAnErrorAndNoCrash) {
-  SetPythonBaseFolder(test::HomeFile(L"absent").GetPath());
-  EXPECT_FALSE(CheckPythonPackages());
-  EXPECT_THAT(ErrorOf(RunScript(L"")), HasSubstr("could not be started"));
+  // In a process of its own, which starts anew: an interpreter that another test has started stays for good.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto withoutInterpreter = [] {
+    SetPythonBaseFolder(test::HomeFile(L"absent").GetPath());
+    std::cerr << (CheckPythonPackages() ? "packages found" : "no packages") << "; " << ErrorOf(RunScript(L""));
+    std::exit(0);
+  };
+  EXPECT_EXIT(withoutInterpreter(), testing::ExitedWithCode(0), "no packages; .*could not be started");
 }
 
 TEST(PyManager, SkipsAJobThatWasCancelledWhileItWaited) {

@@ -9,6 +9,7 @@
 #include "platform/encoding.h"
 #include "platform/file_system.h"
 #include "platform/posted_calls.h"
+#include "platform/process_state.h"
 #include "platform/user_locale.h"
 
 namespace test {
@@ -45,6 +46,7 @@ Environment::~Environment() {
   GetLogger().DetachUI();
   GetLogger().TakePendingMessages();
   SetMissingTextHandler(nullptr);
+  ResetProcessState();
   ReplaceClock(nullptr);
   current = nullptr;
 }

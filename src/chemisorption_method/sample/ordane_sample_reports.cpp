@@ -4,6 +4,7 @@
 #include "chemisorption_method/conditions/analysis_conditions.h"
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "foundation/msg_box.h"
+#include "platform/process_state.h"
 #include "report_model/export_opts.h"
 #include "report_model/items/report_text_data.h"
 #include "report_model/report_std_table.h"
@@ -57,6 +58,10 @@ SampleReportHooks& GetSampleReportHooks() {
   static SampleReportHooks hooks;
   return hooks;
 }
+
+namespace {
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { GetSampleReportHooks() = SampleReportHooks(); });
+}  // namespace
 
 void COrdaneSample::FillReport(CReportModel& model) {
   if (const auto& generate = GetSampleReportHooks().generateReports) generate(*this, model);

@@ -3,6 +3,7 @@
 #include <limits>
 #include <map>
 
+#include "platform/process_state.h"
 #include "texts/event_log.h"
 
 namespace NInstLog {
@@ -27,6 +28,8 @@ Registry& GetRegistry() {
   static Registry registry;
   return registry;
 }
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { GetRegistry() = Registry(); });
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "foundation/format.h"
+#include "platform/process_state.h"
 #include "platform/user_locale.h"
 
 namespace CFmtNum {
@@ -24,6 +25,8 @@ std::vector<STextRange>& GetRanges() {
   static std::vector<STextRange> ranges;
   return ranges;
 }
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { GetRanges().clear(); });
 
 TextId FindTextId(int messageNum) {
   if (GetRanges().empty()) return TextId::None + messageNum;

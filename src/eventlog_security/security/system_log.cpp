@@ -5,6 +5,7 @@
 #include "foundation/msg_box.h"
 #include "platform/clock.h"
 #include "platform/file_system.h"
+#include "platform/process_state.h"
 #include "texts/security.h"
 
 namespace {
@@ -22,6 +23,8 @@ State& GetState() {
   static State state;
   return state;
 }
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { GetState() = State(); });
 
 }  // namespace
 

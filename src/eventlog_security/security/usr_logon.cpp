@@ -7,6 +7,7 @@
 #include "foundation/format.h"
 #include "foundation/profile.h"
 #include "platform/ini_file.h"
+#include "platform/process_state.h"
 #include "texts/security.h"
 
 namespace {
@@ -31,6 +32,8 @@ Connection& GetConnection() {
   static Connection connection;
   return connection;
 }
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { GetConnection() = Connection(); });
 
 CStr Section() { return GetSettingsFile().GetBaseName(); }
 

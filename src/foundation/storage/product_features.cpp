@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/str.h"
+#include "platform/process_state.h"
 
 namespace {
 
@@ -80,6 +81,8 @@ Registry& GetRegistry() {
   static Registry registry;
   return registry;
 }
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { GetRegistry() = Registry(); });
 
 }  // namespace
 

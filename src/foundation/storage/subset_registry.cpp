@@ -7,6 +7,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/subset_file.h"
+#include "platform/process_state.h"
 #include "texts/storage.h"
 
 namespace {
@@ -20,6 +21,8 @@ std::map<SubsetType, Registration>& GetRegistry() {
   static std::map<SubsetType, Registration> registry;
   return registry;
 }
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { GetRegistry().clear(); });
 
 auto Rank(ESubsetPriority priority) {
   return std::tuple(priority == ESubsetPriority::Method, priority == ESubsetPriority::Sample, priority);

@@ -4,6 +4,7 @@
 
 #include "link/layers/compression.h"
 #include "link/layers/crc16.h"
+#include "platform/process_state.h"
 
 namespace {
 
@@ -15,6 +16,8 @@ constexpr unsigned kRetriesPerQuestion = 3;
 constexpr std::size_t kLargestUncompressed = 128;
 
 std::uint32_t resendTimeoutMs = 2000;
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { resendTimeoutMs = 2000; });
 
 struct SPacket {
   SControlWord control;

@@ -3,7 +3,9 @@
 #include <Python.h>
 
 #include <QAbstractEventDispatcher>
+#include <QTimer>
 #include <algorithm>
+#include <chrono>
 
 #include "foundation/events/time_one_shot.h"
 #include "foundation/profile.h"
@@ -15,7 +17,9 @@ namespace {
 constexpr int kDefaultSeconds = 60;
 constexpr int kMostSeconds = 24 * 60 * 60;
 /// A script inside one long call of compiled code sees the interruption only when that returns.
-constexpr uint32_t kGraceMilliseconds = 5000;
+constexpr std::chrono::milliseconds kGrace(5000);
+/// How often an interruption is sent again until the script ends.
+constexpr std::chrono::milliseconds kRepeat(50);
 
 class PackageCheck final : public CAwaitedJob {
   bool Run() override {
@@ -32,21 +36,31 @@ CAwaitedJob::CAwaitedJob() : uiThread_(QAbstractEventDispatcher::instance()) {}
 
 CAwaitedJob::EOutcome CAwaitedJob::WaitForCompletion() {
   const ReportWait otherReportsWait;
-  CTimeOneShot grace([this] {
-    CPyManager::Instance().Cancel(shared_from_this());
-    completed_ = true;
-    uiThread_->wakeUp();
-  });
-  CTimeOneShot limit([&] {
-    CPyManager::Instance().Interrupt(shared_from_this());
-    grace.Start(kGraceMilliseconds);
-  });
+  bool pastTheLimit = false;
+  CTimeOneShot limit([&] { pastTheLimit = true; });
   limit.Start(GetScriptTimeLimit() * 1000);
+  while (!completed_ && !pastTheLimit) WaitForEvents();
+  if (!completed_) InterruptUntilGivenUp();
 
-  while (!completed_) uiThread_->processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
   // The worker notifies under the queue's lock: once that is ours, it has let go of the UI thread.
   CPyManager::Instance().Cancel(shared_from_this());
   return outcome_;
+}
+
+void CAwaitedJob::InterruptUntilGivenUp() {
+  // The one wait on the steady clock rather than the program's: once the limit has passed, it ends whatever else
+  // happens, also where nobody advances that clock.
+  const auto giveUp = std::chrono::steady_clock::now() + kGrace;
+  const auto interrupt = [this] { CPyManager::Instance().Interrupt(shared_from_this()); };
+  QTimer again;
+  QObject::connect(&again, &QTimer::timeout, interrupt);
+  again.start(kRepeat);
+  interrupt();
+  while (!completed_ && std::chrono::steady_clock::now() < giveUp) WaitForEvents();
+}
+
+void CAwaitedJob::WaitForEvents() {
+  uiThread_->processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void CAwaitedJob::Complete(EOutcome outcome) {

@@ -14,7 +14,8 @@ class CAwaitedJob : public CPyScriptBase, public std::enable_shared_from_this<CA
   CAwaitedJob();
 
   /// Waits for the posted job. Timers and the instrument link are served meanwhile; the user's input and other reports
-  /// wait. After `GetScriptTimeLimit` the job is interrupted, and when even that does not end it, abandoned.
+  /// wait. After `GetScriptTimeLimit` the job is interrupted, and when even that has not ended it after five seconds
+  /// more, abandoned.
   EOutcome WaitForCompletion();
 
   void OnSucceeded() override { Complete(EOutcome::Succeeded); }
@@ -22,6 +23,8 @@ class CAwaitedJob : public CPyScriptBase, public std::enable_shared_from_this<CA
 
  private:
   void Complete(EOutcome outcome);
+  void InterruptUntilGivenUp();
+  void WaitForEvents();
 
   QAbstractEventDispatcher* uiThread_;
   std::atomic<bool> completed_ = false;

@@ -15,8 +15,10 @@ namespace {
 /// A signal needs no interpreter lock, which a runaway script holds, and also ends a sleep or another system call.
 constexpr int kInterruptSignal = SIGUSR2;
 
-/// Tells a signal for the running job from a late one for the job before.
-std::atomic<bool> interruptRequested = false;
+/// Where the running job stands. It tells a signal for that job from a late one for the job before, and a signal sent
+/// again from one that comes after the job has tidied up.
+enum class EInterruption { None, Requested, Ended };
+std::atomic<EInterruption> interruption = EInterruption::None;
 
 CStr& BaseFolder() {
   static CStr& folder = *new CStr;
@@ -30,7 +32,7 @@ int RaiseAtEveryLine(PyObject*, PyFrameObject*, int event, PyObject*) {
 }
 
 PyObject* OnInterruptSignal(PyObject*, PyObject*) {
-  if (!interruptRequested) Py_RETURN_NONE;
+  if (interruption != EInterruption::Requested) Py_RETURN_NONE;
   PyEval_SetTrace(RaiseAtEveryLine, nullptr);  // One exception alone, a script could catch.
   PyErr_SetNone(PyExc_KeyboardInterrupt);
   return nullptr;
@@ -91,13 +93,16 @@ void CPyManager::Cancel(const PyJob& job) {
 void CPyManager::Interrupt(const PyJob& job) {
   const NThread::CMutexLock lock(queue_.mutex);
   if (!job || queue_.current != job) return;
-  interruptRequested = true;
+  EInterruption state = EInterruption::None;
+  if (!interruption.compare_exchange_strong(state, EInterruption::Requested) && state != EInterruption::Requested)
+    return;  // The job has ended its script.
+  // To the interpreter's own thread: only there does the signal also end a sleep or another blocking call.
   pthread_kill(worker_, kInterruptSignal);
 }
 
 bool CPyManager::EndInterruption() {
   PyEval_SetTrace(nullptr, nullptr);
-  return interruptRequested.exchange(false);
+  return interruption.exchange(EInterruption::Ended) == EInterruption::Requested;
 }
 
 int CPyManager::Run() {
@@ -122,7 +127,7 @@ int CPyManager::Run() {
 PyJob CPyManager::TakeNextJob() {
   const NThread::CMutexLock lock(queue_.mutex);
   if (queue_.waiting.empty()) return nullptr;  // It was cancelled.
-  interruptRequested = false;
+  interruption = EInterruption::None;
   queue_.current = std::move(queue_.waiting.front());
   queue_.waiting.pop_front();
   return queue_.current;

@@ -36,10 +36,12 @@ class CPyManager final : public NThread::CDetachedThread {
   void Post(PyJob job);
   /// A job that waits never runs; one that runs goes on, but is not notified.
   void Cancel(const PyJob& job);
-  /// If the job is running, makes its Python code raise at every line from now on.
+  /// If the job is running its script, makes its Python code raise at every line from now on. A blocking call that has
+  /// begun ends; one that begins just as the signal comes may not, so a caller that waits calls this again.
   void Interrupt(const PyJob& job);
 
-  /// For a job that has run its script and wants to tidy up. Returns whether it had been interrupted.
+  /// For a job that has run its script and wants to tidy up: later interruptions leave it alone. Returns whether it had
+  /// been interrupted.
   static bool EndInterruption();
 
  private:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 
+#include "platform/process_state.h"
 #include "texts/file_selector.h"
 
 namespace {
@@ -70,6 +71,8 @@ std::vector<SConvertFileType>& ConvertFileTypes() {
   static std::vector<SConvertFileType> types;
   return types;
 }
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { ConvertFileTypes().clear(); });
 
 }  // namespace
 

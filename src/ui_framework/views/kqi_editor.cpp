@@ -3,6 +3,7 @@
 #include "foundation/file_spec.h"
 #include "foundation/format.h"
 #include "foundation/option_flags.h"
+#include "platform/process_state.h"
 #include "ui_framework/views/notify_kqi.h"
 #include "units/base_units.h"
 
@@ -23,6 +24,10 @@ EditorLockHooks& GetEditorLockHooks() {
   static EditorLockHooks hooks;
   return hooks;
 }
+
+namespace {
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { GetEditorLockHooks() = EditorLockHooks(); });
+}  // namespace
 
 CKQIEditor::CKQIEditor(int templateId, CEditorHost* host, CDataContainer* data, CFileManager* manager,
                        const CFileSpec& file)
