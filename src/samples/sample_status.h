@@ -11,9 +11,10 @@ inline constexpr std::uint16_t Analyzing = 2;
 inline constexpr std::uint16_t Entered = 4;  ///< The data was typed or imported.
 inline constexpr std::uint16_t NoAnalysis = 8;
 inline constexpr std::uint16_t Preparing = 16;
-inline constexpr std::uint16_t Prepared = 32;
+inline constexpr std::uint16_t Degassing = 32;  ///< On a port of a degas unit.
+inline constexpr std::uint16_t Degassed = 64;   ///< A degas unit has finished with it.
 
-/// The states in which the sample has been through its degas, or further.
-inline constexpr unsigned kUsed = Complete | Analyzing | Prepared;
+/// The states in which the sample is in its degas, or further on.
+inline constexpr unsigned kUsed = Complete | Analyzing | Degassing;
 
 }  // namespace sample_status

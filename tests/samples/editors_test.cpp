@@ -223,7 +223,7 @@ TEST_F(SampleEditors, DegasStepsAreEditedOrTakenFromAPort) {
   ui.Choose(Port, "None");
   EXPECT_EQ(ui.CellText(Steps, 4, 2).trimmed(), "120");
 
-  sample.SetTypeWord(sample_status::Prepared);
+  sample.SetTypeWord(sample_status::Degassing);
   EXPECT_FALSE(ui.IsEnabled(CKQGridSubEditor::DeleteButton));
 }
 

@@ -55,6 +55,8 @@ inline constexpr SubsetType ScriptLogMonitor = 1056;
 inline constexpr SubsetType GasConfiguration = 1073;
 inline constexpr SubsetType DegasCalibration = 1380;
 inline constexpr SubsetType DegasSamples = 1385;
+/// The degas conditions of port 0 of a degas unit; each further port has the next type.
+inline constexpr SubsetType DegasPortConditions = 1386;
 inline constexpr SubsetType AnalysisWizard = 1510;
 inline constexpr SubsetType SequenceWizard = 1511;
 inline constexpr SubsetType ZeroCalibrationWizard = 1512;

@@ -10,8 +10,8 @@ std::vector<SFileStatusEntry>& StatusTable() {
   static std::vector<SFileStatusEntry> table{
       {text::StatusAll, 0},        {text::StatusComplete, 1},
       {text::StatusPreparing, 16}, {text::StatusAnalyzing, 2},
-      {text::StatusEntered, 4},    {text::StatusPrepared, 32},
-      {text::StatusQueued, 64},    {text::StatusNoAnalysis, kStatusNoAnalysis},
+      {text::StatusEntered, 4},    {text::StatusDegassing, 32},
+      {text::StatusDegassed, 64},    {text::StatusNoAnalysis, kStatusNoAnalysis},
   };
   return table;
 }

@@ -1,0 +1,79 @@
+#include "degas/ports/degas_samples_data.h"
+
+#include "degas/ports/evac_backfill_cond.h"
+#include "degas/channels/port_program.h"
+#include "foundation/msg_box.h"
+#include "instrument/config/inst_config_base.h"
+#include "samples/degas/degas_cond.h"
+#include "texts/degas_units.h"
+
+namespace NDSG {
+
+CDegasSamplesData::CDegasSamplesData(const CInstConfigBase& unit) : UnitSubset(unit.GetSstFile()) {
+  for (auto& port : ports_) port = std::make_unique<CPortState>();
+  LoadOrCreate();
+  // Each child reads its own entry.
+  for (int port = 0; port < kPortCount; ++port)
+    conditions_[port] = std::make_unique<CDegasCond>(this, subset_type::DegasPortConditions + port);
+  AddParts({conditions_[0].get(), conditions_[1].get(), conditions_[2].get(), conditions_[3].get(),
+            conditions_[4].get(), conditions_[5].get()});
+}
+
+CDegasSamplesData::~CDegasSamplesData() = default;
+
+SDegasPortProgram CDegasSamplesData::StartPort(int port, const CStr& name, const CDegasCond& conditions,
+                                               const CStr& logText) {
+  *conditions_.at(port) = conditions;
+  ports_[port] = std::make_unique<CPortState>(conditions.GetFileSpec(), name);
+  ports_[port]->StartDegas(logText);
+  SaveRecord();
+  return MakePortProgram(conditions);
+}
+
+void CDegasSamplesData::FinishPort(int port, bool ok) {
+  ports_.at(port)->FinishDegas(ok);
+  SaveRecord();
+}
+
+void CDegasSamplesData::ClearPort(int port, const CStr& reason) {
+  const CPortState& state = *ports_.at(port);
+  if (state.IsBusy()) {
+    const CStr outcome =
+        LoadFormat(state.IsFinishedOk() ? text::PortFreedAfterDegas : text::PortFreedDuringDegas) % state.GetName();
+    CMsgBox::Notice(LoadFormat(text::PortFreed) % reason % (port + 1) % outcome);
+  }
+  ports_[port] = std::make_unique<CPortState>();
+  SaveRecord();
+}
+
+void CDegasSamplesData::SaveRecord() {
+  if (!Save()) return;  // The file layer has told the operator; the ports stay as they are in memory.
+}
+
+void CDegasSamplesData::SetDefaults() {
+  for (int port = 0; port < kPortCount; ++port) {
+    if (ports_[port]) ports_[port]->SetDefaults();
+    if (conditions_[port]) conditions_[port]->SetDefaults();
+  }
+}
+
+bool CDegasSamplesData::ReadData(ByteReader& in) {
+  for (const auto& port : ports_) {
+    if (!port->Read(in)) return false;
+  }
+  // The first version also kept the last evacuation and backfill conditions here.
+  if (StoredVersion() == 1) {
+    NEvacBackfill::CCond discarded;
+    if (!discarded.Read(in)) return false;
+  }
+  return in.Good();
+}
+
+bool CDegasSamplesData::WriteData(ByteWriter& out) const {
+  for (const auto& port : ports_) {
+    if (!port->Write(out)) return false;
+  }
+  return out.Good();
+}
+
+}  // namespace NDSG

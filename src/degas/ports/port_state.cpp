@@ -1,0 +1,78 @@
+#include "degas/ports/port_state.h"
+
+#include <cwchar>
+
+#include "foundation/storage/file_attributes.h"
+#include "foundation/storage/subset_file.h"
+#include "foundation/storage/subset_registry.h"
+#include "samples/sample_base.h"
+#include "samples/sample_log.h"
+#include "samples/sample_status.h"
+#include "texts/degas_units.h"
+#include "ui_framework/files/file_locations.h"
+
+std::shared_ptr<CSampleBase> OpenSampleFile(const CFileSpec& file, EAccessMode mode) {
+  CFileLocations* locations = CFileLocations::Get();
+  if (!locations || !file.HasSameExtension(CFileSpec(L"*.SMP"))) return nullptr;
+  std::unique_ptr<CCoordSubset> subset = OpenBestCoordSubset(&locations->GetFileManager(), file, mode);
+  auto* sample = dynamic_cast<CSampleBase*>(subset.get());
+  if (!sample || !sample->IsValid()) return nullptr;
+  subset.release();
+  return std::shared_ptr<CSampleBase>(sample);
+}
+
+CPortState::CPortState(const CFileSpec& file, const CStr& name)
+    : file_(file), name_(name.IsEmpty() ? file.GetFileName() : name), sample_(OpenSampleFile(file, EAccessMode::Run)) {}
+
+CSampleLog* CPortState::GetSampleLog() const { return sample_ ? sample_->GetSampleLog() : nullptr; }
+
+void CPortState::StartDegas(const CStr& text) {
+  if (!sample_) return;
+  sample_->SetTypeWord(sample_status::Degassing);
+  if (CSampleLog* log = sample_->GetSampleLog()) log->AddEntry(text);
+  SaveSample();
+}
+
+void CPortState::FinishDegas(bool ok) {
+  finishedOk_ = ok;
+  if (!sample_) return;
+  // Only the state that the degas set is changed: other work may have taken the sample over meanwhile.
+  CSubsetFile* file = sample_->GetSubsetFile();
+  if (!file || std::wcstol(file->GetAttribute(attribute::Status).GetString(), nullptr, 10) != sample_status::Degassing) return;
+  sample_->SetTypeWord(sample_status::Degassed);
+  if (CSampleLog* log = sample_->GetSampleLog())
+    log->AddEntry(CStr(ok ? text::PortDegasCompleted : text::PortDegasNotCompleted));
+  SaveSample();
+}
+
+void CPortState::SaveSample() {
+  if (!sample_->Save()) return;  // The file layer has told the operator.
+}
+
+void CPortState::SetDefaults() {
+  finishedOk_ = false;
+  file_.Clear();
+  name_ = {};
+  sample_.reset();
+}
+
+bool CPortState::ReadData(ByteReader& in) {
+  SetDefaults();
+  if (!in.Read(AsFlag32(finishedOk_)) || !file_.Read(in)) return false;
+  name_ = in.Str();
+  if (!in.Good()) return false;
+  // A file that has gone leaves the port free, as the unit has nothing left to report on it.
+  if (!file_.IsEmpty() && !file_.Exists()) {
+    SetDefaults();
+    return true;
+  }
+  if (!file_.IsEmpty()) sample_ = OpenSampleFile(file_, EAccessMode::Run);
+  return true;
+}
+
+bool CPortState::WriteData(ByteWriter& out) const {
+  out.Write(AsFlag32(finishedOk_));
+  file_.Write(out);
+  out.Str(name_);
+  return out.Good();
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "foundation/file_spec.h"
+#include "foundation/records/data_container.h"
+#include "foundation/storage/access_mode.h"
+
+class CSampleBase;
+class CSampleLog;
+
+/// Opens a "*.SMP" file as a sample; null for any other file, and when it does not open as one.
+std::shared_ptr<CSampleBase> OpenSampleFile(const CFileSpec& file, EAccessMode mode);
+
+/// What one port of a degas unit works on: a sample or a "*.DEG" file, or nothing. A sample is held open for as long
+/// as the port has it.
+class CPortState final : public CDataContainer {
+ public:
+  /// A free port.
+  CPortState() = default;
+  /// A busy port. An empty `name` stands for the file's name.
+  CPortState(const CFileSpec& file, const CStr& name);
+
+  bool IsBusy() const { return !file_.IsEmpty(); }
+  bool IsFinishedOk() const { return finishedOk_; }
+  const CFileSpec& GetFile() const { return file_; }
+  const CStr& GetName() const { return name_; }
+  /// Null unless the port holds a sample.
+  CSampleLog* GetSampleLog() const;
+
+  /// Marks the sample as degassing and logs `text` in it.
+  void StartDegas(const CStr& text);
+  /// Marks the sample as degassed, unless other work has changed its state since the degas began.
+  void FinishDegas(bool ok);
+
+  void SetDefaults() override;
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+ private:
+  /// Saves the sample; a failure has been reported by the file layer.
+  void SaveSample();
+
+  bool finishedOk_ = false;
+  CFileSpec file_;
+  CStr name_;
+  std::shared_ptr<CSampleBase> sample_;
+};

@@ -1,0 +1,106 @@
+#include "degas/status/oper_dsg_src.h"
+
+#include <cstring>
+
+#include "degas/unit/inst_config_529.h"
+#include "instrument/unit/scr_log_monitor.h"
+
+namespace {
+
+/// The message whose text tells what a port in that step does.
+constexpr int kFirstStepMessage = 2000;
+
+}  // namespace
+
+COperDSGSnk::~COperDSGSnk() { Unregister(); }
+
+void COperDSGSnk::Register(COperDSGSrc* source) {
+  if (source && source != source_) Unregister();
+  if (source) source_ = source;
+  if (source_) source_->AddSink(*this);
+}
+
+void COperDSGSnk::Unregister() {
+  if (source_) source_->RemoveSink(*this);
+  source_ = nullptr;
+}
+
+void COperDSGSnk::Refresh() {
+  if (source_) source_->Replay(*this);
+}
+
+COperDSGSrc::COperDSGSrc(const SDSGUnitStatus& first, std::shared_ptr<const CInstConfig529> config)
+    : config_(std::move(config)), status_(first) {}
+
+COperDSGSrc::~COperDSGSrc() {
+  sinks_.ForEach([](COperDSGSnk& sink) { sink.source_ = nullptr; });
+}
+
+void COperDSGSrc::Update(const SDSGUnitStatus& status) {
+  Items changed;
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
+    const SDSGPortStatus& next = status.ports[port];
+    const SDSGPortStatus& now = status_.ports[port];
+    // An empty text means that the port has not been announced yet.
+    if (next.step != now.step || next.values != now.values || texts_[port].IsEmpty()) {
+      changed.set(FirstPortStatus + port);
+      texts_[port] = config_->FormatUnitMessage(kFirstStepMessage + static_cast<int>(next.step), next.values);
+    }
+    if (std::exchange(nameChanged_[port], false)) changed.set(FirstPortName + port);
+  }
+  if (status.configStamp != status_.configStamp) changed.set(ConfigurationStamp);
+  if (std::exchange(ratePending_, false)) changed.set(OutgasRate);
+  if (changed.any()) changed.set(AnyChange);
+  status_ = status;
+
+  for (int item = 0; item < ItemCount; ++item) {
+    if (changed.test(item)) sinks_.ForEach([this, item](COperDSGSnk& sink) { Deliver(sink, item); });
+  }
+}
+
+void COperDSGSrc::AddSink(COperDSGSnk& sink) {
+  if (sinks_.Contains(&sink)) return;
+  sinks_.Add(&sink);
+  sink.source_ = this;
+  Replay(sink);
+}
+
+void COperDSGSrc::RemoveSink(COperDSGSnk& sink) { sinks_.Remove(&sink); }
+
+void COperDSGSrc::Replay(COperDSGSnk& sink, std::optional<Items> only) {
+  for (int item = 0; item < ItemCount; ++item) {
+    if (!sinks_.Contains(&sink)) return;  // The sink has gone during its own replay.
+    if (!only || only->test(item)) Deliver(sink, item);
+  }
+}
+
+void COperDSGSrc::Deliver(COperDSGSnk& sink, int item) const {
+  if (item < FirstPortName) {
+    const auto port = static_cast<std::uint32_t>(item - FirstPortStatus);
+    sink.OnPortStatus(port, status_.ports[port].step, texts_[port]);
+  } else if (item < ConfigurationStamp) {
+    const auto port = static_cast<std::uint32_t>(item - FirstPortName);
+    sink.OnPortMessage(port, names_[port]);
+  } else if (item == ConfigurationStamp) {
+    sink.OnConfigurationStamp(static_cast<std::uint16_t>(status_.configStamp));
+  } else if (item == OutgasRate) {
+    sink.OnOutgasRate(outgasRate_);
+  } else {
+    sink.OnAnyChange();
+  }
+}
+
+void COperDSGSrc::SetPortName(std::uint32_t port, const CStr& name) {
+  if (port >= kDegasPorts) return;
+  names_[port] = name;
+  nameChanged_[port] = true;
+}
+
+void COperDSGSrc::SetPendingOutgasRate(float rate) {
+  outgasRate_ = rate;
+  ratePending_ = true;
+}
+
+void COperDSGSrc::SetPortLog(std::uint32_t port, CSampleLog* log) {
+  if (monitor_) monitor_->SetTargetLog(port, log);
+}

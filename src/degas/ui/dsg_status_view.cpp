@@ -1,0 +1,167 @@
+#include "degas/ui/dsg_status_view.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+#include "degas/status/oper_dsg_src.h"
+#include "foundation/msg_box.h"
+#include "texts/degas_conditions.h"
+#include "texts/degas_units.h"
+
+namespace {
+
+struct SLayoutUnits {
+  int line;
+  int character;
+};
+
+SLayoutUnits Units() {
+  const QFontMetrics metrics = GetDialogFontMetrics();
+  return {metrics.height() + metrics.leading(), metrics.averageCharWidth()};
+}
+
+constexpr int kBandLines = 3;
+constexpr int kLabelColumn = 6;
+constexpr int kValueColumn = 16;
+constexpr int kButtonChars = 12;
+
+}  // namespace
+
+CDSGStatusView::CDSGStatusView(CPanelHost* frame, std::shared_ptr<CInstrumentDSG> instrument, COperDSGSrc& status)
+    : CKQDrawView(frame, QColor::fromRgb(instrument->GetConfig()->GetBackColor())), instrument_(std::move(instrument)) {
+  setFont(GetDialogFont());
+  for (std::uint32_t port = 0; port < bands_.size(); ++port) {
+    SBand& band = bands_[port];
+    const auto make = [this, port](int firstId, const wchar_t* caption, void (CDSGStatusView::*act)(std::uint32_t)) {
+      auto* button = new QPushButton(QString::fromWCharArray(caption), this);
+      button->setObjectName(QString::number(firstId + static_cast<int>(port)));
+      button->setEnabled(false);
+      connect(button, &QPushButton::clicked, this, [this, port, act] { (this->*act)(port); });
+      return button;
+    };
+    band.check = make(FirstCheck, L"Check", &CDSGStatusView::OnCheck);
+    band.skip = make(FirstSkip, L"Skip", &CDSGStatusView::OnSkip);
+    band.cancel = make(FirstCancel, L"Cancel", &CDSGStatusView::OnCancel);
+  }
+  COperDSGSnk::Register(&status);
+}
+
+CDSGStatusView::~CDSGStatusView() { COperDSGSnk::Unregister(); }
+
+QSize CDSGStatusView::sizeHint() const {
+  const SLayoutUnits units = Units();
+  return {kPreferredChars * units.character, kPreferredLines * units.line + 2};
+}
+
+void CDSGStatusView::OnPortStatus(std::uint32_t port, EDSGStep step, const CStr& text) {
+  if (port >= bands_.size()) return;
+  SBand& band = bands_[port];
+  band.step = step;
+  band.text = text;
+  bool skip = true;
+  bool cancel = true;
+  bool check = false;
+  TextId checkCaption = text::CheckPort;
+  switch (step) {
+    case EDSGStep::Idle:
+    case EDSGStep::Completed:
+    case EDSGStep::Cancelled:
+      skip = cancel = false;
+      checkCaption = TextId::None;
+      break;
+    case EDSGStep::EvacuationHold:
+    case EDSGStep::Ramping:
+    case EDSGStep::Soaking:
+      check = true;
+      break;
+    case EDSGStep::AwaitingBackfill:
+      skip = false;
+      check = true;
+      checkCaption = text::DegasBackfillSection;
+      break;
+    case EDSGStep::Held:
+      skip = false;
+      break;
+    case EDSGStep::Checking:
+      skip = cancel = false;
+      check = true;
+      checkCaption = text::GoOnAfterCheck;
+      break;
+    default:
+      break;
+  }
+  band.skip->setEnabled(skip);
+  band.cancel->setEnabled(cancel);
+  band.check->setEnabled(check);
+  if (checkCaption != TextId::None) band.check->setText(CStr(checkCaption).ToQString());
+  update();
+}
+
+void CDSGStatusView::OnPortMessage(std::uint32_t port, const CStr& name) {
+  if (port >= bands_.size()) return;
+  bands_[port].name = name;
+  update();
+}
+
+void CDSGStatusView::OnCancel(std::uint32_t port) {
+  if (CMsgBox().AskYesNo(LoadFormat(text::AskCancelPortRun) % (port + 1), this).IsYes())
+    instrument_->GetOperFE().SendPortCancel(port);
+}
+
+void CDSGStatusView::OnSkip(std::uint32_t port) {
+  if (CMsgBox().AskYesNo(LoadFormat(text::AskSkipStep) % (port + 1), this).IsYes())
+    instrument_->GetOperFE().SendPortSkip(port);
+}
+
+void CDSGStatusView::OnCheck(std::uint32_t port) {
+  const EDSGStep step = bands_.at(port).step;
+  // Waiting for the backfill, or held for a check: the button lets the port go on.
+  if (step == EDSGStep::AwaitingBackfill || step == EDSGStep::Checking) {
+    instrument_->GetOperFE().SendPortSkip(port);
+  } else {
+    instrument_->GetOperFE().SendPortCheck(port);
+  }
+}
+
+void CDSGStatusView::OnSizeHook(int width, int /*height*/) {
+  const SLayoutUnits units = Units();
+  const int w = std::max(width, sizeHint().width());
+  for (std::size_t port = 0; port < bands_.size(); ++port) {
+    const int top = static_cast<int>(port) * kBandLines * units.line + units.line / 2;
+    const QSize size(kButtonChars * units.character, 2 * units.line);
+    bands_[port].check->setGeometry(QRect(QPoint(w - 45 * units.character, top), size));
+    bands_[port].skip->setGeometry(QRect(QPoint(w - 30 * units.character, top), size));
+    bands_[port].cancel->setGeometry(QRect(QPoint(w - 15 * units.character, top), size));
+  }
+  update();
+}
+
+void CDSGStatusView::Draw(QPainter& painter) {
+  const SLayoutUnits units = Units();
+  const int w = std::max(width(), sizeHint().width());
+  const QColor textColour = QColor::fromRgb(instrument_->GetConfig()->GetForeColor());
+  painter.setFont(GetDialogFont());
+  painter.setPen(textColour);
+  const QString sampleLabel = CStr(text::PortSampleLabel).ToQString();
+  const QString statusLabel = CStr(text::PortStatusLabel).ToQString();
+  constexpr auto kLeft = Qt::AlignLeft | Qt::AlignVCenter;
+  for (std::size_t port = 0; port < bands_.size(); ++port) {
+    const int top = static_cast<int>(port) * kBandLines * units.line;
+    const auto cell = [&](int fromChar, int toX, double fromLine, double toLine) {
+      return QRect(QPoint(fromChar * units.character, top + static_cast<int>(fromLine * units.line)),
+                   QPoint(toX, top + static_cast<int>(toLine * units.line)));
+    };
+    const int valueRight = w - 45 * units.character - units.character;
+    painter.drawLine(0, top, w, top);
+    painter.drawText(cell(1, 4 * units.character, 1, 2), Qt::AlignRight | Qt::AlignVCenter,
+                     QString::number(port + 1));
+    painter.drawText(cell(kLabelColumn, kValueColumn * units.character, 0.5, 1.5), kLeft, sampleLabel);
+    painter.drawText(cell(kValueColumn, valueRight, 0.5, 1.5), kLeft,
+                     painter.fontMetrics().elidedText(bands_[port].name.ToQString(), Qt::ElideMiddle,
+                                                      valueRight - kValueColumn * units.character));
+    painter.drawText(cell(kLabelColumn, kValueColumn * units.character, 1.5, 3), kLeft, statusLabel);
+    painter.drawText(cell(kValueColumn, valueRight, 1.5, 3), kLeft,
+                     painter.fontMetrics().elidedText(bands_[port].text.ToQString(), Qt::ElideRight,
+                                                      valueRight - kValueColumn * units.character));
+  }
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+
+#include "degas/status/oper_dsg_snk.h"
+#include "ui_framework/frames/draw_view.h"
+
+class CInstrumentDSG;
+class COperDSGSrc;
+class QPushButton;
+
+/// The six ports of a degas unit, a band each: what the port works on, what it does, and its Check, Skip and Cancel
+/// buttons, which the step allows or not.
+class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
+ public:
+  enum Control { FirstCancel = 100, FirstSkip = 200, FirstCheck = 300 };
+  static constexpr int kPreferredChars = 114;
+  static constexpr int kPreferredLines = 18;
+
+  CDSGStatusView(CPanelHost* frame, std::shared_ptr<CInstrumentDSG> instrument, COperDSGSrc& status);
+  ~CDSGStatusView() override;
+
+  QSize sizeHint() const override;
+  bool CanTakeFocus() override { return true; }
+
+  // What a band shows, for tests.
+  const CStr& GetPortName(int port) const { return bands_.at(port).name; }
+  const CStr& GetPortText(int port) const { return bands_.at(port).text; }
+
+ protected:
+  void Draw(QPainter& painter) override;
+  void OnSizeHook(int width, int height) override;
+
+ private:
+  struct SBand {
+    EDSGStep step = EDSGStep::Idle;
+    CStr name;
+    CStr text;
+    QPushButton* cancel = nullptr;
+    QPushButton* skip = nullptr;
+    QPushButton* check = nullptr;
+  };
+
+  void OnPortStatus(std::uint32_t port, EDSGStep step, const CStr& text) override;
+  void OnPortMessage(std::uint32_t port, const CStr& name) override;
+  void OnCancel(std::uint32_t port);
+  void OnSkip(std::uint32_t port);
+  void OnCheck(std::uint32_t port);
+
+  std::shared_ptr<CInstrumentDSG> instrument_;
+  std::array<SBand, 6> bands_;
+};

@@ -1,0 +1,90 @@
+#include "degas/status/oper_dsg_src.h"
+#include "degas/unit/inst_config_529.h"
+#include "support/environment.h"
+
+namespace {
+
+/// Writes down what it hears, one line each.
+struct RecordingSink final : COperDSGSnk {
+  void OnConfigurationStamp(std::uint16_t stamp) override { heard.push_back("stamp " + std::to_string(stamp)); }
+  void OnPortStatus(std::uint32_t port, EDSGStep step, const CStr& text) override {
+    heard.push_back("port " + std::to_string(port) + " step " + std::to_string(static_cast<int>(step)));
+    texts.push_back(text);
+    if (leaveOnPort) Unregister();
+  }
+  void OnPortMessage(std::uint32_t port, const CStr& name) override {
+    heard.push_back("name " + std::to_string(port) + " " + name.ToQString().toStdString());
+  }
+  void OnOutgasRate(float rate) override { heard.push_back("rate " + std::to_string(rate)); }
+  void OnAnyChange() override { heard.push_back("change"); }
+
+  std::vector<std::string> Take() { return std::exchange(heard, {}); }
+
+  std::vector<std::string> heard;
+  std::vector<CStr> texts;
+  bool leaveOnPort = false;
+};
+
+class DegasStatusSource : public testing::Test {
+ protected:
+  test::Environment environment;
+  std::shared_ptr<CInstConfig529> config = CreateConfig529(1);
+  SDSGUnitStatus status;
+  COperDSGSrc source{status, config};
+};
+
+TEST_F(DegasStatusSource, ANewSinkHearsTheWholeStateAndUnchangedStatusesNothing) {
+  source.SetPendingOutgasRate(0.5f);
+  source.Update(status);
+  RecordingSink sink;
+  sink.Register(&source);
+  const auto heard = sink.Take();
+  ASSERT_EQ(heard.size(), 15u);
+  EXPECT_EQ(heard[0], "port 0 step 0");
+  EXPECT_EQ(heard[6], "name 0 ");
+  EXPECT_EQ(heard[12], "stamp 0");
+  EXPECT_EQ(heard[13], "rate 0.500000");
+  EXPECT_EQ(heard[14], "change");
+  // Every port has its text from the first status on, so an idle port is not announced again.
+  EXPECT_FALSE(sink.texts[0].IsEmpty());
+  source.Update(status);
+  EXPECT_TRUE(sink.Take().empty());
+}
+
+TEST_F(DegasStatusSource, TellsWhatChangedInTheOrderOfTheItems) {
+  source.Update(status);
+  RecordingSink sink;
+  sink.Register(&source);
+  sink.Take();
+
+  status.ports[3].values[2] = 7;
+  source.SetPortName(2, L"a.SMP");
+  status.configStamp = 8;
+  source.SetPendingOutgasRate(0.25f);
+  source.Update(status);
+  EXPECT_EQ(sink.Take(),
+            (std::vector<std::string>{"port 3 step 0", "name 2 a.SMP", "stamp 8", "rate 0.250000", "change"}));
+
+  status.ports[1].step = EDSGStep::Soaking;
+  source.Update(status);
+  EXPECT_EQ(sink.Take(), (std::vector<std::string>{"port 1 step 14", "change"}));
+  EXPECT_NE(sink.texts.back(), sink.texts.front());
+}
+
+TEST_F(DegasStatusSource, ASinkThatLeavesDuringDeliveryDoesNotKeepTheOthersFromHearing) {
+  source.Update(status);
+  RecordingSink leaving;
+  RecordingSink staying;
+  leaving.Register(&source);
+  staying.Register(&source);
+  leaving.Take();
+  staying.Take();
+  leaving.leaveOnPort = true;
+  status.ports[0].step = EDSGStep::Starting;
+  source.Update(status);
+  EXPECT_EQ(leaving.Take(), (std::vector<std::string>{"port 0 step 7"}));
+  EXPECT_EQ(staying.Take(), (std::vector<std::string>{"port 0 step 7", "change"}));
+  EXPECT_EQ(leaving.GetSource(), nullptr);
+}
+
+}  // namespace

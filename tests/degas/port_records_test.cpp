@@ -1,0 +1,105 @@
+#include "chemisorption_method/sample_fixture.h"
+#include "degas/ports/degas_samples_data.h"
+#include "degas/ports/quick_start_data.h"
+#include "foundation/profile.h"
+#include "instrument/config/inst_config_base.h"
+#include "samples/degas/degas_cond.h"
+#include "samples/sample_log.h"
+#include "samples/sample_status.h"
+#include "texts/degas_units.h"
+
+namespace {
+
+/// A configured unit, and a sample that has not been analyzed.
+class DegasPortRecords : public SampleFiles {
+ protected:
+  DegasPortRecords() {
+    auto sample = Open();
+    EXPECT_EQ(sample->GetTypeWord(), sample_status::NoAnalysis);
+    EXPECT_TRUE(sample->Save());
+  }
+
+  static CStr Configured() {
+    EXPECT_TRUE(WriteProfileString(GetSettingsFile(), L"Drystage 1", L"Serial", L"DEMO2"));
+    return L"Drystage";
+  }
+
+  CInstConfigBase unit{1, Configured(), L"Drystage %d", 3100};
+};
+
+TEST_F(DegasPortRecords, ASampleIsDegassingThenDegassedAndKnownAfterARestart) {
+  auto records = std::make_unique<NDSG::CDegasSamplesData>(unit);
+  ASSERT_TRUE(records->IsValid());
+  const CDegasCond conditions(&folders.manager, Path(), EAccessMode::Read);
+  records->StartPort(1, {}, conditions, L"Degas started");
+  EXPECT_TRUE(records->IsPortBusy(1));
+  EXPECT_FALSE(records->IsPortBusy(0));
+  EXPECT_EQ(records->GetPortName(1), L"a.SMP");
+  EXPECT_EQ(Open(EAccessMode::Read)->GetTypeWord(), sample_status::Degassing);
+
+  records.reset();  // The program has restarted.
+  records = std::make_unique<NDSG::CDegasSamplesData>(unit);
+  ASSERT_TRUE(records->IsPortBusy(1));
+  ASSERT_NE(records->GetPortSampleLog(1), nullptr);
+  records->FinishPort(1, true);
+  EXPECT_TRUE(records->IsPortFinishedOk(1));
+  const auto degassed = Open(EAccessMode::Read);
+  EXPECT_EQ(degassed->GetTypeWord(), sample_status::Degassed);
+  ASSERT_EQ(degassed->GetSampleLog()->GetEntryCount(), 2);
+  EXPECT_EQ(degassed->GetSampleLog()->GetEntry(0).text, L"Degas started");
+  EXPECT_EQ(degassed->GetSampleLog()->GetEntry(1).text, CStr(text::PortDegasCompleted));
+
+  records->ClearPort(1, L"Drystage 1");
+  EXPECT_EQ(messages.Count(text::PortFreed), 1);
+  records->ClearPort(2, L"Drystage 1");  // A free port is freed without a word.
+  EXPECT_EQ(messages.Count(text::PortFreed), 1);
+  EXPECT_FALSE(NDSG::CDegasSamplesData(unit).IsPortBusy(1));
+}
+
+TEST_F(DegasPortRecords, LeavesASampleAloneThatOtherWorkHasTakenOver) {
+  NDSG::CDegasSamplesData records(unit);
+  records.StartPort(0, L"Tube", CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
+  {
+    auto sample = Open(EAccessMode::Edit);
+    sample->SetTypeWord(sample_status::Analyzing);
+    ASSERT_TRUE(sample->Save());
+  }
+  records.FinishPort(0, false);
+  const auto sample = Open(EAccessMode::Read);
+  EXPECT_EQ(sample->GetTypeWord(), sample_status::Analyzing);
+  EXPECT_EQ(sample->GetSampleLog()->GetEntryCount(), 1);
+}
+
+TEST_F(DegasPortRecords, ReadsTheFirstVersionAndAFreedPortWhoseFileHasGone) {
+  NDSG::CDegasSamplesData records(unit);
+  const Bytes freePort = test::Hex("01 00000000 E00100 E00100 00000000 E00100 00000000");
+  const Bytes gonePort = test::Hex("01 01000000 E00100 E00100 0E000000 2F0078002E0053004D0050000000 E00100 00000000");
+  Bytes stored = test::Hex("01");
+  for (int port = 0; port < 6; ++port) {
+    const Bytes& record = port == 2 ? gonePort : freePort;
+    stored.insert(stored.end(), record.begin(), record.end());
+  }
+  // The evacuation conditions that the first version kept: four doubles and a gas.
+  const Bytes conditions = test::Hex("02" + std::string(64, '0') + "E00100 06000000 4E003200 0000");
+  stored.insert(stored.end(), conditions.begin(), conditions.end());
+  ASSERT_TRUE(test::ReadAll(records, stored));
+  EXPECT_FALSE(records.IsPortBusy(2));
+
+  Bytes current = test::Hex("02");
+  for (int port = 0; port < 6; ++port) current.insert(current.end(), freePort.begin(), freePort.end());
+  EXPECT_EQ(test::BytesOf(records), current);
+}
+
+TEST_F(DegasPortRecords, QuickStartConditionsLiveInTheirOwnFile) {
+  {
+    NDSG::CQuickStartData quickStart(unit);
+    quickStart.GetPortCond(3).holdPressure.SetValue(250);
+    ASSERT_TRUE(quickStart.Save());
+  }
+  EXPECT_TRUE(unit.GetCfgFile().Exists());
+  EXPECT_EQ(NDSG::CQuickStartData(unit).GetPortCond(3).holdPressure.GetValue(), 250);
+  EXPECT_EQ(NDSG::CQuickStartData(unit).GetPortCond(2).holdPressure.GetValue(), 100);
+  EXPECT_FALSE(NDSG::CDegasSamplesData(unit).IsPortBusy(3));
+}
+
+}  // namespace
