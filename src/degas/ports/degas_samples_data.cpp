@@ -1,7 +1,7 @@
 #include "degas/ports/degas_samples_data.h"
 
-#include "degas/ports/evac_backfill_cond.h"
 #include "degas/channels/port_program.h"
+#include "degas/ports/evac_backfill_cond.h"
 #include "foundation/msg_box.h"
 #include "instrument/config/inst_config_base.h"
 #include "samples/degas/degas_cond.h"

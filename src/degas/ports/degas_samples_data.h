@@ -3,10 +3,10 @@
 #include <array>
 #include <memory>
 
-#include "degas/ports/port_state.h"
-#include "instrument/config/unit_subset.h"
-#include "foundation/storage/subset_types.h"
 #include "degas/channels/oper_records.h"
+#include "degas/ports/port_state.h"
+#include "foundation/storage/subset_types.h"
+#include "instrument/config/unit_subset.h"
 
 class CDegasCond;
 class CInstConfigBase;

@@ -38,7 +38,8 @@ void CPortState::FinishDegas(bool ok) {
   if (!sample_) return;
   // Only the state that the degas set is changed: other work may have taken the sample over meanwhile.
   CSubsetFile* file = sample_->GetSubsetFile();
-  if (!file || std::wcstol(file->GetAttribute(attribute::Status).GetString(), nullptr, 10) != sample_status::Degassing) return;
+  if (!file || std::wcstol(file->GetAttribute(attribute::Status).GetString(), nullptr, 10) != sample_status::Degassing)
+    return;
   sample_->SetTypeWord(sample_status::Degassed);
   if (CSampleLog* log = sample_->GetSampleLog())
     log->AddEntry(CStr(ok ? text::PortDegasCompleted : text::PortDegasNotCompleted));

@@ -106,7 +106,8 @@ void CDegasSystem529::OnStartPorts(const CManualDSGSnk::Ports& ports) {
   for (const std::uint32_t port : ports) {
     if (port >= kDegasPorts || records_->IsPortBusy(static_cast<int>(port)) || config_->IsPortActive(port)) continue;
     // The port's record takes the conditions, and their file names what the port works on.
-    request.conditions[port] = std::shared_ptr<const CDegasCond>(std::shared_ptr<void>(), GetQuickStartConditions(port));
+    request.conditions[port] =
+        std::shared_ptr<const CDegasCond>(std::shared_ptr<void>(), GetQuickStartConditions(port));
     any = true;
   }
   if (any) StartDegasRun(request);

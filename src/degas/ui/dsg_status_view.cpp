@@ -153,8 +153,7 @@ void CDSGStatusView::Draw(QPainter& painter) {
     };
     const int valueRight = w - 45 * units.character - units.character;
     painter.drawLine(0, top, w, top);
-    painter.drawText(cell(1, 4 * units.character, 1, 2), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::number(port + 1));
+    painter.drawText(cell(1, 4 * units.character, 1, 2), Qt::AlignRight | Qt::AlignVCenter, QString::number(port + 1));
     painter.drawText(cell(kLabelColumn, kValueColumn * units.character, 0.5, 1.5), kLeft, sampleLabel);
     painter.drawText(cell(kValueColumn, valueRight, 0.5, 1.5), kLeft,
                      painter.fontMetrics().elidedText(bands_[port].name.ToQString(), Qt::ElideMiddle,

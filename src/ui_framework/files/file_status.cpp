@@ -11,7 +11,7 @@ std::vector<SFileStatusEntry>& StatusTable() {
       {text::StatusAll, 0},        {text::StatusComplete, 1},
       {text::StatusPreparing, 16}, {text::StatusAnalyzing, 2},
       {text::StatusEntered, 4},    {text::StatusDegassing, 32},
-      {text::StatusDegassed, 64},    {text::StatusNoAnalysis, kStatusNoAnalysis},
+      {text::StatusDegassed, 64},  {text::StatusNoAnalysis, kStatusNoAnalysis},
   };
   return table;
 }
