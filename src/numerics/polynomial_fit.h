@@ -5,8 +5,10 @@
 #include "numerics/polynomial.h"
 #include "numerics/svd.h"
 
-/// The least-squares polynomial through points. When the points do not determine every term, the coefficients are the
-/// shortest that fit. Every getter runs the fit first.
+/// The least-squares polynomial through points. The fit keeps its digits also when the points lie far from 0: it
+/// solves for the powers of x shifted and scaled onto the points, and gives the coefficients of the powers of x. When
+/// the points do not determine every term, the coefficients are those of the shortest solution in the scaled terms.
+/// Every getter runs the fit first.
 class CNumPolynomialFit final : public CNumLongFunction {
  public:
   /// Fits the terms 0 to `degree`, or 1 to `degree` for a curve through the origin.
@@ -44,5 +46,9 @@ class CNumPolynomialFit final : public CNumLongFunction {
   EStage stage_ = EStage::Build;
   CNumSVD svd_;
   CDoubleArray rightHandSide_;
+  /// The system is set up in t = (x - centre_) / spread_, and its columns are divided by these lengths.
+  double centre_ = 0;
+  double spread_ = 1;
+  CDoubleArray columnLengths_;
   CPolynomial result_;
 };

@@ -13,7 +13,9 @@ namespace {
 
 using test::Values;
 using testing::DoubleNear;
+using testing::Each;
 using testing::ElementsAre;
+using testing::Le;
 using testing::Pointwise;
 
 CDoubleMatrix Matrix(const std::vector<std::vector<double>>& rows) {
@@ -62,6 +64,33 @@ TEST(PolynomialFit, RecoversWamplersQuinticInFiveSlices) {
   for (int slice = 1; slice <= 6; ++slice) EXPECT_EQ(fit.RunSlice(), slice >= 5);
   for (int exponent = 0; exponent <= 5; ++exponent) EXPECT_NEAR(fit.GetPolynomial().GetCoefficient(exponent), 1, 1e-7);
   EXPECT_NEAR(fit.GetRSquared(), 1, 1e-12);
+}
+
+TEST(PolynomialFit, KeepsItsDigitsWhenThePowersOfXLookAlike) {
+  const auto relativeErrors = [](CNumPolynomialFit& fit, const std::vector<double>& exact) {
+    std::vector<double> errors;
+    for (int exponent = 0; exponent < std::ssize(exact); ++exponent)
+      errors.push_back(std::abs(fit.GetPolynomial().GetCoefficient(exponent) / exact[exponent] - 1));
+    return errors;
+  };
+
+  // NIST's Wampler 2, with its certified values.
+  const std::vector<double> wamplerY = {1.0,      1.11111,  1.24992,  1.42753,  1.65984,  1.96875,  2.38336,
+                                        2.94117,  3.68928,  4.68559,  6.0,      7.71561,  9.92992,  12.75603,
+                                        16.32384, 20.78125, 26.29536, 33.05367, 41.26528, 51.16209, 63.0};
+  std::vector<double> wamplerX(wamplerY.size());
+  std::iota(wamplerX.begin(), wamplerX.end(), 0);
+  CNumPolynomialFit wampler(5, wamplerX.size(), wamplerX.data(), wamplerY.data());
+  EXPECT_THAT(relativeErrors(wampler, {1, 0.1, 0.01, 0.001, 1e-4, 1e-5}), Each(Le(1e-12)));
+
+  // 1 / x on [1, 3] with degree 10. The exact least-squares solution for these very doubles, from rational arithmetic.
+  std::vector<double> x, y;
+  for (int i = 0; i <= 20; ++i) x.push_back(1 + i / 10.0), y.push_back(1 / x.back());
+  CNumPolynomialFit narrow(10, x.size(), x.data(), y.data());
+  EXPECT_THAT(relativeErrors(narrow, {6.3503446731184043, -18.055968903474788, 30.345789710134031, -33.501910875726523,
+                                      25.517075501407916, -13.686306044060949, 5.1711196916016187, -1.3493242965845667,
+                                      0.23166918199905967, -0.023564988411744682, 0.0010762888453663224}),
+              Each(Le(1e-9)));
 }
 
 TEST(PolynomialFit, HonoursTheOriginAndTheUncertainties) {
