@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numeric>
 
+#include "foundation/format.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_header_data.h"
 #include "report_model/report_hooks.h"
@@ -11,6 +12,7 @@
 #include "report_model/report_options_table.h"
 #include "report_model/report_std_table.h"
 #include "shell/defaults.h"
+#include "texts/chem_reports.h"
 
 namespace {
 
@@ -140,7 +142,7 @@ void DrawSeries(CReportGraphData& graph, const SPlotLayout& layout, const CPlotD
     if (one.fitted.IsEmpty()) continue;
     CDataSetColumn* fittedX = NewColumn(columns, one.fitted, 0);
     CRSGraphCurveData* fitted = curve->AddSubCurve(fittedX, NewColumn(columns, one.fitted, 1));
-    fitted->SetName(one.name);
+    fitted->SetName(LoadFormat(text::FittedCurveName) % one.name);
     fitted->SetGraphType(EGraphType::Curve);
     fitted->SetLineFlag(false);
     fitted->SetColor(curve->GetColor());

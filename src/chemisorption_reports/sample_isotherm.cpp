@@ -90,9 +90,9 @@ SReportColumn SampleIsotherm::MakeQuantityColumn(bool named) const {
                       type.GetDisplayFormat(), points_, 1);
 }
 
-SReportColumn SampleIsotherm::MakeUsedColumn() const {
+SReportColumn SampleIsotherm::MakeUsedColumn(bool named) const {
   const CStr answers[] = {YesNoStringId(false), YesNoStringId(true)};
-  SReportColumn column{text::InFitHeading};
+  SReportColumn column{ColumnHeading(GetColumnGroup(named), text::InFitHeading, {})};
   for (bool used : used_) column.texts.push_back(answers[used]);
   return column;
 }

@@ -41,7 +41,7 @@ class SampleIsotherm {
   /// With `named`, for a table of several isotherms, the headings say which this is.
   SReportColumn MakePressureColumn(bool named) const;
   SReportColumn MakeQuantityColumn(bool named) const;
-  SReportColumn MakeUsedColumn() const;
+  SReportColumn MakeUsedColumn(bool named) const;
   /// Nothing for points that were not timed.
   std::optional<SReportColumn> MakeElapsedColumn(bool named) const;
 

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "foundation/format.h"
 #include "report_model/report_model.h"
 #include "texts/report_model.h"
 #include "units/formatted_numeric.h"
@@ -94,7 +93,7 @@ void CReportOptionsTable::ClearBoth() {
 template <class T>
 void AddLabelledValue(CReportOptionsTable& table, const CStr& label, const TFormattedNumeric<T>& value,
                       const CStr& unit) {
-  table.AddRow(label, MakeFormat(L"%s %s") % value.GetEditText() % UnitOf(value, unit));
+  table.AddRow(label, WithUnit(CStr(value.GetEditText()).Trim(), UnitOf(value, unit)));
 }
 
 template void AddLabelledValue(CReportOptionsTable&, const CStr&, const TFormattedNumeric<double>&, const CStr&);
@@ -104,11 +103,12 @@ template void AddLabelledValue(CReportOptionsTable&, const CStr&, const TFormatt
 
 void AddValuePlusMinusById(CReportOptionsTable& table, TextId label, const TFormattedNumeric<double>& value,
                            const TFormattedNumeric<double>& error, const CStr& unit) {
-  table.AddLabelIdRow(label,
-                      MakeFormat(L"%s ± %s %s") % value.GetEditText() % error.GetEditText() % UnitOf(value, unit));
+  const CStr figures = CStr(value.GetEditText()).Trim() + L" ± " + CStr(error.GetEditText()).Trim();
+  table.AddLabelIdRow(label, WithUnit(figures, UnitOf(value, unit)));
 }
 
 void AddRangeById(CReportOptionsTable& table, TextId label, const TFormattedNumeric<double>& from,
                   const TFormattedNumeric<double>& to, const CStr& unit) {
-  table.AddLabelIdRow(label, MakeFormat(L"%s to %s %s") % from.GetEditText() % to.GetEditText() % UnitOf(from, unit));
+  const CStr figures = CStr(from.GetEditText()).Trim() + L" to " + CStr(to.GetEditText()).Trim();
+  table.AddLabelIdRow(label, WithUnit(figures, UnitOf(from, unit)));
 }

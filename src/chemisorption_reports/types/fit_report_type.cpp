@@ -76,7 +76,7 @@ SSampleResults CFitReportType::FinishModel(SResultSection section, const SampleI
   if (plot.x.valueType != PressureAxis().valueType) table.push_back(AxisColumn(plot.x, transformed, 0));
   if (plot.y.valueType != quantity.valueType) table.push_back(AxisColumn(plot.y, transformed, 1));
   table.push_back(AxisColumn({text::FittedIsothermName, quantity.valueType}, fitted, 1));
-  table.push_back(isotherm.MakeUsedColumn());
+  table.push_back(isotherm.MakeUsedColumn(false));
 
   SPlotSeries line = isotherm.MakeSeries(model.transform);
   line.fitted = LineAcross(model.fit);

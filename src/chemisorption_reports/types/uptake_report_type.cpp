@@ -28,7 +28,7 @@ SPlotSeries CUptakeReportType::MakeLineSeries(const SampleIsotherm& isotherm, co
 void CUptakeReportType::AppendColumns(std::vector<SReportColumn>& table, const SampleIsotherm& isotherm) {
   table.push_back(isotherm.MakePressureColumn(true));
   table.push_back(isotherm.MakeQuantityColumn(true));
-  table.push_back(isotherm.MakeUsedColumn());
+  table.push_back(isotherm.MakeUsedColumn(true));
 }
 
 void CUptakeReportType::AddMetalResults(SResultSection& section, const CAD& data, double uptake) const {

@@ -1,11 +1,10 @@
 #include "report_model/items/report_table_data.h"
 
 #include <algorithm>
-#include <cwctype>
 
 #include "foundation/byte_stream.h"
-#include "platform/user_locale.h"
 #include "report_model/items/data_set_column.h"
+#include "report_model/items/quantity_text.h"
 #include "report_model/items/report_version_ctrl.h"
 
 namespace {
@@ -17,17 +16,9 @@ constexpr size_t kSmallestStoredColumn = 35;
 
 CStr OnOneLine(const CStr& title) {
   std::wstring text = title.GetString();
-  std::ranges::replace(text, kColumnTitleBreak, L' ');
+  std::ranges::replace_if(
+      text, [](wchar_t character) { return character == kColumnTitleBreak || character == L'\n'; }, L' ');
   return text;
-}
-
-/// The number that a text is. Where in doubt it is none: "007" is a code, and "1.500" may have its digits grouped.
-std::optional<double> NumberIn(CStr text) {
-  std::wstring digits = text.Trim().GetString();
-  if (digits.size() > 1 && digits[0] == L'0' && std::iswdigit(digits[1])) return std::nullopt;
-  if (DecimalPoint() != L'.' && digits.find(L'.') != std::wstring::npos) return std::nullopt;
-  std::ranges::replace(digits, DecimalPoint(), L'.');
-  return ParsePortableNumber(digits);
 }
 
 void ExportColumn(const STableColumnInfo& info, CReportSheet& sheet, int row, int column) {
@@ -37,12 +28,41 @@ void ExportColumn(const STableColumnInfo& info, CReportSheet& sheet, int row, in
   for (int i = 0; i < info.GetRowCount(); ++i) {
     if (!cells->HoldsStrings()) {
       sheet.SetNumberUnlessMissing(row + i, column, cells->GetDouble(i));
-    } else if (const auto number = figures ? NumberIn(cells->GetString(i)) : std::nullopt) {
+    } else if (const auto number = figures ? ParseCellNumber(cells->GetString(i)) : std::nullopt) {
       sheet.SetNumber(row + i, column, *number);
     } else {
       sheet.SetText(row + i, column, cells->GetString(i));
     }
   }
+}
+
+/// A list of labels and their values, without headings, as the results of a report are given.
+bool IsValueList(const CReportTableData& table, const std::vector<STableColumnInfo*>& visible) {
+  return !table.GetSwitch(ETableSwitch::ShowHeadings) && visible.size() == 2 &&
+         std::ranges::all_of(visible, [](const STableColumnInfo* info) {
+           return info->GetDataSet() && info->GetDataSet()->HoldsStrings();
+         });
+}
+
+/// Takes each value that is a quantity apart, so that a spreadsheet can calculate with it: the value and its error
+/// become numbers, in this column and the next, and the unit a text in the one after. Answers the columns taken up.
+int ExportValues(const STableColumnInfo& info, CReportSheet& sheet, int row, int column) {
+  constexpr int kErrorColumn = 1;
+  constexpr int kUnitColumn = 2;
+  int columns = 1;
+  for (int i = 0; i < info.GetRowCount(); ++i) {
+    const CStr text = info.GetDataSet()->GetString(i);
+    const std::optional<SQuantityText> quantity = ParseQuantityText(text);
+    if (!quantity || !quantity->value) {
+      sheet.SetText(row + i, column, text);
+      continue;
+    }
+    sheet.SetNumber(row + i, column, *quantity->value);
+    if (quantity->error) sheet.SetNumber(row + i, column + kErrorColumn, *quantity->error);
+    sheet.SetText(row + i, column + kUnitColumn, quantity->unit);
+    columns = kUnitColumn + 1;
+  }
+  return columns;
 }
 
 }  // namespace
@@ -234,8 +254,14 @@ SSheetExtent CReportTableData::ExportToSheet(CReportSheet& sheet, int row, int c
     for (int i = 0; i < columns; ++i) sheet.SetText(next, column + i, OnOneLine(visible[i]->title));
     ++next;
   }
-  for (int i = 0; i < columns; ++i) ExportColumn(*visible[i], sheet, next, column + i);
-  return {next - row + GetRowCount() + kTrailingRows, columns};
+  int used = columns;
+  if (IsValueList(*this, visible)) {
+    ExportColumn(*visible[0], sheet, next, column);
+    used = 1 + ExportValues(*visible[1], sheet, next, column + 1);
+  } else {
+    for (int i = 0; i < columns; ++i) ExportColumn(*visible[i], sheet, next, column + i);
+  }
+  return {next - row + GetRowCount() + kTrailingRows, used};
 }
 
 void CReportTableData::Write(ByteWriter& out) const {

@@ -5,7 +5,9 @@
 CellSheet::CellSheet(CReportTypeData& page) { page.GetSheetExtent(*this); }
 
 void CellSheet::SetText(int row, int column, const CStr& text) {
-  if (!CStr(text).Trim().IsEmpty()) cells_[{row, column}] = text;
+  // Blanks that only pad a text to its width would make a spreadsheet take a number for a text.
+  CStr cell = text;
+  if (!cell.TrimRight().IsEmpty()) cells_[{row, column}] = cell;
 }
 
 void CellSheet::SetNumber(int row, int column, double value) {

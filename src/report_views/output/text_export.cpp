@@ -1,8 +1,8 @@
 #include "report_views/output/text_export.h"
 
-#include <QRegularExpression>
 #include <charconv>
 
+#include "report_model/items/quantity_text.h"
 #include "report_model/items/report_table_data.h"
 #include "report_model/report_model.h"
 #include "report_views/output/cell_sheet.h"
@@ -25,12 +25,9 @@ std::string Field(double number) {
 
 /// "12.3 ± 0.4 cm³/g" as "12.3 ± 0.4" and "cm³/g". A text that is no quantity has no unit.
 std::pair<CStr, CStr> SplitUnit(const CStr& value) {
-  static const QRegularExpression kQuantity(
-      QStringLiteral(R"(^((?<number>[-+]?[\d.,]*\d(?:[eE][-+]?\d+)?)(?: (?:±|to) +(?&number))?) +(?!±|to )(\D.*)$)"));
-  const QString text = value.ToQString().trimmed();
-  const QRegularExpressionMatch match = kQuantity.match(text);
-  if (!match.hasMatch()) return {text, CStr()};
-  return {match.captured(1), match.captured(match.lastCapturedIndex())};
+  if (const std::optional<SQuantityText> quantity = ParseQuantityText(value))
+    return {quantity->figures, quantity->unit};
+  return {CStr(value).Trim(), CStr()};
 }
 
 void AppendResults(std::string& file, const CReportTypeData& page, const CReportTableData& table) {
