@@ -5,8 +5,10 @@
 #include "chemisorption_reports/types/sinfelt_report.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
+#include "report_views/output/report_file.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
+#include "support/other_readers.h"
 #include "support/report_samples.h"
 #include "support/report_text.h"
 #include "texts/chem_reports.h"
@@ -254,6 +256,50 @@ TEST_F(Reports, KeepTheirOptionsInTheSample) {
   EXPECT_THAT(Run(*sample), Not(Contains("Sinfelt Plot")));
   EXPECT_THAT(Rows("Sinfelt Results"), HasRows({"Pressure range: 50 to 250 mmHg", "Reference pressure: 200 mmHg",
                                                 "Crystallite size: 1.356 nm"}));
+}
+
+TEST_F(Reports, GiveASpreadsheetThatAChemistCanCalculateWith) {
+  const auto sample = Make(L"a.SMP", {{100, 0.66}, {200, 0.72}, {300, 0.78}, {400, 0.81}}, kRepeat);
+  Run(*sample);
+  CReportModel model;
+  sample->FillReport(model);
+  const CFileSpec file = test::HomeFile(L"a.xls");
+  ASSERT_TRUE(SaveReport(model, file));
+
+  // The least-squares line through the four points, by exact arithmetic: intercept 0.615 with a standard error of
+  // 0.0142302, slope 0.00051 with one of 0.0000520.
+  const auto row = [&](const char* sheet, const char* label) {
+    return test::AskXlrd(file,
+                         QString("s = book.sheet_by_name('%1')\n"
+                                 "print(*[s.row_values(r)[:4] for r in range(s.nrows) if s.cell_value(r, 0) == '%2'])")
+                             .arg(sheet, label));
+  };
+  EXPECT_EQ(row("Difference Results", "Total uptake:"), "['Total uptake:', 0.615, 0.0142, 'cm³/g STP']");
+  EXPECT_EQ(row("Difference Results", "Slope:"),
+            "['Slope:', 0.00051, 5.2e-05, 'cm³/g STP per mmHg'] ['Slope:', 0.0, 0.0, 'cm³/g STP per mmHg']");
+  EXPECT_EQ(row("Difference Results", "Points in fit:"),
+            "['Points in fit:', 4.0, '', ''] ['Points in fit:', 3.0, '', '']");
+  EXPECT_EQ(row("Difference Results", "Crystallite geometry factor:"), "['Crystallite geometry factor:', 6.0, '', '']");
+  EXPECT_EQ(row("Langmuir Results", "Langmuir constant b:"), "['Langmuir constant b:', 0.026069, '', '1/mmHg']");
+  EXPECT_EQ(row("Langmuir Results", "Model:"), "['Model:', 'Q = Qm·b·P / (1 + b·P)', '', '']");
+  EXPECT_EQ(row("Langmuir Results", "Pressure range:"), "['Pressure range:', '0 to 1,000 mmHg', '', '']");
+
+  // No number is a text, no text ends in blanks, and two columns under one heading hold the same thing: above the
+  // headings of a graph's columns stand the names of its curves.
+  EXPECT_EQ(test::AskXlrd(file, R"(import re
+for s in book.sheets():
+  for r in range(1, s.nrows - 1):
+    cells, above, below = s.row(r), s.row(r - 1), s.row(r + 1)
+    for c in cells:
+      if c.ctype == 1 and (c.value != c.value.rstrip() or re.fullmatch(r'\s*[-+]?[\d.,]+(e[-+]?\d+)?', c.value)):
+        print(s.name, r, repr(c.value))
+    if any(c.ctype == 2 for c in below) and all(c.ctype in (0, 1) for c in cells):
+      name, headings = '', []
+      for i, c in enumerate(cells):
+        if i < len(above) and above[i].ctype == 1: name = above[i].value
+        if c.ctype == 1: headings.append((name, c.value))
+      if len(set(headings)) < len(headings): print(s.name, r, headings))"),
+            "");
 }
 
 TEST_F(Reports, CatalogueTakesTheUsersTypeInItsPlaceAndEndsAtATypeThatFails) {

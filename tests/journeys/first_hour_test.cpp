@@ -148,9 +148,14 @@ TEST_F(FirstHour, FromADemoAnalysisToAPublishedReport) {
   Press(ContainerBar::ReportButton);
   const QStringList sheets = test::SheetsOfPdf(SaveReportAs("PDF", L"example.PDF"));
   EXPECT_THAT(sheets.join(u' ').toStdString(), HasSubstr(dragged.toStdString()));
-  const QString everyCell = "print([sheet.row_values(r) for sheet in book.sheets() for r in range(sheet.nrows)])";
-  EXPECT_THAT(test::AskXlrd(SaveReportAs("XLS", L"example.XLS"), everyCell),
-              HasSubstr(dragged.section(u' ', 2, 2).toStdString()));
+  // In the spreadsheet the uptake and its error are numbers that a formula can take.
+  const QString uptake =
+      "s = book.sheet_by_name('Difference Results')\n"
+      "print(*[s.row_values(r)[1:3] for r in range(s.nrows) if s.cell_value(r, 0) == 'Total uptake:'])";
+  const QString cells = QString::fromStdString(test::AskXlrd(SaveReportAs("XLS", L"example.XLS"), uptake));
+  EXPECT_EQ(
+      cells,
+      QString("[%1, %2]").arg(dragged.section(u' ', 2, 2).toDouble()).arg(dragged.section(u' ', 4, 4).toDouble()));
   EXPECT_TRUE(Exit());
 }
 

@@ -142,6 +142,30 @@ TEST(Workbook, TakesTheFiguresOfAListingForNumbersButNeverAName) {
             "['1,10', '', '', '', '', '', ''] [195.09, 0.0, 0.05, '1.500', '007', '1,2,3', '---']");
 }
 
+TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  CReportModel model;
+  CReportOptionsTable list(model.AddReportTypeData(L"Results"), nullptr, L"", kReportLeft, kReportRight, model);
+  const std::pair<const wchar_t*, const char*> kRows[] = {
+      {L"0,3386 ± 0,0034 cm³/g STP", "[0.3386, 0.0034, 'cm³/g STP']"},
+      {L"  0,026069 1/mmHg", "[0.026069, '', '1/mmHg']"},
+      {L"-4,0e-002 ", "[-0.04, '', '']"},
+      {L"50 to 300 mmHg", "['50 to 300 mmHg', '', '']"},
+      {L"1.500 mmHg", "['1.500 mmHg', '', '']"},  // Perhaps grouped, perhaps not.
+      {L"0,5% Pt auf Aluminiumoxid", "['0,5% Pt auf Aluminiumoxid', '', '']"},
+      {L"2 ± 3 ± 4", "['2 ± 3 ± 4', '', '']"},
+  };
+  std::string expected;
+  for (const auto& [value, cells] : kRows) {
+    list.AddRow(L"Label:", value);
+    expected += std::string(expected.empty() ? "" : " ") + cells;
+  }
+  EXPECT_EQ(AskXlrd(Saved(model, L"results.xls"),
+                    "s = book.sheet_by_index(0)\n"
+                    "print(*[s.row_values(r)[1:] for r in range(s.nrows - 7, s.nrows)])"),
+            expected);
+}
+
 TEST(TextFile, HoldsTheCellsWithPortableNumbers) {
   QLocale::setDefault(QLocale(QLocale::German));
   CReportModel model;

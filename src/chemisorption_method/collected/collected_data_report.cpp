@@ -105,8 +105,8 @@ class SeriesColumns {
   }
   double ValueOf(const Pair& pair, int column) const { return PointOf(pair) ? (*PointOf(pair))[column] : kNoValue; }
   Column<Pair> Quantity(TextId heading, int column) const {
-    return ValueColumn<DVolumeAds, Pair>(
-        heading, [*this, column](const Pair& pair) { return data_.PerGram(ValueOf(pair, column)); });
+    return Prefixed(ValueColumn<DVolumeAds, Pair>(
+        heading, [*this, column](const Pair& pair) { return data_.PerGram(ValueOf(pair, column)); }));
   }
   Column<Pair> Prefixed(Column<Pair> column) const {
     if (repeat_) column.heading = CStr(text::RepeatAnalysisLabel) + L" " + column.heading;
