@@ -165,7 +165,8 @@ bool CScrCollectedData::SaveRecordedData() {
 
 void CScrCollectedData::ReportFull() {
   if (std::exchange(fullReported_, true)) return;
-  CMsgBox::Error(LoadFormat(text::RecordedDataFull) % GetRoot()->GetLabel());
+  // The unit's data arrive while the run goes on, so nothing here may wait for the operator.
+  CMsgBox::Notice(LoadFormat(text::RecordedDataFull) % GetRoot()->GetLabel());
 }
 
 CReportDataItemBase* CScrCollectedData::AddToReport(CReportTypeData* page, CReportModel& model,

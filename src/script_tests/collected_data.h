@@ -75,7 +75,7 @@ class CScrCollectedData final : public CollectedDataBase {
   /// Writes the record and the tables' blocks into the own file, and waits for the disk; the rest of the document is
   /// left as it is.
   [[nodiscard]] bool SaveRecordedData();
-  /// Tells the operator, once, that the document can take no more blocks.
+  /// Tells the operator, once and without a modal box, that the document can take no more blocks.
   void ReportFull();
 
  protected:

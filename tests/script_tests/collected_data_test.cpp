@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "foundation/storage/subset_file.h"
@@ -12,6 +13,7 @@
 #include "support/captured_messages.h"
 #include "support/data_folders.h"
 #include "support/environment.h"
+#include "support/faulty_files.h"
 #include "texts/script_tests.h"
 
 namespace {
@@ -132,6 +134,17 @@ TEST_F(CollectedDataTest, ReadsTheRecordOfEachVersion) {
   ASSERT_TRUE(test::ReadAll(data, third));
   EXPECT_EQ(data.GetConditionResult(9), 1);
   EXPECT_EQ(data.GetTable(1).GetEntryCount(), 5U);
+
+  // The second has the text in 64 narrow characters.
+  Bytes second = third;
+  second[0] = 2;
+  const Bytes narrow = Hex("5532" + std::string(124, '0'));  // "U2"
+  second.erase(second.begin() + 769, second.begin() + 769 + 13);
+  second.insert(second.begin() + 769, narrow.begin(), narrow.end());
+  ASSERT_TRUE(test::ReadAll(data, second));
+  EXPECT_EQ(data.GetRunSourceText(), L"U2");
+  EXPECT_EQ(data.GetTable(1).GetEntryCount(), 5U);
+  EXPECT_EQ(data.GetTable(1).GetLastBlockType(), 2001);
 
   // The first has 32 tables and its text in 64 narrow characters.
   ByteWriter first;
@@ -312,7 +325,33 @@ TEST_F(CollectedDataTest, AnswersNoEntryOfABlockThatCannotBeReadAndDoesNotCopyIt
   EXPECT_EQ(table.GetEntryCount(), 3U);
   EXPECT_TRUE(table.GetEntry(1).empty());
   EXPECT_EQ(table.FindFirstEntryAtOrAfter(2), 3U);
+  // Its last block cannot take an entry either, and the table does not count what it did not store.
+  EXPECT_FALSE(table.AddEntry(Entry(4, 2), 2));
+  EXPECT_EQ(table.GetEntryCount(), 3U);
+  EXPECT_EQ(table.GetBlocks().back().entries, 3);
   EXPECT_FALSE(document->SaveTo(test::HomeFile(L"copy.DAV-529")));
+}
+
+TEST_F(CollectedDataTest, EveryFailedWriteFailsTheSave) {
+  // Save writes into the own file, SaveTo copies every block into another one.
+  for (const bool copy : {false, true}) {
+    for (int goodChanges = 0;; ++goodChanges) {
+      SCOPED_TRACE(testing::Message() << "copy " << copy << ", good changes " << goodChanges);
+      const CStr name = CStr::FromInt(goodChanges) + (copy ? L"-copy" : L"-own");
+      test::FaultyFiles faults;
+      faults.RestrictTo(L".DAV-529");
+      TestDocument document(&folders.manager, test::HomeFile(name + L".DAV-529"), EAccessMode::Edit);
+      // Two blocks, the second one loaded.
+      for (std::uint32_t i = 0; i <= 2012; ++i) ASSERT_TRUE(document.data->GetTable(0).AddEntry(Entry(i, 6), 6));
+      if (copy) {
+        ASSERT_TRUE(document.Save());
+      }
+      faults.Inject(test::FaultyFiles::EFault::FailOnce, goodChanges);
+      const bool saved = copy ? document.SaveTo(test::HomeFile(name + L"-2.DAV-529")) : document.Save();
+      ASSERT_EQ(saved, !faults.HasStruck());
+      if (saved) break;
+    }
+  }
 }
 
 TEST_F(CollectedDataTest, DropsEntriesBeyondTheLastBlockAndSaysSoOnce) {
@@ -330,8 +369,14 @@ TEST_F(CollectedDataTest, DropsEntriesBeyondTheLastBlockAndSaysSoOnce) {
 
   EXPECT_FALSE(data.GetTable(2).AddEntry(Entry(1, 2), 2));
   EXPECT_FALSE(data.GetTable(3).AddEntry(Entry(1, 2), 2));
+  data.AddRecordBlock(UnitBlock(4, 0, 3));
   EXPECT_EQ(data.GetTable(2).GetEntryCount(), 0U);
-  EXPECT_EQ(messages.Count(text::RecordedDataFull), 1);
+  EXPECT_EQ(data.GetTable(4).GetEntryCount(), 0U);
+  ASSERT_EQ(messages.Count(text::RecordedDataFull), 1);
+  // It arrives while the unit sends data, so it must not wait for the operator.
+  const auto told = std::ranges::find_if(
+      messages.All(), [](const auto& message) { return test::MatchesText(message.text, text::RecordedDataFull); });
+  EXPECT_EQ(told->type, EMessageType::Notice);
 }
 
 class Listener final : public CScrCollTableDataNotify, public CScrCollDataNotify {

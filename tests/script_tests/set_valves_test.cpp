@@ -195,6 +195,17 @@ TEST_F(SetValvesTest, EditsTheStatesAndCopiesThoseOfTheStepBefore) {
   });
   EXPECT_FALSE(first.EditInScript(nullptr, false, nullptr, false, steps, 0));
   EXPECT_EQ(first.GetState().valves[0], EValveState::Second);
+
+  // Of two earlier steps, the nearest one is copied.
+  steps.push_back(NewStep());
+  auto& third = static_cast<NScrSetValves::CStep&>(*steps[3]);
+  ui.OnDialog([&] {
+    ui.Press(CopyPrevious);
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(third.EditInScript(nullptr, true, nullptr, false, steps, 3));
+  EXPECT_EQ(third.GetState().valves, second.GetState().valves);
+  EXPECT_NE(third.GetState().valves, first.GetState().valves);
 }
 
 }  // namespace

@@ -65,6 +65,17 @@ TEST(StepLibrary, RegistersItsFileTypesAndClonesByTypeId) {
   EXPECT_EQ(ScriptLibrary::Library().GetStepCount(), 0);
 }
 
+TEST(StepLibrary, NamesTheConditionsInTheOrderOfTheirNumbers) {
+  CScrStepLibrary library(1);
+  library.SetConditionNames({{7, text::DoIfStopName}, {2, text::RepeatStopName}, {4, text::RecordStopName}});
+  std::vector<CStr> names{L"before"};
+  library.GetConditionNames(names);
+  EXPECT_EQ(names, (std::vector<CStr>{L"before", CStr(text::RepeatStopName), CStr(text::RecordStopName),
+                                      CStr(text::DoIfStopName)}));
+  EXPECT_EQ(library.GetConditionName(1), CStr(text::RecordStopName));
+  EXPECT_EQ(library.GetConditionName(3), L"");
+}
+
 TEST(StepBase, AnswersNothingOfItsOwn) {
   PlainStep step;
   EXPECT_FALSE(step.IsRecordStart() || step.IsRecordStop() || step.IsRepeatStart() || step.IsRepeatStop() ||
