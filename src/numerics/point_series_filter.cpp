@@ -161,6 +161,92 @@ bool CPointSeriesFilter::FitLowEnd(PointTable& points, double limit) {
   return true;
 }
 
+bool CPointSeriesFilter::Differentiate(PointTable& points, bool ascending, bool perDecade) {
+  constexpr int kGrid = 200;
+  constexpr int kReach = 4;
+  constexpr double kNoLogarithm = 1e-9;
+  const int count = points.GetCount();
+  PointTable logarithms;
+  for (int i = 0; i < count; ++i) {
+    const CKQPoint& point = points[ascending ? i : count - 1 - i];
+    logarithms.Add({point.x > 0 ? std::log10(point.x) : kNoLogarithm, point.y});
+  }
+  if (count == 0) return true;
+  const double first = logarithms[0].x;
+  const double step = (logarithms[count - 1].x - first) / (kGrid - 1);
+  if (step == 0) {
+    for (CKQPoint& point : points) point.y = 0;
+    return true;
+  }
+
+  Prepare(logarithms, count);
+  std::array<double, kGrid> u{};
+  std::array<double, kGrid + 2 * kReach> values{};
+  double at = first - step;
+  for (int k = 0; k < kGrid; ++k) {
+    u[k] = at += step;
+    values[k + kReach] = ValueAt(u[k]);
+  }
+  // Beyond both ends the curve is continued by reflection through its end values.
+  for (int j = 1; j <= kReach; ++j) {
+    values[kReach - j] = 2 * values[kReach] - values[kReach + j];
+    values[kReach + kGrid - 1 + j] = 2 * values[kReach + kGrid - 1] - values[kReach + kGrid - 1 - j];
+  }
+  PointTable slopes;
+  for (int k = 0; k < kGrid; ++k) {
+    const double* y = &values[k + kReach];
+    const double perStep = (y[1] - y[-1] + 2 * (y[2] - y[-2]) + 3 * (y[3] - y[-3]) + 4 * (y[4] - y[-4])) / 60;
+    slopes.Add({u[k], perDecade ? perStep / step : perStep / (std::log(10.0) * step * std::pow(10, u[k]))});
+  }
+  Prepare(slopes, kGrid);
+  for (int i = 0; i < count; ++i) {
+    points[i].y = ascending ? ValueAt(logarithms[i].x) : -ValueAt(logarithms[count - 1 - i].x);
+  }
+  return true;
+}
+
+bool CPointSeriesFilter::SmoothLowPressure(double saturationPressure, PointTable& points) {
+  constexpr int kFewestPoints = 5;
+  constexpr double kLowPressureEnd = 0.1;
+  constexpr double kQuantityShare = 0.9;
+  constexpr double kSmallestPressure = 0.00005;
+  constexpr int kMostSamples = 1000;
+  constexpr int kFewestSamples = 11;
+
+  const int count = points.GetCount();
+  if (count < kFewestPoints) return false;
+  int low = 0;
+  while (low < count && points[low].x / saturationPressure <= kLowPressureEnd) ++low;
+  const double limit = kQuantityShare * points[low - 1].y;
+  double smallest = points[0].x;
+  int walked = 0;
+  for (; walked < low; ++walked) {
+    const CKQPoint& point = points[walked];
+    if (!(point.y > 0)) return false;
+    if (point.y > limit) break;
+    smallest = std::min(smallest, point.x);
+  }
+  low = walked;
+  if (!(smallest > 0)) {
+    for (CKQPoint& point : points) point.x += kSmallestPressure - smallest;
+  }
+  const int samples = std::min(2 * low, kMostSamples);
+  if (samples < kFewestSamples) return false;
+
+  const double first = points[0].y;
+  const double spacing = (points[low - 1].y - first) / (samples - 1);
+  Prepare(points, low, ESeriesDirection::Increasing, ESeriesAbscissa::Y);
+  PointTable resampled;
+  for (int j = 0; j < samples; ++j) {
+    const double quantity = first + j * spacing;
+    resampled.Add({ValueAt(quantity), quantity});
+  }
+  SmoothSeries(resampled, FitLowEnd(resampled, smallest));
+  Prepare(resampled, samples, ESeriesDirection::Increasing, ESeriesAbscissa::Y);
+  for (int i = 0; i < low; ++i) points[i].x = ValueAt(points[i].y);
+  return true;
+}
+
 ESmoothingResult SmoothPointSeries(PointTable& points) {
   constexpr int kFewestPoints = 11;
   if (std::ranges::any_of(points, [](const CKQPoint& point) { return !(point.y > 0); })) {

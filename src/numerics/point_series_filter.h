@@ -34,6 +34,20 @@ class CPointSeriesFilter {
   /// `limit`. False, and nothing changes, when there are fewer than five such points or no law fits.
   static bool FitLowEnd(PointTable& points, double limit);
 
+  /// Replaces each y by the slope dy/dx at the point's x, or by dy/d(log10 x) when `perDecade`. The curve is read in
+  /// log10 x on an even grid of 200 values, so that unevenly spaced points do not matter. `ascending` tells that x
+  /// increases along the table; along a table in decreasing x the slopes change sign, so that a quantity that grows
+  /// towards smaller x has positive ones. An x not above 0 stands at log10 x = 1e-9. When the first and last x are
+  /// equal every slope is 0. Uses this filter as working space; always true.
+  bool Differentiate(PointTable& points, bool ascending, bool perDecade);
+  /// Smooths the start of an isotherm (x pressure, y quantity) up to a tenth of `saturationPressure`: the pressures of
+  /// the points there are read from the curve of pressure over quantity, resampled, fitted by a power law where it
+  /// fits, and smoothed. False when the start does not qualify: fewer than five points, fewer than six at its start
+  /// below nine tenths of its last quantity, or a quantity not above 0 among them. A pressure not above 0 among them
+  /// first moves every pressure so that the smallest becomes 0.00005, also when the answer is false; callers then drop
+  /// the table.
+  bool SmoothLowPressure(double saturationPressure, PointTable& points);
+
  private:
   struct Knot {
     double x;

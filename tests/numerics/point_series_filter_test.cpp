@@ -108,3 +108,90 @@ TEST(PointSeriesFilter, SmoothsAWholeSeriesOrSaysWhyNot) {
   points[0].y = 0;
   EXPECT_EQ(SmoothPointSeries(points), ESmoothingResult::OrdinateNotPositive);
 }
+
+TEST(PointSeriesFilter, DifferentiatesPerDecadeAndPerUnit) {
+  // y = 2 + 3 log10 x on ten points from 1 to 100.
+  PointTable line;
+  for (int i = 0; i < 10; ++i) {
+    const double x = std::pow(10, 2.0 * i / 9);
+    line.Add({x, 2 + 3 * std::log10(x)});
+  }
+  PointTable perDecade = line;
+  ASSERT_TRUE(CPointSeriesFilter().Differentiate(perDecade, true, true));
+  PointTable perUnit = line;
+  ASSERT_TRUE(CPointSeriesFilter().Differentiate(perUnit, true, false));
+  PointTable turned;
+  for (const CKQPoint& point : line) turned.InsertAt(point, 0);
+  ASSERT_TRUE(CPointSeriesFilter().Differentiate(turned, false, true));
+  for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_NEAR(perDecade[i].y, 3, 1e-9);
+    EXPECT_EQ(perDecade[i].x, line[i].x);
+    EXPECT_NEAR(perUnit[i].y * std::log(10.0) * line[i].x / 3, 1, 0.01);
+    // Read towards smaller x the curve falls, and the sign is turned.
+    EXPECT_NEAR(turned[i].y, -3, 1e-9);
+  }
+
+  PointTable flat{{5, 1}, {5, 2}, {5, 3}};
+  ASSERT_TRUE(CPointSeriesFilter().Differentiate(flat, true, false));
+  for (const CKQPoint& point : flat) EXPECT_EQ(point.y, 0);
+}
+
+namespace {
+
+/// Pressures in mmHg over Po 760 of an isotherm that rises steeply at first: x = 1e-4 q^3 below q = 40.
+PointTable SteepIsotherm(int lowPoints) {
+  PointTable points;
+  for (int i = 1; i <= lowPoints; ++i) {
+    const double q = 40.0 * i / lowPoints;
+    points.Add({1e-4 * q * q * q, q});
+  }
+  for (const double x : {100.0, 200.0, 400.0}) points.Add({x, 40 + x / 10});
+  return points;
+}
+
+}  // namespace
+
+TEST(PointSeriesFilter, SmoothsTheStartOfAnIsotherm) {
+  PointTable points = SteepIsotherm(30);
+  const PointTable measured = points;
+  CPointSeriesFilter filter;
+  ASSERT_TRUE(filter.SmoothLowPressure(760, points));
+  for (int i = 0; i < points.GetCount(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(points[i].y, measured[i].y);
+    if (measured[i].y > 0.9 * 40) {
+      EXPECT_EQ(points[i].x, measured[i].x);
+    } else if (i > 5) {
+      EXPECT_NEAR(points[i].x / measured[i].x, 1, 0.05);
+    }
+  }
+}
+
+TEST(PointSeriesFilter, LeavesAStartThatDoesNotQualify) {
+  struct Case {
+    const char* what;
+    PointTable points;
+  };
+  PointTable beginsHigh = SteepIsotherm(30);
+  beginsHigh[0].x = 80;
+  PointTable emptyPoint = SteepIsotherm(30);
+  emptyPoint[3].y = 0;
+  const Case cases[] = {
+      {"four points", {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+      {"first point above a tenth of Po", beginsHigh},
+      {"five low points", SteepIsotherm(5)},
+      {"a quantity of 0", emptyPoint},
+  };
+  for (const Case& c : cases) {
+    PointTable points = c.points;
+    EXPECT_FALSE(CPointSeriesFilter().SmoothLowPressure(760, points)) << c.what;
+    for (int i = 0; i < points.GetCount(); ++i) EXPECT_EQ(points[i].x, c.points[i].x) << c.what;
+  }
+
+  // A pressure of 0 moves all of them, so that the lowest is 0.00005, before the check fails.
+  PointTable zero{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 5}, {200, 6}};
+  EXPECT_FALSE(CPointSeriesFilter().SmoothLowPressure(760, zero));
+  EXPECT_DOUBLE_EQ(zero[0].x, 0.00005);
+  EXPECT_DOUBLE_EQ(zero[5].x, 200.00005);
+}
