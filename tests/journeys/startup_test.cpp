@@ -13,6 +13,8 @@
 #include "platform/file_system.h"
 #include "platform/home_folder.h"
 #include "platform/instance_lock.h"
+#include "script_tests/step_library.h"
+#include "script_tests/stop_steps.h"
 #include "shell/commands.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
@@ -48,6 +50,17 @@ TEST_F(MainWindow, OpensOnANewHomeFolderWithoutAWord) {
   for (const char* item : {"Save", "Save As", "Save All", "Close", "Close All"})
     EXPECT_FALSE(IsMenuEnabled({"File", item})) << item;
   EXPECT_TRUE(Exit());
+}
+
+TEST_F(MainWindow, ClosingDeletesTheScriptStepPrototypes) {
+  Start();
+  std::vector<std::unique_ptr<CScrAnlStep>> steps;
+  steps.push_back(NewScrAnlRecordStop(0));
+  CScrStepLibrary& library = GetScrStepLibrary(static_cast<int>(EScriptKind::Degas));
+  library.Register(L"Steps", 1, std::move(steps));
+  ASSERT_EQ(library.GetStepCount(), 1);
+  EXPECT_TRUE(Exit());
+  EXPECT_EQ(library.GetStepCount(), 0);
 }
 
 TEST_F(MainWindow, PlaceUnitsFoldersAndOptionsSurviveARestart) {
