@@ -166,7 +166,7 @@ bool CScrCollectedData::SaveRecordedData() {
 void CScrCollectedData::ReportFull() {
   if (std::exchange(fullReported_, true)) return;
   // The unit's data arrive while the run goes on, so nothing here may wait for the operator.
-  CMsgBox::Notice(LoadFormat(text::RecordedDataFull) % GetRoot()->GetLabel());
+  CMsgBox::Notice(LoadFormat(text::RecordedDataFull) % GetFileSpec().GetFileName());
 }
 
 CReportDataItemBase* CScrCollectedData::AddToReport(CReportTypeData* page, CReportModel& model,

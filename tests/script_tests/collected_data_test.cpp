@@ -230,6 +230,23 @@ TEST_F(CollectedDataTest, FillsABlockUpTo56KB) {
   EXPECT_FALSE(block.AppendEntry(Entry(0, 255), 2));  // Too short.
 }
 
+TEST_F(CollectedDataTest, StoresABlockAsItsCountItsWidthAndItsEntries) {
+  const auto document = Open();
+  CScrCollDataBlock block(2000, 0, document->data.get());
+  ASSERT_TRUE(block.AppendEntry(Entry(1000, 1), 1));
+  ASSERT_TRUE(block.AppendEntry(Entry(2000, 1), 1));
+  // Two entries of one value: 1000 ms and 1000.5, 2000 ms and 2000.5.
+  const Bytes expected = Hex("01 0200 0100 e8030000 00207a44 d0070000 0010fa44");
+  EXPECT_EQ(test::BytesOf(block), expected);
+  CScrCollDataBlock read(2001, 0, document->data.get());
+  ASSERT_TRUE(test::ReadAll(read, expected));
+  EXPECT_EQ(read.GetEntryCount(), 2);
+  EXPECT_EQ(TimeOf(read.GetEntry(1)), 2000U);
+  EXPECT_EQ(ValueOf(read.GetEntry(1), 0), 2000.5F);
+  EXPECT_FALSE(test::ReadAll(read, Hex("01 0200 0100 e8030000 00207a44")));  // One entry short.
+  EXPECT_EQ(read.GetEntryCount(), 0);
+}
+
 TEST_F(CollectedDataTest, OpensEachNewBlockAboveTheLastOfAllTables) {
   const auto document = Open();
   CScrCollectedData& data = *document->data;
@@ -377,6 +394,7 @@ TEST_F(CollectedDataTest, DropsEntriesBeyondTheLastBlockAndSaysSoOnce) {
   const auto told = std::ranges::find_if(
       messages.All(), [](const auto& message) { return test::MatchesText(message.text, text::RecordedDataFull); });
   EXPECT_EQ(told->type, EMessageType::Notice);
+  EXPECT_TRUE(told->text.StartsWith(L"test.DAV-529 ")) << told->text;
 }
 
 class Listener final : public CScrCollTableDataNotify, public CScrCollDataNotify {
