@@ -35,7 +35,10 @@ class Calibration : public UnitTest {
     test::RunPostedCalls();
   }
   CCalDat& Record() { return system->GetCalDat(); }
-  void SetUp() override { Restart(); }
+  void SetUp() override {
+    analyzer = {};  // Not as the demo unit comes, but never calibrated.
+    Restart();
+  }
 
   CComInitFE frontEnd{link.program};
   CSimulateInit unit{link.unit};
@@ -90,7 +93,7 @@ TEST_F(Calibration, AtTheStartEachSideGetsWhatIsNewerOnTheOther) {
   Restart();
   analyzer.vacuumGauge = {3, 4, 0.3F, 0.4F, 999, 1001};
   analyzer.firstReserved[0] = {.raw1 = 9, .date1 = 1000};
-  unit.Summary().servo.value = 42;
+  analyzer.servo.d = 42;
   Waiting first, second;
   system->AddNotify(&first);
   system->AddNotify(std::make_unique<Waiting>().get());
@@ -98,7 +101,7 @@ TEST_F(Calibration, AtTheStartEachSideGetsWhatIsNewerOnTheOther) {
   const Bytes merged = wire::Encode(1, 4, 0.1F, 0.4F, 1000, 1001);
   EXPECT_EQ(wire::Encode(analyzer.vacuumGauge), merged);
   EXPECT_EQ(Record().GetData().firstReserved[0].raw1, 0);
-  EXPECT_EQ(Record().GetInstrumentSummary().servo.value, 42);
+  EXPECT_EQ(Record().GetInstrumentSummary().servo.reading, 42);
   EXPECT_EQ(messages.Count(text::CalibrationSentToAnalyzer), 1);
   EXPECT_EQ(messages.Count(text::CalibrationTakenFromAnalyzer), 1);
 

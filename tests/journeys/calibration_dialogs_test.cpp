@@ -75,7 +75,7 @@ TEST_F(CalibrationDialogs, ReferencePointsAreCalibratedOneByOne) {
   for (const Case& point : cases) {
     SCOPED_TRACE(point.typed);
     RunDialog(point.dialog, [&] {
-      EXPECT_EQ(Text(CCal2PointDlg::LowValue + point.offset), "(not set)");
+      EXPECT_NE(Text(CCal2PointDlg::LowValue + point.offset), point.typed) << "as the demo unit came";
       OnDialog([&] {
         Enter(CCalPointDlg::Reference, point.typed);
         OnMessage(point.notice);
@@ -113,8 +113,8 @@ TEST_F(CalibrationDialogs, PressureScalesAreSetAndResetAfterTheirDialogHasClosed
     Press("OK");
   });
   EXPECT_EQ(table.manifoldTransducer.value2, 750);
-  EXPECT_TRUE(Record().IsKindMissing(eCalKindPortTable, 0));
-  EXPECT_FALSE(Record().IsKindMissing(eCalKindPortTable, 1));
+  EXPECT_EQ(table.portTables[0].y[10], 760) << "as the demo unit came";
+  EXPECT_EQ(table.portTables[1].y[10], 750);
   EXPECT_EQ(Logged(L"scaled to 750.00 mmHg"), 1);
 
   const auto accept = [&](const char* dialog, TextId notice, bool reset = false) {
@@ -237,9 +237,9 @@ TEST_F(CalibrationDialogs, TheSummaryIsShownAndListedInTheActiveUnits) {
   constexpr CalDate kDate = 1'700'000'000;
   const CStr date = CDateTimeValue(kDate).GetDateTimeText();
   StartInService();
-  EXPECT_THAT(Listing(), HasSubstr("Servo valve:\n    Not calibrated\n\nVolumes in cm³:\n    Not calibrated\n\n"
-                                   "Furnace power:\n    Not calibrated\n\n"));
-  EXPECT_THAT(Listing(), testing::Not(HasSubstr("Date")));
+  const std::string factory = "Date: " + CDateTimeValue(1'709'283'600).GetDateTimeText().ToUtf8();
+  EXPECT_THAT(Listing(), HasSubstr("Volumes in cm³:\n    " + factory + "\n")) << "the demo unit comes calibrated";
+  EXPECT_THAT(Listing(), testing::Not(HasSubstr("Not calibrated")));
 
   SetFurnaceVoltage("30");
   EXPECT_TRUE(Unit().GetCalSystem().SetVolumes(25, 26.5));
@@ -277,7 +277,7 @@ TEST_F(CalibrationDialogs, TheSummaryIsShownAndListedInTheActiveUnits) {
   };
   OnDialog([&] {
     EXPECT_EQ(Text(SystemVolume), "26.5000");
-    EXPECT_EQ(Text(PressureState), "Not fully calibrated");
+    EXPECT_EQ(Text(PressureState), "Calibrated");
     EXPECT_EQ(Text(ServoDate), date.ToQString());
     EXPECT_EQ(Text(ServoTarget) + Text(ServoTargetUnit), "101.33kPa");
     expectDetails(TemperatureDetails,

@@ -140,8 +140,8 @@ TEST_F(CalibrationWizards, TheMatchCommandLeavesTheManifoldOutAndNamesTheNitroge
 TEST_F(CalibrationWizards, TheMeasuredVolumeIsAveragedLoggedAndKept) {
   StartInService();
   Menu(Item("Volume"));
-  EXPECT_FALSE(IsEnabled(page::Keep)) << "there is no volume to keep yet";
-  EXPECT_TRUE(IsChecked(page::Measured));
+  EXPECT_TRUE(IsEnabled(page::Keep)) << "the demo unit comes calibrated";
+  Press(page::Measured);
   Press("Next >");
   Enter(page::ReferenceVolume, "25");
   Enter(page::CountEdit, "0");
@@ -180,7 +180,7 @@ TEST_F(CalibrationWizards, ACancelledVolumeCalibrationChangesNothing) {
   ASSERT_TRUE(ResultsCome());
   Press(kCancel);
   EXPECT_TRUE(IsUnitFree());
-  EXPECT_FALSE(Record().IsVolumeCalibrated());
+  EXPECT_EQ(Record().GetSystemVolume(), 19.07F) << "as the demo unit came";
   EXPECT_EQ(Record().GetReferenceVolume(), 25);
 }
 

@@ -22,6 +22,7 @@ namespace {
 
 using test::HomeFile;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 enum Form { Notice = 1002, Progress = 1036, Boards = 1100, UnitAddress = 1101, GasTable = 15031 };
 enum Control { FirstInlet = 2423 };
@@ -81,7 +82,14 @@ TEST_F(Units, AFirstStartEndsWithTheDemoUnitAndNoQuestion) {
     EXPECT_EQ(Text(analyzer_config::Serial), "DEMO1");
     EXPECT_EQ(Text(analyzer_config::FirmwareVersion), "Demo Application");
     EXPECT_FALSE(IsEnabled(analyzer_config::ChangeAddress));
+    // It comes calibrated.
+    EXPECT_EQ(Text(analyzer_config::SystemVolume), "19.0700");
+    EXPECT_THAT(Text(analyzer_config::VolumeDate).toStdString(), HasSubstr("2024"));
+    EXPECT_EQ(Text(analyzer_config::PressureState), "Calibrated");
+    EXPECT_EQ(Text(analyzer_config::TemperatureState), "Calibrated");
+    EXPECT_THAT(Text(analyzer_config::ServoDate).toStdString(), HasSubstr("2024"));
   });
+  EXPECT_TRUE(unit.GetCalSystem().GetCalDat().IsCalibrated());
 }
 
 TEST_F(Units, AtMostTwoStartAndEachHasItsOwnMenu) {

@@ -54,7 +54,10 @@ struct LocalLink {
 struct Requester final : CComInitFENotify, CComManualFENotify, CComOperFENotify {
   void OnConfigWord(std::uint32_t word) override { configWord = word; }
   void OnCalibration(const SCalRecord& record, std::uint32_t code) override { calibration = {record, code}; }
-  void OnTables(const SInstCalSummary&) override { events.push_back("tables"); }
+  void OnTables(const SInstCalSummary& summary) override {
+    tables = summary;
+    events.push_back("tables");
+  }
   void OnCalibrationStored() override { events.push_back("stored"); }
   void OnNormalOperation() override { events.push_back("normal"); }
   void OnManualState(const SManualStatusRecord& record) override { manual.push_back(record); }
@@ -70,6 +73,7 @@ struct Requester final : CComInitFENotify, CComManualFENotify, CComOperFENotify 
 
   std::uint32_t configWord = 0;
   SCalibrationReply calibration;
+  SInstCalSummary tables;
   std::vector<std::string> events;
   std::vector<SManualStatusRecord> manual;
   std::vector<SAnalyzerStatus> statuses;

@@ -115,6 +115,23 @@ TEST(OlderController, FetchesOnlyTheVersionText) {
   EXPECT_EQ(booter.lastReply, 12);
 }
 
+TEST_F(Demo, ComesCalibratedAndSaysSo) {
+  init.ReqTables(requester);
+  const SCalRecord record = Calibration();
+  const SInstCalSummary& summary = requester.tables;
+  constexpr CalDate kFirstOfMarch2024 = 1'709'283'600;
+  EXPECT_EQ(record.volume.systemVolume, 19.07F);
+  EXPECT_EQ(record.volume.date, kFirstOfMarch2024);
+  EXPECT_EQ(record.portTables[5].y[10], 760);
+  EXPECT_EQ(record.secondTransducers[kManifoldPosition].value2, 7.6F);
+  EXPECT_EQ(record.temperaturePoints[2].value2, 673.15F);
+  EXPECT_EQ(record.furnace.date, kFirstOfMarch2024);
+  EXPECT_EQ(summary.transducers1000[0].value, 760);
+  EXPECT_EQ(summary.transducers10[3].valueDate, kFirstOfMarch2024);
+  EXPECT_EQ(summary.servo.value, 760);
+  EXPECT_EQ(summary.temperatures[kManifoldPosition].value, 295.15F);
+}
+
 TEST_F(Demo, KeepsAndChangesItsCalibration) {
   init.ReqUpdateCalibration(requester, {.volume = {34, 77}});
   init.ReqTables(requester);

@@ -120,6 +120,7 @@ void LoopbackPeer::Service() {
 
 LoopbackAnalyzer::LoopbackAnalyzer(std::string_view serial) {
   analyzer_.Startup().Status().inventory.backplane.serial = wire::Text<4>(serial);
+  analyzer_.Init().Calibration() = {};  // A real analyzer may never have been calibrated; the demo unit comes so.
 }
 
 void LoopbackAnalyzer::OnFrame(ByteSpan frame) {

@@ -59,8 +59,8 @@ class LoopbackPeer : public CCommPhysical {
   PostedCalls posted_;
 };
 
-/// The simulated analyzer behind a real socket. It keeps its state, running analyses included, while the program under
-/// test is restarted. Its scripts follow this process's clock.
+/// The simulated analyzer behind a real socket, never calibrated. It keeps its state, running analyses included, while
+/// the program under test is restarted. Its scripts follow this process's clock.
 class LoopbackAnalyzer final : public LoopbackPeer {
  public:
   /// `serial` is what the analyzer reports in its long status.

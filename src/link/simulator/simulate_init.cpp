@@ -1,6 +1,7 @@
 #include "link/simulator/simulate_init.h"
 
 #include "link/channels/dispatch.h"
+#include "link/simulator/simulated_calibration.h"
 
 namespace message = init_message;
 
@@ -11,7 +12,8 @@ constexpr std::uint32_t kConfigWord = 1;
 }  // namespace
 
 CSimulateInit::CSimulateInit(CCommDataLink& link)
-    : CCommTransport(link, EChannel::Initialisation, SCalRecord::kWireSize) {}
+    : CCommTransport(link, EChannel::Initialisation, SCalRecord::kWireSize),
+      calibration_(simulated_calibration::FactoryCalibration()) {}
 
 void CSimulateInit::OnMessage(MessageId id, ByteSpan data) {
   switch (id) {
@@ -34,7 +36,9 @@ void CSimulateInit::ReqCalibration(std::uint32_t requestCode) {
   Queue(message::Calibration, wire::Encode(SCalibrationReply{calibration_, requestCode}));
 }
 
-void CSimulateInit::ReqTables() { Queue(message::Tables, wire::Encode(summary_)); }
+void CSimulateInit::ReqTables() {
+  Queue(message::Tables, wire::Encode(simulated_calibration::Summarize(calibration_)));
+}
 
 void CSimulateInit::ReqUpdateCalibration(const SCalRecord& record) {
   calibration_ = record;

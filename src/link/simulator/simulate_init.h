@@ -3,13 +3,13 @@
 #include "link/layers/comm_transport.h"
 #include "link/records/calibration_record.h"
 
-/// Answers the initialisation channel, and holds the simulated analyzer's calibration.
+/// Answers the initialisation channel, and holds the simulated analyzer's calibration, which comes as the factory left
+/// it.
 class CSimulateInit final : public CCommTransport {
  public:
   explicit CSimulateInit(CCommDataLink& link);
 
   SCalRecord& Calibration() { return calibration_; }
-  SInstCalSummary& Summary() { return summary_; }
 
  private:
   void OnMessage(MessageId id, ByteSpan data) override;
@@ -20,5 +20,4 @@ class CSimulateInit final : public CCommTransport {
   void StartNormalOperation();
 
   SCalRecord calibration_;
-  SInstCalSummary summary_;
 };

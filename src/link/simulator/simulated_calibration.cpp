@@ -98,4 +98,77 @@ void ResetAll(SCalRecord& record) { record = {.servo = kUncalibratedServo}; }
 
 void CalibrateServo(SCalRecord& record) { record.servo = kCalibratedServo; }
 
+SCalRecord FactoryCalibration() {
+  constexpr CalDate kDate = kFactoryDate;
+  constexpr float kRoomTemperature = 295.15F;
+  constexpr float kLowTemperature = 298.15F;
+  constexpr float kHighTemperature = 673.15F;
+  constexpr float kSpan1000 = 760;
+  constexpr float kSpan10 = 7.6F;
+  constexpr float kGaugeLow = 10;
+  constexpr float kGaugeHigh = 1000;
+  constexpr float kSystemVolume = 19.07F;
+  constexpr float kFurnaceVoltage = 28;
+  constexpr float kFurnaceResistance = 6.5;
+  constexpr std::int32_t kZeroCounts = 4096;
+
+  SCalRecord record;
+  SPortMask all;
+  all.selected.fill(true);
+  SetPressureScale1000(record, {all, kSpan1000, kDate});
+  SetPressureScale10(record, {all, kSpan10, kDate});
+  for (std::uint32_t position = 0; position < kSensorPositions; ++position) {
+    const auto zero = kZeroCounts + static_cast<std::int32_t>(17 * position);
+    if (position < kAnalyzerPorts) {
+      record.portPoints[position] = {.raw = zero, .value = 0, .date = kDate};
+    } else {
+      SetPoint(record.manifoldTransducer, ECalPoint::Low, zero, 0, kDate);
+    }
+    SetPoint(record.secondTransducers[position], ECalPoint::Low, zero / 2, 0, kDate);
+    SetTemperatureOffset(record, {position, kRoomTemperature, kDate});
+  }
+  for (std::uint32_t port = 0; port < kAnalyzerPorts; ++port) {
+    SetTemperaturePoint(record, {port, ECalPoint::Low, kLowTemperature, kDate});
+    SetTemperaturePoint(record, {port, ECalPoint::High, kHighTemperature, kDate});
+  }
+  SetVacuumGaugePoint(record, {ECalPoint::Low, kGaugeLow, kDate});
+  SetVacuumGaugePoint(record, {ECalPoint::High, kGaugeHigh, kDate});
+  record.servo = kCalibratedServo;
+  record.servo.date = kDate;
+  record.volume = {kSystemVolume, kDate};
+  record.furnace.resistance.fill(kFurnaceResistance);
+  record.furnace.voltage = kFurnaceVoltage;
+  record.furnace.date = kDate;
+  return record;
+}
+
+SInstCalSummary Summarize(const SCalRecord& record) {
+  // A value with its date, and the raw reading that the calibration began from.
+  const auto pair = [](const SCalTwoPoint& points) {
+    return SCalSummaryPair{static_cast<float>(points.raw1), points.date1, points.value2, points.date2};
+  };
+  constexpr float kServoTarget = 760;
+  constexpr int kTop = kTableSteps;
+
+  SInstCalSummary summary;
+  for (std::uint32_t position = 0; position < kSensorPositions; ++position) {
+    if (position < kAnalyzerPorts) {
+      const SCalOnePoint& zero = record.portPoints[position];
+      const SCalTable& table = record.portTables[position];
+      summary.transducers1000[position] = {static_cast<float>(zero.raw), zero.date, table.y[kTop], table.date};
+      summary.temperaturePoints[position] = pair(record.temperaturePoints[position]);
+    } else {
+      summary.transducers1000[position] = pair(record.manifoldTransducer);
+    }
+    summary.transducers10[position] = pair(record.secondTransducers[position]);
+    summary.temperatures[position] = {record.temperatureOffsets[position].value,
+                                      record.temperatureOffsets[position].date};
+  }
+  const SCalServo& servo = record.servo;
+  summary.servo = {static_cast<float>(servo.d), servo.date, servo.date == kNeverCalibrated ? 0 : kServoTarget,
+                   servo.date};
+  summary.vacuumGauge = pair(record.vacuumGauge);
+  return summary;
+}
+
 }  // namespace simulated_calibration

@@ -15,4 +15,11 @@ bool ResetPressureScale10(SCalRecord& record, const SPortMask& transducers);
 void ResetAll(SCalRecord& record);
 void CalibrateServo(SCalRecord& record);
 
+/// The date of the demo unit's calibration: 1 March 2024, 09:00 UTC.
+inline constexpr CalDate kFactoryDate = 1'709'283'600;
+/// How the demo unit comes: every item calibrated, on kFactoryDate.
+SCalRecord FactoryCalibration();
+/// What the analyzer says of its calibration, in readable figures.
+SInstCalSummary Summarize(const SCalRecord& record);
+
 }  // namespace simulated_calibration
