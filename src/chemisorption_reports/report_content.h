@@ -58,6 +58,8 @@ struct SPlotSeries {
   std::vector<bool> used{};
   /// The fitted line or curve. Without one, the points are joined.
   PointTable fitted{};
+  /// The ± error of each point's y value, drawn as an error bar; NaN where a point has none, and empty for none at all.
+  std::vector<double> errors{};
   /// Numbers of the standard looks. Without them, the series' place in its plot decides.
   std::optional<int> color{};
   std::optional<int> marker{};

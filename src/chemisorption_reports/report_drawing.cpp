@@ -134,6 +134,11 @@ void DrawSeries(CReportGraphData& graph, const SPlotLayout& layout, const CPlotD
     curve->SetColor(CurveColorForIndex(one.color.value_or(index)));
     curve->SetMarker(CurveMarkerForIndex(one.marker.value_or(index) + 1));
     ++index;
+    if (!one.errors.empty()) {
+      CDataSetColumn* errors = NewColumn(columns);
+      for (double error : one.errors) errors->AddDouble(error);
+      curve->SetDataSet(ECurveSlot::YError, errors, 0);
+    }
     if (!one.used.empty()) {
       CDataSetColumn* mask = NewColumn(columns);
       for (bool used : one.used) mask->AddDouble(used);

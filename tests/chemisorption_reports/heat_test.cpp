@@ -3,6 +3,8 @@
 #include <sstream>
 
 #include "chemisorption_reports/heat/hoa_report_ordane.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/items/report_table_data.h"
 #include "report_model/report_model.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
@@ -38,6 +40,37 @@ TEST_F(Heat, ComesFromEachChosenIsothermAndOnlyFromWithinIt) {
       test::PageRows(model, "Heat of Adsorption"),
       IsSupersetOf({"2.2500 27.66 2 An error needs three isotherms", "2.2500 55.33 2 An error needs three isotherms",
                     "3.5000 0 Reached at fewer than two temperatures"}));
+}
+
+TEST_F(Heat, ThePlotShowsTheErrorOfEachHeatAndTheTableWhatEachIsothermCovers) {
+  ASSERT_TRUE(Make(L"hot.SMP", {{50, 2}, {500, 3}}, {}, 340)->Save());
+  settings.samples.push_back({Path(L"hot.SMP"), DBathTemp(340)});
+  CHOAReportOrdane report(folders.manager, settings, true, true);
+  ASSERT_TRUE(report.Calculate()) << report.GetFailure().ToUtf8();
+  CReportModel model;
+  report.FillModel(model);
+
+  // At 2.25 cm3/g, ln P is 1.25 ln 10, plus ln 2 and ln 5 at the warmer two. Their line against 1/T, by exact
+  // arithmetic: a heat of 33.980 kJ/mol with a standard error of 3.9576 kJ/mol.
+  const auto* plot =
+      dynamic_cast<const CReportGraphData*>(model.FindPage(L"Heat of Adsorption Plot")->GetItems().back().get());
+  ASSERT_TRUE(plot);
+  const CRSGraphCurveData& first = *plot->GetCurve(0);
+  ASSERT_EQ(first.GetPointCount(), 1);
+  EXPECT_NEAR(first.GetYDataSet()->GetDouble(0), 33.980, 0.001);
+  ASSERT_TRUE(first.GetDataSet(ECurveSlot::YError));
+  EXPECT_NEAR(first.GetDataSet(ECurveSlot::YError)->GetDouble(0), 3.9576, 0.0001);
+
+  EXPECT_THAT(test::PageRows(model, "Heat of Adsorption"),
+              IsSupersetOf({"cold.SMP $ 300.000 2.0000 to 3.0000 cm³/g STP 1.0000 to 2.5000 cm³/g STP "
+                            "0.5000 to 1.0000 cm³/g STP",
+                            "hot.SMP $ 340.000 2.0000 to 3.0000 cm³/g STP No points No points"}));
+  const auto* samples =
+      dynamic_cast<const CReportTableData*>(model.FindPage(L"Heat of Adsorption")->GetItems()[1].get());
+  ASSERT_TRUE(samples);
+  QStringList headings;
+  for (const STableColumnInfo* column : samples->GetVisibleColumns()) headings << column->title.ToQString();
+  EXPECT_THAT(headings.mid(3), ElementsAre("First analysis covers", "Repeat analysis covers", "Difference covers"));
 }
 
 TEST_F(Heat, SaysWhyThereIsNone) {

@@ -5,6 +5,7 @@
 #include "report_model/report_std_table.h"
 #include "report_views/graph/axis_scale.h"
 #include "report_views/layout/column_widths.h"
+#include "report_views/layout/typeface.h"
 #include "report_views/sample_report.h"
 
 namespace {
@@ -71,6 +72,19 @@ TEST(ColumnWidths, GiveUpEmptySpaceBeforeWrappingAndNeverGoBelowTheLeast) {
   EXPECT_THAT(ShareColumnWidths({{100, 20, 40}, {100, 20, 150}}, 200), ElementsAre(50, 150));
   EXPECT_THAT(ShareColumnWidths({{100, 20, 40}, {100, 20, 900}}, 200), ElementsAre(40, 160));
   EXPECT_THAT(ShareColumnWidths({{50, 120, 120}, {50, 110, 300}}, 200), ElementsAre(120, 110));
+}
+
+TEST(Typeface, KeepsAUnitInBracketsOnOneLine) {
+  const Typeface face(EReportStyle::TableHeading);
+  const QString heading = QStringLiteral("Quantity Adsorbed (cm³/g STP)");
+  EXPECT_EQ(face.WordWidth(heading), face.Width(u"(cm³/g STP)"));
+  const double width = face.Width(u"Quantity Adsorbed (cm³/g");
+  EXPECT_EQ(face.Wrap(heading, width), QStringList({"Quantity Adsorbed", "(cm³/g STP)"}));
+  // Where it is wider than the line, it breaks as any text does.
+  const double narrow = face.Width(u"(cm³/g");
+  const QStringList lines = face.Wrap(heading, narrow);
+  EXPECT_TRUE(lines.contains("(cm³/g")) << lines.join(u'|').toStdString();
+  for (const QString& line : lines) EXPECT_LE(face.Width(line), narrow + 0.5) << line.toStdString();
 }
 
 TEST(AxisScale, HasRoundEndsAndMendsRangesThatCannotBeShown) {

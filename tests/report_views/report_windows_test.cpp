@@ -90,6 +90,25 @@ TEST_F(GraphWin, PutsManyMarkersWhereTheirPointsAreAlsoWhenMagnified) {
   Screenshot("many", &window);
 }
 
+TEST(GraphErrors, AreDrawnAsBarsThatTheAxisMakesRoomFor) {
+  CReportModel model;
+  CReportGraphData graph;
+  CRSGraphCurveData* curve = AddPoints(model, graph, {1, 5, 9}, {1, 8, 9});
+  CDataSetColumn* errors = model.AddDataSetColumn();
+  for (const double error : {0.0, 3.0, std::nan("")}) errors->AddDouble(error);
+  curve->SetDataSet(ECurveSlot::YError, errors, 0);
+  CReportGraphWin window;
+  window.CreateView(graph, nullptr);
+  window.resize(640, 440);
+  Driver().Show(&window);
+  Driver::Screenshot("error_bars", &window);
+
+  EXPECT_TRUE(window.GetPlotArea().contains(window.ToPixel(5, 11)));
+  for (const double y : {5.5, 10.5}) EXPECT_TRUE(HasColorNear(window, window.ToPixel(5, y), Qt::red)) << y;
+  EXPECT_FALSE(HasColorNear(window, window.ToPixel(1, 2.5), Qt::red));
+  EXPECT_FALSE(HasColorNear(window, window.ToPixel(9, 10.5), Qt::red));
+}
+
 TEST_F(GraphWin, DialogsChangeAxisCurveAndLegend) {
   using namespace graph_dialog;
   CapturedMessages messages;

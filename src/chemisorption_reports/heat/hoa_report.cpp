@@ -22,6 +22,7 @@ constexpr double kInverseTemperatureScale = 1000;
 double Shown(double quantity) { return DVolumeAds(quantity).GetDisplayValue(); }
 
 CStr CoverageText(const PointTable& isotherm) {
+  if (isotherm.IsEmpty()) return text::HeatNoPoints;
   const auto [least, most] = std::ranges::minmax(isotherm, {}, &CKQPoint::y);
   const int decimals = DVolumeAds::Formatter().GetEditFormat().precision;
   return LoadFormat(text::RangeValue) % FixedText(Shown(least.y), decimals) % FixedText(Shown(most.y), decimals) %
@@ -125,16 +126,20 @@ void CHOAReport::AddTablePage(CReportModel& model) const {
   SReportColumn name{.heading = text::HeatSampleHeading, .weight = 3};
   SReportColumn temperature{ColumnHeading({}, text::HeatTemperatureHeading, DBathTemp().GetUnitsLabel()),
                             DBathTemp::Formatter().GetDisplayFormat()};
-  SReportColumn coverage{.heading = text::HeatCoveredHeading, .weight = 2};
   for (size_t i = 0; i < samples_.size(); ++i) {
     file.texts.push_back(settings_.samples[i].file.GetFileName());
     name.texts.push_back(samples_[i].name);
     temperature.numbers.push_back(settings_.samples[i].temperature.GetDisplayValue());
-    coverage.texts.push_back(CoverageText(samples_[i].isotherms.front()));
+  }
+  std::vector<SReportColumn> columns{file, name, temperature};
+  // What each isotherm that the report uses covers.
+  for (size_t branch = 0; branch < branches_.size(); ++branch) {
+    SReportColumn& coverage = columns.emplace_back(
+        SReportColumn{.heading = LoadFormat(text::HeatCoveredHeading) % branches_[branch].name, .weight = 2});
+    for (const Sample& sample : samples_) coverage.texts.push_back(CoverageText(sample.isotherms.at(branch)));
   }
   CReportTypeData* page = AddPage(model, text::HeatReportTitle);
-  CReportDataItemBase* previous =
-      AddTable(text::HeatSamplesTitle, std::array{file, name, temperature, coverage}, page, model, nullptr);
+  CReportDataItemBase* previous = AddTable(text::HeatSamplesTitle, columns, page, model, nullptr);
   for (const Branch& branch : branches_)
     previous = AddTable(LoadFormat(text::HeatTableTitle) % branch.name, HeatColumns(branch), page, model, previous);
 }
@@ -150,6 +155,7 @@ void CHOAReport::AddPlotPages(CReportModel& model) const {
       if (!isostere.HasHeat()) continue;
       isosteres.push_back(IsostereSeries(isostere));
       heat.points.Add({Shown(isostere.quantity), isostere.heat});
+      heat.errors.push_back(isostere.HasError() ? isostere.heatError : NAN);
     }
     if (isosteres.empty()) continue;
     heats.push_back(std::move(heat));

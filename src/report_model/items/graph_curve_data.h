@@ -12,7 +12,7 @@
 enum class ECurveSlot {
   X = 0,
   Y = 1,
-  Third = 2,
+  YError = 2,  ///< Optional: the ± error of each y value, which is drawn as an error bar.
   Fourth = 3,
   SelectionMask = 4,  ///< 1 for each point that an interactive report uses, 0 for the others.
 };

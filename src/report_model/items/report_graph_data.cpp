@@ -69,7 +69,7 @@ CRSGraphCurveData* CReportGraphData::AddCurve(const CStr& name, CDataSetColumn* 
   CRSGraphCurveData* curve = Append(curves_);
   curve->SetXDataSet(x, xAxisId);
   curve->SetYDataSet(y, yAxisId);
-  curve->SetDataSet(ECurveSlot::Third, third, thirdValue);
+  curve->SetDataSet(ECurveSlot::YError, third, thirdValue);
   curve->SetName(name);
   Notify(EReportUpdate::CurveAdded);
   return curve;

@@ -5,11 +5,14 @@
 
 CurvePoints::CurvePoints(const CRSGraphCurveData& curve, bool linearX, bool linearY) {
   const CDataSetColumn* mask = curve.GetDataSet(ECurveSlot::SelectionMask);
+  const CDataSetColumn* error = curve.GetDataSet(ECurveSlot::YError);
   const int count = curve.GetPointCount();
   for (int i = 0; i < count; ++i) {
     const QPointF point(curve.GetXDataSet()->GetDouble(i), curve.GetYDataSet()->GetDouble(i));
     if (!AxisScale::CanShow(point.x(), linearX) || !AxisScale::CanShow(point.y(), linearY)) continue;
     all.push_back(point);
+    if (error)
+      errors.push_back(i < error->GetCount() && std::isfinite(error->GetDouble(i)) ? std::abs(error->GetDouble(i)) : 0);
     if (mask) (mask->GetDouble(i) == 0 ? unselected : selected).push_back(point);
   }
 }

@@ -16,6 +16,8 @@ struct CurvePoints {
   CurvePoints(const CRSGraphCurveData& curve, bool linearX, bool linearY);
 
   Polyline all;
+  /// The ± error of the y value of each of `all`, 0 where it has none; empty unless the curve has errors.
+  std::vector<double> errors;
   /// Both are empty unless the curve has a selection mask.
   Polyline selected;
   Polyline unselected;

@@ -1,6 +1,7 @@
 #include "report_views/graph/graph_plot.h"
 
 #include <QPaintEngine>
+#include <numeric>
 
 #include "platform/user_locale.h"
 #include "report_views/graph/curve_shapes.h"
@@ -199,6 +200,12 @@ class GraphPlot::Plot : public QCustomPlot {
         if (AxisScale::CanShow(point.x(), XAxis().scale.linear)) XAxis().values.Add(point.x());
         if (AxisScale::CanShow(point.y(), y.scale.linear)) y.values.Add(point.y());
       }
+      for (size_t i = 0; i < added.points.errors.size(); ++i) {
+        const double centre = added.points.all[i].y();
+        const double error = added.points.errors[i];
+        for (const double end : {centre - error, centre + error})
+          if (AxisScale::CanShow(end, y.scale.linear)) y.values.Add(end);
+      }
     };
     for (const auto& first : graph.GetCurves()) {
       collect(*first, !first->HasNoData(true));
@@ -295,6 +302,35 @@ class GraphPlot::Plot : public QCustomPlot {
     if (points.selected.empty() && points.unselected.empty()) addMarkers(points.all, look.marker);
     addMarkers(points.unselected, look.unselectedMarker);
     addMarkers(points.selected, look.selectedMarker);
+    AddErrorBars(points, y, MakeLinePen(ToQColor(curve->GetColor()), ELineStyle::Solid), look.marker.size());
+  }
+
+  /// Each point's error as a bar from y - error to y + error, with whiskers, and a gap for the marker.
+  void AddErrorBars(const CurvePoints& points, const Axis& y, const QPen& pen, double markerSize) {
+    constexpr double kWhiskerWidth = 7;
+    if (std::ranges::all_of(points.errors, [](double error) { return error == 0; })) return;
+    // The bars follow the points of a graph, which keeps them in the order of x.
+    std::vector<size_t> order(points.all.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](size_t i) { return points.all[i].x(); });
+    QVector<double> xs;
+    QVector<double> ys;
+    QVector<double> errors;
+    for (const size_t i : order) {
+      xs.append(points.all[i].x());
+      ys.append(points.all[i].y());
+      errors.append(points.errors[i]);
+    }
+    auto* carrier = new QCPGraph(xAxis, y.drawn);  // The plot owns both.
+    carrier->setLineStyle(QCPGraph::lsNone);
+    carrier->setScatterStyle(QCPScatterStyle::ssNone);
+    carrier->setData(xs, ys, true);
+    auto* bars = new QCPErrorBars(xAxis, y.drawn);
+    bars->setDataPlottable(carrier);
+    bars->setData(errors);
+    bars->setPen(pen);
+    bars->setWhiskerWidth(kWhiskerWidth);
+    bars->setSymbolGap(markerSize);
   }
 
   void AddOverlay(const CRSGraphOverlayData* overlay) {

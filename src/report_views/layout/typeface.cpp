@@ -80,8 +80,13 @@ double Typeface::Advance(QChar character) const {
 double Typeface::Widest(QStringView text, bool ofWords) const {
   double widest = 0;
   double width = 0;
+  int brackets = 0;  // A unit in brackets counts as one word, as Wrap keeps it together.
   for (const QChar character : text) {
-    width = character == u'\n' || (ofWords && character == u' ') ? 0 : width + Advance(character);
+    if (character == u'(') ++brackets;
+    if (character == u')' && brackets > 0) --brackets;
+    const bool wordEnds = ofWords && character == u' ' && brackets == 0;
+    width = character == u'\n' || wordEnds ? 0 : width + Advance(character);
+    if (character == u'\n') brackets = 0;
     widest = std::max(widest, width);
   }
   return widest;
@@ -90,8 +95,14 @@ double Typeface::Widest(QStringView text, bool ofWords) const {
 void Typeface::WrapParagraph(QStringView text, double width, QStringList& lines) const {
   qsizetype start = 0;
   qsizetype breakAt = 0;
+  // A unit in brackets, such as "(cm³/g STP)", stays on one line wherever it fits on one.
+  qsizetype keptUntil = -1;
   double used = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == u'(' && i > keptUntil) {
+      const qsizetype close = text.indexOf(u')', i);
+      if (close > i && Width(text.sliced(i, close + 1 - i)) <= width + kTolerance) keptUntil = close;
+    }
     used += Advance(text[i]);
     if (used > width + kTolerance && i > start && text[i] != u' ' && !text[i].isLowSurrogate()) {
       const qsizetype end = breakAt > start ? breakAt : i;
@@ -103,7 +114,7 @@ void Typeface::WrapParagraph(QStringView text, double width, QStringList& lines)
     }
     // A long path breaks between its folders, but a unit such as cm³/g stays whole.
     constexpr qsizetype kLongWord = 12;
-    if (text[i] == u' ' || (text[i] == u'/' && i - breakAt > kLongWord)) breakAt = i + 1;
+    if (i > keptUntil && (text[i] == u' ' || (text[i] == u'/' && i - breakAt > kLongWord))) breakAt = i + 1;
   }
   lines.append(text.sliced(start).toString());
 }

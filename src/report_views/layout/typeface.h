@@ -27,10 +27,11 @@ class Typeface {
   Typeface& Tint(const QColor& color);
   double LineHeight() const { return lineHeight_; }
 
-  /// Of the widest line, and of the widest word.
+  /// Of the widest line, and of the widest word; a unit in brackets, such as "(cm³/g STP)", is one word.
   double Width(QStringView text) const { return Widest(text, false); }
   double WordWidth(QStringView text) const { return Widest(text, true); }
-  /// Breaks at line ends, then between words, and at last inside a word. An empty text is one empty line.
+  /// Breaks at line ends, then between words, and at last inside a word; a unit in brackets stays on one line where it
+  /// fits on one. An empty text is one empty line.
   QStringList Wrap(const QString& text, double width) const;
 
   /// Draws one line, centred in the height of `box`.
