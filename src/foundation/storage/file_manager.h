@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "foundation/file_spec.h"
@@ -52,6 +53,21 @@ class CFileManager final : public Hub {
   const std::map<SubsetType, CFileSpec>& GetRecordedTypes() const { return defaultPaths_; }
   /// False when the current default file does not hold the record's type.
   bool ReadFromDefaultFile(CFileKQI& record);
+  /// For documents that no default file serves: while one lives, what a file lacks is left at its defaults.
+  class DefaultFileSuspension {
+   public:
+    explicit DefaultFileSuspension(CFileManager* manager)
+        : manager_(manager), wasSuspended_(manager && std::exchange(manager->readingDefault_, true)) {}
+    DefaultFileSuspension(const DefaultFileSuspension&) = delete;
+    DefaultFileSuspension& operator=(const DefaultFileSuspension&) = delete;
+    ~DefaultFileSuspension() {
+      if (manager_) manager_->readingDefault_ = wasSuspended_;
+    }
+
+   private:
+    CFileManager* manager_;
+    bool wasSuspended_;
+  };
 
   // The attribute cache. Only a folder that does not exist has none.
 

@@ -9,6 +9,7 @@ class CStr;
 /// What differs between the products that share these files. A document follows the product that created it.
 enum class EFeature : std::uint32_t {
   // Adsorptives and gas-adsorption methods.
+  SealedTubes = 1025,  ///< Sample tubes that older records describe are sealed ones.
   AlternateConditionsForm = 1027,
   DosingModeReported = 1028,
   ManifoldPressureEditableInRun = 1029,

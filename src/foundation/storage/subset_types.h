@@ -42,6 +42,7 @@ inline constexpr SubsetType ChemUserReport = 519;
 
 // Gas adsorption.
 inline constexpr SubsetType GasAdsSample = 300;
+inline constexpr SubsetType GasAdsSampleInfo = 301;
 inline constexpr SubsetType GasAdsConditions = 302;
 inline constexpr SubsetType GasAdsCollectedData = 303;
 inline constexpr SubsetType GasAdsReportOptions = 304;

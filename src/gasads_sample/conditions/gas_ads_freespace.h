@@ -1,0 +1,36 @@
+#pragma once
+
+#include "chemisorption_method/tasks/link_subset_options.h"
+#include "foundation/records/data_container.h"
+#include "units/value_types/adsorption_values.h"
+
+/// How the free space of an analysis is obtained. The measured data keeps the same modes.
+enum class EGasFreeSpaceMode : std::uint16_t {
+  Measured = 0,
+  MeasuredByMethod = 1,
+  Entered = 2,
+  QuasiEquilibrium = 3,
+  FromTube = 4,
+  BlankCorrected = 5,
+  MeasuredAgain = 6,
+  None = 7,
+};
+
+/// The free space of an analysis: measured, entered or computed, with the values entered for it.
+class CGasAdsFreespace final : public CDataContainer, public CLinkSubsetOptions {
+ public:
+  explicit CGasAdsFreespace(CCoordSubset* owner) : CLinkSubsetOptions(owner) { SetDefaults(); }
+
+  bool IsEntered() const { return mode == EGasFreeSpaceMode::Entered; }
+
+  std::uint8_t GetVersion() const override { return 1; }
+  void SetDefaults() override;
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+  EGasFreeSpaceMode mode = EGasFreeSpaceMode::Entered;
+  DFreespaceVolume enteredCold;
+  DFreespaceVolume enteredWarm;
+  /// Lower the bath before the sample is evacuated after the measurement.
+  bool lowerBathAfterMeasurement = false;
+};

@@ -1,0 +1,33 @@
+#include "gasads_sample/conditions/gas_ads_pressure_opt.h"
+
+namespace {
+
+constexpr double kRelativeTolerance = 5.0;
+constexpr double kAbsoluteTolerance = 5.0;
+constexpr double kMaxVolumeIncrement = 50.0;
+
+}  // namespace
+
+const SLowPressureDose* CGasAdsPressureOpt::GetActiveDose() const {
+  if (fixedDose.on) return &fixedDose;
+  return incrementalDose.on ? &incrementalDose : nullptr;
+}
+
+void CGasAdsPressureOpt::SetDefaults() {
+  absoluteToleranceOn = true;
+  relativeTolerance = kRelativeTolerance;
+  absoluteTolerance = kAbsoluteTolerance;
+  maxVolumeIncrement = kMaxVolumeIncrement;
+  incrementalDose = {};
+  fixedDose = {};
+}
+
+bool CGasAdsPressureOpt::ReadData(ByteReader& in) {
+  return in.Read(AsFlag16(absoluteToleranceOn), relativeTolerance, absoluteTolerance, maxVolumeIncrement,
+                 incrementalDose, fixedDose);
+}
+
+bool CGasAdsPressureOpt::WriteData(ByteWriter& out) const {
+  return out.Write(AsFlag16(absoluteToleranceOn), relativeTolerance, absoluteTolerance, maxVolumeIncrement,
+                   incrementalDose, fixedDose);
+}

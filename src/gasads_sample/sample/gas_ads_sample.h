@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "foundation/storage/file_manager.h"
+#include "gasads_sample/conditions/gas_ads_analysis_cond.h"
+#include "gasads_sample/sample/gas_ads_smp_info.h"
+#include "gasads_sample/sample/sample_tube.h"
+#include "samples/sample_base.h"
+
+/// A gas-adsorption sample ("*.SMP", with entry 300): its information, sample tube and analysis conditions with the
+/// analysis adsorptive. It loads itself; check `IsValid`. No default file serves it: what its file lacks starts from
+/// the parts' own defaults.
+class CGasAdsSample : public CSampleBase {
+ public:
+  CGasAdsSample(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  ~CGasAdsSample() override;
+
+  // Parts.
+
+  CGasAdsSmpInfo& GetSampleInformation() override { return information_; }
+  const CGasAdsSmpInfo& GetSampleInfo() const { return information_; }
+  CSampleTube& GetSampleTube() { return tube_; }
+  const CSampleTube& GetSampleTube() const { return tube_; }
+  CGasAdsAnalysisCond& GetAnalysisCond() { return conditions_; }
+  const CGasAdsAnalysisCond& GetAnalysisCond() const { return conditions_; }
+  CAnalysisCondAdsorptiveData& GetAdsorptive() { return conditions_.adsorptive; }
+  const CAnalysisCondAdsorptiveData& GetAdsorptive() const { return conditions_.adsorptive; }
+  CollectedDataBase& GetCollectedData() override { return *collected_; }
+
+  std::uint32_t GetNewSequence(const CFileSpec& pattern, const CFileSpec& templatePath) override;
+
+  /// A sample that now awaits new data drops what it has collected.
+  void OnStatusChanged(CContainer* window, int status) override;
+
+  // Storage.
+
+  SubsetType GetTypeId() const final { return subset_type::GasAdsSample; }
+  /// After a failure the whole document holds its defaults.
+  bool ReadFromFile(CSubsetFile* file) override;
+  [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;
+  void SetDefaults() override;
+
+ private:
+  [[nodiscard]] bool WriteDataParts(CSubsetFile* file) override;
+  void StartAsNewDocument();
+  void SetCreatorAttributes(CSubsetFile& file) const;
+
+  /// Keeps the parts from the default file while they load in their constructors; ends with the constructor.
+  std::optional<CFileManager::DefaultFileSuspension> loading_{std::in_place, GetFileManager()};
+  CGasAdsSmpInfo information_{this};
+  CSampleTube tube_{this};
+  CGasAdsAnalysisCond conditions_{this};
+  std::unique_ptr<CollectedDataBase> collected_;
+};
+
+/// Lets gas-adsorption samples and the files of their conditions be opened by type and by path.
+void RegisterGasAdsSubsetCreators();
