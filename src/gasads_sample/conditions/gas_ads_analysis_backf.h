@@ -15,6 +15,8 @@ class CGasAdsAnalysisBackf final : public CDataContainer, public CLinkSubsetOpti
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
 
   CStr gasName;
   bool backfillAtStart = false;  ///< Before the sample is evacuated for the analysis.

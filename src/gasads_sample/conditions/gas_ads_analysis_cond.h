@@ -45,6 +45,8 @@ class CGasAdsAnalysisCond final : public CCoordSubset {
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
 
   EIsoCollectType isoCollectType = EIsoCollectType::Equilibrated;
   /// Measure the free space after the isotherm, not before it.

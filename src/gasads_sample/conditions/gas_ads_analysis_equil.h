@@ -27,6 +27,8 @@ class CGasAdsAnalysisEquil final : public CDataContainer, public CLinkSubsetOpti
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
 
   /// Whether `interval` applies; otherwise the analyzer waits until the pressure stops changing.
   bool fixedInterval = true;

@@ -3,7 +3,6 @@
 namespace {
 
 constexpr std::uint16_t kEvacuationMinutes = 10;
-constexpr double kUnrestrictedFrom = 5.0;
 
 }  // namespace
 
@@ -16,7 +15,7 @@ void CGasAdsAnalysisPrep::SetDefaults() {
   evacuationRate.SetDefault();
   leakTest = false;
   evacuationMinutes = kEvacuationMinutes;
-  unrestrictedFrom = kUnrestrictedFrom;
+  unrestrictedFrom.SetDefault();
   leakTestDuration.SetDefault();
   degasSteps.SetDefaults();
 }

@@ -16,12 +16,15 @@ class CGasAdsAnalysisPrep final : public CDataContainer, public CLinkSubsetOptio
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
 
   bool fastEvacuation = false;
   DEvacRateMin evacuationRate;
   bool leakTest = false;
   std::uint16_t evacuationMinutes = 0;
-  double unrestrictedFrom = 0;  ///< In mmHg: below it the valve opens fully.
+  /// Below it the valve opens fully.
+  DUnrestrictedFrom unrestrictedFrom;
   DOutgasDuration leakTestDuration;
   CDegasTable degasSteps;
   CPrepBackfillAdsorptiveData backfillGas;

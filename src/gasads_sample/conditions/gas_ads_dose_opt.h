@@ -13,6 +13,8 @@ class CGasAdsDoseOpt final : public CDataContainer, public CLinkSubsetOptions {
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
 
   bool fixedDosing = false;
   /// Per gram of sample.

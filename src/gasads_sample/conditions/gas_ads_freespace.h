@@ -2,6 +2,7 @@
 
 #include "chemisorption_method/tasks/link_subset_options.h"
 #include "foundation/records/data_container.h"
+#include "platform/texts.h"
 #include "units/value_types/adsorption_values.h"
 
 /// How the free space of an analysis is obtained. The measured data keeps the same modes.
@@ -16,6 +17,9 @@ enum class EGasFreeSpaceMode : std::uint16_t {
   None = 7,
 };
 
+/// The name of a mode, for reports and editors.
+TextId FreeSpaceModeText(EGasFreeSpaceMode mode);
+
 /// The free space of an analysis: measured, entered or computed, with the values entered for it.
 class CGasAdsFreespace final : public CDataContainer, public CLinkSubsetOptions {
  public:
@@ -27,6 +31,8 @@ class CGasAdsFreespace final : public CDataContainer, public CLinkSubsetOptions 
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
 
   EGasFreeSpaceMode mode = EGasFreeSpaceMode::Entered;
   DFreespaceVolume enteredCold;

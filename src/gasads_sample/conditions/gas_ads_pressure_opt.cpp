@@ -1,13 +1,5 @@
 #include "gasads_sample/conditions/gas_ads_pressure_opt.h"
 
-namespace {
-
-constexpr double kRelativeTolerance = 5.0;
-constexpr double kAbsoluteTolerance = 5.0;
-constexpr double kMaxVolumeIncrement = 50.0;
-
-}  // namespace
-
 const SLowPressureDose* CGasAdsPressureOpt::GetActiveDose() const {
   if (fixedDose.on) return &fixedDose;
   return incrementalDose.on ? &incrementalDose : nullptr;
@@ -15,9 +7,9 @@ const SLowPressureDose* CGasAdsPressureOpt::GetActiveDose() const {
 
 void CGasAdsPressureOpt::SetDefaults() {
   absoluteToleranceOn = true;
-  relativeTolerance = kRelativeTolerance;
-  absoluteTolerance = kAbsoluteTolerance;
-  maxVolumeIncrement = kMaxVolumeIncrement;
+  relativeTolerance.SetDefault();
+  absoluteTolerance.SetDefault();
+  maxVolumeIncrement.SetDefault();
   incrementalDose = {};
   fixedDose = {};
 }

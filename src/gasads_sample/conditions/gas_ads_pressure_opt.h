@@ -26,12 +26,15 @@ class CGasAdsPressureOpt final : public CDataContainer, public CLinkSubsetOption
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
 
   /// Whether the absolute tolerance applies besides the relative one.
   bool absoluteToleranceOn = true;
-  double relativeTolerance = 0;   ///< In percent of the target.
-  double absoluteTolerance = 0;   ///< In mmHg.
-  double maxVolumeIncrement = 0;  ///< In cm3 STP per gram, between two points.
+  DRelativeTolerance relativeTolerance;  ///< Of the target.
+  DPressureTolerance absoluteTolerance;
+  /// Between two points, per gram.
+  DMaxVolumeIncrement maxVolumeIncrement;
   /// Doses of a fixed amount until the first target is passed.
   SLowPressureDose incrementalDose;
   /// One dose of a fixed amount, then the targets.

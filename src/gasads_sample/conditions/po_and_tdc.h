@@ -40,6 +40,8 @@ class PoAndTDC final : public CDataContainer, public CLinkSubsetOptions {
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
 
   std::uint16_t poMode = PoEntered;
   DPoPress enteredPo;

@@ -34,6 +34,10 @@ class CGasAdsSample : public CSampleBase {
   /// A sample that now awaits new data drops what it has collected.
   void OnStatusChanged(CContainer* window, int status) override;
 
+  /// The information, the tube and the conditions, each with its section.
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
+
   // Storage.
 
   SubsetType GetTypeId() const final { return subset_type::GasAdsSample; }

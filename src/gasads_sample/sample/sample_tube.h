@@ -65,6 +65,8 @@ class CSampleTube final : public CCoordSubset {
   void SetDefaults() override { data_.SetDefaults(); }
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override { return out.Write(data_); }
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
 
  private:
   CSampleTubeData data_;

@@ -22,6 +22,10 @@ DOUBLE_VALUE(DDoseIncrement,          0,      999,    1,      Fixed(8, 4),  Fixe
 UINT16_VALUE(UIEquilibrationInterval, 1,      10000,  5,      Fixed(5, 0),  Fixed(5, 0), Time_Seconds_T);
 DOUBLE_VALUE(DHighPressureEquilDelay, 1,      10000,  600,    Fixed(5, 0),  Fixed(0, 0), Time_Seconds_T);
 DOUBLE_VALUE(DOutgasDuration,         60,     99999,  180,    Fixed(5, 0),  Fixed(5, 0), Time_Seconds_T);
+DOUBLE_VALUE(DRelativeTolerance,      0,      100,    5,      Fixed(5, 1),  Fixed(0, 1), Percentage_T);
+DOUBLE_VALUE(DPressureTolerance,      0,      100,    5,      Fixed(7, 3),  Fixed(0, 3), GasPressure_T);
+DOUBLE_VALUE(DMaxVolumeIncrement,     0,      9999,   50,     Fixed(8, 2),  Fixed(0, 2), GasAmountAdsorbed_T);
+DOUBLE_VALUE(DUnrestrictedFrom,       0,      1000,   5,      Fixed(7, 2),  Fixed(0, 2), GasPressure_T);
 DOUBLE_VALUE(DPoMeasurementInterval,  1,      30000,  120,    Fixed(5, 0),  Fixed(5, 0), Time_Minutes_T);
 
 DOUBLE_VALUE(DAdsorbateMolWeight,     2,      1000,   28.01,  Fixed(7, 2),  Fixed(0, 2));

@@ -1,0 +1,48 @@
+// The sections that a gas-adsorption sample and its tube add to reports and exports.
+
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/export_opts.h"
+#include "report_model/report_options_table.h"
+#include "texts/gasads_conditions.h"
+
+CStr CSampleTubeData::GetExportText() const {
+  CStr text;
+  const auto line = [&text](TextId label, const CStr& value) { text += CStr(label) + L"\t" + value + L"\n"; };
+  line(text::TubeFreeSpaceLabel,
+       CStr(freeSpaceType == EFreeSpaceType::Stored ? text::TubeStored : text::TubeFromVolumes));
+  line(text::WarmVolumeLabel, warmVolume.GetValueText());
+  line(text::ColdVolumeLabel, coldVolume.GetValueText());
+  line(text::WarmRodLabel, warmRodVolume.GetValueText());
+  line(text::ColdRodLabel, coldRodVolume.GetValueText());
+  line(text::TubeWarmFreeSpaceLabel, warmFreeSpace.GetValueText());
+  line(text::TubeColdFreeSpaceLabel, coldFreeSpace.GetValueText());
+  line(text::NonIdealityLabel, nonIdeality.GetValueText());
+  return text;
+}
+
+CReportDataItemBase* CSampleTube::AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                              CReportDataItemBase* previous) {
+  CReportOptionsTable table(options.headings, page, previous, CStr(text::SampleTubeTitle), kReportLeft, kReportRight,
+                            model);
+  const CSampleTubeData& data = data_;
+  const bool stored = data.GetFreeSpaceType() == CSampleTubeData::EFreeSpaceType::Stored;
+  table.AddValueRow(text::TubeFreeSpaceLabel, stored ? text::TubeStored : text::TubeFromVolumes);
+  if (stored) {
+    AddLabelledValueById(table, text::TubeWarmFreeSpaceLabel, data.warmFreeSpace);
+    AddLabelledValueById(table, text::TubeColdFreeSpaceLabel, data.coldFreeSpace);
+    AddLabelledValueById(table, text::NonIdealityLabel, data.nonIdeality);
+  } else {
+    AddLabelledValueById(table, text::WarmVolumeLabel, data.warmVolume);
+    AddLabelledValueById(table, text::ColdVolumeLabel, data.coldVolume);
+    AddLabelledValueById(table, text::WarmRodLabel, data.warmRodVolume);
+    AddLabelledValueById(table, text::ColdRodLabel, data.coldRodVolume);
+  }
+  return table.GetItem();
+}
+
+CReportDataItemBase* CGasAdsSample::AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                                CReportDataItemBase* previous) {
+  previous = information_.AddToReport(page, model, options, previous);
+  previous = tube_.AddToReport(page, model, options, previous);
+  return conditions_.AddToReport(page, model, options, previous);
+}
