@@ -37,22 +37,23 @@ TEST_F(ManualControl, AValveObeysOnlyWhileItIsOnAndChangesWithTheNextStatus) {
   EXPECT_EQ(hands.Text(GasName, 2), "NH3");
 
   const CMCCtrlValve& valve = hands.Valve(L"7");
+  EXPECT_FALSE(valve.IsOpen()) << "an idle analyzer keeps its valves closed";
   hands.DoubleClick(valve);
-  EXPECT_TRUE(valve.IsOpen());
-  NextStatus();
   EXPECT_FALSE(valve.IsOpen());
+  NextStatus();
+  EXPECT_TRUE(valve.IsOpen());
   hands.Key(Qt::Key_Space);
   NextStatus();
-  EXPECT_EQ(hands.MenuByKeyboard("Close"), QStringList({"Close", "Pulse"}));
+  EXPECT_EQ(hands.MenuByKeyboard("Open"), QStringList({"Open", "Pulse"}));
   NextStatus();
-  EXPECT_FALSE(valve.IsOpen());
+  EXPECT_TRUE(valve.IsOpen());
 
   ToggleManualControl();
   hands.DoubleClick(valve);
   hands.Key(Qt::Key_Space);
-  EXPECT_EQ(hands.Menu(valve, "Open"), QStringList());
+  EXPECT_EQ(hands.Menu(valve, "Close"), QStringList());
   NextStatus();
-  EXPECT_FALSE(valve.IsOpen());
+  EXPECT_TRUE(valve.IsOpen());
 }
 
 TEST_F(ManualControl, AnElevatorMovesForFivePollsAndStopsOnADoubleClick) {
@@ -108,14 +109,14 @@ TEST_F(ManualControl, ServiceModeRevealsTheFurtherValves) {
 
 TEST_F(ManualControl, AChangeOfUnitReformatsTheReadoutsAtOnce) {
   const SchematicHands hands(View());
-  EXPECT_EQ(hands.Text(PortPressure, 0), "760.90 mmHg");
+  EXPECT_EQ(hands.Text(PortPressure, 0), "760.00 mmHg");
   Menu({"Options", "Units"});
   Press("Celsius");
   Press("kPa");
   Press("OK");
   EXPECT_EQ(hands.Text(ManifoldTemperature, 0), "25.43 °C");
   EXPECT_EQ(hands.Text(FurnaceRate, 2), "1.5 °C/min");
-  EXPECT_THAT(hands.Text(PortPressure, 0).toStdString(), testing::MatchesRegex("101.4[45][0-9]* kPa"));
+  EXPECT_THAT(hands.Text(PortPressure, 0).toStdString(), testing::MatchesRegex("101.32[0-9]* kPa"));
 }
 
 }  // namespace

@@ -27,9 +27,10 @@ TEST_F(Journey, AllReadingsFollowTheAnalyzerAndTheUnits) {
   Menu({"Unit 1", "Show All Readings"});
   const Hands readings = In(FindView(kReadingsForm));
   const std::pair<int, const char*> demoReadings[] = {
-      {2608, "760.90"}, {2611, "0.0012"}, {2612, "0.8230"}, {2614, "12"},     {2615, "2"},
-      {2617, "25.4"},   {2618, "36.5"},   {2505, "765.90"}, {2511, "767.22"}, {2522, "0.0012"},
-      {2538, "53.5"},   {2549, "47.0"},   {2555, "48.1"},   {2567, "34.3"},   {2573, "35.4"},
+      // The manifold is evacuated, the ports are backfilled, and a 10 mmHg transducer reads no more than 10.
+      {2608, "0.00"}, {2611, "0.0012"}, {2612, "0.0012"}, {2614, "1"},      {2615, "1"},
+      {2617, "25.4"}, {2618, "36.5"},   {2505, "758.50"}, {2511, "758.50"}, {2522, "10.0000"},
+      {2538, "53.5"}, {2549, "47.0"},   {2555, "48.1"},   {2567, "34.3"},   {2573, "35.4"},
   };
   for (const auto& [control, text] : demoReadings) EXPECT_EQ(readings.Text(control), text) << control;
 

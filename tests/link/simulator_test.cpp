@@ -161,15 +161,15 @@ TEST_F(Demo, KeepsAndChangesItsCalibration) {
 }
 
 TEST_F(Demo, ObeysManualCommands) {
+  EXPECT_EQ(std::ranges::count(PollManual().valveOpen, true), 0) << "all closed at first";
   SManualStatusRecord state = Command([](CScrScript5917& s) {
-    s.AddValveLists({.close = {0, 44}});
+    s.AddValveLists({.open = {0, 18, 44}, .close = {44}});
     s.AddCommand2({.port = 2, .targetTemperature = 400, .heatingRate = 10});
     s.AddSetpoint(1, 25);
     s.AddCommand0({.mode = 0, .target = 500, .apply = true});
     s.AddElevator(3, EElevatorMove::Lower);
   });
-  EXPECT_FLOAT_EQ(state.highRangePressure.value[5], 765.9F);
-  EXPECT_EQ(std::ranges::count(state.valveOpen, false), 2);
+  EXPECT_EQ(std::ranges::count(state.valveOpen, true), 2);
   EXPECT_EQ(state.furnaceTarget[2], 400);
   EXPECT_EQ(state.flow[1], 24.5);
   EXPECT_EQ(std::tuple(state.servoRunning, state.servoMode, state.servoTarget), std::tuple(true, 0, 500));
@@ -187,6 +187,58 @@ TEST_F(Demo, ObeysManualCommands) {
   });
   EXPECT_EQ(std::tuple(state.servoRunning, state.servoMode, state.servoTarget), std::tuple(false, 1, 0));
   EXPECT_EQ(state.elevatorPosition[3], EElevatorPosition::Between);
+}
+
+// The manifold of 19.07 cm³ starts evacuated to 0.0012 mmHg, the ports of 8 cm³ backfilled to 760 - 0.3 i mmHg, the gas
+// line of 5 cm³ and the flow line of 4 cm³ at the inlets' 800 mmHg. Each poll a pumped volume keeps 0.15 of its gas,
+// and a filled one goes 0.6 of the way to its source.
+TEST_F(Demo, ItsPressuresFollowItsValvesAndEachTransducerStaysInItsRange) {
+  const auto valves = [&](CValveList open, CValveList close) {
+    Command([&](CScrScript5917& s) { s.AddValveLists({.open = open, .close = close}); });
+  };
+  const auto after = [&](int polls) {
+    for (int poll = 1; poll < polls; ++poll) PollManual();
+    return PollManual();
+  };
+  const auto inRange = [](const SManualStatusRecord& state) {
+    for (std::uint32_t position = 0; position < kSensorPositions; ++position) {
+      if (state.lowRangePressure.value[position] > 10 || state.highRangePressure.value[position] > 1000) return false;
+    }
+    return true;
+  };
+  SManualStatusRecord state = PollManual();
+  EXPECT_TRUE(inRange(state));
+  EXPECT_FLOAT_EQ(state.highRangePressure.value[1], 759.7F);
+  EXPECT_FLOAT_EQ(state.lowRangePressure.value[1], 10);
+  EXPECT_FLOAT_EQ(state.lowRangePressure.value[kManifoldPosition], 0.0012F);
+  EXPECT_FLOAT_EQ(state.vacuumLevel, 1.2F);
+
+  // Port 1 shares its gas with the manifold, and both are pumped down.
+  valves({0}, {});
+  state = after(1);
+  EXPECT_NEAR(state.highRangePressure.value[0], (8 * 760 + 19.07 * 0.0012) / 27.07, 1e-3);
+  EXPECT_EQ(state.highRangePressure.value[0], state.highRangePressure.value[kManifoldPosition]);
+  valves({6}, {});
+  state = after(10);
+  EXPECT_FLOAT_EQ(state.lowRangePressure.value[0], 0.0012F);
+  EXPECT_TRUE(inRange(state));
+
+  // Through valve 8 and the running servo valve, the gas line fills the manifold and port 1 up to the target.
+  valves({7, 23}, {6});
+  Command([](CScrScript5917& s) { s.AddCommand0({.mode = 1, .target = 500, .apply = true}); });
+  state = after(20);
+  EXPECT_NEAR(state.highRangePressure.value[0], 500, 0.01);
+  EXPECT_NEAR(state.highRangePressure.value[6], 500, 0.01);
+  EXPECT_NEAR(state.vacuumLevel, 500'000, 10);
+
+  // Port 2 joins them: the three share their gas.
+  valves({1}, {7});
+  state = after(1);
+  const double shared = (27.07 * 500 + 8 * 759.7) / 35.07;
+  EXPECT_NEAR(state.highRangePressure.value[1], shared, 0.01);
+  EXPECT_NEAR(state.highRangePressure.value[kManifoldPosition], shared, 0.01);
+  EXPECT_FLOAT_EQ(state.highRangePressure.value[2], 759.4F) << "closed off";
+  EXPECT_TRUE(inRange(state));
 }
 
 TEST_F(Demo, RunsAnAnalysisOneStageForEachPollAndSaysWhichWithWhatGas) {

@@ -6,16 +6,11 @@ namespace {
 
 constexpr std::size_t kLargestScript = 64 * 1024;
 constexpr int kPollsPerMovement = 5;
-constexpr float kFlowShortfall = 0.5F;
 
 void SetDemoPort(SManualStatusRecord& state, std::uint32_t port) {
   const auto set = [port](auto& readings, double value) { readings[port] = static_cast<float>(value); };
   const double i = port;
   const bool heated = port == 2 || port == 5;
-  set(state.highRangePressure.value, 760.9 + i);
-  set(state.highRangePressure.second, 760.9 + i + 1.321);
-  set(state.lowRangePressure.value, port == 4 ? 0.001243 : 100);
-  set(state.lowRangePressure.second, 12.43 - i + 1.121);
   set(state.temperature.value, 306.45 + i);
   set(state.temperature.second, 306.45 + i + 1.111);
   set(state.sampleTemperature, 319.15 + i);
@@ -24,27 +19,16 @@ void SetDemoPort(SManualStatusRecord& state, std::uint32_t port) {
   set(state.furnaceTarget, 316.95 + i);
   set(state.furnaceRate, i / 6 + 1.2);
   set(state.furnacePowerPercent, i + 25.6);
-  set(state.flowTarget, 13.5);
   set(state.flowFullScale, 200);
-  set(state.flow, 13);
   state.furnaceMode[port] = heated ? EFurnaceMode::Temperature : EFurnaceMode::Power;
 }
 
-SManualStatusRecord DemoState() {
-  SManualStatusRecord state{.flowGasConstant = 1,
-                            .servoMode = 1,
-                            .servoTarget = 754.12F,
-                            .vacuumLevel = 12.345F,
-                            .secondVacuumLevel = 1.5432F};
+SManualStatusRecord DemoState(const CSimulatedManifold& manifold) {
+  SManualStatusRecord state{.flowGasConstant = 1, .servoMode = 1, .servoTarget = 754.12F};
   for (std::uint32_t port = 0; port < kAnalyzerPorts; ++port) SetDemoPort(state, port);
-  const auto setManifold = [](SSensorReadings& readings, float value, float second) {
-    readings.value[kManifoldPosition] = value;
-    readings.second[kManifoldPosition] = second;
-  };
-  setManifold(state.highRangePressure, 760.9F, 772.455F);
-  setManifold(state.lowRangePressure, 0.0012345F, 0.823F);
-  setManifold(state.temperature, 298.58F, 309.6911F);
-  state.valveOpen.fill(true);
+  state.temperature.value[kManifoldPosition] = 298.58F;
+  state.temperature.second[kManifoldPosition] = 309.6911F;
+  manifold.Show(state);
   return state;
 }
 
@@ -55,12 +39,14 @@ bool IsMoving(EElevatorPosition position) {
 }  // namespace
 
 CSimulateManual::CSimulateManual(CCommDataLink& link, CScrCommTransportSim& scripts)
-    : CCommTransport(link, EChannel::Manual, kLargestScript), scripts_(scripts), state_(DemoState()) {}
+    : CCommTransport(link, EChannel::Manual, kLargestScript), scripts_(scripts), state_(DemoState(manifold_)) {}
 
 void CSimulateManual::OnMessage(MessageId id, ByteSpan data) {
   if (id == manual_message::ReqState && data.empty()) {
     Queue(manual_message::State, wire::Encode(state_));
     MoveElevators();
+    manifold_.Step(state_);
+    manifold_.Show(state_);
   } else if (id == manual_message::Script) {
     scripts_.ExecuteRecords(data);
   }
@@ -103,5 +89,5 @@ void CSimulateManual::Apply(const SElevatorCommand& command) {
 void CSimulateManual::Apply(const SMassFlowCommand& command) {
   if (command.controller >= kAnalyzerPorts) return;
   state_.flowTarget[command.controller] = command.flow;
-  state_.flow[command.controller] = command.flow - kFlowShortfall;
+  manifold_.Show(state_);
 }

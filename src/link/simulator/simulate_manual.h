@@ -3,11 +3,13 @@
 #include "link/layers/comm_transport.h"
 #include "link/records/analyzer_commands.h"
 #include "link/records/manual_status.h"
+#include "link/simulator/simulated_manifold.h"
 
 class CScrCommTransportSim;
 
-/// Answers the manual-control channel, and holds the simulated analyzer's sensors and actuators. Commands for a port
-/// that does not exist are ignored.
+/// Answers the manual-control channel, and holds the simulated analyzer's sensors and actuators. Its valves are closed
+/// at first, and its pressures follow them from one state poll to the next. Commands for a port that does not exist
+/// are ignored.
 class CSimulateManual final : public CCommTransport {
  public:
   CSimulateManual(CCommDataLink& link, CScrCommTransportSim& scripts);
@@ -26,6 +28,7 @@ class CSimulateManual final : public CCommTransport {
   void MoveElevators();
 
   CScrCommTransportSim& scripts_;
+  CSimulatedManifold manifold_;
   SManualStatusRecord state_;
   PerPort<int> elevatorSteps_{};
 };
