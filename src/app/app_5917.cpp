@@ -1,6 +1,7 @@
 #include "app/app_5917.h"
 
 #include "app/analyzer_unit.h"
+#include "app/degas_unit.h"
 #include "app/ordane_lib_main_frame.h"
 #include "chemisorption_method/metals/material.h"
 #include "chemisorption_method/sample/ordane_sample.h"
@@ -8,6 +9,7 @@
 #include "chemisorption_reports/report_catalogue.h"
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
+#include "foundation/profile.h"
 #include "foundation/storage/subset_types.h"
 #include "instrument/startup/inst_init_5917.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
@@ -95,11 +97,8 @@ bool C5917App::RegisterReportCatalogues(CFileSubsystem& files) {
 
 void C5917App::InitFileTypes(CMainFrameBase& frame) {
   RegisterDocumentTypes(frame.GetDocumentTypes());
-  SetStatusTable({{text::StatusAll, 0},
-                  {text::StatusComplete, sample_status::Complete},
-                  {text::StatusAnalyzing, sample_status::Analyzing},
-                  {text::StatusEntered, sample_status::Entered},
-                  {text::StatusNoAnalysis, sample_status::NoAnalysis}});
+  // The degas units decide how samples degas; the count that the settings give holds until the units start.
+  FollowDegasUnitCount(ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, L"Drystages"));
   frame.MainMenu().OnCommand(command::Units, this, [&frame] { ShowUnitSelectionDialog(&frame); });
   RegisterHOACommand(frame);
   tiedUnits_ = std::make_unique<CTieUnits5917>();
@@ -112,11 +111,15 @@ std::unique_ptr<CCoordSubset> C5917App::CreateDefaultSample(CFileManager* manage
   return std::make_unique<COrdaneDefaultSample>(manager, path, mode);
 }
 
-void C5917App::PostStartup() { PostAnalyzerStart(EquipAnalyzer); }
+void C5917App::PostStartup() {
+  PostAnalyzerStart(EquipAnalyzer);
+  StartDegasChain();
+}
 
 void C5917App::CloseProductDocuments() { materials_.reset(); }
 
 void C5917App::ExitInstance() {
   tiedUnits_.reset();
+  EndDegasChain();
   CBaseApp::ExitInstance();
 }

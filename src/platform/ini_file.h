@@ -14,6 +14,8 @@ class IniFile {
   std::optional<std::wstring> Get(std::wstring_view section, std::wstring_view key) const;
   std::vector<std::wstring> Keys(std::wstring_view section) const;
   std::vector<std::wstring> Sections() const;
+  /// False for a file that exists but could not be read.
+  bool IsReadable() const { return readable_; }
 
   /// Line breaks in `value` become blanks.
   void Set(std::wstring_view section, std::wstring_view key, std::wstring_view value);

@@ -35,7 +35,6 @@ class DegasStatusSource : public testing::Test {
 
 TEST_F(DegasStatusSource, ANewSinkHearsTheWholeStateAndUnchangedStatusesNothing) {
   source.SetPendingOutgasRate(0.5f);
-  source.Update(status);
   RecordingSink sink;
   sink.Register(&source);
   const auto heard = sink.Take();
@@ -47,6 +46,8 @@ TEST_F(DegasStatusSource, ANewSinkHearsTheWholeStateAndUnchangedStatusesNothing)
   EXPECT_EQ(heard[14], "change");
   // Every port has its text from the first status on, so an idle port is not announced again.
   EXPECT_FALSE(sink.texts[0].IsEmpty());
+  source.Update(status);
+  EXPECT_EQ(sink.Take(), (std::vector<std::string>{"rate 0.500000", "change"}));
   source.Update(status);
   EXPECT_TRUE(sink.Take().empty());
 }

@@ -58,6 +58,9 @@ void CPortState::SetDefaults() {
 }
 
 bool CPortState::ReadData(ByteReader& in) {
+  // The record is read again whenever another record of the unit's file is saved; a port keeps its sample open.
+  const CFileSpec heldFile = file_;
+  std::shared_ptr<CSampleBase> held = std::move(sample_);
   SetDefaults();
   if (!in.Read(AsFlag32(finishedOk_)) || !file_.Read(in)) return false;
   name_ = in.Str();
@@ -67,7 +70,7 @@ bool CPortState::ReadData(ByteReader& in) {
     SetDefaults();
     return true;
   }
-  if (!file_.IsEmpty()) sample_ = OpenSampleFile(file_, EAccessMode::Run);
+  if (!file_.IsEmpty()) sample_ = held && file_ == heldFile ? std::move(held) : OpenSampleFile(file_, EAccessMode::Run);
   return true;
 }
 

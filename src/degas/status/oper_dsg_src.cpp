@@ -30,7 +30,11 @@ void COperDSGSnk::Refresh() {
 }
 
 COperDSGSrc::COperDSGSrc(const SDSGUnitStatus& first, std::shared_ptr<const CInstConfig529> config)
-    : config_(std::move(config)), status_(first) {}
+    : config_(std::move(config)), status_(first) {
+  // Each port has its text from the start, so that the first update announces only what has changed: announcing an
+  // idle port again would free a port that has just been started.
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) texts_[port] = StepText(first.ports[port]);
+}
 
 COperDSGSrc::~COperDSGSrc() {
   sinks_.ForEach([](COperDSGSnk& sink) { sink.source_ = nullptr; });
@@ -44,7 +48,7 @@ void COperDSGSrc::Update(const SDSGUnitStatus& status) {
     // An empty text means that the port has not been announced yet.
     if (next.step != now.step || next.values != now.values || texts_[port].IsEmpty()) {
       changed.set(FirstPortStatus + port);
-      texts_[port] = config_->FormatUnitMessage(kFirstStepMessage + static_cast<int>(next.step), next.values);
+      texts_[port] = StepText(next);
     }
     if (std::exchange(nameChanged_[port], false)) changed.set(FirstPortName + port);
   }
@@ -56,6 +60,10 @@ void COperDSGSrc::Update(const SDSGUnitStatus& status) {
   for (int item = 0; item < ItemCount; ++item) {
     if (changed.test(item)) sinks_.ForEach([this, item](COperDSGSnk& sink) { Deliver(sink, item); });
   }
+}
+
+CStr COperDSGSrc::StepText(const SDSGPortStatus& port) const {
+  return config_->FormatUnitMessage(kFirstStepMessage + static_cast<int>(port.step), port.values);
 }
 
 void COperDSGSrc::AddSink(COperDSGSnk& sink) {

@@ -59,6 +59,7 @@ class COperDSGSrc final : public CDSGStatusListener {
 
  private:
   void Deliver(COperDSGSnk& sink, int item) const;
+  CStr StepText(const SDSGPortStatus& port) const;
 
   std::shared_ptr<const CInstConfig529> config_;
   SDSGUnitStatus status_;

@@ -1,13 +1,21 @@
 #include "degas/unit/degas_event_texts.h"
 
 #include "eventlog_security/log/expansion.h"
+#include "platform/process_state.h"
 #include "texts/degas_unit.h"
 #include "units/value_types/degas_values.h"
 #include "units/value_types/instrument_values.h"
 #include "units/value_types/value_converters.h"
 
+namespace {
+
+bool registered = false;
+// The expansion's tables return to their start with the rest of the process state, and so must this.
+const bool kResets = RegisterStateReset([] { registered = false; });
+
+}  // namespace
+
 void RegisterDegasEventTexts() {
-  static bool registered = false;
   if (std::exchange(registered, true)) return;
 
   CFmtNum::AddTextRange(2000, 2021, text::DegasStepIdle);

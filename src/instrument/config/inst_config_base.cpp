@@ -80,8 +80,8 @@ CStr CInstConfigBase::GetDisplayText() const {
   return LoadFormat(text::UnitDisplayText) % (unitNumber_ == kServiceUnit ? 0 : unitNumber_) % unitId_;
 }
 
-bool CInstConfigBase::HasUsableUnitId() const {
-  return unitId_.Find(L'/') < 0 && unitId_.Find(L'\\') < 0 && unitId_.Find(L"..") < 0;
+bool CInstConfigBase::IsUsableUnitId(const CStr& id) {
+  return id.Find(L'/') < 0 && id.Find(L'\\') < 0 && id.Find(L"..") < 0;
 }
 
 bool CInstConfigBase::IsDemo() const { return unitId_.Left(4).EqualsNoCase(L"DEMO"); }

@@ -41,7 +41,9 @@ class CInstConfigBase : public ActivityUnit, public EventLogUnit {
   /// The serial number.
   CStr GetUnitId() const override { return unitId_; }
   /// False when the settings hold a serial number that would lead out of the unit's folder. Such a unit has no files.
-  bool HasUsableUnitId() const;
+  bool HasUsableUnitId() const { return IsUsableUnitId(unitId_); }
+  /// Whether a serial number can name the files of a unit: it has no "/", "\\" and "..".
+  static bool IsUsableUnitId(const CStr& id);
   bool IsDemo() const;
   const CStr& GetPortText() const { return portText_; }
   QRgb GetBackColor() const { return backColor_; }

@@ -13,6 +13,8 @@ namespace {
 constexpr std::uint32_t kHostMask = 0xFF;
 constexpr std::uint32_t kFirstHost = 2;
 constexpr std::uint32_t kLastHost = 253;
+/// Another program's degas units are read as far as this program starts its own.
+constexpr int kDegasUnitSections = 4;
 
 bool IsUnder(const CStr& key, const CStr& parent) { return key.Left(parent.GetLength()).EqualsNoCase(parent); }
 
@@ -23,7 +25,7 @@ std::vector<CStr> AddressesIn(const CFileSpec& settings) {
     const CInitStartupType& kind = CInitStartupType::GetKind(id);
     const int count = id == EUnitKind::Analyzer
                           ? ReadProfileValueAt(settings, EProfileSection::Private, kind.GetCountKey())
-                          : kind.GetConfiguredUnits();
+                          : kDegasUnitSections;
     for (int unit = 1; unit <= std::min(count, CInitStartupType::kSlotCount); ++unit)
       addresses.push_back(ReadProfileString(settings, kind.GetSectionName(unit), L"TCPAddr"));
   }
@@ -34,6 +36,7 @@ std::vector<CStr> AddressesIn(const CFileSpec& settings) {
 
 CInstalledAppSettings::CInstalledAppSettings() : files_{GetSettingsFile()} {
   const IniFile registry(GetRegistryFile().GetPath());
+  registryReadable_ = registry.IsReadable();
   for (const CStr key : registry.Sections()) {
     if (IsUnder(key, L"SOFTWARE\\Classes\\Tarvex\\")) {
       if (const auto program = registry.Get(key, L"path")) Add(CFileSpec(*program));

@@ -11,6 +11,11 @@ class CInstalledAppSettings {
   /// Finds this program's settings, and those that the registry file names.
   CInstalledAppSettings();
 
+  /// False when the registry file exists but could not be read; the other programs are then unknown.
+  bool IsRegistryReadable() const { return registryReadable_; }
+  /// This program's settings first.
+  const std::vector<CFileSpec>& GetFiles() const { return files_; }
+
   /// The lowest unused address, from host 2 to 253, in the network of `reference`; empty when there is none.
   CStr FindFreeAddress(const CStr& reference) const;
 
@@ -22,4 +27,5 @@ class CInstalledAppSettings {
   void Add(const CFileSpec& program);
 
   std::vector<CFileSpec> files_;
+  bool registryReadable_ = true;
 };

@@ -1,0 +1,64 @@
+#include "app/degas_unit.h"
+
+#include "degas/system/drystage_chain.h"
+#include "degas/system/instrument_system_529.h"
+#include "degas/ui/degas_windows.h"
+#include "foundation/storage/product_features.h"
+#include "samples/sample_status.h"
+#include "texts/file_selector.h"
+#include "ui_framework/files/file_status.h"
+
+namespace {
+
+constexpr wchar_t kProduct[] = L"5917";
+
+/// The product as it ships: without degas units it degasses in one step on the analyzer.
+ProductFeatures& ShippedFeatures() {
+  static ProductFeatures features = FindProductFeatures(kProduct);
+  return features;
+}
+
+}  // namespace
+
+void EquipDegasUnit(CInstrumentSystem529& unit) {
+  AddDegasStatusWindow(unit);
+  AddDegasDiagnosticsWindow(unit);
+  AddDegasWizards(unit);
+}
+
+void FollowDegasUnitCount(int count) {
+  std::vector<SFileStatusEntry> statuses{{text::StatusAll, 0},
+                                         {text::StatusComplete, sample_status::Complete},
+                                         {text::StatusAnalyzing, sample_status::Analyzing},
+                                         {text::StatusEntered, sample_status::Entered},
+                                         {text::StatusNoAnalysis, sample_status::NoAnalysis}};
+  const ProductFeatures shipped = ShippedFeatures();
+  if (!shipped) return SetStatusTable(std::move(statuses));
+  if (count <= 0) {
+    RegisterProductFeatures(kProduct, shipped);
+  } else {
+    statuses.push_back({text::StatusDegassing, sample_status::Degassing});
+    statuses.push_back({text::StatusDegassed, sample_status::Degassed});
+    // Conditions in steps, for a unit and its port, which the samples keep and report.
+    auto withUnits = std::make_shared<CProductFeatureSet>(*shipped);
+    withUnits->Set(EFeature::DegasSteps, true);
+    withUnits->Set(EFeature::DegasVacuumSetPoint, false);
+    withUnits->Set(EFeature::DegasConditionsInSample, true);
+    RegisterProductFeatures(kProduct, withUnits);
+  }
+  SelectProductFeatures(kProduct);
+  SetStatusTable(std::move(statuses));
+}
+
+void StartDegasChain() {
+  CDrystageChain::InitDrystageChain({
+      .makeSystem =
+          [](std::shared_ptr<CInstInit529> initialiser, std::shared_ptr<CInstConfig529> config) {
+            return std::make_unique<CInstrumentSystem529>(std::move(initialiser), std::move(config), EquipDegasUnit);
+          },
+      .startUnit = {},
+      .onCountChanged = FollowDegasUnitCount,
+  });
+}
+
+void EndDegasChain() { CDrystageChain::DestroyChain(); }

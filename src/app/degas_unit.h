@@ -1,0 +1,14 @@
+#pragma once
+
+class CInstrumentSystem529;
+
+/// Gives a degas unit that has just answered its windows and wizards. Further activities of a degas unit join here.
+void EquipDegasUnit(CInstrumentSystem529& unit);
+
+/// Has the product follow the number of configured degas units: while there is one, samples keep degas conditions
+/// in steps for a unit and its port, and the file lists know the states of a degas.
+void FollowDegasUnitCount(int count);
+
+/// Has the configured degas units start, and gives the Degas menu.
+void StartDegasChain();
+void EndDegasChain();

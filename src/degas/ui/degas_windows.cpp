@@ -1,0 +1,72 @@
+#include "degas/ui/degas_windows.h"
+
+#include "degas/startup/inst_init_529.h"
+#include "degas/status/diag_data_dsg.h"
+#include "degas/system/degas_system_529.h"
+#include "degas/system/instrument_system_529.h"
+#include "degas/ui/diag_view_dsg.h"
+#include "degas/ui/dsg_status_view.h"
+#include "degas/ui/evac_backfill_wizard.h"
+#include "degas/ui/wiz_forms.h"
+#include "degas/ui/wiz_type_degas.h"
+#include "degas/ui/wiz_type_quick_start.h"
+#include "degas/unit/instrument_dsg.h"
+#include "ui_framework/menus/menu_template.h"
+
+namespace {
+
+constexpr SActivityDescriptor kDegasStatusWindow{
+    unit_command::StatusWindow,  true, L"DSGStatusWindow", text::DegasPortsWindowTitle, icon::Status,
+    text::DegasPortsWindowShortTitle};
+constexpr SActivityDescriptor kDiagnosticsWindow{
+    degas_command::Diagnostics, false, L"DSGDiagViewWindow", text::DiagnosticsWindowTitle, icon::Instrument,
+    text::DiagnosticsWindowShortTitle};
+
+/// The menu of degas unit `index` + 1, in the Degas menu.
+std::vector<menu::Entry> DegasUnitMenu(int index) {
+  const auto item = [index](CommandId offset, const wchar_t* caption) {
+    return menu::Item(CInstConfig529::kFirstUnitBase + index * unit_command::kPerUnit + offset, caption);
+  };
+  return {
+      item(degas_command::Degas, L"&Degas..."),
+      item(degas_command::Evacuate, L"&Evacuate..."),
+      item(degas_command::Backfill, L"&Backfill..."),
+      item(degas_command::QuickStart, L"&Quick Start Conditions..."),
+      menu::Separator(),
+      item(unit_command::StatusWindow, L"Show &Status"),
+      item(degas_command::Diagnostics, L"Show Dia&gnostics"),
+      item(unit_command::LogWindow, L"Show Unit &Log"),
+      menu::Separator(),
+      item(unit_command::Configure, L"&Unit Configuration..."),
+  };
+}
+
+const menu::Template kDegasMenu1{kDegasMenuBase, DegasUnitMenu(0)};
+const menu::Template kDegasMenu2{kDegasMenuBase + 1, DegasUnitMenu(1)};
+const menu::Template kDegasMenu3{kDegasMenuBase + 2, DegasUnitMenu(2)};
+const menu::Template kDegasMenu4{kDegasMenuBase + 3, DegasUnitMenu(3)};
+
+}  // namespace
+
+void AddDegasStatusWindow(CInstrumentSystem529& unit) {
+  SSimpleViews views;
+  views.main = [&unit](CKQViewFrame& frame) {
+    return new CDSGStatusView(&frame, unit.GetInstrument(), *unit.GetStatusSource());
+  };
+  unit.AddWindow(kDegasStatusWindow, views);
+}
+
+void AddDegasDiagnosticsWindow(CInstrumentSystem529& unit) {
+  SSimpleViews views;
+  views.main = [&unit](CKQViewFrame& frame) { return new CDiagViewDSG(&frame, unit.GetDiagnostics()); };
+  unit.AddWindow(kDiagnosticsWindow, views);
+}
+
+void AddDegasWizards(CInstrumentSystem529& unit) {
+  CDegasSystem529& system = *unit.GetRunControl();
+  const auto config = unit.GetConfig();
+  unit.AddController<CWizConfMon>(config, std::make_unique<CWizTypeDegas>(config, system));
+  unit.AddController<CWizConfMon>(config, std::make_unique<CWizTypeQuickStart>(config, system));
+  unit.AddController<CWizConfMon>(config, std::make_unique<CWizTypeEvacBackfill529>(config, system, true));
+  unit.AddController<CWizConfMon>(config, std::make_unique<CWizTypeEvacBackfill529>(config, system, false));
+}

@@ -1,0 +1,116 @@
+#include "chemisorption_method/sample/ordane_sample.h"
+#include "degas/status/oper_dsg_src.h"
+#include "degas/system/degas_system_529.h"
+#include "degas/system/drystage_chain.h"
+#include "degas/system/instrument_system_529.h"
+#include "degas/ui/dsg_status_view.h"
+#include "degas/unit/inst_config_529.h"
+#include "eventlog_security/log/inst_log.h"
+#include "foundation/profile.h"
+#include "samples/degas/degas_cond.h"
+#include "samples/sample_log.h"
+#include "samples/sample_status.h"
+#include "shell/file_subsystem.h"
+#include "support/journey.h"
+#include "texts/degas_conditions.h"
+#include "texts/degas_units.h"
+
+namespace {
+
+/// Writes down each step that a port goes through.
+struct StepRecorder final : COperDSGSnk {
+  explicit StepRecorder(std::uint32_t watched) : port(watched) {}
+  void OnPortStatus(std::uint32_t reported, EDSGStep step, const CStr&) override {
+    if (reported == port && (steps.empty() || steps.back() != static_cast<int>(step)))
+      steps.push_back(static_cast<int>(step));
+  }
+  std::uint32_t port;
+  std::vector<int> steps;
+};
+
+class DegasJourney : public Journey {
+ protected:
+  static CInstrumentSystem529& Unit() {
+    CInstrumentSystem529* unit = CDrystageChain::GetChain()->GetUnitSystem(0);
+    if (!unit) throw std::runtime_error("The degas unit has not started");
+    return *unit;
+  }
+
+  static CDSGStatusView* StatusView() {
+    QWidget* window = FindWindow("Degas Ports");
+    return window ? FindIn<CDSGStatusView>(window) : nullptr;
+  }
+
+  static std::unique_ptr<COrdaneSample> Open(const CFileSpec& path) {
+    return std::make_unique<COrdaneSample>(&GetFileSubsystem()->GetFileManager(), path, EAccessMode::Read);
+  }
+
+  /// A sample that has not been analyzed, degassed in two steps, whose backfill waits for the operator.
+  static CFileSpec MakeSample(const CStr& name) {
+    const CFileSpec path = test::HomeFile(L"samples/" + name);
+    COrdaneSample sample(&GetFileSubsystem()->GetFileManager(), path, EAccessMode::Edit);
+    CDegasCond& degas = sample.GetDegasConditions();
+    degas.backfill = true;
+    degas.backfillType = SDegasValues::EBackfillType::Wait;
+    CDegasTableEntry second;
+    second.soakTemp.SetValue(300);
+    second.soakTime.SetValue(120);
+    EXPECT_TRUE(degas.steps.InsertAt(second, 1));
+    EXPECT_TRUE(sample.Save());
+    return path;
+  }
+};
+
+TEST_F(DegasJourney, ANewHomeFolderHasASimulatedUnitWithSixIdlePorts) {
+  Start();
+  EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"Drystage 1", L"Serial"), L"DEMO2");
+  EXPECT_EQ(ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, L"Drystages"), 1);
+  ASSERT_NE(FindMenuItem({"Degas", "Unit 1", "Degas..."}), nullptr);
+  const QList<QAction*> items = FindMenuItem({"Degas"})->menu()->actions();
+  ASSERT_EQ(items.size(), 3);
+  EXPECT_EQ(items[1]->text(), CStr(text::AddDegasUnit).ToQString());
+  EXPECT_TRUE(Unit().GetConfig()->GetSstFile().GetPath().Find(L"/Drystage/") > 0);
+
+  CDSGStatusView* status = StatusView();
+  ASSERT_NE(status, nullptr);
+  Advance(1000);
+  for (int port = 0; port < 6; ++port) {
+    EXPECT_EQ(status->GetPortText(port), L"Idle") << port;
+    EXPECT_FALSE(IsEnabled(CDSGStatusView::FirstCancel + port));
+  }
+  Screenshot("degas-status");
+}
+
+TEST_F(DegasJourney, ASampleIsDegassedOnPort2AndWaitsForItsBackfill) {
+  Start();
+  const CFileSpec path = MakeSample(L"tube.SMP");
+  StepRecorder recorder(1);
+  recorder.Register(Unit().GetStatusSource());
+
+  Menu({"Degas", "Unit 1", "Degas..."});
+  const Hands page = In(FindView(7031));
+  OnDialog([&] { ChooseFile(path.GetPath().ToQString()); });
+  page.Press(131);
+  EXPECT_EQ(page.Text(121), path.GetCompactPath(60).ToQString());
+  Screenshot("degas-wizard");
+  Press("Start");
+  Settle();
+
+  // The unit takes a step every 2 s, and waits for the operator before it backfills.
+  ASSERT_TRUE(AdvanceUntil([&] { return !recorder.steps.empty() && recorder.steps.back() == 16; }, 60'000, 500));
+  EXPECT_EQ(Open(path)->GetTypeWord(), sample_status::Degassing);
+  Screenshot("degas-backfill");
+  EXPECT_EQ(Text(CDSGStatusView::FirstCheck + 1), CStr(text::DegasBackfillSection).ToQString());
+  Press(CDSGStatusView::FirstCheck + 1);
+  ASSERT_TRUE(AdvanceUntil([&] { return recorder.steps.back() == 0; }, 20'000, 500));
+  EXPECT_EQ(recorder.steps, (std::vector{0, 7, 20, 10, 11, 12, 13, 14, 13, 14, 15, 16, 17, 1, 0}));
+
+  const auto sample = Open(path);
+  EXPECT_EQ(sample->GetTypeWord(), sample_status::Degassed);
+  ASSERT_EQ(sample->GetSampleLog()->GetEntryCount(), 2);
+  EXPECT_EQ(sample->GetSampleLog()->GetEntry(1).text, CStr(text::PortDegasCompleted));
+  EXPECT_FALSE(Unit().GetConfig()->IsPortActive(1));
+  EXPECT_TRUE(Unit().GetRunControl()->CanStart());
+}
+
+}  // namespace
