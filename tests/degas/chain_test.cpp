@@ -49,7 +49,8 @@ TEST_F(DegasChain, AddsAUnitAtAnAddressThatNoProgramUses) {
   Write(L"private", L"PCIP", L"10.0.0.5");
   // Another program of the maker, which the registry names, has a unit at 10.0.0.2.
   const CFileSpec other = test::HomeFile(L"other/other.INI");
-  test::WriteFile(other, std::string_view("[private]\r\nPCIP=10.0.0.5\r\n[Drystage 1]\r\nSerial=42\r\nTCPAddr=10.0.0.2\r\n"));
+  test::WriteFile(other,
+                  std::string_view("[private]\r\nPCIP=10.0.0.5\r\n[Drystage 1]\r\nSerial=42\r\nTCPAddr=10.0.0.2\r\n"));
   ASSERT_TRUE(WriteProfileString(GetRegistryFile(), L"SOFTWARE\\Tarvex\\Other", L"App", L"other"));
   ASSERT_TRUE(WriteProfileString(GetRegistryFile(), L"SOFTWARE\\Tarvex\\Other", L"Path", other.GetDirectory()));
 

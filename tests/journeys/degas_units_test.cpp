@@ -1,3 +1,5 @@
+#include "texts/degas_units.h"
+
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "degas/status/oper_dsg_src.h"
 #include "degas/system/degas_system_529.h"
@@ -13,7 +15,6 @@
 #include "shell/file_subsystem.h"
 #include "support/journey.h"
 #include "texts/degas_conditions.h"
-#include "texts/degas_units.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ TEST_F(DegasJourney, ANewHomeFolderHasASimulatedUnitWithSixIdlePorts) {
   EXPECT_EQ(items[1]->text(), CStr(text::AddDegasUnit).ToQString());
   EXPECT_TRUE(Unit().GetConfig()->GetSstFile().GetPath().Find(L"/Drystage/") > 0);
 
+  Menu({"Degas", "Unit 1", "Show Status"});
   CDSGStatusView* status = StatusView();
   ASSERT_NE(status, nullptr);
   Advance(1000);
@@ -111,6 +113,71 @@ TEST_F(DegasJourney, ASampleIsDegassedOnPort2AndWaitsForItsBackfill) {
   EXPECT_EQ(sample->GetSampleLog()->GetEntry(1).text, CStr(text::PortDegasCompleted));
   EXPECT_FALSE(Unit().GetConfig()->IsPortActive(1));
   EXPECT_TRUE(Unit().GetRunControl()->CanStart());
+}
+
+TEST_F(DegasJourney, TheStatusWindowHoldsSkipsAndCancelsARun) {
+  Start();
+  const CFileSpec path = MakeSample(L"held.SMP");
+  StepRecorder recorder(0);
+  recorder.Register(Unit().GetStatusSource());
+  SDegasRunRequest request;
+  request.conditions[0] = CreateDegasCond(path, EAccessMode::Read);
+  Unit().GetRunControl()->StartDegasRun(request);
+  ASSERT_TRUE(AdvanceUntil([&] { return recorder.steps.back() == 13; }, 30'000, 500));
+
+  // A check holds the port, which counts up until it goes on.
+  Press(CDSGStatusView::FirstCheck);
+  ASSERT_TRUE(AdvanceUntil([&] { return recorder.steps.back() == 19; }, 5'000, 500));
+  const CStr held = StatusView()->GetPortText(0);
+  Advance(2000);
+  EXPECT_NE(StatusView()->GetPortText(0), held);
+  EXPECT_EQ(Text(CDSGStatusView::FirstCheck), CStr(text::GoOnAfterCheck).ToQString());
+  EXPECT_FALSE(IsEnabled(CDSGStatusView::FirstCancel));
+  Press(CDSGStatusView::FirstCheck);
+  ASSERT_TRUE(AdvanceUntil([&] { return recorder.steps.back() != 19; }, 5'000, 500));
+
+  OnMessage(text::AskSkipStep, "No");
+  Press(CDSGStatusView::FirstSkip);
+  OnMessage(text::AskCancelPortRun, "Yes");
+  Press(CDSGStatusView::FirstCancel);
+  ASSERT_TRUE(AdvanceUntil([&] { return recorder.steps.back() == 0; }, 10'000, 500));
+  EXPECT_EQ(recorder.steps[recorder.steps.size() - 2], 2);
+
+  const auto sample = Open(path);
+  EXPECT_EQ(sample->GetTypeWord(), sample_status::Degassed);
+  EXPECT_EQ(sample->GetSampleLog()->GetEntry(sample->GetSampleLog()->GetEntryCount() - 1).text,
+            CStr(text::PortDegasNotCompleted));
+  EXPECT_FALSE(Unit().GetConfig()->IsPortActive(0));
+}
+
+TEST_F(DegasJourney, EvacuatesAndBackfillsTheTickedPorts) {
+  Start();
+  StepRecorder first(0);
+  StepRecorder fourth(3);
+  first.Register(Unit().GetStatusSource());
+  fourth.Register(Unit().GetStatusSource());
+
+  Menu({"Degas", "Unit 1", "Evacuate..."});
+  {
+    const Hands page = In(FindView(7033));
+    EXPECT_FALSE(page.IsVisible(230));
+    page.SetChecked(160, true);
+    page.SetChecked(163, true);
+    Screenshot("degas-evacuate");
+  }
+  Press("Start");
+  ASSERT_TRUE(AdvanceUntil([&] { return first.steps.back() == 0 && first.steps.size() > 1; }, 20'000, 500));
+  EXPECT_EQ(first.steps, (std::vector{0, 7, 10, 11, 1, 0}));
+  EXPECT_EQ(fourth.steps, first.steps);
+  EXPECT_FALSE(Unit().GetConfig()->IsPortActive(0));
+
+  Menu({"Degas", "Unit 1", "Backfill..."});
+  In(FindView(7034)).SetChecked(160, true);
+  Screenshot("degas-backfill");
+  Press("Start");
+  ASSERT_TRUE(AdvanceUntil([&] { return first.steps.size() > 6 && first.steps.back() == 0; }, 20'000, 500));
+  EXPECT_EQ(std::vector(first.steps.begin() + 5, first.steps.end()), (std::vector{0, 7, 20, 1, 0}));
+  EXPECT_FALSE(Unit().GetConfig()->IsPortActive(0));
 }
 
 }  // namespace

@@ -255,6 +255,7 @@ TEST_F(RealUnit, AnotherInstrumentIsRefused) {
 
 TEST_F(RealUnit, AnAbsentOneIsCancelledAndTheNextStarts) {
   AddDemoAsSecondUnit();
+  Setting(L"Drystage 1", L"Serial", L"");  // Leaving while a unit is awaited asks when any unit has joined.
   peer.SwitchOff(true);
   Start();
   Advance(31'000);

@@ -42,9 +42,7 @@ CInitStartupType& DegasUnits() { return CInitStartupType::GetKind(EUnitKind::Deg
 
 CStr SectionOf(int index) { return DegasUnits().GetSectionName(index + 1); }
 
-CStr ReadSerial(int index) {
-  return ReadProfileString(GetSettingsFile(), SectionOf(index), L"Serial").Trim();
-}
+CStr ReadSerial(int index) { return ReadProfileString(GetSettingsFile(), SectionOf(index), L"Serial").Trim(); }
 
 CStr UnitCaption(int unitNumber) { return LoadFormat(text::UnitMenuTitle) % unitNumber; }
 
@@ -70,10 +68,10 @@ void CDrystageChain::DestroyChain() { delete std::exchange(TheChain(), nullptr);
 CDrystageChain::CDrystageChain(SSetup setup) : setup_(std::move(setup)) {
   if (!setup_.startUnit) setup_.startUnit = ReinitDegasUnit;
   if (zMenu* menu = GetMainMenu()) {
-    menu->InsertMenu(kPopupPosition, menu::Popup(CStr(text::DegasMenu).Str(),
-                                                 {menu::Item(chain_command::AddUnit, CStr(text::AddDegasUnit).Str()),
-                                                  menu::Item(chain_command::RemoveUnit,
-                                                             CStr(text::RemoveDegasUnit).Str())}));
+    menu->InsertMenu(kPopupPosition,
+                     menu::Popup(CStr(text::DegasMenu).Str(),
+                                 {menu::Item(chain_command::AddUnit, CStr(text::AddDegasUnit).Str()),
+                                  menu::Item(chain_command::RemoveUnit, CStr(text::RemoveDegasUnit).Str())}));
     menu->OnCommand(chain_command::AddUnit, this, [this] { ShowAddDialog(); });
     menu->OnCommand(chain_command::RemoveUnit, this, [this] { ShowRemoveDialog(); });
     for (int unitNumber = 1; unitNumber <= kMaxUnits; ++unitNumber)

@@ -37,7 +37,8 @@ constexpr TextId kFirstMessageText{11240};
 CInstrumentSystem529::CInstrumentSystem529(std::shared_ptr<CInstInit529> initialiser,
                                            std::shared_ptr<CInstConfig529> config, Equipper equip)
     : CDegasUnitSystemBase(std::move(initialiser), std::move(config)), equip_(std::move(equip)) {
-  if (CDrystageChain* chain = CDrystageChain::GetChain()) chain->SetUnitStarting(GetConfig()->GetUnitNumber() - 1, true);
+  if (CDrystageChain* chain = CDrystageChain::GetChain())
+    chain->SetUnitStarting(GetConfig()->GetUnitNumber() - 1, true);
 }
 
 CInstrumentSystem529::~CInstrumentSystem529() {

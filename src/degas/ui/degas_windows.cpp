@@ -16,11 +16,11 @@
 namespace {
 
 constexpr SActivityDescriptor kDegasStatusWindow{
-    unit_command::StatusWindow,  true, L"DSGStatusWindow", text::DegasPortsWindowTitle, icon::Status,
-    text::DegasPortsWindowShortTitle};
-constexpr SActivityDescriptor kDiagnosticsWindow{
-    degas_command::Diagnostics, false, L"DSGDiagViewWindow", text::DiagnosticsWindowTitle, icon::Instrument,
-    text::DiagnosticsWindowShortTitle};
+    unit_command::StatusWindow,  false,        L"DSGStatusWindow",
+    text::DegasPortsWindowTitle, icon::Status, text::DegasPortsWindowShortTitle};
+constexpr SActivityDescriptor kDiagnosticsWindow{degas_command::Diagnostics, false,
+                                                 L"DSGDiagViewWindow",       text::DiagnosticsWindowTitle,
+                                                 icon::Instrument,           text::DiagnosticsWindowShortTitle};
 
 /// The menu of degas unit `index` + 1, in the Degas menu.
 std::vector<menu::Entry> DegasUnitMenu(int index) {

@@ -45,15 +45,15 @@ const Template kEvacuationPage{
         GasRow(),
     }};
 
-const Template kBackfillPage{degas_form::BackfillPage, L"Backfill",
-                             Column{
-                                 Text{L"Tick the ports to backfill. Ports that are at work cannot be ticked."},
-                                 PortChecks(),
-                                 Group{L"Backfill", Rows{NumberRow(L"Backfill &to:", CWizType::BackfillTarget,
-                                                                   CWizType::BackfillTargetLabel,
-                                                                   CWizType::BackfillTargetUnit)}},
-                                 GasRow(),
-                             }};
+const Template kBackfillPage{
+    degas_form::BackfillPage, L"Backfill",
+    Column{
+        Text{L"Tick the ports to backfill. Ports that are at work cannot be ticked."},
+        PortChecks(),
+        Group{L"Backfill", Rows{NumberRow(L"Backfill &to:", CWizType::BackfillTarget, CWizType::BackfillTargetLabel,
+                                          CWizType::BackfillTargetUnit)}},
+        GasRow(),
+    }};
 
 }  // namespace
 
@@ -84,8 +84,9 @@ class CWizType::CConfirmView final : public CKQFormView {
     for (int port = 0; port < 6; ++port) {
       ports_.GetPortFlag(port) = false;
       if (port >= ports_.GetPortCount()) continue;
-      AddField<CKQCheckField>(FirstPort + port, &ports_.GetPortFlag(port))
-          ->On(EEventKind::ButtonClicked, [this] { UpdateGoButton(); });
+      AddField<CKQCheckField>(FirstPort + port, &ports_.GetPortFlag(port))->On(EEventKind::ButtonClicked, [this] {
+        UpdateGoButton();
+      });
     }
     InitView();
     if (ports_.HasGasList() && gas->SelectString(ports_.GetCond().gas) < 0 && gas->SelectString(kDefaultGas) < 0)

@@ -50,8 +50,7 @@ class CWizType : public CWizConfMonType {
     FirstPort = 160,
   };
 
-  CWizType(const SWizConfMonTypeInfo& info, std::shared_ptr<CInstConfigBase> config,
-           std::shared_ptr<CConfig> ports);
+  CWizType(const SWizConfMonTypeInfo& info, std::shared_ptr<CInstConfigBase> config, std::shared_ptr<CConfig> ports);
   ~CWizType() override;
 
   std::unique_ptr<CWizConfMonOp> CreateOperation() override;

@@ -14,17 +14,16 @@ enum Offset : CommandId { Diagnostics = 36, Degas = 31, Evacuate = 32, Backfill 
 }
 
 inline constexpr SActivityDescriptor kDegasWizard{
-    degas_command::Degas,  false, L"DegasWindow", text::DegasWindowTitle, icon::Instrument,
-    text::DegasWindowShortTitle};
-inline constexpr SActivityDescriptor kQuickStartWizard{
-    degas_command::QuickStart,     false, L"QuickStartWindow", text::QuickStartWindowTitle, icon::Instrument,
-    text::QuickStartWindowShortTitle};
-inline constexpr SActivityDescriptor kEvacuationWizard{
-    degas_command::Evacuate,       false, L"EvacWindow", text::EvacuationWindowTitle, icon::Instrument,
-    text::EvacuationWindowShortTitle};
-inline constexpr SActivityDescriptor kBackfillWizard{
-    degas_command::Backfill,     false, L"BackfillWindow", text::BackfillWindowTitle, icon::Instrument,
-    text::BackfillWindowShortTitle};
+    degas_command::Degas, false, L"DegasWindow", text::DegasWindowTitle, icon::Instrument, text::DegasWindowShortTitle};
+inline constexpr SActivityDescriptor kQuickStartWizard{degas_command::QuickStart, false,
+                                                       L"QuickStartWindow",       text::QuickStartWindowTitle,
+                                                       icon::Instrument,          text::QuickStartWindowShortTitle};
+inline constexpr SActivityDescriptor kEvacuationWizard{degas_command::Evacuate, false,
+                                                       L"EvacWindow",           text::EvacuationWindowTitle,
+                                                       icon::Instrument,        text::EvacuationWindowShortTitle};
+inline constexpr SActivityDescriptor kBackfillWizard{degas_command::Backfill, false,
+                                                     L"BackfillWindow",       text::BackfillWindowTitle,
+                                                     icon::Instrument,        text::BackfillWindowShortTitle};
 
 namespace degas_form {
 

@@ -29,12 +29,13 @@ const CStr kLineEnd = L"\r\n";
 
 using namespace form;
 
-const Template kDegasPage{degas_form::DegasPage, L"Degas",
-                          Column{
-                              Text{L"Choose a sample or a file of degas conditions for each port that is to be degassed. "
-                                   L"From port 1 several files can be chosen at once; they go to the free ports in turn."},
-                              degas_form::PortRows(L"Sample:", L"&Browse...", L"Clear"),
-                          }};
+const Template kDegasPage{
+    degas_form::DegasPage, L"Degas",
+    Column{
+        Text{L"Choose a sample or a file of degas conditions for each port that is to be degassed. "
+             L"From port 1 several files can be chosen at once; they go to the free ports in turn."},
+        degas_form::PortRows(L"Sample:", L"&Browse...", L"Clear"),
+    }};
 
 bool IsDegassable(const CSampleBase& sample) {
   return sample.GetTypeWord() == sample_status::NoAnalysis || sample.GetTypeWord() == sample_status::Degassed;

@@ -1,8 +1,7 @@
 #include "degas/ui/wiz_type_select.h"
 
-#include "degas/ui/wiz_forms.h"
-
 #include "calibration/wizards/calibration_wizard.h"
+#include "degas/ui/wiz_forms.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/views/form_view.h"
 

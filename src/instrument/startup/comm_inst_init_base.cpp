@@ -4,6 +4,7 @@
 
 #include "foundation/msg_box.h"
 #include "instrument/ui/comm_inst_init_dialog.h"
+#include "shell/main_frame.h"
 #include "texts/unit_startup.h"
 
 namespace {
@@ -46,7 +47,12 @@ void CCommInstInitBase::OpenProgressDialog() {
   dialog_->Create();
 }
 
-void CCommInstInitBase::CloseProgressDialog() { delete dialog_; }
+void CCommInstInitBase::CloseProgressDialog() {
+  const bool hadKeyboard = dialog_ && dialog_->isActiveWindow();
+  delete dialog_;
+  // Otherwise no window would have the keyboard, and the menus' shortcuts would not work, until the operator clicks.
+  if (CMainFrameBase* frame = GetMainFrame(); hadKeyboard && frame) frame->activateWindow();
+}
 
 void CCommInstInitBase::SetIdentText(const CStr& text) {
   if (dialog_) dialog_->SetFieldText(CCommInstInitDialog::BootVersion, text);
