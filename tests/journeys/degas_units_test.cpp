@@ -1,6 +1,7 @@
 #include "texts/degas_units.h"
 
 #include "chemisorption_method/sample/ordane_sample.h"
+#include "degas/status/diag_data_dsg.h"
 #include "degas/status/oper_dsg_src.h"
 #include "degas/system/degas_system_529.h"
 #include "degas/system/drystage_chain.h"
@@ -8,7 +9,9 @@
 #include "degas/ui/dsg_status_view.h"
 #include "degas/unit/inst_config_529.h"
 #include "eventlog_security/log/inst_log.h"
+#include "foundation/format.h"
 #include "foundation/profile.h"
+#include "link/records/unit_log_record.h"
 #include "samples/degas/degas_cond.h"
 #include "samples/sample_log.h"
 #include "samples/sample_status.h"
@@ -178,6 +181,94 @@ TEST_F(DegasJourney, EvacuatesAndBackfillsTheTickedPorts) {
   ASSERT_TRUE(AdvanceUntil([&] { return first.steps.size() > 6 && first.steps.back() == 0; }, 20'000, 500));
   EXPECT_EQ(std::vector(first.steps.begin() + 5, first.steps.end()), (std::vector{0, 7, 20, 1, 0}));
   EXPECT_FALSE(Unit().GetConfig()->IsPortActive(0));
+}
+
+TEST_F(DegasJourney, QuickStartConditionsAreKeptAndTheUnitsPanelStartsThem) {
+  Start();
+  const CFileSpec folder = Unit().GetConfig()->GetCfgFile();
+  Menu({"Degas", "Unit 1", "Quick Start Conditions..."});
+  EXPECT_TRUE(folder.WithFileName(L"QSTEMP0.DEG").Exists());
+  EXPECT_TRUE(folder.WithFileName(L"QSTEMP500.DEG").Exists());
+  Screenshot("degas-quick-start");
+  Press("Close");
+  Settle();
+  EXPECT_FALSE(folder.WithFileName(L"QSTEMP0.DEG").Exists());
+  EXPECT_FALSE(folder.WithFileName(L"QSTEMP500.DEG").Exists());
+
+  // The operator selects ports 1 and 3 on the unit's panel and presses its start button.
+  StepRecorder first(0);
+  first.Register(Unit().GetStatusSource());
+  SDSGManualState panel = Unit().GetInstrument()->GetManualSource().GetState();
+  panel.ports[0].selected = panel.ports[2].selected = true;
+  panel.startFlag = true;
+  Unit().GetInstrument()->GetManualSource().Update(panel);
+  Settle();
+  EXPECT_TRUE(Unit().GetConfig()->IsPortActive(0));
+  EXPECT_TRUE(Unit().GetConfig()->IsPortActive(2));
+  EXPECT_FALSE(Unit().GetConfig()->IsPortActive(1));
+  ASSERT_TRUE(AdvanceUntil([&] { return first.steps.back() == 7; }, 10'000, 500));
+  EXPECT_EQ(Unit().GetRunControl()->GetPortRecords().GetPortName(0), CStr(LoadFormat(text::QuickStartPortName) % 1));
+}
+
+TEST_F(DegasJourney, AMeasuredOutgasRateReachesTheDiagnostics) {
+  Start();
+  const auto measured = [](float rate) {
+    CUnitLogRecord record;
+    record.kind = 1;
+    record.messageCode = 13;
+    record.values = {rate};
+    Unit().OnScriptLogEvent(record, *Unit().GetLogMonitor());
+  };
+  const auto stored = [] { return test::BytesOf(*Unit().GetDiagnostics()->GetItem(CDiagDataDSG::ManifoldOutgasRate)); };
+  measured(0.5F);
+  Advance(1000);
+  EXPECT_EQ(stored(), test::Hex("01 0000003F"));
+  measured(0);
+  Advance(1000);
+  EXPECT_EQ(stored(), test::Hex("01 0000003F"));
+  Menu({"Degas", "Unit 1", "Show Diagnostics"});
+  Screenshot("degas-diagnostics");
+}
+
+TEST_F(DegasJourney, UnitsAreAddedAndRemovedFromTheDegasMenu) {
+  Setting(L"private", L"PCIP", L"192.168.77.1");
+  // Another program of the maker on this computer has a unit with the serial number 42.
+  const CFileSpec other = test::HomeFile(L"other/other.INI");
+  test::WriteFile(other, std::string_view("[Drystage 1]\r\nSerial=42\r\n"));
+  ASSERT_TRUE(WriteProfileString(GetRegistryFile(), L"SOFTWARE\\Tarvex\\Other", L"App", L"other"));
+  ASSERT_TRUE(WriteProfileString(GetRegistryFile(), L"SOFTWARE\\Tarvex\\Other", L"Path", other.GetDirectory()));
+  OnMessage(text::SerialInUse);
+  Start();
+  // The dialogs are not modal: the units go on working while they are open.
+  Menu({"Degas", "Add Unit..."});
+  {
+    const Hands adding = In(FindView(7028));
+    EXPECT_FALSE(IsMenuEnabled({"Degas", "Remove Unit..."}));
+    adding.Type(100, "0042");
+    adding.Press("OK");
+    adding.Type(100, "DEMO3");
+    adding.Press("OK");
+  }
+  Settle();
+  EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"Drystage 2", L"Serial"), L"DEMO3");
+  EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"Drystage 2", L"TCPAddr"), L"192.168.77.2");
+  ASSERT_NE(FindMenuItem({"Degas", "Unit 2", "Degas..."}), nullptr);
+  const QList<QAction*> items = FindMenuItem({"Degas"})->menu()->actions();
+  EXPECT_EQ(items[0]->text().remove(u'&'), "Unit 1");
+  EXPECT_EQ(items[1]->text().remove(u'&'), "Unit 2");
+
+  Menu({"Degas", "Remove Unit..."});
+  {
+    const Hands removing = In(FindView(7029));
+    EXPECT_EQ(removing.Items(100).size(), 2);
+    removing.Choose(100, 0);
+    Screenshot("degas-remove");
+    removing.Press("OK");
+  }
+  Settle();
+  EXPECT_TRUE(ReadProfileString(GetSettingsFile(), L"Drystage 1", L"Serial").IsEmpty());
+  EXPECT_EQ(FindMenuItem({"Degas", "Unit 1"}), nullptr);
+  EXPECT_NE(FindMenuItem({"Degas", "Unit 2"}), nullptr);
 }
 
 }  // namespace

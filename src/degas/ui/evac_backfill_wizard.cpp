@@ -20,11 +20,12 @@ constexpr SubsetType kEvacuationRecord = 1394;
 constexpr SubsetType kBackfillRecord = 1395;
 constexpr wchar_t kDefaultGas[] = L"N2";
 
+/// Two rows of three.
 Element PortChecks() {
-  Cells checks;
+  std::vector<Cells> rows(2);
   for (int port = 0; port < 6; ++port)
-    checks.push_back(Check{CWizType::FirstPort + port, L"Port &" + std::to_wstring(port + 1)});
-  return Group{L"Ports", Row(checks)};
+    rows[port / 3].push_back(Check{CWizType::FirstPort + port, L"Port &" + std::to_wstring(port + 1)});
+  return Group{L"Ports", Rows(rows)};
 }
 
 Element GasRow() { return Rows{{Label{CWizType::GasLabel, L"&Gas:"}, Combo{CWizType::Gas}.Chars(12)}}; }
@@ -191,7 +192,7 @@ void CWizTypeEvacBackfill529::LockUnit() { system_.SetWizardActive(true); }
 
 void CWizTypeEvacBackfill529::UnlockUnit() { system_.SetWizardActive(false); }
 
-int CWizTypeEvacBackfill529::GetPreferredHeight() const { return GetPorts().IsEvacuation() ? 23 : 20; }
+int CWizTypeEvacBackfill529::GetPreferredHeight() const { return GetPorts().IsEvacuation() ? 26 : 22; }
 
 bool CWizTypeEvacBackfill529::CanStart() {
   if (CWizConfMonWizard* wizard = GetWizard()) wizard->EnableButton(CalibrationWizard::kGoButton, false);

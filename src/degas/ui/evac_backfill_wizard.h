@@ -108,7 +108,7 @@ class CWizTypeEvacBackfill529 final : public NEvacBackfill::CWizType {
   void LockUnit() override;
   void UnlockUnit() override;
   bool CanStart() override;
-  int GetPreferredWidth() const override { return 59; }
+  int GetPreferredWidth() const override { return 72; }
   int GetPreferredHeight() const override;
 
  private:

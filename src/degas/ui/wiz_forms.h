@@ -30,7 +30,7 @@ namespace degas_form {
 enum Page { DegasPage = 7031, QuickStartPage = 7032, EvacuationPage = 7033, BackfillPage = 7034 };
 
 /// A row for each port: its number, a caption, what it is to work on, and the row's buttons. Without `secondButton`
-/// a row has one button.
-form::Element PortRows(const wchar_t* caption, const wchar_t* button, const wchar_t* secondButton);
+/// a row has one button. `chars` is the width of what the port works on.
+form::Element PortRows(const wchar_t* caption, const wchar_t* button, const wchar_t* secondButton, int chars);
 
 }  // namespace degas_form

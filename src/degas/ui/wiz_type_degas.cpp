@@ -34,7 +34,7 @@ const Template kDegasPage{
     Column{
         Text{L"Choose a sample or a file of degas conditions for each port that is to be degassed. "
              L"From port 1 several files can be chosen at once; they go to the free ports in turn."},
-        degas_form::PortRows(L"Sample:", L"&Browse...", L"Clear"),
+        degas_form::PortRows(L"Sample:", L"&Browse...", L"Clear", 34),
     }};
 
 bool IsDegassable(const CSampleBase& sample) {

@@ -22,7 +22,7 @@ const Template kQuickStartPage{
     Column{
         Text{L"These conditions apply when a port is started on the unit's own panel. Edit a port's conditions, then "
              L"press Apply to keep them."},
-        degas_form::PortRows(L"Conditions:", L"&Edit...", nullptr),
+        degas_form::PortRows(L"Conditions:", L"&Edit...", nullptr, 26),
     }};
 
 }  // namespace

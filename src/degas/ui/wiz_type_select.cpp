@@ -104,13 +104,13 @@ void CWizTypeSelect::SetCloseText(const CStr& text) { SetCancelCaption(wizard_, 
 
 namespace degas_form {
 
-form::Element PortRows(const wchar_t* caption, const wchar_t* button, const wchar_t* secondButton) {
+form::Element PortRows(const wchar_t* caption, const wchar_t* button, const wchar_t* secondButton, int chars) {
   using namespace form;
   std::vector<Cells> rows;
   for (int row = 0; row < CWizTypeSelect::kRows; ++row) {
     Cells cells{Label{CWizTypeSelect::FirstPort + row, std::wstring(L"Port ") + std::to_wstring(row + 1)},
                 Label{CWizTypeSelect::FirstCaption + row, caption},
-                TextEdit{CWizTypeSelect::FirstItem + row}.Chars(34).ReadOnly(),
+                TextEdit{CWizTypeSelect::FirstItem + row}.Chars(chars).ReadOnly(),
                 Button{CWizTypeSelect::FirstButton + row, button}};
     if (secondButton) cells.push_back(Button{CWizTypeSelect::FirstSecondButton + row, secondButton});
     rows.push_back(std::move(cells));
