@@ -1,6 +1,7 @@
 #include "gasads_reports/thickness/user_defined_equation.h"
 
-#include <ostream>
+#include <locale>
+#include <sstream>
 
 #include "foundation/format.h"
 #include "platform/user_locale.h"
@@ -73,6 +74,24 @@ void UserDefinedEquation::AddCoefficientRows(CReportOptionsTable& list) const {
 void UserDefinedEquation::AddPoint(const CKQPoint& point) {
   points_.Add(point);
   rebuild_ = true;
+}
+
+bool UserDefinedEquation::TakeThicknessText(std::string_view text) {
+  std::istringstream in{std::string(text)};
+  in.imbue(std::locale::classic());
+  points_.RemoveAll();
+  rebuild_ = true;
+  while (!(in >> std::ws).eof()) {
+    double pressure = 0;
+    double thickness = 0;
+    if (!(in >> pressure >> thickness)) return false;
+    DPressureRel x;
+    DThickness y;
+    x.SetConverted(pressure);
+    y.SetConverted(thickness);
+    points_.Add({x.GetValue(), y.GetValue()});
+  }
+  return true;
 }
 
 void UserDefinedEquation::WriteFormula(std::wostream& out) const { out << *this; }

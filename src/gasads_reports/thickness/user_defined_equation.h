@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "foundation/records/point.h"
 #include "gasads_reports/thickness/thickness_equation.h"
 #include "numerics/point_series_filter.h"
@@ -30,6 +32,11 @@ class UserDefinedEquation final : public Equation {
   const PointTable& GetPoints() const { return points_; }
   /// The next thickness asked for prepares the interpolation again.
   void PointsChanged() { rebuild_ = true; }
+
+  /// Replaces the points by those of a thickness file's text: pairs of relative pressure and thickness in the user's
+  /// units, apart by white space, with "." as the decimal point. Text that is no number ends the reading; false then,
+  /// with the points before it taken.
+  bool TakeThicknessText(std::string_view text);
 
   /// "User-Defined", or the path of the file that the points came from.
   const CStr& GetTitle() const { return title_; }

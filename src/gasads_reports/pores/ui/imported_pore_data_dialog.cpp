@@ -8,6 +8,7 @@
 #include "foundation/msg_box.h"
 #include "gasads_reports/pores/imported_pore_data.h"
 #include "gasads_reports/pores/imported_pore_data_parser.h"
+#include "platform/encoding.h"
 #include "platform/file_system.h"
 #include "shell/file_subsystem.h"
 #include "texts/collected_data.h"
@@ -42,8 +43,6 @@ SFileListEntry* SampleFolder() {
   CFileSubsystem* files = GetFileSubsystem();
   return files ? &files->GetDirectory(EDirectoryKind::Sample) : nullptr;
 }
-
-std::string Narrow(const Bytes& bytes) { return {bytes.begin(), bytes.end()}; }
 
 }  // namespace
 
@@ -85,7 +84,7 @@ void CImportedPoreDataDialog::OnImport() {
 
 void CImportedPoreDataDialog::ImportFile(const CStr& path) {
   if (const std::optional<Bytes> bytes = ReadWholeFile(path)) {
-    std::istringstream in(Narrow(*bytes));
+    std::istringstream in{std::string(AsChars(*bytes))};
     CStr report;
     const EPoreImportStatus status = CImportedPoreDataParser().Parse(in, list_, report, path);
     if (status != EPoreImportStatus::Last || !report.IsEmpty()) CMsgBox::Error(report, this);

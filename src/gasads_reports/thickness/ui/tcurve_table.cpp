@@ -1,13 +1,11 @@
 #include "gasads_reports/thickness/ui/tcurve_table.h"
 
-#include <locale>
-#include <sstream>
-
 #include "foundation/file_spec.h"
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "gasads_reports/thickness/ui/tcurve_file_editor.h"
 #include "gasads_reports/thickness/user_defined_equation.h"
+#include "platform/encoding.h"
 #include "platform/file_system.h"
 #include "shell/file_subsystem.h"
 #include "texts/thickness_curves.h"
@@ -144,29 +142,6 @@ std::string CTCurveTable::MakeThicknessText() const {
   return text.GetAnsi();
 }
 
-bool CTCurveTable::TakeThicknessText(const std::string& text) {
-  std::istringstream in(text);
-  in.imbue(std::locale::classic());
-  UserDefinedEquation& curve = *editor_->GetEquation();
-  curve.GetPoints().RemoveAll();
-  bool complete = true;
-  while (!(in >> std::ws).eof()) {
-    double pressure = 0;
-    double thickness = 0;
-    if (!(in >> pressure >> thickness)) {
-      complete = false;
-      break;
-    }
-    DPressureRel x;
-    DThickness y;
-    x.SetConverted(pressure);
-    y.SetConverted(thickness);
-    curve.AddPoint({x.GetValue(), y.GetValue()});
-  }
-  curve.PointsChanged();
-  return complete;
-}
-
 bool CTCurveTable::ReadThicknessFile() {
   const CStr path = AskForFile(editor_->GetWnd(), false);
   if (path.IsEmpty()) return false;
@@ -176,7 +151,7 @@ bool CTCurveTable::ReadThicknessFile() {
     return true;
   }
   editor_->SetTitle(path);
-  if (!TakeThicknessText(std::string(bytes->begin(), bytes->end()))) {
+  if (!editor_->GetEquation()->TakeThicknessText(AsChars(*bytes))) {
     CMsgBox::Error(LoadFormat(text::ThicknessFileUnreadable) % path, editor_->GetWnd());
   }
   LoadGrid();

@@ -30,9 +30,6 @@ class CTCurveTable final : public CKQGridSubEditor {
   /// Ask for a file; false when the user cancelled. A file that cannot be read or written is reported.
   bool ReadThicknessFile();
   bool SaveThicknessFile();
-  /// Takes the points of a thickness file's text: pairs of relative pressure and thickness in the user's units, apart
-  /// by white space. Text that is no number ends the reading; false then, with the points before it taken.
-  bool TakeThicknessText(const std::string& text);
   /// The file's text: a line of the two cells for each row.
   std::string MakeThicknessText() const;
 
