@@ -11,6 +11,7 @@
 #include "support/faulty_files.h"
 #include "texts/thickness_curves.h"
 #include "texts/windows.h"
+#include "ui_framework/frames/container_bar.h"
 #include "ui_framework/grid/grid_sub_editor.h"
 
 namespace {
@@ -261,4 +262,24 @@ TEST_F(ThicknessEditors, TellWhatCouldNotBeReadOrSaved) {
   table.Press(Table::SaveFile);
   ASSERT_EQ(messages.Count(text::SaveFailed), 1);
   EXPECT_THAT(messages.Shown().back().ToUtf8(), testing::HasSubstr("full.THK"));
+}
+
+TEST_F(ThicknessEditors, CancelBringsTheCurveBackAndTellsTheOwner) {
+  const Hands halsey = Open(Equation::eHalsey);
+  halsey.Type(HalseyEditor::C, "0.5");
+  EXPECT_EQ(curves.halsey.GetCoefficient(2), 0.5);
+  const int before = owner->updates;
+  messages.AnswerNext(EMessageAnswer::No);
+  halsey.Press(ContainerBar::CloseButton);
+  EXPECT_EQ(curves.halsey.GetCoefficient(2), 0.333);
+  EXPECT_GT(owner->updates, before);
+
+  SetPoints({{0.1, 4}, {0.2, 5}});
+  const Hands table = Open(Equation::eUserDefined);
+  table.Press(Rowed::AppendButton);
+  EXPECT_DOUBLE_EQ(curves.table.CalcThickness(0.3), 6);
+  messages.AnswerNext(EMessageAnswer::No);
+  table.Press(ContainerBar::CloseButton);
+  EXPECT_THAT(Points(), ElementsAre(CKQPoint(0.1, 4), CKQPoint(0.2, 5)));
+  EXPECT_EQ(curves.table.CalcThickness(0.3), -1);
 }
