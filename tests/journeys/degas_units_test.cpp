@@ -11,6 +11,7 @@
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/format.h"
 #include "foundation/profile.h"
+#include "foundation/storage/product_features.h"
 #include "link/records/unit_log_record.h"
 #include "samples/degas/degas_cond.h"
 #include "samples/sample_log.h"
@@ -18,6 +19,8 @@
 #include "shell/file_subsystem.h"
 #include "support/journey.h"
 #include "texts/degas_conditions.h"
+#include "texts/file_selector.h"
+#include "ui_framework/files/file_status.h"
 
 namespace {
 
@@ -269,6 +272,37 @@ TEST_F(DegasJourney, UnitsAreAddedAndRemovedFromTheDegasMenu) {
   EXPECT_TRUE(ReadProfileString(GetSettingsFile(), L"Drystage 1", L"Serial").IsEmpty());
   EXPECT_EQ(FindMenuItem({"Degas", "Unit 1"}), nullptr);
   EXPECT_NE(FindMenuItem({"Degas", "Unit 2"}), nullptr);
+}
+
+TEST_F(DegasJourney, WithAUnitSamplesKeepDegasStepsAndTheFileListsKnowTheirStates) {
+  Start();
+  const ProductFeatures features = GetCurrentProductFeatures();
+  EXPECT_TRUE(features->IsFeatureEnabled(EFeature::DegasSteps));
+  EXPECT_FALSE(features->IsFeatureEnabled(EFeature::DegasVacuumSetPoint));
+  EXPECT_TRUE(features->IsFeatureEnabled(EFeature::DegasConditionsInSample));
+  EXPECT_EQ(GetStatusText(sample_status::Degassing), CStr(text::StatusDegassing));
+  EXPECT_EQ(GetStatusText(sample_status::Degassed), CStr(text::StatusDegassed));
+
+  // A unit at work stays, whoever asks for its removal.
+  Unit().GetConfig()->SetBusy();
+  OnMessage(text::DegasUnitBusy);
+  Unit().RemoveConnectedUnit();
+  Settle();
+  EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"Drystage 1", L"Serial"), L"DEMO2");
+  Unit().GetConfig()->ClearBusy();
+}
+
+class NoDegasUnit : public DegasJourney {
+ protected:
+  NoDegasUnit() { Setting(L"Drystage 1", L"Serial", L""); }
+};
+
+TEST_F(NoDegasUnit, LeavesTheProductAsItShips) {
+  Start();
+  EXPECT_FALSE(GetCurrentProductFeatures()->IsFeatureEnabled(EFeature::DegasConditionsInSample));
+  EXPECT_TRUE(GetStatusText(sample_status::Degassed).IsEmpty());
+  EXPECT_EQ(ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, L"Drystages"), 0);
+  EXPECT_FALSE(IsMenuEnabled({"Degas", "Remove Unit..."}));
 }
 
 }  // namespace
