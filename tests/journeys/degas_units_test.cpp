@@ -1,6 +1,7 @@
 #include "texts/degas_units.h"
 
 #include "chemisorption_method/sample/ordane_sample.h"
+#include "degas/loopback_degas_unit.h"
 #include "degas/status/diag_data_dsg.h"
 #include "degas/status/oper_dsg_src.h"
 #include "degas/system/degas_system_529.h"
@@ -12,6 +13,7 @@
 #include "foundation/format.h"
 #include "foundation/profile.h"
 #include "foundation/storage/product_features.h"
+#include "link/layers/crc16.h"
 #include "link/records/unit_log_record.h"
 #include "samples/degas/degas_cond.h"
 #include "samples/sample_log.h"
@@ -46,6 +48,11 @@ class DegasJourney : public Journey {
   static CDSGStatusView* StatusView() {
     QWidget* window = FindWindow("Degas Ports");
     return window ? FindIn<CDSGStatusView>(window) : nullptr;
+  }
+
+  /// Lets time pass, slowly enough for the sockets to keep up.
+  [[nodiscard]] static bool RunUntil(const std::function<bool()>& done, int limitSeconds = 60) {
+    return test::Clock().AdvanceUntil([&] { return test::WaitUntil(done, 1); }, std::chrono::seconds(limitSeconds));
   }
 
   static std::unique_ptr<COrdaneSample> Open(const CFileSpec& path) {
@@ -290,6 +297,28 @@ TEST_F(DegasJourney, WithAUnitSamplesKeepDegasStepsAndTheFileListsKnowTheirState
   Settle();
   EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"Drystage 1", L"Serial"), L"DEMO2");
   Unit().GetConfig()->ClearBusy();
+}
+
+TEST_F(DegasJourney, AUnitThatWasGivenUpIsConnectedAgain) {
+  const Bytes image(5'000, 0x29);
+  test::WriteFile(test::HomeFile(L"Drystage/Drystage.BIN"), image);
+  LoopbackDegasUnit peer("9999");  // Not the unit that the settings name.
+  SShortStatus& firmware = peer.Unit().Startup().Status().status;
+  firmware.runsApplication = true;
+  firmware.imageCrc = Crc16Update(0, image);
+  Setting(L"private", L"Drystages", L"2");
+  Setting(L"Drystage 2", L"Serial", L"4321");
+  Setting(L"Drystage 2", L"TCPAddr", L"127.0.0.1");
+  Start();
+  ASSERT_TRUE(RunUntil([] { return FindMenuItem({"Degas", "Unit 2", "Connect"}) != nullptr; }));
+  EXPECT_EQ(FindMenuItem({"Degas", "Unit 2", "Degas..."}), nullptr);
+  EXPECT_TRUE(IsMenuEnabled({"Degas", "Unit 2", "Connect"}));
+
+  peer.Unit().Startup().Status().inventory.backplane.serial = wire::Text<4>("4321");
+  Menu({"Degas", "Unit 2", "Connect"});
+  ASSERT_TRUE(RunUntil([] { return CDrystageChain::GetChain()->GetUnitSystem(1) != nullptr; }));
+  EXPECT_NE(FindMenuItem({"Degas", "Unit 2", "Degas..."}), nullptr);
+  EXPECT_EQ(FindMenuItem({"Degas", "Unit 2", "Connect"}), nullptr);
 }
 
 class NoDegasUnit : public DegasJourney {
