@@ -1,10 +1,16 @@
 #include "degas/script/script_dsg.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
-std::uint32_t TruncatedMs(double ms) { return ms <= 0 ? 0 : static_cast<std::uint32_t>(ms); }
+/// The longest wait that a record can hold stands for any longer one; NaN is no time.
+std::uint32_t TruncatedMs(double ms) {
+  constexpr double kLongest = std::numeric_limits<std::uint32_t>::max();
+  if (!(ms > 0)) return 0;
+  return ms >= kLongest ? std::numeric_limits<std::uint32_t>::max() : static_cast<std::uint32_t>(ms);
+}
 
 }  // namespace
 
