@@ -80,6 +80,8 @@ class CGasAdsAdsorptiveData : public CCoordSubset, public SAdsorptiveValues {
   /// The stored factor or, in products that derive it, that of `properties` at a temperature; 0 where they have none.
   double GetDensityConversionFactor(double temperature, const CCompressibilityDataContainer& properties) const;
   bool GetKalrezFlag() const { return Properties.Record.Constants().kalrez; }
+  /// Whether the gas's non-ideality is its single factor rather than its property data.
+  bool UsesFactorChoice() const { return CompressibilityCorrection == ECompressibilityCorrection::FixedFactors; }
   /// Whether dosing takes gas from the inlet.
   bool IsDosingOptionOn() const;
   /// What this document's product calls a dosing mode.

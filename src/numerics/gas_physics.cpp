@@ -37,13 +37,28 @@ double TwoZoneQuantity(double adsorbed, double warm, double cold, double pressur
   return adsorbed + TwoZoneQuantity(warm, cold, pressure, warmTemperature, coldTemperature, gas);
 }
 
+namespace {
+
+/// The share of the adsorbed layer's volume that the gas would fill at the pressure; 0 where the table has no gas.
+double DisplacedShare(double pressure, double coldTemperature, const CAdsorptiveProperties& gas,
+                      double liquidMolarVolume) {
+  const double z = gas.InterpolateTable(pressure, coldTemperature);
+  if (!(z > 0 && coldTemperature > 0)) return 0;
+  return ToStandardVolume(pressure * liquidMolarVolume / (z * coldTemperature)) / kStandardMolarVolume;
+}
+
+}  // namespace
+
 double NonIdealDose(double dosed, double warm, double cold, double pressure, double warmTemperature,
                     double coldTemperature, const CAdsorptiveProperties& gas, double liquidMolarVolume) {
   const double excess = dosed - TwoZoneQuantity(warm, cold, pressure, warmTemperature, coldTemperature, gas);
-  const double z = gas.InterpolateTable(pressure, coldTemperature);
-  if (!(z > 0 && coldTemperature > 0)) return excess;
-  const double displaced = ToStandardVolume(pressure * liquidMolarVolume / (z * coldTemperature));
-  return excess / (1 - displaced / kStandardMolarVolume);
+  return excess / (1 - DisplacedShare(pressure, coldTemperature, gas, liquidMolarVolume));
+}
+
+double DoseFromNonIdealQuantity(double adsorbed, double warm, double cold, double pressure, double warmTemperature,
+                                double coldTemperature, const CAdsorptiveProperties& gas, double liquidMolarVolume) {
+  return adsorbed * (1 - DisplacedShare(pressure, coldTemperature, gas, liquidMolarVolume)) +
+         TwoZoneQuantity(warm, cold, pressure, warmTemperature, coldTemperature, gas);
 }
 
 double ThermalTranspiration(double pressure, double tubeDiameter, double molecularDiameter, double sampleTemperature,

@@ -21,6 +21,9 @@ double TwoZoneQuantity(double adsorbed, double warm, double cold, double pressur
 /// `liquidMolarVolume` (cm3/mol) is not 0.
 double NonIdealDose(double dosed, double warm, double cold, double pressure, double warmTemperature,
                     double coldTemperature, const CAdsorptiveProperties& gas, double liquidMolarVolume);
+/// The inverse of NonIdealDose: the quantity dosed for a quantity adsorbed.
+double DoseFromNonIdealQuantity(double adsorbed, double warm, double cold, double pressure, double warmTemperature,
+                                double coldTemperature, const CAdsorptiveProperties& gas, double liquidMolarVolume);
 
 /// The pressure over a sample, given the pressure measured at the other end of a narrow tube. The tube's
 /// inside diameter is in mm and the molecule's in angstroms. The pressure comes

@@ -39,6 +39,8 @@ class CollectedDataBase : public RunDataSubset {
   void SetStartTime(std::int64_t time) { start_.SetFromTime(time); }
   void SetEndTime(std::int64_t time) { end_.SetFromTime(time); }
   void ClearEndTime() { end_.Clear(); }
+  void SetStartStamp(const CDateTimeValue& stamp) { start_ = stamp; }
+  void SetEndStamp(const CDateTimeValue& stamp) { end_ = stamp; }
 
   /// Reads the stored record again, ignoring the unsaved data of other holders.
   bool CommitToFile();

@@ -33,6 +33,9 @@ TEST(GasQuantities, FollowTheRealGasLawZoneByZone) {
   EXPECT_NEAR(TwoZoneQuantity(warm, cold, 760, 300, 100, gas), 54.63, 1e-10);
   EXPECT_NEAR(NonIdealDose(64.63, warm, cold, 760, 300, 100, gas, 0), 10, 1e-10);
   EXPECT_NEAR(NonIdealDose(64.63, warm, cold, 760, 300, 100, gas, 35), 10.053602, 1e-6);
+  // The way back, also with the displaced volume.
+  EXPECT_NEAR(DoseFromNonIdealQuantity(10, warm, cold, 760, 300, 100, gas, 0), 64.63, 1e-10);
+  EXPECT_NEAR(DoseFromNonIdealQuantity(10.053602, warm, cold, 760, 300, 100, gas, 35), 64.63, 1e-5);
 
   const CCubicCorrection correction(30, 0.8, 20);
   EXPECT_NEAR(correction.AdsorbedQuantity(64.63, 38, 760, 100, 300, gas), 10, 1e-10);

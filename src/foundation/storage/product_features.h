@@ -9,6 +9,7 @@ class CStr;
 /// What differs between the products that share these files. A document follows the product that created it.
 enum class EFeature : std::uint32_t {
   // Adsorptives and gas-adsorption methods.
+  PoFormWithPsatTable = 1024,
   SealedTubes = 1025,  ///< Sample tubes that older records describe are sealed ones.
   AlternateConditionsForm = 1027,
   DosingModeReported = 1028,
@@ -16,9 +17,11 @@ enum class EFeature : std::uint32_t {
   NoMeasuredPo = 1030,
   EquilibrationModes = 1031,
   NoWarmFreeSpace = 1032,
+  PoFormOfThreeTables = 1033,  ///< Measured data edits Po and temperature on the form of the three Po tables.
   HighPressure = 1034,
   PortVolume = 1037,  ///< Also allows manifold pressures up to 1050 mmHg.
   MolecularDiameter = 1041,
+  SeparatePoTube = 1053,  ///< Po is measured in a tube of its own, on the form of Po options and temperature sources.
   SixDosingPorts = 1044,
   DosingFromPsatTube = 1045,
   DosingFromSamplePort = 1046,
@@ -35,6 +38,7 @@ enum class EFeature : std::uint32_t {
   DosingFromPressureTable = 1060,
   MassFlowConstant = 1062,
   VerifiedProperties = 1063,
+  PoMeasuredWithEnteredTemperature = 1064,  ///< Measured data may keep Po measured at each point with an entered bath.
   VacuumSetPoint = 1065,
   AmbientTemperature = 1066,
 

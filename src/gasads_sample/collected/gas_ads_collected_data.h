@@ -1,0 +1,212 @@
+#pragma once
+
+#include <iosfwd>
+
+#include "adsorptives/adsorptive_data.h"
+#include "adsorptives/compressibility_data_container.h"
+#include "gasads_sample/collected/coll_freespace.h"
+#include "gasads_sample/collected/coll_po_and_t.h"
+#include "gasads_sample/collected/coll_press_table.h"
+#include "platform/observer_list.h"
+#include "samples/collected_data_base.h"
+
+class CGasAdsAnalysisCond;
+class CGasAdsCollectedData;
+class CSampleInformationBase;
+class CSampleTube;
+class QWidget;
+
+/// Follows the measured data of a gas-adsorption sample; at most five follow one.
+class CCollDataView {
+ public:
+  virtual ~CCollDataView() = default;
+  virtual void OnCollectedDataChanged(CGasAdsCollectedData& data) = 0;
+};
+
+/// What the sample's analysis conditions give the measured data to start from.
+struct SCollectedDataConditions {
+  const PoAndTDC* poAndT = nullptr;
+  const CGasAdsFreespace* freeSpace = nullptr;
+  /// The analysis adsorptive's choice of its single non-ideality factor, and that factor.
+  bool useFactor = false;
+  double nonIdealityFactor = 0;
+  /// Where the adsorptive's property record came from, and the record; without them the data keeps its own.
+  const CStr* propertyFile = nullptr;
+  const CCompressibilityDataContainer* properties = nullptr;
+  double portVolume = 0;
+};
+
+/// What an analysis measured on a gas-adsorption sample: the isotherm points with their doses, Po and the analysis
+/// temperature, the free space, for mixtures the mass spectrometer's readings, and the corrections with which the
+/// doses become quantities adsorbed. The sample links it to its information (mass and density), its tube and its
+/// analysis adsorptive; without a link a computation takes a mass of 1.
+///
+/// Pressures are in mmHg, temperatures in K, quantities in cm3 STP.
+class CGasAdsCollectedData final : public CollectedDataBase {
+ public:
+  static constexpr std::uint8_t kVersion = 13;
+  static constexpr int kMaxObservers = 5;
+  /// The oldest records took this FS factor, whatever the settings say.
+  static constexpr double kLegacyFSFactor = 0.003;
+
+  /// On its own, for another file; it reads its record at once.
+  CGasAdsCollectedData(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  /// A part of a sample.
+  explicit CGasAdsCollectedData(CCoordSubset* sample);
+  ~CGasAdsCollectedData() override;
+
+  // Links, set once by the sample. None is owned.
+
+  void SetSampleInfoPart(const CSampleInformationBase* information) { information_ = information; }
+  void SetSampleTubePart(const CSampleTube* tube);
+  /// Also links the Psat tables of the gas and of the conditions' Po options. A record from before the data kept its
+  /// own property record takes the gas's.
+  void SetAdsorptivePart(const CGasAdsAdsorptiveData* adsorptive, const PoAndTDC* poOptions);
+  const CSampleInformationBase* GetSampleInfoPart() const { return information_; }
+  const CSampleTube* GetSampleTubePart() const { return tube_; }
+  const CGasAdsAdsorptiveData* GetAdsorptivePart() const { return adsorptive_; }
+
+  /// Takes the conditions' Po options, free space and property record.
+  void ConfigureFromConditions(const SCollectedDataConditions& conditions);
+  void SetPropertyFile(const CStr& path, const CCompressibilityDataContainer& properties);
+  const CStr& GetPropertyFile() const { return propertyFile_; }
+  void SetReferenceProperty(double value);
+  double GetReferenceProperty() const;
+
+  // Parts.
+
+  CGasCollPressTable& GetPressureTable() { return pressureTable_; }
+  const CGasCollPressTable& GetPressureTable() const { return pressureTable_; }
+  CGasCollPoAndT& GetPoAndT() { return poAndT_; }
+  const CGasCollPoAndT& GetPoAndT() const { return poAndT_; }
+  CGasCollFreespace& GetFreeSpace() { return freeSpace_; }
+  const CGasCollFreespace& GetFreeSpace() const { return freeSpace_; }
+  CCompressibilityDataContainer& GetCompressibilityData() { return compressibility_; }
+  const CCompressibilityDataContainer& GetCompressibilityData() const { return compressibility_; }
+  const CAdsorptiveProperties& GetAdsorptiveProperties() const { return compressibility_.Record; }
+  CAdsorptiveProperties& GetAdsorptiveProperties() { return compressibility_.Record; }
+  DPortVolume GetPortVolume() const { return freeSpace_.portVolume; }
+  /// The analysis temperature.
+  double GetPoAndTValue() const { return poAndT_.GetTemperature(); }
+  double GetPo() const { return poAndT_.GetPo(); }
+  /// The number of points of the rising branch.
+  int GetPartCount() const { return pressureTable_.GetTurnCount(); }
+
+  double GetFSFactor() const { return fsFactor_; }
+  void SetFSFactor(double factor) { fsFactor_ = factor; }
+  double GetNonIdealityCorrection() const { return nonIdealityCorrection_; }
+  void SetNonIdealityCorrection(double correction) { nonIdealityCorrection_ = correction; }
+
+  // The mass spectrometer: one mass number for each channel, and one row of readings for each point.
+
+  const CDoubleArray& GetMassChannels() const { return channels_; }
+  const CDoubleMatrix& GetChannelReadings() const { return readings_; }
+  void SetSpectrometerData(const CDoubleArray& channels, const CDoubleMatrix& readings);
+  /// Six channels and nine rows of readings for trying out the mixture fit.
+  void LoadTrialReadings();
+  /// Empty when the readings fit the points and the channels; otherwise what is wrong.
+  CStr CheckSpectrometerData() const;
+
+  // Observers.
+
+  /// Ignored when five are following already.
+  void AddObserver(CCollDataView* view);
+  void RemoveObserver(CCollDataView* view) { observers_.Remove(view); }
+  /// The observers hear of the changes between these two once, when the outermost ends.
+  void BeginUpdate() { ++updateHolds_; }
+  void EndUpdate();
+  void NotifyObservers();
+
+  // Changes from the analyzer; each tells the observers.
+
+  void SetPressurePoint(int index, double absolutePressure, double dosed, std::uint16_t group, bool adsorption);
+  void SetMeasuredPo(double po, std::uint16_t group);
+  void SetPoEntry(CGasCollPoAndT::ETable table, int index, double value, std::uint16_t group);
+  void SetMeasuredColdFreeSpace(double value, std::uint16_t status);
+  void SetMeasuredWarmFreeSpace(double value, std::uint16_t status);
+
+  // Reduction.
+
+  /// Relative pressures, then quantities adsorbed, of one point or of all (-1), per gram when asked. False when a
+  /// point's Po is not known or the table cannot be reduced; points before the failure keep their new values.
+  bool Recalculate(int index = -1, bool perGram = true);
+  /// Computes relative pressures from absolute ones when the table holds absolute ones, and the other way round.
+  bool ConvertPressures(CPressureTable& table) const;
+  double ToRelativePressure(double absolutePressure, std::uint16_t group) const;
+  double ToAbsolutePressure(double relativePressure) const { return poAndT_.ToAbsolutePressure(relativePressure); }
+  /// The quantities adsorbed by the whole sample, and mixtures' compositions, of one point or all. False when the table
+  /// cannot be reduced or no adsorptive is linked.
+  bool ReducePoints(int index, CPressureTable& table) const;
+  /// The dose that the reduction turns into `adsorbed` per gram at the pressure.
+  double DoseFromQuantity(double adsorbed, double absolutePressure) const;
+  /// Corrects a copy's pressures for thermal transpiration in a tube of that diameter (mm). Returns the point count.
+  int CorrectForThermalTranspiration(CPressureTable& table, double tubeDiameter) const;
+  /// Restates the doses of older records so that the present reduction gives their quantities.
+  void ConvertPreVersion5Points();
+  void ConvertPreVersion7Points();
+  CGasCollFreespace::SPair GetFreeSpaceValues() const;
+  CGasCollFreespace::SPair GetFreeSpaceReportValues(CStr& text) const;
+  /// The gas's factor per mmHg.
+  double GetNonIdealityFactor() const;
+  /// cm3/mol, when the property record is to count the room of the adsorbed layer; else 0.
+  double GetLiquidMolarVolume() const;
+
+  // Import.
+
+  /// Replaces the points by those of an isotherm text (see the manual), read from an 8-bit stream. Enter the sample's
+  /// mass first: the quantities are kept as doses. When no point can be read, the points stay and the user is told why;
+  /// the user is also told of rejected lines. `source` names the file in messages. Returns the lines read.
+  int ImportIsothermText(std::istream& in, const CStr& source);
+  /// The same from a file in any of the encodings users' files come in.
+  int ImportIsothermFile(const CFileSpec& file);
+  /// Lets the user choose a text file and imports it. False when nothing was imported.
+  bool ImportIsothermText(QWidget* parent);
+
+  // Editors.
+
+  /// Opens the Po and temperature editor of this product in the document window.
+  bool EditPoAndT(CContainer* window, bool restricted);
+  /// Opens the free-space editor of this product in the document window.
+  bool EditFreeSpace(CContainer* window);
+
+  // Storage.
+
+  SubsetType GetTypeId() const override;
+  void NotifyChange(const CSubsetKey& key, CBaseRequest& notice) override;
+  bool ReadFromFile(CSubsetFile* file) override;
+  [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;
+  std::uint8_t GetVersion() const override { return kVersion; }
+  /// Keeps the spectrometer's channels and readings.
+  void SetDefaults() override;
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+ private:
+  struct SInputs;
+
+  void Construct();
+  bool ReadLegacyData(ByteReader& in);
+  void ReadOlderTail(ByteReader& in);
+  [[nodiscard]] bool WriteShared(CSubsetFile* file) override;
+  SInputs GatherInputs(double defaultDensity) const;
+  CGasCollFreespace::SGasInputs GasInputs(const SInputs& inputs, double ambient, bool singleZone) const;
+  double SampleMass() const;
+  CDoubleMatrix BuildSignalMatrix() const;
+
+  const CSampleInformationBase* information_ = nullptr;
+  const CSampleTube* tube_ = nullptr;
+  const CGasAdsAdsorptiveData* adsorptive_ = nullptr;
+
+  CStr propertyFile_;
+  CGasCollPressTable pressureTable_;
+  CCompressibilityDataContainer compressibility_;
+  CGasCollPoAndT poAndT_{this, &compressibility_};
+  CGasCollFreespace freeSpace_{this};
+  double fsFactor_ = kLegacyFSFactor;
+  double nonIdealityCorrection_ = 0;
+  CDoubleArray channels_;
+  CDoubleMatrix readings_;
+
+  ObserverList<CCollDataView> observers_;
+  int updateHolds_ = 0;
+};

@@ -1,0 +1,121 @@
+#include <QLocale>
+#include <sstream>
+
+#include "collected_fixture.h"
+#include "texts/gas_collected_data.h"
+
+namespace {
+
+using testing::DoubleNear;
+using testing::Pointwise;
+
+const std::vector<double> kRelative{0.06, 0.10, 0.15, 0.20, 0.25, 0.29, 0.95, 0.99, 0.95, 0.50};
+const std::vector<double> kQuantity{91.9738, 101.9368, 111.3379, 120.1923, 129.4498, 137.4792, 400, 420, 410, 200};
+
+const char kExample[] =
+    "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
+    "0.06, 91.9738\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n"
+    "0.29, 137.4792\n0.95, 400\n0.99, 420\n0.95, 410\n0.50, 200\n";
+
+// The same points with 1 mmHg = 0.1333224 kPa, Po 760 mmHg and 22,414 cm3 STP in a mole.
+const char kInKilopascals[] =
+    "Absolute Pressure (kPa)\tQuantity Adsorbed (mmol/g)\r\n"
+    "6.0795014\t4.10340858\r\n10.1325024\t4.54790756\r\n15.1987536\t4.96733738\r\n20.2650048\t5.36237619\r\n"
+    "25.3312560\t5.77539930\r\n29.3842570\t6.13363077\r\n96.2587728\t17.84598911\r\n100.3117738\t18.73828857\r\n"
+    "96.2587728\t18.29213884\r\n50.6625120\t8.92299456";
+
+class IsothermImport : public GasCollected {
+ protected:
+  int Import(const std::string& text, const CStr& source = L"iso.TXT") {
+    std::istringstream in(text);
+    return data->ImportIsothermText(in, source);
+  }
+
+  /// The quantities per gram that the reduction gives back.
+  std::vector<double> Quantities() {
+    EXPECT_TRUE(data->Recalculate());
+    return Column(*data, CPressureData::QuantityAdsorbed);
+  }
+
+  std::unique_ptr<CGasAdsCollectedData> data = MakeData(0.5);
+};
+
+TEST_F(IsothermImport, ReadsTheExampleAsDoses) {
+  EXPECT_EQ(Import(kExample), 10);
+  EXPECT_TRUE(messages.All().empty());
+  EXPECT_EQ(data->GetPressureTable().GetPointCount(), 10);
+  EXPECT_EQ(data->GetPartCount(), 8);
+  EXPECT_EQ(Column(*data, CPressureData::AbsolutePressure)[1], 76);
+  EXPECT_THAT(Quantities(), Pointwise(DoubleNear(5e-5), kQuantity));
+  EXPECT_THAT(Column(*data, CPressureData::RelativePressure), Pointwise(DoubleNear(1e-12), kRelative));
+
+  // The doses are for the whole sample, so a mass entered later scales the quantities.
+  info.Mass.SampleMass.Value() = 1.0;
+  EXPECT_NEAR(Quantities()[0], 91.9738 / 2, 1e-3);
+}
+
+TEST_F(IsothermImport, ReadsOtherUnitsLineEndingsAndEncodingsAlike) {
+  QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+  std::string superscript = kExample;
+  superscript.replace(superscript.find("cm3"), 3, "cm\xB3");
+  std::string utf8 = kExample;
+  utf8.replace(utf8.find("cm3"), 3, "cm\xC2\xB3");
+  for (const std::string& text : {std::string(kInKilopascals), superscript, utf8}) {
+    ASSERT_EQ(Import(text), 10);
+    EXPECT_EQ(data->GetPartCount(), 8);
+    EXPECT_THAT(Column(*data, CPressureData::RelativePressure), Pointwise(DoubleNear(1e-6), kRelative));
+    // The program's millimole is 22.4141 cm3 STP, the published 22.414 differ by 4.5 ppm: 0.002 at 420 cm3/g.
+    EXPECT_THAT(Quantities(), Pointwise(DoubleNear(2.5e-3), kQuantity));
+  }
+  EXPECT_TRUE(messages.All().empty());
+
+  // A file as a user's editor saves it, in UTF-8 or in Windows-1252.
+  for (const std::string& text : {utf8, superscript}) {
+    const CFileSpec file = test::HomeFile(L"isotherm.TXT");
+    test::WriteFile(file, text);
+    EXPECT_EQ(data->ImportIsothermFile(file), 10);
+  }
+  EXPECT_TRUE(messages.All().empty());
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+TEST_F(IsothermImport, ARefusedTextLeavesThePointsAndSaysWhy) {
+  ASSERT_EQ(Import(kExample), 10);
+  const std::vector<double> before = Column(*data, CPressureData::QuantityDosed);
+
+  std::string absolute = kExample;
+  absolute += "Absolute\n";
+  EXPECT_EQ(Import(absolute), 0);
+  EXPECT_EQ(messages.Count(text::IsothermImportFailed), 1);
+  EXPECT_EQ(messages.Count(text::IsothermImportHelp1), 1);
+
+  EXPECT_EQ(Import("Relative Pressure, Quantity Adsorbed (cm3/g STP)\nnone\n"), 0);
+  EXPECT_EQ(messages.Count(text::IsothermImportFailed), 2);
+  EXPECT_EQ(messages.Count(text::IsothermImportNoPointsNote), 1);
+
+  for (const char* refused : {"Relative Pressure (mmHg), cm3/g", "Relative\ncm3/g\n0.1 1\n", "relative cm3/g\n0.1 1\n",
+                              "Relative mmol/g cm3/g\n0.1 1\n"}) {
+    EXPECT_EQ(Import(refused), 0) << refused;
+  }
+  EXPECT_EQ(Column(*data, CPressureData::QuantityDosed), before);
+  EXPECT_EQ(data->GetPartCount(), 8);
+}
+
+TEST_F(IsothermImport, SkipsLinesThatHoldNoPair) {
+  EXPECT_EQ(Import("Comment\nRelative Pressure, Quantity Adsorbed (CM3/G STP)\n0.1 10\nnote\n0.2, 20\n"), 2);
+  EXPECT_TRUE(messages.All().empty());
+  EXPECT_THAT(Quantities(), Pointwise(DoubleNear(1e-9), {10, 20}));
+}
+
+TEST_F(IsothermImport, TheTurnFollowsEveryRise) {
+  CGasCollPressTable table;
+  for (const double relative : {0.1, 0.3, 0.9, 0.5, 0.2}) table.AppendPoint(relative * 760, relative, 1, 1);
+  EXPECT_EQ(table.GetTurnCount(), 3);
+  EXPECT_EQ(table.GetAdsorptionCount(), 2);
+  EXPECT_EQ(table.GetDesorptionCount(), 3);
+  table.SetMode4Flag(true);
+  EXPECT_EQ(table.GetAdsorptionCount(), 3);
+  EXPECT_EQ(table.GetDesorptionCount(), 2);
+}
+
+}  // namespace
