@@ -53,7 +53,7 @@ CGasCollPoAndT::CGasCollPoAndT(CCoordSubset* owner, const CCompressibilityDataCo
 
 CGasCollPoAndT::~CGasCollPoAndT() = default;
 
-void CGasCollPoAndT::LinkPsatTables(const CPSatTable* adsorptive, const CPSatTable* options) {
+void CGasCollPoAndT::LinkPsatTables(const CPSatTable* adsorptive, CPSatTable* options) {
   adsorptivePsat_ = adsorptive;
   optionsPsat_ = options;
   linked_ = true;
@@ -325,6 +325,12 @@ std::uint16_t CGasCollPoAndT::PoModeFromChoice(int choice) {
 
 TempEnum CGasCollPoAndT::TempSourceFromChoice(int choice) {
   return IsChoice(choice) ? kChoices[choice].source : TempEnum::Entered;
+}
+
+int CGasCollPoAndT::GetChoice() const {
+  const auto found = std::ranges::find_if(
+      kChoices, [this](const SChoice& choice) { return choice.mode == poMode && choice.source == temperatureSource; });
+  return found == kChoices.end() ? -1 : static_cast<int>(found - kChoices.begin());
 }
 
 bool CGasCollPoAndT::HasDataForChoice(int choice) const {

@@ -7,7 +7,8 @@
 #include "gasads_sample/collected/po_table.h"
 #include "gasads_sample/conditions/po_and_tdc.h"
 
-class CContainer;
+class CGasAdsCollectedData;
+class Editor;
 
 /// How the measured data of a gas-adsorption sample knows its saturation pressure (Po) and its analysis temperature,
 /// point by point. Each point carries a Po group; the Po mode says which readings serve it:
@@ -38,7 +39,7 @@ class CGasCollPoAndT final : public CDataContainer, public CLinkSubsetOptions {
   // Set-up.
 
   /// The gas's Psat table and that of the conditions' Po options; both must outlive this part.
-  void LinkPsatTables(const CPSatTable* adsorptive, const CPSatTable* options);
+  void LinkPsatTables(const CPSatTable* adsorptive, CPSatTable* options);
   bool IsLinked() const { return linked_; }
   void SetFromOptions(const PoAndTDC& options);
   void SetPoMode(std::uint16_t mode) { poMode = mode; }
@@ -82,18 +83,19 @@ class CGasCollPoAndT final : public CDataContainer, public CLinkSubsetOptions {
   bool HasDataForChoice(int choice) const;
   static std::uint16_t PoModeFromChoice(int choice);
   static TempEnum TempSourceFromChoice(int choice);
-  int GetChoice() const { return PoAndTDC::GetChoice(static_cast<std::uint16_t>(temperatureSource), poMode); }
+  /// The choice of the general editor that stands for the data's pair; -1 for a pair that none stands for.
+  int GetChoice() const;
 
   /// The gas whose vapour pressure in the separate Po tube gives the bath temperature.
   CCollPsatAdsorptiveData& GetPsatGas() { return *psatGas_; }
   const CCollPsatAdsorptiveData& GetPsatGas() const { return *psatGas_; }
   /// The table of the conditions' Po options, which the user may edit with the data; null until linked.
-  const CPSatTable* GetOptionsPsatTable() const { return optionsPsat_; }
+  CPSatTable* GetOptionsPsatTable() const { return optionsPsat_; }
 
   int GetEditorFormId() const;
-  /// Opens the editor of `formId` in the document window, or shows the one that is open. False when the form is
-  /// unknown. `restricted` users may only enter Po and temperature.
-  bool Edit(int formId, CContainer* window, bool restricted);
+  /// Opens the editor of this product's form in a child of the caller's document window, or shows the one that is
+  /// open. `data` is the collected data that holds this part. `restricted` users may only enter Po and temperature.
+  bool Edit(Editor* caller, CGasAdsCollectedData& data, bool restricted);
 
   std::uint8_t GetVersion() const override { return 5; }
   /// Leaves the links, the measured Po's group and the saturation-pressure gas alone.
@@ -122,7 +124,7 @@ class CGasCollPoAndT final : public CDataContainer, public CLinkSubsetOptions {
   const CCompressibilityDataContainer* properties_;
   bool linked_ = false;
   const CPSatTable* adsorptivePsat_ = nullptr;
-  const CPSatTable* optionsPsat_ = nullptr;
+  CPSatTable* optionsPsat_ = nullptr;
   std::unique_ptr<CCollPsatAdsorptiveData> psatGas_;
 };
 

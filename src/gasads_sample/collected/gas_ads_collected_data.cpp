@@ -56,7 +56,7 @@ void CGasAdsCollectedData::SetSampleTubePart(const CSampleTube* tube) {
   freeSpace_.AttachSampleTube(tube ? &tube->GetData() : nullptr);
 }
 
-void CGasAdsCollectedData::SetAdsorptivePart(const CGasAdsAdsorptiveData* adsorptive, const PoAndTDC* poOptions) {
+void CGasAdsCollectedData::SetAdsorptivePart(const CGasAdsAdsorptiveData* adsorptive, PoAndTDC* poOptions) {
   adsorptive_ = adsorptive;
   poAndT_.LinkPsatTables(adsorptive ? &adsorptive->PsatTable : nullptr, poOptions ? &poOptions->psatTable : nullptr);
   const std::uint8_t version = StoredVersion();

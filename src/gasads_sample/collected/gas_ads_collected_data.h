@@ -10,7 +10,7 @@
 #include "platform/observer_list.h"
 #include "samples/collected_data_base.h"
 
-class CGasAdsAnalysisCond;
+class Editor;
 class CGasAdsCollectedData;
 class CSampleInformationBase;
 class CSampleTube;
@@ -61,7 +61,7 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   void SetSampleTubePart(const CSampleTube* tube);
   /// Also links the Psat tables of the gas and of the conditions' Po options. A record from before the data kept its
   /// own property record takes the gas's.
-  void SetAdsorptivePart(const CGasAdsAdsorptiveData* adsorptive, const PoAndTDC* poOptions);
+  void SetAdsorptivePart(const CGasAdsAdsorptiveData* adsorptive, PoAndTDC* poOptions);
   const CSampleInformationBase* GetSampleInfoPart() const { return information_; }
   const CSampleTube* GetSampleTubePart() const { return tube_; }
   const CGasAdsAdsorptiveData* GetAdsorptivePart() const { return adsorptive_; }
@@ -164,10 +164,10 @@ class CGasAdsCollectedData final : public CollectedDataBase {
 
   // Editors.
 
-  /// Opens the Po and temperature editor of this product in the document window.
-  bool EditPoAndT(CContainer* window, bool restricted);
-  /// Opens the free-space editor of this product in the document window.
-  bool EditFreeSpace(CContainer* window);
+  /// Open the Po and temperature editor or the free-space editor of this product in a child of the caller's
+  /// document window, or show the one that is open. `restricted` users may only enter Po and temperature.
+  bool EditPoAndT(Editor* caller, bool restricted) { return poAndT_.Edit(caller, *this, restricted); }
+  bool EditFreeSpace(Editor* caller);
 
   // Storage.
 

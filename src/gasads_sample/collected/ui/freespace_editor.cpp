@@ -1,0 +1,276 @@
+#include "gasads_sample/collected/ui/freespace_editor.h"
+
+#include "adsorptives/adsorptive_files.h"
+#include "foundation/format.h"
+#include "foundation/msg_box.h"
+#include "foundation/storage/file_type_data.h"
+#include "gasads_sample/collected/gas_ads_collected_data.h"
+#include "texts/adsorptive_editors.h"
+#include "texts/gas_collected_data.h"
+#include "ui_framework/files/file_selector.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/frames/container.h"
+
+namespace {
+
+using namespace form;
+using Editor_ = CGasCollFreespaceEditor;
+using EStatus = CAdsorptiveProperties::EStatus;
+
+constexpr wchar_t kNotMeasured[] = L"    ---  ";
+constexpr double kColdOnlyLimit = 10;
+
+Element ModeButtons(bool coldOnly) {
+  Cells buttons{Radio{Editor_::ModeFirst, L"&Measured"}, Radio{Editor_::ModeMethodMeasured, L"Measured by the &method"},
+                Radio{Editor_::ModeEntered, L"&Entered"},
+                Radio{Editor_::ModeQuasiEquilibrium, L"&Quasi-equilibrium"}.Hidden(),
+                Radio{Editor_::ModeFromTube, L"From the sample &tube"}};
+  if (coldOnly) {
+    buttons.push_back(Radio{105, L"&Blank tube less the sample"});
+    buttons.push_back(Radio{106, L"Measured a&gain"});
+    buttons.push_back(Radio{107, L"&None"});
+  }
+  return Group{L"Free space", Column(buttons)};
+}
+
+Element Measured(bool coldOnly) {
+  Cells values{Value{Editor_::MeasuredCold}.Chars(36)};
+  if (!coldOnly) values.insert(values.begin(), Value{Editor_::MeasuredWarm}.Chars(36));
+  return Column(values);
+}
+
+Element Entered(bool coldOnly) {
+  std::vector<Cells> rows;
+  if (!coldOnly)
+    rows.push_back(NumberRow(L"&Warm free space:", Editor_::WarmEntered, Editor_::WarmLabel, Editor_::WarmUnit));
+  rows.push_back(NumberRow(coldOnly ? L"&Cold free space:" : L"&Cold free space:", Editor_::ColdEntered,
+                           Editor_::ColdLabel, Editor_::ColdUnit));
+  rows.push_back({Label{L"Port volume:"}, Value{Editor_::PortVolume}.Chars(16)});
+  return Rows(rows);
+}
+
+Element NonIdeality() {
+  return Group{L"Non-ideality",
+               Column{Radio{Editor_::SourceTable, L"From &property data"},
+                      Indent{Row{Label{L"File:"}, Value{Editor_::PropertyFileName}.Chars(24), Spring{}},
+                             Check{Editor_::PropertiesVerified, L"Property data &verified"},
+                             Row{Button{Editor_::LoadPropertyFile, L"&Load..."},
+                                 Button{Editor_::SavePropertyFile, L"&Save..."}, Spring{}}},
+                      Radio{Editor_::SourceFactor, L"From the &factor"},
+                      Indent{Rows{NumberRow(L"Non-ideality &factor:", Editor_::Factor, Editor_::FactorLabel)}}}};
+}
+
+Element FreeSpaceForm(bool coldOnly) {
+  if (coldOnly) return Column{Row{ModeButtons(true), Column{Measured(true), Entered(true), Spring{}}}, Spring{}};
+  return Column{Row{ModeButtons(false), Column{Measured(false), Entered(false), Spring{}}}, NonIdeality(), Spring{}};
+}
+
+const Template kFreeSpaceForm{::kFreeSpaceForm, L"Free Space", FreeSpaceForm(false)};
+const Template kPortVolumeForm{kFreeSpacePortVolumeForm, L"Free Space", FreeSpaceForm(false)};
+const Template kColdOnlyForm{kFreeSpaceColdOnlyForm, L"Free Space", FreeSpaceForm(true)};
+
+/// The text that says why a property file was refused, or what was odd about one that was taken.
+void ReportStatus(EStatus status, const CStr& path) {
+  if (status == EStatus::Ok) return;
+  const int offset = static_cast<int>(status) - static_cast<int>(EStatus::IrregularRow);
+  CMsgBox::Error(LoadFormat(text::PropertyFileIrregularRow + offset) % path);
+}
+
+CStr AskForPropertyFile(bool saving, QWidget* parent) {
+  CFileSelectorOptions options = *FindFileSelectorKind(saving ? ESelectorKind::Save : ESelectorKind::Open);
+  options.title = saving ? text::SavePropertyFileTitle : text::OpenPropertyFileTitle;
+  const CStr pattern = CFileTypeData::FindByNumber(EFileType::FluidProperties).pattern;
+  CFileSelector selector(options, GetAdsorptiveFolder().WithFileName(pattern), nullptr, 0, {}, parent);
+  selector.AddFileTypeFilter(EFileType::FluidProperties);
+  return selector.Run() ? selector.GetSelectedPath() : CStr();
+}
+
+}  // namespace
+
+CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsCollectedData& data, int formId)
+    : CKQIEditor(formId != 0 ? formId : data.GetFreeSpace().GetEditorFormId(), host, &data.GetFreeSpace(),
+                 data.GetFileManager(), data.GetFileSpec()),
+      data_(data),
+      space_(data.GetFreeSpace()) {
+  const bool coldOnly = IsColdOnly();
+  const int last = coldOnly ? ModeLastColdOnly : ModeLast;
+  const int mode = static_cast<int>(space_.mode);
+  // A mode without a button leaves the radio empty: opening the form changes nothing.
+  position_ = ModeFirst + mode <= last && HasControl(ModeFirst + mode) ? mode + 1 : 0;
+  modes_ = AddField<CKQRadioField>(ModeNone, last, &position_);
+  modes_->On(EEventKind::ButtonClicked, [this] {
+    if (position_ > 0) space_.mode = static_cast<EGasFreeSpaceMode>(position_ - 1);
+    OnValueChanged();
+  });
+  RegisterAccessControlEx(modes_, true, false);
+  const bool both = space_.HasBothMeasured();
+  modes_->EnableButton(ModeFirst, both && !space_.IsMethodMeasured());
+  modes_->EnableButton(ModeMethodMeasured, both && space_.IsMethodMeasured());
+  modes_->ShowButton(ModeFirst, !space_.IsMethodMeasured());
+  modes_->ShowButton(ModeMethodMeasured, space_.IsMethodMeasured());
+  modes_->EnableButton(ModeQuasiEquilibrium, false);
+  modes_->ShowButton(ModeQuasiEquilibrium, false);
+  modes_->EnableButton(ModeFromTube, space_.IsTubeAttached());
+
+  auto* cold = AddField<CKQStaticField>(MeasuredCold);
+  RegisterLockControl(cold, 0);
+  cold->Enable(both);
+  if (!coldOnly) {
+    auto* warm = AddField<CKQStaticField>(MeasuredWarm);
+    RegisterLockControl(warm, 0);
+    warm->Enable(both);
+    auto* entered = AddField<CKQNumericEditField<double>>(WarmEntered, &space_.warmEntered, WarmLabel, WarmUnit);
+    RegisterLockControl(entered, 0);
+    RegisterAccessControlEx(entered, true, false);
+    entered->On(EEventKind::ValueCommitted, [this] { OnValueChanged(); });
+    modes_->EnableWhenSelected(entered, ModeEntered);
+  }
+
+  CKQNumericEditField<double>* coldEntered = nullptr;
+  if (coldOnly) {
+    if (std::abs(space_.coldEntered.GetValue()) > kColdOnlyLimit) space_.coldEntered.Value() = 0;
+    coldEntered = AddField<CKQNumericEditField<double>>(ColdEntered, &space_.coldEntered.Value(), 9, 4, 0, ColdUnit);
+    coldEntered->SetRange(-kColdOnlyLimit, kColdOnlyLimit);
+  } else {
+    coldEntered = AddField<CKQNumericEditField<double>>(ColdEntered, &space_.coldEntered, ColdLabel, ColdUnit);
+  }
+  RegisterLockControl(coldEntered, 0);
+  RegisterAccessControlEx(coldEntered, true, false);
+  coldEntered->On(EEventKind::ValueCommitted, [this] { OnValueChanged(); });
+  modes_->EnableWhenSelected(coldEntered, ModeEntered);
+
+  if (HasControl(PortVolume)) AddField<CKQStaticField>(PortVolume)->SetText(space_.portVolume.GetValueText());
+
+  if (!coldOnly) {
+    if (space_.HasFeature(EFeature::HighPressure)) {
+      SetFieldText(ColdLabel, text::AnalysisFreeSpaceLabel);
+      SetFieldText(WarmLabel, text::AmbientFreeSpaceLabel);
+    }
+    auto* source = AddField<CKQRadioField>(SourceTable, SourceFactor, &space_.nonIdealitySource);
+    source->On(EEventKind::ButtonClicked, [this] { OnSourceChanged(); });
+    auto* verified = AddField<CKQCheckField>(PropertiesVerified, &data_.GetCompressibilityData().Verified);
+    verified->On(EEventKind::ButtonClicked, [this] {
+      RefreshFileName();
+      OnFreeSpaceChanged();
+    });
+    source->EnableWhenSelected(verified, SourceTable);
+    source->EnableWhenSelected(AddField<CKQButtonField>(LoadPropertyFile, [this] { OnLoadPropertyFile(); }),
+                               SourceTable);
+    source->EnableWhenSelected(AddField<CKQButtonField>(SavePropertyFile, [this] { OnSavePropertyFile(); }),
+                               SourceTable);
+    source->EnableWhenSelected(AddField<CKQStaticField>(PropertyFileName), SourceTable);
+    auto* factor = AddField<CKQNumericEditField<double>>(Factor, &space_.nonIdealityFactor, FactorLabel);
+    RegisterAccessControlEx(factor, true, false);
+    RegisterLockControl(factor, 0);
+    factor->On(EEventKind::ValueCommitted, [this] { OnValueChanged(); });
+    source->EnableWhenSelected(factor, SourceFactor);
+
+    const bool fixedFactors = space_.HasFeature(EFeature::FixedCompressibilityFactors);
+    const bool propertyFiles = space_.HasFeature(EFeature::PropertyFiles);
+    if (!fixedFactors || !propertyFiles) {
+      for (const int id : {SourceTable, SourceFactor}) ShowField(id, false);
+    }
+    if (!propertyFiles) {
+      for (const int id : {PropertiesVerified, PropertyFileName, LoadPropertyFile, SavePropertyFile})
+        ShowField(id, false);
+    }
+    if (!fixedFactors) {
+      for (const int id : {Factor, FactorLabel}) ShowField(id, false);
+    }
+  }
+  SetCurrentField(modes_);
+  InitView();
+  ApplyCurrentLockState();
+}
+
+bool CGasCollFreespaceEditor::IsColdOnly() const { return GetTemplateId() == kFreeSpaceColdOnlyForm; }
+
+bool CGasCollFreespaceEditor::InitView() {
+  RefreshMeasuredTexts();
+  const bool result = CKQIEditor::InitView();
+  RefreshFileName();
+  if (space_.mode == EGasFreeSpaceMode::Entered && HasControl(Factor)) EnableField(Factor, true);
+  return result;
+}
+
+void CGasCollFreespaceEditor::EnableInteractiveModes() {
+  for (const int id : {100, 101, 103, 106}) modes_->EnableButton(id, false);
+  for (const int id : {102, 104, 105, 107}) modes_->EnableButton(id, true);
+}
+
+void CGasCollFreespaceEditor::OnValueChanged() {
+  RefreshMeasuredTexts();
+  OnFreeSpaceChanged();
+}
+
+void CGasCollFreespaceEditor::OnSourceChanged() {
+  const CGasAdsAdsorptiveData* adsorptive = data_.GetAdsorptivePart();
+  if (adsorptive && adsorptive->UsesFactorChoice() && space_.nonIdealitySource == 0)
+    CMsgBox::Error(text::AdsorptiveUsesFactor, GetWnd());
+  RefreshFileName();
+  OnFreeSpaceChanged();
+}
+
+void CGasCollFreespaceEditor::RefreshMeasuredTexts() {
+  const bool alternative = space_.HasFeature(EFeature::HighPressure);
+  if (HasControl(MeasuredCold)) {
+    const CStr value = space_.coldMeasuredPresent ? space_.coldMeasured.GetEditText() : CStr(kNotMeasured);
+    SetFieldText(
+        MeasuredCold,
+        IsColdOnly()
+            ? value
+            : CStr(LoadFormat(alternative ? text::MeasuredAnalysisFreeSpace : text::MeasuredColdFreeSpace) % value));
+  }
+  if (HasControl(MeasuredWarm)) {
+    const CStr value = space_.warmMeasuredPresent ? space_.warmMeasured.GetEditText() : CStr(kNotMeasured);
+    SetFieldText(MeasuredWarm,
+                 LoadFormat(alternative ? text::MeasuredAmbientFreeSpace : text::MeasuredWarmFreeSpace) % value);
+  }
+}
+
+void CGasCollFreespaceEditor::RefreshFileName() {
+  if (!HasControl(PropertyFileName)) return;
+  const CAdsorptiveProperties& properties = data_.GetAdsorptiveProperties();
+  SetFieldText(PropertyFileName,
+               properties.LacksSaturationData() ? CStr() : CFileSpec(data_.GetPropertyFile()).GetFileName());
+  if (space_.nonIdealitySource == 0) EnableField(SavePropertyFile, !properties.LacksSaturationData());
+}
+
+void CGasCollFreespaceEditor::OnLoadPropertyFile() {
+  const CStr path = AskForPropertyFile(false, GetWnd());
+  if (path.IsEmpty()) return;
+  // Into a spare record: a file that is refused leaves the data as it was.
+  CCompressibilityDataContainer loaded = data_.GetCompressibilityData();
+  const EStatus status = loaded.Record.Load(path);
+  ReportStatus(status, path);
+  if (status != EStatus::Ok && status != EStatus::IrregularRow) return;
+  data_.SetPropertyFile(path, loaded);
+  RefreshFileName();
+  SetModified(true);
+  OnFreeSpaceChanged();
+}
+
+void CGasCollFreespaceEditor::OnSavePropertyFile() {
+  CAdsorptiveProperties& properties = data_.GetAdsorptiveProperties();
+  if (properties.LacksSaturationData()) return;
+  const CStr path = AskForPropertyFile(true, GetWnd());
+  if (path.IsEmpty()) return;
+  ReportStatus(properties.Save(path), path);
+}
+
+void CGasCollFreespaceEditor::RevertData() {
+  CKQIEditor::RevertData();
+  const int mode = static_cast<int>(space_.mode);
+  position_ = HasControl(ModeFirst + mode) ? mode + 1 : 0;
+  UpdateControls();
+  RefreshMeasuredTexts();
+  OnFreeSpaceChanged();
+}
+
+bool CGasAdsCollectedData::EditFreeSpace(Editor* caller) {
+  auto* window = caller ? caller->GetHostWindow<CContainer>() : nullptr;
+  if (!window) return false;
+  window->OpenChild(caller, freeSpace_.GetEditorFormId(),
+                    [this](CContainer* child) { (new CGasCollFreespaceEditor(child, *this))->SaveSnapshot(); });
+  return true;
+}

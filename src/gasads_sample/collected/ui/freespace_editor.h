@@ -1,0 +1,68 @@
+#pragma once
+
+#include "ui_framework/views/kqi_editor.h"
+
+class CGasAdsCollectedData;
+class CGasCollFreespace;
+class CKQRadioField;
+
+/// Shows and changes the free space of a sample's measured data: its mode, the entered values, the measured ones (shown
+/// only), the port volume, and whether the gas's non-ideality comes from its factor or from property data, which it
+/// loads from and saves to a property file ("*.FPI").
+class CGasCollFreespaceEditor : public CKQIEditor {
+ public:
+  enum Control {
+    ModeNone = 99,  ///< Never on a form: the radio's place for a mode without a button.
+    ModeFirst = 100,
+    ModeMethodMeasured = 101,
+    ModeEntered = 102,
+    ModeQuasiEquilibrium = 103,
+    ModeFromTube = 104,
+    ModeLast = 104,
+    ModeLastColdOnly = 107,
+    WarmEntered = 108,
+    WarmLabel = 109,
+    WarmUnit = 110,
+    ColdEntered = 111,
+    ColdLabel = 112,
+    ColdUnit = 113,
+    MeasuredCold = 115,
+    MeasuredWarm = 116,
+    Factor = 118,
+    FactorLabel = 119,
+    PortVolume = 137,
+    PropertyFileName = 11940,
+    LoadPropertyFile = 11941,
+    SavePropertyFile = 11942,
+    SourceTable = 11943,
+    SourceFactor = 11944,
+    PropertiesVerified = 11945,
+  };
+
+  /// The record's own form (see `CGasCollFreespace::GetEditorFormId`) when `formId` is 0.
+  CGasCollFreespaceEditor(CEditorHost* host, CGasAdsCollectedData& data, int formId = 0);
+
+  /// For the interactive isotherm editor: only the modes that it can recompute.
+  void EnableInteractiveModes();
+  bool InitView() override;
+  void RevertData() override;
+
+ protected:
+  /// After every change that the user makes.
+  virtual void OnFreeSpaceChanged() {}
+
+ private:
+  bool IsColdOnly() const;
+  void OnValueChanged();
+  void OnSourceChanged();
+  void OnLoadPropertyFile();
+  void OnSavePropertyFile();
+  void RefreshMeasuredTexts();
+  void RefreshFileName();
+
+  CGasAdsCollectedData& data_;
+  CGasCollFreespace& space_;
+  int position_ = 0;
+  double coldOnlyValue_ = 0;
+  CKQRadioField* modes_ = nullptr;
+};

@@ -1,0 +1,349 @@
+#include "gasads_sample/collected/ui/po_and_t_editor.h"
+
+#include "adsorptives/ui/adsorptive_combos.h"
+#include "adsorptives/ui/adsorptive_editor.h"
+#include "adsorptives/ui/psat_table_editor.h"
+#include "foundation/format.h"
+#include "foundation/msg_box.h"
+#include "gasads_sample/collected/gas_ads_collected_data.h"
+#include "texts/gas_collected_data.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/frames/container.h"
+#include "units/base_units.h"
+
+namespace {
+
+using namespace form;
+using Editor_ = CGasCollPoAndTEditor;
+using Separate = CSeparateCollPoAndTEditor;
+using Mode = PoAndTDC::EPoMode;
+
+constexpr int kChoiceCount = CGasCollPoAndT::kChoiceCount;
+/// Choice 5, Po and temperature entered, which every user may take.
+constexpr int kEnteredChoice = 5;
+constexpr int kAdsorptiveForm = 11067;
+
+Element ChoiceButtons(int first, int count) {
+  Cells buttons;
+  for (int i = 0; i < count; ++i) buttons.push_back(Radio{first + i, L"Choice"});
+  return Column(buttons);
+}
+
+Element EnteredValues(bool ambient) {
+  std::vector<Cells> rows{
+      {Label{Editor_::EnteredPoLabel, L"&Entered Po:"}, Edit{Editor_::EnteredPo}, Unit{Editor_::EnteredPoUnit}},
+      {Label{Editor_::BathLabel, L"&Bath temperature:"}, Edit{Editor_::Bath}, Unit{Editor_::BathUnit}},
+  };
+  if (ambient) {
+    rows.push_back(
+        {Label{Editor_::AmbientLabel, L"&Ambient temperature:"}, Edit{Editor_::Ambient}, Unit{Editor_::AmbientUnit}});
+  }
+  return Rows(rows);
+}
+
+Element PsatGas(bool withTable) {
+  Cells cells{Label{Editor_::PsatGasLabel, L"Gas:"}, Value{Editor_::PsatGasName}.Chars(16)};
+  if (withTable) cells.push_back(Button{Editor_::PsatTableButton, L"Saturation &Pressures..."});
+  return Group{Editor_::PsatGasGroup, L"Saturation-pressure gas", Row(cells)};
+}
+
+Element GeneralForm(int first, int count, bool withTable) {
+  return Column{Group{L"Po and temperature", ChoiceButtons(first, count)}, EnteredValues(true), PsatGas(withTable),
+                Spring{}};
+}
+
+const Template kGeneralForm{po_form::kGeneral, L"Po and Temperature", GeneralForm(Editor_::ChoiceFirst, 10, false)};
+const Template kCompactForm{po_form::kCompact, L"Po and Temperature", GeneralForm(Editor_::ChoiceFirst, 6, false)};
+const Template kPsatTableForm{po_form::kWithPsatTable, L"Po and Temperature",
+                              GeneralForm(Editor_::ChoiceFirst, 10, true)};
+const Template kThreeTablesForm{po_form::kThreeTables, L"Po and Temperature",
+                                GeneralForm(Editor_::ThreeTablesFirst, 9, false)};
+
+const Template kSeparateForm{
+    po_form::kSeparateTube, L"Po and Temperature",
+    Column{
+        Row{Group{L"Po", Radios{Separate::OptionFirst,
+                                {L"Measured in the &Po tube for each point", L"Measured once",
+                                 L"Measured, with an &offset", L"From the gas in the Po tube, &measured there",
+                                 L"From the &saturation-pressure gas", L"From the &bath temperature", L"&Entered"}}},
+            Column{Group{L"Analysis temperature", Radios{Separate::TemperatureEntered, {L"Ente&red", L"&Computed"}}},
+                   Spring{}}},
+        Rows{{Label{Separate::EnteredPoLabel, L"Entered P&o:"}, Edit{Separate::EnteredPo},
+              Unit{Separate::EnteredPoUnit}},
+             {Label{Separate::BathLabel, L"Ba&th temperature:"}, Edit{Separate::Bath}, Unit{Separate::BathUnit}}},
+        Group{L"Saturation-pressure gas", Row{Combo{Separate::PsatGasCombo}.Wide(), Value{Separate::PsatGasName},
+                                              Button{Separate::PsatGasButton, L"E&dit..."}}},
+        Spring{},
+    }};
+
+/// An entered value and its controls.
+struct SNumber {
+  int id;
+  int label;
+  int unit;
+  TFormattedNumeric<double>* value;
+};
+
+bool IsThreeTables(int formId) { return formId == po_form::kThreeTables; }
+
+CStr PoUnitLabel() { return GetBaseUnits().GetUnitsLabel(UnitsOf<GasPo_T>()); }
+
+}  // namespace
+
+// The general form.
+
+CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAdsCollectedData& data, bool restricted)
+    : CKQIEditor(formId, host, &data.GetPoAndT(), data.GetFileManager(), data.GetFileSpec()),
+      data_(data),
+      part_(data.GetPoAndT()),
+      restricted_(restricted) {
+  // Restricted users may only enter Po and temperature.
+  if (restricted_ && part_.poMode != Mode::PoEntered) {
+    part_.poMode = Mode::PoEntered;
+    part_.temperatureSource = TempEnum::Entered;
+  }
+
+  const int none = IsThreeTables(formId) ? ThreeTablesNone : ChoiceNone;
+  const int last = IsThreeTables(formId) ? ThreeTablesLast : ChoiceLast;
+  position_ = ButtonOf(part_.GetChoice()) - none;
+  choices_ = AddField<CKQRadioField>(none, last, &position_);
+  choices_->On(EEventKind::ButtonClicked, [this] { OnChoiceClicked(position_ - 1); });
+  RegisterLockControl(choices_, 0);
+  SetCurrentField(choices_);
+
+  AddField<CKQStaticField>(EnteredPoLabel);
+  for (const SNumber& number : {SNumber{EnteredPo, 0, EnteredPoUnit, &part_.enteredPo},
+                                SNumber{Bath, BathLabel, BathUnit, &part_.bathTemperature}}) {
+    AddField<CKQNumericEditField<double>>(number.id, number.value, number.label, number.unit)
+        ->On(EEventKind::ValueCommitted, [this] { data_.NotifyObservers(); });
+  }
+  if (HasControl(PsatTableButton)) AddField<CKQButtonField>(PsatTableButton, [this] { OnPsatTable(); });
+  if (HasControl(PsatGasName)) AddField<CKQStaticField>(PsatGasName)->SetText(part_.GetPsatGas().Name);
+  if (HasControl(Ambient) && part_.HasFeature(EFeature::AmbientTemperature)) {
+    AddField<CKQNumericEditField<double>>(Ambient, &part_.ambientTemperature, AmbientLabel, AmbientUnit)
+        ->On(EEventKind::ValueCommitted, [this] { data_.NotifyObservers(); });
+  } else {
+    for (const int id : {AmbientLabel, Ambient, AmbientUnit}) ShowField(id, false);
+  }
+
+  SetTitle(LoadFormat(text::PoEditorTitle) % PoUnitLabel());
+  InitView();
+  SetChoiceLabels();
+  UpdateChoiceControls();
+  ApplyCurrentLockState();
+}
+
+int CGasCollPoAndTEditor::FirstButton() const {
+  return choices_ && choices_->GetId() == ThreeTablesNone ? ThreeTablesFirst : ChoiceFirst;
+}
+
+int CGasCollPoAndTEditor::ButtonOf(int choice) {
+  const int first = IsThreeTables(GetTemplateId()) ? ThreeTablesFirst : ChoiceFirst;
+  const int none = first - 1;
+  if (choice < 0 || choice >= kChoiceCount) return none;
+  const int id = first + choice;
+  return HasControl(id) ? id : none;
+}
+
+int CGasCollPoAndTEditor::GetShownChoice() const { return position_ == 0 ? -1 : position_ - 1; }
+
+void CGasCollPoAndTEditor::OnChoiceClicked(int choice) {
+  const std::uint16_t mode = CGasCollPoAndT::PoModeFromChoice(choice);
+  const TempEnum source = CGasCollPoAndT::TempSourceFromChoice(choice);
+  const bool changed = mode != part_.poMode || source != part_.temperatureSource;
+  if (changed) {
+    part_.poMode = mode;
+    part_.temperatureSource = source;
+    SetModified(true);
+  }
+  UpdateChoiceControls();
+  if (changed) data_.NotifyObservers();
+}
+
+void CGasCollPoAndTEditor::UpdateChoiceControls() {
+  const int choice = part_.GetChoice();
+  const bool entered = part_.temperatureSource == TempEnum::Entered;
+  for (const int id : {BathLabel, Bath, BathUnit}) ShowField(id, entered);
+  const bool poEntered = part_.poMode == Mode::PoEntered;
+  for (const int id : {EnteredPoLabel, EnteredPo, EnteredPoUnit}) {
+    if (part_.HasFeature(EFeature::PoFormOfThreeTables)) {
+      EnableField(id, poEntered);
+    } else {
+      ShowField(id, poEntered);
+    }
+  }
+  const bool psatGas = choice == 0 || choice == kChoiceCount - 1;
+  for (const int id : {PsatGasGroup, PsatGasLabel, PsatGasName, PsatTableButton}) ShowField(id, psatGas);
+
+  for (const int i : {0, 3, 1, 4, 6, 7, 8, 9, 2, 5}) {
+    const bool offWhenRestricted = i == 1 || i == 4 || i >= 6;
+    EnableChoice(i, restricted_ && offWhenRestricted);
+  }
+}
+
+void CGasCollPoAndTEditor::EnableChoice(int choice, bool forcedOff) {
+  const int id = FirstButton() + choice;
+  if (choice > 8 && FirstButton() == ThreeTablesFirst) return;
+  choices_->EnableButton(id, !forcedOff && part_.HasDataForChoice(choice));
+}
+
+void CGasCollPoAndTEditor::SetChoiceLabels() {
+  for (int i = 0; i < kChoiceCount - 1; ++i) {
+    const int id = FirstButton() + i;
+    if (!HasControl(id)) continue;
+    SetFieldText(
+        id, i == kEnteredChoice && restricted_ ? CStr(text::PoRestrictedChoice) : PoAndTDC::GetChoiceLabel(i, true));
+  }
+}
+
+void CGasCollPoAndTEditor::OnPsatTable() {
+  CPSatTable* table = part_.GetOptionsPsatTable();
+  auto* window = GetHostWindow<CContainer>();
+  if (!table || !window) return;
+  window->OpenChild(this, PSatTableEditor::kTemplateId, [this, table](CContainer* child) {
+    (new PSatTableEditor(child, table, L"Psat Gas", data_.GetFileManager(), data_.GetFileSpec()))->SaveSnapshot();
+  });
+}
+
+void CGasCollPoAndTEditor::RevertData() {
+  CKQIEditor::RevertData();
+  position_ = ButtonOf(part_.GetChoice()) - choices_->GetId();
+  UpdateControls();
+  UpdateChoiceControls();
+  data_.NotifyObservers();
+}
+
+// The form of a separate Po tube.
+
+std::uint16_t CSeparateCollPoAndTEditor::PoModeFromOption(int option) {
+  static constexpr std::array<std::uint16_t, 7> kModes{
+      Mode::PoMeasuredServo, Mode::PoMeasuredOnce, Mode::PoMeasuredOffset, Mode::PoFromPsatGasTube,
+      Mode::PoFromPsatGas,   Mode::PoFromBath,     Mode::PoEntered};
+  return option >= 0 && option < std::ssize(kModes) ? kModes[option] : std::uint16_t{Mode::PoEntered};
+}
+
+int CSeparateCollPoAndTEditor::OptionFromPoMode(std::uint16_t mode) {
+  static constexpr std::array<int, 9> kOptions{Entered, Entered, PsatGas,  Entered,    MeasuredOnce,
+                                               Servo,   Offset,  FromBath, PsatGasTube};
+  return mode < kOptions.size() ? kOptions[mode] : Entered;
+}
+
+CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsCollectedData& data, bool restricted)
+    : CKQIEditor(po_form::kSeparateTube, host, &data.GetPoAndT(), data.GetFileManager(), data.GetFileSpec()),
+      data_(data),
+      part_(data.GetPoAndT()),
+      option_(OptionFromPoMode(part_.poMode)) {
+  options_ = AddField<CKQRadioField>(OptionFirst, OptionLast, &option_);
+  options_->On(EEventKind::ButtonClicked, [this] { OnOptionChanged(); });
+  RegisterLockControl(options_, 0);
+  SetCurrentField(options_);
+  temperature_ = AddField<CKQRadioField>(TemperatureEntered, TemperatureComputed, &part_.temperatureSource);
+  temperature_->On(EEventKind::ButtonClicked, [this] { OnOptionChanged(); });
+  RegisterLockControl(temperature_, 0);
+  SetFieldText(OptionMeasuredOnce, text::PoMeasuredOnceOption);
+
+  auto* combo = AddField<CLocalAdsorptiveCombo>(PsatGasCombo, &part_.GetPsatGas());
+  combo->On(EEventKind::SelectionChanged, [this] { data_.NotifyObservers(); });
+  options_->EnableWhenSelected(combo, OptionPsatGas);
+  options_->EnableWhenSelected(AddField<CKQStaticField>(PsatGasName), OptionPsatGas);
+  options_->EnableWhenSelected(AddField<CKQButtonField>(PsatGasButton, [this] { OnEditPsatGas(); }), OptionPsatGas);
+  for (const SNumber& number : {SNumber{EnteredPo, EnteredPoLabel, EnteredPoUnit, &part_.enteredPo},
+                                SNumber{Bath, BathLabel, BathUnit, &part_.bathTemperature}}) {
+    auto* field = AddField<CKQNumericEditField<double>>(number.id, number.value, number.label, number.unit);
+    field->On(EEventKind::ValueCommitted, [this] {
+      CheckComputedValues();
+      data_.NotifyObservers();
+    });
+    RegisterAccessControlEx(field, true, false);
+  }
+  SetTitle(LoadFormat(text::PoEditorTitle) % PoUnitLabel());
+  InitView();
+  SetRestricted(restricted);
+}
+
+void CSeparateCollPoAndTEditor::SetRestricted(bool restricted) {
+  restricted_ = restricted;
+  if (restricted_ && part_.poMode != Mode::PoEntered && part_.poMode != Mode::PoFromBath) {
+    part_.poMode = Mode::PoEntered;
+  }
+  option_ = OptionFromPoMode(part_.poMode);
+  OnOptionChanged();
+}
+
+void CSeparateCollPoAndTEditor::OnOptionChanged() {
+  const std::uint16_t mode = PoModeFromOption(option_);
+  const bool changed = mode != part_.poMode;
+  part_.poMode = mode;
+  if (option_ == FromBath) part_.temperatureSource = TempEnum::Entered;
+  CheckComputedValues();
+  options_->UpdateControl();
+  temperature_->UpdateControl();
+
+  const bool measuredOnce = part_.measuredPoFlag;
+  const bool servo = !part_.poTable3.IsEmpty();
+  const bool psatGas = !part_.psatGasTable.IsEmpty();
+  const std::array<bool, 7> enabled{servo, measuredOnce, measuredOnce && servo, psatGas, psatGas, true, true};
+  for (int option = 0; option < std::ssize(enabled); ++option)
+    options_->EnableButton(OptionFirst + option, enabled[option] && (!restricted_ || option >= FromBath));
+  temperature_->EnableButton(TemperatureComputed, option_ != FromBath && !restricted_);
+  EnableField(Bath, part_.temperatureSource == TempEnum::Entered);
+  ApplyCurrentLockState();
+  if (changed) SetModified(true);
+  data_.NotifyObservers();
+}
+
+void CSeparateCollPoAndTEditor::CheckComputedValues() {
+  const bool fromGas = part_.poMode == Mode::PoFromPsatGas || part_.poMode == Mode::PoFromPsatGasTube;
+  if (!fromGas && part_.temperatureSource != TempEnum::Computed) return;
+  CStr message;
+  for (const CPressureData& point : data_.GetPressureTable().GetPoints()) {
+    const double po = part_.GetPoForGroup(point.option);
+    const double temperature = part_.GetTemperatureForGroup(point.option);
+    if (fromGas && po <= 0) {
+      option_ = Entered;
+      part_.poMode = Mode::PoEntered;
+      options_->UpdateControl();
+      message = LoadFormat(text::PoCannotBeComputed) % PoUnitLabel() % DBathTemp(temperature).GetValueText();
+      break;
+    }
+    if (part_.temperatureSource == TempEnum::Computed && temperature <= 0) {
+      part_.temperatureSource = TempEnum::Entered;
+      temperature_->UpdateControl();
+      message = LoadFormat(text::TemperatureCannotBeComputed) % DPoPress(po).GetValueText();
+      break;
+    }
+  }
+  if (!message.IsEmpty()) CMsgBox::Error(message, GetWnd());
+}
+
+void CSeparateCollPoAndTEditor::OnEditPsatGas() {
+  auto* window = GetHostWindow<CContainer>();
+  if (!window) return;
+  window->OpenChild(this, kAdsorptiveForm, [this](CContainer* child) {
+    auto* editor = new CGasAdsAdsorptiveDataEditor(child, &part_.GetPsatGas(), kAdsorptiveForm);
+    editor->SetTitle(text::PsatGasEditorTitle);
+    editor->SaveSnapshot();
+  });
+}
+
+void CSeparateCollPoAndTEditor::RevertData() {
+  CKQIEditor::RevertData();
+  option_ = OptionFromPoMode(part_.poMode);
+  UpdateControls();
+  data_.NotifyObservers();
+}
+
+// Opening.
+
+bool CGasCollPoAndT::Edit(Editor* caller, CGasAdsCollectedData& data, bool restricted) {
+  auto* window = caller ? caller->GetHostWindow<CContainer>() : nullptr;
+  const int formId = GetEditorFormId();
+  if (!window || !form::Find(formId)) return false;
+  window->OpenChild(caller, formId, [&](CContainer* child) {
+    Editor* editor = formId == po_form::kSeparateTube
+                         ? static_cast<Editor*>(new CSeparateCollPoAndTEditor(child, data, restricted))
+                         : new CGasCollPoAndTEditor(formId, child, data, restricted);
+    editor->SaveSnapshot();
+  });
+  return true;
+}

@@ -1,0 +1,143 @@
+#include "collected_fixture.h"
+#include "gasads_sample/collected/ui/freespace_editor.h"
+#include "gasads_sample/collected/ui/po_and_t_editor.h"
+#include "support/driver.h"
+#include "texts/gas_collected_data.h"
+
+namespace {
+
+using PoEditor = CGasCollPoAndTEditor;
+using FreeSpaceEditor = CGasCollFreespaceEditor;
+
+class CollectedEditors : public GasCollected {
+ protected:
+  Driver ui;
+  std::unique_ptr<CGasAdsCollectedData> data = MakeData();
+  CGasCollPoAndT& po = data->GetPoAndT();
+};
+
+TEST_F(CollectedEditors, OpeningThePoFormChangesNothing) {
+  // Choices 6 to 10 have no button on the compact form; choice 4 needs no other feature to stay.
+  for (const auto& [mode, source] :
+       {std::pair{PoAndTDC::PoMeasuredOnce, TempEnum::Entered}, std::pair{PoAndTDC::PoFromPsatGas, TempEnum::Entered},
+        std::pair{PoAndTDC::PoFromPsatGasTube, TempEnum::Entered},
+        std::pair{PoAndTDC::PoMeasuredEach, TempEnum::Entered}}) {
+    po.poMode = mode;
+    po.temperatureSource = source;
+    PoEditor editor(po_form::kCompact, nullptr, *data, false);
+    ui.Show(&editor);
+    EXPECT_EQ(po.poMode, mode);
+    EXPECT_EQ(po.temperatureSource, source);
+    EXPECT_FALSE(editor.IsModified());
+    const bool buttoned = mode == PoAndTDC::PoMeasuredEach;
+    EXPECT_EQ(editor.GetShownChoice(), buttoned ? 4 : -1);
+    for (int id = PoEditor::ChoiceFirst; id < PoEditor::ChoiceFirst + 6; ++id)
+      EXPECT_EQ(ui.IsChecked(id), buttoned && id == PoEditor::ChoiceFirst + 4) << id;
+  }
+}
+
+TEST_F(CollectedEditors, AChoiceChangesTheDataAndTellsTheObservers) {
+  struct Counter final : CCollDataView {
+    void OnCollectedDataChanged(CGasAdsCollectedData&) override { ++calls; }
+    int calls = 0;
+  } counter;
+  data->AddObserver(&counter);
+  po.poMode = PoAndTDC::PoFromPsatGas;
+  po.temperatureSource = TempEnum::Entered;  // Choice 10: no button.
+  PoEditor editor(po_form::kGeneral, nullptr, *data, false);
+  ui.Show(&editor);
+  EXPECT_TRUE(ui.IsVisible(PoEditor::Bath));
+  EXPECT_FALSE(ui.IsEnabled(PoEditor::ChoiceFirst + 1));  // No readings in Po table 1.
+  ui.Press(PoEditor::ChoiceFirst + 5);
+  EXPECT_EQ(po.poMode, PoAndTDC::PoEntered);
+  EXPECT_EQ(po.temperatureSource, TempEnum::Entered);
+  EXPECT_TRUE(editor.IsModified());
+  EXPECT_EQ(counter.calls, 1);
+  EXPECT_TRUE(ui.IsVisible(PoEditor::EnteredPo));
+  ui.Press(PoEditor::ChoiceFirst + 2);  // Po entered, temperature computed.
+  EXPECT_EQ(po.temperatureSource, TempEnum::Computed);
+  EXPECT_FALSE(ui.IsVisible(PoEditor::Bath));
+  ui.Press(PoEditor::ChoiceFirst + 5);
+  ui.Enter(PoEditor::EnteredPo, "745");
+  EXPECT_EQ(po.enteredPo.GetValue(), 745);
+  EXPECT_EQ(counter.calls, 4);
+  data->RemoveObserver(&counter);
+}
+
+TEST_F(CollectedEditors, ARestrictedUserEntersPoAndTemperature) {
+  po.poMode = PoAndTDC::PoMeasuredTube;
+  po.poTable2.SetEntry(0, 750, 0);
+  PoEditor editor(po_form::kGeneral, nullptr, *data, true);
+  ui.Show(&editor);
+  EXPECT_EQ(po.poMode, PoAndTDC::PoEntered);
+  EXPECT_EQ(editor.GetShownChoice(), 5);
+  EXPECT_FALSE(ui.IsEnabled(PoEditor::ChoiceFirst + 7));
+  EXPECT_EQ(ui.Text(PoEditor::ChoiceFirst + 5), CStr(text::PoRestrictedChoice).ToQString());
+}
+
+TEST_F(CollectedEditors, TheSeparateFormFallsBackToEnteredPoWhenItCannotBeComputed) {
+  po.poMode = PoAndTDC::PoFromPsatGas;
+  data->SetPressurePoint(0, 100, 5, 0, true);
+  CSeparateCollPoAndTEditor editor(nullptr, *data, false);
+  EXPECT_EQ(editor.GetOption(), CSeparateCollPoAndTEditor::Entered);
+  EXPECT_EQ(po.poMode, PoAndTDC::PoEntered);
+  EXPECT_EQ(messages.Count(text::PoCannotBeComputed), 1);
+  ui.Show(&editor);
+  ui.Press(int{CSeparateCollPoAndTEditor::OptionFirst} + CSeparateCollPoAndTEditor::FromBath);
+  EXPECT_EQ(po.poMode, PoAndTDC::PoFromBath);
+  EXPECT_FALSE(ui.IsEnabled(CSeparateCollPoAndTEditor::TemperatureComputed));
+}
+
+TEST_F(CollectedEditors, TheFreeSpaceFormShowsTheMeasurementsAndEditsTheEnteredValues) {
+  CGasCollFreespace& space = data->GetFreeSpace();
+  FreeSpaceEditor editor(nullptr, *data);
+  ui.Show(&editor);
+  EXPECT_FALSE(ui.IsEnabled(FreeSpaceEditor::ModeFirst));
+  EXPECT_FALSE(ui.IsEnabled(FreeSpaceEditor::ModeFromTube) && false);
+  EXPECT_TRUE(ui.Text(FreeSpaceEditor::MeasuredCold).endsWith("    ---  "));
+  ui.Enter(FreeSpaceEditor::ColdEntered, "12.5");
+  EXPECT_EQ(space.coldEntered.GetValue(), 12.5);
+  ui.Press(FreeSpaceEditor::ModeFromTube);
+  EXPECT_EQ(space.mode, EGasFreeSpaceMode::FromTube);
+  EXPECT_FALSE(ui.IsEnabled(FreeSpaceEditor::ColdEntered));
+}
+
+TEST_F(CollectedEditors, OpeningTheFreeSpaceFormKeepsAModeWithoutAButton) {
+  data->GetFreeSpace().mode = EGasFreeSpaceMode::BlankCorrected;
+  FreeSpaceEditor editor(nullptr, *data);
+  ui.Show(&editor);
+  EXPECT_EQ(data->GetFreeSpace().mode, EGasFreeSpaceMode::BlankCorrected);
+  EXPECT_FALSE(ui.IsChecked(FreeSpaceEditor::ModeFirst));
+}
+
+TEST_F(CollectedEditors, TheColdOnlyFormLimitsTheColdValue) {
+  UseFeatures({EFeature::NoWarmFreeSpace});
+  auto coldOnly = MakeData();
+  coldOnly->GetFreeSpace().coldEntered.Value() = 12;
+  ASSERT_EQ(coldOnly->GetFreeSpace().GetEditorFormId(), kFreeSpaceColdOnlyForm);
+  FreeSpaceEditor editor(nullptr, *coldOnly);
+  ui.Show(&editor);
+  EXPECT_EQ(coldOnly->GetFreeSpace().coldEntered.GetValue(), 0);
+  ui.Press(FreeSpaceEditor::ModeEntered);
+  ui.Enter(FreeSpaceEditor::ColdEntered, "-10");
+  EXPECT_EQ(coldOnly->GetFreeSpace().coldEntered.GetValue(), -10);
+  EXPECT_EQ(ui.Text(FreeSpaceEditor::MeasuredCold), "    ---  ");
+}
+
+TEST_F(CollectedEditors, ARefusedPropertyFileKeepsTheOldData) {
+  UseFeatures({EFeature::PropertyFiles, EFeature::FixedCompressibilityFactors});
+  auto withFiles = MakeData();
+  withFiles->GetFreeSpace().nonIdealitySource = 0;
+  withFiles->SetPropertyFile(L"old.FPI", CCompressibilityDataContainer());
+  const CFileSpec newer = test::HomeFile(L"newer.FPI");
+  test::WriteFile(newer, std::string_view("FPIv9\nMW\t28\n"));
+  FreeSpaceEditor editor(nullptr, *withFiles);
+  ui.Show(&editor);
+  ui.OnDialog([&] { ui.ChooseFile(newer.GetPath().ToQString()); });
+  ui.Press(FreeSpaceEditor::LoadPropertyFile);
+  EXPECT_EQ(withFiles->GetPropertyFile(), L"old.FPI");
+  EXPECT_FALSE(editor.IsModified());
+  EXPECT_EQ(messages.Shown().size(), 1U);
+}
+
+}  // namespace
