@@ -1,6 +1,7 @@
 #include "chemisorption_reports/heat/hoa_report_ordane.h"
 
 #include "chemisorption_method/sample/ordane_sample.h"
+#include "chemisorption_reports/heat/hoa_sample_kinds.h"
 #include "chemisorption_reports/ordane_report_gen.h"
 
 CHOAReportOrdane::CHOAReportOrdane(CFileManager& manager, const SHOASettings& settings, bool withRepeat,
@@ -17,6 +18,14 @@ std::vector<CStr> CHOAReportOrdane::GetBranchNames() const {
 }
 
 std::optional<CHOAReport::Sample> CHOAReportOrdane::ReadSample(const CFileSpec& file) const {
+  if (const CHOASampleKind* kind = FindHOASampleKind(manager_, file)) {
+    // Another kind of sample has one isotherm, which stands for it in every branch.
+    std::optional<SHOAIsotherm> isotherm = kind->ReadIsotherm(manager_, file);
+    if (!isotherm || isotherm->points.IsEmpty()) return std::nullopt;
+    Sample read{isotherm->name, isotherm->gas};
+    read.isotherms.assign(kinds_.size(), isotherm->points);
+    return read;
+  }
   const std::unique_ptr<COrdaneSample> sample = OpenSampleForReport(&manager_, file);
   if (!sample) return std::nullopt;
   CAD data(*sample);

@@ -2,8 +2,13 @@
 
 #include <array>
 
+#include "foundation/format.h"
 #include "numerics/adsorptive_properties.h"
 #include "numerics/standard_conditions.h"
+#include "report_model/items/report_rect.h"
+#include "report_model/report_options_table.h"
+#include "texts/gas_collected_data.h"
+#include "units/base_units.h"
 
 namespace {
 
@@ -363,4 +368,68 @@ int CGasCollPoAndT::GetEditorFormId() const {
   if (HasFeature(EFeature::PoFormWithPsatTable)) return po_form::kWithPsatTable;
   if (HasFeature(EFeature::SeparatePoTube)) return po_form::kSeparateTube;
   return po_form::kGeneral;
+}
+
+CStr CGasCollPoAndT::GetSourceText() const {
+  switch (poMode) {
+    case Mode::PoEntered:
+      return text::PoSourceEntered;
+    case Mode::PoMeasuredEach:
+      return HasFeature(EFeature::PoFormOfThreeTables) ? text::PoSourceMeasuredAtStart : text::PoSourceMeasuredEach;
+    case Mode::PoFromPsatGas:
+      return text::PoSourcePsatGas;
+    case Mode::PoMeasuredTube:
+      return text::PoSourceMeasuredTube;
+    case Mode::PoMeasuredOnce:
+      return text::PoSourceMeasuredOnce;
+    case Mode::PoMeasuredServo:
+      return text::PoSourceMeasuredServo;
+    case Mode::PoMeasuredOffset:
+      return text::PoSourceMeasuredOffset;
+    case Mode::PoFromBath:
+      return text::PoSourceFromBath;
+    case Mode::PoFromPsatGasTube:
+      return text::PoSourcePsatGasTube;
+    default:
+      return {};
+  }
+}
+
+CReportDataItemBase* CGasCollPoAndT::AddToReport(CReportTypeData* page, CReportModel& model,
+                                                 CReportDataItemBase* previous, bool headings) const {
+  const CStr unit = GetBaseUnits().GetUnitsLabel(UnitsOf<GasPo_T>());
+  CReportOptionsTable list(headings, page, previous, LoadFormat(text::PoReportTitle) % unit, kReportLeft, kReportRight,
+                           model);
+  list.AddRow(LoadFormat(text::PoSourceLabel) % unit, GetSourceText());
+  list.AddRow(LoadFormat(text::PoValueLabel) % unit, DPoPress(GetPo()).GetValueText());
+  if (poMode == Mode::PoFromPsatGas) list.AddLabelIdRow(text::PsatGasLabel, psatGas_->Name);
+  CStr source = GetSourceText();
+  if (temperatureSource == TempEnum::Entered) source = text::PoSourceEntered;
+  if (temperatureSource == TempEnum::Computed) source = LoadFormat(text::TemperatureFromPo) % unit;
+  list.AddLabelIdRow(text::TemperatureSourceLabel, source);
+  list.AddLabelIdRow(text::AnalysisTemperatureLabel, DBathTemp(GetTemperature()).GetValueText());
+  if (HasFeature(EFeature::AmbientTemperature))
+    list.AddLabelIdRow(text::AmbientTemperatureLabel, ambientTemperature.GetValueText());
+
+  CReportDataItemBase* last = list.GetItem();
+  const PoTable* readings = nullptr;
+  switch (poMode) {
+    case Mode::PoMeasuredEach:
+      if (!HasFeature(EFeature::PoFormOfThreeTables)) readings = &poTable1;
+      break;
+    case Mode::PoFromPsatGas:
+    case Mode::PoFromPsatGasTube:
+      readings = &psatGasTable;
+      break;
+    case Mode::PoMeasuredTube:
+      readings = &poTable2;
+      break;
+    case Mode::PoMeasuredServo:
+    case Mode::PoMeasuredOffset:
+      readings = &poTable3;
+      break;
+    default:
+      break;
+  }
+  return readings ? readings->AddToReport(page, model, last, headings) : last;
 }

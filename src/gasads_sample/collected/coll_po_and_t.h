@@ -92,6 +92,12 @@ class CGasCollPoAndT final : public CDataContainer, public CLinkSubsetOptions {
   /// The table of the conditions' Po options, which the user may edit with the data; null until linked.
   CPSatTable* GetOptionsPsatTable() const { return optionsPsat_; }
 
+  /// The name of the Po mode in a report; empty for an unknown mode.
+  CStr GetSourceText() const;
+  /// The Po and temperature values after `previous`, and the Po readings of the mode.
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
+                                   bool headings) const;
+
   int GetEditorFormId() const;
   /// Opens the editor of this product's form in a child of the caller's document window, or shows the one that is
   /// open. `data` is the collected data that holds this part. `restricted` users may only enter Po and temperature.

@@ -4,6 +4,7 @@
 
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/heat/hoa_report_ordane.h"
+#include "chemisorption_reports/heat/hoa_sample_kinds.h"
 #include "chemisorption_reports/ordane_report_gen.h"
 #include "numerics/standard_conditions.h"
 #include "shell/commands.h"
@@ -23,8 +24,10 @@ const Template kHeatOfAdsorptionForm{
         Check{CHOAReportEditorOrdane::WithDifference, L"Also from the di&fferences (strongly bound gas)"},
     })};
 
-/// The answer comes from the folder's cache, which does not know a file that was copied there.
+/// The answer comes from the folder's cache, which does not know a file that was copied there. Other kinds of
+/// sample carry the same creator, and are told apart by their entries.
 bool IsOwnSample(CFileSubsystem& files, const CFileSpec& file) {
+  if (FindHOASampleKind(files.GetFileManager(), file)) return false;
   if (files.IsFileOpenMode1(file)) return true;
   files.GetFileManager().RefreshFolder(file);
   return files.IsFileOpenMode1(file);
@@ -67,6 +70,10 @@ void CHOAReportEditorOrdane::OnFileListChanged() {
 }
 
 std::optional<DBathTemp> CHOAReportEditorOrdane::GetBathTemperature(const CFileSpec& file) {
+  if (const CHOASampleKind* kind = FindHOASampleKind(files_.GetFileManager(), file)) {
+    const std::optional<double> temperature = kind->GetBathTemperature(files_.GetFileManager(), file);
+    return temperature ? std::optional(DBathTemp(*temperature)) : std::nullopt;
+  }
   const auto sample = IsOwnSample(files_, file) ? OpenSampleForReport(&files_.GetFileManager(), file) : nullptr;
   if (!sample || sample->GetCollectedData().GetFirstSeries().IsEmpty()) return std::nullopt;
   return DBathTemp(sample->GetCollectedData().GetAnalysisTemperature() + kStandardTemperature);
