@@ -34,9 +34,8 @@ Element ModeButtons(bool coldOnly) {
 }
 
 Element Measured(bool coldOnly) {
-  Cells values{Value{Editor_::MeasuredCold}.Chars(36)};
-  if (!coldOnly) values.insert(values.begin(), Value{Editor_::MeasuredWarm}.Chars(36));
-  return Column(values);
+  if (coldOnly) return Row{Label{L"Measured cold free space:"}, Value{Editor_::MeasuredCold}.Chars(12), Spring{}};
+  return Column{Value{Editor_::MeasuredWarm}.Chars(36), Value{Editor_::MeasuredCold}.Chars(36)};
 }
 
 Element Entered(bool coldOnly) {
@@ -131,6 +130,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
     if (std::abs(space_.coldEntered.GetValue()) > kColdOnlyLimit) space_.coldEntered.Value() = 0;
     coldEntered = AddField<CKQNumericEditField<double>>(ColdEntered, &space_.coldEntered.Value(), 9, 4, 0, ColdUnit);
     coldEntered->SetRange(-kColdOnlyLimit, kColdOnlyLimit);
+    SetFieldText(ColdUnit, space_.coldEntered.GetUnitsLabel());
   } else {
     coldEntered = AddField<CKQNumericEditField<double>>(ColdEntered, &space_.coldEntered, ColdLabel, ColdUnit);
   }
