@@ -1,0 +1,78 @@
+#include "collected_fixture.h"
+
+namespace {
+
+using Mode = PoAndTDC::EPoMode;
+
+TEST_F(GasCollected, PoAnswersByModeAndGroup) {
+  // Not linked to any saturation curve yet.
+  auto data = std::make_unique<CGasAdsCollectedData>(nullptr);
+  CGasCollPoAndT& po = data->GetPoAndT();
+  po.enteredPo.Value() = 755;
+  po.measuredPo.Value() = 745;
+  for (const auto& [group, value] : {std::pair{2, 100.0}, {5, 130.0}, {9, 190.0}}) {
+    po.poTable1.SetEntry(po.poTable1.GetCount(), value, group);
+    po.poTable3.SetEntry(po.poTable3.GetCount(), value, group);
+  }
+  struct Case {
+    std::uint16_t mode;
+    double atGroup7;
+    double overall;
+  };
+  for (const Case& expected :
+       {Case{Mode::PoEntered, 755, 755}, Case{Mode::PoMeasuredEach, 160, 140}, Case{Mode::PoMeasuredOnce, 755, 745},
+        Case{Mode::PoMeasuredServo, 160, 140}, Case{Mode::PoMeasuredOffset, 160, 140}, Case{Mode::PoFromPsatGas, 0, 0},
+        Case{Mode::PoFromBath, 0, 0}, Case{Mode::PoFromPsatGasTube, 0, 0}, Case{9, 0, 0}}) {
+    po.poMode = expected.mode;
+    EXPECT_EQ(po.GetPoForGroup(7), expected.atGroup7) << expected.mode;
+    EXPECT_EQ(po.GetPo(), expected.overall) << expected.mode;
+  }
+  // Once measured, mode 4 takes the measured Po, and mode 6 its offset from table 3 at its group.
+  data->SetMeasuredPo(150, 5);
+  po.poMode = Mode::PoMeasuredOnce;
+  EXPECT_EQ(po.GetPoForGroup(7), 150);
+  po.poMode = Mode::PoMeasuredOffset;
+  EXPECT_EQ(po.GetPoOffset(), 20);
+  EXPECT_EQ(po.GetPoForGroup(7), 180);
+  EXPECT_EQ(po.GetPoGroupAt(2), 9);
+  EXPECT_EQ(po.GetPoCount(), 3);
+  // The analysis temperature is the bath's while it is entered.
+  po.bathTemperature.Value() = 87.3;
+  EXPECT_EQ(data->GetPoAndTValue(), 87.3);
+}
+
+TEST_F(GasCollected, ComputedTemperaturesFollowThePsatTables) {
+  // A saturation curve through (77 K, 700 mmHg) and (78 K, 760 mmHg) of the conditions' Po options.
+  PoAndTDC options(nullptr);
+  options.psatTable.RemoveAll();
+  options.psatTable.Add({700, 77});
+  options.psatTable.Add({760, 78});
+  adsorptive.PsatTable = options.psatTable;
+  auto data = MakeData();
+  data->SetAdsorptivePart(&adsorptive, &options);
+  CGasCollPoAndT& po = data->GetPoAndT();
+  po.poMode = Mode::PoFromBath;
+  po.bathTemperature.Value() = 78;
+  EXPECT_NEAR(po.GetPo(), 760, 1e-6);
+  po.poMode = Mode::PoEntered;
+  po.temperatureSource = TempEnum::Computed;
+  po.enteredPo.Value() = 700;
+  EXPECT_NEAR(po.GetTemperature(), 77, 1e-3);
+}
+
+TEST_F(GasCollected, TheEditorFormFollowsTheProduct) {
+  struct Case {
+    std::initializer_list<EFeature> features;
+    int form;
+  };
+  for (const Case& expected :
+       {Case{{}, po_form::kCompact}, Case{{EFeature::CompactConditionsForm}, po_form::kGeneral},
+        Case{{EFeature::CompactConditionsForm, EFeature::PoFormOfThreeTables}, po_form::kThreeTables},
+        Case{{EFeature::CompactConditionsForm, EFeature::PoFormWithPsatTable}, po_form::kWithPsatTable},
+        Case{{EFeature::CompactConditionsForm, EFeature::SeparatePoTube}, po_form::kSeparateTube}}) {
+    UseFeatures(expected.features);
+    EXPECT_EQ(MakeData()->GetPoAndT().GetEditorFormId(), expected.form);
+  }
+}
+
+}  // namespace
