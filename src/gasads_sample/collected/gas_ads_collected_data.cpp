@@ -263,6 +263,9 @@ bool CGasAdsCollectedData::ReadLegacyData(ByteReader& in) {
 
 bool CGasAdsCollectedData::ReadFromFile(CSubsetFile* file) {
   if (!CCoordSubset::ReadFromFile(file)) return false;
+  // The saturation-pressure gas is stored beside the record.
+  CCollPsatAdsorptiveData& psatGas = poAndT_.GetPsatGas();
+  if (file->HasSubset(psatGas.GetTypeId()) && !psatGas.ReadFromFile(file)) return false;
   const std::uint8_t version = StoredVersion();
   if (version < WithReadings) {
     compressibility_.SetDefaults();
