@@ -9,8 +9,8 @@ class CStr;
 /// What differs between the products that share these files. A document follows the product that created it.
 enum class EFeature : std::uint32_t {
   // Adsorptives and gas-adsorption methods.
-  PoFormWithPsatTable = 1024,
-  SealedTubes = 1025,  ///< Sample tubes that older records describe are sealed ones.
+  PoFormWithPsatTable = 1024,  ///< Measured data edits Po and temperature on the form with a Psat table.
+  SealedTubes = 1025,          ///< Sample tubes that older records describe are sealed ones.
   AlternateConditionsForm = 1027,
   DosingModeReported = 1028,
   ManifoldPressureEditableInRun = 1029,

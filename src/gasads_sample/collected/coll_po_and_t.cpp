@@ -402,14 +402,14 @@ CReportDataItemBase* CGasCollPoAndT::AddToReport(CReportTypeData* page, CReportM
                            model);
   list.AddRow(LoadFormat(text::PoSourceLabel) % unit, GetSourceText());
   list.AddRow(LoadFormat(text::PoValueLabel) % unit, DPoPress(GetPo()).GetValueText());
-  if (poMode == Mode::PoFromPsatGas) list.AddLabelIdRow(text::PsatGasLabel, psatGas_->Name);
+  if (poMode == Mode::PoFromPsatGas) list.AddLabelIdRow(text::PoReportPsatGasLabel, psatGas_->Name);
   CStr source = GetSourceText();
   if (temperatureSource == TempEnum::Entered) source = text::PoSourceEntered;
   if (temperatureSource == TempEnum::Computed) source = LoadFormat(text::TemperatureFromPo) % unit;
   list.AddLabelIdRow(text::TemperatureSourceLabel, source);
   list.AddLabelIdRow(text::AnalysisTemperatureLabel, DBathTemp(GetTemperature()).GetValueText());
   if (HasFeature(EFeature::AmbientTemperature))
-    list.AddLabelIdRow(text::AmbientTemperatureLabel, ambientTemperature.GetValueText());
+    list.AddLabelIdRow(text::PoReportAmbientLabel, ambientTemperature.GetValueText());
 
   CReportDataItemBase* last = list.GetItem();
   const PoTable* readings = nullptr;
