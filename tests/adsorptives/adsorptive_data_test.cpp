@@ -190,7 +190,7 @@ TEST_F(Adsorptive, ReportsWhatItsProductHas) {
   EXPECT_THAT(RowsOf(*Open(L"Hydrogen.ADP")->AddToReport(page, model, {}, nullptr)),
               ElementsAre(L"Adsorptive:|Hydrogen (H2)", L"Maximum manifold pressure:|925.00 mmHg",
                           L"Hard-sphere diameter:|0.27400 nm", L"Molecular cross-sectional area:|0.123 nm²",
-                          L"Molecular weight:|2.02 ", L"Mass flow constant:|1.01 ", L"Fluid properties:|Hydrogen.FPI"));
+                          L"Molecular weight:|2.02", L"Mass flow constant:|1.01", L"Fluid properties:|Hydrogen.FPI"));
 
   UseFeatures({EFeature::DosingModeReported, EFeature::NumberedDosingPort, EFeature::SixDosingPorts,
                EFeature::PsatTableReported});
