@@ -1,9 +1,11 @@
 #include "app/degas_unit.h"
 
+#include "degas/system/degas_system_529.h"
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
 #include "degas/ui/degas_windows.h"
 #include "foundation/storage/product_features.h"
+#include "samples/degas/degas_port_source.h"
 #include "samples/sample_status.h"
 #include "texts/file_selector.h"
 #include "ui_framework/files/file_status.h"
@@ -51,6 +53,25 @@ void FollowDegasUnitCount(int count) {
 }
 
 void StartDegasChain() {
+  // The editor of degas conditions offers to copy those by which a port of a unit starts from the unit's panel.
+  GetDegasPortSource() = {
+      .getUnits =
+          [] {
+            std::vector<int> units;
+            for (int index = 0; index < CDrystageChain::kMaxUnits; ++index) {
+              const CInstrumentSystem529* unit =
+                  CDrystageChain::GetChain() ? CDrystageChain::GetChain()->GetUnitSystem(index) : nullptr;
+              if (unit && unit->GetRunControl()) units.push_back(index);
+            }
+            return units;
+          },
+      .getPortConditions = [](int index, int port) -> const CDegasCond* {
+        const CInstrumentSystem529* unit =
+            CDrystageChain::GetChain() ? CDrystageChain::GetChain()->GetUnitSystem(index) : nullptr;
+        CDegasSystem529* runControl = unit ? unit->GetRunControl() : nullptr;
+        return runControl ? runControl->GetQuickStartConditions(static_cast<std::uint32_t>(port)) : nullptr;
+      },
+  };
   CDrystageChain::InitDrystageChain({
       .makeSystem =
           [](std::shared_ptr<CInstInit529> initialiser, std::shared_ptr<CInstConfig529> config) {
@@ -61,4 +82,7 @@ void StartDegasChain() {
   });
 }
 
-void EndDegasChain() { CDrystageChain::DestroyChain(); }
+void EndDegasChain() {
+  GetDegasPortSource() = {};
+  CDrystageChain::DestroyChain();
+}

@@ -8,6 +8,7 @@
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
 #include "degas/ui/dsg_status_view.h"
+#include "degas/ui/unit_config_dialog.h"
 #include "degas/unit/inst_config_529.h"
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/format.h"
@@ -200,7 +201,14 @@ TEST_F(DegasJourney, QuickStartConditionsAreKeptAndTheUnitsPanelStartsThem) {
   EXPECT_TRUE(folder.WithFileName(L"QSTEMP0.DEG").Exists());
   EXPECT_TRUE(folder.WithFileName(L"QSTEMP500.DEG").Exists());
   Screenshot("degas-quick-start");
-  Press("Close");
+  In(FindView(7032)).Press(130);  // Edit the conditions of port 1.
+  Settle();
+  Screenshot("degas-quick-start-edit");
+  EXPECT_FALSE(In(FindView(7032)).IsEnabled(131)) << "while the conditions are open";
+  ASSERT_TRUE(Close(FindWindow("DEMO2.cfg")));
+  Settle();
+  EXPECT_TRUE(In(FindView(7032)).IsEnabled(131));
+  In(FindWindow("Quick Start Conditions")).Press("Close");
   Settle();
   EXPECT_FALSE(folder.WithFileName(L"QSTEMP0.DEG").Exists());
   EXPECT_FALSE(folder.WithFileName(L"QSTEMP500.DEG").Exists());
@@ -319,6 +327,19 @@ TEST_F(DegasJourney, AUnitThatWasGivenUpIsConnectedAgain) {
   ASSERT_TRUE(RunUntil([] { return CDrystageChain::GetChain()->GetUnitSystem(1) != nullptr; }));
   EXPECT_NE(FindMenuItem({"Degas", "Unit 2", "Degas..."}), nullptr);
   EXPECT_EQ(FindMenuItem({"Degas", "Unit 2", "Connect"}), nullptr);
+}
+
+TEST_F(DegasJourney, TheUnitConfigurationCannotRemoveABusyUnit) {
+  Start();
+  Unit().GetConfig()->SetBusy();
+  OnDialog(7021, [&] {
+    EXPECT_EQ(Text(unit_config::Serial), "DEMO2");
+    EXPECT_FALSE(IsEnabled(unit_config::Remove));
+    Press("Cancel");
+  });
+  Menu({"Degas", "Unit 1", "Unit Configuration..."});
+  Unit().GetConfig()->ClearBusy();
+  EXPECT_NE(CDrystageChain::GetChain()->GetUnitSystem(0), nullptr);
 }
 
 class NoDegasUnit : public DegasJourney {

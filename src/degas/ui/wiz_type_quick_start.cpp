@@ -60,8 +60,14 @@ void CWizTypeQuickStart::OnViewCreated() {
 
 void CWizTypeQuickStart::OnRowButton(int row) {
   if (!copies_.at(row)) return;
-  window_ = system_.GetQuickStart().GetPortCond(row).OpenContainerWindow();
-  if (window_) window_->AddObserver(this);
+  // The quick-start record owns the conditions, so the window only borrows them.
+  auto* window = new CContainer(&system_.GetQuickStart().GetPortCond(row), /*ownsSubset=*/false);
+  if (window->CreateAndShow()) {
+    window_ = window;
+    window_->AddObserver(this);
+  } else {
+    delete window;
+  }
   RefreshItems();
   EnableClose(window_ == nullptr);
 }
