@@ -205,10 +205,32 @@ TEST_F(DegasJourney, QuickStartConditionsAreKeptAndTheUnitsPanelStartsThem) {
   Settle();
   Screenshot("degas-quick-start-edit");
   EXPECT_FALSE(In(FindView(7032)).IsEnabled(131)) << "while the conditions are open";
+  const CDegasCond& stored = Unit().GetRunControl()->GetQuickStart().GetPortCond(0);
+  {
+    const Hands conditions = In(FindWindow("DEMO2.cfg"));
+    conditions.Enter(228, "250");  // The hold pressure.
+    conditions.Press("Save");
+  }
   ASSERT_TRUE(Close(FindWindow("DEMO2.cfg")));
   Settle();
+  EXPECT_EQ(stored.holdPressure.GetValue(), 250);
+  const Hands wizard = In(FindWindow("Quick Start Conditions"));
   EXPECT_TRUE(In(FindView(7032)).IsEnabled(131));
-  In(FindWindow("Quick Start Conditions")).Press("Close");
+  wizard.Press("Apply");  // The edits become those that closing falls back to.
+
+  In(FindView(7032)).Press(130);
+  Settle();
+  {
+    const Hands conditions = In(FindWindow("DEMO2.cfg"));
+    conditions.Enter(228, "400");
+    conditions.Press("Save");
+  }
+  ASSERT_TRUE(Close(FindWindow("DEMO2.cfg")));
+  Settle();
+  OnMessage(text::KeepQuickStartEdits, "No");
+  wizard.Press("Close");
+  Settle();
+  EXPECT_EQ(stored.holdPressure.GetValue(), 250) << "No restores the conditions of the last Apply";
   Settle();
   EXPECT_FALSE(folder.WithFileName(L"QSTEMP0.DEG").Exists());
   EXPECT_FALSE(folder.WithFileName(L"QSTEMP500.DEG").Exists());

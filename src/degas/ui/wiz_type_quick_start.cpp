@@ -33,7 +33,11 @@ CWizTypeQuickStart::CWizTypeQuickStart(std::shared_ptr<CInstConfigBase> config, 
       system_(system) {}
 
 CWizTypeQuickStart::~CWizTypeQuickStart() {
-  if (window_) window_->RemoveObserver(this);
+  // The window borrows conditions that end with the unit.
+  if (window_) {
+    window_->RemoveObserver(this);
+    window_->DestroyFrame();
+  }
   ReleaseCopies();
 }
 
@@ -62,11 +66,9 @@ void CWizTypeQuickStart::OnRowButton(int row) {
   if (!copies_.at(row)) return;
   // The quick-start record owns the conditions, so the window only borrows them.
   auto* window = new CContainer(&system_.GetQuickStart().GetPortCond(row), /*ownsSubset=*/false);
-  if (window->CreateAndShow()) {
+  if (window->CreateAndShow()) {  // A window that failed has destroyed itself.
     window_ = window;
     window_->AddObserver(this);
-  } else {
-    delete window;
   }
   RefreshItems();
   EnableClose(window_ == nullptr);
