@@ -26,6 +26,13 @@ const Template kUnitConfigForm{
                   },
                   Row{Button{ChangeAddress, L"Change &Address..."}, Button{Boards, L"&Boards..."}, Spring{}},
               }},
+        Group{L"Calibration",
+              Rows{
+                  {Label{L"Pressure offset:"}, Value{CalOffset}.Chars(12), Value{CalOffsetDate}.Chars(22)},
+                  {Label{L"Pressure scale:"}, Value{CalScale}, Value{CalScaleDate}},
+                  {Label{L"Vacuum gauge:"}, Label{L""}, Value{CalVacuumDate}},
+                  {Label{L"Servo valve:"}, Label{L""}, Value{CalServoDate}},
+              }},
         Row{Button{Remove, L"&Remove Unit"}, Spring{}},
         OkCancel{},
     }};

@@ -11,6 +11,13 @@ enum Control {
   BootVersion = 160,
   FirmwareVersion = 161,
   Program = 162,
+  // The calibration's summary.
+  CalOffsetDate = 164,
+  CalOffset = 165,
+  CalScaleDate = 166,
+  CalScale = 167,
+  CalVacuumDate = 168,
+  CalServoDate = 169,
   Remove = 170,
 };
 
