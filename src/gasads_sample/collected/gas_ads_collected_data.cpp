@@ -39,9 +39,15 @@ CGasAdsCollectedData::CGasAdsCollectedData(CFileManager* manager, const CFileSpe
     : CollectedDataBase(manager, path, mode) {
   Construct();
   Load();
+  poAndT_.GetPsatGas().Register();
 }
 
-CGasAdsCollectedData::CGasAdsCollectedData(CCoordSubset* sample) : CollectedDataBase(sample) { Construct(); }
+CGasAdsCollectedData::CGasAdsCollectedData(CCoordSubset* sample) : CollectedDataBase(sample) {
+  Construct();
+  // The sample reads the record once it has linked and configured the data.
+  Register();
+  poAndT_.GetPsatGas().Register();
+}
 
 CGasAdsCollectedData::~CGasAdsCollectedData() = default;
 

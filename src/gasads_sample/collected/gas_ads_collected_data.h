@@ -51,7 +51,7 @@ class CGasAdsCollectedData final : public CollectedDataBase {
 
   /// On its own, for another file; it reads its record at once.
   CGasAdsCollectedData(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  /// A part of a sample.
+  /// A part of a sample, which links and configures it and then reads it (`ReadFromFile`).
   explicit CGasAdsCollectedData(CCoordSubset* sample);
   ~CGasAdsCollectedData() override;
 
@@ -170,6 +170,9 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   bool EditFreeSpace(Editor* caller);
 
   // Storage.
+
+  /// A page that shows what the data holds and opens its editors and the import.
+  bool Edit(CContainer* window) override;
 
   SubsetType GetTypeId() const override;
   void NotifyChange(const CSubsetKey& key, CBaseRequest& notice) override;

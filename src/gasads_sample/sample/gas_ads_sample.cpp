@@ -2,31 +2,19 @@
 
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
-#include "samples/collected_data_base.h"
 #include "samples/sample_log.h"
 #include "ui_framework/files/file_locations.h"
 
-namespace {
-
-/// The measured data of a sample that nothing has measured: its header lives in memory, and no entry is stored.
-class UnmeasuredData final : public CollectedDataBase {
- public:
-  explicit UnmeasuredData(CCoordSubset* sample) : CollectedDataBase(sample) {}
-
-  SubsetType GetTypeId() const override { return subset_type::GasAdsCollectedData; }
-  bool ReadFromFile(CSubsetFile*) override { return true; }
-  [[nodiscard]] bool WriteToFile(CSubsetFile*) override { return true; }
-  [[nodiscard]] bool WriteShared(CSubsetFile*) override { return true; }
-};
-
-}  // namespace
-
 CGasAdsSample::CGasAdsSample(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CSampleBase(manager, path, mode), collected_(std::make_unique<UnmeasuredData>(this)) {
+    : CSampleBase(manager, path, mode), collected_(std::make_unique<CGasAdsCollectedData>(this)) {
   CreateSampleLog();
+  LinkCollectedData();
+  ConfigureCollectedData();
   if (GetSubsetFile()) {
     if (GetSubsetFile()->HasSubset(GetTypeId())) {
       Load();
+      // The parts read themselves as they are built; the measured data waits for the conditions.
+      if (!ReadCollectedData(GetSubsetFile())) collected_->SetDefaults();
     } else {
       StartAsNewDocument();
     }
@@ -50,11 +38,47 @@ void CGasAdsSample::SetDefaults() {
   tube_.SetDefaults();
   conditions_.SetDefaults();
   collected_->SetDefaults();
+  ConfigureCollectedData();
   if (IsRoot() && GetAccessMode() == EAccessMode::Edit) SetCreatorAttributes(*GetSubsetFile());
 }
 
 void CGasAdsSample::OnStatusChanged(CContainer*, int status) {
-  if ((status & (sample_status::Entered | sample_status::NoAnalysis)) != 0) collected_->SetDefaults();
+  if ((status & (sample_status::Entered | sample_status::NoAnalysis)) == 0) return;
+  collected_->SetDefaults();
+  ConfigureCollectedData();
+}
+
+void CGasAdsSample::LinkCollectedData() {
+  collected_->SetSampleInfoPart(&information_);
+  collected_->SetSampleTubePart(&tube_);
+  collected_->SetAdsorptivePart(&conditions_.adsorptive, &conditions_.poAndT);
+}
+
+void CGasAdsSample::ConfigureCollectedData() {
+  const CAnalysisCondAdsorptiveData& adsorptive = conditions_.adsorptive;
+  SCollectedDataConditions given;
+  given.poAndT = &conditions_.poAndT;
+  given.freeSpace = &conditions_.freeSpace;
+  given.useFactor = adsorptive.UsesFactorChoice();
+  given.nonIdealityFactor = adsorptive.NonIdealityFactor;
+  given.propertyFile = &adsorptive.PropertyDataName;
+  given.properties = &adsorptive.Properties;
+  collected_->ConfigureFromConditions(given);
+}
+
+bool CGasAdsSample::ReadCollectedData(CSubsetFile* file) {
+  ConfigureCollectedData();
+  if (!file->HasSubset(collected_->GetTypeId())) return true;
+  if (!ReadParts(file, {collected_.get()})) return false;
+  LinkCollectedData();
+  // Older records of products without a warm free space computed their quantities otherwise.
+  const std::uint8_t version = collected_->StoredVersion();
+  if (HasFeature(EFeature::NoWarmFreeSpace)) {
+    if (version < 5) collected_->ConvertPreVersion5Points();
+    if (version < 7 && conditions_.freeSpace.mode == EGasFreeSpaceMode::BlankCorrected)
+      collected_->ConvertPreVersion7Points();
+  }
+  return true;
 }
 
 std::uint32_t CGasAdsSample::GetNewSequence(const CFileSpec& pattern, const CFileSpec& templatePath) {
@@ -67,7 +91,7 @@ bool CGasAdsSample::ReadFromFile(CSubsetFile* file) {
   if (!IsValid() || !file) return false;
   const CFileManager::DefaultFileSuspension ownDefaults(GetFileManager());
   const bool read = (!file->HasSubset(GetTypeId()) || CCoordSubset::ReadFromFile(file)) &&
-                    ReadParts(file, {&information_, &tube_, &conditions_});
+                    ReadParts(file, {&information_, &tube_, &conditions_}) && ReadCollectedData(file);
   if (!read) {
     SetDefaults();
     return false;
@@ -78,6 +102,8 @@ bool CGasAdsSample::ReadFromFile(CSubsetFile* file) {
 bool CGasAdsSample::WriteDataParts(CSubsetFile* file) { return WriteParts(file, {GetSampleLog(), collected_.get()}); }
 
 bool CGasAdsSample::WriteToFile(CSubsetFile* file) {
+  // Data without points holds nothing of its own yet: it follows the conditions as they are saved.
+  if (collected_->GetPressureTable().GetPointCount() == 0) ConfigureCollectedData();
   if (!file || !CCoordSubset::WriteToFile(file) ||
       !WriteParts(file, {&information_, &tube_, &conditions_, collected_.get(), GetSampleLog()}))
     return false;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/storage/file_manager.h"
+#include "gasads_sample/collected/gas_ads_collected_data.h"
 #include "gasads_sample/conditions/gas_ads_analysis_cond.h"
 #include "gasads_sample/sample/gas_ads_smp_info.h"
 #include "gasads_sample/sample/sample_tube.h"
@@ -28,6 +29,9 @@ class CGasAdsSample : public CSampleBase {
   CAnalysisCondAdsorptiveData& GetAdsorptive() { return conditions_.adsorptive; }
   const CAnalysisCondAdsorptiveData& GetAdsorptive() const { return conditions_.adsorptive; }
   CollectedDataBase& GetCollectedData() override { return *collected_; }
+  /// Linked to the information, the tube and the analysis adsorptive, and configured from the conditions.
+  CGasAdsCollectedData& GetGasCollectedData() { return *collected_; }
+  const CGasAdsCollectedData& GetGasCollectedData() const { return *collected_; }
 
   std::uint32_t GetNewSequence(const CFileSpec& pattern, const CFileSpec& templatePath) override;
 
@@ -49,6 +53,10 @@ class CGasAdsSample : public CSampleBase {
  private:
   [[nodiscard]] bool WriteDataParts(CSubsetFile* file) override;
   void StartAsNewDocument();
+  void LinkCollectedData();
+  /// The measured data takes the conditions' Po, temperature and free space; a stored record read later keeps its own.
+  void ConfigureCollectedData();
+  bool ReadCollectedData(CSubsetFile* file);
   void SetCreatorAttributes(CSubsetFile& file) const;
 
   /// Keeps the parts from the default file while they load in their constructors; ends with the constructor.
@@ -56,7 +64,7 @@ class CGasAdsSample : public CSampleBase {
   CGasAdsSmpInfo information_{this};
   CSampleTube tube_{this};
   CGasAdsAnalysisCond conditions_{this};
-  std::unique_ptr<CollectedDataBase> collected_;
+  std::unique_ptr<CGasAdsCollectedData> collected_;
 };
 
 /// Lets gas-adsorption samples and the files of their conditions be opened by type and by path.

@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "adsorptives/gas_fixture.h"
+#include "chemisorption_reports/heat/hoa_report_ordane.h"
+#include "chemisorption_reports/heat/hoa_sample_kinds.h"
+#include "foundation/storage/subset_file.h"
+#include "foundation/storage/subset_registry.h"
+#include "gasads_sample/collected/ui/freespace_editor.h"
+#include "gasads_sample/collected/ui/po_and_t_editor.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "support/captured_messages.h"
+#include "support/driver.h"
+#include "ui_framework/frames/container.h"
+
+namespace {
+
+const char kExample[] =
+    "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
+    "0.06, 91.9738\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n"
+    "0.29, 137.4792\n0.95, 400\n0.99, 420\n0.95, 410\n0.50, 200\n";
+
+class GasSampleData : public test::GasFixture {
+ protected:
+  GasSampleData() { RegisterGasAdsSubsetCreators(); }
+
+  CFileSpec SamplePath(const CStr& name) const { return folders.samples.path.WithFileName(name); }
+  std::unique_ptr<CGasAdsSample> Open(const CStr& name, EAccessMode mode = EAccessMode::Edit) {
+    return std::make_unique<CGasAdsSample>(&folders.manager, SamplePath(name), mode);
+  }
+  /// A sample of 0.5 g with the example isotherm, its Po entered, at a bath temperature.
+  void MakeSample(const CStr& name, double po, double bath) {
+    {
+      const auto sample = Open(name);
+      sample->GetSampleInformation().SetFieldValue(1, name);
+      sample->GetSampleInformation().Mass.SampleMass.Value() = 0.5;
+      sample->GetAnalysisCond().poAndT.enteredPo.Value() = po;
+      sample->GetAnalysisCond().poAndT.bathTemperature.Value() = bath;
+      ASSERT_TRUE(sample->SaveTo({}));
+    }
+    const auto opened = Open(name);
+    std::istringstream in(kExample);
+    ASSERT_EQ(opened->GetGasCollectedData().ImportIsothermText(in, name), 10);
+    ASSERT_TRUE(opened->SaveTo({}));
+  }
+
+  test::CapturedMessages messages;
+};
+
+TEST_F(GasSampleData, TheDataTakesTheConditionsAndKeepsWhatTheUserChanged) {
+  {
+    const auto sample = Open(L"Gas.SMP");
+    sample->GetAnalysisCond().poAndT.enteredPo.Value() = 750;
+    sample->GetAnalysisCond().poAndT.bathTemperature.Value() = 87.3;
+    sample->GetAnalysisCond().freeSpace.enteredCold.Value() = 25;
+    ASSERT_TRUE(sample->SaveTo({}));
+  }
+  {
+    const auto sample = Open(L"Gas.SMP");
+    CGasAdsCollectedData& data = sample->GetGasCollectedData();
+    EXPECT_EQ(data.GetPo(), 750);
+    EXPECT_EQ(data.GetPoAndTValue(), 87.3);
+    EXPECT_EQ(data.GetFreeSpace().coldEntered.GetValue(), 25);
+    EXPECT_EQ(data.GetSampleInfoPart(), &sample->GetSampleInfo());
+    EXPECT_EQ(data.GetAdsorptivePart(), &sample->GetAdsorptive());
+    // Once the data holds a point, it keeps what the user changes in it.
+    data.SetPressurePoint(0, 76, 5, 0, true);
+    data.GetPoAndT().enteredPo.Value() = 700;
+    data.GetFreeSpace().coldEntered.Value() = 30;
+    ASSERT_TRUE(sample->SaveTo({}));
+  }
+  const auto sample = Open(L"Gas.SMP", EAccessMode::Read);
+  EXPECT_EQ(sample->GetGasCollectedData().GetPo(), 700);
+  EXPECT_EQ(sample->GetGasCollectedData().GetFreeSpace().coldEntered.GetValue(), 30);
+}
+
+TEST_F(GasSampleData, ImportedPointsSurviveSavingAndOpening) {
+  MakeSample(L"Iso.SMP", 760, 77.35);
+  const auto sample = Open(L"Iso.SMP", EAccessMode::Read);
+  CGasAdsCollectedData& data = sample->GetGasCollectedData();
+  ASSERT_EQ(data.GetPressureTable().GetPointCount(), 10);
+  EXPECT_EQ(data.GetPartCount(), 8);
+  ASSERT_TRUE(data.Recalculate());
+  EXPECT_NEAR(data.GetPressureTable().GetPoints()[0][CPressureData::QuantityAdsorbed], 91.9738, 5e-5);
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(GasSampleData, HeatOfAdsorptionTakesGasSamples) {
+  // The same isotherm with its pressures doubled, at 87.30 K in place of 77.35 K: q = R ln 2 / (1/77.35 - 1/87.30).
+  MakeSample(L"Cold.SMP", 760, 77.35);
+  MakeSample(L"Warm.SMP", 1520, 87.30);
+  const CHOASampleKind* kind = FindHOASampleKind(folders.manager, SamplePath(L"Cold.SMP"));
+  ASSERT_NE(kind, nullptr);
+  EXPECT_EQ(kind->GetBathTemperature(folders.manager, SamplePath(L"Warm.SMP")), 87.30);
+
+  SHOASettings settings;
+  settings.samples = {{SamplePath(L"Cold.SMP"), DBathTemp(77.35)}, {SamplePath(L"Warm.SMP"), DBathTemp(87.30)}};
+  settings.quantities = {100, 120};
+  CHOAReportOrdane report(folders.manager, settings, false, false);
+  ASSERT_TRUE(report.Calculate()) << report.GetFailure();
+  const auto& isosteres = report.GetBranches().front().isosteres;
+  ASSERT_EQ(isosteres.size(), 2U);
+  for (const CHOAIsostere& isostere : isosteres) {
+    ASSERT_TRUE(isostere.HasHeat());
+    EXPECT_NEAR(isostere.heat, 3.9112, 5e-5);
+  }
+}
+
+TEST_F(GasSampleData, ItsMeasuredDataOpensItsEditors) {
+  MakeSample(L"Iso.SMP", 760, 77.35);
+  const auto sample = Open(L"Iso.SMP");
+  Driver ui;
+  CContainer window(&sample->GetGasCollectedData(), false);
+  ASSERT_TRUE(window.CreateAndShow());
+  EXPECT_EQ(ui.Text(101), "10");
+  EXPECT_EQ(ui.Text(102), "8");
+  ui.Press(111);
+  ASSERT_NE(window.GetChild(0), nullptr);
+  const Hands po = Driver::In(window.GetChild(0));
+  po.Press(CGasCollPoAndTEditor::ChoiceFirst + 3);  // Po from the bath temperature.
+  EXPECT_EQ(sample->GetGasCollectedData().GetPoAndT().poMode, PoAndTDC::PoFromBath);
+  // Nitrogen boils at 77.355 K under 760 mmHg, and its Po falls by some 80 mmHg a kelvin there.
+  EXPECT_NEAR(ui.Text(103).toDouble(), 759.6, 1);
+  ui.Press(112);
+  ASSERT_NE(window.GetChild(1), nullptr);
+  EXPECT_TRUE(Driver::In(window.GetChild(1)).IsVisible(CGasCollFreespaceEditor::ColdEntered));
+}
+
+}  // namespace
