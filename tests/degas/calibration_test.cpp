@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <sstream>
 
 #include "degas/calibration/cal_data_529.h"
+#include "degas/calibration/cal_system_dsg.h"
+#include "degas/simulator/scr_sim_dsg.h"
 #include "degas/unit/inst_config_529.h"
+#include "eventlog_security/log/inst_log.h"
 #include "foundation/profile.h"
 #include "link/link_fixtures.h"
+#include "support/captured_messages.h"
 #include "support/data_folders.h"
 #include "support/environment.h"
+#include "texts/degas_calibration.h"
+#include "texts/instrument.h"
 
 namespace {
 
@@ -101,6 +108,101 @@ TEST_F(DegasCalibration, AShortRecordLeavesTheDefaults) {
   CCalData529 data(config->GetCalibrationFile(), config);
   EXPECT_FALSE(test::ReadAll(data, Hex("01") + Bytes(63)));
   EXPECT_EQ(wire::Encode(data.GetRecord()), kNominal);
+}
+
+}  // namespace
+
+namespace {
+
+/// A demo unit's calibration system, on the operation channel of a simulated unit.
+struct DegasCalibrationSystem : testing::Test {
+  DegasCalibrationSystem() { test::Clock().SetNow(1'700'000'000); }
+
+  static std::shared_ptr<CInstConfig529> DemoConfig() {
+    EXPECT_TRUE(WriteProfileString(GetSettingsFile(), L"Drystage 1", L"Serial", L"DEMO1"));
+    return CreateConfig529(1);
+  }
+
+  /// Starts the calibration as the unit's start does: with the first block.
+  std::unique_ptr<CCalSystemDSG> Start() {
+    auto system = std::make_unique<CCalSystemDSG>(config, MakeFileLog(config));
+    struct First final : CComDSGOpFENotify {
+      void OnConfiguration(const SDSGUnitConfig& received) override { block = received; }
+      SDSGUnitConfig block;
+    } first;
+    operation.RequestConfiguration(degas_read_reason::Initialisation, first);
+    test::RunPostedCalls();
+    system->OnUnitConfiguration(first.block, operation);
+    test::RunPostedCalls();
+    return system;
+  }
+
+  test::DataFolders files;
+  test::CapturedMessages messages;
+  std::shared_ptr<CInstConfig529> config = DemoConfig();
+  LocalLink link;
+  std::unique_ptr<CScrSimDSG> unit = std::make_unique<CScrSimDSG>(link.unit);
+  CComDSGOpFE operation{link.program};
+};
+
+TEST_F(DegasCalibrationSystem, ReportsACalibrationWhenTheUnitsNextBlockComes) {
+  auto system = Start();
+  EXPECT_FALSE(config->IsCalibratedOrDemo() && system->GetData().IsCalibrated());
+  operation.SendPressureScale({std::bit_cast<std::uint32_t>(760.0F), 1'700'000'000}, *system);
+  system->SetPendingCompletion(CCalSystemDSG::ECompletion::PressureScale, 760);
+  system->RequestConfiguration();
+  test::RunPostedCalls();
+  EXPECT_EQ(messages.Count(text::DsgPressureScaleSet), 1);
+  EXPECT_EQ(system->GetPendingCompletion(), CCalSystemDSG::ECompletion::None);
+  EXPECT_EQ(system->GetData().GetRecord().group1.time2, 1'700'000'000);
+
+  // The next block reports nothing more.
+  system->RequestConfiguration();
+  test::RunPostedCalls();
+  EXPECT_EQ(messages.Count(text::DsgPressureScaleSet), 1);
+}
+
+TEST_F(DegasCalibrationSystem, ANewerCopyGoesBackToAFreshUnit) {
+  {
+    auto system = Start();
+    unit->Operation().MarkServoCalibrated();
+    system->RequestConfiguration();
+    test::RunPostedCalls();
+    EXPECT_EQ(system->GetData().GetRecord().group3.time1, 1'700'000'000);
+  }
+  // The unit has lost its calibration, as a fresh simulator has; the copy's dates survive and go back to it.
+  unit.reset();
+  unit = std::make_unique<CScrSimDSG>(link.unit);
+  auto system = Start();
+  EXPECT_EQ(system->GetData().GetRecord().group3.time1, 1'700'000'000);
+  EXPECT_EQ(unit->Operation().Configuration().calibration.group3.time1, 1'700'000'000);
+  EXPECT_EQ(messages.Count(text::CalibrationSentToAnalyzer), 0);  // Not for a demo unit.
+}
+
+TEST_F(DegasCalibrationSystem, ExportAndImportGiveTheSameBytesAndAFailedImportChangesNothing) {
+  auto system = Start();
+  unit->Operation().MarkServoCalibrated();
+  system->RequestConfiguration();
+  test::RunPostedCalls();
+  const Bytes record = wire::Encode(system->GetData().GetRecord());
+
+  const CFileSpec exported = test::HomeFile(L"cal-export.dat");
+  system->ExportCalibration(exported);
+  EXPECT_EQ(messages.Count(text::CalibrationExported), 1);
+  EXPECT_EQ(system->GetData().GetFileSpec(), config->GetCalibrationFile());
+
+  system->ImportCalibration(test::HomeFile(L"missing.dat"));
+  EXPECT_EQ(messages.Count(text::CalibrationNotRead), 1);
+  EXPECT_EQ(wire::Encode(system->GetData().GetRecord()), record);
+
+  auto other = std::make_unique<CCalData529>(exported, config);
+  EXPECT_EQ(wire::Encode(other->GetRecord()), record);
+  other.reset();
+  unit->Operation().Configuration().calibration = NominalDegasCalibration();
+  system->ImportCalibration(exported);
+  test::RunPostedCalls();
+  EXPECT_EQ(messages.Count(text::CalibrationImported), 1);
+  EXPECT_EQ(wire::Encode(unit->Operation().Configuration().calibration), record);
 }
 
 }  // namespace

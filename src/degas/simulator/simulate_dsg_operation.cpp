@@ -76,6 +76,8 @@ void CSimulateDSGOperation::OnRequest(MessageId id, ByteSpan data) {
       if (wire::Decode(data, config_.readReason)) Reply(message::Configuration, wire::Encode(config_));
       return;
     case message::SendConfiguration:
+      // The unit keeps what the program sends it, as its own calibration.
+      if (SDSGUnitConfig sent; wire::Decode(data, sent)) config_.calibration = sent.calibration;
       return Reply(message::ConfigurationStored);
     case message::StartOperation:
       return Reply(message::OperationStarted);

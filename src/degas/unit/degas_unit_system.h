@@ -7,6 +7,7 @@
 #include "degas/unit/inst_config_529.h"
 #include "instrument/unit/instrument_system_base.h"
 
+class CCalSystemDSG;
 class CComDSGOpFE;
 class CInstInit529;
 class CInstrumentDSG;
@@ -20,11 +21,14 @@ class CDegasUnitSystemBase : public CInstrumentSystemBase {
 
   const std::shared_ptr<CInstConfig529>& GetConfig() const { return config_; }
   CInstInit529& GetInitialiser() const { return initialiser_; }
+  /// The unit's calibration, from before its start; it lives as long as the system.
+  CCalSystemDSG& GetCalibration() const { return *calibration_; }
 
   /// The unit has been initialised: from now on the system holds it.
   virtual void OnUnitReady(std::shared_ptr<CInstrumentDSG> instrument) = 0;
   /// The unit has sent its configuration block while it starts. `operation` stays for the rest of the unit's life.
-  virtual void OnUnitConfiguration(const SDSGUnitConfig& /*block*/, CComDSGOpFE& /*operation*/) {}
+  /// The calibration merges it.
+  virtual void OnUnitConfiguration(const SDSGUnitConfig& block, CComDSGOpFE& operation);
   /// The unit has been given up while it started: the operator may connect it again. The system is deleted afterwards.
   virtual void ShowConnectMenu() {}
   /// The link of a unit that had joined the program has failed. The system is closed next, which takes its menu away;
@@ -33,9 +37,14 @@ class CDegasUnitSystemBase : public CInstrumentSystemBase {
   /// Takes the unit out of the program and its settings, as its configuration dialog asks.
   virtual void RemoveConnectedUnit() = 0;
 
+  /// Take the calibration of another file, or save it there.
+  void LoadCalibration(const CFileSpec& file) override;
+  void SaveCalibration(const CFileSpec& file) override;
+
  private:
   CInstInit529& initialiser_;
   std::shared_ptr<CInstConfig529> config_;
+  std::unique_ptr<CCalSystemDSG> calibration_;
 };
 
 /// Makes the instrument system of a degas unit that is about to start.
