@@ -10,6 +10,7 @@
 #include "link/layers/crc16.h"
 #include "loopback_degas_unit.h"
 #include "platform/encoding.h"
+#include "script_tests/step_library.h"
 #include "support/captured_messages.h"
 #include "support/data_folders.h"
 #include "support/driver.h"
@@ -107,6 +108,16 @@ TEST_F(DegasUnitStart, ADemoUnitComesUpThroughItsWholeSequence) {
   const Bytes log = test::ReadFile(test::HomeFile(L"Drystage/DEMO2.log"));
   const Bytes connected = ToUtf16Le(L"Degas unit 1 (DEMO2) connected.");
   EXPECT_NE(std::ranges::search(log, connected).begin(), log.end()) << "in the unit's event log";
+}
+
+TEST_F(DegasUnitStart, TheDegasStepsAreThereWithoutAUnit) {
+  SetCount(0);
+  StartDegasUnits(DegasUnits());
+  CScrStepLibrary& library = GetScrStepLibrary(static_cast<int>(EScriptKind::Degas));
+  EXPECT_EQ(library.GetName(), L"Drystage");
+  EXPECT_EQ(library.GetStepCount(), 11);
+  ReleaseScriptStepTables();
+  library.SetRecordItems({});
 }
 
 TEST_F(DegasUnitStart, ARealUnitConnectsOverTcp) {

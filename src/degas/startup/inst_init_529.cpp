@@ -2,6 +2,7 @@
 
 #include "degas/simulator/demo_physical_529.h"
 #include "degas/startup/inst_init_init_529.h"
+#include "degas/steps/dsg_step_library.h"
 #include "degas/ui/unit_config_dialog.h"
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/auto_restart.h"
@@ -38,7 +39,12 @@ void PostDegasStart(DegasSystemMaker make, CInitStartupType::StartRoutine prepar
 }
 
 void StartDegasUnits(CInitStartupType& kind) {
-  kind.StartUnits([](int unitNumber) { CInstInit529::StartUnit(unitNumber, /*single=*/false); }, Preparation(),
+  // Degas script tests can be written whether or not a unit is configured.
+  const auto prepare = [](CInitStartupType& units) {
+    RegisterDegasStepLibrary();
+    if (Preparation()) Preparation()(units);
+  };
+  kind.StartUnits([](int unitNumber) { CInstInit529::StartUnit(unitNumber, /*single=*/false); }, prepare,
                   kMaxDegasUnits);
 }
 
