@@ -2,6 +2,8 @@
 
 /// Modes that any part of the program may test. All are clear at the start.
 enum class EOption {
+  GasAdsReports = 0,
+  MicroporeReports = 1,
   SkipServicePrompt = 4,
   SkipServicePromptAlternative = 5,
   ServiceMode = 6,

@@ -93,6 +93,7 @@ class CReportTypeBase : public CCoordSubset {
   bool ReportNoDataError();
   bool ReportMemoryError();
   void SetCollectErrors(bool on) { collectErrors_ = on; }
+  bool IsCollectingErrors() const { return collectErrors_; }
   bool HasErrors() const { return !errors_.empty(); }
   const std::vector<CStr>& GetErrors() const { return errors_; }
   /// Every run, interactive ones too, starts with this. A subclass also forgets which headings it has given.

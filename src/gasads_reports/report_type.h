@@ -1,0 +1,88 @@
+#pragma once
+
+#include "report_model/pressure_range.h"
+#include "report_model/report_type_base.h"
+
+class CRSGraphCurveData;
+class CReportDataItemBase;
+class CReportGraphData;
+class CReportModel;
+class CReportTypeData;
+class GADList;
+
+/// Whether a stored 16-bit switch is on.
+constexpr bool IsShortMemberSet(std::int16_t member) { return member != 0; }
+
+/// The base of every gas-adsorption report type. A run calls `Calculate` once with its data sets, the sample's first,
+/// and then `BuildReport` for each selected output; a type that could not calculate gets one page, from `DoError`.
+///
+/// Neither the pressure range nor the two display flags are stored here: a type that uses them stores them.
+class CReportType : public CReportTypeBase {
+ public:
+  using CReportTypeBase::CReportTypeBase;
+
+  /// Builds one output onto `page` below `previous`, which may be null, and returns the last item added. The base
+  /// builds a page that names the sample's file.
+  virtual CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page,
+                                           const GADList& dataSets, CReportDataItemBase* previous);
+  /// Lists the type's settings below `previous`; returns the last item, here `previous`.
+  virtual CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
+                                              CReportDataItemBase* previous, bool show);
+  /// How many data sets a calculation reads: all of them when overlays apply, else the sample's only.
+  virtual int GetUsableDataSetCount(const GADList& dataSets) const;
+  /// Whether the selected outputs show the overlay samples.
+  virtual bool WantsOverlays() const { return false; }
+  /// The title of one output's page: the report's title, and from the second output on its number.
+  virtual CStr GetOutputTitle(int output) const;
+  /// Called with true for each type that an old options record had selected.
+  virtual void NoteOldSelection(bool /*selected*/) {}
+
+  // Validation.
+
+  virtual CReportDataItemBase* AddValidationDetails(CReportTypeData* /*page*/, int /*output*/,
+                                                    const GADList& /*dataSets*/, CReportDataItemBase* previous) {
+    return previous;
+  }
+  virtual bool SupportsValidation() const { return false; }
+  /// Calculates, and tells whether one of the type's validation checks fails.
+  virtual bool FailsValidation(const GADList& /*dataSets*/) { return false; }
+  /// Of the validation report: whether it checks the report type at `index` (its id - 100).
+  virtual bool IsReportChecked(int /*index*/) const { return false; }
+
+  /// Calculates from the first `count` data sets; false when it could not.
+  virtual bool CalculateData(const GADList& dataSets, int count) = 0;
+  bool Calculate(const GADList& dataSets) { return CalculateData(dataSets, GetUsableDataSetCount(dataSets)); }
+
+  // Display.
+
+  CPressureRange& GetPressureRange() { return range_; }
+  const CPressureRange& GetPressureRange() const { return range_; }
+  bool GetShowOverlays() const { return IsShortMemberSet(showOverlays_); }
+  bool GetShowImportedPoreData() const { return IsShortMemberSet(showImportedPoreData_); }
+  virtual void SetShowOverlays(std::int16_t on) { showOverlays_ = on; }
+  virtual void SetShowImportedPoreData(std::int16_t on) { showImportedPoreData_ = on; }
+
+  /// Adds a curve over two new columns of the model to `graph`, styled by its index among the curves: in an
+  /// interactive editor the used and the excluded points differ. `subCurveMode` 1 adds a sub-curve for the excluded
+  /// points; any other nonzero mode a plain sub-curve.
+  CRSGraphCurveData* AddPlotCurve(CReportGraphData& graph, CReportModel& model, const CStr& name, int xAxis, int yAxis,
+                                  int index, int subCurveMode, bool rangeOverlay, int alternateIndex) const;
+
+  // Pages of failure.
+
+  /// Lists the errors of the run below `previous`, and returns the list.
+  CReportDataItemBase* DoError(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous) const;
+  /// When the report could not be calculated, a line that says so; returns the last item.
+  CReportDataItemBase* AddNotGeneratedNote(const GADList& dataSets, CReportTypeData* page,
+                                           CReportDataItemBase* previous);
+  /// When the validation report checks this type and one of its checks fails, a line that says so.
+  CReportDataItemBase* AddValidationWarning(const GADList& dataSets, CReportTypeData* page,
+                                            CReportDataItemBase* previous);
+  /// Whether the validation report that the first data set's options select checks this type.
+  bool IsValidationEnabled(const GADList& dataSets) const;
+
+ private:
+  CPressureRange range_;
+  std::int16_t showOverlays_ = 1;
+  std::int16_t showImportedPoreData_ = 1;
+};
