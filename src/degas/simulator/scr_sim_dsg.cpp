@@ -16,6 +16,12 @@ void CScrSimDSG::SimulateRecord(const SScriptRecord& record) {
       return SetServo(record.payload);
     case EDSGCommand::SetHeater:
       return SetHeater(record.payload);
+    case EDSGCommand::WaitTime:
+      return WaitTime(record.payload);
+    case EDSGCommand::WaitPrompt:
+      return WaitPrompt(record.payload);
+    case EDSGCommand::MeasureOutgasLeak:
+      return MeasureOutgasRate(record.payload);
     case EDSGCommand::ZeroCalibration:
       return operation_.MarkZeroCalibrated();
     case EDSGCommand::ServoCalibration:
@@ -61,4 +67,35 @@ void CScrSimDSG::SetHeater(ByteSpan payload) {
   if (!on) return;
   heater.targetTemperature = heater.heaterTemperature = target;
   heater.rampRate = rate;
+}
+
+float CScrSimDSG::GetOutgasRate(std::uint32_t gauge) {
+  // A clean, well degassed manifold: a few microns a minute, which the vacuum gauge reads finer.
+  return gauge == 0 ? 0.0042F : 0.00375F;
+}
+
+void CScrSimDSG::WaitTime(ByteSpan payload) {
+  std::uint32_t ms = 0;
+  if (wire::Take(payload, ms)) scripts_.Hold(ms);
+}
+
+void CScrSimDSG::WaitPrompt(ByteSpan payload) {
+  std::uint32_t kind = 0;
+  std::uint32_t prompt = 0;
+  if (wire::Take(payload, kind) && wire::Take(payload, prompt))
+    scripts_.Wait(static_cast<std::uint8_t>(kind), static_cast<std::uint16_t>(prompt));
+}
+
+void CScrSimDSG::MeasureOutgasRate(ByteSpan payload) {
+  std::uint32_t option = 0;
+  std::uint32_t gauge = 0;
+  std::uint32_t ms = 0;
+  std::uint32_t recording = 0;
+  if (!wire::Take(payload, option) || !wire::Take(payload, gauge) || !wire::Take(payload, ms) ||
+      !wire::Take(payload, recording))
+    return;
+  // The rate is known once the unit has measured for the whole time.
+  scripts_.Hold(ms, [this, gauge, recording] {
+    scripts_.Records().CommitRecord(static_cast<std::uint16_t>(recording), std::vector<float>{GetOutgasRate(gauge)});
+  });
 }

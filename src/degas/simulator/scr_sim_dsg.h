@@ -15,12 +15,17 @@ class CScrSimDSG final : private CScrStepSim {
   CSimulateDSGManual& Manual() { return manual_; }
   CSimulateDSGOperation& Operation() { return operation_; }
   CScrCommTransportSim& Scripts() { return scripts_; }
+  /// What the unit measures as its outgas rate, in mmHg a minute, by the transducer (gauge 0) or the vacuum gauge.
+  static float GetOutgasRate(std::uint32_t gauge);
 
  private:
   void SimulateRecord(const SScriptRecord& record) override;
   void SetValves(ByteSpan payload);
   void SetServo(ByteSpan payload);
   void SetHeater(ByteSpan payload);
+  void WaitTime(ByteSpan payload);
+  void WaitPrompt(ByteSpan payload);
+  void MeasureOutgasRate(ByteSpan payload);
 
   CSimulateStartupArm startup_;
   CScrCommTransportSim scripts_;

@@ -62,6 +62,12 @@ void CScrCommTransportSim::Wait(std::uint8_t kind, std::uint16_t promptNumber) {
   SendState();
 }
 
+void CScrCommTransportSim::Hold(std::uint32_t ms, std::function<void()> done) {
+  if (script_.empty()) return;
+  holdMs_ = ms;
+  afterHold_ = std::move(done);
+}
+
 void CScrCommTransportSim::Continue() {
   state_.waitPrompt.shown = false;
   if (timer_.IsRunning()) timer_.Fire();
@@ -92,12 +98,15 @@ void CScrCommTransportSim::SendBlock(const SRecordBlockRequest& request) {
 
 void CScrCommTransportSim::OnTimer() {
   timer_.Start(kStepMs);
+  if (afterHold_) std::exchange(afterHold_, {})();
   if (cancelled_) {
     DropScript(EScriptState::Cancelled);
   } else if (!state_.waitPrompt.shown && !state_.suspended) {
     const std::optional<SScriptRecord> record = TakeScriptRecord(remaining_);
     if (record) Execute(*record);
-    if (!record || (remaining_.empty() && !state_.waitPrompt.shown)) DropScript(EScriptState::Finished);
+    const bool held = holdMs_.has_value();
+    if (held) timer_.Start(*std::exchange(holdMs_, std::nullopt));
+    if (!record || (remaining_.empty() && !state_.waitPrompt.shown && !held)) DropScript(EScriptState::Finished);
   }
   if (records_.TakeChanged() || stateOwed_) SendState();
 }
@@ -114,6 +123,8 @@ void CScrCommTransportSim::Execute(const SScriptRecord& record) {
       stateOwed_ = true;
       return;
     case EScriptControl::RepeatStart:
+    case EScriptControl::RepeatUntil:
+      // The simulated unit never finds its condition met: a conditional loop runs its most times.
       repeatCount_ = arguments.first;
       repeatFrom_ = remaining_;
       return;
@@ -150,6 +161,8 @@ void CScrCommTransportSim::DropScript(EScriptState state) {
   script_.clear();
   repeatCount_ = 0;
   cancelled_ = false;
+  holdMs_.reset();
+  afterHold_ = {};
   records_.CloseAll();
   state_.state = state;
   state_.suspended = false;

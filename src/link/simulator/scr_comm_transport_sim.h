@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <random>
 
 #include "link/layers/comm_transport.h"
@@ -28,6 +30,9 @@ class CScrCommTransportSim final : public CCommTransport, private CTimeOneShotEv
   CScrRecBlockSet& Records() { return records_; }
   /// Shows a wait prompt, and holds the script until the program lets it continue.
   void Wait(std::uint8_t kind, std::uint16_t promptNumber);
+  /// Holds a running script for `ms` before its next record; then `done` runs, when given. Without a running script
+  /// nothing happens.
+  void Hold(std::uint32_t ms, std::function<void()> done = {});
 
   void OnLinkReset() override;
 
@@ -60,6 +65,8 @@ class CScrCommTransportSim final : public CCommTransport, private CTimeOneShotEv
   ByteSpan repeatFrom_;
   std::uint16_t repeatCount_ = 0;
   bool cancelled_ = false;
+  std::optional<std::uint32_t> holdMs_;
+  std::function<void()> afterHold_;
 
   bool stateInFlight_ = false;
   bool stateOwed_ = false;
