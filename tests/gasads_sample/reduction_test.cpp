@@ -25,6 +25,24 @@ TEST_F(GasCollected, ReducesAnIdealGasDose) {
   EXPECT_FALSE(data->Recalculate());
 }
 
+TEST_F(GasCollected, HandsOutItsPointsAsArrays) {
+  auto data = MakeData(0.5);
+  data->GetFreeSpace().coldEntered.Value() = 10;
+  data->GetFreeSpace().warmEntered.Value() = 0;
+  data->SetPressurePoint(0, 76, 5, 3, true);
+  data->SetPressurePoint(1, 152, 8, 4, true);
+  std::array<double, 2> relative{};
+  std::array<double, 2> adsorbed{};
+  ASSERT_EQ(data->GetPointArrays(relative, adsorbed), 2);
+  EXPECT_NEAR(relative[1], 0.2, 1e-15);
+  EXPECT_NEAR(adsorbed[0], 8, 1e-12);   // (5 - 1) / 0.5
+  EXPECT_NEAR(adsorbed[1], 12, 1e-12);  // (8 - 2) / 0.5
+  std::array<std::uint16_t, 1> groups{};
+  ASSERT_EQ(data->GetPointArrays(groups), 1);
+  EXPECT_EQ(groups[0], 3);
+  EXPECT_EQ(CGasAdsCollectedData(nullptr).GetPointArrays(groups), 0);
+}
+
 TEST_F(GasCollected, AZeroPoFailsBeforeAnyQuantity) {
   auto data = MakeData();
   data->SetPressurePoint(0, 76, 5, 0, true);

@@ -127,6 +127,12 @@ class CGasAdsCollectedData final : public CollectedDataBase {
 
   // Reduction.
 
+  /// The first points as plain arrays, after `Recalculate` of all points per gram: relative pressures and quantities,
+  /// absolute pressures, or Po groups. Each returns the count, 0 for no points.
+  int GetPointArrays(std::span<double> relative, std::span<double> adsorbed);
+  int GetPointArrays(std::span<double> absolute);
+  int GetPointArrays(std::span<std::uint16_t> groups);
+
   /// Relative pressures, then quantities adsorbed, of one point or of all (-1), per gram when asked. False when a
   /// point's Po is not known or the table cannot be reduced; points before the failure keep their new values.
   bool Recalculate(int index = -1, bool perGram = true);

@@ -110,6 +110,21 @@ bool CGasAdsCollectedData::Recalculate(int index, bool perGram) {
   return true;
 }
 
+int CGasAdsCollectedData::GetPointArrays(std::span<double> relative, std::span<double> adsorbed) {
+  Recalculate();
+  return pressureTable_.GetPointArrays(relative, adsorbed);
+}
+
+int CGasAdsCollectedData::GetPointArrays(std::span<double> absolute) {
+  Recalculate();
+  return pressureTable_.GetPointArrays(absolute);
+}
+
+int CGasAdsCollectedData::GetPointArrays(std::span<std::uint16_t> groups) {
+  Recalculate();
+  return pressureTable_.GetPointArrays(groups);
+}
+
 CStr CGasAdsCollectedData::CheckSpectrometerData() const {
   if (channels_.IsEmpty() || readings_.GetRowCount() == 0 || readings_.GetColumnCount() == 0)
     return text::SpectrometerReadingsMissing;
