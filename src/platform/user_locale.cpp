@@ -38,11 +38,13 @@ std::optional<double> ParsePortableNumber(std::wstring_view text) {
   return value;
 }
 
-std::optional<double> ParseUserNumber(std::wstring_view text) {
+std::optional<double> ParseUserNumber(std::wstring_view text) { return ParsePortableNumber(PortableNumberText(text)); }
+
+std::wstring PortableNumberText(std::wstring_view text) {
   std::wstring portable(text);
   std::erase(portable, ThousandsSeparator());
   std::ranges::replace(portable, DecimalPoint(), L'.');
-  return ParsePortableNumber(portable);
+  return portable;
 }
 
 std::wstring FormatUserDate(int64_t time) {

@@ -24,6 +24,10 @@ std::optional<double> ParsePortableNumber(std::wstring_view text);
 /// The same with the user's decimal point; thousands separators are dropped wherever they stand.
 std::optional<double> ParseUserNumber(std::wstring_view text);
 
+/// A number as the user writes it, with "." for the user's decimal point and without thousands separators: the form
+/// in which a number shown on screen goes into a data file.
+std::wstring PortableNumberText(std::wstring_view text);
+
 /// The local short date (with a four-digit year) and time (with seconds) of a moment in seconds since 1970.
 std::wstring FormatUserDate(int64_t time);
 std::wstring FormatUserTime(int64_t time);

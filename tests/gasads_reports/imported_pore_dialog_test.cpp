@@ -68,6 +68,19 @@ TEST_F(ImportedPoreDialog, ImportsAFileAndKeepsItOnOk) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
+TEST_F(ImportedPoreDialog, ReadsAFileSavedAsUnicode) {
+  // UTF-8 with a byte-order mark, and the volume unit with its superscript.
+  const CFileSpec file = CFileSpec::InHome(L"unicode.TXT");
+  test::WriteFile(file, "\xEF\xBB\xBFHg (nm, cm\xC2\xB3/g, incremental)\n10 0.2\n5 0.1\n");
+  ui.OnDialog(Dialog::kTemplateId, [&] {
+    Import(file);
+    ui.Press(form::OkButton);
+  });
+  EXPECT_TRUE(list.Edit(nullptr));
+  EXPECT_THAT(Names(list), ElementsAre(L"Hg"));
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
 TEST_F(ImportedPoreDialog, DeletesTheSelectedSetsAndCancelBringsThemBack) {
   for (const wchar_t* name : {L"one", L"two", L"three"}) list.push_back(Set(name));
   ui.OnDialog(Dialog::kTemplateId, [&] {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QLocale>
+
 #include "curve_owner.h"
 #include "foundation/file_spec.h"
 #include "gasads_reports/thickness/ui/tcurve_file_editor.h"
@@ -232,6 +234,25 @@ TEST_F(ThicknessEditors, SaveAndReadThicknessFiles) {
   EXPECT_LE(curves.table.GetTitle().GetLength(), 54);
   EXPECT_EQ(curves.table.GetTitle(), other.GetCompactPath(54));
   EXPECT_EQ(table.Text(Table::Title), curves.table.GetTitle().ToQString());
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(ThicknessEditors, WriteThicknessFilesWithAPointWhateverTheUsersDecimalPoint) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  SetPoints({{0.1, 4}, {0.25, 12.5}});
+  const Hands table = Open(Equation::eUserDefined);
+  EXPECT_EQ(table.CellText(Table::Points, 1, 1), "12,5000");
+  const CFileSpec file = CFileSpec::InHome(L"komma.THK");
+  ui.OnDialog([&] { ui.ChooseFile(file.GetPath().ToQString()); });
+  table.Press(Table::SaveFile);
+  EXPECT_EQ(test::ReadText(file), "0.100000000\t4.0000\r\n0.250000000\t12.5000\r\n");
+
+  // A file saved as UTF-8 with a byte-order mark reads as well.
+  const std::string byteOrderMark = "\xEF\xBB\xBF";
+  test::WriteFile(file, byteOrderMark + "0.1\t4\r\n0.3\t6\r\n");
+  ui.OnDialog([&] { ui.ChooseFile(file.GetPath().ToQString()); });
+  table.Press(Table::ReadFile);
+  EXPECT_THAT(Points(), ElementsAre(CKQPoint(0.1, 4), CKQPoint(0.3, 6)));
   EXPECT_TRUE(messages.Shown().empty());
 }
 

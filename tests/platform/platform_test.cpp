@@ -33,6 +33,7 @@ TEST(UserLocale, ParsesOnlyDecimalNumbers) {
 
   QLocale::setDefault(QLocale(QLocale::German));
   EXPECT_EQ(ParseUserNumber(L"1.234,5"), 1234.5);
+  EXPECT_EQ(PortableNumberText(L"-1.234,50"), L"-1234.50");
   EXPECT_EQ(ParsePortableNumber(L"1.5"), 1.5);
   EXPECT_EQ(FormatUserDate(test::Clock().Now()) + L" " + FormatUserTime(test::Clock().Now()), L"15.03.2024 10:00:00");
 }

@@ -84,7 +84,8 @@ void CImportedPoreDataDialog::OnImport() {
 
 void CImportedPoreDataDialog::ImportFile(const CStr& path) {
   if (const std::optional<Bytes> bytes = ReadWholeFile(path)) {
-    std::istringstream in{std::string(AsChars(*bytes))};
+    // The parser reads 8-bit text; a file saved as UTF-8 or UTF-16, "cm³/g" in it, reads the same.
+    std::istringstream in{ToWindows1252(DecodeText(*bytes))};
     CStr report;
     const EPoreImportStatus status = CImportedPoreDataParser().Parse(in, list_, report, path);
     if (status != EPoreImportStatus::Last || !report.IsEmpty()) CMsgBox::Error(report, this);

@@ -7,6 +7,7 @@
 #include "gasads_reports/thickness/user_defined_equation.h"
 #include "platform/encoding.h"
 #include "platform/file_system.h"
+#include "platform/user_locale.h"
 #include "shell/file_subsystem.h"
 #include "texts/thickness_curves.h"
 #include "texts/windows.h"
@@ -135,9 +136,11 @@ void CTCurveTable::NotifyModified() {
 }
 
 std::string CTCurveTable::MakeThicknessText() const {
+  // The numbers as the grid shows them, but with ".", which the file needs whatever the user's decimal point.
+  const auto cell = [this](int row, int column) { return CStr(PortableNumberText(GetCellText(row, column).Trim())); };
   CStr text;
   for (int row = 0; row < GetDataRowCount(); ++row) {
-    text += GetCellText(row, Pressure).Trim() + L"\t" + GetCellText(row, Thickness).Trim() + L"\r\n";
+    text += cell(row, Pressure) + L"\t" + cell(row, Thickness) + L"\r\n";
   }
   return text.GetAnsi();
 }
@@ -151,7 +154,7 @@ bool CTCurveTable::ReadThicknessFile() {
     return true;
   }
   editor_->SetTitle(path);
-  if (!editor_->GetEquation()->TakeThicknessText(AsChars(*bytes))) {
+  if (!editor_->GetEquation()->TakeThicknessText(ToWindows1252(DecodeText(*bytes)))) {
     CMsgBox::Error(LoadFormat(text::ThicknessFileUnreadable) % path, editor_->GetWnd());
   }
   LoadGrid();
