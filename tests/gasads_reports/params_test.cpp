@@ -170,6 +170,44 @@ TEST(HKPhysicalParams, ComputesTheInteractionParameter) {
   EXPECT_NEAR(params.ComputeInteractionParameter(L"N2"), 3.4930e-43, 1e-47);
 }
 
+TEST(HKPhysicalParams, StoresTheGasTheSolidAndBothTablesOfEightRows) {
+  // Diameter 2, distance 1, density 1e14, polarizability 1e-24 and susceptibility 1e-29.
+  const std::string values = " 0000000000000040 000000000000f03f 0000901ec4bcd642 a78ea899c257f33a 47b3a6fe5e5ae939";
+  const std::string freeRow = " 02 E0 0100 00000000" + values;
+  const std::string argonRow = " 02 E0 0100 06000000 41007200 0000" + values;
+  // A table's record: its version 1, the row count 8, a reserved word, the default row, then the rows.
+  std::string solids = " 01 0800 0000" + freeRow;
+  std::string gases = " 01 0800 0000" + freeRow + argonRow;
+  for (int i = 0; i < 8; ++i) solids += freeRow;
+  for (int i = 0; i < 7; ++i) gases += freeRow;
+
+  CHKPhysicalParams params;
+  params.SetAdsorptiveName(L"N2");
+  params.SelectAdsorbent(1);
+  params.GetAdsorptive(0).SetName(L"Ar");
+  const Bytes version3 = Hex("03 E0 0100 06000000 4E003200 0000 0100" + solids + gases);
+  EXPECT_EQ(test::BytesOf(params), version3);
+  EXPECT_EQ(params.GetSize(), version3.size());
+
+  CHKPhysicalParams read;
+  read.SetDefaults();
+  ASSERT_TRUE(test::ReadAll(read, version3));
+  EXPECT_EQ(read.GetAdsorptiveName(), L"N2");
+  EXPECT_EQ(read.GetSelectedAdsorbent(), 1);
+  EXPECT_EQ(read.GetAdsorptive(0).GetName(), L"Ar");
+  EXPECT_TRUE(read.GetAdsorbent(0).GetName().IsEmpty());
+
+  // Version 2 holds the gas's name in 41 bytes of 8-bit text.
+  Bytes version2 = Hex("02 4172");
+  version2.resize(version2.size() + 39);
+  const Bytes rest = Hex("0400" + solids + gases);
+  version2.insert(version2.end(), rest.begin(), rest.end());
+  ASSERT_TRUE(test::ReadAll(read, version2));
+  EXPECT_EQ(read.GetAdsorptiveName(), L"Ar");
+  EXPECT_EQ(read.GetSelectedAdsorbent(), 4);
+  EXPECT_EQ(read.GetAdsorptive(0).GetName(), L"Ar");
+}
+
 TEST(HKPhysicalParams, ReadsEveryVersion) {
   // A row of version 2: the name as text, then diameter, distance, density, polarizability and susceptibility.
   const Bytes row =

@@ -76,6 +76,13 @@ TEST_F(ThicknessEquation, AddsItsCoefficientRows) {
   EXPECT_THAT(RowsOf(Defaulted<CCarbonEquation>()),
               ElementsAre("Carbon black STSA thickness curve", "C (constant): 2.980", "B (linear): 6.4500",
                           "A (quadratic): 0.8800"));
+  // Each kind prints its coefficients with digits of its own.
+  EXPECT_THAT(RowsOf(Defaulted<HarkinsEquation>()),
+              ElementsAre("Harkins and Jura thickness curve", "A: 13.9900", "B: 0.0340", "C: 0.500"));
+  EXPECT_THAT(RowsOf(Defaulted<KrukJaroniecSayariEquation>()),
+              ElementsAre("Kruk-Jaroniec-Sayari thickness curve", "A: 60.6500", "B: 0.031", "C: 0.397"));
+  EXPECT_THAT(RowsOf(Defaulted<BroekhoffDeBoerEquation>()),
+              ElementsAre("Broekhoff-de Boer thickness curve", "A: -16.110", "B: 0.168", "C: -0.114"));
   UserDefinedEquation table;
   table.AddPoint({0.5, 7.25});
   EXPECT_THAT(RowsOf(table),
@@ -98,6 +105,13 @@ TEST_F(ThicknessEquation, StoresCoefficientsReservedWordAndName) {
   ASSERT_TRUE(test::ReadAll(harkins, Hex("01 00000000000014c0 52b81e85eb510c40 1d5a643bdf4fd53f")));
   EXPECT_EQ(harkins.GetCoefficient(0), -5.0);
   EXPECT_EQ(harkins.GetName(), L"Harkins and Jura");
+
+  // Versions 2 and 3 have the layout of version 4.
+  KrukJaroniecSayariEquation kruk;
+  ASSERT_TRUE(test::ReadAll(kruk, Hex("02 00000000000014c0 52b81e85eb510c40 1d5a643bdf4fd53f 0000"
+                                      " E0 0100 04000000 4B00 0000")));
+  EXPECT_EQ(kruk.GetName(), L"K");
+  EXPECT_EQ(kruk.GetCoefficient(1), 3.54);
 
   const HarkinsEquation copy = harkins;
   EXPECT_EQ(copy.GetCoefficient(2), 0.333);
