@@ -6,15 +6,20 @@
 #include "degas/calibration/cal_data_529.h"
 #include "degas/calibration/cal_system_dsg.h"
 #include "degas/simulator/scr_sim_dsg.h"
+#include "degas/status/oper_dsg_src.h"
+#include "degas/ui/cal_dialogs.h"
 #include "degas/unit/inst_config_529.h"
 #include "eventlog_security/log/inst_log.h"
+#include "foundation/option_flags.h"
 #include "foundation/profile.h"
 #include "link/link_fixtures.h"
 #include "support/captured_messages.h"
 #include "support/data_folders.h"
+#include "support/driver.h"
 #include "support/environment.h"
 #include "texts/degas_calibration.h"
 #include "texts/instrument.h"
+#include "ui_framework/forms.h"
 
 namespace {
 
@@ -203,6 +208,99 @@ TEST_F(DegasCalibrationSystem, ExportAndImportGiveTheSameBytesAndAFailedImportCh
   test::RunPostedCalls();
   EXPECT_EQ(messages.Count(text::CalibrationImported), 1);
   EXPECT_EQ(wire::Encode(unit->Operation().Configuration().calibration), record);
+}
+
+}  // namespace
+
+namespace {
+
+enum DialogControl { Read = 173, Vacuum = 176, RestoreNominal = 178, SetFullScale = 179, FullScale = 180 };
+
+/// The calibration dialogs of a demo unit that has joined, in service mode.
+struct DegasCalibrationDialogs : DegasCalibrationSystem {
+  DegasCalibrationDialogs() {
+    SetOption(EOption::ServiceMode);
+    system->Attach(status);
+  }
+  ~DegasCalibrationDialogs() override { ClearOption(EOption::ServiceMode); }
+
+  std::unique_ptr<CCalSystemDSG> system = Start();
+  COperDSGSrc status{SDSGUnitStatus{}, config};
+  Driver ui;
+};
+
+TEST_F(DegasCalibrationDialogs, SetTheFullScaleAndReportIt) {
+  unit->Operation().SetReadings(759.996F, 0);
+  ui.OnDialog([&] {
+    EXPECT_TRUE(ui.IsEnabled(FullScale));
+    ui.Press(Read);
+    test::RunPostedCalls();
+    EXPECT_EQ(ui.Text(FullScale), "760.00");
+    unit->Operation().SetReadings(499.994F, 0);
+    ui.Press(Read);
+    test::RunPostedCalls();
+    EXPECT_EQ(ui.Text(FullScale), "760.00");
+    Driver::Screenshot("degas-pressure-scale");
+    ui.Press(form::OkButton);
+  });
+  OpenPressureScaleDialog(*system);
+  EXPECT_EQ(messages.Count(text::DsgReadingNotTaken), 1);
+  test::RunPostedCalls();
+  EXPECT_EQ(messages.Count(text::DsgPressureScaleSet), 1);
+  EXPECT_EQ(system->GetData().GetRecord().group1.time2, 1'700'000'000);
+}
+
+TEST_F(DegasCalibrationDialogs, RestoreTheNominalCalibration) {
+  unit->Operation().MarkServoCalibrated();
+  system->RequestConfiguration();
+  test::RunPostedCalls();
+  ui.OnDialog([&] {
+    ui.Press(RestoreNominal);
+    EXPECT_FALSE(ui.IsEnabled(FullScale));
+    ui.Press(form::OkButton);
+  });
+  OpenPressureScaleDialog(*system);
+  test::RunPostedCalls();
+  EXPECT_EQ(messages.Count(text::DsgNominalRestored), 1);
+  // The pressure groups are nominal and dated now; the copy's servo calibration is the newer, and goes back.
+  const SDSGCalGroup1 nominal{.time1 = 1'700'000'000,
+                              .time2 = 1'700'000'000,
+                              .value1 = NominalDegasCalibration().group1.value1,
+                              .value2 = NominalDegasCalibration().group1.value2};
+  const SDSGCalibration& copy = system->GetData().GetRecord();
+  const SDSGCalibration& kept = unit->Operation().Configuration().calibration;
+  EXPECT_EQ(wire::Encode(copy.group1), wire::Encode(nominal));
+  EXPECT_EQ(wire::Encode(kept.group1), wire::Encode(nominal));
+  EXPECT_EQ(copy.group3.time1, 1'700'000'000);
+  EXPECT_EQ(wire::Encode(kept.group3), wire::Encode(copy.group3));
+}
+
+TEST_F(DegasCalibrationDialogs, SetTheVacuumLevel) {
+  unit->Operation().SetReadings(0, 0.000049F);
+  ui.OnDialog([&] {
+    ui.Press(Read);
+    test::RunPostedCalls();
+    EXPECT_EQ(ui.Text(Vacuum), "0.0100");
+    unit->Operation().SetReadings(0, 0.012345F);
+    ui.Press(Read);
+    test::RunPostedCalls();
+    EXPECT_EQ(ui.Text(Vacuum), "0.0123");
+    Driver::Screenshot("degas-vacuum-level");
+    ui.Press(form::OkButton);
+  });
+  OpenVacuumLevelDialog(*system);
+  test::RunPostedCalls();
+  EXPECT_EQ(messages.Count(text::DsgReadingNotTaken), 1);
+  EXPECT_EQ(messages.Count(text::DsgVacuumLevelSet), 1);
+  EXPECT_FLOAT_EQ(system->GetData().GetRecord().group2.value1b, 0.0123F);
+}
+
+TEST_F(DegasCalibrationDialogs, OpenOnlyInServiceMode) {
+  ClearOption(EOption::ServiceMode);
+  EXPECT_FALSE(CanOpenCalibrationDialogs(*system));
+  OpenVacuumLevelDialog(*system);  // No dialog opens.
+  SetOption(EOption::ServiceMode);
+  EXPECT_TRUE(CanOpenCalibrationDialogs(*system));
 }
 
 }  // namespace

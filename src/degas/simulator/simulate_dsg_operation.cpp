@@ -86,9 +86,9 @@ void CSimulateDSGOperation::OnRequest(MessageId id, ByteSpan data) {
     case message::Request6:
       return OnCalibration(id, data);
     case message::ReadVacuum:
-      return Reply(message::VacuumReading, wire::Encode(0.001F));
+      return Reply(message::VacuumReading, wire::Encode(vacuumReading_));
     case message::ReadPressure:
-      return Reply(message::PressureReading, wire::Encode(800.0F));
+      return Reply(message::PressureReading, wire::Encode(pressureReading_));
     case message::ReqStatus:
       return Reply(message::Status, wire::Encode(status_));
     case message::DegasProgram:

@@ -28,6 +28,12 @@ class CSimulateDSGOperation final : public CCommTransport {
   SDSGUnitStatus& Status() { return status_; }
   const std::deque<SDSGSimStep>& Steps(std::uint32_t port) const { return steps_.at(port); }
 
+  /// What the unit reads when the program asks, in mmHg.
+  void SetReadings(float pressure, float vacuum) {
+    pressureReading_ = pressure;
+    vacuumReading_ = vacuum;
+  }
+
   // What scripts do to the calibration.
   void MarkZeroCalibrated();
   void MarkServoCalibrated();
@@ -45,6 +51,8 @@ class CSimulateDSGOperation final : public CCommTransport {
   void Tick();
 
   SDSGUnitConfig config_;
+  float pressureReading_ = 800.0F;
+  float vacuumReading_ = 0.001F;
   SDSGUnitStatus status_;
   PerDegasPort<std::deque<SDSGSimStep>> steps_;
   CTimeOneShot timer_{[this] { Tick(); }};
