@@ -37,7 +37,12 @@ void AddAnalysisValues(CReportHeaderData& header, const COrdaneSample& sample) {
 
   add(text::HeaderStarted, collected.GetStartText());
   add(text::HeaderAdsorptive, method.adsorptive.Name);
-  add(text::HeaderCompleted, collected.GetEndText());
+  // While it runs, and when it was interrupted, the time is that of the last point.
+  const auto ended = [&sample] {
+    if (sample.GetTypeWord() == sample_status::Interrupted) return text::HeaderInterrupted;
+    return sample.GetTypeWord() == sample_status::Analyzing ? text::HeaderLastPoint : text::HeaderCompleted;
+  };
+  add(ended(), collected.GetEndText());
   add(text::HeaderTemperature, DTaskTemperature(collected.GetAnalysisTemperature()).GetValueText());
   add(text::HeaderReportTime, CDateTimeValue::Now().GetDateTimeText());
   add(text::HeaderEquilibration, method.GetEquilibrationInterval().GetValueText());

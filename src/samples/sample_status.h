@@ -13,6 +13,12 @@ inline constexpr std::uint16_t NoAnalysis = 8;
 inline constexpr std::uint16_t Preparing = 16;
 inline constexpr std::uint16_t Degassing = 32;  ///< On a port of a degas unit.
 inline constexpr std::uint16_t Degassed = 64;   ///< A degas unit has finished with it.
+/// Complete as far as it went: the analyzer lost the run. It keeps the bit of Complete, so that every mask that takes
+/// complete samples takes it too.
+inline constexpr std::uint16_t Interrupted = Complete | 128;
+
+/// Whether an analysis has ended with points, to its end or interrupted.
+constexpr bool IsComplete(unsigned status) { return status == Complete || status == Interrupted; }
 
 /// The states in which the sample is in its degas, or further on.
 inline constexpr unsigned kUsed = Complete | Analyzing | Degassing;

@@ -31,6 +31,7 @@
 #include "texts/analysis_setup.h"
 #include "texts/instrument.h"
 #include "texts/samples.h"
+#include "ui_framework/files/file_status.h"
 #include "ui_framework/frames/container.h"
 
 // Running analyses: from the first one on the demo unit to a program that is killed while a real analyzer goes on.
@@ -470,15 +471,25 @@ TEST_F(RealAnalysis, ARunThatTheAnalyzerHasLostIsNotedAndKeepsItsPoints) {
   Stop();
   Port(0).Reset();
   Port(1).Reset();
+  Advance(60'000);
+  const std::int64_t restartTime = CDateTimeValue::Now().GetTime();
 
   Connect();
   EXPECT_TRUE(TakeNotice(text::AnalysisLost));
   EXPECT_FALSE(FindView(kNoticeForm));
   EXPECT_EQ(CountEvents(text::AnalysisLost), 1);
-  for (const wchar_t* name : {L"a1", L"b1", L"a2"}) EXPECT_EQ(CountLogged(name, text::AnalysisLost), 1);
+  // Each sample of the lost step says how many points it holds, and keeps the time of the last one as its end.
+  for (const wchar_t* name : {L"a1", L"b1"}) EXPECT_EQ(CountLogged(name, text::LogAnalysisInterrupted), 1);
+  EXPECT_EQ(CountLogged(L"a2", text::AnalysisLost), 1);
   EXPECT_EQ(CountLogged(L"b1", text::LogAnalysisFinished), 0);
   EXPECT_GE(CountPoints(L"b1"), 4);
-  EXPECT_EQ(ReadSample(L"b1")->GetTypeWord(), sample_status::Complete);
+  {
+    const auto b1 = ReadSample(L"b1");
+    EXPECT_EQ(b1->GetTypeWord(), sample_status::Interrupted);
+    EXPECT_LT(b1->GetEndStamp().GetTime(), restartTime);
+    EXPECT_GE(b1->GetEndStamp().GetTime(), b1->GetStartStamp().GetTime());
+    EXPECT_EQ(GetStatusText(b1->GetTypeWord()), L"Interrupted");
+  }
 
   // The step that waited starts only when the operator says so.
   Advance(5000);
@@ -496,7 +507,8 @@ TEST_F(RealAnalysis, ARunThatIsLostWhileTheProgramWatchesEndsToo) {
   ASSERT_TRUE(RunToEnd());
   EXPECT_TRUE(TakeNotice(text::AnalysisLost));
   ExpectComplete(L"a1", 0);
-  EXPECT_EQ(CountLogged(L"b1", text::AnalysisLost), 1);
+  EXPECT_EQ(CountLogged(L"b1", text::LogAnalysisInterrupted), 1);
+  EXPECT_EQ(ReadSample(L"b1")->GetTypeWord(), sample_status::Interrupted);
   EXPECT_EQ(CountPoints(L"a2"), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "instrument/status/instrument.h"
 #include "instrument/unit/instrument_system_5917.h"
 #include "instrument/unit/scr_log_monitor.h"
+#include "platform/posted_calls.h"
 #include "texts/analysis.h"
 
 namespace {
@@ -227,11 +228,21 @@ void AnalysisRun::SetEndAnalysis(int port, const CStr& line, EPhase phase) {
 }
 
 void AnalysisRun::EndLostPort(int port) {
-  const CStr notice = LoadFormat(text::AnalysisLost) % unit_.GetDisplayText();
-  SetEndAnalysis(port, notice, EPhase::Lost);
+  PortRecorder& recorder = *ports_[port].recorder;
+  const int points = recorder.CountPoints();
+  const CStr file = recorder.GetSample()->GetFileSpec().GetFileName();
+  recorder.Interrupt();
+  recorder.Log(LoadFormat(text::LogAnalysisInterrupted) % recorder.GetSample()->GetFileSpec().GetPath() % (port + 1) %
+               points);
+  ports_[port].phase = EPhase::Lost;
+  step_->SetReady(false);
+  *lostPorts_ += L"\n" + CStr(LoadFormat(text::LostPortPoints) % (port + 1) % file % points);
   if (std::exchange(lost_, true)) return;
+  const CStr notice = LoadFormat(text::AnalysisLost) % unit_.GetDisplayText();
   LogEvent(notice);
-  CMsgBox::Notice(notice);
+  // The other ports that the analyzer has lost are heard of in the same status, and the run may end before the call.
+  static PostedCalls notices;
+  notices.Post([notice, lines = lostPorts_] { CMsgBox::Notice(notice + L"\n" + *lines); });
 }
 
 void AnalysisRun::FinishPort(int port) {

@@ -113,6 +113,8 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   std::unique_ptr<SAnalysisDefinition> definition_;
   bool started_ = false;
   bool lost_ = false;
+  /// A line for each lost port, for the notice that tells of them all at once.
+  std::shared_ptr<CStr> lostPorts_ = std::make_shared<CStr>();
   bool progressUnsaved_ = false;
   bool failureReported_ = false;
   CTimeOneShot saveRetry_{[this] { Proceed(); }};

@@ -77,6 +77,15 @@ void PortRecorder::End() {
   MarkUnsaved();
 }
 
+void PortRecorder::Interrupt() {
+  CollectedData& data = sample_->GetCollectedData();
+  if (CountPoints() == 0) data.ClearEndTime();
+  sample_->SetTypeWord(CountPoints() > 0 ? sample_status::Interrupted : sample_status::NoAnalysis);
+  MarkUnsaved();
+}
+
+int PortRecorder::CountPoints() const { return sample_->GetCollectedData().GetTotalPointCount(); }
+
 CStr PortRecorder::Word(TextId line) const {
   return LoadFormat(line) % sample_->GetFileSpec().GetCompactPath(kSamplePathLength) % (port_ + 1);
 }
@@ -130,10 +139,13 @@ void PortRecorder::StorePoints(EResult series, const SPointSeries& reply) {
       series == EResult::FirstSeries ? &CollectedData::AppendFirstSeriesPoint : &CollectedData::AppendSecondSeriesPoint;
   CollectedData& data = sample_->GetCollectedData();
   Update(data, [&] {
-    for (const SMeasuredPoint& point : Beyond(CountStored(series), reply.Items())) {
+    const std::span<const SMeasuredPoint> added = Beyond(CountStored(series), reply.Items());
+    for (const SMeasuredPoint& point : added) {
       (data.*append)(point.pressure, point.quantityDosed, point.option, point.sampleTemperature,
                      point.manifoldTemperature);
     }
+    // Until the port ends, the end is the time of the last point: all that a lost run can tell.
+    if (!added.empty()) data.SetEndTime(CDateTimeValue::Now().GetTime());
   });
 }
 

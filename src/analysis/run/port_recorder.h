@@ -31,6 +31,10 @@ class PortRecorder {
   void Begin(const CInstConfig5917& unit);
   /// The sample is complete if it has points, and else awaits an analysis again.
   void End();
+  /// The analyzer has lost the run: a sample with points is interrupted, and keeps the time of its last point as
+  /// its end.
+  void Interrupt();
+  int CountPoints() const;
   /// A text that takes the sample's path and its port.
   CStr Word(TextId line) const;
   void Log(const CStr& line);

@@ -113,7 +113,7 @@ CReportDataItemBase* COrdaneSample::AddToReport(CReportTypeData* page, CReportMo
     addSection(text::AnalysisConditionsSection, *conditions_);
     addSection(text::ReportOptionsSection, reportOptions_);
   }
-  if (GetTypeWord() == sample_status::Complete || GetTypeWord() == sample_status::Entered) {
+  if (sample_status::IsComplete(GetTypeWord()) || GetTypeWord() == sample_status::Entered) {
     const bool measured = information_.StatusWord == CollectedDataType::Collected;
     addSection(measured ? text::CollectedDataSection : text::EnteredDataSection, collected_);
   }

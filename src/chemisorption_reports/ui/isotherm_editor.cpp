@@ -127,7 +127,7 @@ void IsothermEditor::FillTable(CReportStdTable& table) {
 
 void IsothermEditor::OnImport(bool fromClipboard) {
   CollectedData& collected = sample_.GetCollectedData();
-  const bool measured = sample_.GetTypeWord() == sample_status::Complete && collected.GetTotalPointCount() > 0;
+  const bool measured = sample_status::IsComplete(sample_.GetTypeWord()) && collected.GetTotalPointCount() > 0;
   if (measured && !CMsgBox().AskYesNo(text::ConfirmReplaceIsotherm, this).IsYes()) return;
   if (!collected.ImportText(fromClipboard, this)) return;
   MarkAsEntered(sample_);

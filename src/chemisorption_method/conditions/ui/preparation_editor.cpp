@@ -62,7 +62,7 @@ const Template kPreparationForm{14008, L"Preparation",
 bool HasData(const CAnalysisConditions& conditions) {
   const auto* sample = dynamic_cast<const CSampleBase*>(conditions.GetParent());
   return sample &&
-         (sample->GetTypeWord() == sample_status::Complete || sample->GetTypeWord() == sample_status::Entered);
+         (sample_status::IsComplete(sample->GetTypeWord()) || sample->GetTypeWord() == sample_status::Entered);
 }
 
 std::vector<CStr> CellsOf(const CTaskBase& task) {
@@ -110,7 +110,7 @@ void CPreparationEditor::AddTaskFields() {
 int CPreparationEditor::ApplyLockState(unsigned status, bool disableOnly) {
   const int count = CConditionsPage::ApplyLockState(status, disableOnly);
   // What was done to an analysed sample can still be looked at.
-  const bool viewOnly = status == sample_status::Complete;
+  const bool viewOnly = sample_status::IsComplete(status);
   editButton_->SetText(viewOnly ? CStr(text::ViewTaskButton) : editCaption_);
   if (viewOnly && conditions_.preparation.useTasks) {
     list_->Enable();
