@@ -3,6 +3,7 @@
 #include "degas/system/degas_system_529.h"
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
+#include "degas/ui/degas_calibration_commands.h"
 #include "degas/ui/degas_windows.h"
 #include "foundation/storage/product_features.h"
 #include "samples/degas/degas_port_source.h"
@@ -26,6 +27,7 @@ void EquipDegasUnit(CInstrumentSystem529& unit) {
   AddDegasStatusWindow(unit);
   AddDegasDiagnosticsWindow(unit);
   AddDegasWizards(unit);
+  AddDegasCalibration(unit);
 }
 
 void FollowDegasUnitCount(int count) {

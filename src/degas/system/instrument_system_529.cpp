@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "degas/calibration/cal_system_dsg.h"
 #include "degas/startup/inst_init_529.h"
 #include "degas/status/diag_data_dsg.h"
 #include "degas/status/oper_dsg_src.h"
@@ -115,6 +116,7 @@ void CInstrumentSystem529::RemoveInstrumentMenu(int index) {
 }
 
 void CInstrumentSystem529::WriteSystemReport(std::wostream& out) {
+  GetCalibration().WriteListing(out);
   WriteReportHeading(out, text::BoardInventoryTitle);
   GetInitialiser().WriteBoardInventory(out);
 }

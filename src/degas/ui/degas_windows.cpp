@@ -37,6 +37,11 @@ std::vector<menu::Entry> DegasUnitMenu(int index) {
       item(degas_command::Diagnostics, L"Show Dia&gnostics"),
       item(unit_command::LogWindow, L"Show Unit &Log"),
       menu::Separator(),
+      item(degas_command::CalibratePressure, L"Calibrate &Pressure Scale..."),
+      item(degas_command::CalibrateVacuum, L"Calibrate &Vacuum Level..."),
+      item(unit_command::LoadCalibration, L"L&oad Calibration..."),
+      item(unit_command::SaveCalibration, L"Sa&ve Calibration..."),
+      menu::Separator(),
       item(unit_command::Configure, L"&Unit Configuration..."),
   };
 }

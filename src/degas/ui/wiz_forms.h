@@ -10,7 +10,17 @@ class Element;
 // The windows of a degas unit's wizards, and what their pages share.
 
 namespace degas_command {
-enum Offset : CommandId { Diagnostics = 36, Degas = 31, Evacuate = 32, Backfill = 33, QuickStart = 34 };
+enum Offset : CommandId {
+  Degas = 31,
+  Evacuate = 32,
+  Backfill = 33,
+  QuickStart = 34,
+  Diagnostics = 36,
+  CalibrateVacuum = 37,
+  CalibrateZero = 38,
+  CalibratePressure = 39,
+  CalibrateServo = 40,
+};
 }
 
 inline constexpr SActivityDescriptor kDegasWizard{

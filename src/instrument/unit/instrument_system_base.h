@@ -56,6 +56,9 @@ class CInstrumentSystemBase {
 
   virtual void LoadCalibration(const CFileSpec&) {}
   virtual void SaveCalibration(const CFileSpec&) {}
+  /// Ask the operator for a file, then load or save the calibration; a load first keeps the present one beside it.
+  void OnLoadCalibration();
+  void OnSaveCalibration();
   /// Writes what the unit knows about itself into its information file. A failure is reported.
   void WriteInfoFile();
 
@@ -75,9 +78,6 @@ class CInstrumentSystemBase {
   CInstrumentComBase& GetOwner() const { return *owner_; }
 
  private:
-  void OnLoadCalibration();
-  void OnSaveCalibration();
-
   std::shared_ptr<CInstrumentComBase> owner_;
   std::shared_ptr<CInstConfigBase> config_;
   std::shared_ptr<CInstLog> log_;

@@ -1,0 +1,48 @@
+#include "texts/degas_calibration.h"
+
+#include <sstream>
+
+#include "degas/calibration/cal_system_dsg.h"
+#include "degas/system/drystage_chain.h"
+#include "degas/system/instrument_system_529.h"
+#include "foundation/option_flags.h"
+#include "support/journey.h"
+
+namespace {
+
+class DegasCalibrationJourney : public Journey {
+ protected:
+  static CInstrumentSystem529& Unit() {
+    CInstrumentSystem529* unit = CDrystageChain::GetChain()->GetUnitSystem(0);
+    if (!unit) throw std::runtime_error("The degas unit has not started");
+    return *unit;
+  }
+};
+
+TEST_F(DegasCalibrationJourney, TheVacuumGaugeIsCalibratedInServiceModeAndListed) {
+  Start();
+  const QStringList item{"Degas", "Unit 1", "Calibrate Vacuum Level..."};
+  ASSERT_NE(FindMenuItem(item), nullptr);
+  EXPECT_FALSE(IsMenuEnabled(item));
+  EXPECT_TRUE(IsMenuEnabled({"Degas", "Unit 1", "Save Calibration..."}));
+
+  SetOption(EOption::ServiceMode);
+  ASSERT_TRUE(IsMenuEnabled(item));
+  OnDialog([&] {
+    Press(173);
+    Advance(100);
+    EXPECT_EQ(Text(176), "0.0010");
+    Screenshot("degas-vacuum-calibration");
+    Press("OK");
+  });
+  Menu(item);
+  Advance(500);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  std::wostringstream listing;
+  Unit().GetCalibration().WriteListing(listing);
+  EXPECT_NE(listing.str().find(L"Actual = 0\n"), std::wstring::npos) << listing.str();
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+}  // namespace
