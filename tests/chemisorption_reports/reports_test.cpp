@@ -4,6 +4,7 @@
 #include "chemisorption_reports/types/langmuir_report.h"
 #include "chemisorption_reports/types/sinfelt_report.h"
 #include "report_model/items/report_graph_data.h"
+#include "report_model/items/report_header_data.h"
 #include "report_model/report_model.h"
 #include "report_views/output/report_file.h"
 #include "support/captured_messages.h"
@@ -86,6 +87,28 @@ TEST_F(Reports, GiveTheUptakesAndTheMetalResultsAgainAndAgain) {
 
   SetOption(EOption::ServiceMode);
   EXPECT_THAT(Run(*sample), Contains("Manufacturing Isotherm"));
+}
+
+TEST_F(Reports, NameTheEndOfTheAnalysisByWhatBecameOfIt) {
+  const auto sample = Make(L"a.SMP", kFirst, kRepeat);
+  const auto header = [&] {
+    CReportModel model;
+    sample->FillReport(model);
+    const CReportTableData& table = model.GetPages().front()->GetHeader()->GetSampleInfoTable();
+    QStringList cells;
+    for (int row = 0; row < table.GetRowCount(); ++row) {
+      for (const STableColumnInfo* column : table.GetVisibleColumns())
+        cells.append(column->GetCellText(row).ToQString());
+    }
+    return cells;
+  };
+  const std::pair<std::uint16_t, const char*> cases[] = {{sample_status::Complete, "Completed:"},
+                                                         {sample_status::Interrupted, "Interrupted:"},
+                                                         {sample_status::Analyzing, "Last point:"}};
+  for (const auto& [status, label] : cases) {
+    sample->SetTypeWord(status);
+    EXPECT_THAT(header(), Contains(label)) << status;
+  }
 }
 
 TEST_F(Reports, RecoverTheConstantsOfTheModelsInTheUsersUnits) {
