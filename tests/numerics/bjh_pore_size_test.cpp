@@ -1,0 +1,231 @@
+#include "numerics/bjh_pore_size.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "numerics/thickness_curves.h"
+
+namespace {
+
+using testing::DoubleNear;
+
+double HarkinsJura(double p) { return HarkinsJuraThickness(13.99, 0.034, 0.5, p); }
+
+std::vector<CKQPoint> AtPressures(const std::vector<double>& quantities) {
+  std::vector<CKQPoint> points;
+  for (std::size_t k = 0; k < quantities.size(); ++k) {
+    points.emplace_back(0.10 + 0.01 * static_cast<double>(k), quantities[k]);
+  }
+  return points;
+}
+
+// Nitrogen at 77.35 K (ρ 0.0015468) in cylinders whose volume is log-normal in ln w, median 100 Å, σ 0.2, 0.5 cm³/g in
+// all and 200 e^0.02 = 204.04 m²/g of wall. A cylinder of diameter w holds w/4·10⁻⁴/ρ cm³ STP per m² of wall once
+// w ≤ 2(r + t), else t(1 − t/w)·10⁻⁴/ρ, with r = −9.53/ln P and t the Harkins-Jura film (13.99, 0.034, 0.5). The
+// quantities at P = 0.10, 0.11, ..., 0.99 were integrated over ln w with SciPy's quad (relative error 1e-13).
+const std::vector<CKQPoint> kLogNormal = AtPressures({
+    46.625944,  47.548271,  48.440598,  49.308090,  50.154879,  50.984342,  51.799283,  52.602068,  53.394720,
+    54.178987,  54.956406,  55.728332,  56.495979,  57.260444,  58.022724,  58.783736,  59.544331,  60.305301,
+    61.067394,  61.831317,  62.597746,  63.367331,  64.140700,  64.918466,  65.701227,  66.489575,  67.284092,
+    68.085362,  68.893966,  69.710488,  70.535519,  71.369656,  72.213507,  73.067693,  73.932851,  74.809633,
+    75.698717,  76.600803,  77.516622,  78.446942,  79.392575,  80.354392,  81.333343,  82.330486,  83.347037,
+    84.384444,  85.444508,  86.529561,  87.642751,  88.788467,  89.972981,  91.205392,  92.498994,  93.873212,
+    95.356282,  96.988833,  98.828515,  100.955679, 103.479929, 106.546927, 110.344311, 115.104761, 121.103351,
+    128.645500, 138.041454, 149.563978, 163.388488, 179.519914, 197.718104, 217.442350, 237.842214, 257.821137,
+    276.185641, 291.864074, 304.141082, 312.825091, 318.270290, 321.226674, 322.575698, 323.073589, 323.214944,
+    323.243814, 323.247685, 323.247985, 323.247996, 323.247996, 323.247996, 323.247996, 323.247996, 323.247996,
+});
+
+// The same film and filling rule for 100 m²/g of cylinders 60 Å wide (0.15 cm³/g), at P = 0.10 to 0.66; they fill
+// between P = 0.64 and 0.65, where 2(r + t) passes 60 Å. The plateau above leaves only its top point.
+std::vector<CKQPoint> SingleWidth() {
+  std::vector<CKQPoint> points;
+  for (int k = 0; k <= 56; ++k) {
+    const double p = 0.10 + 0.01 * k;
+    const double t = HarkinsJura(p);
+    const double r = -9.53 / std::log(p);
+    const double perArea = 60 <= 2 * (r + t) ? 60.0 / 4 : t * (1 - t / 60);
+    points.emplace_back(p, 100 * perArea * 1e-4 / 0.0015468);
+  }
+  return points;
+}
+
+SPoreSizeOptions With(EPoreSizeMethod method) {
+  SPoreSizeOptions options;
+  options.method = method;
+  return options;
+}
+
+SPoreSizeDistribution Adsorption(const std::vector<CKQPoint>& points, const SPoreSizeOptions& options) {
+  return PoreSizeDistributionOfBranch(points, true, HarkinsJura, options);
+}
+
+}  // namespace
+
+TEST(KelvinEquation, GivesRadiusPressureAndMeanDiameter) {
+  std::vector<EPoreSizeFault> faults;
+  // −9.53 / ln 0.5 = 13.748884 Å; two thirds of it with f = 0.5; 3 Å more with the correction.
+  EXPECT_NEAR(kelvin::Radius(0.5, 9.53, 0, false, faults), 13.748884, 1e-6);
+  EXPECT_NEAR(kelvin::Radius(0.5, 9.53, 0.5, false, faults), 9.165922, 1e-6);
+  EXPECT_NEAR(kelvin::Radius(0.5, 9.53, 0, true, faults), 16.748884, 1e-6);
+  // The inverse: exp(−2 · 9.53 / 27.497768) = 0.5; with the correction the diameter is 6 Å smaller.
+  EXPECT_NEAR(kelvin::PressureOfDiameter(2 * 13.748884, 9.53, 0, false, faults), 0.5, 1e-7);
+  EXPECT_NEAR(kelvin::PressureOfDiameter(2 * 16.748884, 9.53, 0, true, faults), 0.5, 1e-7);
+  EXPECT_DOUBLE_EQ(kelvin::WeightedMeanDiameter(7, 7, faults), 14);
+  // 2 · 10 · 20 · 30 / 500.
+  EXPECT_DOUBLE_EQ(kelvin::WeightedMeanDiameter(10, 20, faults), 24);
+  EXPECT_TRUE(faults.empty());
+
+  EXPECT_EQ(kelvin::Radius(0, 9.53, 0, false, faults), 0);
+  EXPECT_EQ(kelvin::PressureOfDiameter(0, 9.53, 0, false, faults), 0.9998);
+  EXPECT_EQ(kelvin::WeightedMeanDiameter(0, 0, faults), 0);
+  EXPECT_EQ(faults, (std::vector{EPoreSizeFault::KelvinPressure, EPoreSizeFault::InversePressureDiameter,
+                                 EPoreSizeFault::MeanDiameter}));
+}
+
+TEST(PorePointsOfBranch, ReversesAdsorptionAndKeepsOnlyRisingPoints) {
+  EPoreSizeFailure failure{};
+  // 0.5 is not below 0.6 in quantity, so it goes; 1.2 is clamped to 0.9998.
+  const auto points = PorePointsOfBranch(
+      std::vector<CKQPoint>{{0.1, 10}, {0.3, 20}, {0.5, 30}, {0.6, 25}, {0.8, 40}, {1.2, 50}}, true, failure);
+  EXPECT_EQ(failure, EPoreSizeFailure::None);
+  EXPECT_EQ(points, (std::vector<CKQPoint>{{0.9998, 50}, {0.8, 40}, {0.6, 25}, {0.3, 20}, {0.1, 10}, {0, 0}}));
+}
+
+TEST(PorePointsOfBranch, DropsDesorptionPointsThatRise) {
+  EPoreSizeFailure failure{};
+  // 0.7 rises above 0.8 in quantity and 0.4 above 0.5, so both go.
+  const auto points = PorePointsOfBranch(
+      std::vector<CKQPoint>{{0.95, 50}, {0.8, 40}, {0.7, 45}, {0.5, 27}, {0.4, 28}, {0.2, 10}}, false, failure);
+  EXPECT_EQ(failure, EPoreSizeFailure::None);
+  EXPECT_EQ(points, (std::vector<CKQPoint>{{0.95, 50}, {0.8, 40}, {0.5, 27}, {0.2, 10}, {0, 0}}));
+}
+
+TEST(PorePointsOfBranch, FailsWithoutTwoUsablePoints) {
+  EPoreSizeFailure failure{};
+  EXPECT_TRUE(PorePointsOfBranch(std::vector<CKQPoint>{{0.5, 10}}, true, failure).empty());
+  EXPECT_EQ(failure, EPoreSizeFailure::TooFewPoints);
+  // Falling quantity with rising pressure: only the last point is left.
+  EXPECT_TRUE(PorePointsOfBranch(std::vector<CKQPoint>{{0.5, 10}, {0.6, 5}}, true, failure).empty());
+  EXPECT_EQ(failure, EPoreSizeFailure::NoMonotonicPoints);
+  // A last point at zero quantity gets no origin.
+  const auto points = PorePointsOfBranch(std::vector<CKQPoint>{{0.2, 0}, {0.6, 5}}, true, failure);
+  EXPECT_EQ(points, (std::vector<CKQPoint>{{0.6, 5}, {0.2, 0}}));
+}
+
+TEST(PoreSizeDistribution, FindsTheVolumeAndAreaOfLogNormalPores) {
+  struct Case {
+    EPoreSizeMethod method;
+    double volume;
+    double area;
+    double peak;
+    double peakTolerance;
+  };
+  // The figures that the film-corrected BJH and the Dollimore-Heal steps are known to give for this isotherm with the
+  // default pore-size range 17 to 3,000 Å; the true pores hold 0.5 cm³/g and 204.04 m²/g. The peak of dV/dlog D of
+  // the film-corrected steps lies at 99.0 Å, near the median of 100 Å; the Dollimore-Heal means, the midpoints of the
+  // boundaries, are only held to lie within half an ångström of it.
+  for (const Case& c : {Case{EPoreSizeMethod::BjhFilmCorrected, 0.503, 204.9, 99.0, 0.05},
+                        Case{EPoreSizeMethod::DollimoreHeal, 0.498, 203.8, 99.0, 0.5}}) {
+    SCOPED_TRACE(static_cast<int>(c.method));
+    const SPoreSizeDistribution result = Adsorption(kLogNormal, With(c.method));
+    ASSERT_TRUE(result.IsValid());
+    EXPECT_TRUE(result.faults.empty());
+    EXPECT_NEAR(result.TotalVolume(), c.volume, 0.0005);
+    EXPECT_NEAR(result.TotalArea(), c.area, 0.05);
+
+    const auto reported = result.Reported();
+    const auto peak = std::ranges::max_element(reported, {}, &SPoreInterval::volumePerLogDiameter);
+    EXPECT_NEAR(peak->meanDiameter, c.peak, c.peakTolerance);
+    for (const SPoreInterval& interval : reported) {
+      EXPECT_GT(interval.upperDiameter, interval.lowerDiameter);
+      EXPECT_LE(interval.meanDiameter, interval.upperDiameter);
+      EXPECT_GE(interval.meanDiameter, interval.lowerDiameter);
+    }
+  }
+}
+
+TEST(PoreSizeDistribution, PutsSingleWidthPoresAtTheirWidth) {
+  for (EPoreSizeMethod method :
+       {EPoreSizeMethod::BjhKelvin, EPoreSizeMethod::BjhFilmCorrected, EPoreSizeMethod::DollimoreHeal}) {
+    SCOPED_TRACE(static_cast<int>(method));
+    const SPoreSizeDistribution result = Adsorption(SingleWidth(), With(method));
+    ASSERT_TRUE(result.IsValid());
+    const auto reported = result.Reported();
+    const auto largest = std::ranges::max_element(reported, {}, &SPoreInterval::volume);
+    // The step from the plateau down to 0.64 empties the 60 Å pores: 0.15 cm³/g of 100 m²/g.
+    EXPECT_NEAR(largest->upperPressure, 0.66, 1e-9);
+    EXPECT_GT(largest->volume, 0.9 * 0.15);
+    EXPECT_LT(std::abs(largest->meanDiameter - 60), 3.0);
+    EXPECT_NEAR(result.TotalVolume(), 0.15, 0.015);
+  }
+}
+
+TEST(PoreSizeDistribution, SumsAndNarrowsToThePoreSizeRange) {
+  SPoreSizeOptions options;
+  const SPoreSizeDistribution all = Adsorption(kLogNormal, options);
+  ASSERT_TRUE(all.IsValid());
+  double volume = 0;
+  for (const SPoreInterval& interval : all.Reported()) {
+    volume += interval.volume;
+    EXPECT_NEAR(interval.cumulativeVolume, volume, 1e-12);
+    EXPECT_NEAR(interval.area, 4e4 * interval.volume / interval.meanDiameter, 1e-9);
+  }
+  EXPECT_NEAR(all.AverageDiameter(), 4 * all.TotalVolume() / all.TotalArea() * 1e4, 1e-9);
+
+  // A range around the first mean diameter only keeps that interval.
+  const double firstMean = all.intervals.front().meanDiameter;
+  options.minPoreSize = firstMean - 1e-6;
+  options.maxPoreSize = firstMean + 1e-6;
+  const SPoreSizeDistribution one = Adsorption(kLogNormal, options);
+  ASSERT_TRUE(one.IsValid());
+  EXPECT_EQ(one.first, 0);
+  EXPECT_EQ(one.end, 1);
+  EXPECT_DOUBLE_EQ(one.TotalVolume(), all.intervals.front().volume);
+
+  options.minPoreSize = 5000;
+  options.maxPoreSize = 6000;
+  EXPECT_EQ(Adsorption(kLogNormal, options).failure, EPoreSizeFailure::NoIntervalInRange);
+}
+
+TEST(PoreSizeDistribution, KelvinCorrectionAndFractionShiftTheSizes) {
+  // Each Kelvin radius 3 Å larger makes the pores about 6 Å wider; f = 0.5 makes the cores two thirds as wide.
+  const auto peakOf = [](const SPoreSizeOptions& options) {
+    const SPoreSizeDistribution result = Adsorption(SingleWidth(), options);
+    EXPECT_TRUE(result.IsValid());
+    return std::ranges::max_element(result.Reported(), {}, &SPoreInterval::volume)->meanDiameter;
+  };
+  SPoreSizeOptions plain = With(EPoreSizeMethod::BjhKelvin);
+  SPoreSizeOptions corrected = With(EPoreSizeMethod::BjhKelvinCorrected);
+  EXPECT_NEAR(peakOf(corrected) - peakOf(plain), 6, 0.5);
+  SPoreSizeOptions fraction = plain;
+  fraction.radiusFraction = 0.5;
+  fraction.minPoreSize = 1;
+  EXPECT_LT(peakOf(fraction), peakOf(plain) - 10);
+  SPoreSizeOptions dollimore = With(EPoreSizeMethod::DollimoreHeal);
+  const double dh = peakOf(dollimore);
+  dollimore.radiusFraction = 0.5;
+  EXPECT_EQ(peakOf(dollimore), dh);
+}
+
+TEST(PoreSizeDistribution, FailsOnBadFactorsAndWithoutIntervals) {
+  SPoreSizeOptions options;
+  options.propertyFactor = 0;
+  EXPECT_EQ(Adsorption(kLogNormal, options).failure, EPoreSizeFailure::PropertyFactor);
+  options = {};
+  options.densityFactor = -1;
+  EXPECT_EQ(Adsorption(kLogNormal, options).failure, EPoreSizeFailure::DensityFactor);
+
+  // Two points, the last at zero quantity: no origin is added and no step opens an interval.
+  for (EPoreSizeMethod method :
+       {EPoreSizeMethod::BjhKelvin, EPoreSizeMethod::BjhFilmCorrected, EPoreSizeMethod::DollimoreHeal}) {
+    const SPoreSizeDistribution result =
+        PoreSizeDistribution(std::vector<CKQPoint>{{0.9, 100}, {0.5, 0}}, HarkinsJura, With(method));
+    EXPECT_EQ(result.failure, EPoreSizeFailure::NoInterval);
+    EXPECT_EQ(result.TotalVolume(), 0);
+    EXPECT_EQ(result.AverageDiameter(), 0);
+  }
+}
