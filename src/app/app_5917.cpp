@@ -11,6 +11,7 @@
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
 #include "foundation/storage/subset_types.h"
+#include "gasads_reports/report_catalogue.h"
 #include "instrument/startup/inst_init_5917.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "report_model/report_hooks.h"
@@ -75,6 +76,7 @@ void C5917App::SetupProduct() {
   BuildProductFeatureTable(kProductCode);
   RegisterChemisorptionSubsetTypes();
   SetOption(EOption::ChemisorptionReports);
+  SetOption(EOption::GasAdsReports);
   GetReportHooks().openReportWindow = PresentReport;
 }
 
@@ -92,6 +94,7 @@ std::unique_ptr<CFileSubsystem> C5917App::CreateFileSubsystem() {
 bool C5917App::RegisterReportCatalogues(CFileSubsystem& files) {
   // After a failure the user has been told, and goes on with the reports that there are.
   CreateOrdaneReportCatalogue(files, CreateReportType<CLigarUserDefReportType>);
+  CreateGasAdsReportCatalogue(files);
   return true;
 }
 

@@ -28,24 +28,9 @@ void ConnectSamplesToGenerator() {
 
 }  // namespace
 
-bool FillOrdaneReportCatalogue(CReportListBase& catalogue, CFileManager& manager, const CFileSpec& optionsFile,
-                               const ReportTypeCreator& userDefined) {
-  // The order is that of the reports' pages, and of the bits that exclude a point from them.
-  const std::pair<ReportTypeCreator, TextId> rows[] = {
-      {CreateReportType<CLigarIsothermReport>, text::IsothermName},
-      {CreateReportType<COrdaneDifferenceReportType>, text::DifferenceReportName},
-      {CreateReportType<COrdaneSinfeltReportType>, text::SinfeltReportName},
-      {CreateReportType<CLigarLangmuirReportType>, text::LangmuirReportName},
-      {CreateReportType<CLigarFreundlichReportType>, text::FreundlichReportName},
-      {CreateReportType<CLigarTemkinReportType>, text::TemkinReportName},
-      {userDefined, text::ChemUserReportName},
-      {CreateReportType<COrdaneOptionsReport>, text::OptionsReportName},
-      {CreateReportType<COrdaneLogReport>, text::LogReportName},
-      {CreateReportType<CLigarManuIsotherm>, text::ManuIsothermName},
-  };
+bool FillReportCatalogue(CReportListBase& catalogue, CFileManager& manager, const CFileSpec& optionsFile,
+                         std::span<const SCatalogueRow> rows) {
   const EAccessMode mode = IsOptionSet(EOption::LogonAndAudit) ? EAccessMode::Inspect : EAccessMode::Read;
-
-  ConnectSamplesToGenerator();
   catalogue.SetOwning(true);
   catalogue.RemoveAll();
   for (const auto& [create, name] : rows) {
@@ -58,6 +43,25 @@ bool FillOrdaneReportCatalogue(CReportListBase& catalogue, CFileManager& manager
     catalogue.Adopt(std::move(type));
   }
   return true;
+}
+
+bool FillOrdaneReportCatalogue(CReportListBase& catalogue, CFileManager& manager, const CFileSpec& optionsFile,
+                               const ReportTypeCreator& userDefined) {
+  // The order is that of the reports' pages, and of the bits that exclude a point from them.
+  const SCatalogueRow rows[] = {
+      {CreateReportType<CLigarIsothermReport>, text::IsothermName},
+      {CreateReportType<COrdaneDifferenceReportType>, text::DifferenceReportName},
+      {CreateReportType<COrdaneSinfeltReportType>, text::SinfeltReportName},
+      {CreateReportType<CLigarLangmuirReportType>, text::LangmuirReportName},
+      {CreateReportType<CLigarFreundlichReportType>, text::FreundlichReportName},
+      {CreateReportType<CLigarTemkinReportType>, text::TemkinReportName},
+      {userDefined, text::ChemUserReportName},
+      {CreateReportType<COrdaneOptionsReport>, text::OptionsReportName},
+      {CreateReportType<COrdaneLogReport>, text::LogReportName},
+      {CreateReportType<CLigarManuIsotherm>, text::ManuIsothermName},
+  };
+  ConnectSamplesToGenerator();
+  return FillReportCatalogue(catalogue, manager, optionsFile, rows);
 }
 
 bool CreateOrdaneReportCatalogue(CFileSubsystem& files, const ReportTypeCreator& userDefined,

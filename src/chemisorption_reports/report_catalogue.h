@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "report_model/report_list_base.h"
 
@@ -14,6 +15,18 @@ template <class Type>
 std::unique_ptr<CReportTypeBase> CreateReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode) {
   return std::make_unique<Type>(manager, path, mode);
 }
+
+/// One report type of a catalogue, and the name under which its failure is reported.
+struct SCatalogueRow {
+  ReportTypeCreator create;  ///< Empty rows are left out.
+  TextId name;
+};
+
+/// Replaces the list's contents by the rows' report types, in order, with the options in `optionsFile`; the list owns
+/// them. While logon and audit are on they are opened for inspection only. A type that cannot be made is reported to
+/// the user and ends the list, and the answer is false.
+bool FillReportCatalogue(CReportListBase& catalogue, CFileManager& manager, const CFileSpec& optionsFile,
+                         std::span<const SCatalogueRow> rows);
 
 /// Replaces the list's contents by the chemisorption report types, with the options in `optionsFile`. `userDefined`
 /// makes the type of the user's scripts, which is left out without it. A type that cannot be made is reported to the

@@ -10,6 +10,8 @@ enum class EOption {
   LogonAndAudit = 9,
   GasMixtures = 14,
   ChemisorptionReports = 15,
+  /// Leaves the DFT dual-model and the user's own reports out of the gas-adsorption catalogue.
+  BasicGasReports = 16,
 };
 
 bool IsOptionSet(EOption option);

@@ -15,6 +15,10 @@ class StandInGasReport : public CReportType {
       : CReportType(parent, {EOption::GasAdsReports, id, text::SummaryTitle, text::BetTitle, usesPoints}) {
     Load();
   }
+  StandInGasReport(CFileManager* manager, const CFileSpec& path, EAccessMode mode, ReportId id)
+      : CReportType(manager, path, mode, {EOption::GasAdsReports, id, text::SummaryTitle, text::BetTitle, true}) {
+    Load();
+  }
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
     return std::make_unique<StandInGasReport>(parent, GetOptionCode(), GetPressurePointFlag());

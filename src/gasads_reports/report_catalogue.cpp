@@ -1,0 +1,29 @@
+#include "gasads_reports/report_catalogue.h"
+
+#include "foundation/storage/subset_types.h"
+#include "gasads_reports/report_list.h"
+#include "shell/defaults.h"
+#include "shell/file_subsystem.h"
+
+std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
+  // Each report type takes its place here: the summary, the isotherm, BET, Langmuir, Freundlich, Temkin, t-plot,
+  // alpha-s, f-ratio, BJH and D-H adsorption and desorption, Horvath-Kawazoe, the DFT dual model (optional), DFT pore
+  // size and surface energy, Dubinin, MP, the user's own (optional), then options, sample log, validation and the
+  // manufacturing isotherm.
+  return {};
+}
+
+bool FillGasAdsReportCatalogue(CReportListBase& catalogue, CFileManager& manager, const CFileSpec& optionsFile,
+                               const std::vector<SGasCatalogueRow>& rows) {
+  std::vector<SCatalogueRow> kept;
+  for (const SGasCatalogueRow& row : rows) {
+    if (!row.optional || !IsOptionSet(EOption::BasicGasReports)) kept.push_back(row.row);
+  }
+  return FillReportCatalogue(catalogue, manager, optionsFile, kept);
+}
+
+bool CreateGasAdsReportCatalogue(CFileSubsystem& files) {
+  files.RegisterDefaultSubset(subset_type::GasAdsSample, std::make_unique<ReportList>());
+  return FillGasAdsReportCatalogue(*files.FindDefaultSubset(subset_type::GasAdsSample), files.GetFileManager(),
+                                   CDefaults::GetDefaultSampleSpec(), GasAdsCatalogueRows());
+}
