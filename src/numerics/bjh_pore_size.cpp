@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/point_series_filter.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265;
@@ -160,6 +162,33 @@ double PerDecade(double value, double upper, double lower) {
   return value / (decade > 0 ? decade : 1e-9);
 }
 
+/// The derivatives of the cumulative curve from the largest reported boundary down, (D[first], 0), (D[first + 1], v1),
+/// (D[first + 2], v1 + v2), ..., taken at each interval's lower boundary.
+void SmoothDerivatives(SPoreSizeDistribution& result) {
+  const auto slopes = [&result](double SPoreInterval::*quantity, bool perDecade) {
+    PointTable curve;
+    curve.Add({result.intervals[result.first].upperDiameter, 0});
+    double sum = 0;
+    for (int i = result.first; i < result.end; ++i) {
+      sum += result.intervals[i].*quantity;
+      curve.Add({result.intervals[i].lowerDiameter, sum});
+    }
+    CPointSeriesFilter().Differentiate(curve, false, perDecade);
+    return curve;
+  };
+  const PointTable volumePerDiameter = slopes(&SPoreInterval::volume, false);
+  const PointTable volumePerDecade = slopes(&SPoreInterval::volume, true);
+  const PointTable areaPerDiameter = slopes(&SPoreInterval::area, false);
+  const PointTable areaPerDecade = slopes(&SPoreInterval::area, true);
+  for (int k = 0; k < result.end - result.first; ++k) {
+    SPoreInterval& interval = result.intervals[result.first + k];
+    interval.volumePerDiameter = volumePerDiameter[k + 1].y;
+    interval.volumePerLogDiameter = volumePerDecade[k + 1].y;
+    interval.areaPerDiameter = areaPerDiameter[k + 1].y;
+    interval.areaPerLogDiameter = areaPerDecade[k + 1].y;
+  }
+}
+
 }  // namespace
 
 namespace kelvin {
@@ -201,16 +230,6 @@ double WeightedMeanDiameter(double a, double b, std::vector<EPoreSizeFault>& fau
 
 std::span<const SPoreInterval> SPoreSizeDistribution::Reported() const {
   return std::span(intervals).subspan(first, end - first);
-}
-
-double SPoreSizeDistribution::TotalVolume() const {
-  const auto reported = Reported();
-  return reported.empty() ? 0 : reported.back().cumulativeVolume;
-}
-
-double SPoreSizeDistribution::TotalArea() const {
-  const auto reported = Reported();
-  return reported.empty() ? 0 : reported.back().cumulativeArea;
 }
 
 double SPoreSizeDistribution::AverageDiameter() const {
@@ -329,11 +348,17 @@ SPoreSizeDistribution PoreSizeDistribution(std::span<const CKQPoint> prepared,
   result.end = end;
   double volume = 0;
   double area = 0;
-  for (int i = first; i < end; ++i) {
-    volume += result.intervals[i].volume;
-    area += result.intervals[i].area;
-    result.intervals[i].cumulativeVolume = volume;
-    result.intervals[i].cumulativeArea = area;
+  for (int k = 0; k < end - first; ++k) {
+    SPoreInterval& interval = result.intervals[options.cumulativeFromSmallest ? end - 1 - k : first + k];
+    volume += interval.volume;
+    area += interval.area;
+    interval.cumulativeVolume = volume;
+    interval.cumulativeArea = area;
+  }
+  result.totalVolume = volume;
+  result.totalArea = area;
+  if (options.smoothedDerivatives) {
+    SmoothDerivatives(result);
   }
   return result;
 }

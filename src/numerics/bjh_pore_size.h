@@ -64,6 +64,10 @@ struct SPoreSizeOptions {
   /// The intervals reported are those whose mean diameter lies in [minPoreSize, maxPoreSize] (Å).
   double minPoreSize = 17;
   double maxPoreSize = 3000;
+  /// Sum the cumulative columns from the smallest pores up in place of from the largest down.
+  bool cumulativeFromSmallest = false;
+  /// Take the derivatives from the slope of the smoothed cumulative curve in place of each interval's own width.
+  bool smoothedDerivatives = false;
 };
 
 /// One interval of pores, between an upper and a lower boundary diameter.
@@ -76,10 +80,13 @@ struct SPoreInterval {
   double length = 0;  ///< cm/g
   double volume = 0;  ///< cm³/g, π (M/2)² L
   double area = 0;    ///< m²/g, π M L
-  /// Sums over the reported intervals from the largest pores down, this one included.
+  /// Sums over the reported intervals from the largest pores down, this one included (from the smallest up with
+  /// `cumulativeFromSmallest`).
   double cumulativeVolume = 0;
   double cumulativeArea = 0;
-  /// Volume and area per ångström of diameter and per decade of diameter. A decade of 0 or less counts as 1e-9.
+  /// Volume and area per ångström of diameter and per decade of diameter. A decade of 0 or less counts as 1e-9. With
+  /// `smoothedDerivatives`, the slopes at the lower boundary of the smoothed cumulative curve of the reported
+  /// intervals.
   double volumePerDiameter = 0;
   double volumePerLogDiameter = 0;
   double areaPerDiameter = 0;
@@ -95,12 +102,14 @@ struct SPoreSizeDistribution {
   /// The reported intervals are intervals[first, end).
   int first = 0;
   int end = 0;
+  double totalVolume = 0;
+  double totalArea = 0;
 
   bool IsValid() const { return failure == EPoreSizeFailure::None; }
   std::span<const SPoreInterval> Reported() const;
   /// Over the reported intervals; 0 without any.
-  double TotalVolume() const;
-  double TotalArea() const;
+  double TotalVolume() const { return totalVolume; }
+  double TotalArea() const { return totalArea; }
   /// 4 V / A × 10⁴ (Å); 0 when the area is 0.
   double AverageDiameter() const;
 };

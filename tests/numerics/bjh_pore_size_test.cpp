@@ -229,3 +229,29 @@ TEST(PoreSizeDistribution, FailsOnBadFactorsAndWithoutIntervals) {
     EXPECT_EQ(result.AverageDiameter(), 0);
   }
 }
+
+TEST(PoreSizeDistribution, SumsFromTheSmallestAndSmoothsOnRequest) {
+  SPoreSizeOptions options;
+  options.cumulativeFromSmallest = true;
+  options.smoothedDerivatives = true;
+  const SPoreSizeDistribution result = Adsorption(kLogNormal, options);
+  ASSERT_TRUE(result.IsValid());
+  const auto reported = result.Reported();
+  EXPECT_DOUBLE_EQ(reported.front().cumulativeVolume, result.TotalVolume());
+  EXPECT_DOUBLE_EQ(reported.back().cumulativeVolume, reported.back().volume);
+
+  const auto peak = std::ranges::max_element(reported, {}, &SPoreInterval::volumePerLogDiameter);
+  double integral = 0;
+  for (const SPoreInterval& interval : reported) {
+    integral += interval.volumePerLogDiameter * std::log10(interval.upperDiameter / interval.lowerDiameter);
+  }
+  // The true dV/dlog D is 0.5 ln 10 / (0.2 √(2π)) = 2.2967 cm³/g at its peak, 100 Å; the smoothed curve, taken at the
+  // lower boundaries, comes within 1 % of it, and its integral within 3 % of the total.
+  EXPECT_NEAR(peak->volumePerLogDiameter, 2.2967, 0.03);
+  EXPECT_NEAR(peak->lowerDiameter, 100, 3);
+  EXPECT_NEAR(integral, result.TotalVolume(), 0.03 * result.TotalVolume());
+  const SPoreSizeDistribution plain = Adsorption(kLogNormal, {});
+  EXPECT_NEAR(
+      std::ranges::max_element(plain.Reported(), {}, &SPoreInterval::volumePerLogDiameter)->volumePerLogDiameter,
+      2.2967, 0.03);
+}
