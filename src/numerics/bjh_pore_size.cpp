@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "numerics/interpolated_curve.h"
 #include "numerics/point_series_filter.h"
 
 namespace {
@@ -372,4 +373,49 @@ SPoreSizeDistribution PoreSizeDistributionOfBranch(std::span<const CKQPoint> poi
     return result;
   }
   return PoreSizeDistribution(prepared, thickness, options);
+}
+
+SFixedSizePoreTable PoreSizesAtFixedSizes(const SPoreSizeDistribution& distribution, std::span<const double> sizes) {
+  SFixedSizePoreTable table;
+  const auto reported = distribution.Reported();
+  if (reported.empty()) {
+    return table;
+  }
+  const double largest = reported.front().upperDiameter;
+  const double smallest = reported.back().lowerDiameter;
+  for (double size : sizes) {
+    if (smallest <= size && size <= largest) {
+      table.sizes.push_back(size);
+    }
+  }
+  for (std::size_t i = 0; i + 1 < table.sizes.size(); ++i) {
+    table.midpoints.push_back((table.sizes[i] + table.sizes[i + 1]) / 2);
+  }
+
+  const auto logOf = [](double x) { return x > 0 ? std::log10(x) : 1e-9; };
+  const auto read = [&](double SPoreInterval::*along, double SPoreInterval::*value, const std::vector<double>& at) {
+    std::vector<double> x;
+    std::vector<double> y;
+    for (const SPoreInterval& interval : reported) {
+      x.push_back(logOf(interval.*along));
+      y.push_back(interval.*value);
+    }
+    const CInterpolatedCurve curve(static_cast<int>(x.size()), x.data(), y.data(), CInterpolatedCurve::EMode::Cubic);
+    std::vector<double> values;
+    for (double target : at) {
+      values.push_back(curve.Evaluate(logOf(target)));
+    }
+    return values;
+  };
+  table.cumulativeVolume = read(&SPoreInterval::lowerDiameter, &SPoreInterval::cumulativeVolume, table.sizes);
+  table.cumulativeArea = read(&SPoreInterval::lowerDiameter, &SPoreInterval::cumulativeArea, table.sizes);
+  table.pressure = read(&SPoreInterval::upperDiameter, &SPoreInterval::upperPressure, table.sizes);
+  table.volume = read(&SPoreInterval::meanDiameter, &SPoreInterval::volume, table.midpoints);
+  table.volumePerDiameter = read(&SPoreInterval::meanDiameter, &SPoreInterval::volumePerDiameter, table.midpoints);
+  table.volumePerLogDiameter =
+      read(&SPoreInterval::meanDiameter, &SPoreInterval::volumePerLogDiameter, table.midpoints);
+  table.area = read(&SPoreInterval::meanDiameter, &SPoreInterval::area, table.midpoints);
+  table.areaPerDiameter = read(&SPoreInterval::meanDiameter, &SPoreInterval::areaPerDiameter, table.midpoints);
+  table.areaPerLogDiameter = read(&SPoreInterval::meanDiameter, &SPoreInterval::areaPerLogDiameter, table.midpoints);
+  return table;
 }

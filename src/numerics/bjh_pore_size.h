@@ -147,3 +147,25 @@ double PressureOfDiameter(double diameter, double propertyFactor, double fractio
 double WeightedMeanDiameter(double a, double b, std::vector<EPoreSizeFault>& faults);
 
 }  // namespace kelvin
+
+/// A distribution read at a list of fixed pore sizes (Å), for tables that compare samples size by size.
+struct SFixedSizePoreTable {
+  /// The fixed sizes within the reported boundaries, in the order given, and at each the cumulative volume and area
+  /// and the relative pressure, interpolated against the boundary diameters.
+  std::vector<double> sizes;
+  std::vector<double> cumulativeVolume;
+  std::vector<double> cumulativeArea;
+  std::vector<double> pressure;
+  /// The midpoints of consecutive sizes, and at each the interval values interpolated against the mean diameters.
+  std::vector<double> midpoints;
+  std::vector<double> volume;
+  std::vector<double> volumePerDiameter;
+  std::vector<double> volumePerLogDiameter;
+  std::vector<double> area;
+  std::vector<double> areaPerDiameter;
+  std::vector<double> areaPerLogDiameter;
+};
+
+/// Reads the reported intervals at the fixed sizes through cubic curves in log10 of the diameter (a diameter not
+/// above 0 stands at 1e-9). Empty for a distribution without reported intervals.
+SFixedSizePoreTable PoreSizesAtFixedSizes(const SPoreSizeDistribution& distribution, std::span<const double> sizes);

@@ -255,3 +255,26 @@ TEST(PoreSizeDistribution, SumsFromTheSmallestAndSmoothsOnRequest) {
       std::ranges::max_element(plain.Reported(), {}, &SPoreInterval::volumePerLogDiameter)->volumePerLogDiameter,
       2.2967, 0.03);
 }
+
+TEST(PoreSizesAtFixedSizes, ReadsTheDistributionAtGivenSizes) {
+  const SPoreSizeDistribution result = Adsorption(kLogNormal, {});
+  ASSERT_TRUE(result.IsValid());
+  const auto reported = result.Reported();
+  const double boundary = reported[10].lowerDiameter;
+  const std::vector<double> sizes{5000, 300, boundary, 100, 80, 60, 10};
+  const SFixedSizePoreTable table = PoreSizesAtFixedSizes(result, sizes);
+  // 5000 and 10 Å lie outside the reported boundaries.
+  EXPECT_EQ(table.sizes, (std::vector<double>{300, boundary, 100, 80, 60}));
+  EXPECT_EQ(table.midpoints.size(), 4U);
+  EXPECT_DOUBLE_EQ(table.midpoints[3], 70);
+  // At a boundary the curve passes through the interval's own values.
+  EXPECT_NEAR(table.cumulativeVolume[1], reported[10].cumulativeVolume, 1e-12);
+  // Half the volume of log-normal pores lies above the median of 100 Å: 0.25 of the 0.5 cm³/g (0.503 found in all).
+  EXPECT_NEAR(table.cumulativeVolume[2], 0.25, 0.01);
+  // 100 Å pores fill where 2(r + t) = 100 Å: at P = 0.7876 (SciPy's brentq on the Kelvin and Harkins-Jura terms).
+  EXPECT_NEAR(table.pressure[2], 0.7876, 0.002);
+  for (double value : table.volumePerLogDiameter) {
+    EXPECT_GT(value, 0);
+  }
+  EXPECT_TRUE(PoreSizesAtFixedSizes(SPoreSizeDistribution{}, sizes).sizes.empty());
+}
