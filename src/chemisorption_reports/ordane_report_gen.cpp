@@ -63,6 +63,18 @@ std::unique_ptr<COrdaneSample> OpenSampleForReport(CFileManager* manager, const 
   return usable ? std::move(sample) : nullptr;
 }
 
+void AddPreparationErrors(CReportTypeData* page, CReportModel& model, const std::vector<CStr>& errors) {
+  constexpr int kInitialBottom = 50;
+  constexpr int kTextWidth = 500;
+  CReportTableData* table = page->AddTableItem();
+  table->SetTitle(L"Report Preparation Errors");
+  table->SetRect({kReportLeft, 0, kReportRight, kInitialBottom});
+  table->SetPlainLayout(false);
+  CDataSetColumn* lines = model.GetDataSets().FindOrAdd(kErrorDataSet);
+  lines->AddStrings(errors);
+  table->AppendColumn(CStr(), lines)->displayWidth = kTextWidth;
+}
+
 COrdaneReportGen::COrdaneReportGen(COrdaneSample& sample, CReportModel* model) : sample_(sample) {
   const bool calculated = AddSample(sample);
   if (calculated) {
@@ -132,15 +144,7 @@ CReportTypeData* COrdaneReportGen::AddPage(CReportModel& model, const CStr& titl
 }
 
 void COrdaneReportGen::AddErrorPage(CReportModel& model) const {
-  constexpr int kInitialBottom = 50;
-  constexpr int kTextWidth = 500;
-  CReportTableData* table = AddPage(model, text::PreparationErrorsPage)->AddTableItem();
-  table->SetTitle(L"Report Preparation Errors");
-  table->SetRect({kReportLeft, 0, kReportRight, kInitialBottom});
-  table->SetPlainLayout(false);
-  CDataSetColumn* lines = model.GetDataSets().FindOrAdd(kErrorDataSet);
-  lines->AddStrings(errors_);
-  table->AppendColumn(CStr(), lines)->displayWidth = kTextWidth;
+  AddPreparationErrors(AddPage(model, text::PreparationErrorsPage), model, errors_);
 }
 
 void COrdaneReportGen::FillHeader(CReportHeaderData& header) const {

@@ -12,6 +12,9 @@ class CReportHeaderData;
 /// Opens a chemisorption sample for reading; null when the file is missing or holds none.
 std::unique_ptr<COrdaneSample> OpenSampleForReport(CFileManager* manager, const CFileSpec& path);
 
+/// Lists a run's preparation problems on `page`, one below the other.
+void AddPreparationErrors(CReportTypeData* page, CReportModel& model, const std::vector<CStr>& errors);
+
 /// The analysis data of the samples of one run, which it owns.
 class CADList : public PtrTable<CAD> {
  public:

@@ -11,8 +11,8 @@ namespace test {
 /// A gas-adsorption report type that calculates when told to. Its id also serves as its subset type.
 class StandInGasReport : public CReportType {
  public:
-  StandInGasReport(CCoordSubset* parent, ReportId id, bool usesPoints)
-      : CReportType(parent, {EOption::GasAdsReports, id, text::SummaryTitle, text::BetTitle, usesPoints}) {
+  StandInGasReport(CCoordSubset* parent, ReportId id, bool usesPoints, EOption category = EOption::GasAdsReports)
+      : CReportType(parent, {category, id, text::SummaryTitle, text::BetTitle, usesPoints}) {
     Load();
   }
   StandInGasReport(CFileManager* manager, const CFileSpec& path, EAccessMode mode, ReportId id)
@@ -21,7 +21,7 @@ class StandInGasReport : public CReportType {
   }
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
-    return std::make_unique<StandInGasReport>(parent, GetOptionCode(), GetPressurePointFlag());
+    return std::make_unique<StandInGasReport>(parent, GetOptionCode(), GetPressurePointFlag(), GetCategory());
   }
   SubsetType GetTypeId() const override { return GetOptionCode(); }
   CStr GetTypeKey() const override { return L"StandInGasReport"; }
