@@ -11,8 +11,8 @@
 
 enum class EMPFailure {
   None = 0,
-  /// The t-plot rises nowhere from the origin: no hull vertex.
-  NoHull = 1,
+  /// The t-plot rises nowhere from the origin: no hull vertex, so no step to calculate with.
+  NoHull = 7416,
   /// The thickness range needs more than 1,000 steps.
   GridOverrun = 1093,
 };

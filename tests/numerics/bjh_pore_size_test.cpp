@@ -278,3 +278,17 @@ TEST(PoreSizesAtFixedSizes, ReadsTheDistributionAtGivenSizes) {
   }
   EXPECT_TRUE(PoreSizesAtFixedSizes(SPoreSizeDistribution{}, sizes).sizes.empty());
 }
+
+TEST(PoreSizeDistribution, ReadsADesorptionBranchWithoutHysteresisAsTheAdsorptionBranch) {
+  // The pores of the fixture empty as they filled, so the branch taken in falling pressure gives the same pores. The
+  // desorption branch keeps the points of the plateau, of equal quantity, which add intervals without volume.
+  std::vector<CKQPoint> desorption(kLogNormal.rbegin(), kLogNormal.rend());
+  for (EPoreSizeMethod method : {EPoreSizeMethod::BjhFilmCorrected, EPoreSizeMethod::DollimoreHeal}) {
+    const SPoreSizeDistribution down = PoreSizeDistributionOfBranch(desorption, false, HarkinsJura, With(method));
+    const SPoreSizeDistribution up = Adsorption(kLogNormal, With(method));
+    ASSERT_TRUE(down.IsValid());
+    EXPECT_GE(down.intervals.size(), up.intervals.size());
+    EXPECT_NEAR(down.TotalVolume(), up.TotalVolume(), 1e-9);
+    EXPECT_NEAR(down.TotalArea(), up.TotalArea(), 1e-6);
+  }
+}
