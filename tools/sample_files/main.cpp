@@ -11,6 +11,7 @@
 #include "chemisorption_method/tasks/flow_task.h"
 #include "chemisorption_reports/report_catalogue.h"
 #include "example_catalyst.h"
+#include "example_gas_samples.h"
 #include "foundation/storage/file_manager.h"
 
 namespace {
@@ -106,7 +107,7 @@ int main(int argc, char** argv) {
   SetChemisorptionCatalogue(&catalogue);
 
   if (FillOrdaneReportCatalogue(catalogue, manager, defaultSample) && WriteDefaultSample(manager, home) &&
-      WriteExamples(manager, home)) {
+      WriteExamples(manager, home) && WriteGasExamples(manager, home)) {
     return 0;
   }
   std::cerr << argv[1] << ": cannot write the sample files\n";

@@ -1,0 +1,83 @@
+#include "example_gas_samples.h"
+
+#include <iomanip>
+#include <sstream>
+#include <vector>
+
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "numerics/model_isotherms.h"
+
+namespace {
+
+constexpr wchar_t kNitrogenFile[] = L"params/Nitrogen.ADP";
+constexpr double kPo = 760;                 // mmHg, entered.
+constexpr double kBathTemperature = 77.35;  // K.
+
+/// Rising to 0.995, then falling to 0.15 through the hysteresis loop.
+const std::vector<double> kMesoporeAdsorption{0.01, 0.02, 0.04, 0.06, 0.08, 0.10, 0.12, 0.14, 0.16, 0.18, 0.20,
+                                              0.25, 0.30, 0.35, 0.40, 0.45, 0.50, 0.55, 0.60, 0.65, 0.70, 0.75,
+                                              0.80, 0.85, 0.88, 0.90, 0.93, 0.95, 0.97, 0.99, 0.995};
+const std::vector<double> kMesoporeDesorption{0.99, 0.97, 0.95, 0.93, 0.90, 0.88, 0.85, 0.80, 0.75, 0.70,
+                                              0.65, 0.60, 0.55, 0.50, 0.45, 0.40, 0.35, 0.30, 0.20, 0.15};
+const std::vector<double> kMicroporeAdsorption{1e-6, 3e-6, 1e-5, 3e-5, 1e-4, 3e-4, 1e-3, 3e-3, 0.01, 0.02, 0.05, 0.10,
+                                               0.15, 0.20, 0.25, 0.30, 0.40, 0.50, 0.60, 0.70, 0.80, 0.90, 0.95};
+
+struct SExample {
+  const wchar_t* file;
+  const wchar_t* name;
+  const wchar_t* comment;
+};
+
+const SExample kMesopores{
+    L"samples/Example Mesoporous N2.SMP", L"Example mesoporous silica (synthetic)",
+    L"Calculated, not measured. Cylindrical pores whose volume dV/d ln D is normal in ln D (median 60 Å, σ 0.15, "
+    L"0.80 cm³/g in all), and 50 m²/g outside them. A pore fills once its diameter is at most 2 (r + t), with the "
+    L"Harkins-Jura thickness t and the Kelvin radius r = -4.765/ln x on adsorption and -9.53/ln x on desorption; "
+    L"until then it holds a film t. The model knows no tensile-strength closure, no pore networks and no wall "
+    L"roughness."};
+const SExample kMicropores{
+    L"samples/Example Microporous N2.SMP", L"Example microporous carbon (synthetic)",
+    L"Calculated, not measured. Dubinin-Radushkevich filling of micropores (W0 0.40 cm³/g, E = 0.33 × 20 kJ/mol) "
+    L"and a BET film of 30 m²/g with C = 50 outside them, from x = 1e-6 to 0.95. The BET film is unbounded near "
+    L"x = 1 and Dubinin-Radushkevich departs from real carbons at the lowest pressures."};
+
+/// An isotherm text of relative pressures and quantities per gram.
+std::string IsothermText(const std::vector<std::pair<double, double>>& points) {
+  std::ostringstream out;
+  out << "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n" << std::setprecision(10);
+  for (const auto& [x, q] : points) out << x << ", " << q << '\n';
+  return out.str();
+}
+
+bool WriteExample(CFileManager& manager, const CStr& home, const SExample& example,
+                  const std::vector<std::pair<double, double>>& points) {
+  const CFileSpec path = home + example.file;
+  path.Delete();
+  {
+    CGasAdsSample sample(&manager, path, EAccessMode::Edit);
+    if (!sample.GetAdsorptive().AssignFromFile(home + kNitrogenFile)) return false;
+    sample.GetSampleInformation().SetFieldValue(1, example.name);
+    sample.GetSampleInformation().Comment = example.comment;
+    sample.GetSampleInformation().Mass.SampleMass.Value() = 1.0;
+    sample.GetAnalysisCond().poAndT.enteredPo.Value() = kPo;
+    sample.GetAnalysisCond().poAndT.bathTemperature.Value() = kBathTemperature;
+    if (!sample.SaveTo({})) return false;
+  }
+  // The measured data takes the conditions when it is opened with them.
+  CGasAdsSample sample(&manager, path, EAccessMode::Edit);
+  std::istringstream in(IsothermText(points));
+  return sample.GetGasCollectedData().ImportIsothermText(in, example.file) == static_cast<int>(points.size()) &&
+         sample.SaveTo({});
+}
+
+}  // namespace
+
+bool WriteGasExamples(CFileManager& manager, const CStr& home) {
+  RegisterGasAdsSubsetCreators();
+  std::vector<std::pair<double, double>> mesopores;
+  for (const double x : kMesoporeAdsorption) mesopores.emplace_back(x, MesoporeQuantity(x, true));
+  for (const double x : kMesoporeDesorption) mesopores.emplace_back(x, MesoporeQuantity(x, false));
+  std::vector<std::pair<double, double>> micropores;
+  for (const double x : kMicroporeAdsorption) micropores.emplace_back(x, MicroporeQuantity(x));
+  return WriteExample(manager, home, kMesopores, mesopores) && WriteExample(manager, home, kMicropores, micropores);
+}
