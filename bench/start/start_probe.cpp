@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <cstdio>
 
@@ -26,7 +27,8 @@ class Probe final : public QObject {
     if (event->type() == QEvent::Paint && !painted_ && qobject_cast<QMainWindow*>(watched)) {
       painted_ = true;
       Later([] { Report(start_stage::kWindowShown); });
-    } else if (event->type() == QEvent::ActionAdded && !unitMenu_) {
+    } else if (event->type() == QEvent::ActionAdded && !unitMenu_ && qobject_cast<QMenuBar*>(watched)) {
+      // The analyzer's menu stands in the menu bar; a degas unit's of the same name, in the Degas menu.
       const QAction* item = static_cast<QActionEvent*>(event)->action();
       if (item->text().remove(u'&') == "Unit 1") unitMenu_ = item->menu();
     }

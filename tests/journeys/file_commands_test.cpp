@@ -295,7 +295,7 @@ TEST_F(FileCommands, AChildWindowHandsOverOrDropsItsChanges) {
 
   Press(Details);
   In(&Active()).Press(Details);
-  EXPECT_EQ(MainFrame().WorkArea()->subWindowList().size(), 2);
+  EXPECT_EQ(MainFrame().WorkArea()->subWindowList().size(), 3) << "the sample's, its child and the degas ports'";
   const QPoint offset = Active().GetChild(0)->pos() - Active().pos();
   Active().move(300, 200);
   EXPECT_EQ(Active().GetChild(0)->pos(), QPoint(300, 200) + offset);
@@ -307,7 +307,8 @@ TEST_F(FileCommands, AChildWindowHandsOverOrDropsItsChanges) {
   Press(Details);
   OnMessage(text::SaveChanges, "Yes");
   Menu({"File", "Close"});
-  EXPECT_TRUE(MainFrame().WorkArea()->subWindowList().isEmpty());
+  ASSERT_EQ(MainFrame().WorkArea()->subWindowList().size(), 1);
+  EXPECT_TRUE(MainFrame().WorkArea()->subWindowList().front()->windowTitle().startsWith("Degas Ports"));
 }
 
 TEST_F(FileCommands, SaveAsGoesOnWithTheNewFile) {

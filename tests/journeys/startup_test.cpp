@@ -219,22 +219,24 @@ TEST_F(MainWindow, TheWindowMenuAlwaysListsTheActiveWindow) {
     bool InitFrame() override { return true; }
   };
   Start();
-  for (int number = 1; number <= 10; ++number) {
+  // The degas unit's status window opens with the program, and is the first of ten.
+  ASSERT_NE(FindWindow("Degas Ports"), nullptr);
+  for (int number = 1; number <= 9; ++number) {
     auto* frame = new PlainFrame;
     frame->setWindowTitle(QStringLiteral("W%1").arg(number));
     frame->CreateAndShow();
     frame->ActivateFrame();
   }
-  EXPECT_TRUE(IsMarkedInMenu({"Window", "9 W10"}));
-  Menu({"Window", "1 W2"});
+  EXPECT_TRUE(IsMarkedInMenu({"Window", "9 W9"}));
+  Menu({"Window", "2 W2"});
   EXPECT_EQ(MainFrame().WorkArea()->currentSubWindow()->windowTitle(), "W2");
   OnDialog([&] { DoubleClick(100, 9); });
   Menu({"Window", "More Windows"});
-  EXPECT_EQ(MainFrame().WorkArea()->currentSubWindow()->windowTitle(), "W1");
+  EXPECT_TRUE(MainFrame().WorkArea()->currentSubWindow()->windowTitle().startsWith("Degas Ports"));
 
   Close(FindWindow("W3"));
   EXPECT_FALSE(FindMenuItem({"Window", "More Windows"}));
-  EXPECT_TRUE(FindMenuItem({"Window", "2 W4"}));
+  EXPECT_TRUE(FindMenuItem({"Window", "3 W4"}));
 }
 
 TEST_F(MainWindow, MessagesReachTheirWindowsAndNoQuestionIsAgreedToUnseen) {

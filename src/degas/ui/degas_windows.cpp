@@ -16,7 +16,7 @@
 namespace {
 
 constexpr SActivityDescriptor kDegasStatusWindow{
-    unit_command::StatusWindow,  false,        L"DSGStatusWindow",
+    unit_command::StatusWindow,  true,         L"DSGStatusWindow",
     text::DegasPortsWindowTitle, icon::Status, text::DegasPortsWindowShortTitle};
 constexpr SActivityDescriptor kDiagnosticsWindow{degas_command::Diagnostics, false,
                                                  L"DSGDiagViewWindow",       text::DiagnosticsWindowTitle,
