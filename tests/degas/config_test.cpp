@@ -3,6 +3,7 @@
 #include "eventlog_security/log/expansion.h"
 #include "foundation/format.h"
 #include "foundation/profile.h"
+#include "instrument/config/inst_config_observers.h"
 #include "instrument/startup/init_startup_type.h"
 #include "support/data_folders.h"
 #include "support/driver.h"
@@ -42,6 +43,25 @@ TEST_F(DegasConfig, KnowsWhichPortsTheProgramHasSetToWork) {
   EXPECT_FALSE(config->IsPortActive(4));
   EXPECT_TRUE(config->IsPortActive(5));
   EXPECT_FALSE(config->IsPortActive(6));
+
+  // A port at work keeps the unit busy, and those who follow the unit hear when that begins and ends.
+  struct BusyWatcher final : CInstConfigData {
+    using CInstConfigData::CInstConfigData;
+    void OnBusyChanged(bool busy) override { heard.push_back(busy); }
+    std::vector<bool> heard;
+  } watcher(config);
+  watcher.Register();
+  EXPECT_TRUE(config->IsBusy());
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) config->ClearPortActive(port);
+  EXPECT_FALSE(config->IsBusy());
+  config->SetPortActive(2);
+  config->SetPortActive(3);
+  EXPECT_TRUE(config->IsBusy());
+  config->ClearPortActive(2);
+  EXPECT_TRUE(config->IsBusy());
+  config->ClearPortActive(3);
+  EXPECT_FALSE(config->IsBusy());
+  EXPECT_EQ(watcher.heard, (std::vector{false, true, false}));
 
   EXPECT_FALSE(config->IsCalibratedOrDemo());
   config->SetCalibrated(true);

@@ -16,6 +16,7 @@
 #include "foundation/storage/product_features.h"
 #include "link/layers/crc16.h"
 #include "link/records/unit_log_record.h"
+#include "manual_control/diagnostics/manifold_outgas_rate_diag.h"
 #include "samples/degas/degas_cond.h"
 #include "samples/sample_log.h"
 #include "samples/sample_status.h"
@@ -86,9 +87,8 @@ TEST_F(DegasJourney, ANewHomeFolderHasASimulatedUnitWithSixIdlePorts) {
   EXPECT_EQ(items[1]->text(), CStr(text::AddDegasUnit).ToQString());
   EXPECT_TRUE(Unit().GetConfig()->GetSstFile().GetPath().Find(L"/Drystage/") > 0);
 
-  Menu({"Degas", "Unit 1", "Show Status"});
   CDSGStatusView* status = StatusView();
-  ASSERT_NE(status, nullptr);
+  ASSERT_NE(status, nullptr) << "the status window opens with the program";
   Advance(1000);
   for (int port = 0; port < 6; ++port) {
     EXPECT_EQ(status->GetPortText(port), L"Idle") << port;
@@ -260,9 +260,25 @@ TEST_F(DegasJourney, AMeasuredOutgasRateReachesTheDiagnostics) {
     Unit().OnScriptLogEvent(record, *Unit().GetLogMonitor());
   };
   const auto stored = [] { return test::BytesOf(*Unit().GetDiagnostics()->GetItem(CDiagDataDSG::ManifoldOutgasRate)); };
+  const auto lit = [] {
+    return static_cast<const CManifoldOutgasRateDiag*>(
+               Unit().GetDiagnostics()->GetItem(CDiagDataDSG::ManifoldOutgasRate))
+        ->GetLitLamps();
+  };
+  // The limit is 0.01 mmHg/min: 1/6000 mmHg/s, or 9.98e-6 standard cm3/s into 50 cm3 at 300 K.
+  EXPECT_FLOAT_EQ(CDiagDataDSG::GetOutgasRateScale(), 9.9835526e-6F);
+  EXPECT_FLOAT_EQ(CDiagDataDSG::GetOutgasRateLimit(), 0.01F);
+  using Lamps = CManifoldOutgasRateDiag::Lamps;
+  for (const auto& [rate, lamps] : {std::pair{0.002F, Lamps{}}, std::pair{0.005F, Lamps{true}},
+                                    std::pair{0.0095F, Lamps{true, true, true, true, false}}}) {
+    measured(rate);
+    Advance(1000);
+    EXPECT_EQ(lit(), lamps) << rate;
+  }
   measured(0.5F);
   Advance(1000);
   EXPECT_EQ(stored(), test::Hex("01 0000003F"));
+  EXPECT_EQ(lit(), (Lamps{true, true, true, false, true})) << "far above the limit";
   measured(0);
   Advance(1000);
   EXPECT_EQ(stored(), test::Hex("01 0000003F"));
@@ -351,17 +367,41 @@ TEST_F(DegasJourney, AUnitThatWasGivenUpIsConnectedAgain) {
   EXPECT_EQ(FindMenuItem({"Degas", "Unit 2", "Connect"}), nullptr);
 }
 
-TEST_F(DegasJourney, TheUnitConfigurationCannotRemoveABusyUnit) {
+TEST_F(DegasJourney, AUnitWithARunningPortCannotBeRemoved) {
   Start();
-  Unit().GetConfig()->SetBusy();
+  SDegasRunRequest request;
+  request.conditions[3] = CreateDegasCond(MakeSample(L"running.SMP"), EAccessMode::Read);
+  Unit().GetRunControl()->StartDegasRun(request);
+  Settle();
+  ASSERT_TRUE(Unit().GetConfig()->IsPortActive(3));
+
   OnDialog(7021, [&] {
     EXPECT_EQ(Text(unit_config::Serial), "DEMO2");
     EXPECT_FALSE(IsEnabled(unit_config::Remove));
     Press("Cancel");
   });
   Menu({"Degas", "Unit 1", "Unit Configuration..."});
-  Unit().GetConfig()->ClearBusy();
-  EXPECT_NE(CDrystageChain::GetChain()->GetUnitSystem(0), nullptr);
+
+  Menu({"Degas", "Remove Unit..."});
+  {
+    const Hands removing = In(FindView(7029));
+    EXPECT_TRUE(removing.Items(100).empty());
+    removing.Press("OK");
+  }
+  OnMessage(text::DegasUnitBusy);
+  Unit().RemoveConnectedUnit();
+  Settle();
+  EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"Drystage 1", L"Serial"), L"DEMO2");
+  ASSERT_NE(CDrystageChain::GetChain()->GetUnitSystem(0), nullptr);
+
+  // Once the port is idle again the unit may go.
+  ASSERT_TRUE(Unit().GetInstrument()->GetOperFE().SendPortCancel(3));
+  ASSERT_TRUE(AdvanceUntil([] { return !Unit().GetConfig()->IsBusy(); }, 20'000, 500));
+  OnDialog(7021, [&] {
+    EXPECT_TRUE(IsEnabled(unit_config::Remove));
+    Press("Cancel");
+  });
+  Menu({"Degas", "Unit 1", "Unit Configuration..."});
 }
 
 class NoDegasUnit : public DegasJourney {

@@ -7,29 +7,40 @@
 
 namespace {
 
-// The indicator grades the rate as gas at standard conditions, for a manifold of 50 cm3 at 300 K; the unit's own
-// figure is in 1/6000 of the pressure unit.
-constexpr double kRateUnit = 1.0 / 6000;
+// The indicator weighs a rate as the gas that it lets into a manifold of 50 cm3 at 300 K, in cm3 at standard
+// conditions per second. Its limit is 0.01 mmHg/min, or 1/6000 mmHg/s; the unit reports in mmHg/min.
+constexpr double kLimitPerSecond = 1.0 / 6000;
+constexpr double kSecondsPerMinute = 60;
 constexpr double kManifoldVolume = 50;
 constexpr double kManifoldTemperature = 300;
 constexpr double kStandardTemperature = 273.15;
 constexpr double kStandardPressure = 760;
 
+/// Standard cm3 that one mmHg holds in the manifold.
+double GasPerPressure() {
+  static const double gas = [] {
+    double z = CAdsorptiveProperties().InterpolateTable(kLimitPerSecond, kManifoldTemperature);
+    if (!(z > 0)) z = 1;
+    return kManifoldVolume / (kManifoldTemperature * z) * kStandardTemperature / kStandardPressure;
+  }();
+  return gas;
+}
+
 }  // namespace
 
 float CDiagDataDSG::GetOutgasRateScale() {
-  static const float scale = [] {
-    double z = CAdsorptiveProperties().InterpolateTable(kRateUnit, kManifoldTemperature);
-    if (!(z > 0)) z = 1;
-    return static_cast<float>(kRateUnit * kManifoldVolume / (kManifoldTemperature * z) * kStandardTemperature /
-                              kStandardPressure);
-  }();
+  static const float scale = static_cast<float>(kLimitPerSecond * GasPerPressure());
   return scale;
+}
+
+float CDiagDataDSG::GetOutgasRateLimit() {
+  static const float limit = static_cast<float>(GetOutgasRateScale() / GasPerPressure() * kSecondsPerMinute);
+  return limit;
 }
 
 CDiagDataDSG::CDiagDataDSG(const CInstConfigBase& unit) : CDiagData(unit.GetSstFile(), unit.GetDisplayName()) {
   AddItem(std::make_unique<CPumpSvcDiag>(*this, unit));
-  AddItem(std::make_unique<CManifoldOutgasRateDiag>(*this, GetOutgasRateScale()));
+  AddItem(std::make_unique<CManifoldOutgasRateDiag>(*this, GetOutgasRateLimit()));
   LoadOrCreate();
 }
 

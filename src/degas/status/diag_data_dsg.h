@@ -11,8 +11,10 @@ class CDiagDataDSG final : public CDiagData, public COperDSGSnk {
  public:
   enum EItem { PumpService = 0, ManifoldOutgasRate = 1 };
 
-  /// The factor from the rate that the unit reports to the one that the indicator grades.
+  /// The gas, in standard cm3 per second, that the manifold may take in at most: a rise of 1/6000 mmHg/s.
   static float GetOutgasRateScale();
+  /// The same limit as a rate that the unit reports, in mmHg/min (0.01), which the indicator grades.
+  static float GetOutgasRateLimit();
 
   explicit CDiagDataDSG(const CInstConfigBase& unit);
   ~CDiagDataDSG() override;

@@ -1,5 +1,7 @@
 #include "degas/unit/inst_config_529.h"
 
+#include <algorithm>
+
 #include "degas/unit/degas_event_texts.h"
 #include "eventlog_security/log/expansion.h"
 #include "foundation/format.h"
@@ -24,12 +26,22 @@ CStr CInstConfig529::GetDisplayText() const {
 
 bool CInstConfig529::HasFreePort() const { return std::ranges::find(portActive_, false) != portActive_.end(); }
 
+bool CInstConfig529::IsBusy() const {
+  return CInstConfigBase::IsBusy() || std::ranges::find(portActive_, true) != portActive_.end();
+}
+
 void CInstConfig529::SetPortActive(std::uint32_t port) {
-  if (port < kDegasPorts) portActive_[port] = true;
+  if (port >= kDegasPorts) return;
+  const bool wasBusy = IsBusy();
+  portActive_[port] = true;
+  if (!wasBusy) NotifyBusyChanged();
 }
 
 void CInstConfig529::ClearPortActive(std::uint32_t port) {
-  if (port < kDegasPorts) portActive_[port] = false;
+  if (port >= kDegasPorts) return;
+  const bool wasBusy = IsBusy();
+  portActive_[port] = false;
+  if (wasBusy && !IsBusy()) NotifyBusyChanged();
 }
 
 CStr CInstConfig529::FormatUnitMessage(int messageNumber, std::span<const float> values) const {

@@ -17,6 +17,8 @@ class CInstConfig529 final : public CInstConfigBase {
   /// Such as "Drystage 2 (1234)".
   CStr GetDisplayText() const override;
   EUnitKind GetUnitKind() const override { return EUnitKind::Degas; }
+  /// Also while any port is active, so that a unit is not removed under a run.
+  bool IsBusy() const override;
 
   bool IsCalibratedOrDemo() const { return calibrated_ || IsDemo(); }
   void SetCalibrated(bool calibrated) { calibrated_ = calibrated; }

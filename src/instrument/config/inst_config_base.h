@@ -98,11 +98,13 @@ class CInstConfigBase : public ActivityUnit, public EventLogUnit {
   void AddNotify(CInstConfigNotify* notify) { notifies_.Add(notify); }
   void RemoveNotify(CInstConfigNotify* notify) { notifies_.Remove(notify); }
 
+ protected:
+  void NotifyBusyChanged();
+
  private:
   void ReadSettings(const CStr& nameFormat);
   void LocateFiles(const CStr& folder);
   CFileSpec UnitFile(const CFileSpec& folder, const wchar_t* prefix, const wchar_t* extension) const;
-  void NotifyBusyChanged();
 
   int unitNumber_;
   CommandId firstBase_;
