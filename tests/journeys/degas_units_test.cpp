@@ -24,6 +24,7 @@
 #include "support/journey.h"
 #include "texts/degas_conditions.h"
 #include "texts/file_selector.h"
+#include "texts/shell.h"
 #include "ui_framework/files/file_status.h"
 
 namespace {
@@ -127,6 +128,42 @@ TEST_F(DegasJourney, ASampleIsDegassedOnPort2AndWaitsForItsBackfill) {
   EXPECT_EQ(sample->GetSampleLog()->GetEntry(1).text, CStr(text::PortDegasCompleted));
   EXPECT_FALSE(Unit().GetConfig()->IsPortActive(1));
   EXPECT_TRUE(Unit().GetRunControl()->CanStart());
+}
+
+TEST_F(DegasJourney, ARunGoesOnAcrossARestartAndItsSampleIsDegassed) {
+  const Bytes image(5'000, 0x29);
+  test::WriteFile(test::HomeFile(L"Drystage/Drystage.BIN"), image);
+  LoopbackDegasUnit peer("1234");  // A unit of its own, which runs on while the program restarts.
+  SShortStatus& firmware = peer.Unit().Startup().Status().status;
+  firmware.runsApplication = true;
+  firmware.imageCrc = Crc16Update(0, image);
+  Setting(L"Drystage 1", L"Serial", L"1234");
+  Setting(L"Drystage 1", L"TCPAddr", L"127.0.0.1");
+  Start();
+  ASSERT_TRUE(RunUntil([] { return CDrystageChain::GetChain()->GetUnitSystem(0) != nullptr; }));
+  const CFileSpec path = MakeSample(L"across.SMP");
+  {
+    SDegasRunRequest request;
+    request.conditions[1] = CreateDegasCond(path, EAccessMode::Read);
+    Unit().GetRunControl()->StartDegasRun(request);
+  }
+  ASSERT_TRUE(RunUntil([] { return Unit().GetStatusSource()->GetPortStep(1) == EDSGStep(13); }));
+  const CStr name = Unit().GetStatusSource()->GetPortName(1);
+  ASSERT_FALSE(name.IsEmpty());
+
+  OnMessage(text::ConfirmCloseWhileBusy, "Yes");
+  Restart();
+  ASSERT_TRUE(RunUntil([] { return CDrystageChain::GetChain()->GetUnitSystem(0) != nullptr; }));
+  EXPECT_TRUE(Unit().GetConfig()->IsPortActive(1));
+  EXPECT_EQ(Unit().GetStatusSource()->GetPortName(1), name);
+  ASSERT_TRUE(RunUntil([] { return Unit().GetStatusSource()->GetPortStep(1) == EDSGStep(16); }));
+  Press(CDSGStatusView::FirstCheck + 1);
+  ASSERT_TRUE(RunUntil([] { return !Unit().GetConfig()->IsPortActive(1); }));
+
+  const auto sample = Open(path);
+  EXPECT_EQ(sample->GetTypeWord(), sample_status::Degassed);
+  ASSERT_EQ(sample->GetSampleLog()->GetEntryCount(), 2);
+  EXPECT_EQ(sample->GetSampleLog()->GetEntry(1).text, CStr(text::PortDegasCompleted));
 }
 
 TEST_F(DegasJourney, TheStatusWindowHoldsSkipsAndCancelsARun) {
