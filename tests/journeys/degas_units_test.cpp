@@ -24,6 +24,7 @@
 #include "support/journey.h"
 #include "texts/degas_conditions.h"
 #include "texts/file_selector.h"
+#include "texts/instrument.h"
 #include "texts/shell.h"
 #include "ui_framework/files/file_status.h"
 
@@ -87,6 +88,12 @@ TEST_F(DegasJourney, ANewHomeFolderHasASimulatedUnitWithSixIdlePorts) {
   ASSERT_EQ(items.size(), 3);
   EXPECT_EQ(items[1]->text(), CStr(text::AddDegasUnit).ToQString());
   EXPECT_TRUE(Unit().GetConfig()->GetSstFile().GetPath().Find(L"/Drystage/") > 0);
+  EXPECT_EQ(items[0]->text(), CStr(LoadFormat(text::UnitMenuTitle) % 1).ToQString());
+  int connected = 0;
+  const NInstLog::SQuery query{.MessageNums = {NInstLog::message::Message}};
+  for (auto entry = Unit().GetEventLog()->CreateIterator(NInstLog::kNoLimit, query); !entry.AtEnd(); entry.Next())
+    connected += entry.Current().Text == L"Degas unit 1 (DEMO2) connected.";
+  EXPECT_EQ(connected, 1);
 
   CDSGStatusView* status = StatusView();
   ASSERT_NE(status, nullptr) << "the status window opens with the program";
