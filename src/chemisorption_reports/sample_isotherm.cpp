@@ -1,6 +1,8 @@
 #include "chemisorption_reports/sample_isotherm.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "report_model/pressure_range.h"
 #include "report_model/report_list_base.h"
@@ -18,6 +20,17 @@ void ForEachPoint(const CAD& data, EIsotherm kind, Visit visit) {
     const CKQPoint point(row[CPressureData::AbsolutePressure], data.PerGram(row[CPressureData::QuantityAdsorbed]));
     if (kind == EIsotherm::First || point != CKQPoint()) visit(row, point);
   }
+}
+
+/// The pressure type's decimals, but no more digits than the analyzer's readings carry: they come as 32-bit floats,
+/// and a correction of a few millionths of a mmHg on a reading of 100 mmHg is not a digit that anyone measured.
+SNumericFormat MeasuredPressureFormat(const TFormatter<double>& type, const PointTable& points) {
+  SNumericFormat format = type.GetDisplayFormat();
+  double largest = 0;
+  for (const CKQPoint& point : points) largest = std::max(largest, std::abs(type.ToDisplay(point[0])));
+  const int wholeDigits = largest >= 1 ? static_cast<int>(std::floor(std::log10(largest))) + 1 : 1;
+  format.precision = std::clamp(std::numeric_limits<float>::digits10 - wholeDigits, 0, format.precision);
+  return format;
 }
 
 }  // namespace
@@ -81,7 +94,7 @@ CStr SampleIsotherm::GetColumnGroup(bool named) const {
 SReportColumn SampleIsotherm::MakePressureColumn(bool named) const {
   const TFormatter<double>& type = DPressureAbs::Formatter();
   return NumberColumn(ColumnHeading(GetColumnGroup(named), text::PressureHeading, type.GetUnitsLabel()),
-                      type.GetDisplayFormat(), points_, 0);
+                      MeasuredPressureFormat(type, points_), points_, 0);
 }
 
 SReportColumn SampleIsotherm::MakeQuantityColumn(bool named) const {

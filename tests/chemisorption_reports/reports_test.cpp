@@ -89,6 +89,18 @@ TEST_F(Reports, GiveTheUptakesAndTheMetalResultsAgainAndAgain) {
   EXPECT_THAT(Run(*sample), Contains("Manufacturing Isotherm"));
 }
 
+TEST_F(Reports, ShowThePressuresWithTheDigitsThatTheReadingsHave) {
+  // A correction of a few millionths of a mmHg is no digit that a transducer read.
+  const auto sample = Make(L"digits.SMP", {{100.000005, 0.66}, {460.000001, 0.72}}, {{100.100003, 0.26}});
+  const QStringList table = Rows(*sample, "Isotherm Table");
+  EXPECT_THAT(table, Contains(Says("100.000 0.6600")));
+  EXPECT_THAT(table, Contains(Says("100.100 0.2600")));
+  EXPECT_THAT(table, Not(Contains(Says("100.00000"))));
+
+  const auto low = Make(L"low.SMP", {{0.123456, 0.1}, {5.432101, 0.2}});
+  EXPECT_THAT(Rows(*low, "Isotherm Table"), IsSupersetOf({Says("0.12346 0.1000"), Says("5.43210 0.2000")}));
+}
+
 TEST_F(Reports, NameTheEndOfTheAnalysisByWhatBecameOfIt) {
   const auto sample = Make(L"a.SMP", kFirst, kRepeat);
   const auto header = [&] {

@@ -80,7 +80,7 @@ TEST_F(StatusViews, ShowAPortsValuesPerGramInTheActiveUnits) {
                       .pointNumber = 3,
                       .pointTotal = 9,
                       .readingsValid = true,
-                      .pressure = 760,
+                      .pressure = 180.1f,
                       .quantity = 3};
   Report(1, running);
 
@@ -90,12 +90,12 @@ TEST_F(StatusViews, ShowAPortsValuesPerGramInTheActiveUnits) {
                        Shown(port.pressure.text), Shown(port.volumeAdsorbed.text),
                        Shown(port.elapsed),       Shown(port.gas)};
   };
-  EXPECT_EQ(row(), (QStringList{"Platinum on alumina", "3 of 9", "760.000000", "6.0000", "2:05", "H2"}));
+  EXPECT_EQ(row(), (QStringList{"Platinum on alumina", "3 of 9", "180.100000", "6.0000", "2:05", "H2"}));
   EXPECT_EQ(port.percent, 100);
 
   GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
   GetBaseUnits().NotifyUnitsChanged();
-  EXPECT_NEAR(Shown(port.pressure.text).toDouble(), 101.325, 1e-3);
+  EXPECT_NEAR(Shown(port.pressure.text).toDouble(), 180.1 * 101.325 / 760, 1e-5);
 
   Report(1, {.gasInlet = 1, .countersValid = true, .pointNumber = 4});
   EXPECT_EQ(row(), (QStringList{"Platinum on alumina", "4", "", "", "0:00", "Default"}));

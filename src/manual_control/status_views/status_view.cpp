@@ -1,5 +1,6 @@
 #include "manual_control/status_views/status_view.h"
 
+#include "foundation/value_functions.h"
 #include "instrument/config/inst_config_5917.h"
 #include "manual_control/status_views/port_phase.h"
 #include "texts/status_views.h"
@@ -37,10 +38,13 @@ void CStatusView::OnPortState(int port, int phase, int, int, bool suspended, int
   if (RunsWithoutPhase(GetPortRecord(port))) SetPortStatusText(port, CStr(text::StageRunning));
 }
 
-void CStatusView::OnFirstReading(int port, bool valid, float pressure) { SetPortPressure(port, valid, pressure); }
+void CStatusView::OnFirstReading(int port, bool valid, float pressure) {
+  SetPortPressure(port, valid, WidenReading(pressure));
+}
 
 void CStatusView::OnSecondReading(int port, bool valid, float quantity, float sampleMass) {
-  SetPortVolumeAdsorbed(port, valid, sampleMass != 0 ? static_cast<double>(quantity) / sampleMass : quantity);
+  const double widened = WidenReading(quantity);
+  SetPortVolumeAdsorbed(port, valid, sampleMass != 0 ? widened / WidenReading(sampleMass) : widened);
 }
 
 void CStatusView::OnOperation(int port, int gasNumber) {
