@@ -72,7 +72,8 @@ CReportDataItemBase* CGasAdsAdsorptiveData::AddToReport(CReportTypeData* page, C
                                                         const CExportOpts& options, CReportDataItemBase* previous) {
   CReportOptionsTable table(options.headings, page, previous, text::AdsorptiveReportTitle, kReportLeft, kReportRight,
                             model);
-  table.AddLabelIdRow(text::AdsorptiveNameLabel, MakeFormat(L"%s (%s)") % Name % Formula);
+  table.AddLabelIdRow(text::AdsorptiveNameLabel,
+                      Formula.IsEmpty() ? Name : CStr(MakeFormat(L"%s (%s)") % Name % Formula));
   if (!HasFeature(EFeature::PropertyFiles) || HasFeature(EFeature::FixedCompressibilityFactors)) {
     table.AddYesNo(text::NonCondensingLabel, OptionFlag);
   }

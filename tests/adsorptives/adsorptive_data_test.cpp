@@ -192,6 +192,10 @@ TEST_F(Adsorptive, ReportsWhatItsProductHas) {
                           L"Hard-sphere diameter:|0.27400 nm", L"Molecular cross-sectional area:|0.123 nm²",
                           L"Molecular weight:|2.02", L"Mass flow constant:|1.01", L"Fluid properties:|Hydrogen.FPI"));
 
+  const auto unnamed = Open(L"Hydrogen.ADP");
+  unnamed->Formula.Empty();
+  EXPECT_EQ(RowsOf(*unnamed->AddToReport(page, model, {}, nullptr)).at(0), L"Adsorptive:|Hydrogen");
+
   UseFeatures({EFeature::DosingModeReported, EFeature::NumberedDosingPort, EFeature::SixDosingPorts,
                EFeature::PsatTableReported});
   CGasAdsAdsorptiveData other = Create();
