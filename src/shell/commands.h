@@ -48,6 +48,7 @@ inline constexpr CommandId TileWindows = 57651;
 inline constexpr CommandId FirstWindow = 65280;
 inline constexpr CommandId MoreWindows = 65289;
 
+inline constexpr CommandId OpenLink = 1298;
 inline constexpr CommandId ManualPages = 1303;
 inline constexpr CommandId FirstUserEntry = 1400;
 inline constexpr CommandId About = 57664;

@@ -131,6 +131,8 @@ void CMainFrameBase::SetupFileMenu() {
 
 void CMainFrameBase::EnableMainMenu(bool enable) { menu_->SetLocked(!enable); }
 
+void CMainFrameBase::SetLinkText(const CStr& link) { helpMenu_->SetLink(link); }
+
 void CMainFrameBase::PostMessage(unsigned message, int code) {
   posted_.Post([this, message, code] { Fire(this, EEventKind::FrameMessage, message, code); });
 }

@@ -38,6 +38,8 @@ class CMainFrameBase : public QMainWindow, public CEventServer, public Workspace
   void EnableMainMenu(bool enable);
   /// Fires `FrameMessage` with this id and code from the event loop.
   void PostMessage(unsigned message, int code = 0);
+  /// The address that `command::OpenLink` opens.
+  void SetLinkText(const CStr& link);
 
   // Documents.
 

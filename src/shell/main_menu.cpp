@@ -68,6 +68,7 @@ const Template kMainMenu{
               {
                   Item(command::Help, L"Operator's &Manual", L"F1"),
                   Item(command::ManualPages, L"Manual &Pages"),
+                  Item(command::OpenLink, L"&Link"),
                   Item(command::About, L"&About..."),
               }),
     }};

@@ -192,11 +192,15 @@ TEST_F(MainWindow, HelpOffersTheManualTheSitesDocumentsAndAbout) {
                   "# Ours\r\nProcedures\r\nLost, docs\\lost.pdf\r\nChanging a tube , docs\\tube.pdf\r\n  "
                   "\r\nSettings,tarvex.INI\r\n");
   Start();
+  EXPECT_FALSE(MainFrame().MainMenu().FindItem(command::OpenLink)->isVisible());  // Until the frame has an address.
+  MainFrame().SetLinkText(L"http://127.0.0.1/tarvex/support.html");
+  Menu({"Help", "Link"});
   EXPECT_FALSE(FindMenuItem({"Help", "Procedures", "Lost"}));
   Menu({"Help", "Procedures", "Changing a tube"});
   Menu({"Help", "Settings"});
   EXPECT_THAT(desktopRequests,
-              testing::ElementsAre(QUrl::fromLocalFile(test::HomeFile(L"docs/tube.pdf").GetPath().ToQString()),
+              testing::ElementsAre(QUrl("http://127.0.0.1/tarvex/support.html"),
+                                   QUrl::fromLocalFile(test::HomeFile(L"docs/tube.pdf").GetPath().ToQString()),
                                    QUrl::fromLocalFile(GetSettingsFile().GetPath().ToQString())));
 
   QTest::keyClick(&MainFrame(), Qt::Key_F1);

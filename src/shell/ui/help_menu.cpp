@@ -53,12 +53,20 @@ HelpMenu::HelpMenu(zMenu& menu, QMenu& popup, QWidget& mainWindow) : menu_(menu)
   const CFileSpec manualPages = CFileSpec::InHome(L"manual/index.htm");
   menu.ShowMenuItem(command::ManualPages, manualPages.Exists());
   menu.OnCommand(command::ManualPages, this, [manualPages] { OpenWithDesktop(manualPages); });
+  menu.ShowMenuItem(command::OpenLink, false);
+  menu.OnCommand(command::OpenLink, this, [this] { OpenWebAddress(link_); });
   menu.OnCommand(command::Help, this, &HelpMenu::ShowManual);
   menu.OnCommand(command::About, this, &HelpMenu::ShowAbout);
   BuildUserMenu(popup);
 }
 
 HelpMenu::~HelpMenu() { menu_.UnsubscribeAll(this); }
+
+void HelpMenu::SetLink(const CStr& link) {
+  link_ = link;
+  menu_.ShowMenuItem(command::OpenLink, !link.IsEmpty());
+  if (QAction* item = menu_.FindItem(command::OpenLink)) item->setStatusTip(link.ToQString());
+}
 
 void HelpMenu::BuildUserMenu(QMenu& popup) {
   const SUserMenu userMenu = SUserMenu::Read(CFileSpec::InHome(L"menu.txt"));

@@ -17,6 +17,9 @@ class HelpMenu {
   HelpMenu& operator=(const HelpMenu&) = delete;
   ~HelpMenu();
 
+  /// The address that the Help menu's Link item opens. The item is shown only while there is one.
+  void SetLink(const CStr& link);
+
  private:
   void BuildUserMenu(QMenu& popup);
   void ShowManual();
@@ -25,4 +28,5 @@ class HelpMenu {
   zMenu& menu_;
   QWidget& mainWindow_;
   QPointer<CKQViewFrame> manual_;
+  CStr link_;
 };
