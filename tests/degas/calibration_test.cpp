@@ -5,6 +5,7 @@
 
 #include "degas/calibration/cal_data_529.h"
 #include "degas/calibration/cal_system_dsg.h"
+#include "degas/script/script_dsg.h"
 #include "degas/simulator/scr_sim_dsg.h"
 #include "degas/status/oper_dsg_src.h"
 #include "degas/ui/cal_dialogs.h"
@@ -301,6 +302,27 @@ TEST_F(DegasCalibrationDialogs, OpenOnlyInServiceMode) {
   OpenVacuumLevelDialog(*system);  // No dialog opens.
   SetOption(EOption::ServiceMode);
   EXPECT_TRUE(CanOpenCalibrationDialogs(*system));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DegasCalibrationSystem, TheZeroAndServoWizardsRunTheirOneRecordScripts) {
+  // Each wizard sends one 8-byte record, and starts only while no port is at work.
+  for (const bool zero : {true, false}) {
+    CScrScriptDSG script(64);
+    zero ? script.AddZeroCalibration() : script.AddServoCalibration();
+    EXPECT_EQ(script.GetBytes(), Hex(zero ? "0e000000 00000000" : "0f000000 00000000"));
+  }
+  auto system = Start();
+  EXPECT_EQ(system->GetData().GetRecord().group1.time1, 0);
+  unit->Operation().MarkZeroCalibrated();
+  // What the wizard does once the script has succeeded: the unit's new calibration comes into the copy.
+  system->RequestConfiguration();
+  test::RunPostedCalls();
+  EXPECT_EQ(system->GetData().GetRecord().group1.time1, 1'700'000'000);
+  EXPECT_EQ(system->GetPendingCompletion(), CCalSystemDSG::ECompletion::None);
 }
 
 }  // namespace

@@ -46,3 +46,23 @@ TEST_F(DegasCalibrationJourney, TheVacuumGaugeIsCalibratedInServiceModeAndListed
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DegasCalibrationJourney, TheZeroCalibrationRunsOnTheUnitAndDatesTheCopy) {
+  Start();
+  const QStringList item{"Degas", "Unit 1", "Calibrate Zero..."};
+  ASSERT_TRUE(IsMenuEnabled(item));
+  Menu(item);
+  QWidget* window = FindWindow("Zero Calibration");
+  ASSERT_NE(window, nullptr);
+  Screenshot("degas-zero-setup");
+  Press("Start");
+  Advance(1000);
+  Screenshot("degas-zero-running");
+  Advance(5000);
+  EXPECT_NE(Unit().GetCalibration().GetData().GetRecord().group1.time1, 0);
+  EXPECT_TRUE(Exit());
+}
+
+}  // namespace

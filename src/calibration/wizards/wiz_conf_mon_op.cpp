@@ -13,10 +13,14 @@ namespace NWizConfMon {
 
 bool CWizOpScriptCal::IsActive() const { return GetTransport()->IsScriptActive(); }
 
+std::unique_ptr<CScrScriptBase> CWizOpScriptCal::CreateScript() const {
+  return std::make_unique<CScrScriptBase>(CalibrationWizard::kScriptBytes);
+}
+
 bool CWizOpScriptCal::Start() {
-  CScrScriptBase script(CalibrationWizard::kScriptBytes);
-  AppendCommand(script);
-  return CheckSent(GetTransport()->RunScript(CScrCommTransport::kNoStepCount, script));
+  const std::unique_ptr<CScrScriptBase> script = CreateScript();
+  AppendCommand(*script);
+  return CheckSent(GetTransport()->RunScript(CScrCommTransport::kNoStepCount, *script));
 }
 
 void CWizOpScriptCal::Cancel() { GetTransport()->CancelScript(); }

@@ -51,6 +51,8 @@ class CWizOpScriptCal : public CWizConfMonOp, private CScrStateNotify {
   void Disarm() override { Unregister(); }
 
  protected:
+  /// The buffer that the command goes into: a plain one, unless the unit has its own kind of script.
+  virtual std::unique_ptr<CScrScriptBase> CreateScript() const;
   virtual void AppendCommand(CScrScriptBase& script) = 0;
 
  private:

@@ -24,6 +24,8 @@ class CCalSystemDSG final : public CComDSGOpFENotify, private COperDSGSnk {
   CCalData529& GetData() { return data_; }
   const CCalData529& GetData() const { return data_; }
   const std::shared_ptr<CInstConfig529>& GetConfig() const { return config_; }
+  /// May be null.
+  const std::shared_ptr<CInstLog>& GetEventLog() const { return log_; }
   /// Null until the unit has sent its first configuration block.
   CComDSGOpFE* GetOperation() const { return operation_; }
 

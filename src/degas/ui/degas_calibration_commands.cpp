@@ -3,6 +3,7 @@
 #include "degas/calibration/cal_system_dsg.h"
 #include "degas/system/instrument_system_529.h"
 #include "degas/ui/cal_dialogs.h"
+#include "degas/ui/cal_wizards.h"
 #include "degas/ui/wiz_forms.h"
 #include "instrument/unit/unit_commands.h"
 #include "shell/main_frame.h"
@@ -12,6 +13,7 @@
 void AddDegasCalibration(CInstrumentSystem529& unit) {
   CCalSystemDSG& calibration = unit.GetCalibration();
   if (COperDSGSrc* status = unit.GetStatusSource()) calibration.Attach(*status);
+  AddDegasCalibrationWizards(unit);
   const auto allowed = [&calibration] { return CanOpenCalibrationDialogs(calibration); };
   unit.AddCommand(
       degas_command::CalibrateVacuum, [&calibration] { OpenVacuumLevelDialog(calibration, GetMainFrame()); }, allowed);

@@ -39,6 +39,8 @@ std::vector<menu::Entry> DegasUnitMenu(int index) {
       menu::Separator(),
       item(degas_command::CalibratePressure, L"Calibrate &Pressure Scale..."),
       item(degas_command::CalibrateVacuum, L"Calibrate &Vacuum Level..."),
+      item(degas_command::CalibrateZero, L"Calibrate &Zero..."),
+      item(degas_command::CalibrateServo, L"Calibrate Se&rvo Valve..."),
       item(unit_command::LoadCalibration, L"L&oad Calibration..."),
       item(unit_command::SaveCalibration, L"Sa&ve Calibration..."),
       menu::Separator(),

@@ -54,6 +54,8 @@ inline constexpr SubsetType SampleTube = 1021;
 inline constexpr SubsetType ViewSettings = 1020;
 inline constexpr SubsetType ScriptLogMonitor = 1056;
 inline constexpr SubsetType GasConfiguration = 1073;
+inline constexpr SubsetType DegasZeroWizard = 1352;
+inline constexpr SubsetType DegasServoWizard = 1355;
 inline constexpr SubsetType DegasCalibration = 1380;
 inline constexpr SubsetType DegasSamples = 1385;
 /// The degas conditions of port 0 of a degas unit; each further port has the next type.
