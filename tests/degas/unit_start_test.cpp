@@ -66,6 +66,8 @@ QString ProgressText() {
 class DegasUnitStart : public testing::Test {
  protected:
   DegasUnitStart() {
+    StandInSystem::connectMenus() = 0;  // Counted anew by every test, whatever ran before it.
+    StandInSystem::linksLost() = 0;
     PostDegasStart([](std::shared_ptr<CInstInit529> initialiser, std::shared_ptr<CInstConfig529> config) {
       return std::make_unique<StandInSystem>(std::move(initialiser), std::move(config));
     });
