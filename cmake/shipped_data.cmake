@@ -27,6 +27,13 @@ add_custom_command(OUTPUT ${TARVEX_SHIPPED_HOME}/tvxlogo.svg DEPENDS ${logo} VER
 add_custom_target(shipped_logo DEPENDS ${TARVEX_SHIPPED_HOME}/tvxlogo.svg)
 add_dependencies(shipped_data shipped_logo)
 
+# What every home folder from before the list of shipped files has been given.
+add_custom_command(OUTPUT ${TARVEX_SHARE}/home-baseline.txt DEPENDS ${PROJECT_SOURCE_DIR}/data/home-baseline.txt VERBATIM
+                   COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/data/home-baseline.txt
+                           ${TARVEX_SHARE}/home-baseline.txt)
+add_custom_target(shipped_baseline DEPENDS ${TARVEX_SHARE}/home-baseline.txt)
+add_dependencies(shipped_data shipped_baseline)
+
 # The operator's manual, which the Help menu shows.
 add_custom_command(OUTPUT ${TARVEX_SHARE}/manual.md DEPENDS ${PROJECT_SOURCE_DIR}/docs/manual.md VERBATIM
                    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/docs/manual.md ${TARVEX_SHARE}/manual.md)

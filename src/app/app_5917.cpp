@@ -12,6 +12,7 @@
 #include "foundation/profile.h"
 #include "foundation/storage/subset_types.h"
 #include "gasads_reports/report_catalogue.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
 #include "instrument/startup/inst_init_5917.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "report_model/report_hooks.h"
@@ -44,6 +45,11 @@ void RegisterDocumentTypes(DocumentTypes& types) {
   for (const SubsetType type : {ChemConditions, Adsorptive, ChemReportOptions})
     types.Register(type, {.pattern = CDefaults::GetExtension(type)});
   types.RegisterReportTypes(ChemSample, kReportableStatuses);
+  // Gas-adsorption samples share the extensions, which keep meaning the chemisorption documents.
+  types.Register(GasAdsSample,
+                 {.pattern = CDefaults::GetExtension(GasAdsSample), .hasStatus = true, .ownsPattern = false});
+  types.Register(GasAdsConditions, {.pattern = CDefaults::GetExtension(GasAdsConditions), .ownsPattern = false});
+  types.RegisterReportTypes(GasAdsSample, kReportableStatuses);
   CSampleBase::SetReportMask(types.GetReportMask());
 }
 
@@ -75,8 +81,10 @@ C5917App::~C5917App() = default;
 void C5917App::SetupProduct() {
   BuildProductFeatureTable(kProductCode);
   RegisterChemisorptionSubsetTypes();
+  RegisterGasAdsSubsetCreators();
   SetOption(EOption::ChemisorptionReports);
   SetOption(EOption::GasAdsReports);
+  SetOption(EOption::MicroporeReports);
   GetReportHooks().openReportWindow = PresentReport;
 }
 
@@ -102,6 +110,8 @@ void C5917App::InitFileTypes(CMainFrameBase& frame) {
   RegisterDocumentTypes(frame.GetDocumentTypes());
   // The degas units decide how samples degas; the count that the settings give holds until the units start.
   FollowDegasUnitCount(ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, L"Drystages"));
+  frame.MainMenu().OnCommand(command::NewGasAdsSample, this,
+                             [&frame] { frame.NewDocument(subset_type::GasAdsSample); });
   frame.MainMenu().OnCommand(command::Units, this, [&frame] { ShowUnitSelectionDialog(&frame); });
   RegisterHOACommand(frame);
   tiedUnits_ = std::make_unique<CTieUnits5917>();

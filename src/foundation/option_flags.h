@@ -2,8 +2,8 @@
 
 /// Modes that any part of the program may test. All are clear at the start.
 enum class EOption {
-  GasAdsReports = 0,
-  MicroporeReports = 1,
+  GasAdsReports = 0,     ///< Most gas-adsorption report types.
+  MicroporeReports = 1,  ///< The micropore report types of gas adsorption.
   SkipServicePrompt = 4,
   SkipServicePromptAlternative = 5,
   ServiceMode = 6,

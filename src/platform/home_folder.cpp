@@ -2,7 +2,10 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <cwctype>
 #include <filesystem>
+#include <set>
+#include <sstream>
 
 #include "platform/encoding.h"
 #include "platform/file_system.h"
@@ -23,7 +26,75 @@ bool CopyFolder(const std::wstring& from, const std::wstring& to) {
   return true;
 }
 
+/// The files below a folder, as paths relative to it with "/" between their levels.
+void ListFiles(const std::wstring& folder, const std::wstring& prefix, std::set<std::wstring>& files) {
+  for (const SFileStatus& entry : ListFolder(folder + prefix)) {
+    if (entry.isFolder) {
+      ListFiles(folder, prefix + entry.name + L"/", files);
+    } else {
+      files.insert(prefix + entry.name);
+    }
+  }
+}
+
+std::optional<std::set<std::wstring>> ReadList(const std::wstring& path) {
+  const std::optional<std::wstring> text = ReadTextFile(path);
+  if (!text) return std::nullopt;
+  std::set<std::wstring> lines;
+  std::wistringstream in(*text);
+  for (std::wstring line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == L'\r') line.pop_back();
+    if (!line.empty() && line.front() != L'#') lines.insert(line);
+  }
+  return lines;
+}
+
+bool WriteList(const std::wstring& path, const std::set<std::wstring>& lines) {
+  std::wstring text;
+  for (const std::wstring& line : lines) text += line + L"\n";
+  return WriteTextFile(path, text);
+}
+
+/// Settings belong to the user from the first start on.
+bool IsSettingsFile(const std::wstring& path) {
+  const size_t dot = path.rfind(L'.');
+  if (dot == std::wstring::npos || path.find(L'/', dot) != std::wstring::npos) return false;
+  std::wstring extension = path.substr(dot + 1);
+  for (wchar_t& letter : extension) letter = static_cast<wchar_t>(std::towupper(letter));
+  return extension == L"INI";
+}
+
+bool CopyFile(const std::wstring& from, const std::wstring& to) {
+  const size_t slash = to.rfind(L'/');
+  if (slash != std::wstring::npos && !MakeFolders(to.substr(0, slash + 1))) return false;
+  const auto bytes = ReadWholeFile(from);
+  const auto copy = bytes ? Files().Open(to, EOpenMode::CreateNew) : nullptr;
+  return copy && copy->WriteAt(0, *bytes) && copy->Sync();
+}
+
 }  // namespace
+
+bool DeliverShippedFiles(const std::wstring& shipped, const std::wstring& home, const std::wstring& baseline) {
+  std::set<std::wstring> files;
+  ListFiles(shipped, {}, files);
+  const std::wstring listPath = home + kReceivedFilesList;
+  const std::optional<std::set<std::wstring>> stored = ReadList(listPath);
+  std::set<std::wstring> received = stored ? *stored : ReadList(baseline).value_or(files);
+
+  bool delivered = true;
+  const size_t before = received.size();
+  for (const std::wstring& file : files) {
+    if (received.contains(file)) continue;
+    // A file of the user's own with that name stays as it is, and counts as given.
+    if (IsSettingsFile(file) || GetFileStatus(home + file) || CopyFile(shipped + file, home + file)) {
+      received.insert(file);
+    } else {
+      delivered = false;
+    }
+  }
+  if (stored && received.size() == before) return delivered;
+  return WriteList(listPath, received) && delivered;
+}
 
 std::wstring HomeFolder() {
   QString folder = qEnvironmentVariable("TARVEX_HOME");
@@ -43,8 +114,19 @@ std::wstring ExecutablePath() {
 
 bool PrepareHomeFolder() {
   const std::wstring home = HomeFolder();
-  if (!ListFolder(home).empty()) return true;
-  if (CopyFolder(ShippedDataFolder() + L"home/", home)) return true;
+  const std::wstring shipped = ShippedDataFolder() + L"home/";
+  if (!ListFolder(home).empty()) {
+    // A file that could not be delivered is tried again at the next start; the program runs without it.
+    DeliverShippedFiles(shipped, home, ShippedDataFolder() + L"home-baseline.txt");
+    return true;
+  }
+  if (CopyFolder(shipped, home)) {
+    std::set<std::wstring> files;
+    ListFiles(shipped, {}, files);
+    // Without its list the folder counts as an older version's, which is given only what it lacks.
+    WriteList(home + kReceivedFilesList, files);
+    return true;
+  }
 
   const int error = LastFileError();
   std::error_code ignored;

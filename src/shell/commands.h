@@ -15,6 +15,7 @@ inline constexpr CommandId Export = 1016;
 inline constexpr CommandId ConvertFiles = 1017;
 inline constexpr CommandId Open = 1052;
 inline constexpr CommandId NewDocument = 1293;
+inline constexpr CommandId NewGasAdsSample = 1294;
 inline constexpr CommandId ExtraFileCommand = 1300;
 inline constexpr CommandId Exit = 57665;
 

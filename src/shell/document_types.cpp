@@ -37,10 +37,13 @@ std::optional<SubsetType> DocumentTypes::GetDefaultNewType() const {
 }
 
 std::optional<SubsetType> DocumentTypes::FindTypeByExtension(const CFileSpec& path, const CCoordSubset* subset) const {
+  std::optional<SubsetType> first;
   for (const auto& [type, entry] : types_) {
-    if (entry.pattern.HasSameExtension(path) && (!subset || PartToStore(*subset, type))) return type;
+    if (!entry.pattern.HasSameExtension(path) || (subset && !PartToStore(*subset, type))) continue;
+    if (subset || entry.ownsPattern) return type;
+    if (!first) first = type;
   }
-  return std::nullopt;
+  return first;
 }
 
 bool DocumentTypes::IsSampleTypeFile(const CFileSpec& path) const {
@@ -59,9 +62,11 @@ bool DocumentTypes::CanStore(const CCoordSubset& subset) const {
 }
 
 void DocumentTypes::AddTypeFilters(CFileSelector& selector, bool dataFilesOnly) const {
+  std::set<EFileType> added;
   for (const auto& [type, entry] : types_) {
     const CFileTypeData& fileType = CFileTypeData::FindByPattern(entry.pattern);
-    if (!dataFilesOnly || fileType.category != EFileCategory::Other) selector.AddFileTypeFilter(fileType.type);
+    if ((dataFilesOnly && fileType.category == EFileCategory::Other) || !added.insert(fileType.type).second) continue;
+    selector.AddFileTypeFilter(fileType.type);
   }
 }
 

@@ -16,6 +16,9 @@ struct SDocumentType {
   bool isNewDocumentType = false;
   /// Whether its files carry a sample status.
   bool hasStatus = false;
+  /// Whether a file of the pattern is this type when nothing else tells. Types that share a pattern with another
+  /// document clear it.
+  bool ownsPattern = true;
 };
 
 /// The kinds of document that the product opens and saves, in the order of their subset types.
@@ -32,7 +35,8 @@ class DocumentTypes {
   unsigned GetReportMask(SubsetType type) const;
   std::optional<SubsetType> GetDefaultNewType() const;
 
-  /// The first type with the path's extension; with a `subset`, the first that this can be stored as or has a part of.
+  /// The type that owns the path's extension, else the first with it; with a `subset`, the first that this can be
+  /// stored as or has a part of.
   std::optional<SubsetType> FindTypeByExtension(const CFileSpec& path, const CCoordSubset* subset = nullptr) const;
   bool IsSampleTypeFile(const CFileSpec& path) const;
   bool HasStatus(const CFileSpec& path) const;

@@ -13,6 +13,7 @@ const Template kMainMenu{
         Popup(L"&File",
               {
                   Item(command::NewDocument, L"&New Sample", L"Ctrl+N"),
+                  Item(command::NewGasAdsSample, L"New &Gas-Adsorption Sample"),
                   Item(command::Open, L"&Open...", L"Ctrl+O"),
                   Separator(),
                   Item(command::Save, L"&Save", L"Ctrl+S"),

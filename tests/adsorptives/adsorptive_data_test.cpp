@@ -215,12 +215,12 @@ TEST_F(Adsorptive, LooksUpTheGasesOfImportedSamples) {
   EXPECT_EQ(gas.Name, L"Argon");
   EXPECT_TRUE(notes.empty());
 
-  for (const int otherOrKrypton : {1, 4}) {
-    SetFromLegacyGasCode(gas, notes, otherOrKrypton);
-    EXPECT_EQ(gas.Name + gas.Formula, L"Unknown??");
-  }
-  ASSERT_EQ(notes.size(), 2u);
-  EXPECT_GT(notes[1].Find(L"Kr"), 0);
+  SetFromLegacyGasCode(gas, notes, 4);
+  EXPECT_EQ(gas.Name + gas.Formula, L"KryptonKr");
+  EXPECT_TRUE(notes.empty());
+  SetFromLegacyGasCode(gas, notes, 1);
+  EXPECT_EQ(gas.Name + gas.Formula, L"Unknown??");
+  ASSERT_EQ(notes.size(), 1u);
 
   ByteWriter record;
   record.Write(Padding{8336}, 0.25f, 0.5f, 7.6f);
@@ -239,6 +239,7 @@ TEST_F(ShippedGases, AgreeWithMeasuredCompressibilities) {
       {L"Carbon Monoxide", L"CO", 0.99934, 1e-4}, {L"Carbon Dioxide", L"CO2", 0.99326, 3e-4},
       {L"Ammonia", L"NH3", 0.9848, 3e-3},         {L"Nitric Oxide", L"NO", 0.9989, 3e-4},
       {L"Ethylene", L"C2H4", 0.9925, 3e-4},       {L"Argon", L"Ar", 0.99906, 5e-5},
+      {L"Krypton", L"Kr", 0.99719, 1e-4},  // From its second virial coefficient, -62.9 cm3/mol.
   };
   EXPECT_EQ(ListAdsorptiveFiles().size(), std::size(gases));
   for (const auto& [name, formula, z, tolerance] : gases) {

@@ -60,7 +60,7 @@ TEST_F(AdsorptiveEditor, MakesANewGasThatCombosThenOffer) {
 
   GasComboBox byFormula(2, L"d2");
   EXPECT_EQ(byFormula.GetItemText(byFormula.GetCurSel()), L"D2");
-  EXPECT_EQ(byFormula.GetGasList().GetCount(), 11);
+  EXPECT_EQ(byFormula.GetGasList().GetCount(), 12);
 }
 
 TEST_F(AdsorptiveEditor, KeepsItsValuesWhenAChosenFileCannotBeRead) {

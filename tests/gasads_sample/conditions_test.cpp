@@ -301,6 +301,32 @@ TEST_F(Conditions, GiveTheLowPressureDoseAndTheIntervals) {
   EXPECT_EQ(maximum, 30);
 }
 
+TEST(GasPressureTable, CopiesItsPointsAndStateWord) {
+  CPressureTable table;
+  table.SetPressureMode(0);
+  CPressureData point;
+  point[CPressureData::RelativePressure] = 0.2;
+  point.doseIncrement.Value() = 2.5;
+  ASSERT_TRUE(table.AppendPoint(point));
+  table.SetStateWord(3);
+  EXPECT_EQ(table.SetPressureModeIfEmpty(1), 0) << "a table with points keeps its mode";
+
+  const CPressureTable copy(table);
+  CPressureTable assigned;
+  assigned = table;
+  for (const CPressureTable* other : std::initializer_list<const CPressureTable*>{&copy, &assigned}) {
+    EXPECT_EQ(other->GetPointCount(), 1);
+    EXPECT_EQ(other->GetPoint(0)[CPressureData::RelativePressure], 0.2);
+    EXPECT_EQ(other->GetDoseValue(0), 2.5);
+    EXPECT_EQ(other->GetStateWord(), 3);
+    EXPECT_EQ(other->GetPressureMode(), 0);
+  }
+  const Bytes bytes = BytesOf(table);
+  EXPECT_EQ(bytes.front(), 1);
+  EXPECT_EQ(bytes[bytes.size() - 2], 3);
+  EXPECT_EQ(bytes.back(), 0);
+}
+
 TEST(PoAndTemperature, MapsEachPairToItsChoice) {
   struct Case {
     std::uint16_t source, mode;

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "adsorptives/gas_fixture.h"
+#include "analysis/samples/analysis_samples_data.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "samples/sample_log.h"
+#include "texts/analysis_setup.h"
 
 namespace {
 
@@ -82,6 +84,14 @@ TEST_F(GasSample, ItsConditionsOpenOnTheirOwn) {
   auto* conditions = dynamic_cast<CGasAdsAnalysisCond*>(opened.get());
   ASSERT_NE(conditions, nullptr);
   EXPECT_EQ(conditions->description, L"Saved alone");
+}
+
+TEST_F(GasSample, IsRefusedForAPortOfTheAnalyzer) {
+  ASSERT_TRUE(New()->SaveTo({}));
+  COrdaneAnalysisSamplesData ports(1);
+  EXPECT_FALSE(ports.OpenPortSample(0, SamplePath(), EAccessMode::Run, true, 0));
+  EXPECT_EQ(ports.GetPortSample(0), nullptr);
+  EXPECT_EQ(messages.Count(text::GasAdsSampleNotForPort), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
 #include "foundation/storage/file_manager.h"
+#include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
 #include "foundation/storage/subset_types.h"
 #include "samples/sample_status.h"
@@ -31,6 +32,16 @@ CFileManager& FileManager() { return CFileLocations::Get()->GetFileManager(); }
 bool Refuse(TextId reason, const CStr& subject) {
   CMsgBox::Error(LoadFormat(reason) % subject);
   return false;
+}
+
+/// Gas-adsorption samples share the creator of chemisorption samples, so only their entry tells them apart.
+bool IsGasAdsSampleFile(const CFileSpec& file) {
+  if (!file.Exists()) return false;
+  CSubsetFile* opened = FileManager().OpenFile(nullptr, file, EAccessMode::Use, true, EOpenType::ReadOnly);
+  if (!opened) return false;
+  const bool gas = opened->HasSubset(subset_type::GasAdsSample);
+  FileManager().CloseFile(nullptr, opened);
+  return gas;
 }
 
 unsigned StatusOfFile(const CFileSpec& file) {
@@ -99,6 +110,7 @@ bool CAnalysisSamplesData::OpenPortSample(int port, const CFileSpec& file, EAcce
   if (ports_[port].sample || file.IsEmpty()) return true;
   if (!file.DirectoryExists()) return Refuse(text::FolderOfFileMissing, file.GetPath());
   if (FileManager().IsDefaultFile(file)) return Refuse(text::SampleIsDefaultFile, file.GetFileName());
+  if (IsGasAdsSampleFile(file)) return Refuse(text::GasAdsSampleNotForPort, file.GetFileName());
   if (mode != EAccessMode::Read && !file.IsWritable()) return Refuse(text::FileIsReadOnly, file.GetPath());
 
   std::shared_ptr<CSampleBase> sample = LoadSample(file, mode, mustExist, type);

@@ -30,6 +30,9 @@ class CGasAdsAnalysisCond final : public CCoordSubset {
   int GetEditorTemplateId() const;
   int GetPrepEditorTemplateId() const;
 
+  /// Opens the editor on the form of the product in the window.
+  bool Edit(CContainer* window) override;
+
   const CStr& GetIdentification() const { return description; }
   void SetIdentification(const CStr& text) { description = text; }
   CStr GetLabel() const override { return description; }

@@ -10,6 +10,8 @@
 #include "gasads_sample/sample/sample_tube.h"
 #include "samples/sample_base.h"
 
+class CEditorHost;
+
 /// A gas-adsorption sample ("*.SMP", with entry 300): its information, sample tube and analysis conditions with the
 /// analysis adsorptive. It loads itself; check `IsValid`. No default file serves it: what its file lacks starts from
 /// the parts' own defaults.
@@ -35,6 +37,14 @@ class CGasAdsSample : public CSampleBase {
 
   std::uint32_t GetNewSequence(const CFileSpec& pattern, const CFileSpec& templatePath) override;
 
+  // Editors; they stand beside the other editors of the folder.
+
+  /// The information, the adsorptive, the tube and the conditions.
+  bool Edit(CContainer* window) override;
+  /// The information and the adsorptive.
+  bool SimpleEdit(CContainer* window) override;
+  /// Adds the page of the simple editor to a window.
+  void BuildNoviceView(CEditorHost* host);
   /// A sample that now awaits new data drops what it has collected.
   void OnStatusChanged(CContainer* window, int status) override;
 

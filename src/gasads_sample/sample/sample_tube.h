@@ -60,6 +60,8 @@ class CSampleTube final : public CCoordSubset {
   CSampleTubeData& GetData() { return data_; }
   const CSampleTubeData& GetData() const { return data_; }
 
+  bool Edit(CContainer* window) override;
+
   SubsetType GetTypeId() const override { return subset_type::SampleTube; }
   std::uint8_t GetVersion() const override { return 1; }
   void SetDefaults() override { data_.SetDefaults(); }

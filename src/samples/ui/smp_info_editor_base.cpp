@@ -66,6 +66,16 @@ void SmpInfoEditorBase::SetSubtitle(const CStr& subtitle) {
   SetTitle(information_->GetLabel() + (subtitle.IsEmpty() ? CStr() : L" - " + subtitle));
 }
 
+void SmpInfoEditorBase::AddDataTypeField(int collectedId, int enteredId) {
+  auto* dataType = AddField<CKQRadioField>(collectedId, enteredId, &information_->StatusWord);
+  RegisterLockControl(dataType, sample_status::Complete | sample_status::Analyzing);
+  dataType->On(EEventKind::ButtonClicked, [this, dataType] {
+    OnStatusChanged();
+    dataType->UpdateControl();
+    dataType->SetFocus();
+  });
+}
+
 void SmpInfoEditorBase::OnStatusChanged() {
   const CollectedDataType chosen = information_->StatusWord;
   if (chosen == confirmedType_) return;

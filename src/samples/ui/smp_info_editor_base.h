@@ -18,6 +18,8 @@ class SmpInfoEditorBase : public CKQIEditor {
  protected:
   CSampleInformationBase* GetInformation() const { return information_; }
 
+  /// Binds the radio buttons "collected" and "entered" of the type of data, which lock once the sample has data.
+  void AddDataTypeField(int collectedId, int enteredId);
   /// Call it when the user has changed the type of data. A change that is not confirmed is taken back.
   virtual void OnStatusChanged();
   /// Asks the user, unless the sample holds no data, and has the sample take the matching status.

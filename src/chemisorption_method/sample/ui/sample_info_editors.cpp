@@ -41,13 +41,7 @@ class COrdaneSampleInfoEditor final : public SmpInfoEditorBase {
   COrdaneSampleInfoEditor(CEditorHost* host, COrdaneSample& sample)
       : SmpInfoEditorBase(kSampleForm, &sample.GetSampleInformation(), host) {
     new COrdaneSampleSubEditor(this, sample);
-    auto* dataType = AddField<CKQRadioField>(DataCollected, DataEntered, &GetInformation()->StatusWord);
-    RegisterLockControl(dataType, sample_status::Complete | sample_status::Analyzing);
-    dataType->On(EEventKind::ButtonClicked, [this, dataType] {
-      OnStatusChanged();
-      dataType->UpdateControl();
-      dataType->SetFocus();
-    });
+    AddDataTypeField(DataCollected, DataEntered);
     InitView();
     ApplyCurrentLockState();
   }

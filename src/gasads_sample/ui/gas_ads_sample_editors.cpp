@@ -1,0 +1,195 @@
+// The editors of a gas-adsorption sample: its information, its adsorptive and its sample tube, and the simple page
+// that holds the first two.
+
+#include "adsorptives/ui/adsorptive_combos.h"
+#include "adsorptives/ui/adsorptive_editor.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "samples/ui/mass_fields_sub_editor.h"
+#include "samples/ui/sample_forms.h"
+#include "samples/ui/smp_info_editor_base.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/frames/document_host.h"
+
+namespace {
+
+using namespace form;
+
+enum Control {
+  DataCollected = 11771,
+  DataEntered = 11772,
+  Adsorptive = 12670,
+  AdsorptiveButton = 12672,
+  // The sample tube.
+  FromVolumes = 301,
+  StoredFreeSpace = 302,
+  WarmVolume = 311,
+  WarmVolumeLabel,
+  WarmVolumeUnit,
+  ColdVolume = 314,
+  ColdVolumeLabel,
+  ColdVolumeUnit,
+  WarmRod = 317,
+  WarmRodLabel,
+  WarmRodUnit,
+  ColdRod = 320,
+  ColdRodLabel,
+  ColdRodUnit,
+  WarmFreeSpace = 323,
+  WarmFreeSpaceLabel,
+  WarmFreeSpaceUnit,
+  ColdFreeSpace = 326,
+  ColdFreeSpaceLabel,
+  ColdFreeSpaceUnit,
+  NonIdeality = 329,
+  NonIdealityLabel,
+  NonIdealityUnit,
+};
+
+constexpr int kVaporAdsorptiveForm = 11068;
+constexpr int kGasAdsorptiveForm = 14007;
+constexpr unsigned kLockedWithData = sample_status::Complete | sample_status::Entered | sample_status::Analyzing;
+
+Element UserFieldRows() {
+  std::vector<Cells> lines;
+  for (const sample_control::UserField& field : sample_control::kUserFields)
+    lines.push_back({Label{field.prompt, L""}, TextEdit{field.value}});
+  return Rows(lines);
+}
+
+Element AdsorptiveRow() {
+  return Rows{{Label{L"Anal&ysis adsorptive:"},
+               Row{Combo{Adsorptive}.Editable().Wide(), Button{AdsorptiveButton, L"&Properties..."}}}};
+}
+
+Element DataTypeGroup() {
+  return Group{L"Type of data",
+               Column{Radios{DataCollected, {L"A&utomatically collected", L"Manuall&y entered"}}, Spring{}}};
+}
+
+const Template kInformationForm{
+    14040, L"Sample Description",
+    Column{UserFieldRows(), Row{SampleMassGroup().Wide(), DataTypeGroup()}, SampleCommentBox()}};
+const Template kAdsorptiveForm{14041, L"Adsorptive", Column{AdsorptiveRow(), Spring{}}};
+const Template kSampleTubeForm{
+    14042, L"Sample Tube",
+    Column{
+        Group{L"Free space of the tube", Radios{FromVolumes, {L"&Computed from its volumes", L"&Stored for the tube"}}},
+        Row{Group{L"Volumes", Rows{NumberRow(L"&Warm volume:", WarmVolume, WarmVolumeLabel, WarmVolumeUnit),
+                                   NumberRow(L"C&old volume:", ColdVolume, ColdVolumeLabel, ColdVolumeUnit),
+                                   NumberRow(L"Filler rod, w&arm side:", WarmRod, WarmRodLabel, WarmRodUnit),
+                                   NumberRow(L"Filler rod, co&ld side:", ColdRod, ColdRodLabel, ColdRodUnit)}},
+            Group{L"Stored values",
+                  Rows{NumberRow(L"Warm &free space:", WarmFreeSpace, WarmFreeSpaceLabel, WarmFreeSpaceUnit),
+                       NumberRow(L"Cold f&ree space:", ColdFreeSpace, ColdFreeSpaceLabel, ColdFreeSpaceUnit),
+                       NumberRow(L"&Non-ideality factor:", NonIdeality, NonIdealityLabel, NonIdealityUnit)}}},
+        Spring{}}};
+const Template kSimpleForm{14043, L"Sample", Column{UserFieldRows(), SampleMassGroup(), AdsorptiveRow(), Spring{}}};
+
+/// Chooses the analysis adsorptive, and opens its properties in a window of their own.
+class AdsorptiveChoice {
+ public:
+  AdsorptiveChoice(CKQIEditor* editor, CGasAdsSample& sample) : editor_(editor), sample_(sample) {
+    combo_ = editor->AddField<CLocalAdsorptiveCombo>(Adsorptive, &sample.GetAdsorptive());
+    editor->RegisterLockControl(combo_, kLockedWithData);
+    editor->AddField<CKQButtonField>(AdsorptiveButton, [this] { OpenProperties(); });
+  }
+
+ private:
+  void OpenProperties() {
+    auto* window = editor_->GetHostWindow<CContainer>();
+    if (!window) return;
+    CGasAdsAdsorptiveData* adsorptive = &sample_.GetAdsorptive();
+    const int formId = adsorptive->HasFeature(EFeature::VaporDosing) ? kVaporAdsorptiveForm : kGasAdsorptiveForm;
+    window->OpenChild(editor_, formId, [this, adsorptive, formId](CContainer* child) {
+      auto* page = new CGasAdsAdsorptiveDataEditor(child, adsorptive, formId);
+      page->SaveSnapshot();
+      QObject::connect(page, &QObject::destroyed, editor_, [this] { combo_->Refill(); });
+    });
+  }
+
+  CKQIEditor* editor_;
+  CGasAdsSample& sample_;
+  CLocalAdsorptiveCombo* combo_ = nullptr;
+};
+
+class CGasAdsSmpInfoEditor final : public SmpInfoEditorBase {
+ public:
+  CGasAdsSmpInfoEditor(CEditorHost* host, CGasAdsSample& sample)
+      : SmpInfoEditorBase(kInformationForm, &sample.GetSampleInformation(), host) {
+    AddDataTypeField(DataCollected, DataEntered);
+    InitView();
+    ApplyCurrentLockState();
+  }
+};
+
+class CGasAdsAdsorptivePage final : public CKQIEditor {
+ public:
+  CGasAdsAdsorptivePage(CEditorHost* host, CGasAdsSample& sample)
+      : CKQIEditor(kAdsorptiveForm, host, &sample.GetAdsorptive(), sample.GetFileManager(), sample.GetFileSpec()),
+        choice_(this, sample) {
+    InitView();
+    ApplyCurrentLockState();
+  }
+
+ private:
+  AdsorptiveChoice choice_;
+};
+
+class CSampleTubeEditor final : public CKQIEditor {
+ public:
+  CSampleTubeEditor(CEditorHost* host, CSampleTube& tube)
+      : CKQIEditor(kSampleTubeForm, host, &tube, tube.GetFileManager(), tube.GetFileSpec()) {
+    CSampleTubeData& data = tube.GetData();
+    const auto number = [this](int id, TFormattedNumeric<double>* value) {
+      auto* field = AddField<CKQNumericEditField>(id, value, id + 1, id + 2);
+      RegisterLockControl(field, kLockedWithData);
+      return field;
+    };
+    auto* type = AddField<CKQRadioField>(FromVolumes, StoredFreeSpace, &data.freeSpaceType);
+    for (auto* volume : {number(WarmVolume, &data.warmVolume), number(ColdVolume, &data.coldVolume),
+                         number(WarmRod, &data.warmRodVolume), number(ColdRod, &data.coldRodVolume)})
+      type->EnableWhenSelected(volume, FromVolumes);
+    for (auto* stored : {number(WarmFreeSpace, &data.warmFreeSpace), number(ColdFreeSpace, &data.coldFreeSpace),
+                         number(NonIdeality, &data.nonIdeality)})
+      type->EnableWhenSelected(stored, StoredFreeSpace);
+    RegisterLockControl(type, kLockedWithData);
+    InitView();
+    ApplyCurrentLockState();
+  }
+};
+
+class CGasAdsSimpleEditor final : public SmpInfoEditorBase {
+ public:
+  CGasAdsSimpleEditor(CEditorHost* host, CGasAdsSample& sample)
+      : SmpInfoEditorBase(kSimpleForm, &sample.GetSampleInformation(), host), choice_(this, sample) {
+    InitView();
+    ApplyCurrentLockState();
+  }
+
+ private:
+  AdsorptiveChoice choice_;
+};
+
+}  // namespace
+
+bool CSampleTube::Edit(CContainer* window) {
+  if (!window) return false;
+  (new CSampleTubeEditor(window, *this))->SaveSnapshot();
+  return true;
+}
+
+bool CGasAdsSample::Edit(CContainer* window) {
+  if (!window) return false;
+  (new CGasAdsSmpInfoEditor(window, *this))->SaveSnapshot();
+  (new CGasAdsAdsorptivePage(window, *this))->SaveSnapshot();
+  return tube_.Edit(window) && conditions_.Edit(window);
+}
+
+bool CGasAdsSample::SimpleEdit(CContainer* window) {
+  if (!window) return false;
+  BuildNoviceView(window);
+  return true;
+}
+
+void CGasAdsSample::BuildNoviceView(CEditorHost* host) { (new CGasAdsSimpleEditor(host, *this))->SaveSnapshot(); }
