@@ -137,6 +137,56 @@ TEST_F(DegasJourney, ASampleIsDegassedOnPort2AndWaitsForItsBackfill) {
   EXPECT_TRUE(Unit().GetRunControl()->CanStart());
 }
 
+TEST_F(DegasJourney, TheDegasWizardPutsChosenFilesOnTheFreePortsInTurn) {
+  Start();
+  SDegasRunRequest request;
+  request.conditions[1] = CreateDegasCond(MakeSample(L"busy2.SMP"), EAccessMode::Read);
+  request.conditions[2] = CreateDegasCond(MakeSample(L"busy3.SMP"), EAccessMode::Read);
+  Unit().GetRunControl()->StartDegasRun(request);
+  Settle();
+  std::vector<CFileSpec> files;
+  for (const wchar_t* name : {L"a.SMP", L"b.SMP", L"c.SMP", L"d.SMP", L"e.SMP"}) files.push_back(MakeSample(name));
+  const CFileSpec empty = test::HomeFile(L"samples/empty.DEG");
+  test::WriteFile(empty, Bytes(16, 0));
+
+  Menu({"Degas", "Unit 1", "Degas..."});
+  const Hands page = In(FindView(7031));
+  EXPECT_TRUE(page.IsEnabled(130));
+  EXPECT_FALSE(page.IsEnabled(131));
+  EXPECT_FALSE(page.IsEnabled(132));
+  const QString idle = page.Text(123);
+
+  // Ports 1, 4, 5 and 6 are free: five files are too many, and nothing is assigned.
+  OnDialog([&] { ChooseFiles({"a.SMP", "b.SMP", "c.SMP", "d.SMP", "e.SMP"}); });
+  OnMessage(text::TooFewFreePorts);
+  page.Press(130);
+  EXPECT_EQ(page.Text(123), idle);
+
+  // Four go to ports 1, 4, 5 and 6, passing over the busy ones.
+  OnDialog([&] { ChooseFiles({"a.SMP", "b.SMP", "c.SMP", "d.SMP"}); });
+  page.Press(130);
+  for (const auto& [row, file] : {std::pair{0, 0}, {3, 1}, {4, 2}, {5, 3}})
+    EXPECT_EQ(page.Text(120 + row), files[file].GetCompactPath(60).ToQString()) << row;
+
+  // From port 6, the sample that port 1 has already is refused, and so is a file without conditions.
+  page.Press(145);
+  EXPECT_EQ(page.Text(125), QString());
+  const auto refused = [&](const QString& expected) {
+    OnDialog(2237, [&, expected] {
+      EXPECT_TRUE(Text(1007).contains(expected)) << Text(1007).toStdString();
+      Press("OK");
+    });
+  };
+  OnDialog([&] { ChooseFile(files[0].GetPath().ToQString()); });
+  refused(CStr(LoadFormat(text::FileOnOtherPort) % L"a.SMP" % 1).ToQString());
+  page.Press(135);
+  OnDialog([&] { ChooseFile(empty.GetPath().ToQString()); });
+  refused(CStr(LoadFormat(text::NoDegasConditionsForPort) % L"empty.DEG" % 6).ToQString());
+  page.Press(135);
+  EXPECT_EQ(page.Text(125), QString());
+  EXPECT_EQ(page.Text(120), files[0].GetCompactPath(60).ToQString());
+}
+
 TEST_F(DegasJourney, ARunGoesOnAcrossARestartAndItsSampleIsDegassed) {
   const Bytes image(5'000, 0x29);
   test::WriteFile(test::HomeFile(L"Drystage/Drystage.BIN"), image);
