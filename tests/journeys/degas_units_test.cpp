@@ -246,6 +246,11 @@ TEST_F(DegasJourney, TheStatusWindowHoldsSkipsAndCancelsARun) {
 
   OnMessage(text::AskSkipStep, "No");
   Press(CDSGStatusView::FirstSkip);
+  // Answered No, the cancel is not sent: the run goes on, and would wait for its backfill.
+  OnMessage(text::AskCancelPortRun, "No");
+  Press(CDSGStatusView::FirstCancel);
+  Advance(6000);
+  EXPECT_EQ(std::ranges::count(recorder.steps, 2), 0);
   OnMessage(text::AskCancelPortRun, "Yes");
   Press(CDSGStatusView::FirstCancel);
   ASSERT_TRUE(AdvanceUntil([&] { return recorder.steps.back() == 0; }, 10'000, 500));
