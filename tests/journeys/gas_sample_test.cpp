@@ -95,6 +95,10 @@ TEST_F(GasSampleJourney, IsMadeInItsEditorsAndComesBack) {
   Screenshot("gas sample preparation", &MainFrame());
   In(window.GetChild(0)).Press(ContainerBar::SaveButton);
 
+  // The measured data has a page of its own, from which an isotherm is imported.
+  SelectTab("Measured Data");
+  Screenshot("gas sample measured data", &MainFrame());
+
   SaveAs(saved);
   Menu({"File", "Close All"});
   OpenFile(saved);

@@ -183,7 +183,7 @@ bool CGasAdsSample::Edit(CContainer* window) {
   if (!window) return false;
   (new CGasAdsSmpInfoEditor(window, *this))->SaveSnapshot();
   (new CGasAdsAdsorptivePage(window, *this))->SaveSnapshot();
-  return tube_.Edit(window) && conditions_.Edit(window);
+  return tube_.Edit(window) && conditions_.Edit(window) && collected_->Edit(window);
 }
 
 bool CGasAdsSample::SimpleEdit(CContainer* window) {
