@@ -29,7 +29,7 @@ COrdaneLibMainFrame::COrdaneLibMainFrame()
 }
 
 COrdaneLibMainFrame::~COrdaneLibMainFrame() {
-  WriteProfileIntAt(GetSettingsFile(), EProfileSection::Private, kThermalTranspirationKey, thermalTranspiration_);
+  UpdateProfileIntAt(GetSettingsFile(), EProfileSection::Private, kThermalTranspirationKey, thermalTranspiration_, 1);
   DeleteWindows();
   CInitStartupType::CloseAllUnitSystems();
 }

@@ -52,6 +52,12 @@ bool WriteProfileIntAt(const CFileSpec& file, EProfileSection section, const CSt
   return WriteProfileInt(file, GetSectionName(section), key, value);
 }
 
+bool UpdateProfileIntAt(const CFileSpec& file, EProfileSection section, const CStr& key, int value, int unset) {
+  return Change(file, [&](IniFile& ini) {
+    ini.Update(GetSectionName(section).Str(), key.Str(), CStr::FromInt(value).Str(), CStr::FromInt(unset).Str());
+  });
+}
+
 bool WriteProfileStringAt(const CFileSpec& file, EProfileSection section, const CStr& key, const CStr& value) {
   return WriteProfileString(file, GetSectionName(section), key, value);
 }

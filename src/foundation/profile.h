@@ -26,6 +26,9 @@ int ReadProfileValueAt(const CFileSpec& file, EProfileSection section, const CSt
 CStr ReadProfileStringAt(const CFileSpec& file, EProfileSection section, const CStr& key, const CStr& defaultValue = {},
                          int size = 0);
 bool WriteProfileIntAt(const CFileSpec& file, EProfileSection section, const CStr& key, int value);
+/// Writes the value unless the file lacks the key and `unset` is what a reader takes in its absence, so that saving
+/// adds no key that nobody changed.
+bool UpdateProfileIntAt(const CFileSpec& file, EProfileSection section, const CStr& key, int value, int unset);
 bool WriteProfileStringAt(const CFileSpec& file, EProfileSection section, const CStr& key, const CStr& value);
 
 bool RemoveProfileKey(const CFileSpec& file, const CStr& section, const CStr& key);

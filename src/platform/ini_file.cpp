@@ -42,7 +42,14 @@ IniFile::IniFile(std::wstring_view path) : path_(path) {
     rest.remove_prefix(std::min(end + 1, rest.size()));
 
     if (line.starts_with(L'[')) {
+      std::vector<Line>& above = section->lines;
+      const auto comments = std::ranges::find_if(above.rbegin(), above.rend(), [](const Line& each) {
+                              return !each.key.empty() || !each.text.starts_with(L';');
+                            }).base();
+      std::vector<Line> taken(std::make_move_iterator(comments), std::make_move_iterator(above.end()));
+      above.erase(comments, above.end());
       section = &FindOrAdd(Trimmed(line.substr(1, line.rfind(L']') - 1)));
+      section->comments.insert(section->comments.end(), taken.begin(), taken.end());
       continue;
     }
     const size_t equals = line.find(L'=');
@@ -90,6 +97,11 @@ void IniFile::Set(std::wstring_view section, std::wstring_view key, std::wstring
   changed_ = true;
 }
 
+void IniFile::Update(std::wstring_view section, std::wstring_view key, std::wstring_view value,
+                     std::wstring_view unset) {
+  if (Get(section, key) || OneLine(value) != OneLine(unset)) Set(section, key, value);
+}
+
 void IniFile::Remove(std::wstring_view section, std::wstring_view key) {
   if (Find(section)) changed_ |= std::erase_if(FindOrAdd(section).lines, HasKey(key)) > 0;
 }
@@ -126,7 +138,9 @@ std::wstring IniFile::Text() const {
   std::wstring text;
   for (const Section& section : sections_) {
     if (!section.name.empty()) {
+      if (section.lines.empty() && section.comments.empty()) continue;
       if (!text.empty() && !text.ends_with(L"\n\n")) text += L'\n';
+      for (const Line& line : section.comments) text += line.text + L'\n';
       text += L'[' + section.name + L"]\n";
     }
     for (const Line& line : section.lines) text += line.text + L'\n';

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-/// An INI file in memory. Names of sections and keys match in any case; order and comments are kept.
+/// An INI file in memory. Names of sections and keys match in any case; order and comments are kept. A comment that
+/// stands right above a heading belongs to that section, and one above a key stays there.
 class IniFile {
  public:
   /// Reads the file. One that is absent is empty; one that exists but cannot be read is empty and refuses to be saved.
@@ -17,13 +18,16 @@ class IniFile {
   /// False for a file that exists but could not be read.
   bool IsReadable() const { return readable_; }
 
-  /// Line breaks in `value` become blanks.
+  /// Line breaks in `value` become blanks. A new key goes after the last key of its section.
   void Set(std::wstring_view section, std::wstring_view key, std::wstring_view value);
+  /// As `Set`, except that a key which the file lacks is not added for `unset`, the value that a reader takes in its
+  /// absence: saving adds no key that nobody changed.
+  void Update(std::wstring_view section, std::wstring_view key, std::wstring_view value, std::wstring_view unset);
   void Remove(std::wstring_view section, std::wstring_view key);
   void ClearSection(std::wstring_view section);
   void SwapSections(std::wstring_view a, std::wstring_view b);
 
-  /// Replaces the file atomically, if anything was changed.
+  /// Replaces the file atomically, if anything was changed. A section without lines is left out.
   [[nodiscard]] bool Save();
 
  private:
@@ -33,6 +37,7 @@ class IniFile {
   };
   struct Section {
     std::wstring name;
+    std::vector<Line> comments;  ///< Those right above the heading.
     std::vector<Line> lines;
   };
 

@@ -104,7 +104,7 @@ void CDefaults::ReadINI() {
 void CDefaults::WriteINI() const {
   const CFileSpec settings = GetSettingsFile();
   const bool written = GetBaseUnits().WriteSettings(settings) &&
-                       WriteProfileIntAt(settings, EProfileSection::Private, kFillHistogramKey, fillHistogram_) &&
+                       UpdateProfileIntAt(settings, EProfileSection::Private, kFillHistogramKey, fillHistogram_, 0) &&
                        grid_.Write(settings);
   if (!written) CMsgBox::Error(LoadFormat(text::SettingsNotSaved) % settings.GetPath());
 }

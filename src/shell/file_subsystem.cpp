@@ -40,8 +40,8 @@ int ReadSetting(const CStr& key, int defaultValue = 0) {
   return ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, key, defaultValue);
 }
 
-bool WriteSetting(const CStr& key, int value) {
-  return WriteProfileIntAt(GetSettingsFile(), EProfileSection::Private, key, value);
+bool WriteSetting(const CStr& key, int value, int unset = 0) {
+  return UpdateProfileIntAt(GetSettingsFile(), EProfileSection::Private, key, value, unset);
 }
 
 CStr NotSavedText() { return LoadFormat(text::SettingsNotSaved) % GetSettingsFile().GetPath(); }
@@ -174,8 +174,8 @@ void CFileSubsystem::ReadINIValues() {
 
 bool CFileSubsystem::WriteUserChoices() const {
   return WriteSetting(kUserTypeKey, static_cast<int>(userType_)) && WriteSetting(kRestrictUserKey, restricted_) &&
-         WriteSetting(kShowDegasConditionsKey, showDegasConditions_) &&
-         WriteSetting(kWarnIfNoShieldKey, warnIfNoShield_);
+         WriteSetting(kShowDegasConditionsKey, showDegasConditions_, 1) &&
+         WriteSetting(kWarnIfNoShieldKey, warnIfNoShield_, 1);
 }
 
 void CFileSubsystem::WriteINIValues() {

@@ -56,6 +56,9 @@ void SGridSettings::Read(const CFileSpec& settings) {
 }
 
 bool SGridSettings::Write(const CFileSpec& settings) const {
+  SGridSettings stored;
+  stored.Read(settings);
+  if (stored == *this) return true;  // Also when the file has none of the keys: saving adds none that nobody changed.
   return WriteAxis(settings, kHorizontalKey, horizontal) && WriteAxis(settings, kVerticalKey, vertical) &&
          WriteProfileStringAt(settings, kSection, kStylesKey,
                               MakeFormat(L"%i %i") % static_cast<int>(majorStyle) % static_cast<int>(minorStyle));

@@ -140,6 +140,7 @@ double CBaseUnits::ToInternal(double displayed, const CUnitsList& units) const {
 }
 
 void CBaseUnits::ReadSettings(const CFileSpec& settings) {
+  *this = CBaseUnits();  // A kind without a key has its first unit, as the writer assumes.
   const IniFile file(settings.GetPath());
   for (CActiveUnit& entry : active_) {
     entry.kind.ReadSetting(file, entry.unitId);
@@ -148,7 +149,12 @@ void CBaseUnits::ReadSettings(const CFileSpec& settings) {
 }
 
 bool CBaseUnits::WriteSettings(const CFileSpec& settings) const {
+  // Without its key, a reader gives a master kind its first unit, and a follower its master's.
+  const CBaseUnits first;
   IniFile file(settings.GetPath());
-  for (const CActiveUnit& entry : active_) entry.kind.WriteSetting(file, entry.unitId);
+  for (const CActiveUnit& entry : active_) {
+    const EUnit unset = entry.master ? GetActiveUnitId(*entry.master) : first.GetActiveUnitId(entry.kind);
+    entry.kind.WriteSetting(file, entry.unitId, unset);
+  }
   return file.Save();
 }

@@ -45,8 +45,9 @@ class CBaseUnits {
   double ToDisplay(double internal, const CUnitsList& units) const;
   double ToInternal(double displayed, const CUnitsList& units) const;
 
-  /// Takes the units that the settings file names and keeps the others. Observers are not told.
+  /// Takes the units that the settings file names, and the first ones for the others. Observers are not told.
   void ReadSettings(const CFileSpec& settings);
+  /// Adds no key for a unit that a reader would take without it.
   [[nodiscard]] bool WriteSettings(const CFileSpec& settings) const;
 
  private:

@@ -45,9 +45,9 @@ double CUnitsType::ToInternal(double displayed, EUnit unit) const {
 
 CUnitsList CUnitsType::Combine(const CUnitsType& other) const { return {*this, other}; }
 
-void CUnitsType::WriteSetting(IniFile& settings, EUnit unit) const {
+void CUnitsType::WriteSetting(IniFile& settings, EUnit unit, EUnit unset) const {
   const std::wstring_view key = GetUnitsControlEntry(kindId_).settingsName;
-  if (!key.empty()) settings.Set(kSection, key, GetUnitLabel(unit, false));
+  if (!key.empty()) settings.Update(kSection, key, GetUnitLabel(unit, false), GetUnitLabel(unset, false));
 }
 
 void CUnitsType::ReadSetting(const IniFile& settings, EUnit& unit) const {

@@ -32,7 +32,8 @@ class CUnitsType {
   CUnitsList Combine(const CUnitsType& other) const;
 
   /// Stores the unit's name under the kind's key; nothing for a kind without a key.
-  void WriteSetting(IniFile& settings, EUnit unit) const;
+  /// Adds no key for `unset`, the unit that a reader takes without one.
+  void WriteSetting(IniFile& settings, EUnit unit, EUnit unset) const;
   /// Replaces `unit` by the one that the settings name, if they name one of this kind.
   void ReadSetting(const IniFile& settings, EUnit& unit) const;
 

@@ -1,6 +1,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextBrowser>
 #include <csignal>
@@ -40,6 +41,13 @@ class MainWindow : public Journey {
 };
 
 TEST_F(MainWindow, OpensOnANewHomeFolderWithoutAWord) {
+  // What the program keeps of its own: where its windows stood (eleven numbers), and when a unit's log was cut back.
+  const auto settings = [] {
+    return QString::fromStdString(test::ReadText(GetSettingsFile()))
+        .remove(QRegularExpression("\\w+=(-?\\d+ ){10}-?\\d+\n"))
+        .remove(QRegularExpression("LogFileUpdate=.*\n"));
+  };
+  const QString shipped = settings();
   Start();
   EXPECT_TRUE(MainFrame().isVisible());
   EXPECT_TRUE(MainFrame().windowTitle().startsWith("Tarvex 5917"));
@@ -50,6 +58,7 @@ TEST_F(MainWindow, OpensOnANewHomeFolderWithoutAWord) {
   for (const char* item : {"Save", "Save As", "Save All", "Close", "Close All"})
     EXPECT_FALSE(IsMenuEnabled({"File", item})) << item;
   EXPECT_TRUE(Exit());
+  EXPECT_EQ(settings(), shipped) << "the settings were changed where nobody changed them";
 }
 
 TEST_F(MainWindow, ClosingDeletesTheScriptStepPrototypes) {
@@ -324,8 +333,10 @@ TEST_F(Process, ACrashLeavesAReportAndTheProgramStartsAgainAndEndsOnRequest) {
   ASSERT_TRUE(QTest::qWaitFor(saidWhy, kPatience));
   EXPECT_EQ(ExitCodeAfter(second, SIGINT), 1);
 
+  // An orderly end saves the place of the main window.
+  ASSERT_TRUE(RemoveProfileKey(GetSettingsFile(), L"private", L"MainWinPos"));
   EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
-  EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("GridHorz=")) << "it did not close in order";
+  EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("MainWinPos=")) << "it did not close in order";
 }
 
 }  // namespace

@@ -70,7 +70,26 @@ TEST(IniFile, KeepsOrderAndCommentsAndIgnoresCase) {
   ini.Set(L"public", L"b", L"2");
   ini.Set(L"public", L"New", L"one\n[line]");
   ASSERT_TRUE(ini.Save());
-  EXPECT_EQ(test::ReadText(file), "; top\n\n[Public]\nB=2\n;c=2\nA=\" x \"\nNew=one [line]\n\n[other]\nk=v\n");
+  EXPECT_EQ(test::ReadText(file), "; top\n[Public]\nB=2\n;c=2\nA=\" x \"\nNew=one [line]\n\n[other]\nk=v\n");
+}
+
+TEST(IniFile, SavesOnlyWhatChangedAndKeepsEachCommentWithItsKeyOrHeading) {
+  const CFileSpec file = test::HomeFile(L"a.INI");
+  const std::string text = "; all\n\n[a]\n; of k\nk=1\n\n; of b\n[b]\n; of m\nm=1\n";
+  test::WriteFile(file, text);
+  IniFile ini(file.GetPath());
+  ini.Update(L"a", L"unset", L"0", L"0");
+  ini.Update(L"new", L"unset", L"0", L"0");
+  ini.SwapSections(L"c", L"d");
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(test::ReadText(file), text) << "nothing was changed";
+
+  ini.Update(L"a", L"k", L"0", L"0");
+  ini.Update(L"a", L"n", L"2", L"0");
+  ini.Set(L"b", L"o", L"3");
+  ini.Set(L"c", L"p", L"4");
+  ASSERT_TRUE(ini.Save());
+  EXPECT_EQ(test::ReadText(file), "; all\n\n[a]\n; of k\nk=0\nn=2\n\n; of b\n[b]\n; of m\nm=1\no=3\n\n[c]\np=4\n");
 }
 
 TEST(HomeFolder, IsFilledOnceAndAgainAfterAFailure) {

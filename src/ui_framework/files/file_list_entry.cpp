@@ -22,9 +22,20 @@ std::int32_t ReadNumber(const IniFile& file, const CStr& section, const wchar_t*
 
 std::wstring NumberText(std::int32_t number) { return std::to_wstring(static_cast<std::uint32_t>(number)); }
 
+std::wstring AbsoluteFolder(const std::wstring& folder) {
+  return folder.starts_with(L'/') || folder.starts_with(L'\\') ? folder : HomeFolder() + folder;
+}
+
 std::wstring ReadFolder(const IniFile& file, const CStr& section) {
-  const std::wstring stored = file.Get(section, kDirectoryKey).value_or(L"");
-  return stored.starts_with(L'/') || stored.starts_with(L'\\') ? stored : HomeFolder() + stored;
+  return AbsoluteFolder(file.Get(section, kDirectoryKey).value_or(L""));
+}
+
+/// Whether two folders are one, whether or not they end in a separator.
+bool IsSameFolder(std::wstring a, std::wstring b) {
+  for (std::wstring* folder : {&a, &b}) {
+    while (folder->size() > 1 && (folder->ends_with(L'/') || folder->ends_with(L'\\'))) folder->pop_back();
+  }
+  return a == b;
 }
 
 }  // namespace
@@ -55,11 +66,15 @@ void SFileListEntry::ReadSettingsSplit(const CFileSpec& settings, const CFileSpe
 }
 
 bool SFileListEntry::WriteSettings(const CFileSpec& settings) const {
+  // Only what a reader would not take anyway: a new file gets no keys that nobody changed, and "samples" does not
+  // become "samples/".
   IniFile file(settings.GetPath());
-  file.Set(settingsName, kStatusKey, NumberText(status));
-  file.Set(settingsName, kSortColumnKey, NumberText(sortColumn));
-  file.Set(settingsName, kSortAscendingKey, NumberText(sortAscending));
-  file.Set(settingsName, kDirectoryKey, GetFolderText());
+  file.Update(settingsName, kStatusKey, NumberText(status), L"0");
+  file.Update(settingsName, kSortColumnKey, NumberText(sortColumn), L"0");
+  file.Update(settingsName, kSortAscendingKey, NumberText(sortAscending), L"0");
+  const bool readsItsFolder = settingsName.CompareNoCase(kLibrarySection) != 0;
+  if (readsItsFolder && !IsSameFolder(AbsoluteFolder(GetFolderText().Str()), ReadFolder(file, settingsName)))
+    file.Set(settingsName, kDirectoryKey, GetFolderText());
   return file.Save();
 }
 
