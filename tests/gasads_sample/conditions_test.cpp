@@ -342,7 +342,7 @@ TEST(PoAndTemperature, MapsEachPairToItsChoice) {
 TEST(PoAndTemperature, NamesItsChoicesWithTheSymbolOfPo) {
   const CStr symbol = GetBaseUnits().GetUnitsLabel(UnitsOf<GasPo_T>());
   const auto expected = [&](TextId id) { return CStr(LoadFormat(id) % symbol % symbol % symbol % symbol); };
-  EXPECT_EQ(PoAndTDC::GetChoiceLabel(3, true), expected(text::PoChoiceCollectedFromBath));
+  EXPECT_EQ(PoAndTDC::GetChoiceLabel(3, true), expected(TextId{7723}));
   EXPECT_EQ(PoAndTDC::GetChoiceLabel(3, false), expected(TextId{7733}));
   EXPECT_EQ(PoAndTDC::GetChoiceLabel(4, true), expected(TextId{7734}));
   EXPECT_EQ(PoAndTDC::GetChoiceLabel(8, true),
