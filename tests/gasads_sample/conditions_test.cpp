@@ -3,7 +3,9 @@
 #include "adsorptives/gas_fixture.h"
 #include "foundation/format.h"
 #include "foundation/storage/subset_file.h"
+#include "foundation/storage/subset_registry.h"
 #include "gasads_sample/conditions/gas_ads_analysis_cond.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/report_list_base.h"
 #include "texts/chem_conditions.h"
 #include "texts/gasads_conditions.h"
@@ -250,6 +252,14 @@ TEST_F(Conditions, KeepTheirGasesInTheirFile) {
   EXPECT_EQ(conditions.poAndT.psatGas.Name, L"Psat gas");
   EXPECT_EQ(conditions.preparation.backfillGas.Formula, L"N2");
   EXPECT_EQ(conditions.GetSubsetFile()->GetAttribute(attribute::Description), L"Krypton run");
+
+  // On its own the file opens as conditions, not as one of the gases it also holds.
+  RegisterGasAdsSubsetCreators();
+  const auto opened = OpenBestCoordSubset(&folders.manager, Param(L"Cond.ANC"), EAccessMode::Read, false);
+  const auto* found = dynamic_cast<const CGasAdsAnalysisCond*>(opened.get());
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->description, L"Krypton run");
+  EXPECT_EQ(found->adsorptive.Formula, L"CO2");
 }
 
 TEST_F(Conditions, ChooseTheirFormsByTheProduct) {
