@@ -2,8 +2,6 @@
 
 #include "degas/steps/outgas_step.h"
 #include "degas/ui/steps/step_dialog.h"
-#include "foundation/msg_box.h"
-#include "texts/degas_steps.h"
 #include "ui_framework/forms.h"
 
 namespace {
@@ -23,41 +21,10 @@ const Template kOutgasForm{7049, L"Measure Outgas Rate",
                                OkCancel{},
                            }};
 
-/// Takes the step's recording back while it is edited, and confirms only a recording that agrees with the others of
-/// its name.
-class COutgasDialog final : public CDSGStepDialog {
- public:
-  COutgasDialog(QWidget* parent, bool editable, CScrDSGMeasureOutgasLeak& step, CScrRecordBlockList* blocks, bool isNew)
-      : CDSGStepDialog(parent, kOutgasForm, editable, step), step_(step), blocks_(blocks), isNew_(isNew) {
-    if (blocks_ && !isNew_) step_.ReleaseBlocks(*blocks_);
-  }
-
- protected:
-  bool CanAccept() override {
-    if (blocks_ && !step_.CheckBlocks(*blocks_)) {
-      CMsgBox::Error(text::DsgRecordingDiffers, this);
-      return false;
-    }
-    if (blocks_) step_.RegisterBlocks(*blocks_);
-    return true;
-  }
-
-  bool CanCancel() override {
-    CDSGStepDialog::CanCancel();
-    if (blocks_ && !isNew_) step_.RegisterBlocks(*blocks_);
-    return true;
-  }
-
- private:
-  CScrDSGMeasureOutgasLeak& step_;
-  CScrRecordBlockList* blocks_;
-  bool isNew_;
-};
-
 }  // namespace
 
 bool CScrDSGMeasureOutgasLeak::Edit(QWidget* parent, bool editable, CScrRecordBlockList* blocks, bool isNew) {
-  COutgasDialog dialog(parent, editable, *this, blocks, isNew);
+  CDSGRecordingStepDialog dialog(parent, kOutgasForm, editable, *this, blocks, isNew);
   dialog.AddField<CKQTextEditField>(Name, &name, 0, input::kParagraphs);
   dialog.AddField<CKQCheckField>(Option, &option);
   dialog.AddField<CKQCheckField>(Gauge, &gauge);

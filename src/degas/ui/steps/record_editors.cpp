@@ -81,37 +81,19 @@ const Template kStoreForm{
 
 /// Confirms only a step that records something, and whose recording agrees with the others of its name.
 template <class Step>
-class CRecordStepDialog final : public CDSGStepDialog {
+class CRecordStepDialog final : public CDSGRecordingStepDialog<Step> {
  public:
   CRecordStepDialog(QWidget* parent, int templateId, bool editable, Step& step, CScrRecordBlockList* blocks, bool isNew)
-      : CDSGStepDialog(parent, templateId, editable, step), step_(step), blocks_(blocks), isNew_(isNew) {
-    if (blocks_ && !isNew_) step_.ReleaseBlocks(*blocks_);
-  }
+      : CDSGRecordingStepDialog<Step>(parent, templateId, editable, step, blocks, isNew) {}
 
  protected:
   bool CanAccept() override {
-    if (!step_.Data().HasSelection()) {
+    if (!this->EditedStep().Data().HasSelection()) {
       CMsgBox::Error(text::DsgNoChannelChosen, this);
       return false;
     }
-    if (blocks_ && !step_.CheckBlocks(*blocks_)) {
-      CMsgBox::Error(text::DsgRecordingDiffers, this);
-      return false;
-    }
-    if (blocks_) step_.RegisterBlocks(*blocks_);
-    return true;
+    return CDSGRecordingStepDialog<Step>::CanAccept();
   }
-
-  bool CanCancel() override {
-    CDSGStepDialog::CanCancel();
-    if (blocks_ && !isNew_) step_.RegisterBlocks(*blocks_);
-    return true;
-  }
-
- private:
-  Step& step_;
-  CScrRecordBlockList* blocks_;
-  bool isNew_;
 };
 
 }  // namespace
