@@ -24,7 +24,8 @@ constexpr int kDegas = static_cast<int>(EScriptKind::Degas);
 
 }  // namespace
 
-CScrDSGRecordStart::CScrDSGRecordStart() : data_(kDegas, kRecordChannels, L"Continuous") {}
+CScrDSGRecordStart::CScrDSGRecordStart()
+    : TScrDSGRecordingStep(CScrAnlRecordData(kDegas, kRecordChannels, L"Continuous")) {}
 
 void CScrDSGRecordStart::SetDefaults() {
   data_.SetDefaults();
@@ -61,7 +62,8 @@ std::unique_ptr<CScrAnlStep> CScrDSGRecordStart::CreateMatchingStop() const {
   return NewScrAnlRecordStop(dsg_step::RecordStop);
 }
 
-CScrDSGStoreRecording::CScrDSGStoreRecording() : data_(kDegas, kStoreChannels, L"Store") {}
+CScrDSGStoreRecording::CScrDSGStoreRecording()
+    : TScrDSGRecordingStep(CScrAnlRecordData(kDegas, kStoreChannels, L"Store")) {}
 
 void CScrDSGStoreRecording::SetDefaults() {
   data_.SetDefaults();
