@@ -3,6 +3,7 @@
 #include "degas/unit/degas_unit_system.h"
 #include "foundation/format.h"
 #include "instrument/startup/init_startup_type.h"
+#include "instrument/ui/unit_identity_rows.h"
 #include "shell/main_frame.h"
 #include "texts/degas_unit.h"
 #include "ui_framework/forms.h"
@@ -17,13 +18,7 @@ const Template kUnitConfigForm{
     Column{
         Group{L"Degas Unit",
               Column{
-                  Rows{
-                      {Label{L"Serial number:"}, Value{Serial}.Chars(34)},
-                      {Label{L"Boot block:"}, Value{BootVersion}},
-                      {Label{L"Firmware:"}, Value{FirmwareVersion}},
-                      {Label{L"Program:"}, Value{Program}},
-                      {Label{L"IP address:"}, Value{Address}},
-                  },
+                  UnitIdentityRows({Serial, BootVersion, FirmwareVersion, Program, Address}),
                   Row{Button{ChangeAddress, L"Change &Address..."}, Button{Boards, L"&Boards..."}, Spring{}},
               }},
         Group{L"Calibration",

@@ -2,6 +2,7 @@
 
 #include "foundation/format.h"
 #include "instrument/config/inst_config_5917.h"
+#include "instrument/ui/unit_identity_rows.h"
 #include "shell/main_frame.h"
 #include "texts/instrument.h"
 #include "ui_framework/forms.h"
@@ -16,13 +17,7 @@ const Template kConfigurationForm{
     Column{
         Group{L"Analyzer",
               Column{
-                  Rows{
-                      {Label{L"Serial number:"}, Value{Serial}.Chars(34)},
-                      {Label{L"Boot block:"}, Value{BootVersion}},
-                      {Label{L"Firmware:"}, Value{FirmwareVersion}},
-                      {Label{L"Program:"}, Value{Program}},
-                      {Label{L"IP address:"}, Value{Address}},
-                  },
+                  UnitIdentityRows({Serial, BootVersion, FirmwareVersion, Program, Address}),
                   Row{Button{GasInlets, L"&Gas Inlets..."}, Button{ChangeAddress, L"Change &Address..."},
                       Button{Boards, L"&Boards..."}, Spring{}},
               }},
