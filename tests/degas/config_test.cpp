@@ -115,6 +115,8 @@ TEST_F(DegasConfig, TheDialogShowsTheUnitAndOffersRemovalWhenItIsFree) {
     EXPECT_EQ(ui.Text(unit_config::BootVersion), "Boot 1.0");
     EXPECT_EQ(ui.Text(unit_config::FirmwareVersion), "Degas 2.1");
     EXPECT_FALSE(ui.Text(unit_config::Program).isEmpty());
+    EXPECT_EQ(ui.Text(unit_config::CalVacuumDate), "None") << "a unit never calibrated says so in every row";
+    EXPECT_EQ(ui.Text(unit_config::CalServoDate), "None");
     EXPECT_FALSE(ui.IsEnabled(unit_config::Remove));
     Driver::Screenshot("degas-unit-configuration");
     ui.Press(form::CancelButton);

@@ -20,7 +20,7 @@ void CCalData529::OnConfigDialog(CKQBaseView& dialog) {
   show(unit_config::CalScale, IsDegasCalTimeSet(r.group1.time2)
                                   ? CStr(MakeFormat(L"%0.2f %%") % (r.group1.value2 / dsg_nominal::kScale * 100))
                                   : none);
-  show(unit_config::CalVacuumDate, DegasCalDateText(r.group2.time1));
+  show(unit_config::CalVacuumDate, IsDegasCalTimeSet(r.group2.time1) ? DegasCalDateText(r.group2.time1) : none);
   const bool servoSet = IsDegasCalTimeSet(r.group3.time1) && IsDegasCalTimeSet(r.group3.time2);
-  show(unit_config::CalServoDate, servoSet ? DegasCalDateText(std::max(r.group3.time1, r.group3.time2)) : CStr());
+  show(unit_config::CalServoDate, servoSet ? DegasCalDateText(std::max(r.group3.time1, r.group3.time2)) : none);
 }
