@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "report_model/pressure_range.h"
 #include "report_model/report_type_base.h"
 
+class CContainer;
 class CRSGraphCurveData;
 class CReportDataItemBase;
 class CReportGraphData;
@@ -36,6 +39,22 @@ class CReportType : public CReportTypeBase {
   virtual CStr GetOutputTitle(int output) const;
   /// Called with true for each type that an old options record had selected.
   virtual void NoteOldSelection(bool /*selected*/) {}
+
+  // Interactive pages: the sample's window offers them in the order of its report list, each named by `GetName`.
+
+  /// How many interactive pages the type offers; none here.
+  virtual int GetInteractivePageCount() const { return 0; }
+  /// Opens the type's page `page` in `window`, an editor that may keep the data sets, which a run without a model has
+  /// prepared. `isotherm` is the sample's isotherm report type. False when no page was opened; always so here.
+  virtual bool OpenInteractivePage(CContainer* /*window*/, CReportType& /*isotherm*/,
+                                   std::shared_ptr<GADList> /*dataSets*/, int /*page*/) {
+    return false;
+  }
+  /// Of the isotherm report type: draws the isotherms of the data sets into the graph of an interactive page, after
+  /// `Calculate`. Curve 0 is the first data set's branch that the page edits; x is relative pressure, or with
+  /// `relative` false absolute pressure in the user's unit. The overlays are drawn only with `overlays`. Nothing here.
+  virtual void BuildInteractiveGraph(CReportModel& /*model*/, CReportGraphData& /*graph*/, const GADList& /*dataSets*/,
+                                     bool /*adsorption*/, bool /*relative*/, bool /*overlays*/) {}
 
   // Validation.
 
