@@ -146,7 +146,7 @@ bool CGasAdsAdsorptiveData::WriteToFile(CSubsetFile* file) {
   if (!CCoordSubset::WriteToFile(file)) return false;
   if (!IsRoot()) return true;
   SetKindAttributes(*file);
-  file->SetAttribute(attribute::Creator, GetFileManager()->GetCreatorName(kind_));
+  file->SetAttribute(attribute::Creator, GetFileManager()->GetCreatorName(GetTypeId()));
   file->SetAttribute(attribute::Description, Name);
   file->SetAttribute(attribute::ShortName, Formula);
   return file->WriteAttributes();
@@ -154,7 +154,7 @@ bool CGasAdsAdsorptiveData::WriteToFile(CSubsetFile* file) {
 
 void CGasAdsAdsorptiveData::SetKindAttributes(CSubsetFile& file) const {
   if (file.GetAttribute(attribute::Creator).IsEmpty()) {
-    file.SetAttribute(attribute::Creator, GetFileManager()->GetCreatorName(kind_));
+    file.SetAttribute(attribute::Creator, GetFileManager()->GetCreatorName(GetTypeId()));
   }
   file.SetAttribute(attribute::FormatVersion, kFormatVersion);
   file.SetAttribute(attribute::DocumentTag, kDocumentTag);

@@ -140,7 +140,6 @@ using CAnalysisCondAdsorptiveData = TAdsorptiveRole<subset_type::Adsorptive>;
 using CPrepBackfillAdsorptiveData = TAdsorptiveRole<subset_type::BackfillAdsorptive>;
 using CTermBackfillAdsorptiveData = TAdsorptiveRole<subset_type::SecondBackfillAdsorptive>;
 using CPsatAdsorptiveData = TAdsorptiveRole<subset_type::PsatAdsorptive>;
-using CCollPsatAdsorptiveData = TAdsorptiveRole<subset_type::SecondPsatAdsorptive>;
 
 /// The creator of adsorptive files, for `RegisterSubsetCreator`.
 std::unique_ptr<CCoordSubset> CreateAdsorptiveData(CFileManager* manager, const CFileSpec& path, EAccessMode mode);

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "foundation/profile.h"
+#include "gasads_sample/collected/coll_freespace.h"
 #include "gasads_sample/collected/fs_factor_settings.h"
 #include "gasads_sample/collected/po_table.h"
 #include "gasads_sample/collected/quasi_bivex_table.h"
+#include "report_model/items/report_table_data.h"
 #include "support/environment.h"
+#include "support/report_text.h"
 
 namespace {
 
@@ -95,6 +98,44 @@ TEST(CQuasiBivexTable, ReadsItsCountOfPointsAndResetsThemOnDefaults) {
   ASSERT_EQ(table.GetCount(), 4);
   EXPECT_EQ(table[3].amount, 0);
   EXPECT_EQ(table[3].pressure, 760);
+}
+
+TEST(CGasCollFreespace, ReportsItsQuasiEquilibriumPointsAndThenItsOwnTube) {
+  CGasCollFreespace space(nullptr);
+  space.mode = EGasFreeSpaceMode::QuasiEquilibrium;
+  space.quasiTable.Add({1.25, 102.5, 2});
+  space.quasiTable.Add({2.5, 410, 7});
+  space.tubeData.warmVolume.Value() = 12.5;
+  space.tubeData.coldVolume.Value() = 4.75;
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Free space");
+  const CReportDataItemBase* last = space.AppendExportText(page, model, nullptr, true);
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last, page->GetItems().back().get());
+  const auto& points = dynamic_cast<const CReportTableData&>(*page->GetItems().front());
+  EXPECT_EQ(points.GetColumn(2)->title, L"Pressure (mmHg)");
+  EXPECT_EQ(test::TextOf(*page),
+            "Quasi-Equilibrium Points\n"
+            "0 2 102.500000 1.250\n"
+            "1 7 410.000000 2.500\n"
+            "Sample Tube\n"
+            "Free space: Computed from the volumes\n"
+            "Warm volume: 12.5000 cm³\n"
+            "Cold volume: 4.7500 cm³\n"
+            "Filler rod, warm side: 0.0000 cm³\n"
+            "Filler rod, cold side: 0.0000 cm³\n");
+
+  // Without points only the tube follows.
+  space.quasiTable.RemoveAll();
+  space.tubeData.freeSpaceType = CSampleTubeData::EFreeSpaceType::Stored;
+  CReportTypeData* second = model.AddReportTypeData(L"Tube only");
+  space.AppendExportText(second, model, nullptr, true);
+  EXPECT_EQ(test::TextOf(*second),
+            "Sample Tube\n"
+            "Free space: Stored for the tube\n"
+            "Warm free space: 1.0000 cm³\n"
+            "Cold free space: 1.0000 cm³\n"
+            "Non-ideality factor: 0.0000620\n");
 }
 
 class FSFactorSettings : public testing::Test {

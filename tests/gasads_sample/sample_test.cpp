@@ -94,4 +94,58 @@ TEST_F(GasSample, IsRefusedForAPortOfTheAnalyzer) {
   EXPECT_EQ(messages.Count(text::GasAdsSampleNotForPort), 1);
 }
 
+/// A version-13 adsorptive record of krypton, field by field.
+Bytes StoredKrypton() {
+  ByteWriter out;
+  out.U8(13);
+  out.Write(CStr(L"Krypton"), CStr(L"Kr"));
+  out.Write(uint16_t{0}, 900.0, uint16_t{0});  // Dosed normally; it condenses.
+  out.Write(0.0000455, 0.00136, 3.60, 0.205, 83.80, 1.0);
+  out.Raw(test::Hex("01 0100 0000"));  // One saturation pressure, after the default point.
+  out.Write(uint16_t{2}, 0.0, 0.0, uint16_t{2}, 1.6, 77.35);
+  out.Write(CStr(L"kr.fpi"), uint16_t{0});  // Non-ideality from the property data.
+  out.Raw(test::Hex("01 0000"));            // No mixture.
+  out.Write(CDoubleArray(5));
+  // The property record: its constants, empty axes and table, no saturation curves; not verified.
+  out.Raw(test::Hex("01 05"));
+  out.Write(83.80, 1.0, uint32_t{0}, 3.60, 209.48, 41.1, 115.77, 0.73);
+  out.Raw(test::Hex("00000000 00000000 00000000 00000000 00000000 00000000 00000000 00000000 0000"));
+  out.Write(uint16_t{0}, uint16_t{0}, uint16_t{0}, 30.0);
+  return out.Take();
+}
+
+TEST_F(GasSample, ItsSaturationPressureGasIsAnOrdinaryGasInAnAdsorptiveFile) {
+  {
+    CGasAdsAdsorptiveData krypton = Create(L"Krypton-hand.ADP");
+    ASSERT_TRUE(test::ReadAll(krypton, StoredKrypton()));
+    ASSERT_TRUE(krypton.SaveTo({}));
+  }
+  {
+    const auto sample = New();
+    CCollPsatAdsorptiveData& gas = sample->GetGasCollectedData().GetPoAndT().GetPsatGas();
+    EXPECT_EQ(gas.GetTypeId(), subset_type::SecondPsatAdsorptive);
+    ASSERT_TRUE(gas.ReadFrom(Param(L"Krypton-hand.ADP")));
+    EXPECT_EQ(gas.Name, L"Krypton");
+    EXPECT_NEAR(gas.PsatTable.PoAt(77.35), 1.6, 1e-12);
+    EXPECT_EQ(gas.GetTypeId(), subset_type::SecondPsatAdsorptive);
+
+    // Saved as an adsorptive file, it is that file's one adsorptive, which any gas list can open.
+    ASSERT_TRUE(gas.SaveTo(Param(L"Krypton-copy.ADP")));
+    const auto copy = Open(L"Krypton-copy.ADP");
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(test::BytesOf(*copy), StoredKrypton());
+    EXPECT_FALSE(copy->GetSubsetFile()->HasSubset(subset_type::SecondPsatAdsorptive));
+
+    // In the sample's file it keeps a type of its own beside the analysis gas.
+    sample->GetGasCollectedData().SetPressurePoint(0, 0.2, 1.5, 0, true);
+    ASSERT_TRUE(sample->SaveTo({}));
+  }
+  auto opened = OpenBestCoordSubset(&folders.manager, SamplePath(), EAccessMode::Edit);
+  auto* sample = dynamic_cast<CGasAdsSample*>(opened.get());
+  ASSERT_NE(sample, nullptr);
+  EXPECT_TRUE(sample->GetSubsetFile()->HasSubset(subset_type::SecondPsatAdsorptive));
+  EXPECT_EQ(sample->GetGasCollectedData().GetPoAndT().GetPsatGas().Name, L"Krypton");
+  EXPECT_EQ(sample->GetAdsorptive().Formula, L"N2");
+}
+
 }  // namespace

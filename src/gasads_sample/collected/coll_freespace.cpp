@@ -281,3 +281,8 @@ int CGasCollFreespace::GetEditorFormId() const {
   if (HasFeature(EFeature::PortVolume)) return kFreeSpacePortVolumeForm;
   return kFreeSpaceForm;
 }
+
+CReportDataItemBase* CGasCollFreespace::AppendExportText(CReportTypeData* page, CReportModel& model,
+                                                         CReportDataItemBase* previous, bool headings) const {
+  return tubeData.AddToReport(page, model, quasiTable.AddToReport(page, model, previous, headings), headings);
+}

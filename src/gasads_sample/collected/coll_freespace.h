@@ -91,6 +91,10 @@ class CGasCollFreespace final : public CDataContainer, public CLinkSubsetOptions
 
   int GetEditorFormId() const;
 
+  /// The quasi-equilibrium points and the record's own tube, in a report after `previous`. Returns the last table.
+  CReportDataItemBase* AppendExportText(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
+                                        bool headings) const;
+
   std::uint8_t GetVersion() const override { return 7; }
   /// Leaves the attached tube alone.
   void SetDefaults() override;

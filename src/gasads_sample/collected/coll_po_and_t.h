@@ -4,6 +4,7 @@
 
 #include "adsorptives/adsorptive_data.h"
 #include "chemisorption_method/tasks/link_subset_options.h"
+#include "gasads_sample/collected/coll_psat_adsorptive_data.h"
 #include "gasads_sample/collected/po_table.h"
 #include "gasads_sample/conditions/po_and_tdc.h"
 

@@ -28,8 +28,9 @@ CReportDataItemBase* CQuasiBivexTable::AddToReport(CReportTypeData* page, CRepor
                                                    CReportDataItemBase* previous, bool headings) const {
   if (IsEmpty()) return previous;
   CReportStdTable table(headings, page, previous, text::QuasiEquilibriumTitle, 4, kReportLeft, kReportRight, model);
-  table.AddColumn(0, L" ");
-  table.AddColumn(1, text::QuasiEquilibriumGroupHeading);
+  // The row and the group are whole numbers.
+  table.AddColumn(0, L" ")->SetFixedDecimals(0);
+  table.AddColumn(1, text::QuasiEquilibriumGroupHeading)->SetFixedDecimals(0);
   table.AddColumn(2, LoadFormat(text::QuasiEquilibriumPressureHeading) % DPressureAbs().GetUnitsLabel());
   table.AddColumn(3, text::QuasiEquilibriumAmountHeading);
   for (int row = 0; row < GetCount(); ++row) {

@@ -20,24 +20,27 @@ CStr CSampleTubeData::GetExportText() const {
   return text;
 }
 
-CReportDataItemBase* CSampleTube::AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
-                                              CReportDataItemBase* previous) {
-  CReportOptionsTable table(options.headings, page, previous, CStr(text::SampleTubeTitle), kReportLeft, kReportRight,
-                            model);
-  const CSampleTubeData& data = data_;
-  const bool stored = data.GetFreeSpaceType() == CSampleTubeData::EFreeSpaceType::Stored;
+CReportDataItemBase* CSampleTubeData::AddToReport(CReportTypeData* page, CReportModel& model,
+                                                  CReportDataItemBase* previous, bool headings) const {
+  CReportOptionsTable table(headings, page, previous, CStr(text::SampleTubeTitle), kReportLeft, kReportRight, model);
+  const bool stored = freeSpaceType == EFreeSpaceType::Stored;
   table.AddValueRow(text::TubeFreeSpaceLabel, stored ? text::TubeStored : text::TubeFromVolumes);
   if (stored) {
-    AddLabelledValueById(table, text::TubeWarmFreeSpaceLabel, data.warmFreeSpace);
-    AddLabelledValueById(table, text::TubeColdFreeSpaceLabel, data.coldFreeSpace);
-    AddLabelledValueById(table, text::NonIdealityLabel, data.nonIdeality);
+    AddLabelledValueById(table, text::TubeWarmFreeSpaceLabel, warmFreeSpace);
+    AddLabelledValueById(table, text::TubeColdFreeSpaceLabel, coldFreeSpace);
+    AddLabelledValueById(table, text::NonIdealityLabel, nonIdeality);
   } else {
-    AddLabelledValueById(table, text::WarmVolumeLabel, data.warmVolume);
-    AddLabelledValueById(table, text::ColdVolumeLabel, data.coldVolume);
-    AddLabelledValueById(table, text::WarmRodLabel, data.warmRodVolume);
-    AddLabelledValueById(table, text::ColdRodLabel, data.coldRodVolume);
+    AddLabelledValueById(table, text::WarmVolumeLabel, warmVolume);
+    AddLabelledValueById(table, text::ColdVolumeLabel, coldVolume);
+    AddLabelledValueById(table, text::WarmRodLabel, warmRodVolume);
+    AddLabelledValueById(table, text::ColdRodLabel, coldRodVolume);
   }
   return table.GetItem();
+}
+
+CReportDataItemBase* CSampleTube::AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                              CReportDataItemBase* previous) {
+  return data_.AddToReport(page, model, previous, options.headings);
 }
 
 CReportDataItemBase* CGasAdsSample::AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,

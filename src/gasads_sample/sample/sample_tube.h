@@ -28,6 +28,9 @@ class CSampleTubeData final : public CDataContainer {
 
   /// The lines of a text export: a label, a tab and the value with its unit.
   CStr GetExportText() const;
+  /// The tube's section of a report after `previous`: the stored free spaces or the volumes. Returns its table.
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
+                                   bool headings) const;
 
   std::uint8_t GetVersion() const override { return 2; }
   void SetDefaults() override;
