@@ -56,6 +56,8 @@ class GAD {
   CReportType* GetReportType(ReportId id) const;
 
   const CPressureTable& GetPressureTable() const { return table_; }
+  /// Its exclusion flags may be changed in place; `CopyExclusionsToSample` then hands them on.
+  CPressureTable& GetPressureTable() { return table_; }
   CPressureTable& SetPressureTable(const CPressureTable& table);
 
   /// First entry and one past the last of a branch, both within the table.

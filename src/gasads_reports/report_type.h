@@ -6,6 +6,8 @@
 #include "report_model/report_type_base.h"
 
 class CContainer;
+class CKQBaseView;
+class CPressureTableBase;
 class CRSGraphCurveData;
 class CReportDataItemBase;
 class CReportGraphData;
@@ -55,6 +57,20 @@ class CReportType : public CReportTypeBase {
   /// `relative` false absolute pressure in the user's unit. The overlays are drawn only with `overlays`. Nothing here.
   virtual void BuildInteractiveGraph(CReportModel& /*model*/, CReportGraphData& /*graph*/, const GADList& /*dataSets*/,
                                      bool /*adsorption*/, bool /*relative*/, bool /*overlays*/) {}
+
+  // The pressures dialog.
+
+  /// Lets the user edit `range` and the points that the type excludes, from the sample's measured data; with an
+  /// interpolation table also that table and whether it is used. After OK the exclusions go into the sample and the
+  /// view is marked modified, and the answer is true; after Cancel everything is as it was. Nothing happens for a view
+  /// without a window or a type without a sample.
+  bool EditPressures(CKQBaseView& view, CPressureRange& range, CPressureTableBase* interpolation = nullptr,
+                     bool* useInterpolation = nullptr);
+  /// The same for the type's own range.
+  bool EditPressureRange(CKQBaseView& view, CPressureTableBase* interpolation = nullptr,
+                         bool* useInterpolation = nullptr) {
+    return EditPressures(view, GetPressureRange(), interpolation, useInterpolation);
+  }
 
   // Validation.
 

@@ -8,6 +8,7 @@
 namespace {
 
 enum Column { Pressure, Increment, Dose, Interval };
+enum MeasuredColumn { Absolute, Relative, Quantity };
 
 /// The first step that a new table proposes, in the unit of the table's targets.
 constexpr double kFirstStep = 0.1;
@@ -15,7 +16,11 @@ constexpr double kFirstStep = 0.1;
 }  // namespace
 
 CPTable::CPTable(CKQBaseView* view, int gridId, EMode mode, CPressureTableBase* table, bool highRange, int maxRows)
-    : CKQGridSubEditor(view, gridId), table_(table), highRange_(highRange), absolute_(mode == EMode::Chemisorption) {
+    : CKQGridSubEditor(view, gridId),
+      mode_(mode),
+      table_(table),
+      highRange_(highRange),
+      absolute_(mode == EMode::Chemisorption || mode == EMode::AbsolutePressures) {
   SetMaxRows(maxRows);
 }
 
@@ -32,7 +37,13 @@ const TFormatter<double>& CPTable::GetPressureFormatter() const {
   return highRange_ ? DPressureAbsHigh::Formatter() : DPressureAbs::Formatter();
 }
 
-double CPTable::GetPressureScale() const { return absolute_ ? CPressureTableBase::kAbsolutePressureScale : 1; }
+double CPTable::GetPressureScale() const {
+  return mode_ == EMode::Chemisorption && absolute_ ? CPressureTableBase::kAbsolutePressureScale : 1;
+}
+
+int CPTable::PressureColumn() const {
+  return mode_ == EMode::AbsolutePressures ? CPressureData::AbsolutePressure : CPressureData::RelativePressure;
+}
 
 void CPTable::RefreshRows() {
   if (!GetGrid()->GetWnd()) return;
@@ -45,6 +56,7 @@ void CPTable::RefreshRows() {
 }
 
 void CPTable::SetupGrid() {
+  if (mode_ == EMode::MeasuredPoints) return ShowMeasuredPoints();
   AddNumericColumn(absolute_ ? text::TargetPressureColumn : text::TargetRelativePressureColumn,
                    allowFalling_ ? text::TargetPressureHint : text::RisingTargetPressureHint, GetPressureFormatter());
   if (showDosingColumns_) {
@@ -60,6 +72,22 @@ void CPTable::SetupGrid() {
   if (IsReadOnly()) ApplyColumnLock(true);
 }
 
+void CPTable::ShowMeasuredPoints() {
+  AddNumericColumn(text::MeasuredAbsolutePressureColumn, {},
+                   highRange_ ? DPressureAbsHigh::Formatter() : DPressureAbs::Formatter());
+  AddNumericColumn(text::MeasuredRelativePressureColumn, {}, DPressureRel::Formatter());
+  AddNumericColumn(text::MeasuredQuantityColumn, {}, DVolumeAds::Formatter());
+  SetDataRowCount(table_->GetCount());
+  for (int row = 0; row < table_->GetCount(); ++row) {
+    const CPressureData& point = table_->GetAt(row);
+    SetNumericCell(row, Absolute, point[CPressureData::AbsolutePressure]);
+    SetNumericCell(row, Relative, point[CPressureData::RelativePressure]);
+    SetNumericCell(row, Quantity, point[CPressureData::QuantityAdsorbed]);
+  }
+  NumberRows();
+  for (const int column : {Absolute, Relative, Quantity}) LockColumn(column);
+}
+
 void CPTable::ShowRow(int row) {
   SetNumericCell(row, Pressure, PressureAt(row));
   if (!showDosingColumns_) return;
@@ -70,6 +98,7 @@ void CPTable::ShowRow(int row) {
 }
 
 bool CPTable::InsertRow(int row) {
+  if (mode_ == EMode::MeasuredPoints) return false;
   const double pressure = ProposePressure(row);
   if (!table_->InsertAt(CPressureData(), row)) return false;
   StorePressure(row, pressure);
@@ -78,21 +107,25 @@ bool CPTable::InsertRow(int row) {
   return true;
 }
 
-bool CPTable::DeleteRow(int row) { return table_->RemoveAt(row) && CKQGridSubEditor::DeleteRow(row); }
+bool CPTable::DeleteRow(int row) {
+  return mode_ != EMode::MeasuredPoints && table_->RemoveAt(row) && CKQGridSubEditor::DeleteRow(row);
+}
 
 void CPTable::ClearRows() {
+  if (mode_ == EMode::MeasuredPoints) return;
   table_->RemoveAll();
   CKQGridSubEditor::ClearRows();
 }
 
 bool CPTable::ValidateCell(int row, int column, const CStr& /*text*/, bool& /*showError*/) {
-  if (column != Pressure || row == 0) return true;
+  if (mode_ == EMode::MeasuredPoints || column != Pressure || row == 0) return true;
   const double pressure = GetCellValue<double>(row, Pressure);
   const double previous = GetCellValue<double>(row - 1, Pressure);
   return allowFalling_ ? pressure != previous : pressure > previous;
 }
 
 void CPTable::StoreCell(int row, int column, const CStr& /*text*/) {
+  if (mode_ == EMode::MeasuredPoints) return;
   CPressureData& target = table_->GetAt(row);
   switch (column) {
     case Pressure:
@@ -111,7 +144,7 @@ void CPTable::StoreCell(int row, int column, const CStr& /*text*/) {
 }
 
 double CPTable::PressureAt(int row) const {
-  return row < 0 ? 0 : table_->GetAt(row)[CPressureData::RelativePressure] * GetPressureScale();
+  return row < 0 ? 0 : table_->GetAt(row)[PressureColumn()] * GetPressureScale();
 }
 
 /// A pressure that keeps the table in order: halfway between two rows, or one more step after the last.
@@ -126,7 +159,7 @@ double CPTable::ProposePressure(int row) const {
 
 void CPTable::StorePressure(int row, double pressure) {
   CPressureData& target = table_->GetAt(row);
-  target[CPressureData::RelativePressure] = pressure / GetPressureScale();
+  target[PressureColumn()] = pressure / GetPressureScale();
   // This also tells a first row that the operator has typed over from the untouched default point.
-  if (absolute_) target[CPressureData::AbsolutePressure] = pressure;
+  if (mode_ == EMode::Chemisorption && absolute_) target[CPressureData::AbsolutePressure] = pressure;
 }

@@ -6,9 +6,19 @@ class CPressureTableBase;
 
 /// The grid in which an operator types target pressures. Each must be above the one before it, unless falling pressures
 /// are allowed. The owner attaches the row buttons.
+///
+/// It also shows the measured points of a sample, which nobody types: their absolute and relative pressures and the
+/// quantity adsorbed, all locked, with no rows to add or remove.
 class CPTable : public CKQGridSubEditor {
  public:
-  enum class EMode { Chemisorption = 6 };
+  enum class EMode {
+    MeasuredPoints = 1,
+    /// A report's table of pressures to interpolate at, absolute ones in mmHg or relative ones.
+    AbsolutePressures = 4,
+    RelativePressures = 5,
+    /// A chemisorption method's targets, typed as absolute pressures at first.
+    Chemisorption = 6,
+  };
 
   /// The table must outlive the view. `highRange` admits the absolute pressures of a high-pressure instrument.
   CPTable(CKQBaseView* view, int gridId, EMode mode, CPressureTableBase* table, bool highRange, int maxRows);
@@ -20,6 +30,7 @@ class CPTable : public CKQGridSubEditor {
   /// Whether pressures are typed as absolute ones, as they are at first in a chemisorption table.
   void SetAbsoluteEntry(bool absolute = true);
   bool IsAbsoluteEntry() const { return absolute_; }
+  EMode GetMode() const { return mode_; }
 
   /// Describes a pressure as it is typed, which is the table's target times `GetPressureScale`.
   const TFormatter<double>& GetPressureFormatter() const;
@@ -40,12 +51,20 @@ class CPTable : public CKQGridSubEditor {
   bool ValidateCell(int row, int column, const CStr& text, bool& showError) override;
   void StoreCell(int row, int column, const CStr& text) override;
 
+ protected:
+  CPressureTableBase& GetTable() const { return *table_; }
+
  private:
   void ShowRow(int row);
   double PressureAt(int row) const;
+  /// The column of the table that the pressure column shows.
+  int PressureColumn() const;
   double ProposePressure(int row) const;
   void StorePressure(int row, double pressure);
 
+  void ShowMeasuredPoints();
+
+  EMode mode_;
   CPressureTableBase* table_;
   bool highRange_;
   bool absolute_;
