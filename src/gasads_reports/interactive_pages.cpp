@@ -1,0 +1,41 @@
+#include "gasads_reports/interactive_pages.h"
+
+#include "gasads_reports/gas_ads_report_gen.h"
+#include "gasads_reports/report_type.h"
+#include "report_model/report_options_base.h"
+
+namespace {
+
+/// The report type that offers page `index`, which becomes the page's number among that type's; null past the last.
+CReportType* FindPageOwner(const CReportListBase& reports, int& index) {
+  for (int i = 0; i < reports.GetCount() && index >= 0; ++i) {
+    auto* type = dynamic_cast<CReportType*>(reports.GetAt(i));
+    const int count = type ? type->GetInteractivePageCount() : 0;
+    if (index < count) return type;
+    index -= count;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+int CountInteractivePages(const CReportListBase& reports) {
+  int count = 0;
+  for (int i = 0; i < reports.GetCount(); ++i) {
+    if (const auto* type = dynamic_cast<const CReportType*>(reports.GetAt(i))) count += type->GetInteractivePageCount();
+  }
+  return count;
+}
+
+CStr GetInteractivePageName(const CReportListBase& reports, int index) {
+  const CReportType* type = FindPageOwner(reports, index);
+  return type ? type->GetName() : CStr();
+}
+
+bool OpenInteractivePage(CContainer* window, CGasAdsSample& sample, CReportOptionsBase& options, int index) {
+  const CReportListBase& reports = options.GetReportList();
+  CReportType* type = FindPageOwner(reports, index);
+  auto* isotherm = dynamic_cast<CReportType*>(reports.FindReportType(report_id::Isotherm));
+  if (!type || !isotherm) return false;
+  return type->OpenInteractivePage(window, *isotherm, std::make_shared<CGasAdsReportGen>(sample, options), index);
+}
