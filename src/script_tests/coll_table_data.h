@@ -40,6 +40,8 @@ class CScrCollTableData final : public CDataContainer {
   /// cannot be read.
   std::span<const std::uint8_t> GetEntry(std::uint32_t index);
   std::uint32_t GetEntryCount() const { return total_; }
+  /// The collected data that holds the table; null for a table on its own.
+  CScrCollectedData* GetOwner() const { return owner_; }
   /// The number of values after each entry's time word; 0 for a table without entries.
   std::uint16_t GetValuesPerRow() const { return values_; }
   /// The first entry whose time is at or after `time`; the entry count when there is none.

@@ -15,6 +15,8 @@ class CScrRecordBlock {
   CScrRecordBlock(CScrRecordBlockList& list, const CStr& name) : list_(list), name_(name) {}
 
   const CStr& GetName() const { return name_; }
+  /// The list of the script that the block belongs to.
+  CScrRecordBlockList& GetList() const { return list_; }
   std::uint16_t GetUseCount() const { return uses_; }
   void AddRef() { ++uses_; }
   /// Takes back one use. The last one removes the block from its list and deletes it.

@@ -5,6 +5,10 @@
 
 #include "foundation/records/data_container.h"
 
+class CReportOptionsTable;
+class CScrCollectedData;
+class QWidget;
+
 /// What a condition must be for a do-if block to run, or for a report item to be shown.
 enum class EConditionState : std::uint16_t { MustHold = 0, MustFail = 1, Ignored = 2 };
 
@@ -52,6 +56,20 @@ class CScrShowIfBase {
   int GetShowIfKind() const { return kind_; }
   CScrShowIfData& GetShowIfData() { return data_; }
   const CScrShowIfData& GetShowIfData() const { return data_; }
+
+  /// Whether the conditions that held during the run agree: a condition must hold when its value is not 0. Without
+  /// collected data every item is shown.
+  bool Matches(const CScrCollectedData* data) const;
+  /// Appends the names of the conditions that must hold and of those that must fail, joined by "," alone. Nothing for
+  /// an item that is always shown.
+  void GetConditionLists(CStr& mustHold, CStr& mustFail) const;
+  /// The rows of the options listing that tell when the item is shown.
+  void AddShowIfRows(CReportOptionsTable& list) const;
+  /// Edits the condition with the editor of the kind's do-if step; false when there is none or the user cancelled.
+  bool EditShowIf(QWidget* parent);
+  /// The condition number of an older record, which named one condition that must hold: 0 for "always". A number
+  /// beyond the kind's conditions leaves every one ignored.
+  void SetFromConditionNumber(std::uint32_t number);
 
  private:
   int kind_;

@@ -21,6 +21,13 @@ struct SScrRecordItem {
   bool exponent = false;  ///< Printed as 1.23e-04 rather than 0.0001.
 };
 
+/// The units in which reports may show one recordable item: the text of each unit, and the factor that turns a value
+/// as recorded into that unit. Either list may be empty; the longer one gives the number of choices.
+struct SScrUnitChoices {
+  std::vector<std::uint16_t> unitIds;
+  std::vector<double> factors;
+};
+
 /// The steps that the scripts of one kind of unit can hold. Each step kind has a prototype, whose position is the type
 /// id that a stored script records for the step; a step is made by cloning its prototype.
 ///
@@ -37,6 +44,14 @@ class CScrStepLibrary {
   /// the kind of unit.
   void Register(const CStr& name, std::uint16_t version, std::vector<std::unique_ptr<CScrAnlStep>> prototypes);
   void SetRecordItems(std::vector<SScrRecordItem> items) { items_ = std::move(items); }
+  /// Offers other units for the items, one entry to an item in their order. A kind without them shows every item in
+  /// its own unit.
+  void SetUnitChoices(std::vector<SScrUnitChoices> choices) { unitChoices_ = std::move(choices); }
+  bool HasUnitChoices() const { return !unitChoices_.empty(); }
+  /// Null without a table of choices, or for an item beyond it.
+  const SScrUnitChoices* GetUnitChoices(std::uint16_t item) const {
+    return item < unitChoices_.size() ? &unitChoices_[item] : nullptr;
+  }
   /// The names of the conditions under which a do-if block runs, by condition number.
   void SetConditionNames(std::map<std::uint32_t, TextId> names) { conditionNames_ = std::move(names); }
   /// Deletes the prototypes. Scripts made since keep their own steps.
@@ -81,6 +96,7 @@ class CScrStepLibrary {
   std::uint16_t version_ = 0;
   std::vector<std::unique_ptr<CScrAnlStep>> prototypes_;
   std::vector<SScrRecordItem> items_;
+  std::vector<SScrUnitChoices> unitChoices_;
   std::map<std::uint32_t, TextId> conditionNames_;
 };
 

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "foundation/str.h"
+
+class CScrCollTableData;
+class CScrRecordBlock;
+
+// What the reports of a script test need to know of a recordable item: its name, unit and number format, and the
+// other units in which it may be shown. An item that the kind's library does not list has empty texts.
+
+CStr ScrColumnName(int kind, std::uint16_t column);
+CStr ScrColumnUnit(int kind, std::uint16_t column);
+/// The value in the item's own format; empty for an unknown item.
+CStr ScrColumnValue(int kind, std::uint16_t column, double value);
+
+/// 1 when the kind offers no other units.
+std::uint16_t ScrUnitChoiceCount(int kind, std::uint16_t column);
+/// The item's own unit when the kind offers no other units, or the item lists no texts.
+TextId ScrUnitChoiceTextId(int kind, std::uint16_t column, std::uint16_t choice);
+/// 1 when the kind offers no other units, or the item lists no factors.
+double ScrUnitChoiceFactor(int kind, std::uint16_t column, std::uint16_t choice);
+
+/// "%s (%s)" of the item's name and unit.
+CStr ScrColumnHeading(int kind, std::uint16_t column);
+
+/// One entry of a recorded table: its time word in milliseconds, then a 32-bit float for each recorded column. The
+/// bytes belong to the table and die when it loads another block.
+struct SScrEntry {
+  std::span<const std::uint8_t> bytes;
+
+  bool IsValid() const { return bytes.size() >= 4; }
+  std::uint32_t Time() const;
+  /// 0 for a position that the entry does not hold.
+  double Value(std::size_t position) const;
+};
+
+/// The position of the item's values in the block's entries, or the block's column count when the block does not
+/// record it. A position that the table's entries are too short to hold also counts as not recorded.
+std::uint16_t ScrFindColumn(const CScrRecordBlock& block, const CScrCollTableData& table, std::uint16_t column);
+/// Whether `position`, as ScrFindColumn gave it, is recorded.
+bool ScrIsRecorded(const CScrRecordBlock& block, std::uint16_t position);

@@ -1,0 +1,133 @@
+#include "script_reports/scr_rpt_summary.h"
+
+#include "report_model/items/report_rect.h"
+#include "report_model/report_options_table.h"
+#include "script_reports/column_catalogue.h"
+#include "script_reports/summary_sub_rpt.h"
+#include "script_tests/collected_data.h"
+#include "script_tests/record_block_list.h"
+#include "texts/adsorptives.h"
+#include "texts/python_reports.h"
+#include "texts/script_reports.h"
+
+CScrRptSummaryVar::CScrRptSummaryVar(int scriptKind, CScrRptSummary* owner, CScrRecordBlockList* blocks)
+    : scriptKind_(scriptKind), owner_(owner), blocks_(blocks) {
+  CScrRptSummaryVar::SetDefaults();
+}
+
+void CScrRptSummaryVar::SetDefaults() {
+  recording = L"Continuous";
+  name = L"Variable";
+  label = CStr();
+  digits = 9;
+  listed = false;
+  choice1D.SetDefaults();
+  choice2D.SetDefaults();
+  mode = OneDimensional;
+  copies = 0;
+  stat1D = 0;
+  stat2D = 0;
+}
+
+bool CScrRptSummaryVar::ReadData(ByteReader& in) {
+  return in.Read(recording, name, label, digits, AsFlag16(listed), choice1D, choice2D, mode, copies, stat1D, stat2D);
+}
+
+bool CScrRptSummaryVar::WriteData(ByteWriter& out) const {
+  return out.Write(recording, name, label, digits, AsFlag16(listed), choice1D, choice2D, mode, copies, stat1D, stat2D);
+}
+
+std::unique_ptr<CScrRptSummaryVar> CScrRptSummaryVar::CopySummaryVar() {
+  ++copies;
+  auto copy = std::make_unique<CScrRptSummaryVar>(scriptKind_, owner_, blocks_);
+  copy->recording = recording;
+  copy->digits = digits;
+  copy->listed = listed;
+  copy->mode = mode;
+  copy->stat1D = stat1D;
+  copy->stat2D = stat2D;
+  copy->choice1D = choice1D;
+  copy->choice2D = choice2D;
+  copy->copies = 0;
+  copy->name = CopyName(name, static_cast<int>(copies));
+  copy->label = CopyName(label, static_cast<int>(copies));
+  return copy;
+}
+
+CStr CScrRptSummaryVar::GetValueUnitText() const {
+  if (mode == OneDimensional) return ScrColumnUnit(scriptKind_, choice1D.column);
+  if (mode != TwoDimensional) return {};
+  const CStr x = choice2D.xMode == CScr2DComboBoxData::Column ? ScrColumnUnit(scriptKind_, choice2D.xColumn)
+                                                              : CStr(text::MinutesAbbreviation);
+  return ScrColumnUnit(scriptKind_, choice2D.yColumn) + L"/" + x;
+}
+
+CScrRptSummary::CScrRptSummary(int scriptKind) : CScrRpt(scriptKind) { CScrRptSummary::SetDefaults(); }
+
+CScrRptSummary::~CScrRptSummary() = default;
+
+void CScrRptSummary::SetDefaults() {
+  name = text::ScriptSummaryKind;
+  included = true;
+}
+
+bool CScrRptSummary::ReadData(ByteReader& in) {
+  variables_.clear();
+  subReports_.clear();
+  name = in.Str();
+  in.Read(AsFlag8(included));
+  const std::size_t variables = in.Count32(1);
+  const std::size_t subReports = in.Count32(1);
+  for (std::size_t i = 0; i < variables && in.Good(); ++i) {
+    auto variable = std::make_unique<CScrRptSummaryVar>(GetScriptKind(), this, nullptr);
+    variable->Read(in);
+    variables_.push_back(std::move(variable));
+  }
+  for (std::size_t i = 0; i < subReports && in.Good(); ++i) {
+    auto subReport = std::make_unique<CScrSummarySubRpt>(GetScriptKind(), this, nullptr);
+    subReport->Read(in);
+    subReports_.push_back(std::move(subReport));
+  }
+  return in.Good();
+}
+
+bool CScrRptSummary::WriteData(ByteWriter& out) const {
+  out.Write(name, AsFlag8(included));
+  out.U32(static_cast<std::uint32_t>(variables_.size()));
+  out.U32(static_cast<std::uint32_t>(subReports_.size()));
+  for (const auto& variable : variables_) variable->Write(out);
+  for (const auto& subReport : subReports_) subReport->Write(out);
+  return out.Good();
+}
+
+std::unique_ptr<CScrRpt> CScrRptSummary::Clone() const {
+  auto copy = std::make_unique<CScrRptSummary>(GetScriptKind());
+  CopyRecord(*this, *copy);
+  return copy;
+}
+
+CReportDataItemBase* CScrRptSummary::AddOptionsListing(CReportTypeData* page, CReportModel& model,
+                                                       CReportDataItemBase* previous) {
+  CReportOptionsTable list(page, previous, L"Name: " + name, kReportLeft, kReportRight, model);
+  list.AddYesNo(text::ScrRptIncludedLabel, included);
+  CReportDataItemBase* last = list.GetItem();
+  for (const auto& subReport : subReports_) last = subReport->AddOptionsListing(page, model, last);
+  return last;
+}
+
+CReportDataItemBase* CScrRptSummary::AddToReport(CReportTypeData* page, CReportModel& model,
+                                                 CReportDataItemBase* previous, CScrRecordBlockList* blocks,
+                                                 CScrCollectedData* data, CSampleLog* log, bool exchange) {
+  if (!blocks || !data || blocks->GetCount() == 0) return nullptr;
+  const CScrRecordBlock& block = blocks->GetBlock(0);
+  CScrCollTableData& table = data->GetTable(0);
+  CReportDataItemBase* last = AddScrHeading(page, previous, name);
+  for (const auto& subReport : subReports_)
+    if (subReport->IsShown(data))
+      last = subReport->AddToReport(page, model, last, &block, &table, log, exchange, subReport->title);
+  return last;
+}
+
+bool CScrRptSummary::HasContent(const CScrCollectedData* data) const {
+  return std::ranges::any_of(subReports_, [data](const auto& subReport) { return subReport->IsShown(data); });
+}

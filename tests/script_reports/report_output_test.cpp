@@ -1,0 +1,334 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "report_fixture.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/items/report_text_data.h"
+#include "report_model/report_options_table.h"
+#include "report_model/report_type_data.h"
+#include "script_reports/scr_rpt_1d_stat.h"
+#include "script_reports/scr_rpt_2d_stat.h"
+#include "script_reports/scr_rpt_data.h"
+#include "script_reports/scr_rpt_graph.h"
+#include "script_reports/scr_rpt_histogram.h"
+#include "script_reports/scr_rpt_log.h"
+#include "script_reports/scr_rpt_summary.h"
+#include "script_reports/scr_rpt_table.h"
+#include "script_reports/summary_sub_rpt.h"
+
+namespace {
+
+using test::ListRows;
+using test::Row;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const CStr kStore = L"Store";
+
+/// Values 2, 4, 4, 4, 5, 5, 7, 9 of item 0, ten seconds apart; item 5 is twice item 0.
+std::vector<Row> EightValues() {
+  std::vector<Row> rows;
+  const float values[] = {2, 4, 4, 4, 5, 5, 7, 9};
+  for (std::uint32_t i = 0; i < 8; ++i) rows.push_back({10'000 * i, {values[i], 2 * values[i]}});
+  return rows;
+}
+
+class ReportOutput : public test::ReportTest {
+ protected:
+  CReportTypeData& Page() { return *model.AddReportTypeData(L"page"); }
+
+  /// The rows of a 1-D statistics item with every statistic shown, on the recording "Store".
+  std::vector<std::string> OneDimensional(CScrRpt1DStat& item) {
+    for (std::size_t i = 0; i < CScrRpt1DStat::kCount; ++i) item.stats.SetShown(i, true);
+    const CScrRecordBlock* block = blocks.Find(kStore);
+    return ListRows(item.AddToReport(&Page(), model, nullptr, block, &Data().GetTable(0), nullptr, false, L"R"));
+  }
+};
+
+TEST_F(ReportOutput, GivesTheSevenStatisticsOfOneColumn) {
+  AddBlock(kStore, {0, 5});
+  Record(kStore, EightValues());
+  CScrRpt1DStat item(test::kDegas);
+  item.choice.windowMinutes = 1;
+  // Mean, deviation and relative deviation as NumPy gives them for these values: 5, 2 and 0.4.
+  EXPECT_THAT(
+      OneDimensional(item),
+      ElementsAre(" |Pressure", "Mean:|   5.0000 mmHg", "Standard deviation:|   2.0000 mmHg",
+                  "Relative standard deviation:|0.400000 (40.0000%) ", "Minimum:|   2.0000 mmHg",
+                  "Maximum:|   9.0000 mmHg", "Elapsed time:|1 min", "Largest range within 1 min:|   3.0000 mmHg"));
+}
+
+TEST_F(ReportOutput, CountsElapsedMinutesFromTwentyNineSecondsOn) {
+  AddBlock(kStore, {0});
+  CScrRpt1DStat item(test::kDegas);
+  item.stats.Digits(CScrRpt1DStat::Elapsed) = L"0";
+  const std::pair<std::uint32_t, const char*> cases[] = {{29'999, "0"}, {31'000, "1"}, {90'000, "1"}, {91'000, "2"}};
+  for (const auto& [span, minutes] : cases) {
+    CScrCollTableData& table = Data().GetTable(0);
+    table.SetDefaults();
+    CRunningStatistics stats;
+    Record(kStore, {{5'000, {1}}, {5'000 + span, {2}}});
+    double value = 0;
+    ASSERT_TRUE(CScrRpt1DStat::GetStatistic(CScrRpt1DStat::Elapsed, stats, Data().GetTable(0), 0, value));
+    EXPECT_EQ(FormatFixed(value, 0).ToUtf8(), minutes) << span;
+  }
+}
+
+TEST_F(ReportOutput, FindsTheLargestRangeWithinWindows) {
+  AddBlock(kStore, {0});
+  Record(kStore, {{0, {1}}, {30'000, {5}}, {60'000, {2}}, {90'000, {9}}});
+  CRunningStatistics stats;
+  EXPECT_EQ(CScrRpt1DStat::AccumulateColumn(stats, 0, Data().GetTable(0), 1), 7);  // {1, 5} and {2, 9}.
+}
+
+TEST_F(ReportOutput, JudgesAStatisticByTheFirstPairThatFails) {
+  AddBlock(kStore, {0});
+  Record(kStore, EightValues());
+  CScrRpt1DStat item(test::kDegas);
+  item.stats.SetShown(CScrRpt1DStat::Maximum, true);
+  item.stats.Digits(CScrRpt1DStat::Maximum) = L"1";
+  for (int pair = 0; pair < 2; ++pair) {
+    item.stats.Pair(pair).upperOn[CScrRpt1DStat::Maximum] = true;
+    item.stats.Pair(pair).upper[CScrRpt1DStat::Maximum] = 8;
+  }
+  item.stats.Pair(1).aboveUpper[CScrRpt1DStat::Maximum] = L"Second";
+  const CScrRecordBlock* block = blocks.Find(kStore);
+  const auto rows =
+      ListRows(item.AddToReport(&Page(), model, nullptr, block, &Data().GetTable(0), nullptr, false, L""));
+  EXPECT_THAT(rows, ElementsAre(" |Pressure",
+                                "Maximum:| Outside the limits: 9.0 mmHg; limit at most 8.0 mmHg; "
+                                "second limit at most 8.0 mmHg"));
+
+  item.stats.Pair(0).upper[CScrRpt1DStat::Maximum] = 9;  // Equality passes.
+  const auto second =
+      ListRows(item.AddToReport(&Page(), model, nullptr, block, &Data().GetTable(0), nullptr, false, L""));
+  EXPECT_THAT(second.at(1), HasSubstr("Second: 9.0 mmHg"));
+}
+
+TEST_F(ReportOutput, RelatesTwoColumnsByALineAndItsBand) {
+  AddBlock(kStore, {0, 5});
+  Record(kStore, {{0, {0, 1}}, {60'000, {1, 3}}, {120'000, {2, 5}}});
+  CScrRpt2DStat item(test::kDegas);
+  item.choice.xMode = CScr2DComboBoxData::Column;
+  item.choice.xColumn = 0;
+  item.choice.yColumn = 5;
+  for (std::size_t i = 0; i < CScrRpt2DStat::kCount; ++i) item.stats.SetShown(i, true);
+  for (std::size_t i = 0; i < CScrRpt2DStat::kCount; ++i) item.stats.Digits(i) = L"4";
+  const CScrRecordBlock* block = blocks.Find(kStore);
+  const auto rows =
+      ListRows(item.AddToReport(&Page(), model, nullptr, block, &Data().GetTable(0), nullptr, false, L""));
+  // The line, its x on y and its covariance as NumPy fits them: 2, 1, -0.5 and 4/3.
+  EXPECT_THAT(rows, ElementsAre("Heater 4 temperature against|Pressure", "Slope:|2.0000 °C / mmHg",
+                                "Intercept:|1.0000 °C", "Intercept of x on y:|-0.5000 mmHg",
+                                "Correlation coefficient:|1.0000 ", "Standard deviation of x:|0.8165 mmHg",
+                                "Standard deviation of y:|1.6330 °C", "Covariance:|1.3333 mmHg °C",
+                                "Minimum of x:|0.0000 mmHg", "Maximum of x:|2.0000 mmHg", "Minimum of y:|1.0000 °C",
+                                "Maximum of y:|5.0000 °C", "Largest relative deviation from the line:|0.0000 ",
+                                "Slope within the middle 80 %:| Too few points between 1.4 and 4.6",
+                                "Span of the middle 80 %:| Too few points between 1.4 and 4.6",
+                                "Largest difference of x and y:|3.0000 mmHg - °C"));
+}
+
+TEST_F(ReportOutput, TakesTheTimeAsXInMinutes) {
+  AddBlock(kStore, {0});
+  Record(kStore, {{60'000, {1}}, {120'000, {3}}, {180'000, {5}}});
+  CScrRpt2DStat item(test::kDegas);
+  item.choice.yColumn = 0;  // x is the time since the first entry: 0, 1 and 2 minutes.
+  item.choice.xRange = true;
+  item.choice.xMinimum = 1;
+  item.choice.xMaximum = 2;
+  item.stats.SetShown(0, true);
+  item.stats.SetShown(7, true);
+  const auto rows = ListRows(
+      item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
+  EXPECT_THAT(rows, ElementsAre("Pressure against|Time since start", " |Time since start from 1 to 2 min",
+                                "Slope:|2 mmHg / min", "Minimum of x:|1.0000 min"));
+}
+
+TEST_F(ReportOutput, ShowsTooFewPointsForALineOfOne) {
+  AddBlock(kStore, {0, 5});
+  Record(kStore, {{0, {1, 2}}});
+  CScrRpt2DStat item(test::kDegas);
+  item.choice.xMode = CScr2DComboBoxData::Column;
+  item.choice.yColumn = 5;
+  item.stats.SetShown(0, true);
+  item.stats.SetShown(9, true);
+  const auto rows = ListRows(
+      item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
+  EXPECT_THAT(rows,
+              ElementsAre("Heater 4 temperature against|Pressure", "Slope:| Too few points", "Minimum of y:| 2.00 °C"));
+}
+
+TEST_F(ReportOutput, CountsIntoLinearAndLogarithmicBins) {
+  AddBlock(kStore, {0});
+  // 1 and 5 in the first bin of the logarithmic range, 50 in the second.
+  Record(kStore, {{0, {0.0F}}, {1, {0.5F}}, {2, {1.0F}}, {3, {5.0F}}, {4, {50.0F}}, {5, {-1.0F}}});
+  CScrRptHistogram item(test::kDegas);
+  auto* graph = dynamic_cast<CReportGraphData*>(
+      item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
+  ASSERT_NE(graph, nullptr);
+  const auto& counts = graph->GetCurve(0)->GetYDataSet()->GetDoubles();
+  ASSERT_EQ(counts.size(), 128U);
+  EXPECT_EQ(counts[0], 1);                                           // 0.0
+  EXPECT_EQ(counts[64], 1);                                          // 0.5
+  EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), 0.0), 2);  // 1.0 and above fall into none.
+
+  item.linear = false;
+  item.minimum = 1;
+  item.maximum = 1e10;
+  item.bins = 10;
+  graph = dynamic_cast<CReportGraphData*>(
+      item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
+  const auto& centres = graph->GetCurve(0)->GetXDataSet()->GetDoubles();
+  ASSERT_EQ(centres.size(), 10U);
+  for (int k = 0; k < 10; ++k) EXPECT_NEAR(centres[k] / std::pow(10.0, k + 0.5), 1, 1e-12) << k;
+  EXPECT_THAT(graph->GetCurve(0)->GetYDataSet()->GetDoubles(), ElementsAre(2, 1, 0, 0, 0, 0, 0, 0, 0, 0));
+
+  item.minimum = -5;  // A bound at or below 0 becomes 1e-30; 0.5 then counts, in the lowest bin of 10.
+  item.maximum = 1;
+  graph = dynamic_cast<CReportGraphData*>(
+      item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
+  EXPECT_EQ(graph->GetCurve(0)->GetYDataSet()->GetDoubles().back(), 1);
+
+  item.minimum = item.maximum = 1;
+  graph = dynamic_cast<CReportGraphData*>(
+      item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
+  EXPECT_TRUE(graph->GetCurve(0)->GetXDataSet()->GetDoubles().empty());
+}
+
+TEST_F(ReportOutput, TableShowsEveryTenthOfTheLastRows) {
+  AddBlock(kStore, {0});
+  std::vector<Row> rows;
+  for (std::uint32_t i = 0; i < 50'000; ++i) rows.push_back({i * 100, {static_cast<float>(i)}});
+  Record(kStore, rows);
+  CScrRptTable item(test::kDegas);
+  item.window.step = 10;
+  auto* table = dynamic_cast<CReportTableData*>(
+      item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->GetRowCount(), 2000);
+  const auto columns = table->GetVisibleColumns();
+  ASSERT_EQ(columns.size(), 2U);  // The time since the first entry, and item 0; the other slots are not recorded.
+  EXPECT_EQ(columns[1]->GetCellText(0).ToUtf8(), "30000.0000");
+  EXPECT_EQ(columns[1]->GetCellText(1).ToUtf8(), "30010.0000");
+  EXPECT_EQ(columns[1]->GetCellText(1999).ToUtf8(), "49990.0000");
+  EXPECT_EQ(columns[0]->GetCellText(0).ToUtf8(), "0:50:00.00");
+}
+
+TEST_F(ReportOutput, TableRowsFollowTheWindowAndGraphDropsAPartialStep) {
+  EXPECT_EQ(FormatScrClockTime(3'723'456).ToUtf8(), "1:02:03.45");
+  EXPECT_EQ(FormatScrClockTime(90'000'000).ToUtf8(), "25:00:00.00");
+
+  AddBlock(kStore, {0});
+  std::vector<Row> rows;
+  for (std::uint32_t i = 0; i < 20; ++i) rows.push_back({1'000'000 + i * 60'000, {static_cast<float>(i)}});
+  Record(kStore, rows);
+  CScrCollTableData& data = Data().GetTable(0);
+  SScrRowWindow window;
+  window.startOn = true;
+  window.startMinutes = 5;  // From the first entry on: the entry at 300,000 ms after it.
+  EXPECT_EQ(window.Select(data).first, 5U);
+  window.fromFirstEntry = false;  // A time stamp: every entry is later.
+  EXPECT_EQ(window.Select(data).first, 0U);
+  window.fromFirstEntry = true;
+  window.endOn = true;
+  window.endMinutes = 3;  // Before the start: nothing.
+  EXPECT_EQ(window.Select(data).end, window.Select(data).first);
+  window.endMinutes = 15;
+  window.step = 3;
+  window.limit = SScrRowWindow::FirstRows;
+  window.firstCount = 2;
+  const auto range = window.Select(data);
+  EXPECT_EQ(range.first, 5U);
+  EXPECT_EQ(range.end, 11U);
+
+  CScrRptTable table(test::kDegas);
+  table.window = window;
+  table.window.firstCount = 2000;  // Rows 5 to 14: 5, 8, 11, 14 in the table.
+  CScrRptGraph graph(test::kDegas);
+  graph.window = table.window;
+  graph.columns[1] = 0;
+  auto* shown = dynamic_cast<CReportTableData*>(
+      table.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &data, nullptr, false, L""));
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetRowCount(), 4);
+  auto* plot = dynamic_cast<CReportGraphData*>(
+      graph.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &data, nullptr, false, L""));
+  ASSERT_NE(plot, nullptr);
+  EXPECT_THAT(plot->GetCurve(0)->GetYDataSet()->GetDoubles(), ElementsAre(5, 8, 11));
+  EXPECT_THAT(plot->GetCurve(0)->GetXDataSet()->GetDoubles(), ElementsAre(5, 8, 11));
+}
+
+TEST_F(ReportOutput, SummaryEvaluatesItsFormulasAgainstLimits) {
+  AddBlock(kStore, {0, 5});
+  Record(kStore, EightValues());
+  CScrRptSummary summary(test::kDegas);
+  for (const auto& [name, statistic] : {std::pair{L"A", CScrRpt1DStat::Mean}, {L"B", CScrRpt1DStat::Maximum}}) {
+    auto variable = std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr);
+    variable->recording = kStore;
+    variable->name = name;
+    variable->label = name;
+    variable->digits = 2;
+    variable->listed = true;
+    variable->stat1D = static_cast<std::uint16_t>(statistic);
+    summary.Variables().push_back(std::move(variable));
+  }
+  auto sub = std::make_unique<CScrSummarySubRpt>(test::kDegas, &summary, nullptr);
+  sub->formula = L"2*A+log(B)";
+  sub->digits = 4;
+  sub->limitOn[0][0] = sub->limitOn[1][0] = true;
+  sub->limit[0][0] = 12;
+  sub->limit[1][0] = 12.5;
+  sub->name = L"Result:";
+  summary.SubReports().push_back(std::move(sub));
+  // 2 × 5 + ln 9 = 12.1972, as NumPy has it.
+  summary.AddToReport(&Page(), model, nullptr, &blocks, &Data(), nullptr, false);
+  const auto& items = model.GetPages().back()->GetItems();
+  ASSERT_EQ(items.size(), 2U);
+  EXPECT_EQ(dynamic_cast<CReportTextData&>(*items[0]).GetText().ToUtf8(), "Summary");
+  EXPECT_THAT(ListRows(items[1].get()),
+              ElementsAre("Formula|2*A+log(B)", "Result:|Passed,\nResult = 12.1972; limits 12.000000 to 12.500000 ",
+                          "Variable|A = 5.00 mmHg", "Variable|B = 9.00 mmHg", "  |  "));
+}
+
+TEST_F(ReportOutput, SubReportFailsWithoutData) {
+  AddBlock(kStore, {0});
+  AddBlock(L"Empty", {0});
+  Record(kStore, EightValues());
+  CScrRptSummary summary(test::kDegas);
+  for (const CStr& recording : {CStr(L"X"), CStr(L"Y"), CStr(L"Empty")}) {
+    auto variable = std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr);
+    variable->recording = recording;
+    variable->name = recording;
+    summary.Variables().push_back(std::move(variable));
+  }
+  CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
+  sub.formula = L"X+Y";
+  sub.limitOn[0][0] = true;
+  CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
+  sub.FillList(list, &blocks, &Data());
+  EXPECT_THAT(ListRows(list.GetItem()), ElementsAre("Sub Report:|Error:There is no such recording :  X\n"));
+  sub.formula = L"Empty";  // Passing its limits on no data would be a plain wrong result.
+  sub.FillList(list, &blocks, &Data());
+  EXPECT_THAT(ListRows(list.GetItem()), ElementsAre("Sub Report:|Error:The recording holds no data :  Empty\n"));
+}
+
+TEST_F(ReportOutput, LimitOrderOfASubReport) {
+  CScrRptSummary summary(test::kDegas);
+  CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
+  sub.limitOn[0][0] = sub.limitOn[1][0] = true;
+  sub.limit[0][0] = 1;
+  sub.limit[1][0] = 2;
+  EXPECT_EQ(sub.GetStatusText(2.5).ToUtf8(), "Outside the limits");
+  EXPECT_EQ(sub.GetStatusText(2).ToUtf8(), "Passed");
+  sub.limitOn[1][0] = false;
+  sub.limitOn[1][1] = true;
+  sub.message[0][0] = L"Low";
+  sub.message[1][1] = L"High";
+  EXPECT_EQ(sub.GetStatusText(0.5).ToUtf8(), "Low");  // The last violation tested wins: the first pair's lower.
+  EXPECT_EQ(sub.GetStatusText(3).ToUtf8(), "High");
+}
+
+}  // namespace
