@@ -25,6 +25,7 @@ ProductFeatures& ShippedFeatures() {
 
 void EquipDegasUnit(CInstrumentSystem529& unit) {
   AddDegasStatusWindow(unit);
+  AddDegasSchematicWindow(unit);
   AddDegasDiagnosticsWindow(unit);
   AddDegasWizards(unit);
   AddDegasCalibration(unit);

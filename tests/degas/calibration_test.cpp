@@ -9,6 +9,7 @@
 #include "degas/simulator/scr_sim_dsg.h"
 #include "degas/status/oper_dsg_src.h"
 #include "degas/ui/cal_dialogs.h"
+#include "degas/ui/cal_wizards.h"
 #include "degas/unit/inst_config_529.h"
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/option_flags.h"
@@ -294,6 +295,55 @@ TEST_F(DegasCalibrationDialogs, SetTheVacuumLevel) {
   EXPECT_EQ(messages.Count(text::DsgReadingNotTaken), 1);
   EXPECT_EQ(messages.Count(text::DsgVacuumLevelSet), 1);
   EXPECT_FLOAT_EQ(system->GetData().GetRecord().group2.value1b, 0.0123F);
+}
+
+TEST_F(DegasCalibrationDialogs, EachCalibrationIsLoggedWhenTheUnitShowsIt) {
+  const auto logged = [&] {
+    std::vector<std::wstring> texts;
+    const NInstLog::SQuery query{.MessageNums = {NInstLog::message::Calibration}, .NewestFirst = false};
+    for (auto entry = system->GetEventLog()->CreateIterator(NInstLog::kNoLimit, query); !entry.AtEnd(); entry.Next()) {
+      EXPECT_EQ(entry.Current().Time.GetTime(), 1'700'000'000);
+      texts.push_back(entry.Current().Text.GetString());
+    }
+    return texts;
+  };
+  const auto confirm = [&](int choice) {
+    ui.OnDialog([&, choice] {
+      if (choice != 0) ui.Press(choice);
+      ui.Press(form::OkButton);
+    });
+  };
+
+  unit->Operation().SetReadings(760, 0.01F);
+  confirm(0);
+  OpenPressureScaleDialog(*system);
+  test::RunPostedCalls();
+  confirm(RestoreNominal);
+  OpenPressureScaleDialog(*system);
+  test::RunPostedCalls();
+  confirm(0);
+  OpenVacuumLevelDialog(*system);
+  test::RunPostedCalls();
+  for (const auto kind : {CWizConfMonTypeDSG::EKind::Zero, CWizConfMonTypeDSG::EKind::Servo})
+    CWizConfMonTypeDSG(kind, *system, nullptr).OnOperationCompleted();
+  test::RunPostedCalls();
+  const CFileSpec exported = test::HomeFile(L"cal-export.dat");
+  system->ExportCalibration(exported);
+  system->ImportCalibration(exported);
+
+  const std::wstring unitName = L"Degas unit 1 (DEMO1)";
+  EXPECT_EQ(logged(), (std::vector<std::wstring>{
+                          L"The pressure scale was calibrated to a full scale of 760.00 mmHg.",
+                          L"The nominal pressure calibration was restored.",
+                          L"The vacuum gauge was calibrated at 0.0100 mmHg.",
+                          L"The pressure transducer was zeroed.",
+                          L"The servo valve was calibrated.",
+                          L"The calibration of " + unitName + L" has been loaded from " +
+                              exported.GetCompactPath(54).GetString() + L".",
+                      }));
+  for (const TextId notice : {text::DsgPressureScaleSet, text::DsgNominalRestored, text::DsgVacuumLevelSet,
+                              text::DsgZeroCalibrated, text::DsgServoCalibrated, text::CalibrationImported})
+    EXPECT_EQ(messages.Count(notice), 1) << static_cast<int>(notice);
 }
 
 TEST_F(DegasCalibrationDialogs, OpenOnlyInServiceMode) {

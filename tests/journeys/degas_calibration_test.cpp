@@ -5,6 +5,7 @@
 #include "degas/calibration/cal_system_dsg.h"
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
+#include "degas/ui/unit_config_dialog.h"
 #include "foundation/option_flags.h"
 #include "support/journey.h"
 
@@ -62,6 +63,45 @@ TEST_F(DegasCalibrationJourney, TheZeroCalibrationRunsOnTheUnitAndDatesTheCopy) 
   Screenshot("degas-zero-running");
   Advance(5000);
   EXPECT_NE(Unit().GetCalibration().GetData().GetRecord().group1.time1, 0);
+  EXPECT_TRUE(Exit());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DegasCalibrationJourney, AfterTheFourCalibrationsTheUnitConfigurationDatesEach) {
+  Start();
+  const auto item = [](const char* caption) { return QStringList{"Degas", "Unit 1", caption}; };
+  SetOption(EOption::ServiceMode);
+  for (const char* dialog : {"Calibrate Pressure Scale...", "Calibrate Vacuum Level..."}) {
+    OnDialog([&] {
+      Press(173);
+      Advance(100);
+      Press("OK");
+    });
+    Menu(item(dialog));
+    Advance(500);
+  }
+  ClearOption(EOption::ServiceMode);
+  for (const auto& [wizard, title] : {std::pair{"Calibrate Zero...", "Zero Calibration"},
+                                      std::pair{"Calibrate Servo Valve...", "Servo Valve Calibration"}}) {
+    Menu(item(wizard));
+    ASSERT_NE(FindWindow(title), nullptr) << title;
+    Press("Start");
+    Advance(6000);
+  }
+  EXPECT_TRUE(Unit().GetConfig()->IsCalibratedOrDemo());
+
+  OnDialog(7021, [&] {
+    for (const int field : {unit_config::CalOffsetDate, unit_config::CalOffset, unit_config::CalScaleDate,
+                            unit_config::CalScale, unit_config::CalVacuumDate, unit_config::CalServoDate})
+      EXPECT_NE(Text(field), "None") << field;
+    EXPECT_EQ(Text(unit_config::CalScale), "100.00 %") << "the simulated unit reads its scale as nominal";
+    Screenshot("degas-unit-configuration-calibrated");
+    Press("Cancel");
+  });
+  Menu(item("Unit Configuration..."));
   EXPECT_TRUE(Exit());
 }
 

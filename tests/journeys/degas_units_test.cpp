@@ -8,6 +8,9 @@
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
 #include "degas/ui/dsg_status_view.h"
+#include "degas/ui/schematic/dsg_valves.h"
+#include "degas/ui/schematic/manual_control_view_dsg.h"
+#include "degas/ui/schematic/mc_ctrl_dsg_heater.h"
 #include "degas/ui/unit_config_dialog.h"
 #include "degas/unit/inst_config_529.h"
 #include "eventlog_security/log/inst_log.h"
@@ -17,10 +20,12 @@
 #include "link/layers/crc16.h"
 #include "link/records/unit_log_record.h"
 #include "manual_control/diagnostics/manifold_outgas_rate_diag.h"
+#include "manual_control/schematic_hands.h"
 #include "samples/degas/degas_cond.h"
 #include "samples/sample_log.h"
 #include "samples/sample_status.h"
 #include "shell/file_subsystem.h"
+#include "shell/main_frame.h"
 #include "support/journey.h"
 #include "texts/degas_conditions.h"
 #include "texts/file_selector.h"
@@ -501,6 +506,55 @@ TEST_F(DegasJourney, AUnitWithARunningPortCannotBeRemoved) {
     Press("Cancel");
   });
   Menu({"Degas", "Unit 1", "Unit Configuration..."});
+}
+
+TEST_F(DegasJourney, TheSchematicShowsTheDemoUnitAndObeysOnlyUnderManualControl) {
+  Start();
+  Show(&MainFrame());
+  GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), EUnit::Celsius);
+  Menu({"Degas", "Unit 1", "Show Instrument Schematic"});
+  QWidget* window = FindWindow("Instrument Schematic - Degas unit 1");
+  ASSERT_NE(window, nullptr);
+  auto& view = *FindIn<CManualControlViewDSG>(window);
+  const SchematicHands hands(view);
+  const CMCCtrlValve& valve3 = hands.Valve(L"3");
+  Advance(1000);
+  EXPECT_TRUE(hands.Valve(L"9").IsOpen());
+  EXPECT_FALSE(hands.Valve(L"7").IsOpen() || hands.Valve(L"8").IsOpen() || valve3.IsOpen());
+  EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kPressureReadout), L"759.12 mmHg");
+  EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kVacuumReadout), L"");
+  EXPECT_EQ(view.GetHeater(0).GetLineText(0), L"280");
+  EXPECT_EQ(view.GetServo().GetTarget(), 760);
+  SetOption(EOption::ServiceMode);
+  EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kVacuumReadout), L"759.1234 mmHg");
+  ClearOption(EOption::ServiceMode);
+
+  hands.DoubleClick(valve3);
+  Advance(500);
+  EXPECT_FALSE(valve3.IsOpen()) << "manual control is off";
+  Menu({"Degas", "Unit 1", "Enable Manual Control"});
+  EXPECT_TRUE(view.hasFocus());
+  hands.DoubleClick(valve3);
+  EXPECT_FALSE(valve3.IsOpen());
+  Advance(500);
+  EXPECT_TRUE(valve3.IsOpen()) << "at the next poll";
+
+  hands.DoubleClick(view.GetServo());
+  Advance(500);
+  ASSERT_FALSE(view.GetServo().IsRunning());
+  OnDialog([&] {
+    Type(1037, "500");
+    Press("OK");
+  });
+  hands.DoubleClick(view.GetServo());
+  Advance(500);
+  EXPECT_EQ(view.GetServo().GetTarget(), 500);
+  EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kPressureReadout), L"500.00 mmHg");
+  Screenshot("degas-schematic", window);
+  Menu({"Degas", "Unit 1", "Enable Manual Control"});
+  hands.DoubleClick(hands.Valve(L"9"));
+  Advance(500);
+  EXPECT_TRUE(hands.Valve(L"9").IsOpen());
 }
 
 class NoDegasUnit : public DegasJourney {

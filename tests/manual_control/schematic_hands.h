@@ -10,20 +10,22 @@
 #include "manual_control/schematic/elements/mc_ctrl_border_text.h"
 #include "manual_control/schematic/elements/mc_ctrl_valve.h"
 #include "manual_control/schematic/manual_control_view_5917.h"
+#include "manual_control/schematic/manual_control_view_graph.h"
 #include "support/driver.h"
 
-/// Works the analyzer's schematic as an operator does.
+/// Works a schematic as an operator does.
 class SchematicHands {
  public:
-  explicit SchematicHands(CManualControlView5917& view) : view_(view) {}
+  explicit SchematicHands(CManualControlViewGraph& view) : view_(view) {}
 
   CMCCtrlBitmap& At(char key, int index) const { return *view_.FindInGroup<CMCCtrlBitmap>(key, index); }
   QString Text(char key, int index) const {
     return view_.FindInGroup<CMCCtrlBorderText>(key, index)->GetText().ToQString();
   }
   CMCCtrlValve& Valve(const CStr& label) const {
-    for (int number = 0; number < int{valve::kCount}; ++number) {
-      if (view_.GetValve(number).GetLabel() == label) return view_.GetValve(number);
+    for (int index = 0; index < view_.GetElementCount(); ++index) {
+      auto* valve = dynamic_cast<CMCCtrlValve*>(&view_.GetElement(index));
+      if (valve && valve->GetLabel() == label) return *valve;
     }
     throw std::runtime_error("No valve " + label.ToUtf8());
   }
@@ -76,5 +78,5 @@ class SchematicHands {
     return offered;
   }
 
-  CManualControlView5917& view_;
+  CManualControlViewGraph& view_;
 };

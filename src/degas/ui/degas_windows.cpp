@@ -7,10 +7,14 @@
 #include "degas/ui/diag_view_dsg.h"
 #include "degas/ui/dsg_status_view.h"
 #include "degas/ui/evac_backfill_wizard.h"
+#include "degas/ui/schematic/manual_control_view_dsg.h"
 #include "degas/ui/wiz_forms.h"
 #include "degas/ui/wiz_type_degas.h"
 #include "degas/ui/wiz_type_quick_start.h"
 #include "degas/unit/instrument_dsg.h"
+#include "instrument/unit/unit_windows.h"
+#include "ui_framework/frames/workspace.h"
+#include "ui_framework/menus/menu.h"
 #include "ui_framework/menus/menu_template.h"
 
 namespace {
@@ -18,6 +22,11 @@ namespace {
 constexpr SActivityDescriptor kDegasStatusWindow{
     unit_command::StatusWindow,  true,         L"DSGStatusWindow",
     text::DegasPortsWindowTitle, icon::Status, text::DegasPortsWindowShortTitle};
+/// A first start shows the analyzer's schematic and the ports of the degas units; this one comes when asked for, and
+/// with manual control.
+constexpr SActivityDescriptor kSchematicWindow{
+    unit_command::InstrumentWindow,  false, L"DSGInstrumentWindow", text::InstrumentWindowTitle, icon::Instrument,
+    text::InstrumentWindowShortTitle};
 constexpr SActivityDescriptor kDiagnosticsWindow{degas_command::Diagnostics, false,
                                                  L"DSGDiagViewWindow",       text::DiagnosticsWindowTitle,
                                                  icon::Instrument,           text::DiagnosticsWindowShortTitle};
@@ -33,6 +42,8 @@ std::vector<menu::Entry> DegasUnitMenu(int index) {
       item(degas_command::Backfill, L"&Backfill..."),
       item(degas_command::QuickStart, L"&Quick Start Conditions..."),
       menu::Separator(),
+      item(unit_command::ManualControl, L"Enable &Manual Control"),
+      item(unit_command::InstrumentWindow, L"Show &Instrument Schematic"),
       item(unit_command::StatusWindow, L"Show &Status"),
       item(degas_command::Diagnostics, L"Show Dia&gnostics"),
       item(unit_command::LogWindow, L"Show Unit &Log"),
@@ -61,6 +72,21 @@ void AddDegasStatusWindow(CInstrumentSystem529& unit) {
     return new CDSGStatusView(&frame, unit.GetInstrument(), *unit.GetStatusSource());
   };
   unit.AddWindow(kDegasStatusWindow, views);
+}
+
+void AddDegasSchematicWindow(CInstrumentSystem529& unit) {
+  SSimpleViews views;
+  views.main = [&unit](CKQViewFrame& frame) {
+    return new CManualControlViewDSG(&frame, unit.GetInstrument()->GetManualSource(), unit.GetConfig());
+  };
+  unit.AddWindow(kSchematicWindow, views);
+  unit.AddCommand(unit_command::ManualControl, [&unit] { unit.ToggleManualControl(); });
+  if (zMenu* menu = GetMainMenu()) {
+    const auto config = unit.GetConfig();
+    menu->OnOpening(&unit, [menu, config] {
+      menu->CheckMenuItem(config->GetUnitBase() + unit_command::ManualControl, config->IsManualControlOn());
+    });
+  }
 }
 
 void AddDegasDiagnosticsWindow(CInstrumentSystem529& unit) {

@@ -17,6 +17,8 @@ inline constexpr CommandId FurnaceSettings = 3550;
 inline constexpr CommandId SetServo = 3552;
 inline constexpr CommandId StopServo = 3553;
 inline constexpr CommandId CloseServo = 3554;
+inline constexpr CommandId HeaterSettings = 3570;
+inline constexpr CommandId HeaterOff = 3571;
 inline constexpr CommandId SetMassFlow = 10401;
 inline constexpr CommandId SetAllMassFlows = 10402;
 inline constexpr CommandId ZeroMassFlow = 10403;
@@ -30,6 +32,7 @@ enum Id : unsigned {
   Valve = 3531,
   ElevatorWithoutFurnace = 3546,
   Servo = 3551,
+  Heater = 3569,
   Elevator = 3572,
   MassFlow = 7001,
   ValveGroup = 7002,

@@ -57,10 +57,13 @@ QBrush Shaded(const QRectF& box, const QColor& colour) {
   return gradient;
 }
 
-void DrawPipe(QPainter& painter, const QPolygonF& points) {
+void DrawPipe(QPainter& painter, const QPolygonF& points, bool dashed) {
   QPolygonF fitted;
   for (const QPointF point : points) fitted << OnPipe(painter, point);
-  painter.setPen(QPen(kPipe, FitWidth(painter, kPipeWidth), Qt::SolidLine, Qt::SquareCap, Qt::RoundJoin));
+  QPen pen(kPipe, FitWidth(painter, kPipeWidth), Qt::SolidLine, dashed ? Qt::FlatCap : Qt::SquareCap, Qt::RoundJoin);
+  // Each arm of a piece starts with a dash at its centre, so a run of pieces is evenly dashed.
+  if (dashed) pen.setDashPattern({2 / pen.widthF(), 2 / pen.widthF()});
+  painter.setPen(pen);
   painter.drawPolyline(fitted);
 }
 

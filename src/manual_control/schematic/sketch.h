@@ -33,8 +33,8 @@ QFont BoldFont();
 /// For labels and captions.
 QFont SmallFont(bool bold = false);
 
-/// Through the points, by horizontal and vertical runs.
-void DrawPipe(QPainter& painter, const QPolygonF& points);
+/// Through the points, by horizontal and vertical runs. A dashed pipe is a connection that is made only at times.
+void DrawPipe(QPainter& painter, const QPolygonF& points, bool dashed = false);
 /// The dot where pipes join.
 void DrawJunction(QPainter& painter, QPointF centre);
 /// Ends a pipe that leaves the drawing. `direction` is a unit step along an axis.

@@ -10,6 +10,7 @@
 #include "manual_control/schematic/analyzer/valves_5917.h"
 #include "manual_control/schematic/elements/mc_ctrl_border_text.h"
 #include "manual_control/schematic/elements/pipes.h"
+#include "manual_control/schematic/schematic_legend.h"
 #include "manual_control/schematic/sketch.h"
 #include "texts/schematic.h"
 
@@ -114,30 +115,6 @@ void DrawManifold(QPainter& painter) {
   DrawHeading(painter, {41 * kCell, -7, 12 * kCell, 14}, Qt::AlignHCenter, text::SchematicManifold);
 }
 
-void DrawLegend(QPainter& painter, bool manualControl) {
-  constexpr QRectF kLine(10, 501, 870, 18);
-  constexpr double kValveLength = 20;
-  constexpr double kValveEntryWidth = 76;
-  constexpr double kBadgeWidth = 150;
-  QRectF rest = kLine;
-  for (const bool open : {true, false}) {
-    DrawValve(painter, {rest.left() + kValveLength / 2, rest.center().y()}, Qt::Horizontal, kValveLength, open,
-              open            ? kActive
-              : manualControl ? kOperable
-                              : kPaper);
-    DrawHeading(painter, rest.adjusted(kValveLength + 6, 0, 0, 0), Qt::AlignLeft,
-                open ? text::SchematicLegendOpen : text::SchematicLegendClosed);
-    rest.setLeft(rest.left() + kValveEntryWidth);
-  }
-  DrawHeading(painter, rest.adjusted(kCell, 0, -kBadgeWidth, 0), Qt::AlignLeft, text::SchematicLegendReadouts);
-
-  rest.setLeft(rest.right() - kBadgeWidth);
-  DrawBox(painter, rest, rest.height() / 2, manualControl ? kFocus : kPanel);
-  DrawText(painter, rest, Qt::AlignHCenter,
-           CStr(manualControl ? text::SchematicManualControlOn : text::SchematicManualControlOff).ToQString(),
-           SmallFont(manualControl), manualControl ? kPaper : kMutedInk);
-}
-
 }  // namespace
 
 std::span<const std::string_view> Rows() { return kRows; }
@@ -179,7 +156,7 @@ std::vector<std::unique_ptr<CMCControl>> MakePrototypes(CManualState& state) {
 void DrawBackdrop(QPainter& painter, bool manualControl) {
   DrawPortPanels(painter);
   DrawManifold(painter);
-  DrawLegend(painter, manualControl);
+  DrawSchematicLegend(painter, {10, 501, 870, 18}, manualControl, text::SchematicLegendReadouts);
 }
 
 }  // namespace layout_5917

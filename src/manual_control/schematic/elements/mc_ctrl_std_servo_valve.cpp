@@ -11,7 +11,6 @@ namespace {
 
 using namespace form;
 
-constexpr QSize kServoSize(4 * sketch::kCell, 3 * sketch::kCell);
 constexpr double kLabelWidth = 84;
 // The actuator: a dome on a stem.
 constexpr double kStemLength = 11;
@@ -28,8 +27,9 @@ const Template kFixedModeServoForm{1134, L"Servo Valve", Column{TargetRow(), OkC
 
 }  // namespace
 
-CMCCtrlStdServoValve::CMCCtrlStdServoValve(char key, Qt::Orientation flow, ELabelSide labelSide, bool fixedMode)
-    : CMCCtrlBitmap(key, kServoSize, element_menu::Servo), flow_(flow), labelSide_(labelSide), fixedMode_(fixedMode) {}
+CMCCtrlStdServoValve::CMCCtrlStdServoValve(char key, Qt::Orientation flow, ELabelSide labelSide, bool fixedMode,
+                                           QSize size)
+    : CMCCtrlBitmap(key, size, element_menu::Servo), flow_(flow), labelSide_(labelSide), fixedMode_(fixedMode) {}
 
 QString CMCCtrlStdServoValve::GetLabel() const {
   return IsRunning() ? DTargetPress1(target_).GetValueText().ToQString() : QString();

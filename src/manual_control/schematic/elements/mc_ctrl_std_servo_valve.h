@@ -23,8 +23,11 @@ class CMCCtrlStdServoValve : public CMCCtrlBitmap {
   void Activate(QWidget& view) override;
 
  protected:
+  /// Four cells wide and three high.
+  static constexpr QSize kSize{32, 24};
+
   /// With `fixedMode` the operator is asked for the target only.
-  CMCCtrlStdServoValve(char key, Qt::Orientation flow, ELabelSide labelSide, bool fixedMode);
+  CMCCtrlStdServoValve(char key, Qt::Orientation flow, ELabelSide labelSide, bool fixedMode, QSize size = kSize);
 
   /// The control mode that the operator last chose, 0 or 1.
   int GetMode() const { return mode_; }

@@ -23,7 +23,7 @@ struct SPiece {
 
 const SPiece kPieces[] = {
     {'|', 2, {Up | Down}},
-    {'!', 2, {Up}, {}, EStyle::Dashed},
+    {'!', 2, {Up | Down}, {}, EStyle::Dashed},
     {'@', 2, {Down}, {}, EStyle::Vent},
     {'~', 1, {Left | Right}},
     {'`', 2, {Left | Right}},
@@ -67,7 +67,7 @@ class PipePiece final : public CMCControl {
     const QPointF centre = box.center();
     const unsigned arms = piece_.arms[orientation_];
     const auto reach = [&](Arm arm, QPointF edge) {
-      if (arms & arm) sketch::DrawPipe(painter, {centre, edge});
+      if (arms & arm) sketch::DrawPipe(painter, {centre, edge}, piece_.style == EStyle::Dashed);
     };
     reach(Left, {box.left(), centre.y()});
     reach(Right, {box.right(), centre.y()});
