@@ -88,6 +88,28 @@ TEST_F(CollectedEditors, TheSeparateFormFallsBackToEnteredPoWhenItCannotBeComput
   EXPECT_FALSE(ui.IsEnabled(CSeparateCollPoAndTEditor::TemperatureComputed));
 }
 
+TEST_F(CollectedEditors, BothPoFormsFollowTheNotationOfPo) {
+  PoEditor general(po_form::kGeneral, nullptr, *data, false);
+  CSeparateCollPoAndTEditor separate(nullptr, *data, false);
+  ui.Show(&general);
+  EXPECT_EQ(general.windowTitle(), "Po and Temperature");
+  GetBaseUnits().SetActiveUnit(GasPressureSym_T::Instance(), EUnit::LowerCaseP);
+  GetBaseUnits().NotifyUnitsChanged();
+  EXPECT_EQ(general.windowTitle(), "p° and Temperature");
+  EXPECT_EQ(ui.Text(PoEditor::ChoiceFirst + 5), "p° and temperature entered");
+  EXPECT_EQ(ui.Text(PoEditor::EnteredPoLabel), "&Entered p°:");
+  EXPECT_EQ(separate.windowTitle(), "p° and Temperature");
+  EXPECT_EQ(separate.GetControl(CSeparateCollPoAndTEditor::EnteredPoLabel)->property("text"), "E&ntered p°:");
+  EXPECT_EQ(separate.GetControl(CSeparateCollPoAndTEditor::OptionFirst)->property("text"),
+            "Measured in the p° tube for each &point");
+
+  // And back.
+  GetBaseUnits().SetActiveUnit(GasPressureSym_T::Instance(), EUnit::UpperCaseP);
+  GetBaseUnits().NotifyUnitsChanged();
+  EXPECT_EQ(ui.Text(PoEditor::ChoiceFirst + 7), "Po measured in the Po tube at intervals; temperature entered");
+  EXPECT_EQ(separate.GetControl(CSeparateCollPoAndTEditor::EnteredPoLabel)->property("text"), "E&ntered Po:");
+}
+
 TEST_F(CollectedEditors, TheFreeSpaceFormShowsTheMeasurementsAndEditsTheEnteredValues) {
   CGasCollFreespace& space = data->GetFreeSpace();
   FreeSpaceEditor editor(nullptr, *data);

@@ -34,6 +34,24 @@ enum PageControl {
   LeakTestDuration = 212,
 };
 
+/// The page of the measured data.
+enum MeasuredControl {
+  PointCount = 101,
+  RisingCount = 102,
+  MeasuredPo = 103,
+  MeasuredPoUnit = 104,
+  ImportIsotherm = 110,
+  EditPo = 111,
+  EditFreeSpace = 112,
+  PointList = 120,
+  KilopascalUnit = 630,
+};
+
+constexpr char kIsotherm[] =
+    "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
+    "0.06, 91.9738\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n"
+    "0.29, 137.4792\n0.95, 400\n0.99, 420\n0.95, 410\n0.50, 200\n";
+
 class GasSampleJourney : public Journey {
  protected:
   void SetUp() override {
@@ -125,6 +143,56 @@ TEST_F(GasSampleJourney, IsMadeInItsEditorsAndComesBack) {
   OpenFile(copy);
   ASSERT_NE(ShownGas(), nullptr);
   EXPECT_EQ(ShownGas()->GetAnalysisCond().description, L"Argon at its boiling point");
+}
+
+TEST_F(GasSampleJourney, ImportsAnIsothermOnItsMeasuredDataPage) {
+  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
+  test::WriteFile(text, kIsotherm);
+  Menu({"Options", "Presentation", "Advanced"});
+  Menu({"File", "New Gas-Adsorption Sample"});
+  Enter(SampleMass, "0.5000");
+  SelectTab("Measured Data");
+  EXPECT_EQ(Text(PointCount), "0");
+  OnDialog([&] { ChooseFile(text.GetPath().ToQString()); });
+  Press(ImportIsotherm);
+  EXPECT_EQ(Text(PointCount), "10");
+  EXPECT_EQ(Text(RisingCount), "8");
+  const QStringList quantities = Items(PointList, 3);
+  EXPECT_EQ(quantities.first(), "91.9738");
+  EXPECT_EQ(quantities.last(), "200.0000");
+  EXPECT_EQ(Items(PointList, 2)[1], "76.000000");
+  Screenshot("gas sample imported isotherm", &MainFrame());
+
+  Press(EditPo);
+  Screenshot("gas sample measured Po", &MainFrame());
+  Press(EditFreeSpace);
+  Screenshot("gas sample measured free space", &MainFrame());
+  In(FindWindow("Free Space")).Press("OK");
+
+  // Another pressure unit relabels the page while it is open.
+  Menu({"Options", "Units..."});
+  QWidget* units = FindWindow("Unit Selection");
+  ASSERT_NE(units, nullptr);
+  In(units).Press(KilopascalUnit);
+  In(units).Press("OK");
+  QWidget* po = FindWindow("and Temperature");
+  ASSERT_NE(po, nullptr);
+  Screenshot("gas sample measured Po in kPa", po);
+  In(po).Press("OK");
+  SelectTab("Measured Data");
+  const Hands page = In(FindView(12190));
+  EXPECT_EQ(page.Text(MeasuredPo), "101.3250");
+  EXPECT_EQ(page.Text(MeasuredPoUnit), "kPa");
+  EXPECT_EQ(page.Items(PointList, 2)[1], "10.1325024");
+  Screenshot("gas sample measured data in kPa", &MainFrame());
+
+  SaveAs(saved);
+  Menu({"File", "Close All"});
+  OpenFile(saved);
+  ASSERT_NE(ShownGas(), nullptr);
+  SelectTab("Measured Data");
+  EXPECT_EQ(Text(PointCount), "10");
+  EXPECT_EQ(Items(PointList, 3), quantities);
 }
 
 TEST_F(GasSampleJourney, LeavesNewAndOpenToChemisorption) {

@@ -130,7 +130,6 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
     if (std::abs(space_.coldEntered.GetValue()) > kColdOnlyLimit) space_.coldEntered.Value() = 0;
     coldEntered = AddField<CKQNumericEditField<double>>(ColdEntered, &space_.coldEntered.Value(), 9, 4, 0, ColdUnit);
     coldEntered->SetRange(-kColdOnlyLimit, kColdOnlyLimit);
-    SetFieldText(ColdUnit, space_.coldEntered.GetUnitsLabel());
   } else {
     coldEntered = AddField<CKQNumericEditField<double>>(ColdEntered, &space_.coldEntered, ColdLabel, ColdUnit);
   }
@@ -139,7 +138,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
   coldEntered->On(EEventKind::ValueCommitted, [this] { OnValueChanged(); });
   modes_->EnableWhenSelected(coldEntered, ModeEntered);
 
-  if (HasControl(PortVolume)) AddField<CKQStaticField>(PortVolume)->SetText(space_.portVolume.GetValueText());
+  if (HasControl(PortVolume)) AddField<CKQStaticField>(PortVolume);
 
   if (!coldOnly) {
     if (space_.HasFeature(EFeature::HighPressure)) {
@@ -186,7 +185,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
 bool CGasCollFreespaceEditor::IsColdOnly() const { return GetTemplateId() == kFreeSpaceColdOnlyForm; }
 
 bool CGasCollFreespaceEditor::InitView() {
-  RefreshMeasuredTexts();
+  OnUnitsChanged();
   const bool result = CKQIEditor::InitView();
   RefreshFileName();
   if (space_.mode == EGasFreeSpaceMode::Entered && HasControl(Factor)) EnableField(Factor, true);
@@ -209,6 +208,12 @@ void CGasCollFreespaceEditor::OnSourceChanged() {
     CMsgBox::Error(text::AdsorptiveUsesFactor, GetWnd());
   RefreshFileName();
   OnFreeSpaceChanged();
+}
+
+void CGasCollFreespaceEditor::OnUnitsChanged() {
+  RefreshMeasuredTexts();
+  if (IsColdOnly()) SetFieldText(ColdUnit, space_.coldEntered.GetUnitsLabel());
+  if (HasControl(PortVolume)) SetFieldText(PortVolume, space_.portVolume.GetValueText());
 }
 
 void CGasCollFreespaceEditor::RefreshMeasuredTexts() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui_framework/views/kqi_editor.h"
+#include "units/base_units.h"
 
 class CGasAdsCollectedData;
 class CGasCollFreespace;
@@ -9,7 +10,7 @@ class CKQRadioField;
 /// Shows and changes the free space of a sample's measured data: its mode, the entered values, the measured ones (shown
 /// only), the port volume, and whether the gas's non-ideality comes from its factor or from property data, which it
 /// loads from and saves to a property file ("*.FPI").
-class CGasCollFreespaceEditor : public CKQIEditor {
+class CGasCollFreespaceEditor : public CKQIEditor, private CBaseUnitsNotify {
  public:
   enum Control {
     ModeNone = 99,  ///< Never on a form: the radio's place for a mode without a button.
@@ -52,6 +53,8 @@ class CGasCollFreespaceEditor : public CKQIEditor {
   virtual void OnFreeSpaceChanged() {}
 
  private:
+  /// The texts that the form fills with values and units.
+  void OnUnitsChanged() override;
   bool IsColdOnly() const;
   void OnValueChanged();
   void OnSourceChanged();

@@ -1,13 +1,17 @@
 // The page of a sample's measured data, from which its isotherm is imported and its Po, temperature and free space are
 // edited.
 
+#include <QTreeWidget>
+
 #include "foundation/format.h"
 #include "gasads_sample/collected/gas_ads_collected_data.h"
 #include "texts/gas_collected_data.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/lists/list_ctrl_field.h"
 #include "ui_framework/views/kqi_editor.h"
 #include "units/base_units.h"
+#include "units/value_types/result_values.h"
 
 namespace {
 
@@ -24,7 +28,11 @@ enum Control {
   Import = 110,
   EditPo = 111,
   EditFreeSpace = 112,
+  PointList = 120,
 };
+
+/// The columns of the point list: the number, the pressures and the quantity adsorbed per gram.
+enum PointColumn { Number, Relative, Absolute, Quantity, ColumnCount };
 
 const Template kMeasuredDataForm{
     12190, L"Measured Data",
@@ -34,13 +42,14 @@ const Template kMeasuredDataForm{
              {Label{L"Saturation pressure:"}, Value{Po}.Chars(12), Unit{PoUnit}},
              {Label{L"Analysis temperature:"}, Value{Temperature}.Chars(12), Unit{TemperatureUnit}},
              {Label{L"Free space:"}, Value{FreeSpace}.Chars(24)}},
+        ListCtrl{PointList}.Chars(72).Lines(12),
         Row{Button{Import, L"&Import Isotherm..."}, Button{EditPo, L"&Po and Temperature..."},
             Button{EditFreeSpace, L"&Free Space..."}, Spring{}},
         Spring{},
     }};
 
 /// Shows what the data holds and opens its editors; it follows every change.
-class CMeasuredDataPage final : public CKQIEditor, private CCollDataView {
+class CMeasuredDataPage final : public CKQIEditor, private CCollDataView, private CBaseUnitsNotify {
  public:
   CMeasuredDataPage(CContainer* window, CGasAdsCollectedData& data)
       : CKQIEditor(kMeasuredDataForm, window, &data, data.GetFileManager(), data.GetFileSpec()), data_(data) {
@@ -52,14 +61,18 @@ class CMeasuredDataPage final : public CKQIEditor, private CCollDataView {
     });
     AddField<CKQButtonField>(EditPo, [this] { data_.EditPoAndT(this, false); });
     AddField<CKQButtonField>(EditFreeSpace, [this] { data_.EditFreeSpace(this); });
+    points_ = AddField<CKQListCtrlField>(PointList);
     data_.AddObserver(this);
     InitView();
+    for (int column = 0; column < ColumnCount; ++column)
+      points_->InsertColumnChars(column, {}, column == Number ? 5 : 20);
     Refresh();
   }
   ~CMeasuredDataPage() override { data_.RemoveObserver(this); }
 
  private:
   void OnCollectedDataChanged(CGasAdsCollectedData&) override { Refresh(); }
+  void OnUnitsChanged() override { Refresh(); }
 
   void Refresh() {
     SetFieldText(Points, CStr::FromInt(data_.GetPressureTable().GetPointCount()));
@@ -71,9 +84,33 @@ class CMeasuredDataPage final : public CKQIEditor, private CCollDataView {
     SetFieldText(Temperature, temperature.GetEditText());
     SetFieldText(TemperatureUnit, temperature.GetUnitsLabel());
     SetFieldText(FreeSpace, data_.GetFreeSpace().GetModeText());
+    RefreshPoints();
+  }
+
+  /// The points as the reduction gives them, per gram, in the user's units.
+  void RefreshPoints() {
+    const CBaseUnits& units = GetBaseUnits();
+    if (auto* list = qobject_cast<QTreeWidget*>(GetControl(PointList))) {
+      const std::array<CStr, ColumnCount> headings{
+          L"No.", L"Relative pressure", L"Absolute pressure (" + units.GetUnitsLabel(UnitsOf<GasPressure_T>()) + L")",
+          L"Quantity adsorbed (" + units.GetUnitsLabel(UnitsOf<GasAmountAdsorbed_T>()) + L")"};
+      for (int column = 0; column < ColumnCount; ++column)
+        list->headerItem()->setText(column, headings[column].ToQString());
+    }
+    points_->DeleteAllItems();
+    // Without a Po the quantities cannot be known: the list then shows what was measured.
+    const bool reduced = data_.Recalculate();
+    int number = 0;
+    for (const CPressureData& point : data_.GetPressureTable().GetPoints()) {
+      points_->AddRow({CStr::FromInt(++number),
+                       DPressureRel(point[CPressureData::RelativePressure]).GetDisplayText().Trim(),
+                       DPressureAbs(point[CPressureData::AbsolutePressure]).GetDisplayText().Trim(),
+                       reduced ? DVolumeAds(point[CPressureData::QuantityAdsorbed]).GetDisplayText().Trim() : CStr()});
+    }
   }
 
   CGasAdsCollectedData& data_;
+  CKQListCtrlField* points_ = nullptr;
 };
 
 }  // namespace

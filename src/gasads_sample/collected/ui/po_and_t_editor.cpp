@@ -1,5 +1,9 @@
 #include "gasads_sample/collected/ui/po_and_t_editor.h"
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+
 #include "adsorptives/ui/adsorptive_combos.h"
 #include "adsorptives/ui/adsorptive_editor.h"
 #include "adsorptives/ui/psat_table_editor.h"
@@ -7,6 +11,7 @@
 #include "foundation/msg_box.h"
 #include "gasads_sample/collected/gas_ads_collected_data.h"
 #include "texts/gas_collected_data.h"
+#include "texts/units.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "units/base_units.h"
@@ -63,12 +68,12 @@ const Template kSeparateForm{
     po_form::kSeparateTube, L"Po and Temperature",
     Column{
         Row{Group{L"Po", Radios{Separate::OptionFirst,
-                                {L"Measured in the &Po tube for each point", L"Measured once",
+                                {L"Measured in the Po tube for each &point", L"Measured once",
                                  L"Measured, with an &offset", L"From the gas in the Po tube, &measured there",
                                  L"From the &saturation-pressure gas", L"From the &bath temperature", L"&Entered"}}},
             Column{Group{L"Analysis temperature", Radios{Separate::TemperatureEntered, {L"Ente&red", L"&Computed"}}},
                    Spring{}}},
-        Rows{{Label{Separate::EnteredPoLabel, L"Entered P&o:"}, Edit{Separate::EnteredPo},
+        Rows{{Label{Separate::EnteredPoLabel, L"E&ntered Po:"}, Edit{Separate::EnteredPo},
               Unit{Separate::EnteredPoUnit}},
              {Label{Separate::BathLabel, L"Ba&th temperature:"}, Edit{Separate::Bath}, Unit{Separate::BathUnit}}},
         Group{L"Saturation-pressure gas", Row{Combo{Separate::PsatGasCombo}.Wide(), Value{Separate::PsatGasName},
@@ -87,6 +92,29 @@ struct SNumber {
 bool IsThreeTables(int formId) { return formId == po_form::kThreeTables; }
 
 CStr PoUnitLabel() { return GetBaseUnits().GetUnitsLabel(UnitsOf<GasPo_T>()); }
+
+/// The editor's title, and its host window's, with Po in the user's notation.
+void SetPoTitle(CKQIEditor& editor) {
+  editor.SetTitle(LoadFormat(text::PoEditorTitle) % PoUnitLabel());
+  if (auto* window = editor.GetHostWindow<QWidget>()) window->setWindowTitle(editor.windowTitle());
+}
+
+/// Writes Po in the notation that the user has chosen into every text of the form.
+void RenamePo(QWidget& form) {
+  const CStr label = PoUnitLabel();
+  const CStr upper(text::UnitUpperPo);
+  const CStr other = label == upper ? CStr(text::UnitLowerPo) : upper;
+  const QString from = other.ToQString();
+  const QString to = label.ToQString();
+  const auto rename = [&](auto* control, auto get, auto set) {
+    QString text = (control->*get)();
+    if (text.contains(from)) (control->*set)(text.replace(from, to));
+  };
+  for (QLabel* control : form.findChildren<QLabel*>()) rename(control, &QLabel::text, &QLabel::setText);
+  for (QAbstractButton* control : form.findChildren<QAbstractButton*>())
+    rename(control, &QAbstractButton::text, &QAbstractButton::setText);
+  for (QGroupBox* control : form.findChildren<QGroupBox*>()) rename(control, &QGroupBox::title, &QGroupBox::setTitle);
+}
 
 }  // namespace
 
@@ -126,9 +154,8 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAd
     for (const int id : {AmbientLabel, Ambient, AmbientUnit}) ShowField(id, false);
   }
 
-  SetTitle(LoadFormat(text::PoEditorTitle) % PoUnitLabel());
   InitView();
-  SetChoiceLabels();
+  OnUnitsChanged();
   UpdateChoiceControls();
   ApplyCurrentLockState();
 }
@@ -146,6 +173,12 @@ int CGasCollPoAndTEditor::ButtonOf(int choice) {
 }
 
 int CGasCollPoAndTEditor::GetShownChoice() const { return position_ == 0 ? -1 : position_ - 1; }
+
+void CGasCollPoAndTEditor::OnUnitsChanged() {
+  SetPoTitle(*this);
+  SetChoiceLabels();
+  if (QWidget* form = GetWnd()) RenamePo(*form);
+}
 
 void CGasCollPoAndTEditor::OnChoiceClicked(int choice) {
   const std::uint16_t mode = CGasCollPoAndT::PoModeFromChoice(choice);
@@ -256,9 +289,14 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsC
     });
     RegisterAccessControlEx(field, true, false);
   }
-  SetTitle(LoadFormat(text::PoEditorTitle) % PoUnitLabel());
   InitView();
+  OnUnitsChanged();
   SetRestricted(restricted);
+}
+
+void CSeparateCollPoAndTEditor::OnUnitsChanged() {
+  SetPoTitle(*this);
+  if (QWidget* form = GetWnd()) RenamePo(*form);
 }
 
 void CSeparateCollPoAndTEditor::SetRestricted(bool restricted) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui_framework/views/kqi_editor.h"
+#include "units/base_units.h"
 
 class CGasAdsCollectedData;
 class CGasCollPoAndT;
@@ -9,7 +10,7 @@ class CKQRadioField;
 /// The general form of a sample's Po and analysis temperature after the analysis: one choice of the pair (Po mode,
 /// temperature source), the entered values, and the saturation-pressure gas. Every change goes straight into the data
 /// and on to its observers. Opening it changes nothing, also when the stored choice has no button on the form.
-class CGasCollPoAndTEditor final : public CKQIEditor {
+class CGasCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNotify {
  public:
   enum Control {
     ChoiceNone = 11709,  ///< Never on a form: the radio's place for a choice without a button.
@@ -41,6 +42,8 @@ class CGasCollPoAndTEditor final : public CKQIEditor {
   void RevertData() override;
 
  private:
+  /// The title and the choices name Po in the user's notation.
+  void OnUnitsChanged() override;
   int FirstButton() const;
   int ButtonOf(int choice);
   void OnChoiceClicked(int choice);
@@ -58,7 +61,7 @@ class CGasCollPoAndTEditor final : public CKQIEditor {
 
 /// The form of instruments that measure Po in a separate Po tube: a Po option, a temperature source, the entered values
 /// and the saturation-pressure gas.
-class CSeparateCollPoAndTEditor final : public CKQIEditor {
+class CSeparateCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNotify {
  public:
   enum Control {
     OptionFirst = 12601,
@@ -88,6 +91,8 @@ class CSeparateCollPoAndTEditor final : public CKQIEditor {
   void RevertData() override;
 
  private:
+  /// The title and every text of the form name Po in the user's notation.
+  void OnUnitsChanged() override;
   void SetRestricted(bool restricted);
   void OnOptionChanged();
   void CheckComputedValues();
