@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "foundation/storage/coord_subset.h"
@@ -74,7 +75,7 @@ class ReportTest : public testing::Test {
   }
 
   CScrCollectedData& Data() {
-    if (!document_) document_ = std::make_unique<RecordingDocument>(&folders_.manager, HomeFile(L"test.DAV-529"));
+    if (!document_) document_ = std::make_unique<RecordingDocument>(&folders.manager, HomeFile(L"test.DAV-529"));
     return *document_->data;
   }
 
@@ -100,11 +101,11 @@ class ReportTest : public testing::Test {
     }
   }
 
+  DataFolders folders;
   CScrRecordBlockList blocks{kDegas};
   CReportModel model;
 
  private:
-  DataFolders folders_;
   std::unique_ptr<RecordingDocument> document_;
 };
 
@@ -115,8 +116,9 @@ inline std::vector<std::string> ListRows(const CReportDataItemBase* item) {
   if (!table) return rows;
   for (int row = 0; row < table->GetRowCount(); ++row) {
     CStr line;
+    bool first = true;
     for (const STableColumnInfo* column : table->GetVisibleColumns()) {
-      if (!line.IsEmpty()) line += L"|";
+      if (!std::exchange(first, false)) line += L"|";
       line += column->GetCellText(row);
     }
     rows.push_back(line.ToUtf8());

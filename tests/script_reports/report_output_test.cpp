@@ -332,3 +332,128 @@ TEST_F(ReportOutput, LimitOrderOfASubReport) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Every kind of report and item over three entries of items 0 and 5 in "Store", as a run hands them over.
+class WholeReport : public ReportOutput {
+ protected:
+  WholeReport() {
+    AddBlock(kStore, {0, 5});
+    Record(kStore, {{0, {1, 10}}, {30'000, {2, 30}}, {60'000, {3, 50}}});
+    data.recording = kStore;
+    data.InsertItem(std::make_unique<CScrRptTable>(test::kDegas), 0);
+    data.InsertItem(std::make_unique<CScrRptGraph>(test::kDegas), 1);
+    data.InsertItem(std::make_unique<CScrRptHistogram>(test::kDegas), 2);
+    auto one = std::make_unique<CScrRpt1DStat>(test::kDegas);
+    one->stats.SetShown(CScrRpt1DStat::Mean, true);
+    one->stats.SetShown(CScrRpt1DStat::StdDev, true);
+    one->stats.Pair(0).lowerOn[CScrRpt1DStat::Mean] = true;
+    one->stats.Pair(0).upperOn[CScrRpt1DStat::Mean] = true;
+    one->stats.Pair(0).lower[CScrRpt1DStat::Mean] = 1.5;
+    one->stats.Pair(0).upper[CScrRpt1DStat::Mean] = 2.5;
+    data.InsertItem(std::move(one), 3);
+    auto two = std::make_unique<CScrRpt2DStat>(test::kDegas);
+    two->choice.xMode = CScr2DComboBoxData::Column;
+    two->choice.xColumn = 0;
+    two->choice.yColumn = 5;
+    two->stats.SetShown(0, true);
+    two->stats.SetShown(3, true);
+    data.InsertItem(std::move(two), 4);
+
+    auto variable = std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr);
+    variable->recording = kStore;
+    variable->name = L"A";
+    summary.Variables().push_back(std::move(variable));
+    auto sub = std::make_unique<CScrSummarySubRpt>(test::kDegas, &summary, nullptr);
+    sub->formula = L"2*A";
+    sub->digits = 3;
+    summary.SubReports().push_back(std::move(sub));
+  }
+
+  /// The report of every report, as the document builds it.
+  CReportTypeData& Build(bool exchange) {
+    CReportTypeData& page = Page();
+    CReportDataItemBase* last = nullptr;
+    for (CScrRpt* report : std::initializer_list<CScrRpt*>{&log, &data, &summary})
+      if (report->IsIncluded() && report->HasContent(&Data()))
+        last = report->AddToReport(&page, model, last, &blocks, &Data(), nullptr, exchange);
+    return page;
+  }
+
+  static std::vector<std::string> Kinds(const CReportTypeData& page) {
+    std::vector<std::string> kinds;
+    for (const auto& item : page.GetItems()) {
+      if (auto* text = dynamic_cast<const CReportTextData*>(item.get()))
+        kinds.push_back("text " + text->GetText().ToUtf8());
+      if (auto* table = dynamic_cast<const CReportTableData*>(item.get()))
+        kinds.push_back("table " + table->GetTitle().ToUtf8());
+      if (dynamic_cast<const CReportGraphData*>(item.get())) kinds.push_back("graph");
+    }
+    return kinds;
+  }
+
+  CScrRptLog log{test::kDegas};
+  CScrRptData data{test::kDegas};
+  CScrRptSummary summary{test::kDegas};
+};
+
+TEST_F(WholeReport, HoldsEveryItemAndStatisticsThatAgreeWithTheRows) {
+  const CReportTypeData& page = Build(false);
+  EXPECT_THAT(Kinds(page), ElementsAre("text Report", "table Table", "graph", "graph", "table 1-D Statistics",
+                                       "table 2-D Statistics", "text Summary", "table Title"));
+  // Of 1, 2 and 3: mean 2 and deviation 0.816497 (NumPy); of 10, 30 and 50 against them: slope 20 and r = 1.
+  EXPECT_THAT(ListRows(page.GetItems()[4].get()),
+              ElementsAre(" |Pressure", "Mean:| Within the limits:    2.0000 mmHg; limits    1.5000 to    2.5000 mmHg",
+                          "Standard deviation:|   0.8165 mmHg"));
+  EXPECT_THAT(ListRows(page.GetItems()[5].get()),
+              ElementsAre("Heater 4 temperature against|Pressure", "Slope:|20 °C / mmHg",
+                          "Correlation coefficient:|1.000000 "));
+  EXPECT_THAT(ListRows(page.GetItems()[7].get()), ElementsAre("Formula|2*A", "Sub Report:|,\nResult = 4.000", "  |  "));
+  const auto& table = dynamic_cast<const CReportTableData&>(*page.GetItems()[1]);
+  EXPECT_EQ(table.GetRowCount(), 3);
+  const auto& graph = dynamic_cast<const CReportGraphData&>(*page.GetItems()[2]);
+  EXPECT_THAT(graph.GetCurve(0)->GetYDataSet()->GetDoubles(), ElementsAre(1, 2, 3));
+  EXPECT_THAT(graph.GetCurve(0)->GetXDataSet()->GetDoubles(), ElementsAre(0, 0.5, 1));
+}
+
+TEST_F(WholeReport, ForTheExchangeFileHoldsOnlyTheRowsOfStatisticsAndSummary) {
+  const CReportTypeData& page = Build(true);
+  EXPECT_THAT(Kinds(page), ElementsAre("text Report", "table 1-D Statistics", "table 2-D Statistics", "text Summary",
+                                       "table Sub Report"));
+  EXPECT_THAT(ListRows(page.GetItems()[1].get()),
+              ElementsAre("Report|1-D Statistics|Mean|   2.0000|mmHg",
+                          "Report|1-D Statistics|Standard deviation|   0.8165|mmHg"));
+  EXPECT_THAT(ListRows(page.GetItems()[4].get()), ElementsAre("Title|Sub Report|2*A|4.000|"));
+}
+
+TEST_F(WholeReport, ReportsMissingAndEmptyRecordings) {
+  data.recording = L"Gone";
+  data.AddToReport(&Page(), model, nullptr, &blocks, &Data(), nullptr, false);
+  EXPECT_THAT(Kinds(*model.GetPages().back()), ElementsAre("text Error:There is no such recording :  Gone"));
+  AddBlock(L"Z empty", {0});
+  data.recording = L"Z empty";
+  EXPECT_TRUE(data.HasContent(&Data()));
+  data.AddToReport(&Page(), model, nullptr, &blocks, &Data(), nullptr, false);
+  EXPECT_THAT(Kinds(*model.GetPages().back()), ElementsAre("text Error:The recording holds no data :  Z empty"));
+}
+
+TEST_F(WholeReport, ListsItsOptionsReportByReport) {
+  CReportTypeData& page = Page();
+  CReportDataItemBase* last = nullptr;
+  for (CScrRpt* report : std::initializer_list<CScrRpt*>{&log, &data, &summary})
+    last = report->AddOptionsListing(&page, model, last);
+  EXPECT_EQ(page.GetItems().size(), 1U + 6U + 2U);
+  EXPECT_THAT(ListRows(page.GetItems()[0].get()), ElementsAre("Name|Sample Log", "Included in the report|Yes"));
+  EXPECT_THAT(ListRows(page.GetItems()[1].get()),
+              ElementsAre("Name|Report", "Recording|Store", "Included in the report|Yes"));
+  const auto one = ListRows(page.GetItems()[5].get());
+  EXPECT_THAT(one, testing::Contains("Mean|Yes"));
+  EXPECT_THAT(one, testing::Contains("|Limits:    1.5000 to    2.5000 mmHg"));
+  EXPECT_THAT(one, testing::Contains("Largest range within 60 min|No"));
+  const auto sub = ListRows(page.GetItems()[8].get());
+  EXPECT_THAT(sub, testing::IsSupersetOf({"Title|Title", "Always shown|", "Formula|2*A", "Decimals|3",
+                                          "Recording|Store", "Variable|A", "Column|Pressure", "Statistic|Mean"}));
+}
+
+}  // namespace
