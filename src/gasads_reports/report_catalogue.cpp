@@ -1,16 +1,27 @@
 #include "gasads_reports/report_catalogue.h"
 
 #include "foundation/storage/subset_types.h"
+#include "gasads_reports/admin/admin_reports.h"
+#include "gasads_reports/bet/bet_report.h"
+#include "gasads_reports/isotherm/isotherm_report.h"
 #include "gasads_reports/report_list.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
+#include "texts/bet_report.h"
+#include "texts/gas_isotherm.h"
 
 std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
   // Each report type takes its place here: the summary, the isotherm, BET, Langmuir, Freundlich, Temkin, t-plot,
   // alpha-s, f-ratio, BJH and D-H adsorption and desorption, Horvath-Kawazoe, the DFT dual model (optional), DFT pore
   // size and surface energy, Dubinin, MP, the user's own (optional), then options, sample log, validation and the
   // manufacturing isotherm.
-  return {};
+  return {
+      {{CreateReportType<CIsothermReportType>, text::GasIsothermReportName}},
+      {{CreateReportType<CBETReportType>, text::BetReportName}},
+      {{CreateReportType<COptionsReportType>, text::GasOptionsReportName}},
+      {{CreateReportType<CSmpLogReportType>, text::SampleLogReportName}},
+      {{CreateReportType<CValidationReportType>, text::ValidationReportName}},
+  };
 }
 
 bool FillGasAdsReportCatalogue(CReportListBase& catalogue, CFileManager& manager, const CFileSpec& optionsFile,

@@ -6,6 +6,7 @@
 #include "chemisorption_reports/report_drawing.h"
 #include "foundation/format.h"
 #include "gasads_reports/gad_list.h"
+#include "report_model/export_opts.h"
 #include "report_model/items/report_color.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_text_data.h"
@@ -73,6 +74,11 @@ CReportDataItemBase* CReportType::BuildReport(int, CReportModel& model, CReportT
 CReportDataItemBase* CReportType::AddOptionsList(CReportTypeData*, CReportModel&, int, CReportDataItemBase* previous,
                                                  bool) {
   return previous;
+}
+
+CReportDataItemBase* CReportType::AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                              CReportDataItemBase* previous) {
+  return page ? AddOptionsList(page, model, 0, previous, options.headings) : previous;
 }
 
 int CReportType::GetUsableDataSetCount(const GADList& dataSets) const {

@@ -9,6 +9,7 @@ class CContainer;
 class CKQBaseView;
 class CPressureTableBase;
 class CRSGraphCurveData;
+class CExportOpts;
 class CReportDataItemBase;
 class CReportGraphData;
 class CReportModel;
@@ -33,6 +34,9 @@ class CReportType : public CReportTypeBase {
   /// Lists the type's settings below `previous`; returns the last item, here `previous`.
   virtual CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                               CReportDataItemBase* previous, bool show);
+  /// The listing of the sample's options shows each selected type's settings through `AddOptionsList`.
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
   /// How many data sets a calculation reads: all of them when overlays apply, else the sample's only.
   virtual int GetUsableDataSetCount(const GADList& dataSets) const;
   /// Whether the selected outputs show the overlay samples.
@@ -74,7 +78,8 @@ class CReportType : public CReportTypeBase {
 
   // Validation.
 
-  virtual CReportDataItemBase* AddValidationDetails(CReportTypeData* /*page*/, int /*output*/,
+  /// Adds the type's validation table below `previous`, and returns the last item; here `previous`.
+  virtual CReportDataItemBase* AddValidationDetails(CReportTypeData* /*page*/, CReportModel& /*model*/, int /*output*/,
                                                     const GADList& /*dataSets*/, CReportDataItemBase* previous) {
     return previous;
   }

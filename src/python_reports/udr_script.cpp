@@ -103,7 +103,7 @@ bool CUDRScript::Fail(const CStr& standardOutput, const CStr& standardError, con
 }
 
 SUDRError CUDRScript::MakeError(const CStr& standardOutput, const CStr& standardError, const CStr& more) const {
-  return {titlePrefix_ + CStr(text::ScriptErrorTitle), standardOutput, standardError,
+  return {titlePrefix_ + CStr(text::ErrorReportSuffix).TrimLeft(), standardOutput, standardError,
           standardOutput + standardError + more};
 }
 

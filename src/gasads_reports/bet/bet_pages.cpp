@@ -1,0 +1,380 @@
+// The pages of the BET report, its validation and the listing of its options.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "foundation/format.h"
+#include "gasads_reports/bet/bet_report.h"
+#include "gasads_reports/gad_list.h"
+#include "gasads_reports/report_items.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/report_color.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/items/report_text_data.h"
+#include "report_model/report_model.h"
+#include "report_model/report_options_table.h"
+#include "report_model/report_std_table.h"
+#include "report_model/report_type_data.h"
+#include "texts/bet_report.h"
+#include "texts/chem_reports.h"
+#include "texts/gas_isotherm.h"
+#include "texts/gas_reports.h"
+#include "texts/python_reports.h"
+#include "texts/status_views.h"
+#include "texts/units.h"
+#include "units/base_units.h"
+
+namespace {
+
+constexpr float kOutsideFade = 0.4F;
+constexpr float kModelFade = 0.5F;
+constexpr double kHighestC = 300;
+constexpr double kLowestCorrelation = 0.9975;
+constexpr double kLowestBetPressure = 0.05;
+constexpr double kHighestBetPressure = 0.3;
+
+CStr RelativePressureLabel() { return DPressureRel::Formatter().GetUnitsLabel(); }
+CStr QuantityLabel() { return DVolumeAds::Formatter().GetUnitsLabel(); }
+CStr InverseLabel() { return GetBaseUnits().GetUnitsLabel(UnitsOf<GasInvRelativePressure_T>()); }
+
+double DisplayRelative(double x) { return DPressureRel(x).GetDisplayValue(); }
+double DisplayTransform(double y) { return DBETTransform(y).GetDisplayValue(); }
+double DisplayQuantity(double y) { return DVolumeAds(y).GetDisplayValue(); }
+
+/// The outcome of the four checks of a fit: each a result and its advice, empty while it passes.
+struct SCheck {
+  TextId label;
+  bool failed;
+  CStr result;
+  CStr advice;
+};
+
+std::vector<SCheck> CheckFit(const CBETFit& fit) {
+  const CBETFit::SResults& results = fit.GetResults();
+  std::vector<SCheck> checks;
+  if (results.c < 0) {
+    checks.push_back(
+        {text::BetConstantCheck, true, CStr(text::BetConstantNegative), CStr(text::BetConstantNegativeAdvice)});
+  } else if (results.c > kHighestC) {
+    checks.push_back({text::BetConstantCheck, true, CStr(text::BetConstantAbove300), CStr()});
+  } else {
+    checks.push_back({text::BetConstantCheck, false, CStr(text::Pass), CStr()});
+  }
+  if (results.correlation < kLowestCorrelation) {
+    checks.push_back({text::BetCorrelationLabel, true, LoadFormat(text::PoorCorrelation) % CStr(text::BetPageTitle),
+                      CStr(text::PoorCorrelationAdvice)});
+  } else {
+    checks.push_back({text::BetCorrelationLabel, false, CStr(text::Pass), CStr()});
+  }
+  if (results.surfaceArea < 0) {
+    checks.push_back(
+        {text::SurfaceAreaCheck, true, CStr(text::SurfaceAreaNegative), CStr(text::SurfaceAreaNegativeAdvice)});
+  } else {
+    checks.push_back({text::SurfaceAreaCheck, false, CStr(text::Pass), CStr()});
+  }
+  const CDoubleArray& fitted = fit.GetFittedPoints().relativePressures;
+  if (!fitted.IsEmpty()) {
+    const bool outside = fitted[0] < kLowestBetPressure || fitted[fitted.GetCount() - 1] > kHighestBetPressure;
+    checks.push_back({text::BetRangeCheck, outside, CStr(outside ? text::BetRangeOutside : text::Pass),
+                      outside ? CStr(text::BetRangeOutsideAdvice) : CStr()});
+  }
+  return checks;
+}
+
+/// Fixes an axis between two ends, reversed when they come the wrong way round; or from 0 on, scaled to the points.
+void ScaleAxis(CRSGraphAxisData& axis, bool automatic, double minimum, double maximum) {
+  if (automatic) {
+    axis.SetTickFlags(false, true);
+    axis.SetAxisMin(0);
+    return;
+  }
+  axis.SetTickFlags(false, false);
+  if (maximum < minimum) {
+    std::swap(minimum, maximum);
+    axis.SetScaleMode(EAxisScaleMode::Reversed);
+  }
+  axis.SetRange(minimum, maximum);
+}
+
+void AddColumns(CRSGraphCurveData& curve, const CDoubleArray& x, const CDoubleArray& y, double (*toX)(double),
+                double (*toY)(double)) {
+  for (int i = 0; i < x.GetCount() && i < y.GetCount(); ++i) {
+    curve.GetXDataSet()->AddDouble(toX(x[i]));
+    curve.GetYDataSet()->AddDouble(toY(y[i]));
+  }
+}
+
+void NameColumns(CRSGraphCurveData& curve) {
+  curve.GetXDataSet()->SetName(LoadFormat(text::RelativePressureAxis) % RelativePressureLabel());
+  curve.GetYDataSet()->SetName(LoadFormat(text::LiveGraphQuantityAxis) % QuantityLabel());
+}
+
+}  // namespace
+
+// Pages.
+
+std::vector<int> CBETReportType::GetPageList() const {
+  std::vector<int> pages;
+  if (errorPage_) pages.push_back(ErrorPage);
+  if (reportSelected) pages.push_back(ReportPage);
+  if (betPlotSelected) pages.push_back(BetPlotPage);
+  if (isothermPlotSelected) pages.push_back(IsothermPlotPage);
+  return pages;
+}
+
+int CBETReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
+
+CStr CBETReportType::GetOutputTitle(int output) const {
+  const std::vector<int> pages = GetPageList();
+  if (output < 0 || output >= std::ssize(pages)) return CStr(text::BetPageTitle);
+  static constexpr TextId kSuffixes[] = {text::ReportPageSuffix, text::PlotPageSuffix, text::IsothermPlotPageSuffix};
+  const int page = pages[output];
+  return CStr(text::BetPageTitle) + CStr(page == ErrorPage ? text::ErrorReportSuffix : kSuffixes[page]);
+}
+
+CReportDataItemBase* CBETReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
+                                                 const GADList& dataSets, CReportDataItemBase* previous) {
+  // Each run builds its pages from the page order anew, so that a second report of a sample has them too.
+  const std::vector<int> pages = GetPageList();
+  if (output < 0 || output >= std::ssize(pages)) return previous;
+  CReportDataItemBase* after = dataSets.GetCount() ? AddValidationWarning(dataSets, page, previous) : previous;
+  if (pages[output] == ErrorPage) return DoError(page, model, previous);
+  if (dataSets.GetCount() == 0) {
+    ReportNoDataError();
+    return previous;
+  }
+  if (fits_[0].GetFittedPoints().relativePressures.GetCount() < 2) {
+    return AddTextLine(CStr(text::BetTooFewPoints), page, after, {30, 0, 775, 25});
+  }
+  switch (pages[output]) {
+    case ReportPage:
+      return BuildResultsPage(page, model, dataSets, after);
+    case BetPlotPage:
+      return BuildBetPlotPage(page, model, dataSets, after);
+    default:
+      return BuildIsothermPlotPage(page, model, dataSets, after);
+  }
+}
+
+void CBETReportType::FillResultsList(CReportOptionsTable& list, const CBETFit& fit, double crossSection) {
+  const CBETFit::SResults& r = fit.GetResults();
+  if (r.slope == 0 && r.slopeError == 0 && r.intercept == 0 && r.interceptError == 0 && r.correlation == 0) {
+    list.AddValueRow(text::BetResultLabel, text::FitNeedsTwoPoints);
+    return;
+  }
+  const CStr inverse = DBETTransform::Formatter().GetUnitsLabel();
+  list.AddFixedPlusMinus(text::BetSurfaceAreaLabel, 4, r.surfaceArea, r.surfaceAreaError,
+                         CStr(text::SquareMetresPerGram));
+  list.AddFixedPlusMinus(text::BetSlopeLabel, 6, DisplayTransform(r.slope), DisplayTransform(r.slopeError), inverse);
+  list.AddFixedPlusMinus(text::BetInterceptLabel, 6, DisplayTransform(r.intercept), DisplayTransform(r.interceptError),
+                         inverse);
+  list.AddFixed(text::BetConstantLabel, 6, r.c);
+  AddLabelledValueById(list, text::BetMonolayerLabel, DVolumeAds(r.monolayerQuantity));
+  list.AddFixed(text::BetCorrelationLabel, 7, r.correlation);
+  list.AddFixed(text::CrossSectionLabel, 4, crossSection, CStr(text::SquareNanometres));
+}
+
+CReportDataItemBase* CBETReportType::BuildResultsPage(CReportTypeData* page, CReportModel& model,
+                                                      const GADList& dataSets, CReportDataItemBase* previous) const {
+  const CBETFit& fit = fits_[0];
+  CReportOptionsTable list(page, previous, CStr(text::BetResultsTitle), kReportLeft, kReportRight, model);
+  FillResultsList(list, fit, dataSets.GetAt(0)->GetValue(GAD::CrossSection));
+
+  CReportStdTable table(page, list.GetItem(), CStr(), 3, kReportLeft, kReportRight, model);
+  table.AddColumn(0, LoadFormat(text::BetTableRelativePressure) % RelativePressureLabel())->displayWidth = 90;
+  table.AddColumn(1, LoadFormat(text::BetTableQuantity) % QuantityLabel())->displayWidth = 80;
+  table.AddColumn(2, LoadFormat(text::BetTableTransform) % InverseLabel())->displayWidth = 100;
+  ApplyColumnFormat(table.GetColumnInfo(0), DPressureRel::Formatter().GetDisplayFormat());
+  ApplyColumnFormat(table.GetColumnInfo(1), DVolumeAds::Formatter().GetDisplayFormat());
+  ApplyColumnFormat(table.GetColumnInfo(2), DBETTransform::Formatter().GetDisplayFormat());
+  const CBETFit::SPoints& fitted = fit.GetFittedPoints();
+  for (int i = 0; i < fitted.relativePressures.GetCount(); ++i) {
+    table.AddNumber(0, DisplayRelative(fitted.relativePressures[i]));
+    table.AddNumber(1, DisplayQuantity(fitted.quantities[i]));
+    table.AddNumber(2, DisplayTransform(fitted.transform[i]));
+  }
+  return table.GetItem();
+}
+
+CStr CBETReportType::CurveName(const GADList& dataSets, int index) const {
+  const GAD& dataSet = *dataSets.GetAt(index);
+  const CStr field = dataSet.GetSample() ? dataSet.GetSample()->GetSampleInfo().GetFieldValue(1) : CStr();
+  if (index == 0) return field;
+  CStr name = dataSet.GetFileSpec().GetBaseName();
+  if (failed_[index]) name = CStr(text::FailedDataSetPrefix) + name;
+  return LoadFormat(text::OverlayCurveLegend) % name % field;
+}
+
+void CBETReportType::SetUpBetAxes(CReportGraphData& graph) const {
+  graph.SetTitle(CStr(text::BetPlotTitle));
+  graph.SetLegendMode(ELegendMode::Top);
+  CRSGraphAxisData* x =
+      graph.AddAxis(LoadFormat(text::BetRelativePressureAxis) % RelativePressureLabel(), EAxisKind::X, kXAxisId);
+  CRSGraphAxisData* y = graph.AddAxis(LoadFormat(text::BetTransformAxis) % InverseLabel(), EAxisKind::Y, kYAxisId);
+  ScaleAxis(*x, betAutoX, DisplayRelative(betMinimum.x), DisplayRelative(betMaximum.x));
+  ScaleAxis(*y, betAutoY, DisplayTransform(betMinimum.y), DisplayTransform(betMaximum.y));
+  ApplyAxisDefaults(*x);
+  y->SetScaleMode(EAxisScaleMode::Normal);
+  ApplyAxisDefaults(*y);
+}
+
+CRSGraphCurveData* CBETReportType::AddBetPlotCurves(CReportGraphData& graph, CReportModel& model, int index,
+                                                    const CStr& name) const {
+  const CBETFit& fit = fits_[index];
+  const ReportColor color = CurveColorForIndex(index);
+  CRSGraphCurveData* curve =
+      graph.AddCurve(name, model.AddDataSetColumn(), kXAxisId, model.AddDataSetColumn(), kYAxisId);
+  curve->SetGraphType(EGraphType::Points);
+  curve->SetMarker(ECurveMarker::Circle);
+  curve->SetColor(color);
+  AddColumns(*curve, fit.GetFittedPoints().relativePressures, fit.GetFittedPoints().transform, DisplayRelative,
+             DisplayTransform);
+  NameColumns(*curve);
+
+  CRSGraphCurveData* outside = curve->AddSubCurve(model.AddDataSetColumn(), model.AddDataSetColumn());
+  outside->SetGraphType(EGraphType::Points);
+  outside->SetLineFlag(true);
+  outside->SetName(CStr(text::ExcludedPointsCurve));
+  outside->SetColor(BlendColorTowardGray(color, kOutsideFade));
+  outside->SetMarker(CurveMarkerForIndex(index == 0 ? 0 : index + 1));
+  AddColumns(*outside, fit.GetOutsidePoints().relativePressures, fit.GetOutsidePoints().transform, DisplayRelative,
+             DisplayTransform);
+  NameColumns(*outside);
+
+  const CBETFit::SResults& results = fit.GetResults();
+  if (std::abs(results.slope) != std::numeric_limits<double>::max()) {
+    // The line in the units of the axes: both conversions are proportional.
+    const double intercept = DisplayTransform(results.intercept);
+    const double slope = (DisplayTransform(results.intercept + results.slope) - intercept) / DisplayRelative(1);
+    CRSGraphOverlayData* line = curve->CreateLineOverlay(slope, intercept);
+    line->SetColor(BlendColorTowardGray(color, kModelFade));
+    line->SetVisible(true);
+  }
+  return curve;
+}
+
+CReportDataItemBase* CBETReportType::BuildBetPlotPage(CReportTypeData* page, CReportModel& model,
+                                                      const GADList& dataSets, CReportDataItemBase* previous) const {
+  CReportGraphData* graph = AddGraph(page, previous, kPlotHeight);
+  SetUpBetAxes(*graph);
+  const int count = betOverlays ? std::min(dataSets.GetCount(), kMaxDataSets) : 1;
+  for (int index = 0; index < count; ++index) {
+    if (index == 0 || calculatedSets_[index]) AddBetPlotCurves(*graph, model, index, CurveName(dataSets, index));
+  }
+  return graph;
+}
+
+CRSGraphCurveData* CBETReportType::AddIsothermCurves(CReportGraphData& graph, CReportModel& model, int index,
+                                                     const CStr& name) const {
+  const CBETFit& fit = fits_[index];
+  const ReportColor color = CurveColorForIndex(index);
+  CRSGraphCurveData* curve =
+      graph.AddCurve(name, model.AddDataSetColumn(), kXAxisId, model.AddDataSetColumn(), kYAxisId);
+  curve->SetGraphType(EGraphType::Points);
+  curve->SetColor(color);
+  curve->SetMarker(CurveMarkerForIndex(index));
+  CRSGraphCurveData* model_ = curve->AddSubCurve(model.AddDataSetColumn(), model.AddDataSetColumn());
+  model_->SetGraphType(EGraphType::Curve);
+  model_->SetColor(BlendColorTowardGray(color, kModelFade));
+  model_->SetName(failed_[index] ? name : CStr(MakeFormat(L"%1% - %2%") % name % CStr(text::BetModelCurve)));
+  // The measured points in the order of rising pressure, below saturation.
+  const CDoubleArray& x = fit.GetRelativePressures();
+  const CDoubleArray& y = fit.GetQuantities();
+  const CDoubleArray& modelled = fit.GetModelQuantities();
+  double last = -std::numeric_limits<double>::infinity();
+  for (int i = 0; i < x.GetCount(); ++i) {
+    if (!(x[i] < 1) || x[i] < last) continue;
+    last = x[i];
+    curve->GetXDataSet()->AddDouble(DisplayRelative(x[i]));
+    curve->GetYDataSet()->AddDouble(DisplayQuantity(y[i]));
+    model_->GetXDataSet()->AddDouble(DisplayRelative(x[i]));
+    model_->GetYDataSet()->AddDouble(DisplayQuantity(i < modelled.GetCount() ? modelled[i] : 0));
+  }
+  NameColumns(*curve);
+  NameColumns(*model_);
+  return curve;
+}
+
+CReportDataItemBase* CBETReportType::BuildIsothermPlotPage(CReportTypeData* page, CReportModel& model,
+                                                           const GADList& dataSets,
+                                                           CReportDataItemBase* previous) const {
+  CReportGraphData* graph = AddGraph(page, previous, kPlotHeight);
+  graph->SetTitle(CStr(text::BetIsothermPlotTitle));
+  graph->SetLegendMode(ELegendMode::Top);
+  CRSGraphAxisData* x =
+      graph->AddAxis(LoadFormat(text::BetRelativePressureAxis) % RelativePressureLabel(), EAxisKind::X, kXAxisId);
+  CRSGraphAxisData* y =
+      graph->AddAxis(LoadFormat(text::LiveGraphQuantityAxis) % QuantityLabel(), EAxisKind::Y, kYAxisId);
+  ScaleAxis(*x, isothermAutoX, DisplayRelative(isothermMinimum.x), DisplayRelative(isothermMaximum.x));
+  const CDoubleArray& quantities = fits_[0].GetQuantities();
+  if (!isothermAutoY) {
+    ScaleAxis(*y, false, DisplayQuantity(isothermMinimum.y), DisplayQuantity(isothermMaximum.y));
+  } else if (!quantities.IsEmpty()) {
+    // A little room above the highest point.
+    const auto [smallest, largest] = std::minmax_element(quantities.begin(), quantities.end());
+    y->SetTickFlags(true, false);
+    y->SetAxisMax(DisplayQuantity(*largest + (std::abs(*largest) + std::abs(*smallest)) * 0.1 / 2));
+  }
+  ApplyAxisDefaults(*x);
+  y->SetScaleMode(EAxisScaleMode::Normal);
+  ApplyAxisDefaults(*y);
+  const int count = isothermOverlays ? std::min(dataSets.GetCount(), kMaxDataSets) : 1;
+  for (int index = 0; index < count; ++index) {
+    if ((index == 0 || calculatedSets_[index]) && !failed_[index])
+      AddIsothermCurves(*graph, model, index, CurveName(dataSets, index));
+  }
+  return graph;
+}
+
+// Validation.
+
+bool CBETReportType::FailsValidation(const GADList& dataSets) {
+  Calculate(dataSets);
+  const std::vector<SCheck> checks = CheckFit(fits_[0]);
+  return std::any_of(checks.begin(), checks.end(), [](const SCheck& check) { return check.failed; });
+}
+
+CReportDataItemBase* CBETReportType::AddValidationDetails(CReportTypeData* page, CReportModel& model, int,
+                                                          const GADList& dataSets, CReportDataItemBase* previous) {
+  CReportDataItemBase* note = AddNotGeneratedNote(dataSets, page, previous);
+  if (note != previous) return note;
+  CReportOptionsTable list(page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
+  for (const SCheck& check : CheckFit(fits_[0])) list.AddRowAndBlank(CStr(check.label), check.result, check.advice);
+  list.AddBlankRow();
+  return list.GetItem();
+}
+
+// The options report.
+
+CReportDataItemBase* CBETReportType::AddOptionsList(CReportTypeData* page, CReportModel& model, int,
+                                                    CReportDataItemBase* previous, bool show) {
+  CReportOptionsTable list(show, page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
+  const auto range = [&list](TextId label, double from, double to) {
+    AddRangeById(list, label, DPressureRel(from), DPressureRel(to));
+  };
+  const auto plot = [&](bool overlays, bool autoX, bool autoY, const CKQPoint& minimum, const CKQPoint& maximum,
+                        bool quantities) {
+    list.AddYesNo(text::OverlaySamplesOption, overlays);
+    list.AddYesNo(text::AutomaticXRange, autoX);
+    if (!autoX) range(text::XRangeLabel, minimum.x, maximum.x);
+    list.AddYesNo(text::AutomaticYRange, autoY);
+    if (autoY) return;
+    if (quantities) {
+      AddRangeById(list, text::YRangeLabel, DVolumeAds(minimum.y), DVolumeAds(maximum.y));
+    } else {
+      AddRangeById(list, text::YRangeLabel, DBETTransform(minimum.y), DBETTransform(maximum.y));
+    }
+  };
+  list.AddYesNo(text::BetReportSelected, reportSelected);
+  list.AddYesNo(text::BetPlotSelected, betPlotSelected);
+  if (betPlotSelected) plot(betOverlays, betAutoX, betAutoY, betMinimum, betMaximum, false);
+  list.AddBlankRow();
+  list.AddYesNo(text::BetIsothermPlotSelected, isothermPlotSelected);
+  if (isothermPlotSelected)
+    plot(isothermOverlays, isothermAutoX, isothermAutoY, isothermMinimum, isothermMaximum, true);
+  list.AddBlankRow();
+  range(text::BetLimitsLabel, lowerLimit.GetValue(), upperLimit.GetValue());
+  list.AddBlankRow();
+  return list.GetItem();
+}

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <array>
+
+#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "gasads_reports/gad.h"
+#include "gasads_reports/report_type.h"
+#include "gasads_sample/conditions/pressure_table.h"
+#include "numerics/bet_fit.h"
+#include "units/value_types/result_values.h"
+
+class CReportOptionsTable;
+
+namespace subset_type {
+inline constexpr SubsetType GasBetReport = 311;
+}  // namespace subset_type
+
+/// The BET surface area of each data set, fitted between the BET limits to the measured points or to points
+/// interpolated at the pressures of a table, with a page of results, the BET plot and the isotherm with the model.
+class CBETReportType : public CReportType, public CQ41DEditReportType {
+ public:
+  static constexpr int kMaxDataSets = 26;
+  static constexpr int kEditorForm = 11003;
+  static constexpr int kInteractiveForm = 12152;
+  /// The flags of a point handed to the fit, beyond those of `CBETFit`.
+  static constexpr std::uint16_t kPointPresent = 1;
+  static constexpr std::uint16_t kPointInterpolated = 8;
+
+  CBETReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  explicit CBETReportType(CCoordSubset* parent);
+
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  SubsetType GetTypeId() const override { return subset_type::GasBetReport; }
+  CStr GetTypeKey() const override { return L"CBETReportType"; }
+  CStr GetDisplayName() const override { return L"BET Reports"; }
+  TextId GetExtraTextId() const override;
+
+  // Pages.
+
+  int GetSubReportCount() const override;
+  CStr GetOutputTitle(int output) const override;
+  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                   CReportDataItemBase* previous) override;
+  bool WantsOverlays() const override;
+  CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
+                                      CReportDataItemBase* previous, bool show) override;
+  void NoteOldSelection(bool selected) override;
+
+  // Calculation.
+
+  bool CalculateData(const GADList& dataSets, int count) override;
+  void ResetErrors() override;
+  /// Calculates, and gives the BET surface area of data set `index` in m²/g; 0 when it has none.
+  double GetSurfaceArea(const GADList& dataSets, int index);
+  /// Fills the fit of one data set with the limits and range of the data set's own sample.
+  void CalculateDataSet(CBETFit& fit, const GAD& dataSet);
+  /// False, with a message, when the interpolation table is in use and the data set does not cover it.
+  bool CheckInterpolationRange(const GAD& dataSet);
+  void ReportFitError(int detail);
+  const CBETFit& GetFit(int index) const { return fits_.at(index); }
+  bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
+  bool IsErrorPagePending() const { return errorPage_; }
+  bool IsCalculated() const { return calculated_; }
+  void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
+
+  bool SupportsValidation() const override { return true; }
+  bool FailsValidation(const GADList& dataSets) override;
+  CReportDataItemBase* AddValidationDetails(CReportTypeData* page, CReportModel& model, int output,
+                                            const GADList& dataSets, CReportDataItemBase* previous) override;
+
+  // Builders that the interactive editor shares with the pages.
+
+  /// The results of a fit, with the cross-sectional area that it used.
+  static void FillResultsList(CReportOptionsTable& list, const CBETFit& fit, double crossSection);
+  /// The fitted points, the points outside the limits and the fit line, in the data set's colours.
+  CRSGraphCurveData* AddBetPlotCurves(CReportGraphData& graph, CReportModel& model, int index, const CStr& name) const;
+  /// The measured isotherm and the BET model.
+  CRSGraphCurveData* AddIsothermCurves(CReportGraphData& graph, CReportModel& model, int index, const CStr& name) const;
+  /// Gives the axes of the BET plot the scaling of its options.
+  void SetUpBetAxes(CReportGraphData& graph) const;
+
+  // Editing.
+
+  CEditReportType* GetEditInterface() override { return this; }
+  int GetEditorTemplateId() const override { return kEditorForm; }
+  bool Edit(CContainer* window) override;
+  CContainer* OpenContainer() override { return OpenContainerWindow(); }
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
+
+  void SetDefaults() override;
+  std::uint8_t GetVersion() const override { return 6; }
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+  // Options.
+
+  bool reportSelected = true;
+  bool betPlotSelected = true;
+  bool isothermPlotSelected = false;
+  bool includeInSummary = true;
+  bool betAutoX = true;
+  bool betAutoY = true;
+  bool betOverlays = false;
+  bool isothermOverlays = false;
+  bool isothermAutoX = true;
+  bool isothermAutoY = true;
+  CKQPoint betMinimum{0, 0};
+  CKQPoint betMaximum{1, 99.999999};
+  CKQPoint isothermMinimum{0, 0};
+  CKQPoint isothermMaximum{1, 9999.9999};
+  CPressureTable interpolationTable;
+  DPressureRel lowerLimit;
+  DPressureRel upperLimit;
+  bool useInterpolationTable = false;
+
+ private:
+  enum EPage { ErrorPage = -1, ReportPage = 0, BetPlotPage = 1, IsothermPlotPage = 2 };
+  std::vector<int> GetPageList() const;
+  void Construct();
+  /// The older records' shorter layouts, which differ in their offsets.
+  void ImportShortRecord(ByteSpan record, int reportAt, int plotAt, int summaryAt, int rangesAt);
+  void AddHeadings(const GADList& dataSets, int index);
+  bool Interpolate(CBETFit& fit, const GAD& dataSet, CDoubleArray& x, CDoubleArray& y, CShortArray& flags, double lower,
+                   double upper);
+
+  CReportDataItemBase* BuildResultsPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
+                                        CReportDataItemBase* previous) const;
+  CReportDataItemBase* BuildBetPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
+                                        CReportDataItemBase* previous) const;
+  CReportDataItemBase* BuildIsothermPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
+                                             CReportDataItemBase* previous) const;
+  /// The name of data set `index` on the plots, and its legend entry for an overlay.
+  CStr CurveName(const GADList& dataSets, int index) const;
+
+  std::array<CBETFit, kMaxDataSets> fits_;
+  std::array<bool, kMaxDataSets> failed_{};
+  std::array<bool, kMaxDataSets> calculatedSets_{};
+  bool errorPage_ = false;
+  bool calculated_ = false;
+  CStr primaryHeading_;
+  std::vector<CStr> overlayHeadings_;
+  CStr successNote_;
+};

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <sstream>
+
+#include "adsorptives/gas_fixture.h"
+#include "foundation/option_flags.h"
+#include "gasads_reports/admin/admin_reports.h"
+#include "gasads_reports/bet/bet_report.h"
+#include "gasads_reports/gas_ads_report_gen.h"
+#include "gasads_reports/isotherm/isotherm_report.h"
+#include "gasads_reports/report_catalogue.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/items/report_text_data.h"
+#include "report_model/ordane_report_options.h"
+#include "report_model/report_model.h"
+#include "support/report_text.h"
+#include "texts/gas_reports.h"
+
+namespace test {
+
+/// The isotherm of the tests: nitrogen at 77.35 K on one gram, Po 760 mmHg.
+inline const std::vector<std::pair<double, double>> kFixturePoints = {
+    {0.05, 44.2}, {0.10, 51.0}, {0.15, 55.7}, {0.20, 60.1}, {0.25, 64.7}, {0.30, 69.8}, {0.40, 77.0}, {0.50, 85.0}};
+
+/// Gas-adsorption samples and the real report types of the gas-adsorption catalogue.
+class GasReportSamples : public GasFixture {
+ protected:
+  GasReportSamples() {
+    RegisterGasAdsSubsetCreators();
+    SetOption(EOption::GasAdsReports);
+  }
+  ~GasReportSamples() override { ClearOption(EOption::GasAdsReports); }
+
+  CFileSpec SamplePath(const CStr& name) const { return folders.samples.path.WithFileName(name); }
+
+  /// A saved sample of one gram whose isotherm has these (relative pressure, cm³/g STP) points, and that sample
+  /// opened again.
+  std::unique_ptr<CGasAdsSample> MakeSample(const CStr& name, const std::vector<std::pair<double, double>>& points,
+                                            double mass = 1) {
+    {
+      CGasAdsSample made(&folders.manager, SamplePath(name), EAccessMode::Edit);
+      made.GetSampleInformation().Mass.SampleMass.Value() = mass;
+      made.GetSampleInformation().SetFieldValue(1, name);
+      made.GetAnalysisCond().poAndT.enteredPo.Value() = 760;
+      std::ostringstream text;
+      text.precision(17);
+      text << "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n";
+      for (const auto& [p, q] : points) text << p << ", " << q << "\n";
+      std::istringstream in(text.str());
+      made.GetGasCollectedData().ImportIsothermText(in, name);
+      EXPECT_TRUE(made.SaveTo({}));
+    }
+    return std::make_unique<CGasAdsSample>(&folders.manager, SamplePath(name), EAccessMode::Edit);
+  }
+
+  template <class Type>
+  Type& Report(ReportId id) {
+    return dynamic_cast<Type&>(*options.GetReportList().FindById(id));
+  }
+  CBETReportType& Bet() { return Report<CBETReportType>(report_id::Bet); }
+  CIsothermReportType& Isotherm() { return Report<CIsothermReportType>(report_id::Isotherm); }
+
+  /// Runs the reports that `options` select, on this sample.
+  std::unique_ptr<CReportModel> RunReports(CGasAdsSample& sample) {
+    auto model = std::make_unique<CReportModel>();
+    CGasAdsReportGen run(sample, options, model.get());
+    return model;
+  }
+
+  static CReportListBase& Fill(CReportListBase& list, CFileManager& manager) {
+    for (const SGasCatalogueRow& row : GasAdsCatalogueRows())
+      list.Adopt(row.row.create(&manager, CFileSpec(), EAccessMode::Read));
+    return list;
+  }
+
+  CReportListBase catalogue;
+  /// Copies of the catalogue's report types, as a sample's options hold them.
+  COrdaneReportOptions options{Fill(catalogue, folders.manager), nullptr};
+};
+
+/// The pages of a report, by name.
+inline const CReportTypeData& Page(const CReportModel& model, const CStr& name) {
+  const CReportTypeData* page = model.FindPage(name);
+  if (!page) throw std::runtime_error("no page " + name.ToUtf8());
+  return *page;
+}
+
+}  // namespace test
