@@ -2,13 +2,16 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableView>
 #include <QTest>
+#include <QTextLayout>
 
 #include "support/captured_messages.h"
 #include "support/driver.h"
 #include "ui_framework/forms.h"
+#include "ui_framework/grid/grid_layout.h"
 #include "ui_framework/grid/grid_sub_editor.h"
 #include "units/formatter.h"
 
@@ -273,6 +276,67 @@ TEST_F(GridTest, DescriptionsMoveWithTheirColumns) {
   EXPECT_EQ(gas->GetHeading(), L"Gas");
   EXPECT_EQ(gas->GetColumnId(), 2);
   EXPECT_EQ(table.GetGrid()->FindColumnInfo(3), nullptr);
+}
+
+const Template kRateForm{90121, L"Rates",
+                         Column{Row{Grid{kTable}.Chars(12).Lines(4), Rowed::ButtonColumn()}, OkCancel{}}};
+
+/// The lines into which the table's heading wraps at a width, as plain text.
+QStringList WrapHeading(const QString& heading, const QFont& font, int width) {
+  QTextLayout layout(heading, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines << heading.mid(line.textStart(), line.textLength()).remove(QChar(0x2060)).replace(QChar(0x00A0), u' ');
+  }
+  layout.endLayout();
+  return lines;
+}
+
+TEST(GridHeadings, KeepAUnitInBracketsOnOneLine) {
+  const QFont font = QApplication::font();
+  const QFontMetrics metrics(font);
+  for (const QString& heading : {QString("Ramp Rate (K/min)"), QString("Uptake (cm³/g STP)")}) {
+    const QString unit = heading.mid(heading.indexOf(u'('));
+    const QString kept = KeepUnitWhole(heading);
+    EXPECT_EQ(metrics.horizontalAdvance(kept), metrics.horizontalAdvance(heading)) << "nothing shows of the binding";
+    for (int width = metrics.horizontalAdvance(unit) + 1; width < metrics.horizontalAdvance(heading); ++width) {
+      const QStringList lines = WrapHeading(kept, font, width);
+      EXPECT_EQ(lines.back(), unit) << heading.toStdString() << " at " << width;
+    }
+  }
+  EXPECT_EQ(KeepUnitWhole("Gas"), "Gas");
+}
+
+TEST(GridHeadings, AColumnIsAsWideAsTheUnitOfItsHeading) {
+  struct RateTable : CKQGridSubEditor {
+    explicit RateTable(CKQBaseView* view) : CKQGridSubEditor(view, kTable) { AttachButtons(); }
+    void SetupGrid() override {
+      const auto rate = SNumericFormat::Fixed(4, 1);
+      AddNumericColumn(L"Ramp Rate (%Unit)", L"",
+                       TFormatter<double>(0.1, 10, 5, rate, rate, AbsTempRate_T::Instance()));
+      AddColumn(L"Uptake (cm³/g STP)", 2);
+      AddRows(2);
+    }
+  };
+  GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), EUnit::Kelvin);
+  Driver ui;
+  CMessageFormDlg dialog{nullptr, kRateForm};
+  new RateTable(&dialog);
+  ASSERT_TRUE(dialog.Create());
+  ui.Show(&dialog);
+  auto* view = ui.Control<QTableView>(kTable);
+  const QFont font = view->horizontalHeader()->font();
+  for (const auto& [column, unit] : {std::pair{0, QString("(K/min)")}, {1, QString("(cm³/g STP)")}}) {
+    const QString heading = view->model()->headerData(column, Qt::Horizontal).toString();
+    const QStringList lines = WrapHeading(heading, font, view->columnWidth(column) - 8);
+    EXPECT_EQ(lines.back(), unit) << lines.join(u'|').toStdString();
+  }
+  Driver::Screenshot("grid-units-in-headings", &dialog);
 }
 
 }  // namespace

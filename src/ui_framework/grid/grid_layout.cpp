@@ -3,7 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
-#include <QRegularExpression>
+#include <QString>
 #include <QTableView>
 #include <algorithm>
 #include <numeric>
@@ -19,6 +19,22 @@ constexpr int kRowsMeasured = 50;
 constexpr int kHeadingFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 }  // namespace
+
+QString KeepUnitWhole(const QString& heading) {
+  constexpr QChar kNoBreakSpace(0x00A0);
+  constexpr QChar kWordJoiner(0x2060);  // Invisible; forbids a break where the text would allow one.
+  QString kept;
+  kept.reserve(heading.size() + 4);
+  int depth = 0;
+  for (const QChar character : heading) {
+    if (character == u'(') ++depth;
+    if (character == u')' && depth > 0) --depth;
+    const bool inside = depth > 0;
+    kept += inside && character == u' ' ? kNoBreakSpace : character;
+    if (inside && (character == u'/' || character == u'-')) kept += kWordJoiner;
+  }
+  return kept;
+}
 
 CGridLayout::CGridLayout(QTableView& view, std::shared_ptr<CGridModel> model)
     : QObject(&view), view_(view), model_(std::move(model)), corner_(new QLabel(&view)) {
@@ -86,8 +102,9 @@ int CGridLayout::NeededWidth(int column) const {
     width = std::max(width, metrics.horizontalAdvance(text) + kCellPadding);
   };
 
-  static const QRegularExpression kBlanks("\\s+");
-  for (const QString& word : model_->Cell(0, column)->GetText().ToQString().split(kBlanks)) fit(word);
+  // A heading wraps at its blanks alone.
+  const QString heading = KeepUnitWhole(model_->Cell(0, column)->GetText().ToQString().simplified());
+  for (const QString& word : heading.split(u' ')) fit(word);
   const int last = model_->Rows() - 1;
   for (int row = 1; row <= last; row = row < kRowsMeasured ? row + 1 : std::max(last, row + 1)) {
     fit(model_->Cell(row, column)->GetText().ToQString().trimmed());

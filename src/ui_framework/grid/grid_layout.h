@@ -5,7 +5,12 @@
 
 class CGridModel;
 class QLabel;
+class QString;
 class QTableView;
+
+/// A column heading as the grid shows it: a unit in brackets, such as "(K/min)" or "(cm³/g STP)", is bound into one
+/// word, so that the heading wraps before it and never inside it.
+QString KeepUnitWhole(const QString& heading);
 
 /// Keeps the measures of a grid's table view right: each column is at least as wide as it was asked to be and as its
 /// content needs, spare width is shared among the columns, and the headings wrap. It also shows the corner cell.

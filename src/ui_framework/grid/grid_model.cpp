@@ -4,6 +4,8 @@
 #include <QPalette>
 #include <algorithm>
 
+#include "ui_framework/grid/grid_layout.h"
+
 namespace {
 
 bool IsCheckCell(const CKQBaseGridCell& cell) { return dynamic_cast<const CKQGridCellCheck*>(&cell) != nullptr; }
@@ -133,7 +135,8 @@ QVariant CGridModel::data(const QModelIndex& index, int role) const {
 QVariant CGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   const CKQBaseGridCell* cell = orientation == Qt::Horizontal ? Cell(0, section + 1) : Cell(section + 1, 0);
   if (!cell || role != Qt::DisplayRole) return {};
-  return cell->GetText().ToQString().trimmed();
+  const QString text = cell->GetText().ToQString().trimmed();
+  return orientation == Qt::Horizontal ? KeepUnitWhole(text) : text;
 }
 
 Qt::ItemFlags CGridModel::flags(const QModelIndex& index) const {
