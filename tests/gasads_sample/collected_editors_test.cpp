@@ -88,6 +88,40 @@ TEST_F(CollectedEditors, TheSeparateFormFallsBackToEnteredPoWhenItCannotBeComput
   EXPECT_FALSE(ui.IsEnabled(CSeparateCollPoAndTEditor::TemperatureComputed));
 }
 
+TEST_F(CollectedEditors, TheThreeTablesFormOffersMeasuredPoFromEitherTable) {
+  UseFeatures({EFeature::CompactConditionsForm, EFeature::PoFormOfThreeTables});
+  auto three = MakeData();
+  CGasCollPoAndT& part = three->GetPoAndT();
+  ASSERT_EQ(part.GetEditorFormId(), po_form::kThreeTables);
+  const auto button = [](int choice) { return PoEditor::ThreeTablesFirst + choice; };
+  {
+    PoEditor editor(po_form::kThreeTables, nullptr, *three, false);
+    ui.Show(&editor);
+    EXPECT_FALSE(ui.IsEnabled(button(4)));
+    EXPECT_FALSE(ui.IsEnabled(button(8)));
+    // The other choices do not depend on what was measured on these instruments.
+    for (const int choice : {0, 1, 2, 3, 5, 6, 7}) EXPECT_TRUE(ui.IsEnabled(button(choice))) << choice;
+  }
+  part.poTable3.SetEntry(0, 755, 1);
+  PoEditor editor(po_form::kThreeTables, nullptr, *three, false);
+  ui.Show(&editor);
+  EXPECT_TRUE(ui.IsEnabled(button(4)));
+  EXPECT_TRUE(ui.IsEnabled(button(8)));
+  PoEditor restricted(po_form::kThreeTables, nullptr, *three, true);
+  ui.Show(&restricted);
+  EXPECT_FALSE(Driver::In(&restricted).IsEnabled(button(4)));
+  EXPECT_EQ(Driver::In(&restricted).Text(button(5)), CStr(text::PoRestrictedChoice).ToQString());
+}
+
+TEST_F(CollectedEditors, CancellingTheSeparateFormGivesTheGasBack) {
+  po.GetPsatGas().Name = L"Krypton";
+  CSeparateCollPoAndTEditor editor(nullptr, *data, false);
+  ui.Show(&editor);
+  po.GetPsatGas().Name = L"Argon";  // As a choice in the list does.
+  editor.RevertData();
+  EXPECT_EQ(po.GetPsatGas().Name, L"Krypton");
+}
+
 TEST_F(CollectedEditors, BothPoFormsFollowTheNotationOfPo) {
   PoEditor general(po_form::kGeneral, nullptr, *data, false);
   CSeparateCollPoAndTEditor separate(nullptr, *data, false);
@@ -122,6 +156,21 @@ TEST_F(CollectedEditors, TheFreeSpaceFormShowsTheMeasurementsAndEditsTheEnteredV
   ui.Press(FreeSpaceEditor::ModeFromTube);
   EXPECT_EQ(space.mode, EGasFreeSpaceMode::FromTube);
   EXPECT_FALSE(ui.IsEnabled(FreeSpaceEditor::ColdEntered));
+}
+
+TEST_F(CollectedEditors, TheMeasuredFreeSpacesStandOutWhileTheyAreUsed) {
+  data->SetMeasuredColdFreeSpace(24.5, 0);
+  data->SetMeasuredWarmFreeSpace(9.25, 0);
+  data->GetFreeSpace().mode = EGasFreeSpaceMode::Measured;
+  FreeSpaceEditor editor(nullptr, *data);
+  ui.Show(&editor);
+  EXPECT_TRUE(ui.IsEnabled(FreeSpaceEditor::MeasuredCold));
+  EXPECT_TRUE(ui.Text(FreeSpaceEditor::MeasuredCold).contains("24.5000"));
+  ui.Press(FreeSpaceEditor::ModeEntered);
+  EXPECT_FALSE(ui.IsEnabled(FreeSpaceEditor::MeasuredCold));
+  EXPECT_FALSE(ui.IsEnabled(FreeSpaceEditor::MeasuredWarm));
+  ui.Press(FreeSpaceEditor::ModeFirst);
+  EXPECT_TRUE(ui.IsEnabled(FreeSpaceEditor::MeasuredWarm));
 }
 
 TEST_F(CollectedEditors, OpeningTheFreeSpaceFormKeepsAModeWithoutAButton) {

@@ -41,6 +41,10 @@ TEST_F(GasCollected, HandsOutItsPointsAsArrays) {
   ASSERT_EQ(data->GetPointArrays(groups), 1);
   EXPECT_EQ(groups[0], 3);
   EXPECT_EQ(CGasAdsCollectedData(nullptr).GetPointArrays(groups), 0);
+  // Arrays longer than the table are filled only as far as it goes.
+  std::array<double, 5> absolute{};
+  EXPECT_EQ(data->GetPointArrays(absolute), 2);
+  EXPECT_EQ(absolute[2], 0);
 }
 
 TEST_F(GasCollected, AZeroPoFailsBeforeAnyQuantity) {

@@ -67,9 +67,16 @@ void CGasCollPressTable::ResetToOnePoint() {
   turnCount_ = 1;
 }
 
+namespace {
+
+/// Arrays longer than the table are filled as far as it goes.
+int ArrayCount(std::size_t size, int points) { return static_cast<int>(std::min<std::size_t>(size, points)); }
+
+}  // namespace
+
 int CGasCollPressTable::GetPointArrays(std::span<double> relative, std::span<double> adsorbed) const {
   if (points_.IsEmpty()) return 0;
-  const int count = static_cast<int>(std::min(relative.size(), adsorbed.size()));
+  const int count = ArrayCount(std::min(relative.size(), adsorbed.size()), GetPointCount());
   for (int i = 0; i < count; ++i) {
     relative[i] = points_[i][CPressureData::RelativePressure];
     adsorbed[i] = points_[i][CPressureData::QuantityAdsorbed];
@@ -79,14 +86,14 @@ int CGasCollPressTable::GetPointArrays(std::span<double> relative, std::span<dou
 
 int CGasCollPressTable::GetPointArrays(std::span<double> absolute) const {
   if (points_.IsEmpty()) return 0;
-  const int count = static_cast<int>(absolute.size());
+  const int count = ArrayCount(absolute.size(), GetPointCount());
   for (int i = 0; i < count; ++i) absolute[i] = points_[i][CPressureData::AbsolutePressure];
   return count;
 }
 
 int CGasCollPressTable::GetPointArrays(std::span<std::uint16_t> groups) const {
   if (points_.IsEmpty()) return 0;
-  const int count = static_cast<int>(groups.size());
+  const int count = ArrayCount(groups.size(), GetPointCount());
   for (int i = 0; i < count; ++i) groups[i] = points_[i].option;
   return count;
 }

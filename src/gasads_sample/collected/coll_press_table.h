@@ -39,8 +39,8 @@ class CGasCollPressTable final : public CDataContainer {
   /// One point with every value 0, as a new sample has.
   void ResetToOnePoint();
 
-  // The points as plain arrays: the first `count` points, `count` at most the point count. Each returns the count, or 0
-  // for an empty table.
+  // The points as plain arrays, as many as the arrays or the table hold. Each returns that count, or 0 for an empty
+  // table.
   int GetPointArrays(std::span<double> relative, std::span<double> adsorbed) const;
   int GetPointArrays(std::span<double> absolute) const;
   int GetPointArrays(std::span<std::uint16_t> groups) const;

@@ -102,7 +102,8 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
 
     // Into a table of its own: the isotherm stays unless the text has one.
     CGasCollPressTable imported(pressureTable_);
-    imported.SetDefaults();
+    imported.GetPoints().RemoveAll();
+    imported.SetTurnCount(0);
     for (std::size_t i = 0; i < pressures.size(); ++i) {
       const double quantity = GasAmountAdsorbed_T::Instance().ToInternal(quantities[i], header.quantity);
       double absolute = 0;

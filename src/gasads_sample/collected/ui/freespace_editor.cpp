@@ -111,13 +111,17 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
   modes_->ShowButton(ModeQuasiEquilibrium, false);
   modes_->EnableButton(ModeFromTube, space_.IsTubeAttached());
 
-  auto* cold = AddField<CKQStaticField>(MeasuredCold);
-  RegisterLockControl(cold, 0);
-  cold->Enable(both);
+  // The measured values stand out while a measured mode is chosen.
+  const auto measuredText = [&](int id, bool methodToo) {
+    auto* text = AddField<CKQStaticField>(id);
+    RegisterLockControl(text, 0);
+    modes_->EnableWhenSelected(text, ModeFirst);
+    if (methodToo) modes_->EnableWhenSelected(text, ModeMethodMeasured);
+    text->Enable(both);
+  };
+  measuredText(MeasuredCold, !coldOnly);
   if (!coldOnly) {
-    auto* warm = AddField<CKQStaticField>(MeasuredWarm);
-    RegisterLockControl(warm, 0);
-    warm->Enable(both);
+    measuredText(MeasuredWarm, true);
     auto* entered = AddField<CKQNumericEditField<double>>(WarmEntered, &space_.warmEntered, WarmLabel, WarmUnit);
     RegisterLockControl(entered, 0);
     RegisterAccessControlEx(entered, true, false);

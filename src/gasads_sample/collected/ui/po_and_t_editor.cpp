@@ -208,6 +208,14 @@ void CGasCollPoAndTEditor::UpdateChoiceControls() {
   const bool psatGas = choice == 0 || choice == kChoiceCount - 1;
   for (const int id : {PsatGasGroup, PsatGasLabel, PsatGasName, PsatTableButton}) ShowField(id, psatGas);
 
+  if (part_.HasFeature(EFeature::PoFormOfThreeTables)) {
+    // Po measured at the start comes from table 1 or, on these instruments, from the servo readings of table 3.
+    const bool servo = !part_.poTable3.IsEmpty();
+    choices_->EnableButton(ThreeTablesFirst + 4, !restricted_ && (part_.poTable1.GetValueForGroup(0) > 0 || servo));
+    choices_->EnableButton(ThreeTablesFirst + 8, !restricted_ && servo);
+    choices_->EnableButton(ThreeTablesFirst + kEnteredChoice, true);
+    return;
+  }
   for (const int i : {0, 3, 1, 4, 6, 7, 8, 9, 2, 5}) {
     const bool offWhenRestricted = i == 1 || i == 4 || i >= 6;
     EnableChoice(i, restricted_ && offWhenRestricted);
@@ -275,9 +283,9 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsC
   RegisterLockControl(temperature_, 0);
   SetFieldText(OptionMeasuredOnce, text::PoMeasuredOnceOption);
 
-  auto* combo = AddField<CLocalAdsorptiveCombo>(PsatGasCombo, &part_.GetPsatGas());
-  combo->On(EEventKind::SelectionChanged, [this] { data_.NotifyObservers(); });
-  options_->EnableWhenSelected(combo, OptionPsatGas);
+  psatGasCombo_ = AddField<CLocalAdsorptiveCombo>(PsatGasCombo, &part_.GetPsatGas());
+  psatGasCombo_->On(EEventKind::SelectionChanged, [this] { data_.NotifyObservers(); });
+  options_->EnableWhenSelected(psatGasCombo_, OptionPsatGas);
   options_->EnableWhenSelected(AddField<CKQStaticField>(PsatGasName), OptionPsatGas);
   options_->EnableWhenSelected(AddField<CKQButtonField>(PsatGasButton, [this] { OnEditPsatGas(); }), OptionPsatGas);
   for (const SNumber& number : {SNumber{EnteredPo, EnteredPoLabel, EnteredPoUnit, &part_.enteredPo},
@@ -298,6 +306,8 @@ void CSeparateCollPoAndTEditor::OnUnitsChanged() {
   SetPoTitle(*this);
   if (QWidget* form = GetWnd()) RenamePo(*form);
 }
+
+CSeparateCollPoAndTEditor::~CSeparateCollPoAndTEditor() { QObject::disconnect(psatGasEditorEnd_); }
 
 void CSeparateCollPoAndTEditor::SetRestricted(bool restricted) {
   restricted_ = restricted;
@@ -361,11 +371,21 @@ void CSeparateCollPoAndTEditor::OnEditPsatGas() {
     auto* editor = new CGasAdsAdsorptiveDataEditor(child, &part_.GetPsatGas(), kAdsorptiveForm);
     editor->SetTitle(text::PsatGasEditorTitle);
     editor->SaveSnapshot();
+    // The gas is edited there until that editor closes; then the list shows what became of it.
+    psatGasCombo_->Enable(false);
+    QObject::disconnect(psatGasEditorEnd_);
+    psatGasEditorEnd_ = QObject::connect(editor, &QObject::destroyed, this, [this] {
+      psatGasCombo_->Refill();
+      psatGasCombo_->Enable(option_ == PsatGas);
+      data_.NotifyObservers();
+    });
   });
 }
 
 void CSeparateCollPoAndTEditor::RevertData() {
   CKQIEditor::RevertData();
+  // The gas is a record of its own, which the snapshot of Po and temperature does not hold.
+  psatGasCombo_->RestoreSaved();
   option_ = OptionFromPoMode(part_.poMode);
   UpdateControls();
   data_.NotifyObservers();

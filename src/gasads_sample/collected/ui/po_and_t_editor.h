@@ -6,6 +6,7 @@
 class CGasAdsCollectedData;
 class CGasCollPoAndT;
 class CKQRadioField;
+class CLocalAdsorptiveCombo;
 
 /// The general form of a sample's Po and analysis temperature after the analysis: one choice of the pair (Po mode,
 /// temperature source), the entered values, and the saturation-pressure gas. Every change goes straight into the data
@@ -84,6 +85,7 @@ class CSeparateCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNot
   enum EPoOption : int { Servo, MeasuredOnce, Offset, PsatGasTube, PsatGas, FromBath, Entered };
 
   CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsCollectedData& data, bool restricted);
+  ~CSeparateCollPoAndTEditor() override;
 
   static std::uint16_t PoModeFromOption(int option);
   static int OptionFromPoMode(std::uint16_t mode);
@@ -104,4 +106,7 @@ class CSeparateCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNot
   int option_ = Entered;
   CKQRadioField* options_ = nullptr;
   CKQRadioField* temperature_ = nullptr;
+  CLocalAdsorptiveCombo* psatGasCombo_ = nullptr;
+  /// To the end of the gas's own editor, while it is open.
+  QMetaObject::Connection psatGasEditorEnd_;
 };
