@@ -60,7 +60,7 @@ class CReportType : public CReportTypeBase {
   /// `Calculate`. Curve 0 is the first data set's branch that the page edits; x is relative pressure, or with
   /// `relative` false absolute pressure in the user's unit. The overlays are drawn only with `overlays`. Nothing here.
   virtual void BuildInteractiveGraph(CReportModel& /*model*/, CReportGraphData& /*graph*/, const GADList& /*dataSets*/,
-                                     bool /*adsorption*/, bool /*relative*/, bool /*overlays*/) {}
+                                     bool /*adsorption*/, bool /*relative*/, bool /*overlays*/) const {}
 
   // The pressures dialog.
 

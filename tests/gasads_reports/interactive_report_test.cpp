@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "foundation/storage/subset_types.h"
+#include "gasads_reports/isotherm/isotherm_report.h"
 #include "report_base_fixtures.h"
 #include "report_model/items/graph_axis_data.h"
 #include "report_model/items/report_graph_data.h"
@@ -29,7 +30,7 @@ class StandInIsotherm final : public StandInGasReport {
   StandInIsotherm() : StandInGasReport(nullptr, report_id::Isotherm, false) {}
 
   void BuildInteractiveGraph(CReportModel& model, CReportGraphData& graph, const GADList& dataSets, bool adsorption,
-                             bool relative, bool overlays) override {
+                             bool relative, bool overlays) const override {
     asked = {adsorption, relative, overlays};
     graph.AddAxis(L"Pressure", EAxisKind::X, kXAxisId);
     graph.AddAxis(L"Quantity", EAxisKind::Y, kYAxisId);
@@ -50,7 +51,7 @@ class StandInIsotherm final : public StandInGasReport {
     }
   }
 
-  std::array<bool, 3> asked{};
+  mutable std::array<bool, 3> asked{};
 };
 
 /// Every report type that reads points, and the isotherm, in catalogue order.
@@ -95,12 +96,14 @@ class PageOwner final : public CCoordSubset {
   bool WriteData(ByteWriter& out) const override { return out.Good(); }
   bool Edit(CContainer* window) override {
     ++opened;
-    page = new StandInPage(window, *type, isotherm, dataSets, autoApply);
+    page = new StandInPage(window, *type, drawing ? *drawing : isotherm, dataSets, autoApply);
     return true;
   }
 
   CReportType* type = nullptr;
   StandInIsotherm isotherm;
+  /// Draws in its place when set.
+  CReportType* drawing = nullptr;
   std::shared_ptr<GADList> dataSets = std::make_shared<GADList>();
   bool autoApply = true;
   StandInPage* page = nullptr;
@@ -323,4 +326,18 @@ TEST_F(InteractiveReport, OverlaysAreSwitchedInPlaceAndTheWindowIsRebuiltOnlyWhe
   EXPECT_EQ(owner.opened, 1);
   Settle();
   EXPECT_EQ(owner.opened, 2);
+}
+
+TEST_F(InteractiveReport, TheIsothermTypeDrawsTheBranchThatThePageEditsFirst) {
+  CIsothermReportType isotherm(nullptr);
+  owner.drawing = &isotherm;
+  Type(report_id::BjhDesorption).GetPressureRange().Set(0.5, 0.95, true);
+  Open(report_id::BjhDesorption);
+  Screenshot("interactive_report_desorption", window.get());
+
+  const CReportGraphData& graph = *Graph().GetGraph();
+  ASSERT_EQ(graph.GetCurves().size(), 2U);
+  EXPECT_THAT(graph.GetCurve(0)->GetXDataSet()->GetDoubles(), ElementsAre(0.9, 0.6, 0.4));
+  EXPECT_EQ(graph.GetCurve(1)->GetXDataSet()->GetCount(), 6);
+  EXPECT_THAT(graph.GetCurve(0)->GetDataSet(ECurveSlot::SelectionMask)->GetDoubles(), ElementsAre(1, 1, 0));
 }

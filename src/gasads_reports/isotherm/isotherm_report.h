@@ -101,7 +101,7 @@ class CIsothermReportType : public CReportType {
   void RefreshEditorGraph(CReportGraphData& graph, const GADList& dataSets, int pressureKind, bool linear) const;
   static void FillBranchCurve(CRSGraphCurveData& curve, const GAD& dataSet, bool adsorption, int pressureKind);
   void BuildInteractiveGraph(CReportModel& model, CReportGraphData& graph, const GADList& dataSets,
-                             bool adsorptionSelected, bool relativePressure, bool allDataSets) const;
+                             bool adsorptionSelected, bool relativePressure, bool allDataSets) const override;
   static void SetUpPressureAxis(CRSGraphAxisData& axis, int pressureKind, bool linear);
 
   void SetDefaults() override;
