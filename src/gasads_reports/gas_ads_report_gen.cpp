@@ -3,6 +3,7 @@
 #include "chemisorption_reports/ordane_report_gen.h"
 #include "chemisorption_reports/report_drawing.h"
 #include "foundation/format.h"
+#include "gasads_reports/header_builder.h"
 #include "gasads_reports/report_header_fill.h"
 #include "gasads_reports/report_type.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -12,12 +13,6 @@
 #include "texts/chem_reports.h"
 #include "texts/gas_reports.h"
 #include "ui_framework/frames/wait_cursor.h"
-
-namespace {
-
-constexpr int kLongestPath = 54;
-
-}  // namespace
 
 CGasAdsReportGen::CGasAdsReportGen(CGasAdsSample& sample, CReportOptionsBase& options, CReportModel* model)
     : sample_(sample), options_(options) {
@@ -93,12 +88,7 @@ CReportTypeData* CGasAdsReportGen::AddPage(CReportModel& model, const CStr& titl
 }
 
 void CGasAdsReportGen::FillHeader(CReportHeaderData& header) const {
-  FillHeaderTop(header, options_.GetHeaderOptions());
-  header.SetHeadingNumber(1);
-  const CGasAdsSmpInfo& information = sample_.GetSampleInfo();
-  for (int field = 1; field <= CGasAdsSmpInfo::kFieldCount; ++field) {
-    if (!information.IsFieldOmitted(field))
-      header.AddInfoLine(information.GetPrompt(field), information.GetFieldValue(field));
-  }
-  header.AddFileLine(sample_.GetFileSpec().GetCompactPath(kLongestPath));
+  CGasAdsHeaderBuilder builder;
+  builder.SetSample(&sample_, &options_.GetHeaderOptions());
+  builder.BuildHeader(header);
 }

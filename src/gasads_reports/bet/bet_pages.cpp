@@ -23,7 +23,6 @@
 #include "texts/python_reports.h"
 #include "texts/status_views.h"
 #include "texts/units.h"
-#include "units/base_units.h"
 
 namespace {
 
@@ -36,7 +35,8 @@ constexpr double kHighestBetPressure = 0.3;
 
 CStr RelativePressureLabel() { return DPressureRel::Formatter().GetUnitsLabel(); }
 CStr QuantityLabel() { return DVolumeAds::Formatter().GetUnitsLabel(); }
-CStr InverseLabel() { return GetBaseUnits().GetUnitsLabel(UnitsOf<GasInvRelativePressure_T>()); }
+// The transform 1/[Q(Po/P - 1)] is a reciprocal quantity, and is labelled so.
+CStr InverseLabel() { return DBETTransform::Formatter().GetUnitsLabel(); }
 
 double DisplayRelative(double x) { return DPressureRel(x).GetDisplayValue(); }
 double DisplayTransform(double y) { return DBETTransform(y).GetDisplayValue(); }

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "foundation/byte_stream.h"
+#include "gas_report_samples.h"
+#include "gasads_reports/header_builder.h"
+#include "report_model/items/report_header_data.h"
+#include "samples/degas/degas_cond.h"
+#include "samples/sample_status.h"
+#include "texts/adsorptives.h"
+#include "texts/chem_reports.h"
+#include "texts/degas_conditions.h"
+#include "texts/gas_collected_data.h"
+#include "texts/gas_isotherm.h"
+
+using namespace test;
+using testing::ElementsAre;
+
+namespace {
+
+/// Every cell of a table of the header, row by row.
+std::vector<CStr> Cells(const CReportTableData& table) {
+  std::vector<CStr> cells;
+  for (int row = 0; row < table.GetRowCount(); ++row) {
+    for (const STableColumnInfo* column : table.GetVisibleColumns()) cells.push_back(column->GetCellText(row).Trim());
+  }
+  return cells;
+}
+
+TEST(GasAdsHeaderBuilder, StripsTheVersionWordAndNamesTheModels) {
+  EXPECT_EQ(CGasAdsHeaderBuilder::StripVersionWord(L"Tarvex Version 5.01"), L"Tarvex 5.01");
+  EXPECT_EQ(CGasAdsHeaderBuilder::StripVersionWord(L"Tarvex 5.01"), L"Tarvex 5.01");
+  for (const auto& [letter, model] : {std::pair{'L', L"9165"}, {'T', L"9150C"}, {'p', L"9170 p"}, {'W', L"Not Bivex"}})
+    EXPECT_EQ(CGasAdsHeaderBuilder::ModelText(letter), model) << letter;
+}
+
+class GasReportHeader : public GasReportSamples {};
+
+TEST_F(GasReportHeader, ListsTheConditionsAndTheDegasStagesOfADegassedSample) {
+  MakeSample(L"Fixture.SMP", kFixturePoints);
+  {
+    CDegasCond degas(&folders.manager, SamplePath(L"Fixture.SMP"), EAccessMode::Edit);
+    ASSERT_TRUE(degas.steps.InsertAt(degas.steps.GetAt(0), 1));
+    ASSERT_TRUE(degas.Save());
+  }
+  auto sample = std::make_unique<CGasAdsSample>(&folders.manager, SamplePath(L"Fixture.SMP"), EAccessMode::Edit);
+  CReportHeaderData header;
+  CGasAdsHeaderBuilder builder;
+  builder.SetSample(sample.get(), nullptr);
+  builder.BuildHeader(header);
+  const std::vector<CStr> pairs = Cells(header.GetSampleInfoTable());
+  EXPECT_THAT(pairs, testing::Contains(CStr(L"N2")));
+  // Both free spaces of the imported isotherm were entered as 1 cm³.
+  EXPECT_THAT(pairs, testing::Contains(CStr(text::HeaderEquilibration)));
+  EXPECT_THAT(pairs, testing::Contains(CStr(L"No")));  // Not degassed, nor corrected.
+  EXPECT_EQ(header.GetPrepTable().GetRowCount(), 0);
+
+  sample->SetTypeWord(sample_status::Degassed);
+  CReportHeaderData degassed;
+  builder.BuildHeader(degassed);
+  const std::vector<CStr> stages = Cells(degassed.GetPrepTable());
+  ASSERT_EQ(stages.size(), 12U);  // The headings and two stages.
+  EXPECT_EQ(stages[0], CStr(text::DegasStageHeading));
+  EXPECT_EQ(stages[4], L"1");
+  EXPECT_EQ(stages[8], L"2");
+}
+
+TEST_F(GasReportHeader, HeadsEveryPageOfARun) {
+  options.AddSelected(report_id::Isotherm);
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const auto report = RunReports(*sample);
+  for (const auto& page : report->GetPages()) {
+    ASSERT_NE(page->GetHeader(), nullptr);
+    EXPECT_THAT(Cells(page->GetHeader()->GetSampleInfoTable()), testing::Contains(CStr(text::HeaderGasAdsorptive)));
+  }
+}
+
+// The administrative reports.
+
+class AdminReports : public GasReportSamples {};
+
+TEST_F(AdminReports, CountTheirPagesByTheirFlags) {
+  auto& log = Report<CSmpLogReportType>(report_id::SampleLog);
+  auto& listing = Report<COptionsReportType>(report_id::OptionsReport);
+  log.pageFlag = listing.pageFlag = 2;
+  EXPECT_EQ(log.GetSubReportCount(), 0);
+  EXPECT_EQ(listing.GetSubReportCount(), 1);
+
+  // With no report to check, the validation report still has its page: the heading and a note.
+  options.AddSelected(report_id::Validation);
+  auto& validation = Report<CValidationReportType>(report_id::Validation);
+  validation.entries.fill(false);
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const auto report = RunReports(*sample);
+  const CReportTypeData& page = Page(*report, CStr(text::ValidationReportName));
+  std::vector<CStr> texts;
+  for (const auto& item : page.GetItems()) {
+    if (const auto* line = dynamic_cast<const CReportTextData*>(item.get())) texts.push_back(line->GetText());
+  }
+  EXPECT_THAT(texts, ElementsAre(CStr(text::ValidationSectionHeading), CStr(text::NoReportValidated)));
+}
+
+TEST_F(AdminReports, ReadTheirOlderRecords) {
+  auto& validation = Report<CValidationReportType>(report_id::Validation);
+  ByteWriter out;
+  out.U8(1);
+  validation.CReportTypeBase::WriteData(out);
+  for (int entry = 0; entry < 10; ++entry) out.U16(entry == 5 ? 1 : 0);
+  validation.entries.fill(true);
+  ByteReader in(out.Data());
+  ASSERT_TRUE(validation.Read(in));
+  EXPECT_TRUE(validation.IsReportChecked(5));
+  EXPECT_FALSE(validation.IsReportChecked(2));
+  EXPECT_FALSE(validation.IsReportChecked(20));
+  EXPECT_FALSE(validation.IsReportChecked(21));
+
+  // The options report's first records carried a block that nothing reads: a byte, a count, a word and one string
+  // more than the count, tagged or of 80 narrow characters.
+  auto& listing = Report<COptionsReportType>(report_id::OptionsReport);
+  ByteWriter old;
+  old.U8(1);
+  listing.CReportTypeBase::WriteData(old);
+  old.U8(7);
+  old.U16(1);
+  old.U16(0);
+  CStr(L"Tagged").Write(old);
+  old.Zeros(80);
+  old.U16(0);
+  ByteReader oldIn(old.Data());
+  ASSERT_TRUE(listing.Read(oldIn));
+  EXPECT_EQ(listing.pageFlag, 0);
+  EXPECT_EQ(oldIn.Remaining(), 0U);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+#include <gmock/gmock.h>
+
+#include "foundation/byte_stream.h"
+#include "gas_report_samples.h"
+#include "report_model/items/report_header_data.h"
+#include "texts/bet_report.h"
+#include "texts/chem_reports.h"
+#include "texts/gas_isotherm.h"
+#include "texts/python_reports.h"
+
+using namespace test;
+using testing::ElementsAre;
+
+namespace {
+
+class IsothermReport : public GasReportSamples {
+ protected:
+  IsothermReport() { options.AddSelected(report_id::Isotherm); }
+
+  static const CReportGraphData& GraphOf(const CReportTypeData& page) {
+    return dynamic_cast<const CReportGraphData&>(*page.GetItems().back());
+  }
+  static std::vector<double> Column(const CRSGraphCurveData& curve, bool x) {
+    const CDataSetColumn* column = x ? curve.GetXDataSet() : curve.GetYDataSet();
+    return column->GetDoubles();
+  }
+};
+
+TEST_F(IsothermReport, GivesTheTableAndTheFivePlotsAndTheOtherTickedReports) {
+  for (ReportId id : {report_id::Bet, report_id::Validation, report_id::OptionsReport, report_id::SampleLog})
+    options.AddSelected(id);
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const auto report = RunReports(*sample);
+  const CStr bet(text::BetPageTitle);
+  EXPECT_THAT(PageNames(*report),
+              ElementsAre(CStr(text::GasIsothermTableTitle).ToUtf8(), CStr(text::LinearIsothermPlotTitle).ToUtf8(),
+                          CStr(text::LogIsothermPlotTitle).ToUtf8(), CStr(text::LinearAbsolutePlotTitle).ToUtf8(),
+                          CStr(text::LogAbsolutePlotTitle).ToUtf8(), CStr(text::PressureCompositionPlotTitle).ToUtf8(),
+                          (bet + CStr(text::ReportPageSuffix)).ToUtf8(), (bet + CStr(text::PlotPageSuffix)).ToUtf8(),
+                          CStr(text::GasOptionsReportName).ToUtf8(), CStr(text::SampleLogReportName).ToUtf8(),
+                          CStr(text::ValidationReportName).ToUtf8()));
+  for (const auto& page : report->GetPages()) EXPECT_NE(page->GetHeader(), nullptr) << page->GetName().ToUtf8();
+
+  const QStringList table = PageRows(*report->GetPages()[0]);
+  ASSERT_EQ(table.size(), 9) << table.join('\n').toStdString();
+  // Po was entered, and counts as read with the first point.
+  EXPECT_EQ(table[1], "0.050000000 38.000000 44.2000 760.000000");
+  EXPECT_EQ(table[8], "0.500000000 380.000000 85.0000");
+
+  for (int plot = 1; plot <= 5; ++plot) {
+    const CReportGraphData& graph = GraphOf(*report->GetPages()[plot]);
+    ASSERT_EQ(graph.GetCurves().size(), 1U) << plot;
+    EXPECT_EQ(graph.GetCurves()[0]->GetPointCount(), 8);
+  }
+  // The options report names each ticked report.
+  const QStringList listed = PageRows(Page(*report, CStr(text::GasOptionsReportName)));
+  EXPECT_TRUE(listed.contains("BET report: Yes")) << listed.join('\n').toStdString();
+}
+
+TEST_F(IsothermReport, GivesTheQuantitiesPerSquareMetre) {
+  options.AddSelected(report_id::Bet);
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  Isotherm().surfaceAreaSource = CIsothermReportType::PerEnteredArea;
+  Isotherm().enteredSurfaceArea.Value() = 50;
+  Isotherm().showWeightPercent = true;
+  {
+    const auto report = RunReports(*sample);
+    const CReportTypeData& page = *report->GetPages()[0];
+    const auto& table = dynamic_cast<const CReportTableData&>(*page.GetItems().back());
+    EXPECT_NE(table.GetVisibleColumns()[2]->title.Find(L"/(m²/g)"), -1);
+    EXPECT_EQ(table.GetVisibleColumns()[2]->GetCellText(0).Trim(), L"0.8840");
+    // 0.884 / 22414.1 × 28.0134 × 100, the nitrogen of the sample's adsorptive.
+    EXPECT_EQ(table.GetVisibleColumns()[3]->GetCellText(0).Trim(), L"0.110");
+    const CRSGraphCurveData& composition = *GraphOf(*report->GetPages()[5]).GetCurves()[0];
+    EXPECT_NEAR(Column(composition, true)[0], 0.110483, 5e-7);
+    EXPECT_NE(GraphOf(*report->GetPages()[1]).FindAxis(kYAxisId)->GetTitle().Find(L"/(m²/g)"), -1);
+  }
+  // By the BET area: 44.2 / 217.5908.
+  Isotherm().surfaceAreaSource = CIsothermReportType::PerBetArea;
+  const auto report = RunReports(*sample);
+  const CRSGraphCurveData& linear = *GraphOf(*report->GetPages()[1]).GetCurves()[0];
+  EXPECT_NEAR(Column(linear, false)[0], 0.203134, 5e-6);
+}
+
+TEST_F(IsothermReport, LeavesTheQuantitiesOutAndSaysWhyWithoutAUsableArea) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  Isotherm().surfaceAreaSource = CIsothermReportType::PerBetArea;  // The BET limits take in too few points.
+  Bet().lowerLimit.Value() = 0.12;
+  Bet().upperLimit.Value() = 0.18;
+  const auto report = RunReports(*sample);
+  ASSERT_EQ(PageNames(*report)[0], (CStr(text::IsothermName) + CStr(text::ErrorReportSuffix)).ToUtf8());
+  const QStringList errors = PageRows(*report->GetPages()[0]);
+  EXPECT_TRUE(errors.filter(CStr(text::NoUsableSurfaceArea).ToQString().trimmed()).size() == 1)
+      << errors.join('\n').toStdString();
+  const auto& table = dynamic_cast<const CReportTableData&>(*report->GetPages()[1]->GetItems().back());
+  EXPECT_EQ(table.GetVisibleColumns()[2]->GetCellText(0).Trim(), L"");
+  EXPECT_TRUE(GraphOf(*report->GetPages()[2]).GetCurves().empty());
+}
+
+TEST_F(IsothermReport, OverlaysAnotherSampleOnEachPlot) {
+  std::vector<std::pair<double, double>> doubled = kFixturePoints;
+  for (auto& point : doubled) point.second *= 2;
+  MakeSample(L"Doubled.SMP", doubled);
+  options.GetOverlays().SetNames({L"Doubled.SMP"});
+  for (CPlotData& plot : Isotherm().plots) plot.overlay = true;
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const auto report = RunReports(*sample);
+  for (int plot = 1; plot <= 5; ++plot) {
+    const CReportGraphData& graph = GraphOf(*report->GetPages()[plot]);
+    ASSERT_EQ(graph.GetCurves().size(), 2U) << plot;
+    EXPECT_EQ(graph.GetCurves()[1]->GetName(), L"Doubled (Doubled.SMP)");
+  }
+  const CRSGraphCurveData& overlay = *GraphOf(*report->GetPages()[1]).GetCurves()[1];
+  EXPECT_DOUBLE_EQ(Column(overlay, false)[0], 88.4);
+  // The sample's own table stays.
+  EXPECT_EQ(PageRows(*report->GetPages()[0])[1], "0.050000000 38.000000 44.2000 760.000000");
+}
+
+TEST_F(IsothermReport, ReadsTheOlderRecords) {
+  CIsothermReportType& isotherm = Isotherm();
+  const auto read = [&isotherm](int version, const std::function<void(ByteWriter&)>& body) {
+    ByteWriter out;
+    out.U8(static_cast<std::uint8_t>(version));
+    isotherm.CReportTypeBase::WriteData(out);
+    body(out);
+    ByteReader in(out.Data());
+    return isotherm.Read(in);
+  };
+  const auto plot = [](ByteWriter& out, double upperX) {
+    out.U8(1);
+    for (std::uint16_t flag : {1, 0, 0, 1, 0}) out.U16(flag);
+    out.U16(2);
+    out.F64(0);
+    out.F64(0);
+    out.U16(2);
+    out.F64(upperX);
+    out.F64(500);
+  };
+  // Version 1 had one plot; with the word 0 it was the logarithmic one.
+  ASSERT_TRUE(read(1, [&](ByteWriter& out) {
+    out.U16(0);
+    plot(out, 0.9);
+    for (std::uint16_t value : {1, 0, 1, 1}) out.U16(value);
+  }));
+  EXPECT_FALSE(isotherm.pageSelected[1 + CIsothermReportType::LinearPlot]);
+  EXPECT_TRUE(isotherm.pageSelected[1 + CIsothermReportType::LogPlot]);
+  EXPECT_FALSE(isotherm.plots[CIsothermReportType::LogPlot].autoX);
+  EXPECT_DOUBLE_EQ(isotherm.plots[CIsothermReportType::LogPlot].upper.x, 0.9);
+  EXPECT_FALSE(isotherm.plotDesorption);
+  EXPECT_TRUE(isotherm.WasOlderThanVersion6());
+
+  // Version 2 knew three pages; the pressure-composition page keeps its selection.
+  isotherm.pageSelected[1 + CIsothermReportType::PressureCompositionPlot] = false;
+  ASSERT_TRUE(read(2, [&](ByteWriter& out) {
+    plot(out, 0.8);
+    plot(out, 0.7);
+    for (std::uint16_t value : {1, 1, 1, 0, 1}) out.U16(value);
+  }));
+  EXPECT_THAT(isotherm.pageSelected, ElementsAre(true, false, true, false, false, false));
+
+  // The current version reads what it writes.
+  isotherm.SetDefaults();
+  isotherm.surfaceAreaSource = CIsothermReportType::PerEnteredArea;
+  isotherm.enteredSurfaceArea.Value() = 12.5;
+  isotherm.interactivePlotType = CIsothermReportType::AbsolutePressurePlot;
+  ByteWriter out;
+  ASSERT_TRUE(isotherm.Write(out));
+  // The base, five plots of 47 bytes and 42 bytes of switches, area, selections, molar mass and plot type.
+  ByteWriter base;
+  isotherm.CReportTypeBase::WriteData(base);
+  EXPECT_EQ(out.Size(), 1 + base.Size() + 5 * 47 + 42);
+  isotherm.SetDefaults();
+  ByteReader in(out.Data());
+  ASSERT_TRUE(isotherm.Read(in));
+  EXPECT_EQ(isotherm.surfaceAreaSource, CIsothermReportType::PerEnteredArea);
+  EXPECT_DOUBLE_EQ(isotherm.enteredSurfaceArea.GetValue(), 12.5);
+  EXPECT_EQ(isotherm.interactivePlotType, CIsothermReportType::AbsolutePressurePlot);
+  EXPECT_FALSE(isotherm.WasOlderThanVersion6());
+}
+
+}  // namespace
