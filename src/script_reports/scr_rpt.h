@@ -48,6 +48,8 @@ class CScrRpt : public CDataContainer {
   /// The report's settings for the options listing; returns the last item appended.
   virtual CReportDataItemBase* AddOptionsListing(CReportTypeData* page, CReportModel& model,
                                                  CReportDataItemBase* previous) = 0;
+  /// Runs the report's editor on the report itself; false, and the report as it was, when the user cancelled.
+  virtual bool Edit(QWidget* /*parent*/, CScrRecordBlockList* /*blocks*/) { return false; }
   /// Adds what the report shows of a run; in `exchange` mode only the rows of the data-exchange file. Returns the last
   /// item appended, or `previous`, or null.
   virtual CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
@@ -72,6 +74,9 @@ class CScrRptItem : public CDataContainer {
   /// The item's title.
   virtual CStr GetName() const = 0;
   virtual EScrItemKind GetKind() const = 0;
+  /// Runs the item's editor on the item itself, offering the columns of `block` or, without one, every recordable
+  /// item; false, and the item as it was, when the user cancelled.
+  virtual bool Edit(QWidget* parent, const CScrRecordBlock* block) = 0;
   /// Adds the item's part of a run's report over the entries of `table`, which records `block`. Returns the last item
   /// appended, or `previous` when it adds nothing.
   virtual CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,

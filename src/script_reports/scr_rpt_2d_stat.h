@@ -71,6 +71,7 @@ class CScrRpt2DStat final : public CScrRptItem, public C2DCommonDataInterface, p
 
   CStr GetName() const override { return title; }
   EScrItemKind GetKind() const override { return EScrItemKind::Stat2D; }
+  bool Edit(QWidget* parent, const CScrRecordBlock* block) override;
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    const CScrRecordBlock* block, CScrCollTableData* table, CSampleLog* log,
                                    bool exchange, const CStr& reportTitle) override;

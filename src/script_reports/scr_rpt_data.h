@@ -23,6 +23,7 @@ class CScrRptData final : public CScrRpt {
   void SetIncluded(bool on) override { included = on; }
   CReportDataItemBase* AddOptionsListing(CReportTypeData* page, CReportModel& model,
                                          CReportDataItemBase* previous) override;
+  bool Edit(QWidget* parent, CScrRecordBlockList* blocks) override;
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    CScrRecordBlockList* blocks, CScrCollectedData* data, CSampleLog* log,
                                    bool exchange) override;

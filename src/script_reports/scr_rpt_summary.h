@@ -26,6 +26,8 @@ class CScrRptSummaryVar final : public CDataContainer, public C2DCommonDataInter
   CScrRptSummary* GetOwner() const { return owner_; }
   /// A copy named "-Copy" and the next number of this variable's copies.
   std::unique_ptr<CScrRptSummaryVar> CopySummaryVar();
+  /// Runs the variable's editor, which offers the recordings of `blocks`.
+  bool EditSummaryVar(QWidget* parent, CScrRecordBlockList* blocks);
   /// The unit of the variable's value.
   CStr GetValueUnitText() const;
 
@@ -65,6 +67,7 @@ class CScrRptSummary final : public CScrRpt {
   void SetIncluded(bool on) override { included = on; }
   CReportDataItemBase* AddOptionsListing(CReportTypeData* page, CReportModel& model,
                                          CReportDataItemBase* previous) override;
+  bool Edit(QWidget* parent, CScrRecordBlockList* blocks) override;
   /// Reports only for a run that recorded into the script's first recording.
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    CScrRecordBlockList* blocks, CScrCollectedData* data, CSampleLog* log,

@@ -32,6 +32,7 @@ class CScrRptTable final : public CScrRptItem, public CScrShowIfBase {
 
   CStr GetName() const override { return name; }
   EScrItemKind GetKind() const override { return EScrItemKind::Table; }
+  bool Edit(QWidget* parent, const CScrRecordBlock* block) override;
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    const CScrRecordBlock* block, CScrCollTableData* table, CSampleLog* log,
                                    bool exchange, const CStr& reportTitle) override;

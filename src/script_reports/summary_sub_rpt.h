@@ -74,6 +74,9 @@ class CScrSummarySubRpt final : public CScrRptItem, public CScrShowIfBase {
 
   CStr GetName() const override { return title; }
   EScrItemKind GetKind() const override { return EScrItemKind::SubReport; }
+  /// Runs the editor with the recording list that the sub-report was made with.
+  bool Edit(QWidget* parent, const CScrRecordBlock* block) override;
+  bool EditSubRpt(QWidget* parent, CScrRecordBlockList* blocks);
   /// The recording list is the block's, and the collected data the table's owner.
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    const CScrRecordBlock* block, CScrCollTableData* table, CSampleLog* log,

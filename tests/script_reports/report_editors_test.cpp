@@ -1,0 +1,365 @@
+#include <gmock/gmock.h>
+
+#include "report_fixture.h"
+#include "script_reports/scr_rpt_1d_stat.h"
+#include "script_reports/scr_rpt_2d_stat.h"
+#include "script_reports/scr_rpt_data.h"
+#include "script_reports/scr_rpt_graph.h"
+#include "script_reports/scr_rpt_histogram.h"
+#include "script_reports/scr_rpt_summary.h"
+#include "script_reports/scr_rpt_table.h"
+#include "script_reports/summary_sub_rpt.h"
+#include "script_reports/ui/show_if_button.h"
+#include "script_tests/do_if_start.h"
+#include "support/captured_messages.h"
+#include "support/driver.h"
+#include "texts/report_model.h"
+#include "texts/script_reports.h"
+#include "texts/script_tests.h"
+#include "ui_framework/forms.h"
+
+namespace {
+
+using test::BytesOf;
+using testing::ElementsAre;
+
+class Editors : public test::ReportTest {
+ protected:
+  Editors() { AddBlock(L"Store", {0, 5}); }
+
+  const CScrRecordBlock* Store() const { return blocks.Find(L"Store"); }
+
+  Driver ui;
+};
+
+TEST_F(Editors, DataReportAddsEditsMovesAndDeletesItems) {
+  CScrRptData report(test::kDegas);
+  report.InsertItem(std::make_unique<CScrRptTable>(test::kDegas), 0);
+  ui.OnDialog(1055, [&] {
+    Driver::Screenshot("script-data-report");
+    EXPECT_EQ(ui.Items(1560), (QStringList{"Table", ""}));
+    EXPECT_EQ(ui.Items(1550), (QStringList{"Continuous", "Store"}));  // The recording named is not the script's.
+    ui.Choose(1550, "Store");
+    ui.Choose(1560, 1);  // The empty row: a new item goes to the end.
+    EXPECT_FALSE(ui.IsEnabled(1556));
+    ui.OnDialog(1559, [&] {
+      Driver::Screenshot("script-histogram");
+      EXPECT_EQ(ui.Items(1760), (QStringList{"Pressure", "Heater 4 temperature"}));
+      ui.Choose(1760, "Heater 4 temperature");
+      ui.Press(form::OkButton);
+    });
+    ui.Press(1558);
+    ui.OnDialog(1057, [&] { ui.Press(form::CancelButton); });
+    ui.Press(1553);  // A cancelled item is not added.
+    EXPECT_EQ(ui.Items(1560), (QStringList{"Table", "Histogram", ""}));
+    ui.Choose(1560, 0);
+    ui.Press(1527);
+    EXPECT_EQ(ui.Items(1560), (QStringList{"Histogram", "Table", ""}));
+    ui.Press(1557);
+    EXPECT_EQ(ui.Items(1560), (QStringList{"Histogram", ""}));
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(report.Edit(nullptr, &blocks));
+  EXPECT_EQ(report.recording, L"Store");
+  ASSERT_EQ(report.GetItemCount(), 1U);
+  const auto& histogram = dynamic_cast<const CScrRptHistogram&>(report.GetItem(0));
+  EXPECT_EQ(histogram.columns[0], 5);
+
+  const Bytes before = BytesOf(report);
+  ui.OnDialog(1055, [&] {
+    ui.Enter(1551, "Renamed");
+    ui.Choose(1560, 0);
+    ui.Press(1557);
+    ui.Press(form::CancelButton);
+  });
+  EXPECT_FALSE(report.Edit(nullptr, &blocks));
+  EXPECT_EQ(BytesOf(report), before);
+  EXPECT_FALSE(report.HasSnapshot());
+}
+
+TEST_F(Editors, TableChoosesWhatEachColumnShows) {
+  CScrRptTable table(test::kDegas);
+  ui.OnDialog(1056, [&] {
+    Driver::Screenshot("script-table");
+    EXPECT_FALSE(ui.IsEnabled(CScrShowIfButton::kId));  // The degas units have no conditions.
+    EXPECT_EQ(ui.Items(1801), (QStringList{"None", "Time", "Time since start", "Pressure", "Heater 4 temperature"}));
+    EXPECT_EQ(ui.Text(1801), "Pressure");
+    EXPECT_EQ(ui.Text(1800), "Time since start");
+    EXPECT_FALSE(ui.IsEnabled(2003));
+    ui.SetChecked(2001, true);
+    EXPECT_TRUE(ui.IsEnabled(2003));
+    ui.Choose(1800, "Time");
+    ui.Choose(1802, "Heater 4 temperature");
+    ui.Choose(1803, "None");
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(table.Edit(nullptr, Store()));
+  EXPECT_EQ(table.kinds[0], CScrRptTable::TimeStamp);
+  EXPECT_EQ(table.kinds[2], CScrRptTable::Value);
+  EXPECT_EQ(table.columns[2], 5);
+  EXPECT_EQ(table.kinds[3], CScrRptTable::None);
+  EXPECT_TRUE(table.window.startOn);
+  EXPECT_FALSE(table.HasSnapshot());
+}
+
+TEST_F(Editors, GraphTakesItsAxesFromTheRecording) {
+  CScrRptGraph graph(test::kDegas);
+  ui.OnDialog(1057, [&] {
+    Driver::Screenshot("script-graph");
+    EXPECT_EQ(ui.Text(1760), "Time since start");
+    EXPECT_EQ(ui.Text(1762), "None");
+    ui.Choose(1760, "Pressure");
+    ui.Choose(1761, "Heater 4 temperature");
+    ui.Choose(1763, "Pressure");
+    ui.SetChecked(1721, false);
+    ui.Press(1771 + 3 * 3 - 1);  // Slot 3 logarithmic.
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(graph.Edit(nullptr, Store()));
+  EXPECT_EQ(graph.xKind, CScrRptGraph::XColumn);
+  EXPECT_EQ(graph.columns[0], 0);
+  EXPECT_EQ(graph.columns[1], 5);
+  EXPECT_TRUE(graph.enabled[3]);
+  EXPECT_EQ(graph.columns[3], 0);
+  EXPECT_FALSE(graph.enabled[2]);
+  EXPECT_FALSE(graph.automatic[1]);
+  EXPECT_FALSE(graph.linear[3]);
+}
+
+TEST_F(Editors, OneDimensionalCancelRestoresALimitChangedInItsDialog) {
+  CScrRpt1DStat item(test::kDegas);
+  item.choice.column = 3;  // Not recorded in "Store": the first recorded column is chosen.
+  ui.OnDialog(1064, [&] {
+    Driver::Screenshot("script-1d-statistics");
+    EXPECT_EQ(ui.Text(1550), "Store");
+    EXPECT_EQ(ui.Text(1570), "Pressure");
+    EXPECT_FALSE(ui.IsEnabled(1577));
+    ui.SetChecked(1826, true);
+    EXPECT_TRUE(ui.IsEnabled(1577));
+    ui.SetChecked(1820, true);
+    ui.Enter(1840, "3");
+    ui.OnDialog(2131, [&] {
+      Driver::Screenshot("script-statistic-limits");
+      ui.SetChecked(1640, true);
+      ui.Enter(1641, "12.5");
+      ui.Enter(1642, "Too high");
+      ui.Press(form::OkButton);
+    });
+    ui.Press(1880);
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(item.Edit(nullptr, Store()));
+  EXPECT_EQ(item.choice.column, 0);
+  EXPECT_TRUE(item.stats.IsShown(0));
+  EXPECT_EQ(item.stats.Digits(0), L"3");
+  EXPECT_TRUE(item.stats.Pair(0).upperOn[0]);
+  EXPECT_EQ(item.stats.Pair(0).upper[0], 12.5);
+  EXPECT_EQ(item.stats.Pair(0).aboveUpper[0], L"Too high");
+
+  ui.OnDialog(1064, [&] {
+    ui.OnDialog(2131, [&] {
+      ui.Enter(1641, "20");
+      ui.Enter(1642, "Other");
+      ui.Press(form::OkButton);
+    });
+    ui.Press(1880);
+    ui.Press(form::CancelButton);
+  });
+  EXPECT_FALSE(item.Edit(nullptr, Store()));
+  EXPECT_EQ(item.stats.Pair(0).upper[0], 12.5);
+  EXPECT_EQ(item.stats.Pair(0).aboveUpper[0], L"Too high");
+  EXPECT_FALSE(item.HasSnapshot());
+}
+
+TEST_F(Editors, TwoDimensionalOffersTimesAndColumnsForX) {
+  CScrRpt2DStat item(test::kDegas);
+  item.choice.xMode = CScr2DComboBoxData::Column;
+  item.choice.xColumn = 4;  // Not offered: the editor opens with the time since the first entry.
+  ui.OnDialog(1065, [&] {
+    Driver::Screenshot("script-2d-statistics");
+    EXPECT_EQ(ui.Text(1571), "Time since start");
+    EXPECT_EQ(ui.Items(1579), QStringList{"min"});
+    ui.Choose(1571, "Heater 4 temperature");
+    EXPECT_EQ(ui.Items(1579), QStringList{"°C"});
+    ui.Choose(1580, "Pressure");
+    EXPECT_FALSE(ui.IsEnabled(1574));
+    ui.SetChecked(1572, true);
+    ui.Enter(1574, "1");
+    ui.Enter(1575, "2");
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(item.Edit(nullptr, Store()));
+  EXPECT_EQ(item.choice.xMode, CScr2DComboBoxData::Column);
+  EXPECT_EQ(item.choice.xColumn, 5);
+  EXPECT_EQ(item.choice.yColumn, 0);
+  EXPECT_TRUE(item.choice.xRange);
+  EXPECT_EQ(item.choice.xMaximum, 2);
+}
+
+/// A summary of two variables and a sub-report, as its editor shows it.
+class SummaryEditor : public Editors {
+ protected:
+  SummaryEditor() {
+    for (const auto* name : {L"A", L"B"}) {
+      summary.Variables().push_back(std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr));
+      summary.Variables().back()->name = name;
+      summary.Variables().back()->label = name;
+      summary.Variables().back()->recording = L"Store";
+    }
+    summary.SubReports().push_back(std::make_unique<CScrSummarySubRpt>(test::kDegas, &summary, nullptr));
+    summary.SubReports().back()->formula = L"A+B";
+  }
+
+  CScrRptSummary summary{test::kDegas};
+};
+
+TEST_F(SummaryEditor, AddsCopiesMovesAndDeletesEntries) {
+  test::CapturedMessages messages;
+  messages.AnswerNext(EMessageAnswer::No);
+  ui.OnDialog(2289, [&] {
+    Driver::Screenshot("script-summary");
+    EXPECT_EQ(ui.Items(2274), (QStringList{"A", "B", ""}));
+    EXPECT_FALSE(ui.IsEnabled(1528));  // Row 0 cannot move up.
+    ui.Choose(2274, 2);
+    EXPECT_FALSE(ui.IsEnabled(2278));
+    ui.OnDialog(2290, [&] {
+      Driver::Screenshot("script-summary-variable");
+      EXPECT_EQ(ui.Items(1550), (QStringList{"Continuous", "Store"}));  // Its recording is not the script's.
+      ui.Choose(1550, "Store");
+      ui.Enter(2289, "C");
+      ui.Choose(2297, "Maximum");
+      ui.Press(form::OkButton);
+    });
+    ui.Press(2276);
+    EXPECT_EQ(ui.Items(2274), (QStringList{"A", "B", "C", ""}));
+    ui.Choose(2274, 0);
+    ui.Press(2280);
+    ui.Choose(2274, 0);
+    ui.Press(2280);
+    EXPECT_EQ(ui.Items(2274), (QStringList{"A", "A-Copy2", "A-Copy1", "B", "C", ""}));
+    ui.Press(1530);  // The copy is chosen, and moves down.
+    EXPECT_EQ(ui.Items(2274), (QStringList{"A", "A-Copy1", "A-Copy2", "B", "C", ""}));
+    ui.Key(2274, Qt::Key_Up, Qt::ControlModifier);  // Ctrl+Up moves it back.
+    EXPECT_EQ(ui.Items(2274), (QStringList{"A", "A-Copy2", "A-Copy1", "B", "C", ""}));
+    ui.Choose(2274, 1);
+    ui.Press(2284);
+    ui.Choose(2274, 1);
+    ui.Press(2284);
+    ui.Press(2287);  // Answered No.
+    EXPECT_EQ(ui.Items(2275), (QStringList{"Title", ""}));
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(summary.Edit(nullptr, &blocks));
+  ASSERT_EQ(summary.Variables().size(), 3U);
+  EXPECT_EQ(summary.Variables()[2]->name, L"C");
+  EXPECT_EQ(summary.Variables()[2]->label, L"C");  // An empty label takes the name.
+  EXPECT_EQ(summary.Variables()[2]->stat1D, CScrRpt1DStat::Maximum);
+  EXPECT_EQ(summary.Variables()[0]->copies, 2U);
+  EXPECT_EQ(messages.Count(text::ConfirmDeleteAllReports), 1);
+}
+
+TEST_F(SummaryEditor, RefusesDuplicateNamesAndWarnsOfDuplicateLabels) {
+  test::CapturedMessages messages;
+  summary.Variables()[1]->name = L"A";
+  ui.OnDialog(2289, [&] {
+    ui.Press(form::OkButton);  // The errors stand in a window of their own, and the editor stays.
+    QWidget* errors = Driver::FindView(2237);
+    ASSERT_NE(errors, nullptr);
+    EXPECT_NE(Driver::FindView(2289), nullptr);
+    EXPECT_TRUE(Driver::Close(errors));
+    ui.Press(form::CancelButton);
+  });
+  EXPECT_FALSE(summary.Edit(nullptr, &blocks));
+
+  summary.Variables()[1]->name = L"B";
+  summary.Variables()[1]->label = L"A";
+  ui.OnDialog(2289, [&] {
+    ui.OnDialog(2237, [&] {  // A warning, after which the editor closes.
+      Driver::Screenshot("script-summary-warnings");
+      ui.Press("OK");
+    });
+    ui.Press(form::OkButton);
+  });
+  EXPECT_TRUE(summary.Edit(nullptr, &blocks));
+}
+
+TEST_F(SummaryEditor, VariableNeedsANameWithoutBlanks) {
+  test::CapturedMessages messages;
+  CScrRptSummaryVar& variable = *summary.Variables()[0];
+  ui.OnDialog(2290, [&] {
+    ui.Enter(2289, "");
+    ui.Press(form::OkButton);
+    ui.Enter(2289, "A B");
+    ui.Press(form::OkButton);
+    ui.Press(form::CancelButton);
+  });
+  EXPECT_FALSE(variable.EditSummaryVar(nullptr, &blocks));
+  EXPECT_EQ(messages.Count(text::ScrVarNameEmpty), 1);
+  EXPECT_EQ(messages.Count(text::ScrVarNameBlank), 1);
+  EXPECT_EQ(variable.name, L"A");
+}
+
+TEST_F(SummaryEditor, SubReportRefusesAFormulaThatDoesNotParse) {
+  test::CapturedMessages messages;
+  CScrSummarySubRpt& sub = *summary.SubReports()[0];
+  ui.OnDialog(2291, [&] {
+    Driver::Screenshot("script-summary-result");
+    ui.Enter(2309, "A+C");
+    ui.Press(form::OkButton);
+    ui.Enter(2307, "");
+    ui.Press(form::OkButton);
+    ui.Enter(2307, "T");
+    ui.Enter(2309, "2*A");
+    ui.SetChecked(2313, true);
+    ui.Enter(2314, "1.5");
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(sub.EditSubRpt(nullptr, &blocks));
+  EXPECT_EQ(sub.formula, L"2*A");
+  EXPECT_TRUE(sub.limitOn[0][0]);
+  EXPECT_EQ(sub.limit[0][0], 1.5);
+  EXPECT_EQ(messages.Count(text::ScrSubRptTitleEmpty), 1);
+  const auto shown = messages.Shown();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown[0].ToUtf8(),
+            "These formulas cannot be used:\nSub Report:\nUnknown constant: 'C'\nThe formula cannot be evaluated.\n");
+}
+
+/// A do-if step of the analyzer's, whose editor also edits the items' conditions.
+enum DoIfControl { Always = 301, FirstCondition = 310 };
+const form::Template kConditionsForm{
+    17011, L"Condition",
+    form::Column{
+        form::Check{Always, L"&Always"},
+        form::Rows{{form::Label{L"First"}, form::Radio{FirstCondition, L"Holds"},
+                    form::Radio{FirstCondition + 1, L"Fails"}, form::Radio{FirstCondition + 2, L"Ignored"}}},
+        form::OkCancel{},
+    }};
+
+class TestDoIf final : public CScrAnlDoIfStart {
+ public:
+  TestDoIf() : CScrAnlDoIfStart(0, 1, text::RepeatStopName, {kConditionsForm, Always, FirstCondition}, 0, 1) {}
+  std::unique_ptr<CScrAnlStep> Clone() const override { return std::make_unique<TestDoIf>(*this); }
+  void AppendCommands(CScrScriptBase&, std::uint16_t, CScrRecordBlockList&) const override {}
+};
+
+TEST_F(Editors, ShowIfBorrowsTheEditorOfTheDoIfStep) {
+  CScrStepLibrary& library = GetScrStepLibrary(0);
+  std::vector<std::unique_ptr<CScrAnlStep>> steps;
+  steps.push_back(std::make_unique<TestDoIf>());
+  library.Register(L"Test", 1, std::move(steps));
+  CScrRptTable item(0);
+  ui.OnDialog(17011, [&] {
+    ui.SetChecked(Always, false);
+    ui.Press(FirstCondition + 1);
+    ui.Press(form::OkButton);
+  });
+  EXPECT_TRUE(item.EditShowIf(nullptr));
+  EXPECT_FALSE(item.GetShowIfData().IsAlways());
+  EXPECT_EQ(item.GetShowIfData().GetState(0), EConditionState::MustFail);
+  EXPECT_TRUE(dynamic_cast<CScrShowIfBase*>(library.FindDoIfPrototype())->GetShowIfData().IsAlways());
+  library.Release();
+  ShowIfConditionCounts()[0] = 0;
+}
+
+}  // namespace
