@@ -1,15 +1,20 @@
 #include <QApplication>
 #include <QFileDialog>
+#include <QRegularExpression>
 
 #include "chemisorption_method/sample/ordane_sample.h"
+#include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/ui/report_dest_sub_editor.h"
+#include "report_views/report_frame.h"
 #include "samples/ui/sample_forms.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
+#include "support/report_text.h"
 #include "texts/file_selector.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
+#include "ui_framework/grid/grid_sub_editor.h"
 
 // Making a gas-adsorption sample, and keeping it apart from the chemisorption samples that share its files.
 
@@ -47,6 +52,9 @@ enum MeasuredControl {
   KilopascalUnit = 630,
 };
 
+/// The Po form of the measured data.
+enum MeasuredPoControl { MeasuredEnteredPo = 11741, MeasuredBath = 11745 };
+
 constexpr char kIsotherm[] =
     "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
     "0.06, 91.9738\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n"
@@ -65,6 +73,22 @@ class GasSampleJourney : public Journey {
   void SaveAs(const CFileSpec& file) {
     OnDialog([=, this] { ChooseFile(file.GetPath().ToQString()); });
     Menu({"File", "Save As"});
+  }
+
+  /// A new sample of 0.5 g with the isotherm of `text`, measured at that Po and temperature, saved as `file`.
+  void ImportSample(const CFileSpec& text, const CFileSpec& file, const char* po, const char* bath) {
+    Menu({"File", "New Gas-Adsorption Sample"});
+    Enter(SampleMass, "0.5000");
+    SelectTab("Measured Data");
+    Press(EditPo);
+    const Hands form = In(FindWindow("and Temperature"));
+    form.Enter(MeasuredEnteredPo, po);
+    form.Enter(MeasuredBath, bath);
+    form.Press("OK");
+    OnDialog([&] { ChooseFile(text.GetPath().ToQString()); });
+    Press(ImportIsotherm);
+    SaveAs(file);
+    Menu({"File", "Close All"});
   }
 
   void CloseWithoutSaving() {
@@ -193,6 +217,37 @@ TEST_F(GasSampleJourney, ImportsAnIsothermOnItsMeasuredDataPage) {
   SelectTab("Measured Data");
   EXPECT_EQ(Text(PointCount), "10");
   EXPECT_EQ(Items(PointList, 3), quantities);
+}
+
+TEST_F(GasSampleJourney, TwoImportedIsothermsGiveTheHeatOfAdsorption) {
+  // The same relative pressures at twice the Po, 87.30 K in place of 77.35 K: q = R ln 2 / (1/77.35 - 1/87.30).
+  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
+  test::WriteFile(text, kIsotherm);
+  Menu({"Options", "Presentation", "Advanced"});
+  ImportSample(text, test::HomeFile(L"samples/cold.SMP"), "760", "77.35");
+  ImportSample(text, test::HomeFile(L"samples/warm.SMP"), "1520", "87.30");
+
+  using Form = CHOAReportEditorOrdane;
+  OnDialog(Form::kTemplateId, [&] {
+    OnDialog([&] { ChooseFiles({"cold.SMP", "warm.SMP"}); });
+    Press("Add Samples");
+    EXPECT_EQ(CellText(Form::Samples, 1, 1), "87.300");
+    // Nothing of a gas sample is repeated, nor has strongly bound gas.
+    EXPECT_FALSE(IsVisible(Form::WithRepeat));
+    EXPECT_FALSE(IsVisible(Form::WithDifference));
+    for (int row = 0; const char* quantity : {"100", "120"}) {
+      Press(CKQGridSubEditor::AppendButton);
+      EnterCell(Form::Quantities, row++, 0, quantity);
+    }
+    Screenshot("heat of gas samples");
+    Press("Report");
+  });
+  Menu({"Reports", "Heat of Adsorption"});
+  const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
+  ASSERT_NE(frame, nullptr);
+  // In kJ/mol, for both quantities.
+  const QStringList rows = test::PageRows(frame->GetModel(), "Heat of Adsorption");
+  EXPECT_EQ(rows.filter(QRegularExpression(R"(^1[02]0\.0000 3\.91 )")).size(), 2) << rows.join('\n').toStdString();
 }
 
 TEST_F(GasSampleJourney, LeavesNewAndOpenToChemisorption) {
