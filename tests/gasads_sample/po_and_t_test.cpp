@@ -1,4 +1,6 @@
 #include "collected_fixture.h"
+#include "report_model/report_model.h"
+#include "support/report_text.h"
 
 namespace {
 
@@ -58,6 +60,38 @@ TEST_F(GasCollected, ComputedTemperaturesFollowThePsatTables) {
   po.temperatureSource = TempEnum::Computed;
   po.enteredPo.Value() = 700;
   EXPECT_NEAR(po.GetTemperature(), 77, 1e-3);
+}
+
+TEST_F(GasCollected, PoReportsItsSourceValuesAndReadings) {
+  auto data = MakeData();
+  CGasCollPoAndT& po = data->GetPoAndT();
+  po.poMode = Mode::PoMeasuredEach;
+  po.bathTemperature.Value() = 77.35;
+  po.poTable1.SetEntry(0, 755, 1);
+  po.poTable1.SetEntry(1, 757, 2);
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Po");
+  po.AddToReport(page, model, nullptr, true);
+  EXPECT_EQ(test::TextOf(*page),
+            "Saturation Pressure (Po) and Temperature\n"
+            "Po source: Measured for each point\n"
+            "Po: 756.000 mmHg\n"
+            "Temperature source: Entered\n"
+            "Analysis temperature: 77.350 K\n"
+            "Po Readings\n"
+            "1 1 755.000\n"
+            "2 2 757.000\n");
+
+  // Instruments of three Po tables take one reading at the start, and list none.
+  UseFeatures({EFeature::PoFormOfThreeTables});
+  auto three = MakeData();
+  three->GetPoAndT().poMode = Mode::PoMeasuredEach;
+  three->GetPoAndT().poTable1 = po.poTable1;
+  CReportTypeData* second = model.AddReportTypeData(L"Three");
+  three->GetPoAndT().AddToReport(second, model, nullptr, true);
+  EXPECT_THAT(test::TextOf(*second), testing::StartsWith("Saturation Pressure (Po) and Temperature\n"
+                                                         "Po source: Measured for each point (one reading)\n"));
+  EXPECT_THAT(test::TextOf(*second), testing::Not(testing::HasSubstr("Po Readings")));
 }
 
 TEST_F(GasCollected, TheEditorFormFollowsTheProduct) {
