@@ -3,12 +3,14 @@
 #include "foundation/storage/subset_types.h"
 #include "gasads_reports/admin/admin_reports.h"
 #include "gasads_reports/bet/bet_report.h"
+#include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/isotherm/isotherm_report.h"
 #include "gasads_reports/report_list.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
 #include "texts/bet_report.h"
 #include "texts/gas_isotherm.h"
+#include "texts/gas_reports.h"
 
 std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
   // Each report type takes its place here: the summary, the isotherm, BET, Langmuir, Freundlich, Temkin, t-plot,
@@ -18,6 +20,10 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
   return {
       {{CreateReportType<CIsothermReportType>, text::GasIsothermReportName}},
       {{CreateReportType<CBETReportType>, text::BetReportName}},
+      {{CreateReportType<CBJHAdReportType>, text::BjhAdsorptionTitle}},
+      {{CreateReportType<CBJHDesReportType>, text::BjhDesorptionTitle}},
+      {{CreateReportType<CDHAdReportType>, text::DhAdsorptionTitle}},
+      {{CreateReportType<CDHDesReportType>, text::DhDesorptionTitle}},
       {{CreateReportType<COptionsReportType>, text::GasOptionsReportName}},
       {{CreateReportType<CSmpLogReportType>, text::SampleLogReportName}},
       {{CreateReportType<CValidationReportType>, text::ValidationReportName}},

@@ -1,0 +1,246 @@
+#include "gasads_reports/bjh/ui/bjh_pore_editors.h"
+
+#include "adsorptives/ui/adsorptive_combos.h"
+#include "texts/pore_reports.h"
+#include "ui_framework/forms.h"
+#include "units/value_types/result_values.h"
+
+namespace {
+
+using namespace form;
+
+constexpr int kPoreGrid = 11162;
+constexpr int kPoreTableForm = 11161;
+constexpr int kPropertyFactorForm = 11060;
+
+const Template kPoreTableTemplate{kPoreTableForm, L"Fixed Pore Sizes",
+                                  Column{Row{Grid{kPoreGrid}, CKQGridSubEditor::ButtonColumn()}, OkCancel{}}};
+
+Element AdsorptiveRows(bool twoValues) {
+  std::vector<Cells> lines{{Label{L"Adsorptive"}, Label{L"Factor"}, Gap{}}};
+  if (twoValues) lines.front().insert(lines.front().end(), {Label{L"Coefficient"}, Gap{}});
+  for (int row = 0; row < AdsParamEditor::kRows; ++row) {
+    Cells line{Combo{AdsParamEditor::kFirstCombo + row}, Edit{AdsParamEditor::kFirstValue + row}.Chars(9),
+               Unit{AdsParamEditor::kFirstUnit + row}};
+    if (twoValues)
+      line.insert(line.end(), {Edit{AdsParamEditor::kFirstSecondValue + row}.Chars(9),
+                               Unit{AdsParamEditor::kFirstSecondUnit + row}});
+    lines.push_back(line);
+  }
+  return Rows(lines);
+}
+
+const Template kPropertyFactorTemplate{kPropertyFactorForm, L"Adsorbate Property Factors",
+                                       Column{AdsorptiveRows(false), OkCancel{}}};
+
+/// A row's gas, which tells the form when the user chooses another.
+class RowCombo final : public GasComboBox {
+ public:
+  RowCombo(int id, const GasList& gases, AdsParamEditor& editor, int row)
+      : GasComboBox(id, gases, CStr()), editor_(editor), row_(row) {}
+  RowCombo(int id, AdsParamEditor& editor, int row) : GasComboBox(id, CStr()), editor_(editor), row_(row) {}
+
+ protected:
+  bool OnSelChange() override {
+    GasComboBox::OnSelChange();
+    editor_.OnAdsorptiveSelected(row_);
+    return true;
+  }
+
+ private:
+  AdsParamEditor& editor_;
+  int row_;
+};
+
+}  // namespace
+
+// The fixed pore sizes.
+
+CFPTable::CFPTable(CKQBaseView* view, int gridId, CFixedPoreTable& table)
+    : CKQGridSubEditor(view, gridId), table_(table) {
+  AttachButtons();
+}
+
+void CFPTable::SetupGrid() {
+  SetMaxRows(kMaxRows);
+  SetMinRows(kMinRows);
+  AddNumericColumn(CStr(text::FixedPoreSizeColumn), CStr(text::FixedPoreSizeHint), DPoreSize::Formatter());
+  Refresh();
+}
+
+void CFPTable::Refresh() {
+  DeleteAllRows();
+  // A table needs two sizes; one stored alone gets half of it beside it, so that the two still fall.
+  double size = table_.IsEmpty() ? 10.0 : SizeAt(table_.GetCount() - 1);
+  if (!table_.IsEmpty()) size /= 2;
+  while (table_.GetCount() < kMinRows) {
+    table_.Add(CFixedPoreData(size));
+    size /= 2;
+  }
+  SetDataRowCount(table_.GetCount());
+  for (int row = 0; row < table_.GetCount(); ++row) ShowRow(row);
+  RedrawCell();
+}
+
+void CFPTable::ShowRow(int row) {
+  SetNumericCell(row, 0, SizeAt(row));
+  NumberRow(row);
+}
+
+void CFPTable::Changed() {
+  if (CKQBaseView* view = GetView()) view->SetModified(true);
+  RedrawCell();
+}
+
+bool CFPTable::InsertRow(int row) {
+  if (GetDataRowCount() >= kMaxRows) return false;
+  const int count = table_.GetCount();
+  const double upper = DPoreSize().GetMax();
+  double size = DPoreSize().GetMin();
+  if (count == 1) {
+    size = SizeAt(0) / 2;
+  } else if (count > 1 && row > 0) {
+    size = (SizeAt(row - 1) + SizeAt(row)) / 2;
+  } else if (count > 1) {
+    // Above the first size; at the largest size allowed that would repeat the first.
+    size = std::min(SizeAt(0) + (SizeAt(0) - SizeAt(1)), upper);
+    if (size <= SizeAt(0)) return false;
+  }
+  if (!table_.InsertAt(CFixedPoreData(size), row) || !CKQGridSubEditor::InsertRow(row)) return false;
+  ShowRow(row);
+  for (int later = row + 1; later < table_.GetCount(); ++later) NumberRow(later);
+  Changed();
+  return true;
+}
+
+bool CFPTable::AppendRow() {
+  if (GetDataRowCount() >= kMaxRows) return false;
+  const int count = table_.GetCount();
+  const double lower = DPoreSize().GetMin();
+  double size = lower;
+  if (count == 1) {
+    size = SizeAt(0) / 2;
+  } else if (count > 1) {
+    // Below the last size; at the smallest size allowed that would repeat the last.
+    size = std::max(SizeAt(count - 1) + (SizeAt(count - 1) - SizeAt(count - 2)), lower);
+    if (size >= SizeAt(count - 1)) return false;
+  }
+  if (!table_.InsertAt(CFixedPoreData(size), count)) return false;
+  AddRows(1);
+  ShowRow(count);
+  Changed();
+  return true;
+}
+
+bool CFPTable::DeleteRow(int row) {
+  if (table_.GetCount() <= kMinRows || !table_.RemoveAt(row)) return false;
+  CKQGridSubEditor::DeleteRow(row);
+  NumberRows();
+  Changed();
+  return true;
+}
+
+void CFPTable::ClearRows() {
+  while (table_.GetCount() > kMinRows) table_.RemoveAt(table_.GetCount() - 1);
+  Refresh();
+  Changed();
+}
+
+bool CFPTable::ValidateCell(int row, int column, const CStr&, bool&) {
+  const double value = GetCellValue<double>(row, column);
+  const int last = table_.GetCount() - 1;
+  const bool belowPrevious = row == 0 || value < SizeAt(row - 1);
+  const bool abovePrevious = row == last ? (row > 0 || value > 0) : value > SizeAt(row + 1);
+  return belowPrevious && abovePrevious;
+}
+
+void CFPTable::StoreCell(int row, int column, const CStr&) {
+  table_[row].Set(GetCellValue<double>(row, column));
+  Changed();
+}
+
+bool EditFixedPoreSizes(QWidget* parent, CFixedPoreTable& table) {
+  CFixedPoreTable edited = table;
+  CMessageFormDlg dialog(parent, kPoreTableTemplate);
+  new CFPTable(&dialog, kPoreGrid, edited);
+  if (!dialog.RunModal()) return false;
+  table = edited;
+  return true;
+}
+
+// The adsorptive parameters.
+
+AdsParamEditor::AdsParamEditor(int templateId, QWidget* parent, AdsParameters& table, const CUnitsList& firstUnits,
+                               const CUnitsList& secondUnits)
+    : CMessageFormDlg(parent, templateId), table_(table) {
+  const bool twoValues = HasControl(kFirstSecondValue);
+  for (int row = 0; row < kRows; ++row) {
+    AdsData& entry = table_.GetAt(static_cast<unsigned short>(row));
+    auto* first = AddField<CKQNumericEditField<double>>(kFirstValue + row, &entry.Value(0), 9, 5, 0, kFirstUnit + row,
+                                                        firstUnits);
+    first->SetRange(0, 100);
+    firstValues_.push_back(first);
+    if (twoValues)
+      secondValues_.push_back(AddField<CKQNumericEditField<double>>(kFirstSecondValue + row, &entry.Value(1), 9, 5, 0,
+                                                                    kFirstSecondUnit + row, secondUnits));
+    // The other rows offer the gases that the first found in the adsorptive folder.
+    GasComboBox* combo = row == 0 ? AddField<RowCombo>(kFirstCombo, *this, 0)
+                                  : AddField<RowCombo>(kFirstCombo + row, combos_.front()->GetGasList(), *this, row);
+    combos_.push_back(combo);
+  }
+}
+
+void AdsParamEditor::OnInitDialog() {
+  CMessageFormDlg::OnInitDialog();
+  for (int row = 0; row < kRows; ++row) {
+    GasComboBox& combo = *combos_[row];
+    const CStr& name = table_.GetAt(static_cast<unsigned short>(row)).GetName();
+    combo.AddItem(CStr(kBlankEntry));
+    // A gas that no adsorptive file has is still shown.
+    if (!name.IsEmpty() && combo.FindStringExact(name) < 0) combo.AddItem(name);
+    combo.SelectString(name.IsEmpty() ? CStr(kBlankEntry) : name, false);
+  }
+}
+
+void AdsParamEditor::SetValueRange(int column, double lower, double upper) {
+  if (column != 0 && column != 1) return;
+  for (auto* field : column == 0 ? firstValues_ : secondValues_) field->SetRange(lower, upper);
+}
+
+void AdsParamEditor::DisableAll() {
+  for (auto* combo : combos_) EnableField(combo->GetId(), false);
+  for (auto* field : firstValues_) EnableField(field->GetId(), false);
+  for (auto* field : secondValues_) EnableField(field->GetId(), false);
+}
+
+void AdsParamEditor::OnAdsorptiveSelected(int row) {
+  GasComboBox& combo = *combos_[row];
+  CStr name = combo.GetCurSel() >= 0 ? combo.GetItemText(combo.GetCurSel()) : CStr();
+  ShowFieldMessage(CStr());
+  AdsData& entry = table_.GetAt(static_cast<unsigned short>(row));
+  if (name.Trim().IsEmpty()) {
+    // The blank entry frees the row, so that a gas can be taken out of the table.
+    entry = AdsData::Empty;
+    UpdateControls();
+    SetModified(true);
+    return;
+  }
+  const unsigned short index = table_.IndexOf(name);
+  if (index == AdsParameters::kNotFound || index == row) {
+    entry.SetName(name);
+    SetModified(true);
+    return;
+  }
+  combo.SelectString(CStr(kBlankEntry), false);
+  if (!entry.GetName().IsEmpty()) combo.SelectString(entry.GetName(), false);
+  ShowFieldMessage(CStr(text::AdsorptiveNamedTwice));
+}
+
+bool EditPropertyFactors(QWidget* parent, AdsParameters& table, bool readOnly) {
+  AdsParameters edited = table;
+  AdsParamEditor dialog(kPropertyFactorForm, parent, edited, SmallLength_T::Instance(), CUnitsList());
+  if (readOnly) dialog.DisableAll();
+  if (!dialog.RunModal() || readOnly) return false;
+  table = edited;
+  return true;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <vector>
+
+#include "gasads_reports/params/ads_parameters.h"
+#include "gasads_reports/params/fixed_pore_table.h"
+#include "ui_framework/grid/grid_sub_editor.h"
+#include "ui_framework/views/form_dialog.h"
+#include "units/units_list.h"
+
+class GasComboBox;
+template <class T>
+class CKQNumericEditField;
+
+/// The grid of fixed pore sizes: one size a row, largest first, never fewer than two rows. Every command changes the
+/// table at once; the form's Cancel restores it.
+class CFPTable final : public CKQGridSubEditor {
+ public:
+  static constexpr int kMaxRows = 1000;
+  static constexpr int kMinRows = 2;
+
+  CFPTable(CKQBaseView* view, int gridId, CFixedPoreTable& table);
+
+  void SetupGrid() override;
+  void Refresh() override;
+  /// Between the rows around it; above the first by the step to the second, at most the largest size allowed.
+  bool InsertRow(int row) override;
+  /// Below the last by the step from the one before, at least the smallest size allowed.
+  bool AppendRow() override;
+  bool DeleteRow(int row) override;
+  /// Keeps the first two.
+  void ClearRows() override;
+  bool ValidateCell(int row, int column, const CStr& text, bool& showError) override;
+  void StoreCell(int row, int column, const CStr& text) override;
+
+ private:
+  double SizeAt(int index) const { return table_[index].GetValue(); }
+  void ShowRow(int row);
+  void Changed();
+
+  CFixedPoreTable& table_;
+};
+
+/// Edits the fixed pore sizes of a BJH or Dollimore-Heal report; false when the user cancelled, and then the table is
+/// as it was.
+bool EditFixedPoreSizes(QWidget* parent, CFixedPoreTable& table);
+
+/// The eight gases of a pore-size report with their one or two numbers. A gas can be named in one row only; the blank
+/// entry frees a row. The form decides whether there is a second column (control 11120).
+class AdsParamEditor : public CMessageFormDlg {
+ public:
+  static constexpr int kFirstCombo = 11070;
+  static constexpr int kFirstValue = 11110;
+  static constexpr int kFirstSecondValue = 11120;
+  static constexpr int kFirstUnit = 11130;
+  static constexpr int kFirstSecondUnit = 11140;
+  static constexpr int kRows = 8;
+  /// The entry that frees a row.
+  static constexpr const wchar_t* kBlankEntry = L"  ";
+
+  AdsParamEditor(int templateId, QWidget* parent, AdsParameters& table, const CUnitsList& firstUnits,
+                 const CUnitsList& secondUnits);
+
+  /// Column 0 or 1; any other changes nothing.
+  void SetValueRange(int column, double lower, double upper);
+  void DisableAll();
+  /// A row's gas was chosen.
+  void OnAdsorptiveSelected(int row);
+
+ protected:
+  void OnInitDialog() override;
+
+ private:
+  AdsParameters& table_;
+  std::vector<GasComboBox*> combos_;
+  std::vector<CKQNumericEditField<double>*> firstValues_;
+  std::vector<CKQNumericEditField<double>*> secondValues_;
+};
+
+/// The adsorbate property factors of a BJH or Dollimore-Heal report, in Å (or the user's length unit), 0 to 100.
+bool EditPropertyFactors(QWidget* parent, AdsParameters& table, bool readOnly = false);
