@@ -50,6 +50,9 @@ class CScrRpt : public CDataContainer {
                                                  CReportDataItemBase* previous) = 0;
   /// Runs the report's editor on the report itself; false, and the report as it was, when the user cancelled.
   virtual bool Edit(QWidget* /*parent*/, CScrRecordBlockList* /*blocks*/) { return false; }
+  /// The view of the run's result window that lists the report's entries and shows the chosen one.
+  virtual CScrRptView* CreateSelectorView(QWidget* parent, const QRect& rect, CScrRecordBlockList* blocks,
+                                          CScrCollectedData* data, CSampleLog* log) = 0;
   /// Adds what the report shows of a run; in `exchange` mode only the rows of the data-exchange file. Returns the last
   /// item appended, or `previous`, or null.
   virtual CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
@@ -77,6 +80,9 @@ class CScrRptItem : public CDataContainer {
   /// Runs the item's editor on the item itself, offering the columns of `block` or, without one, every recordable
   /// item; false, and the item as it was, when the user cancelled.
   virtual bool Edit(QWidget* parent, const CScrRecordBlock* block) = 0;
+  /// A live view of the item over `pane`, which follows `table`; null without a block or a table.
+  virtual CScrItemView* CreateView(QWidget* parent, QWidget* pane, const CScrRecordBlock* block,
+                                   CScrCollTableData* table, CSampleLog* log) = 0;
   /// Adds the item's part of a run's report over the entries of `table`, which records `block`. Returns the last item
   /// appended, or `previous` when it adds nothing.
   virtual CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,

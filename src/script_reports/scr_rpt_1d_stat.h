@@ -43,6 +43,8 @@ class CScrRpt1DStat final : public CScrRptItem, public CScrShowIfBase {
   CStr GetName() const override { return title; }
   EScrItemKind GetKind() const override { return EScrItemKind::Stat1D; }
   bool Edit(QWidget* parent, const CScrRecordBlock* block) override;
+  CScrItemView* CreateView(QWidget* parent, QWidget* pane, const CScrRecordBlock* block, CScrCollTableData* table,
+                           CSampleLog* log) override;
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    const CScrRecordBlock* block, CScrCollTableData* table, CSampleLog* log,
                                    bool exchange, const CStr& reportTitle) override;

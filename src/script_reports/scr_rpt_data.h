@@ -24,6 +24,8 @@ class CScrRptData final : public CScrRpt {
   CReportDataItemBase* AddOptionsListing(CReportTypeData* page, CReportModel& model,
                                          CReportDataItemBase* previous) override;
   bool Edit(QWidget* parent, CScrRecordBlockList* blocks) override;
+  CScrRptView* CreateSelectorView(QWidget* parent, const QRect& rect, CScrRecordBlockList* blocks,
+                                  CScrCollectedData* data, CSampleLog* log) override;
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    CScrRecordBlockList* blocks, CScrCollectedData* data, CSampleLog* log,
                                    bool exchange) override;

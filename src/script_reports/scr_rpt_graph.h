@@ -27,6 +27,8 @@ class CScrRptGraph final : public CScrRptItem, public CScrShowIfBase {
   CStr GetName() const override { return name; }
   EScrItemKind GetKind() const override { return EScrItemKind::Graph; }
   bool Edit(QWidget* parent, const CScrRecordBlock* block) override;
+  CScrItemView* CreateView(QWidget* parent, QWidget* pane, const CScrRecordBlock* block, CScrCollTableData* table,
+                           CSampleLog* log) override;
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    const CScrRecordBlock* block, CScrCollTableData* table, CSampleLog* log,
                                    bool exchange, const CStr& reportTitle) override;

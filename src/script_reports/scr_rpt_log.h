@@ -19,10 +19,14 @@ class CScrRptLog final : public CScrRpt {
   void SetIncluded(bool included) override { included_ = included; }
   CReportDataItemBase* AddOptionsListing(CReportTypeData* page, CReportModel& model,
                                          CReportDataItemBase* previous) override;
+  CScrRptView* CreateSelectorView(QWidget* parent, const QRect& rect, CScrRecordBlockList* blocks,
+                                  CScrCollectedData* data, CSampleLog* log) override;
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    CScrRecordBlockList* blocks, CScrCollectedData* data, CSampleLog* log,
                                    bool exchange) override;
   bool HasContent(const CScrCollectedData* /*data*/) const override { return true; }
+  /// The view of the sample log that follows it as lines are added.
+  CScrItemView* CreateLogView(QWidget* parent, QWidget* pane, CSampleLog* log);
 
  private:
   CStr name_;

@@ -69,6 +69,8 @@ class CScrRptSummary final : public CScrRpt {
                                          CReportDataItemBase* previous) override;
   bool Edit(QWidget* parent, CScrRecordBlockList* blocks) override;
   /// Reports only for a run that recorded into the script's first recording.
+  CScrRptView* CreateSelectorView(QWidget* parent, const QRect& rect, CScrRecordBlockList* blocks,
+                                  CScrCollectedData* data, CSampleLog* log) override;
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    CScrRecordBlockList* blocks, CScrCollectedData* data, CSampleLog* log,
                                    bool exchange) override;

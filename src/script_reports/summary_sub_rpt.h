@@ -78,6 +78,8 @@ class CScrSummarySubRpt final : public CScrRptItem, public CScrShowIfBase {
   bool Edit(QWidget* parent, const CScrRecordBlock* block) override;
   bool EditSubRpt(QWidget* parent, CScrRecordBlockList* blocks);
   /// The recording list is the block's, and the collected data the table's owner.
+  CScrItemView* CreateView(QWidget* parent, QWidget* pane, const CScrRecordBlock* block, CScrCollTableData* table,
+                           CSampleLog* log) override;
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    const CScrRecordBlock* block, CScrCollTableData* table, CSampleLog* log,
                                    bool exchange, const CStr& reportTitle) override;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <cstdint>
+
+class CKQListBoxBase;
+class CSampleLog;
+class CScrCollectedData;
+class CScrItemView;
+class CScrRecordBlockList;
+class CScrRptData;
+class CScrRptLog;
+class CScrRptSummary;
+
+/// The view of one report in a result pane of a running test: it lists the report's entries and shows the one chosen
+/// over the pane. The base lists nothing.
+class CScrRptView : public QWidget {
+ public:
+  CScrRptView(QWidget* parent, const QRect& rect);
+
+  virtual bool HasItemList() const { return false; }
+  /// Fills `list` with the entries and selects `index`; returns the number of entries.
+  virtual std::uint16_t FillItemList(CKQListBoxBase& /*list*/, int /*index*/) { return 0; }
+  /// Shows the entry chosen in `list` over `pane`.
+  virtual void ShowItem(CKQListBoxBase& /*list*/, QWidget* /*pane*/) {}
+  /// Drops the entry's view; it stops following the data.
+  virtual void ReleaseItemView() {}
+  virtual void ResizeItemView(int /*type*/, int /*width*/, int /*height*/) {}
+};
+
+/// The view of a log, a data report or a summary.
+class CScrRptDataView final : public CScrRptView {
+ public:
+  CScrRptDataView(QWidget* parent, const QRect& rect, CScrRptLog& log, CSampleLog* sampleLog);
+  CScrRptDataView(QWidget* parent, const QRect& rect, CScrRptData& report, CScrRecordBlockList* blocks,
+                  CScrCollectedData* data, CSampleLog* sampleLog);
+  CScrRptDataView(QWidget* parent, const QRect& rect, CScrRptSummary& summary, CScrRecordBlockList* blocks,
+                  CScrCollectedData* data);
+  ~CScrRptDataView() override;
+
+  bool HasItemList() const override { return true; }
+  std::uint16_t FillItemList(CKQListBoxBase& list, int index) override;
+  void ShowItem(CKQListBoxBase& list, QWidget* pane) override;
+  void ReleaseItemView() override;
+  void ResizeItemView(int type, int width, int height) override;
+
+  /// Null while no entry is shown.
+  CScrItemView* GetItemView() const { return itemView_; }
+
+ private:
+  CScrRptLog* log_ = nullptr;
+  CScrRptData* report_ = nullptr;
+  CScrRptSummary* summary_ = nullptr;
+  CScrRecordBlockList* blocks_ = nullptr;
+  CScrCollectedData* data_ = nullptr;
+  CSampleLog* sampleLog_ = nullptr;
+  CScrItemView* itemView_ = nullptr;
+};

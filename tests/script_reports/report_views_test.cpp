@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+
+#include <QVBoxLayout>
+
+#include "report_fixture.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/report_type_data.h"
+#include "samples/sample_log.h"
+#include "script_reports/scr_rpt_1d_stat.h"
+#include "script_reports/scr_rpt_data.h"
+#include "script_reports/scr_rpt_graph.h"
+#include "script_reports/scr_rpt_log.h"
+#include "script_reports/scr_rpt_summary.h"
+#include "script_reports/scr_rpt_table.h"
+#include "script_reports/summary_sub_rpt.h"
+#include "script_reports/ui/item_views.h"
+#include "script_reports/ui/scr_rpt_view.h"
+#include "support/driver.h"
+#include "ui_framework/fields/list_box_field.h"
+
+namespace {
+
+using test::Row;
+
+/// A window with a pane, as a result pane of a running test holds a report.
+class ItemViews : public test::ReportTest {
+ protected:
+  ItemViews() {
+    window.resize(700, 500);
+    pane = new QWidget(&window);
+    pane->setGeometry(0, 0, 700, 500);
+    Driver::Show(&window);
+    AddBlock(L"Store", {0, 5});
+    report.recording = L"Store";
+    report.InsertItem(std::make_unique<CScrRptTable>(test::kDegas), 0);
+    report.InsertItem(std::make_unique<CScrRptGraph>(test::kDegas), 1);
+    auto one = std::make_unique<CScrRpt1DStat>(test::kDegas);
+    one->stats.SetShown(CScrRpt1DStat::Maximum, true);
+    report.InsertItem(std::move(one), 2);
+  }
+
+  /// The rows that the page of a tabular view holds.
+  static std::vector<std::string> ShownRows(CScrItemView* view) {
+    auto* base = dynamic_cast<CScrItemViewBase*>(view);
+    const auto& items = base->GetModel().GetPages().front()->GetItems();
+    return test::ListRows(items.front().get());
+  }
+
+  Driver ui;
+  QWidget window;
+  QWidget* pane;
+  CScrRptData report{test::kDegas};
+  CKQListBoxField list{1};
+};
+
+TEST_F(ItemViews, SelectorListsTheItemsAndShowsTheChosenOneAsRowsArrive) {
+  const std::unique_ptr<CScrRptView> selector(report.CreateSelectorView(&window, QRect(), &blocks, &Data(), nullptr));
+  ASSERT_TRUE(selector->HasItemList());
+  EXPECT_EQ(selector->FillItemList(list, 0), 3);
+  auto* view = dynamic_cast<CScrRptDataView*>(selector.get());
+  selector->ShowItem(list, pane);
+  ASSERT_NE(view->GetItemView(), nullptr);
+  auto* table = dynamic_cast<CScrItemViewBase*>(view->GetItemView());
+  ASSERT_NE(table->GetReportWindow(), nullptr);
+  EXPECT_EQ(table->GetReportWindow()->geometry(), pane->rect());
+
+  Record(L"Store", {{0, {1, 2}}, {1000, {3, 4}}});
+  EXPECT_EQ(ShownRows(table).size(), 2U);
+  Record(L"Store", {{0, {1, 2}}, {1000, {3, 4}}, {2000, {5, 6}}});  // The unit sends the block again, longer.
+  EXPECT_EQ(ShownRows(table).size(), 3U);
+  Driver::Screenshot("script-table-view", &window);
+
+  list.SetCurSel(2, false);
+  selector->ShowItem(list, pane);  // The table's view stops following.
+  EXPECT_EQ(table->GetReportWindow(), nullptr);
+  CScrItemView* stats = view->GetItemView();
+  EXPECT_THAT(ShownRows(stats), testing::ElementsAre(" |Pressure", "Maximum:|   5.0000 mmHg"));
+  Record(L"Store", {{0, {1, 2}}, {1000, {3, 4}}, {2000, {5, 6}}, {3000, {8, 6}}});
+  EXPECT_THAT(ShownRows(stats), testing::ElementsAre(" |Pressure", "Maximum:|   8.0000 mmHg"));
+  Driver::Screenshot("script-statistics-view", &window);
+
+  list.SetCurSel(1, false);
+  selector->ShowItem(list, pane);
+  auto* graph = dynamic_cast<CScrRptGraphView*>(view->GetItemView());
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(graph->GetGraph().GetCurve(0)->GetYDataSet()->GetDoubles().size(), 4U);
+  Driver::Screenshot("script-graph-view", &window);
+  selector->ReleaseItemView();
+  Record(L"Store", {{0, {1, 2}}, {1000, {3, 4}}, {2000, {5, 6}}, {3000, {8, 6}}, {4000, {9, 6}}});
+  EXPECT_EQ(graph->GetGraph().GetCurve(0)->GetYDataSet()->GetDoubles().size(), 4U);  // Released: it keeps still.
+}
+
+TEST_F(ItemViews, LogViewFollowsTheSampleLog) {
+  CSampleLog log(nullptr);
+  CScrRptLog report(test::kDegas);
+  const std::unique_ptr<CScrRptView> selector(report.CreateSelectorView(&window, QRect(), nullptr, nullptr, &log));
+  EXPECT_EQ(selector->FillItemList(list, 0), 1);
+  selector->ShowItem(list, pane);
+  auto* view = dynamic_cast<CScrRptDataView*>(selector.get())->GetItemView();
+  log.AddEntry(L"Evacuating");
+  log.AddEntry(L"Holding");
+  EXPECT_EQ(ShownRows(view).size(), 2U);
+  selector->ReleaseItemView();
+  log.AddEntry(L"Done");
+  EXPECT_EQ(ShownRows(view).size(), 2U);
+}
+
+TEST_F(ItemViews, SummaryShowsItsResultAsDataArrives) {
+  CScrRptSummary summary(test::kDegas);
+  summary.Variables().push_back(std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr));
+  summary.Variables().back()->recording = L"Store";
+  summary.Variables().back()->name = L"A";
+  summary.SubReports().push_back(std::make_unique<CScrSummarySubRpt>(test::kDegas, &summary, nullptr));
+  summary.SubReports().back()->formula = L"A";
+  summary.SubReports().back()->digits = 1;
+  const std::unique_ptr<CScrRptView> selector(summary.CreateSelectorView(&window, QRect(), &blocks, &Data(), nullptr));
+  EXPECT_EQ(selector->FillItemList(list, 0), 1);
+  selector->ShowItem(list, pane);
+  CScrItemView* view = dynamic_cast<CScrRptDataView*>(selector.get())->GetItemView();
+  ASSERT_NE(view, nullptr);
+  Record(L"Store", {{0, {1, 2}}, {1000, {3, 4}}});
+  EXPECT_THAT(ShownRows(view), testing::Contains("Sub Report:|,\nResult = 2.0"));
+  Driver::Screenshot("script-summary-view", &window);
+}
+
+}  // namespace
