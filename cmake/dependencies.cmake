@@ -15,3 +15,20 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Gsf REQUIRED IMPORTED_TARGET libgsf-1)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Python REQUIRED IMPORTED_TARGET python3-embed)
+
+# tarvex_soname(VARIABLE MODULE) sets VARIABLE to the name under which the loader finds the library of a module that
+# pkg-config found under the prefix MODULE. For libraries that the program opens at their first use, and so does not
+# link: tarvex_headers_of(TARGET MODULE) gives TARGET their headers alone.
+function(tarvex_soname variable module)
+  list(GET ${module}_LINK_LIBRARIES 0 library)
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${library} OUTPUT_VARIABLE dump COMMAND_ERROR_IS_FATAL ANY)
+  if(NOT dump MATCHES "SONAME +([^\n]+)")
+    message(FATAL_ERROR "${library} names no SONAME")
+  endif()
+  set(${variable} ${CMAKE_MATCH_1} PARENT_SCOPE)
+endfunction()
+
+function(tarvex_headers_of target module)
+  target_include_directories(${target} SYSTEM PRIVATE ${${module}_INCLUDE_DIRS})
+  target_compile_options(${target} PRIVATE ${${module}_CFLAGS_OTHER})
+endfunction()

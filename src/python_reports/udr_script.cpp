@@ -1,8 +1,7 @@
 #include "python_reports/udr_script.h"
 
-#include <Python.h>
-
 #include "foundation/format.h"
+#include "python_reports/interpreter/python_library.h"
 #include "python_reports/udr_read_back.h"
 #include "report_model/script_data_series.h"
 #include "texts/python_reports.h"

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QMdiArea>
 #include <QMenu>
 #include <QProcess>
@@ -337,6 +338,18 @@ TEST_F(Process, ACrashLeavesAReportAndTheProgramStartsAgainAndEndsOnRequest) {
   ASSERT_TRUE(RemoveProfileKey(GetSettingsFile(), L"private", L"MainWinPos"));
   EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
   EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("MainWinPos=")) << "it did not close in order";
+}
+
+TEST_F(Process, StartsWithoutTheLibrariesOfScriptsAndWorkbooks) {
+  QProcess program;
+  ASSERT_TRUE(LaunchUntilRunning(program));
+  QFile maps(QString("/proc/%1/maps").arg(program.processId()));
+  ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+  QStringList loaded;
+  for (const QByteArray& line : maps.readAll().split('\n')) loaded << QString(line).section(' ', -1);
+  EXPECT_FALSE(loaded.filter("libQt6Widgets").isEmpty());
+  EXPECT_THAT(loaded.filter(QRegularExpression("libpython|libgsf")), testing::IsEmpty());
+  EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/home_folder.h"
 #include "platform/ini_file.h"
 #include "platform/instance_lock.h"
+#include "platform/lazy_library.h"
 #include "platform/observer_list.h"
 #include "platform/posted_calls.h"
 #include "platform/user_locale.h"
@@ -114,6 +115,20 @@ TEST(InstanceLock, HasOneHolder) {
   first.Release();
   EXPECT_EQ(second.Acquire(path), InstanceLock::EResult::Acquired);
   EXPECT_EQ(first.Acquire(HomeFolder() + L"absent/lock"), InstanceLock::EResult::Failed);
+}
+
+TEST(LazyLibrary, OpensAtTheFirstUseAndSaysWhyNot) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  LazyLibrary missing("libtarvex-absent.so.1", LazyLibrary::EScope::Own);
+  EXPECT_FALSE(missing.Open());
+  EXPECT_THAT(missing.Failure(), testing::HasSubstr("libtarvex-absent.so.1"));
+  EXPECT_FALSE(missing.Open());
+  EXPECT_DEATH(missing.Symbol("cos"), "libtarvex-absent");
+
+  LazyLibrary mathematics("libm.so.6", LazyLibrary::EScope::Global);
+  ASSERT_TRUE(mathematics.Open());
+  EXPECT_EQ(reinterpret_cast<double (*)(double)>(mathematics.Symbol("cos"))(0), 1.0);
+  EXPECT_DEATH(mathematics.Symbol("no_such_function"), "no_such_function");
 }
 
 TEST(PostedCalls, KeepTheirOrderAndDieWithTheirTarget) {

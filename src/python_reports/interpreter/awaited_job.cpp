@@ -1,7 +1,5 @@
 #include "python_reports/interpreter/awaited_job.h"
 
-#include <Python.h>
-
 #include <QAbstractEventDispatcher>
 #include <QTimer>
 #include <algorithm>
@@ -10,6 +8,7 @@
 #include "foundation/events/time_one_shot.h"
 #include "foundation/profile.h"
 #include "python_reports/interpreter/py_object.h"
+#include "python_reports/interpreter/python_library.h"
 #include "report_model/report_wait.h"
 
 namespace {

@@ -1,12 +1,11 @@
 #include "python_reports/interpreter/py_manager.h"
 
-#include <Python.h>
-
 #include <algorithm>
 #include <csignal>
 #include <mutex>
 
 #include "python_reports/interpreter/py_object.h"
+#include "python_reports/interpreter/python_library.h"
 
 using namespace NPython;
 
@@ -27,14 +26,14 @@ CStr& BaseFolder() {
 
 int RaiseAtEveryLine(PyObject*, PyFrameObject*, int event, PyObject*) {
   if (event != PyTrace_LINE) return 0;
-  PyErr_SetNone(PyExc_KeyboardInterrupt);
+  PyErr_SetNone(KeyboardInterrupt());
   return -1;
 }
 
 PyObject* OnInterruptSignal(PyObject*, PyObject*) {
-  if (interruption != EInterruption::Requested) Py_RETURN_NONE;
+  if (interruption != EInterruption::Requested) return Py_NewRef(None());
   PyEval_SetTrace(RaiseAtEveryLine, nullptr);  // One exception alone, a script could catch.
-  PyErr_SetNone(PyExc_KeyboardInterrupt);
+  PyErr_SetNone(KeyboardInterrupt());
   return nullptr;
 }
 
@@ -107,7 +106,7 @@ bool CPyManager::EndInterruption() {
 
 int CPyManager::Run() {
   worker_ = pthread_self();
-  const bool started = StartInterpreter();
+  const bool started = Library().Open() && StartInterpreter();
   for (;;) {
     queue_.posted.Wait();
     const PyJob job = TakeNextJob();

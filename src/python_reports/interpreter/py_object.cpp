@@ -1,8 +1,8 @@
 #include "python_reports/interpreter/py_object.h"
 
-#include <Python.h>
-
 #include <memory>
+
+#include "python_reports/interpreter/python_library.h"
 
 namespace NPython {
 namespace {
@@ -68,14 +68,15 @@ uint32_t CPyInt::AsUnsignedLong() const { return IsValid() ? PyLong_AsUnsignedLo
 
 CPyBool::CPyBool(bool value) : CPyObject(PyBool_FromLong(value), false) {}
 
-CPyBool::CPyBool(const CPyObject& object) : CPyObject(OnlyIf(object, [](PyObject* o) { return !!PyBool_Check(o); })) {}
+CPyBool::CPyBool(const CPyObject& object)
+    : CPyObject(OnlyIf(object, [](PyObject* o) { return !!Py_IS_TYPE(o, &BoolType()); })) {}
 
-bool CPyBool::AsBool() const { return Get() == Py_True; }
+bool CPyBool::AsBool() const { return Get() == True(); }
 
 CPyFloat::CPyFloat(double value) : CPyObject(PyFloat_FromDouble(value), false) {}
 
 CPyFloat::CPyFloat(const CPyObject& object)
-    : CPyObject(OnlyIf(object, [](PyObject* o) { return !!PyFloat_Check(o); })) {}
+    : CPyObject(OnlyIf(object, [](PyObject* o) { return !!PyObject_TypeCheck(o, &FloatType()); })) {}
 
 double CPyFloat::AsDouble() const { return IsValid() ? PyFloat_AsDouble(Get()) : 0; }
 

@@ -8,6 +8,7 @@
 #include "foundation/byte_stream.h"
 #include "report_model/report_model.h"
 #include "report_views/output/cell_sheet.h"
+#include "report_views/output/gsf_library.h"
 
 namespace {
 
@@ -218,6 +219,7 @@ Bytes MakeGlobals(const std::vector<Worksheet>& sheets, const std::vector<Bytes>
 }
 
 std::optional<Bytes> InCompoundFile(const Bytes& stream) {
+  if (!GsfLibrary().Open()) return std::nullopt;
   static std::once_flag initialised;
   std::call_once(initialised, gsf_init);
   const auto own = [](auto* object) {
