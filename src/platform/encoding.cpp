@@ -19,13 +19,23 @@ std::wstring FromUtf16(ByteSpan bytes, bool bigEndian) {
   return text.toStdWString();
 }
 
+/// Plain ASCII, the usual case for paths and settings, needs no conversion.
+bool IsAscii(auto text) {
+  return std::ranges::all_of(text, [](auto c) { return c >= 0 && c < 0x80; });
+}
+
 }  // namespace
 
 QString ToQString(std::wstring_view text) { return QString::fromWCharArray(text.data(), std::ssize(text)); }
 
-std::string ToUtf8(std::wstring_view text) { return ToQString(text).toStdString(); }
+std::string ToUtf8(std::wstring_view text) {
+  return IsAscii(text) ? std::string(text.begin(), text.end()) : ToQString(text).toStdString();
+}
 
-std::wstring FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), std::ssize(text)).toStdWString(); }
+std::wstring FromUtf8(std::string_view text) {
+  if (IsAscii(text)) return {text.begin(), text.end()};
+  return QString::fromUtf8(text.data(), std::ssize(text)).toStdWString();
+}
 
 std::string ToWindows1252(std::wstring_view text) {
   std::string narrow;
@@ -61,6 +71,7 @@ std::wstring DecodeText(ByteSpan bytes) {
   if (text.starts_with("\xFF\xFE")) return FromUtf16(bytes.subspan(2), false);
   if (text.starts_with("\xFE\xFF")) return FromUtf16(bytes.subspan(2), true);
   if (text.starts_with("\xEF\xBB\xBF")) return FromUtf8(text.substr(3));
+  if (IsAscii(text)) return {text.begin(), text.end()};
   std::wstring decoded = FromUtf8(text);
   return ToUtf8(decoded) == text ? decoded : FromWindows1252(text);
 }

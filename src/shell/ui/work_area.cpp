@@ -11,7 +11,10 @@ constexpr double kCentreMarkOpacity = 37.0 / 255;
 
 /// Null when the file is absent or no picture.
 QImage LoadPicture(const CStr& name) {
-  QImageReader reader(CFileSpec::InHome(name).GetPath().ToQString());
+  const CFileSpec file = CFileSpec::InHome(name);
+  // Asked about a file that is not there, the reader would first load every picture format that Qt has.
+  if (!file.Exists()) return {};
+  QImageReader reader(file.GetPath().ToQString());
   reader.setDecideFormatFromContent(true);
   return reader.read();
 }
