@@ -97,8 +97,10 @@ void ScaleAxis(CRSGraphAxisData& axis, bool automatic, double minimum, double ma
   axis.SetRange(minimum, maximum);
 }
 
-void AddColumns(CRSGraphCurveData& curve, const CDoubleArray& x, const CDoubleArray& y, double (*toX)(double),
-                double (*toY)(double)) {
+void FillCurve(CRSGraphCurveData& curve, const CDoubleArray& x, const CDoubleArray& y, double (*toX)(double),
+               double (*toY)(double)) {
+  curve.GetXDataSet()->Clear();
+  curve.GetYDataSet()->Clear();
   for (int i = 0; i < x.GetCount() && i < y.GetCount(); ++i) {
     curve.GetXDataSet()->AddDouble(toX(x[i]));
     curve.GetYDataSet()->AddDouble(toY(y[i]));
@@ -206,6 +208,26 @@ CStr CBETReportType::CurveName(const GADList& dataSets, int index) const {
   return LoadFormat(text::OverlayCurveLegend) % name % field;
 }
 
+void CBETReportType::SetUpRouquerolAxes(CReportGraphData& graph) const {
+  graph.SetTitle(CStr(text::RouquerolPlotTitle));
+  graph.SetLegendMode(ELegendMode::Top);
+  CRSGraphAxisData* x =
+      graph.AddAxis(LoadFormat(text::BetRelativePressureAxis) % RelativePressureLabel(), EAxisKind::X, kXAxisId);
+  CRSGraphAxisData* y = graph.AddAxis(LoadFormat(text::RouquerolAxis) % RelativePressureLabel() % QuantityLabel(),
+                                      EAxisKind::Y, kYAxisId);
+  if (betAutoX) {
+    // A logarithmic axis cannot start at 0: it starts where the points do.
+    x->SetLogarithmic();
+    x->SetTickFlags(true, true);
+  } else {
+    ScaleAxis(*x, false, DisplayRelative(betMinimum.x), DisplayRelative(betMaximum.x));
+  }
+  ScaleAxis(*y, betAutoY, DisplayTransform(betMinimum.y), DisplayTransform(betMaximum.y));
+  ApplyAxisDefaults(*x);
+  y->SetScaleMode(EAxisScaleMode::Normal);
+  ApplyAxisDefaults(*y);
+}
+
 void CBETReportType::SetUpBetAxes(CReportGraphData& graph) const {
   graph.SetTitle(CStr(text::BetPlotTitle));
   graph.SetLegendMode(ELegendMode::Top);
@@ -221,37 +243,54 @@ void CBETReportType::SetUpBetAxes(CReportGraphData& graph) const {
 
 CRSGraphCurveData* CBETReportType::AddBetPlotCurves(CReportGraphData& graph, CReportModel& model, int index,
                                                     const CStr& name) const {
-  const CBETFit& fit = fits_[index];
   const ReportColor color = CurveColorForIndex(index);
   CRSGraphCurveData* curve =
       graph.AddCurve(name, model.AddDataSetColumn(), kXAxisId, model.AddDataSetColumn(), kYAxisId);
   curve->SetGraphType(EGraphType::Points);
   curve->SetMarker(ECurveMarker::Circle);
   curve->SetColor(color);
-  AddColumns(*curve, fit.GetFittedPoints().relativePressures, fit.GetFittedPoints().transform, DisplayRelative,
-             DisplayTransform);
   NameColumns(*curve);
-
   CRSGraphCurveData* outside = curve->AddSubCurve(model.AddDataSetColumn(), model.AddDataSetColumn());
   outside->SetGraphType(EGraphType::Points);
   outside->SetLineFlag(true);
   outside->SetName(CStr(text::ExcludedPointsCurve));
   outside->SetColor(BlendColorTowardGray(color, kOutsideFade));
   outside->SetMarker(CurveMarkerForIndex(index == 0 ? 0 : index + 1));
-  AddColumns(*outside, fit.GetOutsidePoints().relativePressures, fit.GetOutsidePoints().transform, DisplayRelative,
-             DisplayTransform);
   NameColumns(*outside);
+  FillBetPlotCurves(*curve, index, true);
+  return curve;
+}
 
+void CBETReportType::FillBetPlotCurves(CRSGraphCurveData& curve, int index, bool withLine) const {
+  const CBETFit& fit = fits_[index];
+  FillCurve(curve, fit.GetFittedPoints().relativePressures, fit.GetFittedPoints().transform, DisplayRelative,
+            DisplayTransform);
+  if (CRSGraphCurveData* outside = curve.GetSubCurve()) {
+    FillCurve(*outside, fit.GetOutsidePoints().relativePressures, fit.GetOutsidePoints().transform, DisplayRelative,
+              DisplayTransform);
+  }
   const CBETFit::SResults& results = fit.GetResults();
-  if (std::abs(results.slope) != std::numeric_limits<double>::max()) {
-    // The line in the units of the axes: both conversions are proportional.
-    const double intercept = DisplayTransform(results.intercept);
-    const double slope = (DisplayTransform(results.intercept + results.slope) - intercept) / DisplayRelative(1);
-    CRSGraphOverlayData* line = curve->CreateLineOverlay(slope, intercept);
-    line->SetColor(BlendColorTowardGray(color, kModelFade));
+  if (!withLine || std::abs(results.slope) == std::numeric_limits<double>::max()) return;
+  // The line in the units of the axes: both conversions are proportional.
+  const double intercept = DisplayTransform(results.intercept);
+  const double slope = (DisplayTransform(results.intercept + results.slope) - intercept) / DisplayRelative(1);
+  CRSGraphOverlayData* line = curve.GetLineOverlay();
+  if (!line) {
+    line = curve.CreateLineOverlay(slope, intercept);
+    line->SetColor(BlendColorTowardGray(curve.GetColor(), kModelFade));
     line->SetVisible(true);
   }
-  return curve;
+  line->SetLine(slope, intercept);
+}
+
+void CBETReportType::FillRouquerolCurves(CRSGraphCurveData& curve, int index) const {
+  const CBETFit& fit = fits_[index];
+  FillCurve(curve, fit.GetFittedPoints().relativePressures, fit.GetFittedPoints().rouquerol, DisplayRelative,
+            DisplayQuantity);
+  if (CRSGraphCurveData* outside = curve.GetSubCurve()) {
+    FillCurve(*outside, fit.GetOutsidePoints().relativePressures, fit.GetOutsidePoints().rouquerol, DisplayRelative,
+              DisplayQuantity);
+  }
 }
 
 CReportDataItemBase* CBETReportType::BuildBetPlotPage(CReportTypeData* page, CReportModel& model,

@@ -74,12 +74,26 @@ class CBETReportType : public CReportType, public CQ41DEditReportType {
   static void FillResultsList(CReportOptionsTable& list, const CBETFit& fit, double crossSection);
   /// The fitted points, the points outside the limits and the fit line, in the data set's colours.
   CRSGraphCurveData* AddBetPlotCurves(CReportGraphData& graph, CReportModel& model, int index, const CStr& name) const;
+  /// Fills the curves of `AddBetPlotCurves` again, after a calculation; with `withLine` also the fit line.
+  void FillBetPlotCurves(CRSGraphCurveData& curve, int index, bool withLine) const;
+  /// Fills such curves with (1 - x)·Q in place of the transform: the points of the Rouquerol plot.
+  void FillRouquerolCurves(CRSGraphCurveData& curve, int index) const;
   /// The measured isotherm and the BET model.
   CRSGraphCurveData* AddIsothermCurves(CReportGraphData& graph, CReportModel& model, int index, const CStr& name) const;
   /// Gives the axes of the BET plot the scaling of its options.
   void SetUpBetAxes(CReportGraphData& graph) const;
+  /// The same for the plot of (1 - x)·Q, which takes the scaling of the BET plot.
+  void SetUpRouquerolAxes(CReportGraphData& graph) const;
+  /// The name of data set `index` on the plots, and its legend entry for an overlay.
+  CStr CurveName(const GADList& dataSets, int index) const;
 
   // Editing.
+
+  int GetInteractivePageCount() const override { return 1; }
+  bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
+                           int page) override;
+  /// Whether the run fitted data set `index`: the interactive page draws the overlays that it fitted.
+  bool WasCalculated(int index) const { return index >= 0 && index < kMaxDataSets && calculatedSets_[index]; }
 
   CEditReportType* GetEditInterface() override { return this; }
   int GetEditorTemplateId() const override { return kEditorForm; }
@@ -131,8 +145,6 @@ class CBETReportType : public CReportType, public CQ41DEditReportType {
                                         CReportDataItemBase* previous) const;
   CReportDataItemBase* BuildIsothermPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
                                              CReportDataItemBase* previous) const;
-  /// The name of data set `index` on the plots, and its legend entry for an overlay.
-  CStr CurveName(const GADList& dataSets, int index) const;
 
   std::array<CBETFit, kMaxDataSets> fits_;
   std::array<bool, kMaxDataSets> failed_{};

@@ -1,6 +1,7 @@
 // The option editor of the BET report.
 
 #include "gasads_reports/bet/bet_report.h"
+#include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
 #include "ui_framework/fields/numeric_edit_field.h"
 #include "ui_framework/form/form.h"
@@ -16,6 +17,7 @@ using NumberField = CKQNumericEditField<double>;
 /// The controls of the form; their numbers are those of the form's layout.
 enum Control {
   BetPlotSelected = 11014,
+  Pressures = 11017,
   IsothermPlotSelected = 11015,
   ReportSelected = 11016,
   BetAutoX = 11032,
@@ -62,8 +64,9 @@ Element PlotBlock(int selected, const wchar_t* caption, int overlays, std::array
 const Template kBetForm{
     CBETReportType::kEditorForm, L"BET Surface Area",
     Column{
-        Group{L"Calculation", Rows{{Label{LimitsLabel, L"BET &limits:"}, Edit{LowerLimit}, Label{L"to"},
-                                    Edit{UpperLimit}, Unit{LimitsUnit}}}},
+        Group{L"Calculation", Row{Rows{{Label{LimitsLabel, L"BET &limits:"}, Edit{LowerLimit}, Label{L"to"},
+                                        Edit{UpperLimit}, Unit{LimitsUnit}}},
+                                  Button{Pressures, L"Press&ures..."}}},
         Group{L"Pages",
               Column{Check{ReportSelected, L"BET &report"},
                      PlotBlock(BetPlotSelected, L"BET &plot", BetOverlays,
@@ -115,7 +118,12 @@ class CBETEditor final : public CKQIEditor {
     auto* lower = AddField<NumberField>(LowerLimit, &type.lowerLimit, LimitsLabel, 0);
     auto* upper = AddField<NumberField>(UpperLimit, &type.upperLimit, 0, LimitsUnit);
     new CKQMinMaxSubEditor<double>(this, lower, upper);
+    // The range, the points and the interpolation table; their dialog restores them all on Cancel.
+    AddField<CKQButtonField>(Pressures, [this, &type] {
+      if (type.EditPressureRange(*this, &type.interpolationTable, &type.useInterpolationTable)) UpdateControls();
+    });
     InitView();
+    if (!type.GetParent()) EnableField(Pressures, false);
   }
 };
 
