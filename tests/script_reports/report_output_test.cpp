@@ -8,6 +8,7 @@
 #include "report_model/items/report_text_data.h"
 #include "report_model/report_options_table.h"
 #include "report_model/report_type_data.h"
+#include "script_reports/column_catalogue.h"
 #include "script_reports/scr_rpt_1d_stat.h"
 #include "script_reports/scr_rpt_2d_stat.h"
 #include "script_reports/scr_rpt_data.h"
@@ -454,6 +455,23 @@ TEST_F(WholeReport, ListsItsOptionsReportByReport) {
   const auto sub = ListRows(page.GetItems()[8].get());
   EXPECT_THAT(sub, testing::IsSupersetOf({"Title|Title", "Always shown|", "Formula|2*A", "Decimals|3",
                                           "Recording|Store", "Variable|A", "Column|Pressure", "Statistic|Mean"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportOutput, ColumnsThatTheRowsDoNotHoldAreNotRecorded) {
+  EXPECT_TRUE(ScrColumnName(test::kDegas, 99).IsEmpty());  // Beyond the kind's items: no text, and no crash.
+  EXPECT_TRUE(ScrColumnUnit(test::kDegas, 99).IsEmpty());
+  AddBlock(kStore, {0, 5, 6});
+  Record(kStore, {{0, {1, 2}}});  // Two values to a row where the block names three columns.
+  CScrRpt1DStat item(test::kDegas);
+  item.choice.column = 6;
+  item.stats.SetShown(0, true);
+  const auto rows = ListRows(
+      item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
+  EXPECT_THAT(rows, ElementsAre(" |The column is not recorded", " |Heater 5 temperature"));
 }
 
 }  // namespace

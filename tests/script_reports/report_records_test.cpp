@@ -10,6 +10,7 @@
 #include "script_reports/scr_rpt_summary.h"
 #include "script_reports/scr_rpt_table.h"
 #include "script_reports/summary_sub_rpt.h"
+#include "texts/script_tests.h"
 
 namespace {
 
@@ -511,6 +512,31 @@ TEST_F(RecordTest, CopiesAreNumberedAndKeepCounting) {
   EXPECT_EQ(read.copies, 2U);
   CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
   EXPECT_EQ(sub.CopySubRpt()->title, L"Title-Copy1");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecordTest, ListsTheConditionsThatMustHoldAndFail) {
+  ShowIfConditionCounts()[0] = 3;
+  GetScrStepLibrary(kAnalyzer).SetConditionNames(
+      {{0, text::RepeatStopName}, {1, text::RecordStopName}, {2, text::DoIfStopName}});
+  CScrRptTable item(kAnalyzer);
+  item.GetShowIfData().SetAlways(false);
+  item.GetShowIfData().SetState(0, EConditionState::MustHold);
+  item.GetShowIfData().SetState(1, EConditionState::MustHold);
+  item.GetShowIfData().SetState(2, EConditionState::MustFail);
+  CStr hold;
+  CStr fail;
+  item.GetConditionLists(hold, fail);
+  EXPECT_EQ(hold, L"End of repeat,End of recording");
+  EXPECT_EQ(fail, L"End of condition");
+  CReportModel listing;
+  const auto rows = test::ListRows(item.AddOptionsListing(listing.AddReportTypeData(L"p"), listing, nullptr));
+  EXPECT_THAT(rows, testing::IsSupersetOf({"Shown when these hold|End of repeat,End of recording",
+                                           "Shown when these fail|End of condition"}));
+  GetScrStepLibrary(kAnalyzer).SetConditionNames({});
 }
 
 }  // namespace
