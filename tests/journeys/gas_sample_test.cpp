@@ -137,8 +137,11 @@ TEST_F(GasSampleJourney, IsMadeInItsEditorsAndComesBack) {
   Screenshot("gas sample preparation", &MainFrame());
   In(window.GetChild(0)).Press(ContainerBar::SaveButton);
 
-  // The measured data has a page of its own, from which an isotherm is imported.
+  // The measured data has a page of its own, from which an isotherm is imported. Without points it follows the
+  // conditions.
   SelectTab("Measured Data");
+  EXPECT_EQ(In(FindView(12190)).Text(MeasuredPo), "765.000");
+  EXPECT_EQ(In(FindView(12190)).Text(MeasuredPoUnit), "mmHg");
   Screenshot("gas sample measured data", &MainFrame());
 
   SaveAs(saved);

@@ -97,6 +97,12 @@ void CGasAdsCollectedData::ConfigureFromConditions(const SCollectedDataCondition
   }
 }
 
+void CGasAdsCollectedData::FollowConditionsWhileEmpty() {
+  if (!configureFromSample_ || pressureTable_.GetPointCount() > 0) return;
+  configureFromSample_();
+  NotifyObservers();
+}
+
 void CGasAdsCollectedData::SetPropertyFile(const CStr& path, const CCompressibilityDataContainer& properties) {
   propertyFile_ = path;
   compressibility_ = properties;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 
 #include "adsorptives/adsorptive_data.h"
@@ -68,6 +69,10 @@ class CGasAdsCollectedData final : public CollectedDataBase {
 
   /// Takes the conditions' Po options, free space and property record.
   void ConfigureFromConditions(const SCollectedDataConditions& conditions);
+  /// How the sample gives the data its conditions as they now stand.
+  void SetConditionsSource(std::function<void()> configure) { configureFromSample_ = std::move(configure); }
+  /// Data without points has nothing of its own yet: it takes the sample's conditions again, and tells its observers.
+  void FollowConditionsWhileEmpty();
   void SetPropertyFile(const CStr& path, const CCompressibilityDataContainer& properties);
   const CStr& GetPropertyFile() const { return propertyFile_; }
   void SetReferenceProperty(double value);
@@ -218,4 +223,5 @@ class CGasAdsCollectedData final : public CollectedDataBase {
 
   ObserverList<CCollDataView> observers_;
   int updateHolds_ = 0;
+  std::function<void()> configureFromSample_;
 };

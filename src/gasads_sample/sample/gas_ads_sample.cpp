@@ -10,6 +10,7 @@ CGasAdsSample::CGasAdsSample(CFileManager* manager, const CFileSpec& path, EAcce
   CreateSampleLog();
   LinkCollectedData();
   ConfigureCollectedData();
+  collected_->SetConditionsSource([this] { ConfigureCollectedData(); });
   if (GetSubsetFile()) {
     if (GetSubsetFile()->HasSubset(GetTypeId())) {
       Load();

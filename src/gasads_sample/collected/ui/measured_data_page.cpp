@@ -72,6 +72,11 @@ class CMeasuredDataPage final : public CKQIEditor, private CCollDataView, privat
 
  private:
   void OnCollectedDataChanged(CGasAdsCollectedData&) override { Refresh(); }
+  /// The conditions may have changed on another page.
+  void showEvent(QShowEvent* event) override {
+    data_.FollowConditionsWhileEmpty();
+    CKQIEditor::showEvent(event);
+  }
   void OnUnitsChanged() override { Refresh(); }
 
   void Refresh() {
