@@ -5,10 +5,12 @@
 #include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/isotherm/isotherm_report.h"
+#include "gasads_reports/manufacturing/manu_isotherm_report.h"
 #include "gasads_reports/report_list.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
 #include "texts/bet_report.h"
+#include "texts/chem_reports.h"
 #include "texts/gas_isotherm.h"
 #include "texts/gas_reports.h"
 
@@ -27,6 +29,7 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
       {{CreateReportType<COptionsReportType>, text::GasOptionsReportName}},
       {{CreateReportType<CSmpLogReportType>, text::SampleLogReportName}},
       {{CreateReportType<CValidationReportType>, text::ValidationReportName}},
+      {{CreateReportType<CManuIsothermReport>, text::ManuIsothermName}},
   };
 }
 
