@@ -58,6 +58,9 @@ std::unique_ptr<CScrRpt> NewScrRpt(EScrRptKind kind, int scriptKind) {
   }
 }
 
+// The report lists of the script tests make their reports through this.
+const bool kFactoryRegistered = (SetScrRptFactory(NewScrRpt), true);
+
 CStr CopyName(const CStr& name, int counter) {
   CStr copy = name + L"-Copy";
   if (counter > 0) copy += CStr::FromInt(counter);

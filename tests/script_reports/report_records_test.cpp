@@ -540,3 +540,18 @@ TEST_F(RecordTest, ListsTheConditionsThatMustHoldAndFail) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecordTest, ReportListsMakeTheReportsOfEachKind) {
+  for (const auto kind : {EScrRptKind::Log, EScrRptKind::Data, EScrRptKind::Summary}) {
+    const auto report = NewScrRptOfKind(kind, test::kDegas);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->GetKind(), kind);
+    EXPECT_EQ(report->HasEditor(), kind != EScrRptKind::Log);
+    EXPECT_EQ(BytesOf(*report->Clone()), BytesOf(*report));
+  }
+  EXPECT_EQ(NewScrRptOfKind(static_cast<EScrRptKind>(3), test::kDegas), nullptr);
+}
+
+}  // namespace

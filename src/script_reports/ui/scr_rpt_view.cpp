@@ -14,8 +14,6 @@
 #include "script_tests/record_block_list.h"
 #include "ui_framework/fields/list_box_base.h"
 
-CScrRptView::CScrRptView(QWidget* parent, const QRect& rect) : QWidget(parent) { setGeometry(rect); }
-
 CScrRptDataView::CScrRptDataView(QWidget* parent, const QRect& rect, CScrRptLog& log, CSampleLog* sampleLog)
     : CScrRptView(parent, rect), log_(&log), sampleLog_(sampleLog) {
   show();

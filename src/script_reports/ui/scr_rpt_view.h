@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QWidget>
-#include <cstdint>
+#include "script_tests/ui/scr_rpt_view.h"
 
 class CKQListBoxBase;
 class CSampleLog;
@@ -11,22 +10,6 @@ class CScrRecordBlockList;
 class CScrRptData;
 class CScrRptLog;
 class CScrRptSummary;
-
-/// The view of one report in a result pane of a running test: it lists the report's entries and shows the one chosen
-/// over the pane. The base lists nothing.
-class CScrRptView : public QWidget {
- public:
-  CScrRptView(QWidget* parent, const QRect& rect);
-
-  virtual bool HasItemList() const { return false; }
-  /// Fills `list` with the entries and selects `index`; returns the number of entries.
-  virtual std::uint16_t FillItemList(CKQListBoxBase& /*list*/, int /*index*/) { return 0; }
-  /// Shows the entry chosen in `list` over `pane`.
-  virtual void ShowItem(CKQListBoxBase& /*list*/, QWidget* /*pane*/) {}
-  /// Drops the entry's view; it stops following the data.
-  virtual void ReleaseItemView() {}
-  virtual void ResizeItemView(int /*type*/, int /*width*/, int /*height*/) {}
-};
 
 /// The view of a log, a data report or a summary.
 class CScrRptDataView final : public CScrRptView {
