@@ -135,10 +135,12 @@ void CScrRptGraph::BuildGraph(CReportGraphData& graph, CReportModel& model) cons
              CStr(text::UnitMinute);
   }
   CRSGraphAxisData* xAxis = graph.AddAxis(xTitle, EAxisKind::X, 1);
+  // A slot without a curve gets no axis: the graph would show an empty one, named after a column it does not plot.
   std::array<CRSGraphAxisData*, kSlots> axes{};
   for (std::size_t m = 1; m < kSlots; ++m)
-    axes[m] = graph.AddAxis(ScrColumnHeading(kind, columns[m]), m == 1 ? EAxisKind::Y : EAxisKind::SecondY,
-                            static_cast<std::uint32_t>(m + 1));
+    if (m == 1 || enabled[m])
+      axes[m] = graph.AddAxis(ScrColumnHeading(kind, columns[m]), m == 1 ? EAxisKind::Y : EAxisKind::SecondY,
+                              static_cast<std::uint32_t>(m + 1));
   ApplyAxisRange(*xAxis, automatic[0], minimum[0], maximum[0], linear[0]);
   xAxis->SetLabelColor(MakeReportColor(128, 128, 128));
   xAxis->SetTitleColor(0);
@@ -147,6 +149,7 @@ void CScrRptGraph::BuildGraph(CReportGraphData& graph, CReportModel& model) cons
   int curves = 1;
   for (std::size_t s = 2; s < kSlots; ++s) curves += enabled[s] ? 1 : 0;
   for (std::size_t m = 1; m < kSlots; ++m) {
+    if (!axes[m]) continue;
     ApplyAxisRange(*axes[m], automatic[m], minimum[m], maximum[m], linear[m]);
     if (curves > 2) {
       axes[m]->SetLabelColor(CurveColorForIndex(static_cast<int>(m - 1)));

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "report_fixture.h"
+#include "report_model/items/report_color.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_text_data.h"
 #include "report_model/report_options_table.h"
@@ -472,6 +473,29 @@ TEST_F(ReportOutput, ColumnsThatTheRowsDoNotHoldAreNotRecorded) {
   const auto rows = ListRows(
       item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
   EXPECT_THAT(rows, ElementsAre(" |The column is not recorded", " |Heater 5 temperature"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportOutput, GraphGivesEachCurveItsAxisAndColour) {
+  AddBlock(kStore, {0, 1, 2, 3, 4, 5});
+  Record(kStore, {{0, {1, 2, 3, 4, 5, 6}}});
+  CScrRptGraph item(test::kDegas);
+  item.enabled[3] = item.enabled[5] = true;
+  auto* graph = dynamic_cast<CReportGraphData*>(
+      item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
+  ASSERT_NE(graph, nullptr);
+  ASSERT_EQ(graph->GetCurves().size(), 3U);
+  EXPECT_EQ(graph->GetCurve(1)->GetMarker(), ECurveMarker::UpTriangle);
+  EXPECT_EQ(graph->GetCurve(2)->GetMarker(), ECurveMarker::Square);
+  EXPECT_EQ(graph->GetCurve(1)->GetColor(), CurveColorForIndex(2));
+  EXPECT_EQ(graph->GetCurve(1)->GetYAxisId(), 4U);
+  ASSERT_NE(graph->FindAxis(4), nullptr);
+  EXPECT_EQ(graph->FindAxis(4)->GetLabelColor(), CurveColorForIndex(2));  // Three curves: the axes take their colours.
+  EXPECT_EQ(graph->FindAxis(3), nullptr);                                 // Slot 2 plots nothing.
+  EXPECT_THAT(graph->GetCurve(2)->GetYDataSet()->GetDoubles(), ElementsAre(2));  // Slot 5 records item 1.
 }
 
 }  // namespace
