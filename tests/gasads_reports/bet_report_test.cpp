@@ -155,6 +155,23 @@ TEST_F(BetReport, ChecksTheFitForTheValidationReport) {
   EXPECT_FALSE(Bet().FailsValidation(run));
 }
 
+TEST_F(BetReport, ListsItsOptionsAndTheIsothermPlotsOnlyWhenSelected) {
+  options.AddSelected(report_id::OptionsReport);
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const auto listing = [&] {
+    const auto report = RunReports(*sample);
+    return PageRows(Page(*report, CStr(text::GasOptionsReportName)));
+  };
+  QStringList rows = listing();
+  EXPECT_TRUE(rows.contains("BET limits: 0.050000000 to 0.300000000 P/Po")) << rows.join('\n').toStdString();
+  EXPECT_EQ(rows.filter("Automatic x range").size(), 1);
+  Bet().isothermPlotSelected = true;
+  Bet().isothermAutoX = false;
+  rows = listing();
+  EXPECT_EQ(rows.filter("Automatic x range").size(), 2);
+  EXPECT_TRUE(rows.contains("X range: 0.000000000 to 1.000000000 P/Po")) << rows.join('\n').toStdString();
+}
+
 TEST_F(BetReport, ReadsEveryVersionOfItsRecord) {
   CBETReportType& bet = Bet();
   // The current record, field by field.

@@ -114,6 +114,14 @@ TEST_F(IsothermReport, OverlaysAnotherSampleOnEachPlot) {
   EXPECT_DOUBLE_EQ(Column(overlay, false)[0], 88.4);
   // The sample's own table stays.
   EXPECT_EQ(PageRows(*report->GetPages()[0])[1], "0.050000000 38.000000 44.2000 760.000000");
+
+  // Per square metre of BET area, the overlay takes its own, which the BET report fits for it although its own
+  // pages show no overlays: twice the quantities give twice the area, and the same quantities per area.
+  Isotherm().surfaceAreaSource = CIsothermReportType::PerBetArea;
+  const auto perArea = RunReports(*sample);
+  const CReportGraphData& linear = GraphOf(*perArea->GetPages()[1]);
+  ASSERT_EQ(linear.GetCurves().size(), 2U);
+  EXPECT_NEAR(Column(*linear.GetCurves()[1], false)[0], 0.203134, 5e-6);
 }
 
 TEST_F(IsothermReport, ReadsTheOlderRecords) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/manufacturing/manu_isotherm_report.h"
 #include "texts/gas_isotherm.h"
@@ -69,6 +70,23 @@ TEST_F(ManuIsotherm, TakesTheLimitsOfTheInstrumentThatMeasuredTheSample) {
   EXPECT_EQ(freeSpace.lines[1].label, L"1/4\" Tube Limits");
   EXPECT_DOUBLE_EQ(freeSpace.lines[5].points[1].y, 0.167);
   EXPECT_EQ(freeSpace.lines[4].color, MakeReportColor(255, 0, 0));
+}
+
+TEST_F(ManuIsotherm, KeepsItsSelectionsOverlaysAndVolume) {
+  Manu().sectionSelected = {true, false, false, true};
+  Manu().overlayDataSets = false;
+  Manu().calibrationVolume = 123.5;
+  ByteWriter out;
+  ASSERT_TRUE(Manu().Write(out));
+  ByteWriter base;
+  Manu().CReportTypeBase::WriteData(base);
+  EXPECT_EQ(out.Size(), 1 + base.Size() + 18);
+  CManuIsothermReport read(nullptr);
+  ByteReader in(out.Data());
+  ASSERT_TRUE(read.Read(in));
+  EXPECT_THAT(read.sectionSelected, ElementsAre(true, false, false, true));
+  EXPECT_FALSE(read.overlayDataSets);
+  EXPECT_DOUBLE_EQ(read.calibrationVolume, 123.5);
 }
 
 }  // namespace
