@@ -1,0 +1,57 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "gas_report_samples.h"
+#include "gasads_reports/bjh/bjh_report_type.h"
+#include "platform/home_folder.h"
+#include "report_model/items/report_table_data.h"
+#include "report_views/output/report_printing.h"
+#include "support/environment.h"
+
+using namespace test;
+
+namespace {
+
+/// The pore-size reports of the shipped examples, as a chemist reads them.
+class PorePages : public GasReportSamples {
+ protected:
+  std::unique_ptr<CGasAdsSample> Example(const wchar_t* name) {
+    EXPECT_TRUE(PrepareHomeFolder());
+    return std::make_unique<CGasAdsSample>(&folders.manager, HomeFile(CStr(L"samples/") + name), EAccessMode::Read);
+  }
+
+  /// With `TARVEX_SCREENSHOTS` set, leaves the pages there as a PDF file.
+  static void Keep(const CReportModel& model, const char* name) {
+    const char* folder = std::getenv("TARVEX_SCREENSHOTS");
+    if (!folder) return;
+    const std::optional<Bytes> pdf = MakePdfFile(model);
+    ASSERT_TRUE(pdf);
+    FILE* file = std::fopen((std::string(folder) + "/" + name + ".pdf").c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fwrite(pdf->data(), 1, pdf->size(), file);
+    std::fclose(file);
+  }
+};
+
+TEST_F(PorePages, TheMesoporousExampleGivesItsDistributionOnEveryBjhAndDhPage) {
+  auto sample = Example(L"Example Mesoporous N2.SMP");
+  ASSERT_TRUE(sample->IsValid());
+  for (ReportId id :
+       {report_id::BjhAdsorption, report_id::BjhDesorption, report_id::DhAdsorption, report_id::DhDesorption}) {
+    options.AddSelected(id);
+    auto& type = Report<CBJHBaseReportType>(id);
+    for (int item = 0; item <= 6; ++item) type.SetReportFlag(item, true);
+  }
+  const std::unique_ptr<CReportModel> model = RunReports(*sample);
+  Keep(*model, "pore-size-mesoporous");
+  for (ReportId id :
+       {report_id::BjhAdsorption, report_id::BjhDesorption, report_id::DhAdsorption, report_id::DhDesorption}) {
+    auto& type = Report<CBJHBaseReportType>(id);
+    SCOPED_TRACE(type.GetDisplayName().ToUtf8());
+    EXPECT_EQ(type.GetSubReportCount(), 7);
+    EXPECT_GT(type.GetTotalPoreVolume().GetValue(), 0.1);
+  }
+}
+
+}  // namespace
