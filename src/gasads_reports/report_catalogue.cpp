@@ -6,6 +6,7 @@
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/isotherm/isotherm_report.h"
 #include "gasads_reports/manufacturing/manu_isotherm_report.h"
+#include "gasads_reports/mp/mp_report_type.h"
 #include "gasads_reports/report_list.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
@@ -26,6 +27,7 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
       {{CreateReportType<CBJHDesReportType>, text::BjhDesorptionTitle}},
       {{CreateReportType<CDHAdReportType>, text::DhAdsorptionTitle}},
       {{CreateReportType<CDHDesReportType>, text::DhDesorptionTitle}},
+      {{CreateReportType<CMPMethod>, text::MpMethodTitle}},
       {{CreateReportType<COptionsReportType>, text::GasOptionsReportName}},
       {{CreateReportType<CSmpLogReportType>, text::SampleLogReportName}},
       {{CreateReportType<CValidationReportType>, text::ValidationReportName}},

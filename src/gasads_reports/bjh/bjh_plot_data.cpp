@@ -1,8 +1,7 @@
 #include "gasads_reports/bjh/bjh_plot_data.h"
 
-#include <cstring>
-
 #include "foundation/format.h"
+#include "gasads_reports/pore_pages.h"
 #include "texts/pore_reports.h"
 #include "units/base_units.h"
 
@@ -67,17 +66,6 @@ CUnitsList CBJHPlotData::GetUnits() const {
 
 void CBJHPlotData::ImportLegacy(ByteSpan block) {
   if (block.size() < 20) return;
-  const auto floatAt = [&block](size_t offset) {
-    float value = 0;
-    std::memcpy(&value, block.data() + offset, sizeof value);
-    return value;
-  };
-  SOldPlotOptions old;
-  old.mode = static_cast<SOldPlotOptions::EMode>(block[18]);
-  old.xFrom = floatAt(2);
-  old.xTo = floatAt(6);
-  old.yFrom = floatAt(10);
-  old.yTo = floatAt(14);
-  ImportOldOptions(old);
+  ImportOldOptions(LegacyPlotOptions(block));
   xLinear = block[1] != 0;
 }

@@ -7,6 +7,7 @@
 #include "foundation/format.h"
 #include "gasads_reports/gad.h"
 #include "gasads_reports/gad_list.h"
+#include "gasads_reports/pore_pages.h"
 #include "gasads_reports/pore_validation.h"
 #include "gasads_reports/pores/imported_pore_data.h"
 #include "gasads_reports/pores/imported_pore_source.h"
@@ -33,8 +34,6 @@
 namespace {
 
 constexpr int kGraphHeight = 650;
-constexpr int kLinkedGraphHeight = 630;
-constexpr int kGraphLink = 6;
 constexpr int kLongestPath = 54;
 /// Where an old short record keeps the BJH options.
 constexpr size_t kLegacyBlock = 132;
@@ -48,18 +47,6 @@ CUnitsList PerPoreUnits() { return SmallLength_Inv_T::Instance().Combine(BJHPore
 double ToDisplay(double value, const CUnitsList& units) { return GetBaseUnits().ToDisplay(value, units); }
 CStr Label(const CUnitsType& kind, bool label = true) { return GetBaseUnits().GetUnitsLabel(kind, label); }
 CStr Dimension() { return Label(BJHPoreDim_T::Instance()); }
-
-float FloatAt(ByteSpan record, size_t offset) {
-  float value = 0;
-  if (offset + sizeof value <= record.size()) std::memcpy(&value, record.data() + offset, sizeof value);
-  return value;
-}
-int ByteAt(ByteSpan record, size_t offset) { return offset < record.size() ? record[offset] : 0; }
-std::int16_t ShortAt(ByteSpan record, size_t offset) {
-  std::int16_t value = 0;
-  if (offset + sizeof value <= record.size()) std::memcpy(&value, record.data() + offset, sizeof value);
-  return value;
-}
 
 CStr SampleField(const GAD& dataSet) {
   const CGasAdsSample* sample = dataSet.GetSample();
@@ -520,20 +507,11 @@ std::vector<CKQPoint> CBJHBaseReportType::CurveValues(int curveType, int dataSet
 // Entries and titles.
 
 int CBJHBaseReportType::GetSubReportCount() const {
-  int count = errorPage_ ? 1 : 0;
-  for (int item = 0; item <= kPlotCount; ++item) count += GetReportFlag(item);
-  return count;
+  return CountOutputs(errorPage_, std::span(items_).first(kPlotCount + 1));
 }
 
 int CBJHBaseReportType::GetReportEntry(int output) const {
-  if (errorPage_) {
-    if (output == 0) return kErrorEntry;
-    --output;
-  }
-  for (int item = 0; item <= kPlotCount; ++item) {
-    if (GetReportFlag(item) && output-- == 0) return item;
-  }
-  return kErrorEntry;
+  return EntryOfOutput(errorPage_, std::span(items_).first(kPlotCount + 1), output, kErrorEntry);
 }
 
 int CBJHBaseReportType::GetEntryKind(int entry) const {
@@ -551,8 +529,7 @@ int CBJHBaseReportType::CountEarlierEntries(int output) const {
 
 CStr CBJHBaseReportType::GetOutputTitle(int output) const {
   const CStr title = MakeTitle(GetEntryKind(GetReportEntry(output)));
-  const int earlier = CountEarlierEntries(output);
-  return earlier > 0 ? CStr(MakeFormat(L"%s %u") % title % (earlier + 1)) : title;
+  return NumberedTitle(title, CountEarlierEntries(output));
 }
 
 CStr CBJHBaseReportType::MakeTitle(int kind) const {
@@ -759,24 +736,7 @@ CReportDataItemBase* CBJHBaseReportType::BuildTable(CReportModel& model, CReport
 
 void CBJHBaseReportType::AddCurve(CReportGraphData& graph, CReportModel& model, const CStr& name, int curveType,
                                   int dataSet, int number, const CPlotData& style, int yAxis) const {
-  CDataSetColumn* x = model.AddDataSetColumn();
-  CDataSetColumn* y = model.AddDataSetColumn();
-  CRSGraphCurveData* curve = graph.AddCurve(name, x, kXAxisId, y, static_cast<std::uint32_t>(yAxis));
-  curve->SetLineFlag(true);
-  curve->SetColor(CurveColorForIndex(number));
-  curve->SetMarker(CurveMarkerForIndex(number % 9));
-  if (style.drawCurve && style.drawPoints) {
-    curve->SetGraphType(EGraphType::CurveAndPoints);
-  } else if (style.drawCurve) {
-    curve->SetGraphType(EGraphType::Curve);
-  } else if (style.drawPoints) {
-    curve->SetGraphType(EGraphType::Points);
-  }
-  if (style.drawCurve || style.drawPoints) curve->Show();
-  for (const CKQPoint& point : CurveValues(curveType, dataSet)) {
-    x->AddDouble(point.x);
-    y->AddDouble(point.y);
-  }
+  AddStyledCurve(graph, model, name, CurveValues(curveType, dataSet), number, style, static_cast<unsigned>(yAxis));
 }
 
 CReportDataItemBase* CBJHBaseReportType::BuildPlot(int plot, CReportModel& model, CReportTypeData* page,
@@ -787,16 +747,9 @@ CReportDataItemBase* CBJHBaseReportType::BuildPlot(int plot, CReportModel& model
   const CStr xTitle =
       LoadFormat(text::PoreSizeAxis) % Label(BJHPoreDim_T::Instance(), false) % Label(SmallLength_T::Instance());
 
-  CReportGraphData* graph = page->AddGraphItem();
-  graph->SetRect({kReportLeft, 0, kReportRight, previous ? kLinkedGraphHeight : kGraphHeight});
-  if (previous) {
-    graph->LinkTo(previous, kGraphLink);
-  } else {
-    graph->ClearLinks();
-  }
+  CReportGraphData* graph = AddPoreGraph(page, previous);
   graph->SetTitle(MakeTitle(options.GetTitleKind()));
   graph->SetSubtitle(Subtitle());
-  graph->SetLegendMode(ELegendMode::Top);
   CRSGraphAxisData* xAxis = graph->AddAxis(xTitle, EAxisKind::X, kXAxisId);
   CRSGraphAxisData* yAxis = graph->AddAxis(MakeAxisTitle(curveType), EAxisKind::Y, kYAxisId);
 
@@ -1097,57 +1050,57 @@ CReportDataItemBase* CBJHBaseReportType::AddValidationDetails(CReportTypeData* p
 void CBJHBaseReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record, const CStr&) {
   if (!IsBJH()) return;
   const size_t b = kLegacyBlock;
-  const bool harkins = ByteAt(record, b) == 1;
+  const bool harkins = LegacyByte(record, b) == 1;
   thickness_.selection = harkins ? Equation::eHarkinsJura : Equation::eHalsey;
   if (harkins) {
-    thickness_.harkinsJura.Coefficient(0) = FloatAt(record, b + 1);
-    thickness_.harkinsJura.Coefficient(1) = FloatAt(record, b + 5);
-    thickness_.harkinsJura.Coefficient(2) = FloatAt(record, b + 9);
+    thickness_.harkinsJura.Coefficient(0) = LegacyFloat(record, b + 1);
+    thickness_.harkinsJura.Coefficient(1) = LegacyFloat(record, b + 5);
+    thickness_.harkinsJura.Coefficient(2) = LegacyFloat(record, b + 9);
   } else {
-    thickness_.halsey.Coefficient(0) = FloatAt(record, b + 5);
-    thickness_.halsey.Coefficient(1) = FloatAt(record, b + 1);
-    thickness_.halsey.Coefficient(2) = FloatAt(record, b + 9);
+    thickness_.halsey.Coefficient(0) = LegacyFloat(record, b + 5);
+    thickness_.halsey.Coefficient(1) = LegacyFloat(record, b + 1);
+    thickness_.halsey.Coefficient(2) = LegacyFloat(record, b + 9);
   }
-  minPoreSize_ = FloatAt(record, b + 14);
-  maxPoreSize_ = FloatAt(record, b + 18);
-  fraction_ = FloatAt(record, b + 22);
-  if (ByteAt(record, b + 26) != 0) items_[0] = true;
-  if (ByteAt(record, b + 27) == 1) importMessage_ += CStr(text::LegacyBjhNote);
-  const int first = ByteAt(record, b + 30);
+  minPoreSize_ = LegacyFloat(record, b + 14);
+  maxPoreSize_ = LegacyFloat(record, b + 18);
+  fraction_ = LegacyFloat(record, b + 22);
+  if (LegacyByte(record, b + 26) != 0) items_[0] = true;
+  if (LegacyByte(record, b + 27) == 1) importMessage_ += CStr(text::LegacyBjhNote);
+  const int first = LegacyByte(record, b + 30);
   columns_.SetKind(0, first == 10 ? eDiameterInterval : first);
   for (int column = 1; column < BJHColumnArray::kCount; ++column)
-    columns_.SetKind(column, ByteAt(record, b + 30 + column));
+    columns_.SetKind(column, LegacyByte(record, b + 30 + column));
   for (int plot = 0; plot < kPlotCount; ++plot) {
     const size_t offset = b + 36 + 20 * plot;
     if (offset + 20 > record.size()) break;
     if (record[offset] != 0) items_[plot + 1] = true;
     plots_[plot].ImportLegacy(record.subspan(offset, 20));
   }
-  if (ByteAt(record, 33) != 0) items_[7] = true;
+  if (LegacyByte(record, 33) != 0) items_[7] = true;
   columnMode_ = eIntervals;
 }
 
 void CBJHBaseReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record) {
   if (!IsBJH()) return;
-  minPoreSize_ = FloatAt(record, 8350);
-  maxPoreSize_ = FloatAt(record, 8354);
-  const bool harkins = ByteAt(record, 8358) == 0;
+  minPoreSize_ = LegacyFloat(record, 8350);
+  maxPoreSize_ = LegacyFloat(record, 8354);
+  const bool harkins = LegacyByte(record, 8358) == 0;
   thickness_.selection = harkins ? Equation::eHarkinsJura : Equation::eHalsey;
   if (harkins) {
-    thickness_.harkinsJura.Coefficient(0) = FloatAt(record, 8360);
-    thickness_.harkinsJura.Coefficient(1) = FloatAt(record, 8364);
-    thickness_.harkinsJura.Coefficient(2) = FloatAt(record, 8368);
+    thickness_.harkinsJura.Coefficient(0) = LegacyFloat(record, 8360);
+    thickness_.harkinsJura.Coefficient(1) = LegacyFloat(record, 8364);
+    thickness_.harkinsJura.Coefficient(2) = LegacyFloat(record, 8368);
   } else {
-    thickness_.halsey.Coefficient(0) = -FloatAt(record, 8364);
-    thickness_.halsey.Coefficient(1) = FloatAt(record, 8360);
-    thickness_.halsey.Coefficient(2) = FloatAt(record, 8368);
+    thickness_.halsey.Coefficient(0) = -LegacyFloat(record, 8364);
+    thickness_.halsey.Coefficient(1) = LegacyFloat(record, 8360);
+    thickness_.halsey.Coefficient(2) = LegacyFloat(record, 8368);
   }
   items_[0] = true;
   items_[7] = true;
   static constexpr std::array<size_t, 6> kAdsorption{8472, 8478, 8482, 8474, 8476, 8480};
   static constexpr std::array<size_t, 6> kDesorption{8486, 8490, 8494, 8484, 8488, 8492};
   const auto& offsets = IsAdsorption() ? kAdsorption : kDesorption;
-  for (int plot = 0; plot < kPlotCount; ++plot) items_[plot + 1] = ShortAt(record, offsets[plot]) != 0;
+  for (int plot = 0; plot < kPlotCount; ++plot) items_[plot + 1] = LegacyShort(record, offsets[plot]) != 0;
   columnMode_ = eIntervals;
 }
 

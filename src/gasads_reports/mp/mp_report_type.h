@@ -1,0 +1,153 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "gasads_reports/pore_columns.h"
+#include "gasads_reports/report_type.h"
+#include "gasads_reports/thickness/thickness_equation.h"
+#include "numerics/mp_method.h"
+#include "report_model/plot_data.h"
+#include "units/units_list.h"
+#include "units/value_types/result_values.h"
+
+/// The quantities that an MP table column can show. 7 is unused; 8 and 9 are the two fixed columns.
+enum MPColumnEnum : std::uint16_t {
+  eMPNone = 0,
+  eMPVolume = 1,
+  eMPCumulativeVolume = 2,
+  eMPVolumePerThickness = 3,
+  eMPArea = 4,
+  eMPCumulativeArea = 5,
+  eMPAreaPerThickness = 6,
+  eMPThicknessRange = 8,
+  eMPMeanThickness = 9,
+};
+
+/// What an MP plot overlays: nothing, the other samples, a second quantity of the sample (plot types 2 to 5), or the
+/// imported pore data.
+enum MPOverlayEnum : std::uint16_t {
+  eMPNoOverlay = 0,
+  eMPOverlaySamples = 1,
+  eMPOverlayImported = 6,
+};
+
+CStr GetMPOverlayName(int value);
+
+class MPColumnArray final : public CColumnArray<eMPMeanThickness> {
+ public:
+  void SetDefaults() override;
+};
+
+/// The options of one MP plot; the plot type 2 to 5 names its quantity: cumulative volume, dV/dt, cumulative area,
+/// dS/dt.
+class MPPlotData final : public CPlotData {
+ public:
+  MPPlotData() { MPPlotData::SetDefaults(); }
+  uint8_t GetVersion() const override { return 2; }
+  void SetDefaults() override;
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+  CUnitsList GetUnits() const;
+  /// 0 to 3 by the plot type; 0 for any other.
+  int GetQuantity() const { return plotType >= 2 && plotType <= 5 ? plotType - 2 : 0; }
+  int GetKind() const { return plotType >= 2 && plotType <= 5 ? plotType - 1 : 0; }
+
+  std::uint16_t overlaySelection = eMPNoOverlay;
+  std::int32_t plotType = 2;
+};
+
+/// The micropores of the MP method from the t-plot of the adsorption branch, for the sample and each overlay.
+class CMPMethod final : public CReportType, public CQ41DEditReportType {
+ public:
+  static constexpr int kPlotCount = 4;
+  static constexpr int kErrorEntry = 5;
+  static constexpr int kDataSetCount = 26;
+
+  static SReportIdentity Identity();
+  CMPMethod(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  explicit CMPMethod(CCoordSubset* parent);
+
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  SubsetType GetTypeId() const override { return 318; }
+  CStr GetTypeKey() const override { return L"MPMethodReportType"; }
+  CStr GetDisplayName() const override { return L"MP-Method Reports"; }
+  TextId GetExtraTextId() const override;
+  int GetEditorTemplateId() const override { return kEditorForm; }
+  static constexpr int kEditorForm = 11008;
+
+  uint8_t GetVersion() const override { return 3; }
+  void SetDefaults() override;
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+  /// The Halsey curve for choice 0, else Harkins-Jura.
+  const Equation& GetThicknessEquation() const;
+  int GetThicknessChoice() const { return choice_; }
+  bool GetReportFlag(int index) const { return index >= 0 && index < 6 && items_[index]; }
+  void SetReportFlag(int index, bool on);
+  MPPlotData& GetPlotOptions(int plot) { return plots_.at(plot); }
+  MPColumnArray& GetColumns() { return columns_; }
+  HalseyEquation& GetHalsey() { return halsey_; }
+  HarkinsEquation& GetHarkins() { return harkins_; }
+
+  bool CalculateData(const GADList& dataSets, int count) override;
+  /// The result of a data set; null when it was not calculated.
+  const SMPResult* GetResult(int dataSet) const;
+  bool HasFailed(int dataSet) const { return dataSet >= 0 && dataSet < kDataSetCount && failed_[dataSet]; }
+
+  int GetSubReportCount() const override;
+  CStr GetOutputTitle(int output) const override;
+  int GetReportEntry(int output) const;
+  CStr MakeTitle(int kind) const;
+  CStr MakeAxisTitle(int quantity) const;
+  CStr MakeColumnHeader(int kind) const;
+  /// The six columns for the sample in the user's units; empty without two intervals.
+  std::vector<std::vector<double>> GenerateColumns() const;
+  /// (upper thickness, quantity 0 to 3) of each interval of a data set, in the user's units.
+  std::vector<CKQPoint> CurveValues(int quantity, int dataSet) const;
+  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                   CReportDataItemBase* previous) override;
+  CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
+                                      CReportDataItemBase* previous, bool show) override;
+  bool WantsOverlays() const override;
+  void NoteOldSelection(bool selected) override;
+  void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
+
+  // The sample's results, which the summary report reads.
+  DSurfaceArea GetMicroporeArea() const;
+  DPoreVolume GetMicroporeVolume() const;
+  DLength GetFirstThickness() const;
+  DLength GetLastThickness() const;
+  DLength GetHydraulicRadius() const;
+
+  CEditReportType* GetEditInterface() override { return this; }
+  bool Edit(CContainer* window) override;
+  CContainer* OpenContainer() override { return OpenContainerWindow(); }
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
+  void ResetErrors() override;
+
+ private:
+  friend class CMPEditor;
+
+  CReportDataItemBase* BuildTable(CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                  CReportDataItemBase* previous);
+  CReportDataItemBase* BuildPlot(int plot, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                 CReportDataItemBase* previous);
+  int IntervalCount(int dataSet) const;
+
+  std::uint16_t choice_ = 1;
+  HalseyEquation halsey_;
+  HarkinsEquation harkins_;
+  std::array<bool, 6> items_{};
+  MPColumnArray columns_;
+  std::array<MPPlotData, kPlotCount> plots_;
+
+  std::array<std::unique_ptr<SMPResult>, kDataSetCount> results_;
+  std::array<bool, kDataSetCount> failed_{};
+  bool errorPage_ = false;
+  CStr lastSampleNote_;
+  CStr lastSuccessNote_;
+  std::vector<CStr> announcedOverlays_;
+};

@@ -1,0 +1,195 @@
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "gasads_reports/mp/mp_report_type.h"
+#include "gasads_reports/mp/ui/mp_editor.h"
+#include "report_base_fixtures.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/report_model.h"
+#include "report_model/report_type_data.h"
+#include "support/driver.h"
+#include "support/environment.h"
+#include "texts/pore_reports.h"
+#include "ui_framework/forms.h"
+#include "units/base_units.h"
+
+using namespace test;
+
+namespace {
+
+struct MpCatalogue : CReportListBase {
+  MpCatalogue() { Adopt(std::make_unique<CMPMethod>(nullptr)); }
+};
+
+double HarkinsJura(double p) { return std::pow(13.99 / (0.034 - std::log10(p)), 0.5); }
+
+class MpReport : public testing::Test {
+ protected:
+  void TearDown() override { GetBaseUnits() = CBaseUnits(); }
+
+  GAD& AddDataSet(const std::vector<std::pair<double, double>>& points) {
+    tables.push_back(std::make_unique<CPressureTable>(IsothermTable(options.GetReportList(), points)));
+    auto* set = list.Adopt(std::make_unique<GAD>(nullptr, &options, tables.back().get()));
+    set->SetPressureTable(*tables.back());
+    set->SetPointCounts(static_cast<int>(points.size()), 0);
+    set->SetValue(GAD::DensityFactor, 0.0015468);
+    return *set;
+  }
+
+  CMPMethod& Type() { return *dynamic_cast<CMPMethod*>(options.GetReportList().FindReportType(report_id::MpMethod)); }
+
+  MpCatalogue catalogue;
+  COrdaneReportOptions options{catalogue, nullptr};
+  std::vector<std::unique_ptr<CPressureTable>> tables;
+  GADList list;
+};
+
+// A t-plot on a line through the origin, V = 64 t, is a flat surface without micropores: its area is
+// 10⁴ × 0.0015468 × 64 = 989.952 m²/g.
+TEST_F(MpReport, AStraightTPlotHasNoMicroporesAndTheAreaOfItsSlope) {
+  std::vector<std::pair<double, double>> points;
+  for (int k = 1; k <= 40; ++k) {
+    const double p = 0.02 * k;
+    points.emplace_back(p, 64 * HarkinsJura(p));
+  }
+  AddDataSet(points);
+  CMPMethod& type = Type();
+  ASSERT_TRUE(type.Calculate(list));
+  EXPECT_NEAR(type.GetResult(0)->surfaceArea, 989.952, 1e-6);
+  EXPECT_NEAR(type.GetMicroporeArea().GetValue(), 0, 1e-6);
+  EXPECT_NEAR(type.GetMicroporeVolume().GetValue(), 0, 1e-9);
+  EXPECT_EQ(type.GetHydraulicRadius().GetValue(), 0);
+  EXPECT_NEAR(type.GetFirstThickness().GetValue(), HarkinsJura(0.02), 1e-9);
+  EXPECT_EQ(type.GetSubReportCount(), 1);
+}
+
+TEST_F(MpReport, TooFewPointsFailWithAWordedMessageAndTheErrorPageFirst) {
+  AddDataSet({{0.1, 10}});
+  CMPMethod& type = Type();
+  EXPECT_FALSE(type.Calculate(list));
+  EXPECT_EQ(type.GetReportEntry(0), CMPMethod::kErrorEntry);
+  EXPECT_THAT(type.GetErrors(), testing::Contains(CStr(text::MpNoMicropores)));
+}
+
+TEST_F(MpReport, TheDifferentialQuantitiesFollowTheLengthUnitInTheirValuesAndTitles) {
+  std::vector<std::pair<double, double>> points;
+  // A microporous sample: a plateau of 100 cm³/g that fills below a film of 5 Å, on 50 m²/g of outer surface.
+  for (int k = 1; k <= 40; ++k) {
+    const double p = 0.02 * k;
+    const double t = HarkinsJura(p);
+    points.emplace_back(p, 100 * std::min(1.0, t / 5) + 50 * 1e-4 * t / 0.0015468);
+  }
+  AddDataSet(points);
+  CMPMethod& type = Type();
+  ASSERT_TRUE(type.Calculate(list));
+  GetBaseUnits().SetActiveUnit(SmallLength_T::Instance(), EUnit::Angstrom);
+  const std::vector<CKQPoint> perAngstrom = type.CurveValues(3, 0);
+  const CStr angstromTitle = type.MakeAxisTitle(3);
+  GetBaseUnits().SetActiveUnit(SmallLength_T::Instance(), EUnit::Nanometer);
+  const std::vector<CKQPoint> perNanometer = type.CurveValues(3, 0);
+  ASSERT_EQ(perAngstrom.size(), perNanometer.size());
+  ASSERT_GT(perAngstrom.size(), 2U);
+  for (size_t i = 0; i < perAngstrom.size(); ++i) {
+    EXPECT_NEAR(perNanometer[i].x, perAngstrom[i].x / 10, 1e-9);
+    EXPECT_NEAR(perNanometer[i].y, perAngstrom[i].y * 10, 1e-9);
+  }
+  // The area per thickness is titled with the area's unit, not the volume's.
+  EXPECT_THAT(angstromTitle.ToUtf8(), testing::HasSubstr("m²/g·Å"));
+  EXPECT_THAT(type.MakeAxisTitle(1).ToUtf8(), testing::HasSubstr("cm³/g·nm"));
+  EXPECT_GT(type.GetMicroporeArea().GetValue(), 100);
+}
+
+TEST_F(MpReport, AVersionTwoRecordTakesItsOldPlotCodes) {
+  CMPMethod& type = Type();
+  ByteWriter out;
+  out.U8(2);
+  type.CReportTypeBase::WriteData(out);
+  out.U16(0);
+  out.Write(HalseyEquation(-5, 3.54, 0.333), HarkinsEquation(13.99, 0.034, 0.5));
+  for (int item = 0; item < 6; ++item) out.U16(1);
+  out.U8(1);
+  for (uint16_t kind : {8, 9, 1, 2, 3, 4}) out.U16(kind);
+  for (int plot = 0; plot < 4; ++plot) {
+    out.U8(2);
+    for (int flag = 0; flag < 5; ++flag) out.U16(flag < 4 ? 1 : 0);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, std::pair{1.0, 1000.0}}) {
+      out.U16(2);
+      out.F64(x);
+      out.F64(y);
+    }
+    out.U16(0);
+    out.I32(plot == 2 ? 7 : 2);  // A type beyond the quantities goes back to the slot's own.
+  }
+  for (uint16_t code : {4, 3, 0, 9, 0, 0}) out.U16(code);
+  out.Write(CPressureRange(0.05, 0.5, true));
+  ByteReader in(out.Data());
+  ASSERT_TRUE(type.Read(in));
+  EXPECT_EQ(in.Remaining(), 0U);
+  EXPECT_EQ(type.GetPlotOptions(0).plotType, 5);
+  EXPECT_EQ(type.GetPlotOptions(1).plotType, 4);
+  EXPECT_EQ(type.GetPlotOptions(2).plotType, 4);
+  EXPECT_EQ(type.GetPlotOptions(3).plotType, 2);
+  EXPECT_EQ(type.GetThicknessChoice(), 0);
+  EXPECT_DOUBLE_EQ(type.GetPressureRange().GetTo(), 0.5);
+}
+
+TEST_F(MpReport, TheLegacyRecordGivesCurveColumnsAndPlots) {
+  Bytes record(420, 0);
+  const size_t b = 298;
+  record[b] = 0;  // Halsey.
+  const float a = 7.5F;
+  std::memcpy(record.data() + b + 1, &a, 4);
+  record[b + 13] = 1;
+  for (int i = 0; i < 4; ++i) record[b + 16 + i] = std::array<uint8_t, 4>{1, 2, 0, 4}[i];
+  record[b + 40] = 1;  // Plot 2.
+  record[43] = 1;
+  CMPMethod& type = Type();
+  type.ImportLegacyOptions(catalogue, record);
+  EXPECT_EQ(type.GetThicknessChoice(), 0);
+  EXPECT_FLOAT_EQ(static_cast<float>(type.GetHalsey().GetCoefficient(0)), 7.5F);
+  std::vector<int> kinds;
+  for (int column = 0; column < 6; ++column) kinds.push_back(type.GetColumns().GetKind(column));
+  EXPECT_EQ(kinds, (std::vector<int>{8, 9, 1, 2, 0, 4}));
+  EXPECT_TRUE(type.GetReportFlag(2));
+  EXPECT_TRUE(type.GetReportFlag(5));
+}
+
+TEST_F(MpReport, TheEditorsChangesSurviveAndCancelRestores) {
+  Driver ui;
+  CMPMethod& type = Type();
+  {
+    CMPEditor editor(nullptr, type);
+    editor.SaveSnapshot();
+    ui.Show(&editor);
+    Driver::Screenshot(QStringLiteral("mp-options"), &editor);
+    ui.SetChecked(CMPEditor::FirstCurve, true);
+    ui.SetChecked(CMPEditor::FirstPlot + 1, true);
+    ui.OnDialog(CMPEditor::kPlotForm, [&] {
+      Driver::Screenshot(QStringLiteral("mp-plot"));
+      ui.Choose(11050, GetMPOverlayName(eMPOverlaySamples).ToQString());
+      ui.Press(form::OkButton);
+    });
+    ui.Press(CMPEditor::FirstPlotOptions + 1);
+  }
+  EXPECT_EQ(type.GetThicknessChoice(), 0);
+  EXPECT_TRUE(type.GetReportFlag(2));
+  EXPECT_TRUE(type.WantsOverlays());
+  ByteWriter out;
+  ASSERT_TRUE(type.Write(out));
+  CMPMethod reopened(nullptr);
+  ByteReader in(out.Data());
+  ASSERT_TRUE(reopened.Read(in));
+  EXPECT_TRUE(reopened.WantsOverlays());
+  {
+    CMPEditor editor(nullptr, reopened);
+    editor.SaveSnapshot();
+    ui.Show(&editor);
+    ui.SetChecked(CMPEditor::FirstCurve + 1, true);
+    editor.RevertData();
+  }
+  EXPECT_EQ(reopened.GetThicknessChoice(), 0);
+}
+
+}  // namespace
