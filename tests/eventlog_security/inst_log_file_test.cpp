@@ -74,6 +74,16 @@ TEST_F(LogFile, TrimsOnceADayWhatFollowsTheFirstTenThousand) {
   EXPECT_THAT(Read(AllEvents(), 3), ElementsAre(L"first", L"today", L"tomorrow"));
 }
 
+TEST_F(LogFile, NotesTheDayOfItsTrimAlikeInEveryLocale) {
+  for (const QLocale::Language language : {QLocale::English, QLocale::German}) {
+    QLocale::setDefault(QLocale(language, language == QLocale::English ? QLocale::UnitedStates : QLocale::Germany));
+    WriteProfileString(GetSettingsFile(), L"Unit 1", L"LogFileUpdate", L"3/15/2024");  // As an older version wrote.
+    Log(L"trimmed");
+    EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"Unit 1", L"LogFileUpdate"), L"2024-03-15");
+  }
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
 TEST_F(LogFile, KeepsADamagedFileBeforeTrimmingIt) {
   Add(2, L"before");
   records.U16(3);

@@ -105,6 +105,20 @@ TEST_F(Dialog, ValueOutOfRangeTurnsRedAndLocksOkUntilCorrected) {
   EXPECT_EQ(data.count, 50);
 }
 
+TEST_F(Dialog, TheStatusLineIsFramedOnlyWhileItHoldsAMessage) {
+  Open();
+  const auto* line = dialog.findChild<QLabel*>("statusLine");
+  ASSERT_NE(line, nullptr);
+  const int height = dialog.height();
+  ui.Type(Name, "first");
+  EXPECT_EQ(ui.StatusText(), "");
+  EXPECT_EQ(line->frameShape(), QFrame::NoFrame) << "an empty strip would look like a missing control";
+  ui.Type(Count, "50");
+  EXPECT_EQ(ui.StatusText(), "Enter a value from 0 to 100.");
+  EXPECT_EQ(line->frameShape(), QFrame::StyledPanel);
+  EXPECT_EQ(dialog.height(), height);
+}
+
 TEST_F(Dialog, CancelClosesDespiteAnErrorAndStoresNothingFurther) {
   ui.OnDialog([&] {
     ui.Enter(Count, "150");

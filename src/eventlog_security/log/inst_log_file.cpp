@@ -139,7 +139,8 @@ void CInstLogFile::Trim() {
   const auto config = config_.lock();
   if (!config) return;
   const CStr section = config->GetInstConfig()->GetSectionName();
-  const CStr today = CDateTimeValue::Now().GetDateText();
+  // The same text in every locale, so that another user's settings are read right.
+  const CStr today = CDateTimeValue::Now().GetIsoDateText();
   if (ReadProfileString(GetSettingsFile(), section, kLastTrimKey) == today) return;
 
   const std::optional<Bytes> bytes = ReadWholeFile(file_.GetPath());

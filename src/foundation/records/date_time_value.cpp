@@ -1,6 +1,7 @@
 #include "foundation/records/date_time_value.h"
 
 #include <algorithm>
+#include <cwchar>
 
 #include "platform/clock.h"
 #include "platform/user_locale.h"
@@ -37,6 +38,14 @@ int64_t CDateTimeValue::GetTime() const {
 }
 
 CStr CDateTimeValue::GetDateText() const { return IsEmpty() ? CStr() : FormatUserDate(GetTime()); }
+
+CStr CDateTimeValue::GetIsoDateText() const {
+  if (IsEmpty()) return {};
+  const std::tm time = GetTm();
+  std::array<wchar_t, 16> text{};
+  std::swprintf(text.data(), text.size(), L"%04d-%02d-%02d", time.tm_year + 1900, time.tm_mon + 1, time.tm_mday);
+  return CStr(text.data());
+}
 
 CStr CDateTimeValue::GetTimeText() const { return IsEmpty() ? CStr() : FormatUserTime(GetTime()); }
 

@@ -29,6 +29,8 @@ class CDateTimeValue {
   CStr GetDateText() const;
   CStr GetTimeText() const;
   CStr GetDateTimeText() const;
+  /// "2024-03-15", the same in every locale: for settings and file names. Empty for the empty value.
+  CStr GetIsoDateText() const;
 
   bool Read(ByteReader& in) { return in.Read(fields_); }
   bool Write(ByteWriter& out) const { return out.Write(fields_); }

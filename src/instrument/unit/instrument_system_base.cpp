@@ -1,6 +1,5 @@
 #include "instrument/unit/instrument_system_base.h"
 
-#include <QDate>
 #include <sstream>
 
 #include "eventlog_security/log/inst_log.h"
@@ -13,7 +12,6 @@
 #include "instrument/unit/report_heading.h"
 #include "instrument/unit/unit_windows.h"
 #include "link/layers/comm_physical_tcp.h"
-#include "platform/clock.h"
 #include "platform/encoding.h"
 #include "platform/file_system.h"
 #include "ui_framework/files/file_selector.h"
@@ -46,8 +44,6 @@ CFileSpec ChooseCalibrationFile(ESelectorKind kind, const CFileSpec& proposal) {
   selector.AddFileTypeFilter(kCalibrationPattern);
   return selector.Run() ? CFileSpec(selector.GetSelectedPath()) : CFileSpec();
 }
-
-CStr GetDateText() { return QDateTime::fromSecsSinceEpoch(GetClock().Now()).date().toString(Qt::ISODate); }
 
 }  // namespace
 
@@ -137,7 +133,7 @@ void CInstrumentSystemBase::OnLoadCalibration() {
 }
 
 void CInstrumentSystemBase::OnSaveCalibration() {
-  const CStr name = config_->GetUnitId() + L"-" + GetDateText() + L".CAL";
+  const CStr name = config_->GetUnitId() + L"-" + CDateTimeValue::Now().GetIsoDateText() + L".CAL";
   const CFileSpec file = ChooseCalibrationFile(ESelectorKind::Save, config_->GetCalibrationFolder().WithFileName(name));
   if (file.IsEmpty()) return;
   SaveCalibration(file);

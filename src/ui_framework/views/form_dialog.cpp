@@ -118,12 +118,13 @@ CMessageFormDlg::CMessageFormDlg(QWidget* parent, int templateId, bool okLocked,
     : CKQFormDialog(parent, templateId, caption), okLocked_(okLocked), statusLine_(new QLabel(this)) {
   statusLine_->setObjectName(QStringLiteral("statusLine"));
   statusLine_->setTextFormat(Qt::PlainText);
-  statusLine_->setFrameStyle(int{QFrame::StyledPanel} | int{QFrame::Sunken});
   statusLine_->setMargin(3);
   statusLine_->setIndent(6);
-  // A long message must not make the dialog jump in size.
+  // A long message must not make the dialog jump in size, and neither must the frame, which only a message has.
   statusLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   statusLine_->setMinimumWidth(kStatusLineChars * fontMetrics().horizontalAdvance(u'0'));
+  statusLine_->setLineWidth(1);
+  statusLine_->setFixedHeight(statusLine_->sizeHint().height() + 2 * statusLine_->lineWidth());
   layout()->addWidget(statusLine_);
 }
 
@@ -138,6 +139,7 @@ void CMessageFormDlg::OnOK() {
 }
 
 void CMessageFormDlg::ShowFieldMessage(const CStr& text) {
+  statusLine_->setFrameStyle(text.IsEmpty() ? int{QFrame::NoFrame} : int{QFrame::StyledPanel} | int{QFrame::Sunken});
   statusLine_->setText(text.ToQString());
   statusLine_->setToolTip(text.ToQString());
 }
