@@ -85,6 +85,15 @@ TEST_F(RecordTest, NewReportsAndItemsStoreTheirDefaults) {
   summary.U32(0);
   EXPECT_EQ(BytesOf(CScrRptSummary(test::kDegas)), summary.Take());
 
+  ByteWriter variable;
+  variable.U8(1);
+  for (const auto* text : {u"Continuous", u"Variable", u""}) PutText(variable, text);
+  variable.Raw(Hex("0900 0000 01 0000 3c00 0000"));
+  variable.Raw(Hex("01 0100 0000 0000 0000 0000000000000000 000000000000f03f 0000 0000"));
+  variable.Raw(Hex("00000000 00000000 0000 0000"));
+  CScrRptSummary holder(test::kDegas);
+  EXPECT_EQ(BytesOf(CScrRptSummaryVar(test::kDegas, &holder, nullptr)), variable.Take());
+
   ByteWriter table;
   table.U8(5);
   PutShowIf(table, 0);

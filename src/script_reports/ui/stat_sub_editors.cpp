@@ -30,9 +30,10 @@ void FillUnitChoices(CKQComboBoxTypedField<std::uint16_t>& combo, int kind, std:
 }  // namespace
 
 Element CNoviceRpt1DStatSubEditor::Layout(bool withStatistic) {
-  std::vector<Cells> rows{{Label{L"&Column:"}, Combo{Column}.Chars(24)}, {Label{L"&Unit:"}, Combo{UnitChoice}}};
-  if (withStatistic) rows.push_back({Label{L"&Statistic:"}, Combo{Statistic}.Chars(24)});
-  rows.push_back({Label{L"&Window of the largest range:"}, Row{Edit{Window}, Unit{L"min"}}});
+  std::vector<Cells> rows{{Label{2325, L"&Column:"}, Combo{Column}.Chars(24)},
+                          {Label{2326, L"&Unit:"}, Combo{UnitChoice}}};
+  if (withStatistic) rows.push_back({Label{2327, L"&Statistic:"}, Combo{Statistic}.Chars(24)});
+  rows.push_back({Label{1582, L"&Window of the largest range:"}, Row{Edit{Window}, Unit{L"min"}}});
   return Rows(rows);
 }
 
@@ -95,10 +96,10 @@ void CNoviceRpt1DStatSubEditor::OnStatisticChanged() {
 
 Element CNoviceRpt2DStatSubEditor::Layout(bool withStatistic) {
   std::vector<Cells> rows{
-      {Label{L"&X:"}, Combo{X}.Chars(24), Label{L"Unit:"}, Combo{XUnit}},
-      {Label{L"&Y:"}, Combo{Y}.Chars(24), Label{L"Unit:"}, Combo{YUnit}},
+      {Label{2328, L"&X:"}, Combo{X}.Chars(24), Label{2330, L"Unit:"}, Combo{XUnit}},
+      {Label{2329, L"&Y:"}, Combo{Y}.Chars(24), Label{2331, L"Unit:"}, Combo{YUnit}},
   };
-  if (withStatistic) rows.push_back({Label{L"&Statistic:"}, Combo{Statistic}.Chars(24)});
+  if (withStatistic) rows.push_back({Label{2332, L"&Statistic:"}, Combo{Statistic}.Chars(24)});
   return Column{Rows(rows), Row{Check{XRange, L"Only x &from"}, Edit{XMinimum}, Label{L"to"}, Edit{XMaximum}}};
 }
 
