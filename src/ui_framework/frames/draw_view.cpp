@@ -49,6 +49,11 @@ QFontMetrics GetDialogFontMetrics() { return QFontMetrics(GetDialogFont()); }
 
 QFontMetrics GetSmallDialogFontMetrics() { return QFontMetrics(GetSmallDialogFont()); }
 
+QSize GetDialogFontExtent(int characters, int lines) {
+  const QFontMetrics metrics = GetDialogFontMetrics();
+  return {characters * metrics.averageCharWidth(), lines * (metrics.height() + metrics.leading())};
+}
+
 void DrawProgressBar(QPainter& painter, const QRect& bar, const QColor& colour, const CStr& caption, int percent) {
   constexpr QColor kCaptionGrey(160, 160, 160);
   const QPen outline = painter.pen();

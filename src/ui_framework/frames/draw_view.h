@@ -41,6 +41,8 @@ QFont GetDialogFont();
 QFont GetSmallDialogFont();
 QFontMetrics GetDialogFontMetrics();
 QFontMetrics GetSmallDialogFontMetrics();
+/// So many average characters of the dialog font across, and so many of its lines down.
+QSize GetDialogFontExtent(int characters, int lines);
 
 /// A white bar, filled from the left by `percent`, with a grey caption and an outline in the painter's pen.
 void DrawProgressBar(QPainter& painter, const QRect& bar, const QColor& colour, const CStr& caption, int percent);

@@ -25,6 +25,8 @@ class CManualControlViewDSG final : public CManualControlViewGraph,
   static constexpr int kServo = 1;
   static constexpr int kVacuumReadout = 1;
   static constexpr int kPressureReadout = 2;
+  static constexpr int kPreferredChars = 97;
+  static constexpr int kPreferredLines = 30;
 
   /// `source` must outlive the view.
   CManualControlViewDSG(CPanelHost* frame, CManualDSGSrc& source, const std::shared_ptr<CInstConfig529>& config);
@@ -36,6 +38,9 @@ class CManualControlViewDSG final : public CManualControlViewGraph,
   CMCCtrlDSGHeater& GetHeater(std::uint32_t port) const;
   /// The text of a readout or a label.
   CStr GetText(char key, int groupIndex) const;
+
+  /// 97 characters of the dialog font across and 30 lines down; the drawing grows and shrinks with the window.
+  QSize sizeHint() const override { return GetDialogFontExtent(kPreferredChars, kPreferredLines); }
 
  private:
   /// Does nothing when there is no such element.
