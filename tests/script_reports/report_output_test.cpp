@@ -499,3 +499,42 @@ TEST_F(ReportOutput, GraphGivesEachCurveItsAxisAndColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportOutput, ShowsStatisticsInTheChosenUnitButRatiosAndMinutesInTheirOwn) {
+  // Item 0 may be shown in mmHg (factor 1) or in kPa (factor 0.133322 kPa to the mmHg).
+  GetScrStepLibrary(test::kDegas)
+      .SetUnitChoices({{{test::TextNo(text::UnitMmHg), test::TextNo(text::UnitKPa)}, {1, 0.133322}}});
+  AddBlock(kStore, {0, 5});
+  Record(kStore, EightValues());
+  CScrRpt1DStat item(test::kDegas);
+  item.choice.unitChoice = 1;
+  for (const std::size_t i : {CScrRpt1DStat::Mean, CScrRpt1DStat::RelStdDev, CScrRpt1DStat::Elapsed}) {
+    item.stats.SetShown(i, true);
+    item.stats.Digits(i) = L"4";
+  }
+  const auto rows = ListRows(
+      item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
+  EXPECT_THAT(rows, ElementsAre(" |Pressure", "Mean:|0.6666 kPa", "Relative standard deviation:|0.4000 ",
+                                "Elapsed time:|1.0000 min"));
+
+  CScrRpt2DStat two(test::kDegas);
+  two.choice.xMode = CScr2DComboBoxData::Column;
+  two.choice.xColumn = 0;
+  two.choice.xUnitChoice = 1;
+  two.choice.yColumn = 5;
+  for (const std::size_t i : {0, 11, 13}) {
+    two.stats.SetShown(i, true);
+    two.stats.Digits(i) = L"2";
+  }
+  const auto twoRows =
+      ListRows(two.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
+  // y = 2x: a slope of 2 °C/mmHg is 15.00 °C/kPa. The band of y from 5.4 to 16.6 spans (16.6 - 5.4) / 2 = 5.6 mmHg
+  // of x, 0.75 kPa; the deviation is a ratio.
+  EXPECT_THAT(twoRows,
+              ElementsAre("Heater 4 temperature against|Pressure", "Slope:|15.00 °C / kPa",
+                          "Largest relative deviation from the line:|0.00 ", "Span of the middle 80 %:|0.75 kPa"));
+}
+
+}  // namespace
