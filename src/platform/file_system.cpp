@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 
 #include "platform/encoding.h"
 
@@ -77,9 +79,33 @@ std::optional<SFileStatus> StatusAt(int folder, const char* path, std::string_vi
                      status.st_mtim.tv_sec, static_cast<int32_t>(status.st_mtim.tv_nsec)};
 }
 
+struct Changes {
+  std::mutex mutex;
+  std::unordered_map<std::wstring, uint64_t> counts;
+};
+
+Changes& Changed() {
+  static Changes& changes = *new Changes;
+  return changes;
+}
+
+void NoteChange(std::wstring_view path) {
+  Changes& changes = Changed();
+  const std::lock_guard lock(changes.mutex);
+  ++changes.counts[std::wstring(path)];
+}
+
 }  // namespace
 
+uint64_t ChangesTo(std::wstring_view path) {
+  Changes& changes = Changed();
+  const std::lock_guard lock(changes.mutex);
+  const auto count = changes.counts.find(std::wstring(path));
+  return count == changes.counts.end() ? 0 : count->second;
+}
+
 std::unique_ptr<File> FileSystem::Open(std::wstring_view path, EOpenMode mode) {
+  if (mode != EOpenMode::Read) NoteChange(path);
   // Without O_NONBLOCK, opening a pipe that merely has a document's name would wait for ever.
   const int descriptor = open(ToUtf8(path).c_str(), OpenFlags(mode) | O_CLOEXEC | O_NONBLOCK, 0666);
   if (!Succeeded(descriptor >= 0)) return nullptr;
@@ -92,10 +118,15 @@ std::unique_ptr<File> FileSystem::Open(std::wstring_view path, EOpenMode mode) {
 }
 
 bool FileSystem::Rename(std::wstring_view from, std::wstring_view to) {
+  NoteChange(from);
+  NoteChange(to);
   return Succeeded(std::rename(ToUtf8(from).c_str(), ToUtf8(to).c_str()) == 0);
 }
 
-bool FileSystem::Remove(std::wstring_view path) { return Succeeded(std::remove(ToUtf8(path).c_str()) == 0); }
+bool FileSystem::Remove(std::wstring_view path) {
+  NoteChange(path);
+  return Succeeded(std::remove(ToUtf8(path).c_str()) == 0);
+}
 
 bool FileSystem::MakeFolder(std::wstring_view path) {
   if (const auto status = GetFileStatus(path); status && status->isFolder) return true;

@@ -55,6 +55,10 @@ void ReplaceFileSystem(FileSystem* files);
 int LastFileError();
 void SetLastFileError(int error);
 
+/// How often this program has begun to change the file `path`, as spelled, through `Files()`: writing, renaming or
+/// removing it. A reader may keep what it read while this stays, and the file's times on the disk too.
+uint64_t ChangesTo(std::wstring_view path);
+
 std::optional<Bytes> ReadWholeFile(std::wstring_view path);
 /// The text of a file that a user supplies; see `DecodeText`.
 std::optional<std::wstring> ReadTextFile(std::wstring_view path);

@@ -1,10 +1,15 @@
 #include "platform/ini_file.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <map>
+#include <mutex>
 
 #include "platform/encoding.h"
 #include "platform/file_system.h"
+#include "platform/process_state.h"
 
 namespace {
 
@@ -27,16 +32,81 @@ auto HasKey(std::wstring_view key) {
   return [key = Trimmed(key)](const auto& line) { return !line.key.empty() && EqualsNoCase(line.key, key); };
 }
 
+/// What tells one content of a file from another, short of reading it.
+struct FileStamp {
+  static std::optional<FileStamp> Of(const std::wstring& path) {
+    struct stat status {};
+    if (stat(ToUtf8(path).c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    return FileStamp{status.st_dev,          status.st_ino,         status.st_size,        status.st_mtim.tv_sec,
+                     status.st_mtim.tv_nsec, status.st_ctim.tv_sec, status.st_ctim.tv_nsec};
+  }
+  bool operator==(const FileStamp&) const = default;
+
+  dev_t device;
+  ino_t inode;
+  off_t size;
+  time_t modified;
+  long modifiedNanoseconds;
+  time_t changed;
+  long changedNanoseconds;
+};
+
 }  // namespace
 
+/// The files that have been read, as they were. An entry holds while the file has the same stamp and this program has
+/// not changed it since: a change within the same tick of the file system's clock leaves the times as they were.
+struct IniFile::ReadCache {
+  struct Entry {
+    FileStamp stamp;
+    uint64_t changes;
+    std::shared_ptr<Content> sections;
+  };
+
+  std::shared_ptr<Content> Find(const std::wstring& path, const FileStamp& stamp, uint64_t changes) {
+    const std::lock_guard lock(mutex);
+    const auto entry = entries.find(path);
+    if (entry == entries.end() || entry->second.stamp != stamp || entry->second.changes != changes) return nullptr;
+    return entry->second.sections;
+  }
+
+  void Keep(const std::wstring& path, const FileStamp& stamp, uint64_t changes, std::shared_ptr<Content> sections) {
+    const std::lock_guard lock(mutex);
+    entries.insert_or_assign(path, Entry{stamp, changes, std::move(sections)});
+  }
+
+  std::mutex mutex;
+  std::map<std::wstring, Entry> entries;
+};
+
+IniFile::ReadCache& IniFile::ReadFiles() {
+  static ReadCache& cache = *new ReadCache;
+  return cache;
+}
+
+const bool IniFile::kForgetsReadFiles = RegisterStateReset([] {
+  ReadCache& cache = ReadFiles();
+  const std::lock_guard lock(cache.mutex);
+  cache.entries.clear();
+});
+
 IniFile::IniFile(std::wstring_view path) : path_(path) {
+  const std::optional<FileStamp> stamp = FileStamp::Of(path_);
+  const uint64_t changes = ChangesTo(path_);
+  if (stamp && (sections_ = ReadFiles().Find(path_, *stamp, changes))) return;
+
+  sections_ = std::make_shared<Content>(1);
   const auto content = ReadTextFile(path);
   if (!content) {
     readable_ = LastFileError() == ENOENT;
     return;
   }
-  Section* section = &sections_.front();
-  for (std::wstring_view rest = *content; !rest.empty();) {
+  Parse(*content);
+  if (stamp) ReadFiles().Keep(path_, *stamp, changes, sections_);
+}
+
+void IniFile::Parse(std::wstring_view content) {
+  Section* section = &sections_->front();
+  for (std::wstring_view rest = content; !rest.empty();) {
     const size_t end = std::min(rest.find(L'\n'), rest.size());
     const std::wstring_view line = Trimmed(rest.substr(0, end));
     rest.remove_prefix(std::min(end + 1, rest.size()));
@@ -77,7 +147,7 @@ std::vector<std::wstring> IniFile::Keys(std::wstring_view section) const {
 
 std::vector<std::wstring> IniFile::Sections() const {
   std::vector<std::wstring> names;
-  for (const Section& section : sections_)
+  for (const Section& section : *sections_)
     if (!section.name.empty()) names.push_back(section.name);
   return names;
 }
@@ -120,23 +190,34 @@ void IniFile::SwapSections(std::wstring_view a, std::wstring_view b) {
 }
 
 bool IniFile::Save() {
-  if (changed_ && readable_ && WriteTextFile(path_, Text())) changed_ = false;
-  return !changed_;
+  if (!changed_ || !readable_ || !WriteTextFile(path_, Text())) return !changed_;
+  changed_ = false;
+  if (const auto stamp = FileStamp::Of(path_)) ReadFiles().Keep(path_, *stamp, ChangesTo(path_), sections_);
+  return true;
+}
+
+IniFile::Content& IniFile::Edit() {
+  // Another holder can only give its share up meanwhile, which costs no more than a copy that was not needed.
+  if (sections_.use_count() > 1) sections_ = std::make_shared<Content>(*sections_);
+  return *sections_;
 }
 
 const IniFile::Section* IniFile::Find(std::wstring_view name) const {
-  const auto found = std::ranges::find_if(sections_, [&](const Section& s) { return EqualsNoCase(s.name, name); });
-  return found == sections_.end() ? nullptr : &*found;
+  const auto found = std::ranges::find_if(*sections_, [&](const Section& s) { return EqualsNoCase(s.name, name); });
+  return found == sections_->end() ? nullptr : &*found;
 }
 
 IniFile::Section& IniFile::FindOrAdd(std::wstring_view name) {
-  if (const Section* found = Find(name)) return sections_[found - sections_.data()];
-  return sections_.emplace_back(Section{std::wstring(name)});
+  if (const Section* found = Find(name)) {
+    const auto index = found - sections_->data();
+    return Edit()[index];
+  }
+  return Edit().emplace_back(Section{std::wstring(name)});
 }
 
 std::wstring IniFile::Text() const {
   std::wstring text;
-  for (const Section& section : sections_) {
+  for (const Section& section : *sections_) {
     if (!section.name.empty()) {
       if (section.lines.empty() && section.comments.empty()) continue;
       if (!text.empty() && !text.ends_with(L"\n\n")) text += L'\n';

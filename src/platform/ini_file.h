@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,8 @@
 class IniFile {
  public:
   /// Reads the file. One that is absent is empty; one that exists but cannot be read is empty and refuses to be saved.
+  /// Settings are read a key at a time, so what was read is kept and shared, until the file changes on the disk or
+  /// through `Files()`.
   explicit IniFile(std::wstring_view path);
 
   std::optional<std::wstring> Get(std::wstring_view section, std::wstring_view key) const;
@@ -41,12 +44,21 @@ class IniFile {
     std::vector<Line> lines;
   };
 
+  using Content = std::vector<Section>;
+  struct ReadCache;
+  static ReadCache& ReadFiles();
+  static const bool kForgetsReadFiles;
+
+  void Parse(std::wstring_view content);
+  /// The sections, made this file's own before a change.
+  Content& Edit();
   const Section* Find(std::wstring_view name) const;
   Section& FindOrAdd(std::wstring_view name);
   std::wstring Text() const;
 
   std::wstring path_;
-  std::vector<Section> sections_{1};  ///< The first has no name: it holds what stands before any heading.
+  /// The first has no name: it holds what stands before any heading. Shared with other readers until a change.
+  std::shared_ptr<Content> sections_;
   bool readable_ = true;
   bool changed_ = false;
 };

@@ -3,6 +3,7 @@
 
 #include <QEventLoop>
 #include <QLocale>
+#include <fstream>
 
 #include "platform/clock.h"
 #include "platform/encoding.h"
@@ -91,6 +92,28 @@ TEST(IniFile, SavesOnlyWhatChangedAndKeepsEachCommentWithItsKeyOrHeading) {
   ini.Set(L"c", L"p", L"4");
   ASSERT_TRUE(ini.Save());
   EXPECT_EQ(test::ReadText(file), "; all\n\n[a]\n; of k\nk=0\nn=2\n\n; of b\n[b]\n; of m\nm=1\no=3\n\n[c]\np=4\n");
+}
+
+TEST(IniFile, ReadsWhatEachWriterLeftAndKeepsItsOwnChangesToItself) {
+  const CFileSpec file = test::HomeFile(L"a.INI");
+  const auto read = [&] { return IniFile(file.GetPath()).Get(L"a", L"k").value_or(L"none"); };
+  test::WriteFile(file, "[a]\nk=1\n");
+  EXPECT_EQ(read(), L"1");
+  test::WriteFile(file, "[a]\nk=2\n");  // In place, and of the same size.
+  EXPECT_EQ(read(), L"2");
+  std::ofstream(file.GetPath().ToUtf8()) << "[a]\nk=33\n";  // Past the program's own file interface.
+  EXPECT_EQ(read(), L"33");
+
+  const IniFile before(file.GetPath());
+  IniFile changed(file.GetPath());
+  changed.Set(L"a", L"k", L"4");
+  EXPECT_EQ(before.Get(L"a", L"k"), L"33");
+  EXPECT_EQ(read(), L"33") << "not saved yet";
+  ASSERT_TRUE(changed.Save());
+  EXPECT_EQ(read(), L"4");
+  EXPECT_EQ(before.Get(L"a", L"k"), L"33");
+  ASSERT_TRUE(file.Delete());
+  EXPECT_EQ(read(), L"none");
 }
 
 TEST(HomeFolder, IsFilledOnceAndAgainAfterAFailure) {
