@@ -9,6 +9,7 @@
 #include "report_views/graph/plot_library.h"
 #include "report_views/windows/report_type_win.h"
 #include "support/figure.h"
+#include "support/graph_timing.h"
 #include "support/report_samples.h"
 
 namespace {
@@ -38,41 +39,6 @@ double SecondsPerReport(test::ReportSamples& samples, int points) {
     CReportModel model;
     if (!COrdaneReportGen(*sample, &model).GetPrepErrors().empty()) throw std::runtime_error("The report has errors");
   });
-}
-
-double SecondsPerDragStep(RangeEditor& editor, const CPressureRange& range) {
-  CReportGraphRangeWin& window = *editor.GetRangeWindow();
-  const QPointF start = window.ToPixel(range.GetFrom(), 1);
-  QTest::mousePress(&window, Qt::LeftButton, {}, start.toPoint());
-  int step = 0;
-  const double seconds = SecondsPerRun([&] {
-    const QPointF to = start + QPointF(10 + ++step % 50, 0);
-    QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
-    QApplication::sendEvent(&window, &move);
-    QApplication::processEvents();
-  });
-  if (range.GetFrom() == 0) throw std::runtime_error("The range was not dragged");
-  return seconds;
-}
-
-double SecondsPerReplot(const CReportGraphWin& window) {
-  const auto values = [](const CDataSetColumn* column) {
-    return QVector<double>(column->GetDoubles().begin(), column->GetDoubles().end());
-  };
-  QCustomPlot plot;
-  for (const auto& first : window.GetGraph()->GetCurves()) {
-    for (const CRSGraphCurveData* curve = first.get(); curve; curve = curve->GetSubCurve()) {
-      QCPGraph* drawn = plot.addGraph();
-      drawn->setData(values(curve->GetXDataSet()), values(curve->GetYDataSet()));
-      if (curve->GetGraphType() == EGraphType::Points) drawn->setLineStyle(QCPGraph::lsNone);
-      if (curve->GetGraphType() != EGraphType::Curve) drawn->setScatterStyle({QCPScatterStyle::ssCircle, 7});
-    }
-  }
-  plot.rescaleAxes();
-  plot.resize(window.size());
-  plot.show();
-  QApplication::processEvents();
-  return SecondsPerRun([&] { plot.replot(QCustomPlot::rpImmediateRefresh); });
 }
 
 double SecondsPerScroll(int rows) {
@@ -118,6 +84,7 @@ BENCH_FIGURE(drag_vs_replot) {
   editor.resize(1200, 750);
   editor.show();
   QApplication::processEvents();
-  return SecondsPerDragStep(editor, fit.GetPressureRange()) /
+  const CPressureRange& range = fit.GetPressureRange();
+  return SecondsPerDragStep(*editor.GetRangeWindow(), range.GetFrom(), 1, [&range] { return range.GetFrom() != 0; }) /
          (SecondsPerReplot(*editor.GetGraphWindow(RangeEditor::TopLeft)) + SecondsPerReplot(*editor.GetRangeWindow()));
 }

@@ -117,7 +117,7 @@ void CInteractive::Refresh() {
   }
   for (int pane = 0; pane < kPaneCount; ++pane) {
     const Graph& graph = graphs_[pane];
-    if (!graph.window) continue;
+    if (!graph.window || !HasGraphChanged(pane)) continue;
     UpdateGraph(pane, *graph.item);
     if (!graph.window->IsZoomed()) graph.item->UpdateAxes();
     graph.window->Update(EReportUpdate::Reload);

@@ -69,6 +69,8 @@ class CInteractive : public CReportGraphRangeWinNotify, public CContext {
   /// These three bring the content up to date; the two tables have just been emptied.
   virtual void UpdateGraph(int /*pane*/, CReportGraphData& /*graph*/) {}
   virtual void FillValueList(CReportOptionsTable& /*values*/) {}
+  /// Whether `Refresh` is to draw the pane's graph again; a graph that the change leaves as it was is skipped.
+  virtual bool HasGraphChanged(int /*pane*/) const { return true; }
   virtual void FillTable(CReportStdTable& /*table*/) {}
   /// Makes the table of `AddTable` on a page of `GetReportModel`.
   virtual std::unique_ptr<CReportStdTable> CreateTableBuilder();

@@ -97,14 +97,20 @@ void ScaleAxis(CRSGraphAxisData& axis, bool automatic, double minimum, double ma
   axis.SetRange(minimum, maximum);
 }
 
+/// Replaces the curve's points. The conversions into the user's units are proportional, so each axis takes one factor:
+/// converting every point by itself would cost a drag on the interactive page more than the drawing does.
 void FillCurve(CRSGraphCurveData& curve, const CDoubleArray& x, const CDoubleArray& y, double (*toX)(double),
                double (*toY)(double)) {
-  curve.GetXDataSet()->Clear();
-  curve.GetYDataSet()->Clear();
+  const double xFactor = toX(1);
+  const double yFactor = toY(1);
+  std::vector<double> xs;
+  std::vector<double> ys;
   for (int i = 0; i < x.GetCount() && i < y.GetCount(); ++i) {
-    curve.GetXDataSet()->AddDouble(toX(x[i]));
-    curve.GetYDataSet()->AddDouble(toY(y[i]));
+    xs.push_back(x[i] * xFactor);
+    ys.push_back(y[i] * yFactor);
   }
+  curve.GetXDataSet()->SetDoubles(xs);
+  curve.GetYDataSet()->SetDoubles(ys);
 }
 
 void NameColumns(CRSGraphCurveData& curve) {

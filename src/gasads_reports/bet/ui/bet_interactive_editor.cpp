@@ -6,6 +6,7 @@
 #include "gasads_reports/ui/interactive_report.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_options_table.h"
+#include "report_views/windows/report_graph_range_win.h"
 #include "texts/bet_report.h"
 #include "ui_framework/form/form.h"
 #include "ui_framework/frames/container.h"
@@ -49,10 +50,17 @@ class CBETInteractiveEditor final : public CKQIEditor, public CInteractiveReport
   void RangeChanged(int pane, double from, double to) override {
     bet_.lowerLimit.SetConverted(from);
     bet_.upperLimit.SetConverted(to);
-    SetGraphRange(pane == kBetPane ? kRouquerolPane : kBetPane, from, to);
+    // The other graph is drawn again with the results; its window only takes the ends.
+    if (auto* other = dynamic_cast<CReportGraphRangeWin*>(GetGraphWindow(pane == kBetPane ? kRouquerolPane : kBetPane)))
+      other->SetRange(from, to);
+    limitsMoving_ = true;
     Recalculate();
+    limitsMoving_ = false;
     SetModified(true);
   }
+
+  /// The BET limits are not the isotherm's range: moving them leaves the isotherm as it is drawn.
+  bool HasGraphChanged(int pane) const override { return !(limitsMoving_ && pane == kRangePane); }
 
   void FillGraph(int pane, CReportModel& model, CReportGraphData& graph) override {
     if (pane == kBetPane) {
@@ -96,6 +104,7 @@ class CBETInteractiveEditor final : public CKQIEditor, public CInteractiveReport
 
  private:
   CBETReportType& bet_;
+  bool limitsMoving_ = false;
 };
 
 }  // namespace
