@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -212,6 +213,7 @@ TEST_F(DegasSchematic, TheHeaterDialogStartsWithinItsRangesAndSendsAWholeTarget)
   state.ports[1] = {.heaterOn = false, .heaterTemperature = 25, .targetTemperature = 10, .rampRate = 0.1F};
   Report();
   ui.OnDialog([&] {
+    EXPECT_EQ(QApplication::activeModalWidget()->windowTitle(), "Port 2 Heater Settings");
     EXPECT_EQ(ui.Text(Target), "20") << "the lowest target";
     EXPECT_EQ(ui.Text(Rate), "10.0") << "a rate below 0.15 is offered as the fastest";
     EXPECT_EQ(ui.Text(RateUnit), "°C/min");

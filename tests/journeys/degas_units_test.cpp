@@ -534,6 +534,8 @@ TEST_F(DegasJourney, TheSchematicShowsTheDemoUnitAndObeysOnlyUnderManualControl)
   EXPECT_FALSE(valve3.IsOpen()) << "manual control is off";
   Menu({"Degas", "Unit 1", "Enable Manual Control"});
   EXPECT_TRUE(view.hasFocus());
+  Menu({"Degas", "Unit 1", "Show Instrument Schematic"});  // Opens the menu again, which marks the item.
+  EXPECT_TRUE(FindMenuItem({"Degas", "Unit 1", "Enable Manual Control"})->isChecked());
   hands.DoubleClick(valve3);
   EXPECT_FALSE(valve3.IsOpen());
   Advance(500);
