@@ -5,6 +5,7 @@
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/summary_legacy_flags.h"
+#include "report_model/script_data_series.h"
 #include "texts/gas_isotherm.h"
 #include "texts/python_reports.h"
 
@@ -241,19 +242,54 @@ TEST_F(BetReport, ReadsEveryVersionOfItsRecord) {
 }
 
 TEST_F(BetReport, TakesItsOptionsFromTheOldestRecords) {
-  std::vector<std::uint8_t> block(90);
-  block[66] = 1;
-  block[68] = 0;
-  block[43] = 1;
-  const float range[] = {0.05F, 0.35F, 0, 0};
-  std::memcpy(&block[70], range, sizeof range);
-  Bet().ImportLegacyOptions(catalogue, block, 0);
-  EXPECT_TRUE(Bet().reportSelected);
-  EXPECT_FALSE(Bet().betPlotSelected);
-  EXPECT_FALSE(Bet().betAutoX);
-  EXPECT_NEAR(Bet().betMaximum.x, 0.35, 1e-7);
-  EXPECT_TRUE(Bet().betAutoY);
-  EXPECT_DOUBLE_EQ(Bet().upperLimit.GetValue(), 1);
+  struct Layout {
+    int variant;  ///< 0 the short record of "SM" files, 1 that of "SI" and "SK" files.
+    int report, plot, summary, ranges;
+  };
+  for (const Layout& layout : {Layout{0, 66, 68, 43, 70}, Layout{1, 52, 53, 33, 54}}) {
+    SCOPED_TRACE(layout.variant);
+    Bet().SetDefaults();
+    std::vector<std::uint8_t> block(90);
+    block[layout.report] = 1;
+    block[layout.plot] = 0;
+    block[layout.summary] = 1;
+    const float range[] = {0.05F, 0.35F, 0, 0};
+    std::memcpy(&block[layout.ranges], range, sizeof range);
+    if (layout.variant == 0) {
+      Bet().ImportLegacyOptions(catalogue, block, 0);
+    } else {
+      Bet().ImportLegacyOptions(catalogue, block, CStr(L"N2"));
+    }
+    EXPECT_TRUE(Bet().reportSelected);
+    EXPECT_FALSE(Bet().betPlotSelected);
+    EXPECT_FALSE(Bet().betAutoX);
+    EXPECT_NEAR(Bet().betMaximum.x, 0.35, 1e-7);
+    EXPECT_TRUE(Bet().betAutoY);
+    EXPECT_DOUBLE_EQ(Bet().upperLimit.GetValue(), 1);
+    EXPECT_EQ(Bet().interpolationTable.GetCount(), 5);  // The table and the range stay.
+  }
+  // The long record says only whether the BET plot was wanted.
+  std::vector<std::uint8_t> record(19604);
+  record[8466] = 1;
+  Bet().betPlotSelected = false;
+  Bet().ImportLegacyOptions(catalogue, record);
+  EXPECT_TRUE(Bet().betPlotSelected);
+  EXPECT_TRUE(Bet().betAutoX);
+  EXPECT_DOUBLE_EQ(Bet().lowerLimit.GetValue(), 0);
+}
+
+TEST_F(BetReport, HandsItsResultsToScripts) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  CGasAdsReportGen run(*sample, options);
+  ASSERT_TRUE(Bet().Calculate(run));
+  SScriptDataSeries series;
+  Bet().AppendScriptData(series, 0);
+  ASSERT_EQ(series.values.size(), 3U);
+  EXPECT_NEAR(series.values[0], kArea, 5e-5);
+  EXPECT_NEAR(series.values[1], kC, 5e-7);
+  EXPECT_NEAR(series.values[2], kMonolayer, 5e-5);
+  Bet().AppendScriptData(series, 1);  // Not calculated.
+  EXPECT_EQ(series.values.size(), 3U);
 }
 
 }  // namespace

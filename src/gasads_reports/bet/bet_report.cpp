@@ -236,7 +236,8 @@ double CBETReportType::GetSurfaceArea(const GADList& dataSets, int index) {
 }
 
 void CBETReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {
-  if (dataSet < 0 || dataSet >= kMaxDataSets || !fits_[dataSet].IsFitted()) return;
+  // A record that no calculation reached holds no result, whatever its state says.
+  if (dataSet < 0 || dataSet >= kMaxDataSets || !calculatedSets_[dataSet] || !fits_[dataSet].IsFitted()) return;
   const CBETFit::SResults& results = fits_[dataSet].GetResults();
   series.values.insert(series.values.end(), {results.surfaceArea, results.c, results.monolayerQuantity});
 }
