@@ -1,5 +1,3 @@
-#include "foundation/storage/coord_subset.h"
-#include "foundation/storage/subset_file.h"
 #include "link/records/record_block.h"
 #include "report_model/report_model.h"
 #include "script_reports/scr_rpt_1d_stat.h"
@@ -14,33 +12,16 @@
 #include "support/data_folders.h"
 #include "support/environment.h"
 #include "support/figure.h"
+#include "support/recording_document.h"
 
 namespace {
 
 constexpr int kKind = 1;
 
-/// A script test's document with one recording of two columns.
-class RecordingDocument final : public CCoordSubset {
- public:
-  RecordingDocument(CFileManager* manager, const CFileSpec& path) : CCoordSubset(manager, path, EAccessMode::Edit) {
-    if (CSubsetFile* file = GetSubsetFile()) file->SetSegmentBoundary(3100);
-    data = std::make_unique<CScrCollectedData>(this);
-    AddParts({data.get()});
-    Load();
-  }
-
-  SubsetType GetTypeId() const override { return subset_type::ScriptTest; }
-  void SetDefaults() override {}
-  bool ReadData(ByteReader& in) override { return in.Good(); }
-  bool WriteData(ByteWriter& out) const override { return out.Good(); }
-
-  std::unique_ptr<CScrCollectedData> data;
-};
-
 double SecondsPerReport(int rows) {
   test::DataFolders folders;
   GetScrStepLibrary(kKind).SetRecordItems({{0, 0, 9, 4, false}, {0, 0, 9, 4, false}});
-  RecordingDocument document(&folders.manager, test::HomeFile(L"bench" + CStr::FromInt(rows) + L".DAV-529"));
+  test::RecordingDocument document(&folders.manager, test::HomeFile(L"bench" + CStr::FromInt(rows) + L".DAV-529"));
   CScrRecordBlockList blocks(kKind);
   CScrRecordBlock& block = blocks.Add(L"Continuous");
   block.SetColumnCount(2);

@@ -1,6 +1,7 @@
 #include "script_reports/scr_rpt.h"
 
 #include "foundation/format.h"
+#include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_rect.h"
 #include "report_model/items/report_text_data.h"
 #include "report_model/report_type_data.h"
@@ -75,6 +76,33 @@ bool CopyRecord(const CDataContainer& from, CDataContainer& to) {
   return to.Read(in);
 }
 
+void LinkScrItem(CReportDataItemBase& item, CReportDataItemBase* previous) {
+  if (previous) {
+    item.LinkTo(previous, kReportTextGap);
+  } else {
+    item.ClearLinks();
+  }
+}
+
+CReportGraphData* AddScrGraph(CReportTypeData* page, CReportDataItemBase* previous) {
+  CReportGraphData* graph = page->AddGraphItem();
+  graph->SetRect(MakeRect(kReportLeft, 0, kReportRight, 650));
+  LinkScrItem(*graph, previous);
+  return graph;
+}
+
+CDataSetColumn* ClearScrCurves(CReportGraphData& graph, std::vector<CDataSetColumn*>& ys) {
+  CDataSetColumn* x = nullptr;
+  for (int c = 0; CRSGraphCurveData* curve = graph.GetCurve(c); ++c) {
+    if (c == 0) x = curve->GetXDataSet();
+    ys.push_back(curve->GetYDataSet());
+  }
+  if (x) x->Clear();
+  for (CDataSetColumn* y : ys)
+    if (y) y->Clear();
+  return x;
+}
+
 CReportDataItemBase* AddScrHeading(CReportTypeData* page, CReportDataItemBase* previous, const CStr& title) {
   CReportTextData* item = page->AddTextItem();
   SReportFontSpec font = item->GetFont();
@@ -84,11 +112,7 @@ CReportDataItemBase* AddScrHeading(CReportTypeData* page, CReportDataItemBase* p
   item->SetStyle(font);
   item->SetText(title);
   item->SetRect(MakeRect(30, 0, kReportRight, 20));
-  if (previous) {
-    item->LinkTo(previous, kReportTextGap);
-  } else {
-    item->ClearLinks();
-  }
+  LinkScrItem(*item, previous);
   return item;
 }
 
@@ -97,10 +121,6 @@ CReportDataItemBase* AddScrErrorText(CReportTypeData* page, CReportDataItemBase*
   CReportTextData* item = page->AddTextItem();
   item->SetText(MakeFormat(L"Error:%s :  %s") % CStr(what) % name);
   item->SetRect(MakeRect(kReportLeft, 0, kReportRight, 20));
-  if (previous) {
-    item->LinkTo(previous, kReportTextGap);
-  } else {
-    item->ClearLinks();
-  }
+  LinkScrItem(*item, previous);
   return item;
 }

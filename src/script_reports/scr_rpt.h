@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "script_tests/scr_rpt_base.h"
 
+class CDataSetColumn;
 class CSampleLog;
 class CScrCollTableData;
 class CScrCollectedData;
@@ -76,6 +78,15 @@ CStr CopyName(const CStr& name, int counter);
 
 /// Has `to` read what `from` writes; false when that fails.
 bool CopyRecord(const CDataContainer& from, CDataContainer& to);
+
+class CReportGraphData;
+
+/// Links `item` below `previous`, or clears its links when there is none.
+void LinkScrItem(CReportDataItemBase& item, CReportDataItemBase* previous);
+/// A graph item of the page's width, below `previous`.
+CReportGraphData* AddScrGraph(CReportTypeData* page, CReportDataItemBase* previous);
+/// Empties the columns of a graph's curves, and hands back the shared x column and each curve's y column.
+CDataSetColumn* ClearScrCurves(CReportGraphData& graph, std::vector<CDataSetColumn*>& ys);
 
 /// The bold heading of a report, linked below `previous`.
 CReportDataItemBase* AddScrHeading(CReportTypeData* page, CReportDataItemBase* previous, const CStr& title);

@@ -43,16 +43,7 @@ bool CScrRpt1DStat::ReadData(ByteReader& in) {
   } else if (version == 7) {
     SetFromConditionNumber(in.U32());
   }
-  if (version >= 6) {
-    choice.Read(in);
-    stats.ReadShown(in, kCount);
-    title = in.Str();
-    stats.ReadPair(in, 0);
-    stats.ReadPair(in, 1);
-    stats.ReadTexts(in);
-    stats.ReadMessages(in);
-    return in.Good();
-  }
+  if (version >= 6) return stats.ReadBody(in, choice, title);
   choice.column = in.U16();
   stats.ReadShown(in, version == 1 ? std::size_t{5} : std::size_t{kCount});
   title = version <= 4 ? in.FixedNarrow(64) : in.Str();
@@ -74,14 +65,7 @@ bool CScrRpt1DStat::ReadData(ByteReader& in) {
 
 bool CScrRpt1DStat::WriteData(ByteWriter& out) const {
   GetShowIfData().Write(out);
-  choice.Write(out);
-  stats.WriteShown(out);
-  out.Str(title);
-  stats.WritePair(out, 0);
-  stats.WritePair(out, 1);
-  stats.WriteTexts(out);
-  stats.WriteMessages(out);
-  return out.Good();
+  return stats.WriteBody(out, choice, title);
 }
 
 double CScrRpt1DStat::AccumulateColumn(CRunningStatistics& stats, std::uint16_t position, CScrCollTableData& table,

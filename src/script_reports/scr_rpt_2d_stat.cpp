@@ -179,16 +179,7 @@ bool CScrRpt2DStat::ReadData(ByteReader& in) {
   } else if (version == 9) {
     SetFromConditionNumber(in.U32());
   }
-  if (version >= 8) {
-    choice.Read(in);
-    stats.ReadShown(in, kCount);
-    title = in.Str();
-    stats.ReadPair(in, 0);
-    stats.ReadPair(in, 1);
-    stats.ReadTexts(in);
-    stats.ReadMessages(in);
-    return in.Good();
-  }
+  if (version >= 8) return stats.ReadBody(in, choice, title);
   const std::uint16_t mode = in.U16();
   if (version >= 6) {
     choice.xMode = mode;
@@ -220,14 +211,7 @@ bool CScrRpt2DStat::ReadData(ByteReader& in) {
 
 bool CScrRpt2DStat::WriteData(ByteWriter& out) const {
   GetShowIfData().Write(out);
-  choice.Write(out);
-  stats.WriteShown(out);
-  out.Str(title);
-  stats.WritePair(out, 0);
-  stats.WritePair(out, 1);
-  stats.WriteTexts(out);
-  stats.WriteMessages(out);
-  return out.Good();
+  return stats.WriteBody(out, choice, title);
 }
 
 void CScrRpt2DStat::CollectPoints(const CScrRecordBlock& block, CScrCollTableData& table, CNumLinearRegression& fit,

@@ -182,14 +182,7 @@ void CScrRptGraph::BuildGraph(CReportGraphData& graph, CReportModel& model) cons
 
 void CScrRptGraph::FillGraph(CReportGraphData& graph, const CScrRecordBlock& block, CScrCollTableData& table) const {
   std::vector<CDataSetColumn*> ys;
-  CDataSetColumn* x = nullptr;
-  for (int c = 0; CRSGraphCurveData* curve = graph.GetCurve(c); ++c) {
-    if (c == 0) x = curve->GetXDataSet();
-    ys.push_back(curve->GetYDataSet());
-  }
-  if (x) x->Clear();
-  for (CDataSetColumn* y : ys)
-    if (y) y->Clear();
+  CDataSetColumn* x = ClearScrCurves(graph, ys);
   if (!x || ys.empty()) return;
 
   std::vector<std::uint16_t> positions;
@@ -231,13 +224,7 @@ CReportDataItemBase* CScrRptGraph::AddToReport(CReportTypeData* page, CReportMod
                                                CScrCollTableData* table, CSampleLog* /*log*/, bool exchange,
                                                const CStr& /*reportTitle*/) {
   if (exchange) return previous;
-  CReportGraphData* graph = page->AddGraphItem();
-  graph->SetRect(MakeRect(kReportLeft, 0, kReportRight, 650));
-  if (previous) {
-    graph->LinkTo(previous, kReportTextGap);
-  } else {
-    graph->ClearLinks();
-  }
+  CReportGraphData* graph = AddScrGraph(page, previous);
   BuildGraph(*graph, model);
   if (block && table) FillGraph(*graph, *block, *table);
   return graph;

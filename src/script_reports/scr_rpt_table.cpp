@@ -115,7 +115,7 @@ CReportDataItemBase* CScrRptTable::AddToReport(CReportTypeData* page, CReportMod
     CReportTextData* item = page->AddTextItem();
     item->SetText(MakeFormat(L"%s : %s") % CStr(text::ScrRptTableError) % CStr(text::ScrRptColumnNotRecorded));
     item->SetRect(MakeRect(kReportLeft, 0, kReportRight, 20));
-    if (previous) item->LinkTo(previous, kReportTextGap);
+    LinkScrItem(*item, previous);
     return item;
   }
   const std::unique_ptr<CReportStdTable> builder(NewTable(page, previous, model, resolved, 1));

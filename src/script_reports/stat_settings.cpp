@@ -88,6 +88,28 @@ void CScrStatSettings::WriteMessages(ByteWriter& out) const {
   }
 }
 
+bool CScrStatSettings::ReadBody(ByteReader& in, CDataContainer& choice, CStr& title) {
+  choice.Read(in);
+  ReadShown(in, GetCount());
+  title = in.Str();
+  ReadPair(in, 0);
+  ReadPair(in, 1);
+  ReadTexts(in);
+  ReadMessages(in);
+  return in.Good();
+}
+
+bool CScrStatSettings::WriteBody(ByteWriter& out, const CDataContainer& choice, const CStr& title) const {
+  choice.Write(out);
+  WriteShown(out);
+  out.Str(title);
+  WritePair(out, 0);
+  WritePair(out, 1);
+  WriteTexts(out);
+  WriteMessages(out);
+  return out.Good();
+}
+
 std::uint32_t CScrStatSettings::GetTextsSize() const {
   std::uint32_t size = 0;
   for (std::size_t i = 0; i < GetCount(); ++i) {

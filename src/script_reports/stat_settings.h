@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "foundation/byte_stream.h"
+#include "foundation/records/data_container.h"
 
 class CReportOptionsTable;
 
@@ -46,6 +46,10 @@ class CScrStatSettings {
   /// Below-lower and above-upper messages of the first pair, then of the second.
   void ReadMessages(ByteReader& in);
   void WriteMessages(ByteWriter& out) const;
+  /// The body that the statistics items share since their choice of data became a record of its own: the choice,
+  /// the shown flags, the title, both limit pairs, the digits and labels, and the messages.
+  bool ReadBody(ByteReader& in, CDataContainer& choice, CStr& title);
+  bool WriteBody(ByteWriter& out, const CDataContainer& choice, const CStr& title) const;
   /// Of the strings that WriteTexts and WriteMessages write.
   std::uint32_t GetTextsSize() const;
 

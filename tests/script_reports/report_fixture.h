@@ -18,28 +18,11 @@
 #include "script_tests/step_library.h"
 #include "support/data_folders.h"
 #include "support/environment.h"
+#include "support/recording_document.h"
 #include "texts/degas_steps.h"
 #include "texts/units.h"
 
 namespace test {
-
-/// The least document that holds recorded data.
-class RecordingDocument final : public CCoordSubset {
- public:
-  RecordingDocument(CFileManager* manager, const CFileSpec& path) : CCoordSubset(manager, path, EAccessMode::Edit) {
-    if (CSubsetFile* file = GetSubsetFile()) file->SetSegmentBoundary(3100);
-    data = std::make_unique<CScrCollectedData>(this);
-    AddParts({data.get()});
-    Load();
-  }
-
-  SubsetType GetTypeId() const override { return subset_type::ScriptTest; }
-  void SetDefaults() override {}
-  bool ReadData(ByteReader& in) override { return in.Good(); }
-  bool WriteData(ByteWriter& out) const override { return out.Good(); }
-
-  std::unique_ptr<CScrCollectedData> data;
-};
 
 inline constexpr int kDegas = 1;
 
