@@ -1,5 +1,7 @@
 #include "gasads_reports/report_items.h"
 
+#include <utility>
+
 #include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_text_data.h"
 #include "report_model/report_type_data.h"
@@ -23,6 +25,20 @@ CReportGraphData* AddGraph(CReportTypeData* page, CReportDataItemBase* previous,
     graph->ClearLinks();
   }
   return graph;
+}
+
+void FixAxisRange(CRSGraphAxisData& axis, double minimum, double maximum) {
+  axis.SetTickFlags(false, false);
+  if (maximum < minimum) {
+    std::swap(minimum, maximum);
+    axis.SetScaleMode(EAxisScaleMode::Reversed);
+  }
+  axis.SetRange(minimum, maximum);
+}
+
+void AxisFromZero(CRSGraphAxisData& axis) {
+  axis.SetTickFlags(false, true);
+  axis.SetAxisMin(0);
 }
 
 void ApplyAxisDefaults(CRSGraphAxisData& axis) {

@@ -18,5 +18,9 @@ CReportDataItemBase* AddTextLine(const CStr& text, CReportTypeData* page, CRepor
                                  const SReportRect& rect);
 /// A graph across the page, `height` high, below `previous` when there is one.
 CReportGraphData* AddGraph(CReportTypeData* page, CReportDataItemBase* previous, int height);
+/// Fixes an axis between two ends, reversed when they come the wrong way round.
+void FixAxisRange(CRSGraphAxisData& axis, double minimum, double maximum);
+/// An axis from 0, whose other end follows the points.
+void AxisFromZero(CRSGraphAxisData& axis);
 /// Gives an x axis the user's grid, and a y axis the user's ticks.
 void ApplyAxisDefaults(CRSGraphAxisData& axis);

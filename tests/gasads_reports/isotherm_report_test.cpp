@@ -187,3 +187,20 @@ TEST_F(IsothermReport, ReadsTheOlderRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IsothermReport, ReversesAFixedRangeWhoseEndsComeTheWrongWayRound) {
+  CPlotData& linear = Isotherm().plots[CIsothermReportType::LinearPlot];
+  linear.autoX = false;
+  linear.lower.x = 1;
+  linear.upper.x = 0;
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const auto report = RunReports(*sample);
+  const CRSGraphAxisData& x = *GraphOf(*report->GetPages()[1]).FindAxis(kXAxisId);
+  EXPECT_EQ(x.GetScaleMode(), EAxisScaleMode::Reversed);
+  EXPECT_DOUBLE_EQ(x.GetMinimum(), 0);
+  EXPECT_DOUBLE_EQ(x.GetMaximum(), 1);
+}
+
+}  // namespace

@@ -82,21 +82,6 @@ std::vector<SCheck> CheckFit(const CBETFit& fit) {
   return checks;
 }
 
-/// Fixes an axis between two ends, reversed when they come the wrong way round; or from 0 on, scaled to the points.
-void ScaleAxis(CRSGraphAxisData& axis, bool automatic, double minimum, double maximum) {
-  if (automatic) {
-    axis.SetTickFlags(false, true);
-    axis.SetAxisMin(0);
-    return;
-  }
-  axis.SetTickFlags(false, false);
-  if (maximum < minimum) {
-    std::swap(minimum, maximum);
-    axis.SetScaleMode(EAxisScaleMode::Reversed);
-  }
-  axis.SetRange(minimum, maximum);
-}
-
 /// Replaces the curve's points. The conversions into the user's units are proportional, so each axis takes one factor:
 /// converting every point by itself would cost a drag on the interactive page more than the drawing does.
 void FillCurve(CRSGraphCurveData& curve, const CDoubleArray& x, const CDoubleArray& y, double (*toX)(double),
@@ -226,9 +211,9 @@ void CBETReportType::SetUpRouquerolAxes(CReportGraphData& graph) const {
     x->SetLogarithmic();
     x->SetTickFlags(true, true);
   } else {
-    ScaleAxis(*x, false, DisplayRelative(betMinimum.x), DisplayRelative(betMaximum.x));
+    FixAxisRange(*x, DisplayRelative(betMinimum.x), DisplayRelative(betMaximum.x));
   }
-  ScaleAxis(*y, betAutoY, DisplayTransform(betMinimum.y), DisplayTransform(betMaximum.y));
+  betAutoY ? AxisFromZero(*y) : FixAxisRange(*y, DisplayTransform(betMinimum.y), DisplayTransform(betMaximum.y));
   ApplyAxisDefaults(*x);
   y->SetScaleMode(EAxisScaleMode::Normal);
   ApplyAxisDefaults(*y);
@@ -240,8 +225,8 @@ void CBETReportType::SetUpBetAxes(CReportGraphData& graph) const {
   CRSGraphAxisData* x =
       graph.AddAxis(LoadFormat(text::BetRelativePressureAxis) % RelativePressureLabel(), EAxisKind::X, kXAxisId);
   CRSGraphAxisData* y = graph.AddAxis(LoadFormat(text::BetTransformAxis) % InverseLabel(), EAxisKind::Y, kYAxisId);
-  ScaleAxis(*x, betAutoX, DisplayRelative(betMinimum.x), DisplayRelative(betMaximum.x));
-  ScaleAxis(*y, betAutoY, DisplayTransform(betMinimum.y), DisplayTransform(betMaximum.y));
+  betAutoX ? AxisFromZero(*x) : FixAxisRange(*x, DisplayRelative(betMinimum.x), DisplayRelative(betMaximum.x));
+  betAutoY ? AxisFromZero(*y) : FixAxisRange(*y, DisplayTransform(betMinimum.y), DisplayTransform(betMaximum.y));
   ApplyAxisDefaults(*x);
   y->SetScaleMode(EAxisScaleMode::Normal);
   ApplyAxisDefaults(*y);
@@ -351,10 +336,11 @@ CReportDataItemBase* CBETReportType::BuildIsothermPlotPage(CReportTypeData* page
       graph->AddAxis(LoadFormat(text::BetRelativePressureAxis) % RelativePressureLabel(), EAxisKind::X, kXAxisId);
   CRSGraphAxisData* y =
       graph->AddAxis(LoadFormat(text::LiveGraphQuantityAxis) % QuantityLabel(), EAxisKind::Y, kYAxisId);
-  ScaleAxis(*x, isothermAutoX, DisplayRelative(isothermMinimum.x), DisplayRelative(isothermMaximum.x));
+  isothermAutoX ? AxisFromZero(*x)
+                : FixAxisRange(*x, DisplayRelative(isothermMinimum.x), DisplayRelative(isothermMaximum.x));
   const CDoubleArray& quantities = fits_[0].GetQuantities();
   if (!isothermAutoY) {
-    ScaleAxis(*y, false, DisplayQuantity(isothermMinimum.y), DisplayQuantity(isothermMaximum.y));
+    FixAxisRange(*y, DisplayQuantity(isothermMinimum.y), DisplayQuantity(isothermMaximum.y));
   } else if (!quantities.IsEmpty()) {
     // A little room above the highest point.
     const auto [smallest, largest] = std::minmax_element(quantities.begin(), quantities.end());

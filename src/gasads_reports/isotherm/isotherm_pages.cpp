@@ -51,21 +51,6 @@ CStr FieldOne(const GAD& dataSet) {
   return dataSet.GetSample() ? dataSet.GetSample()->GetSampleInfo().GetFieldValue(1) : CStr();
 }
 
-/// Fixes an axis between two ends, reversed when they come the wrong way round.
-void FixAxis(CRSGraphAxisData& axis, double minimum, double maximum) {
-  axis.SetTickFlags(false, false);
-  if (maximum < minimum) {
-    std::swap(minimum, maximum);
-    axis.SetScaleMode(EAxisScaleMode::Reversed);
-  }
-  axis.SetRange(minimum, maximum);
-}
-
-void FromZero(CRSGraphAxisData& axis) {
-  axis.SetTickFlags(false, true);
-  axis.SetAxisMin(0);
-}
-
 }  // namespace
 
 // The table.
@@ -183,12 +168,12 @@ CReportDataItemBase* CIsothermReportType::BuildPlotPage(CReportTypeData* page, C
   const bool linearX = kind == LinearRelative || kind == LinearAbsolute;
   linearX ? x->SetLinear() : x->SetLogarithmic();
   if (options.autoX) {
-    linearX ? FromZero(*x) : x->SetTickFlags(true, true);
+    linearX ? AxisFromZero(*x) : x->SetTickFlags(true, true);
   } else if (relative || kind == PressureComposition) {
-    FixAxis(*x, options.lower.x, options.upper.x);
+    FixAxisRange(*x, options.lower.x, options.upper.x);
   } else {
     // The curves are in the user's pressure unit; so is the range.
-    FixAxis(*x, DisplayAbsolute(options.lower.x), DisplayAbsolute(options.upper.x));
+    FixAxisRange(*x, DisplayAbsolute(options.lower.x), DisplayAbsolute(options.upper.x));
   }
   ApplyAxisDefaults(*x);
 
@@ -198,11 +183,11 @@ CReportDataItemBase* CIsothermReportType::BuildPlotPage(CReportTypeData* page, C
   CRSGraphAxisData* y = graph->AddAxis(yTitle, EAxisKind::Y, kYAxisId);
   kind == PressureComposition ? y->SetLogarithmic() : y->SetLinear();
   if (options.autoY) {
-    kind == PressureComposition ? y->SetTickFlags(true, true) : FromZero(*y);
+    kind == PressureComposition ? y->SetTickFlags(true, true) : AxisFromZero(*y);
   } else if (kind == PressureComposition) {
-    FixAxis(*y, DisplayAbsolute(options.lower.y), DisplayAbsolute(options.upper.y));
+    FixAxisRange(*y, DisplayAbsolute(options.lower.y), DisplayAbsolute(options.upper.y));
   } else {
-    FixAxis(*y, DisplayQuantity(options.lower.y), DisplayQuantity(options.upper.y));
+    FixAxisRange(*y, DisplayQuantity(options.lower.y), DisplayQuantity(options.upper.y));
   }
   ApplyAxisDefaults(*y);
 
@@ -300,7 +285,7 @@ void CIsothermReportType::SetUpPressureAxis(CRSGraphAxisData& axis, int pressure
     axis.SetTickFlags(false, false);
     axis.SetRange(0, 1.0);
   } else {
-    FromZero(axis);
+    AxisFromZero(axis);
   }
 }
 
@@ -312,7 +297,7 @@ CRSGraphAxisData* AddEditorQuantityAxis(CReportGraphData& graph) {
   y->SetLinear();
   y->SetScaleMode(EAxisScaleMode::Normal);
   ApplyAxisDefaults(*y);
-  FromZero(*y);
+  AxisFromZero(*y);
   return y;
 }
 
@@ -379,7 +364,7 @@ void CIsothermReportType::BuildInteractiveGraph(CReportModel& model, CReportGrap
     x->SetTickFlags(false, false);
     x->SetRange(0, 1.0);
   } else {
-    FromZero(*x);
+    AxisFromZero(*x);
   }
   AddEditorQuantityAxis(graph);
   const int count = allDataSets ? dataSets.GetCount() : std::min(dataSets.GetCount(), 1);
