@@ -1,8 +1,8 @@
 #include "gasads_reports/bjh/ui/bjh_editor.h"
 
-#include "chemisorption_reports/ui/pressure_range_fields.h"
 #include "gasads_reports/bjh/ui/bjh_pore_editors.h"
 #include "gasads_reports/thickness/ui/equation_editors.h"
+#include "gasads_reports/ui/pore_editor_parts.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "units/base_units.h"
@@ -52,7 +52,7 @@ Element ColumnsGroup() {
 
 Element CalculationPage(bool bjh) {
   Cells cells{
-      Row{Rows{PressureRangeFields::Line(Range, L"Pressure &range:")}, Spring{}},
+      Row{Rows{PressureRangeLine(Range)}, Spring{}},
       Group{L"Thickness curve", Row{Radios{FirstThickness,
                                            {L"&Halsey", L"Harkins and &Jura", L"&Carbon black STSA",
                                             L"&Broekhoff-de Boer", L"&User-defined", L"&Kruk-Jaroniec-Sayari"}},
@@ -133,7 +133,7 @@ class BjhPlotDialog final : public CMessageFormDlg {
 CBJHEditor::CBJHEditor(CEditorHost* host, CBJHBaseReportType& type)
     : CKQIEditor(type.IsBJH() ? kBjhForm : kDhForm, host, &type, type.GetFileManager(), type.GetFileSpec()),
       type_(type) {
-  new PressureRangeFields(this, Range, type.GetPressureRange());
+  AddPressureRangeFields(this, Range, type.GetPressureRange());
   CThicknessSet& thickness = type.thickness_;
   AddField<CKQRadioField>(FirstThickness, FirstThickness + 5, &thickness.selection);
   AddField<CKQButtonField>(EditThickness, [this, &thickness] {

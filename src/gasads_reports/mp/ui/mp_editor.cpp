@@ -1,7 +1,7 @@
 #include "gasads_reports/mp/ui/mp_editor.h"
 
-#include "chemisorption_reports/ui/pressure_range_fields.h"
 #include "gasads_reports/thickness/ui/equation_editors.h"
+#include "gasads_reports/ui/pore_editor_parts.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/min_max_sub_editor.h"
@@ -22,7 +22,7 @@ Element ReportList() {
 
 const Template kMpForm{CMPMethod::kEditorForm, L"MP-Method Report",
                        Column{
-                           Row{Rows{PressureRangeFields::Line(Range, L"Pressure &range:")}, Spring{}},
+                           Row{Rows{PressureRangeLine(Range)}, Spring{}},
                            Group{L"Thickness curve", Row{Radios{FirstCurve, {L"&Halsey", L"Harkins and &Jura"}},
                                                          Button{EditCurve, L"&Edit curve..."}}},
                            Group{L"Pages", ReportList()},
@@ -109,7 +109,7 @@ class MPPlotDialog final : public CMessageFormDlg {
 
 CMPEditor::CMPEditor(CEditorHost* host, CMPMethod& type)
     : CKQIEditor(CMPMethod::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
-  new PressureRangeFields(this, Range, type.GetPressureRange());
+  AddPressureRangeFields(this, Range, type.GetPressureRange());
   AddField<CKQRadioField>(FirstCurve, FirstCurve + 1, &type.choice_);
   AddField<CKQButtonField>(EditCurve, [this] {
     Equation& equation = type_.choice_ == 0 ? static_cast<Equation&>(type_.halsey_) : type_.harkins_;

@@ -12,7 +12,7 @@ class CMPEditor final : public CKQIEditor {
 
   enum Control {
     EditCurve = 11010,
-    Range = 11012,  // And the two after it.
+    Range = 11060,  // And the four after it.
     Columns = 11015,
     TableSelected = 11016,
     SummarySelected = 11017,

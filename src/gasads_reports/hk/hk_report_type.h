@@ -1,0 +1,177 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "gasads_reports/params/hk_physical_params.h"
+#include "gasads_reports/pore_columns.h"
+#include "gasads_reports/pore_validation.h"
+#include "gasads_reports/report_type.h"
+#include "numerics/hk_pore_width.h"
+#include "report_model/plot_data.h"
+#include "units/units_list.h"
+#include "units/value_types/result_values.h"
+
+/// The quantities that a Horvath-Kawazoe table column can show.
+enum HKColumnEnum : std::uint16_t {
+  eHKNone = 0,
+  eHKRelativePressure = 1,
+  eHKAbsolutePressure = 2,
+  eHKQuantity = 3,
+  eHKWidth = 4,
+  eHKCumulativeVolume = 5,
+  eHKVolumePerWidth = 6,
+};
+
+/// What a plot overlays, and, as a plot type, what it shows (2 and 3).
+enum HKOverlayEnum : std::int32_t {
+  eHKNoOverlay = 0,
+  eHKOverlaySamples = 1,
+  eHKCumulative = 2,
+  eHKDifferential = 3,
+  eHKSlitModel = 4,
+  eHKCylinderModel = 5,
+  eHKSphereModel = 6,
+  eHKOverlayImported = 7,
+};
+
+class HKColumnArray final : public CColumnArray<eHKVolumePerWidth> {
+ public:
+  void SetDefaults() override;
+};
+
+class HKPlotData final : public CPlotData {
+ public:
+  HKPlotData() { HKPlotData::SetDefaults(); }
+  uint8_t GetVersion() const override { return 2; }
+  void SetDefaults() override;
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+  CUnitsList GetUnits() const;
+  bool IsDifferential() const { return plotType == eHKDifferential; }
+
+  std::uint16_t overlaySelection = eHKNoOverlay;
+  std::int32_t plotType = eHKCumulative;
+};
+
+/// The micropore widths of Horvath and Kawazoe in slits, cylinders or spheres, for the sample and each overlay.
+class CHorvathKawazoe final : public CReportType, public CQ41DEditReportType {
+ public:
+  enum EHK_IPSelections : std::uint16_t { eComputed = 0, eEntered = 1 };
+  static constexpr int kPlotCount = 2;
+  static constexpr int kErrorEntry = 3;
+  static constexpr int kDataSetCount = 26;
+  static constexpr int kEditorForm = 11031;
+
+  static SReportIdentity Identity();
+  CHorvathKawazoe(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  explicit CHorvathKawazoe(CCoordSubset* parent);
+
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  SubsetType GetTypeId() const override { return 317; }
+  CStr GetTypeKey() const override { return L"HKReportType"; }
+  CStr GetDisplayName() const override { return L"Horvath-Kawazoe Reports"; }
+  TextId GetExtraTextId() const override;
+  int GetEditorTemplateId() const override { return kEditorForm; }
+
+  uint8_t GetVersion() const override { return 5; }
+  void SetDefaults() override;
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+  CHKPhysicalParams& GetPhysicalParams() { return params_; }
+  const CHKPhysicalParams& GetPhysicalParams() const { return params_; }
+  EHKGeometry GetGeometry() const;
+  void SetGeometry(EHKGeometry geometry) { geometry_ = static_cast<std::uint16_t>(geometry); }
+  int GetInteractionSelection() const { return selection_; }
+  double GetEnteredInteraction() const { return entered_; }
+  void SetInteraction(int selection, double entered);
+  bool GetChengYang() const { return chengYang_; }
+  void SetChengYang(bool on) { chengYang_ = on; }
+  bool GetSmoothed() const { return smoothed_; }
+  bool GetReportFlag(int index) const { return index >= 0 && index < 4 && items_[index]; }
+  void SetReportFlag(int index, bool on);
+  HKPlotData& GetPlotOptions(int plot) { return plots_.at(plot); }
+  HKColumnArray& GetColumns() { return columns_; }
+  /// The interaction parameter for a gas, erg·cm⁴: the entered one, or the one of the selected solid and that gas.
+  double InteractionParameter(const CStr& adsorptive) const;
+
+  bool CalculateData(const GADList& dataSets, int count) override;
+  /// Of the last calculation; null for a data set without one.
+  const SHKWidths* GetResult(int dataSet) const;
+  bool HasFailed(int dataSet) const { return dataSet >= 0 && dataSet < kDataSetCount && failed_[dataSet]; }
+  /// The points of a data set of the last calculation, relative and absolute.
+  const std::vector<CKQPoint>& GetPoints(int dataSet, bool absolute = false) const;
+
+  int GetSubReportCount() const override;
+  CStr GetOutputTitle(int output) const override;
+  int GetReportEntry(int output) const;
+  CStr MakeColumnHeader(int kind) const;
+  std::vector<std::vector<double>> GenerateColumns() const;
+  /// (width, volume or dV/dw) of each point of a result, in the user's units.
+  std::vector<CKQPoint> CurveValues(const SHKWidths* result, bool differential) const;
+  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                   CReportDataItemBase* previous) override;
+  CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
+                                      CReportDataItemBase* previous, bool show) override;
+  bool WantsOverlays() const override;
+  void NoteOldSelection(bool selected) override;
+  void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
+  CReportDataItemBase* AddValidationDetails(CReportTypeData* page, CReportModel& model, int output,
+                                            const GADList& dataSets, CReportDataItemBase* previous) override;
+  bool SupportsValidation() const override { return true; }
+  bool FailsValidation(const GADList& dataSets) override;
+
+  // The sample's results, which the summary report reads.
+  DPressureRel GetPressureAtMaximum() const;
+  DPoreVolume GetMaximumVolume() const;
+  DPoreWidth3 GetMedianWidth() const;
+
+  CEditReportType* GetEditInterface() override { return this; }
+  bool Edit(CContainer* window) override;
+  CContainer* OpenContainer() override { return OpenContainerWindow(); }
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
+  void ResetErrors() override;
+
+ private:
+  friend class CHKEditor;
+  friend class HKAdsOptionsEditor;
+
+  struct SDataSet {
+    std::vector<CKQPoint> relative;
+    std::vector<CKQPoint> absolute;
+    double densityFactor = 0;
+    std::optional<double> langmuirCapacity;
+    SHKWidths widths;
+  };
+
+  SValidationRow ValidationRow(const GADList& dataSets, bool& hasPoints) const;
+  CStr GeometryText() const;
+  CStr Subtitle(bool withCompletion) const;
+  CReportDataItemBase* BuildTable(CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                  CReportDataItemBase* previous);
+  CReportDataItemBase* BuildPlot(int plot, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                 CReportDataItemBase* previous);
+  const SDataSet* DataSet(int index) const;
+
+  std::array<bool, 4> items_{};
+  std::uint16_t reserved_ = 0;
+  std::uint16_t selection_ = eComputed;
+  double entered_ = 3.49e-43;
+  std::uint16_t geometry_ = 0;
+  bool chengYang_ = false;
+  CHKPhysicalParams params_;
+  HKColumnArray columns_;
+  std::array<HKPlotData, kPlotCount> plots_;
+  bool smoothed_ = false;
+
+  std::array<std::unique_ptr<SDataSet>, kDataSetCount> dataSets_;
+  std::array<std::unique_ptr<SHKWidths>, 3> models_;
+  std::array<bool, kDataSetCount> failed_{};
+  bool errorPage_ = false;
+  CStr lastSampleNote_;
+  CStr lastSuccessNote_;
+  std::vector<CStr> announcedOverlays_;
+};

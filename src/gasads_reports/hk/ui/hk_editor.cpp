@@ -1,0 +1,313 @@
+#include "gasads_reports/hk/ui/hk_editor.h"
+
+#include "foundation/format.h"
+#include "gasads_reports/ui/pore_editor_parts.h"
+#include "platform/user_locale.h"
+#include "texts/pore_reports.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/views/min_max_sub_editor.h"
+#include "units/base_units.h"
+
+namespace {
+
+using namespace form;
+using enum CHKEditor::Control;
+using NumberField = CKQNumericEditField<double>;
+
+Element PagesGroup() {
+  std::vector<Cells> lines{{Check{TableSelected, L"&Tabular report"}, Button{ColumnsButton, L"&Columns..."}}};
+  for (int plot = 0; plot < CHorvathKawazoe::kPlotCount; ++plot)
+    lines.push_back({Check{FirstPlot + plot, L"Plot &" + std::to_wstring(plot + 1)},
+                     Button{FirstPlotOptions + plot, L"Options..."}});
+  return Rows(lines);
+}
+
+const Template kHkForm{
+    CHorvathKawazoe::kEditorForm, L"Horvath-Kawazoe Report",
+    Column{
+        Row{Rows{PressureRangeLine(Range)}, Spring{}},
+        Group{L"Interaction parameter", Column{Row{Radio{Computed, L"&Computed from the physical parameters:"},
+                                                   Value{ComputedValue}, Label{ComputedUnit, L"erg·cm⁴"}, Spring{}},
+                                               Row{Radio{Entered, L"E&ntered:"}, Edit{EnteredValue}.Chars(10),
+                                                   Label{EnteredLabel, L"erg·cm⁴"}, Spring{}},
+                                               Row{Button{Parameters, L"&Physical parameters..."}, Spring{}}}},
+        Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"S&phere"}}},
+        Check{ChengYang, L"C&heng-Yang correction"},
+        Check{Smoothed, L"Smoothed &derivative"},
+        Group{L"Pages", PagesGroup()},
+        Check{SummarySelected, L"Offer to the s&ummary report"},
+    }};
+
+const Template kColumnForm{CHKEditor::kColumnForm, L"Horvath-Kawazoe Columns",
+                           Column{Rows{{Label{L"Column &1:"}, Combo{11021}},
+                                       {Label{L"Column &2:"}, Combo{11022}},
+                                       {Label{L"Column &3:"}, Combo{11023}},
+                                       {Label{L"Column &4:"}, Combo{11024}},
+                                       {Label{L"Column &5:"}, Combo{11025}},
+                                       {Label{L"Column &6:"}, Combo{11026}}},
+                                  OkCancel{}}};
+
+enum PlotControl {
+  Curve = 11030,
+  Points = 11031,
+  AutoX = 11032,
+  AutoY = 11033,
+  XMin = 11034,
+  XMax = 11035,
+  YMin = 11036,
+  YMax = 11037,
+  Overlay = 11050,
+  XUnit = 11051,
+  YUnit = 11052,
+  XLabel = 11057,
+  YLabel = 11060,
+  PlotType = 11063,
+};
+
+const Template kPlotForm{CHKEditor::kPlotForm, L"Horvath-Kawazoe Plot",
+                         Column{Rows{{Label{L"&Quantity:"}, Combo{PlotType}}, {Label{L"&Overlay:"}, Combo{Overlay}}},
+                                Row{Check{Curve, L"C&urve"}, Check{Points, L"&Points"}, Spring{}},
+                                Rows{{Check{AutoX, L"Autoscale &x-axis"}, Label{XLabel, L"from"}, Edit{XMin}.Chars(8),
+                                      Label{L"to"}, Edit{XMax}.Chars(8), Unit{XUnit}},
+                                     {Check{AutoY, L"Autoscale &y-axis"}, Label{YLabel, L"from"}, Edit{YMin}.Chars(10),
+                                      Label{L"to"}, Edit{YMax}.Chars(10), Unit{YUnit}}},
+                                OkCancel{}}};
+
+enum ParameterControl {
+  SolidCombo = 11231,
+  SolidDiameter = 11233,
+  SolidDistance = 11236,
+  SolidSusceptibility = 11240,
+  SolidDensity = 11251,
+  SolidPolarizability = 11254,
+  GasCombo = 11260,
+  GasDiameter = 11262,
+  GasDistance = 11265,
+  GasPolarizability = 11267,
+  GasSusceptibility = 11330,
+  GasDensity = 11333,
+};
+
+Cells ConstantRow(const wchar_t* caption, int id, const wchar_t* unit) {
+  return {Label{caption}, Edit{id}.Chars(11), Unit{unit}};
+}
+
+const Template kParameterForm{
+    CHKEditor::kParameterForm, L"Horvath-Kawazoe Physical Parameters",
+    Column{Row{Group{L"Adsorbent", Column{Combo{SolidCombo},
+                                          Rows{ConstantRow(L"Diameter:", SolidDiameter, L"Å"),
+                                               ConstantRow(L"Zero-energy distance:", SolidDistance, L"Å"),
+                                               ConstantRow(L"Polarizability:", SolidPolarizability, L"cm³"),
+                                               ConstantRow(L"Magnetic susceptibility:", SolidSusceptibility, L"cm³"),
+                                               ConstantRow(L"Density:", SolidDensity, L"/cm²")}}},
+               Group{L"Adsorptive",
+                     Column{Combo{GasCombo}, Rows{ConstantRow(L"Diameter:", GasDiameter, L"Å"),
+                                                  ConstantRow(L"Zero-energy distance:", GasDistance, L"Å"),
+                                                  ConstantRow(L"Polarizability:", GasPolarizability, L"cm³"),
+                                                  ConstantRow(L"Magnetic susceptibility:", GasSusceptibility, L"cm³"),
+                                                  ConstantRow(L"Density:", GasDensity, L"/cm²")}}}},
+           OkCancel{}}};
+
+/// The columns' kinds.
+class HKColumnDialog final : public CMessageFormDlg {
+ public:
+  HKColumnDialog(QWidget* parent, HKColumnArray& columns, const CHorvathKawazoe& type)
+      : CMessageFormDlg(parent, kColumnForm) {
+    for (int column = 0; column < HKColumnArray::kCount; ++column) {
+      auto* combo = AddField<CKQComboBoxTypedField<std::uint16_t>>(11021 + column, &columns.KindAt(column));
+      combo->AddItem(L"None", eHKNone);
+      for (int kind = eHKRelativePressure; kind <= eHKVolumePerWidth; ++kind)
+        combo->AddItem(type.MakeColumnHeader(kind), kind);
+    }
+  }
+};
+
+/// One plot's quantity, overlay, style and ranges. One of the two styles always stays on.
+class HKPlotDialog final : public CMessageFormDlg {
+ public:
+  HKPlotDialog(QWidget* parent, HKPlotData& plot) : CMessageFormDlg(parent, kPlotForm), plot_(plot) {
+    auto* type = AddField<CKQComboBoxTypedField<std::int32_t>>(PlotType, &plot.plotType);
+    type->AddItem(CStr(text::HkCumulativeOverlay), eHKCumulative);
+    type->AddItem(CStr(text::HkDifferentialOverlay), eHKDifferential);
+    auto* overlay = AddField<CKQComboBoxTypedField<std::uint16_t>>(Overlay, &plot.overlaySelection);
+    for (int value : {0, 1, 7, 2, 3, 4, 5, 6})
+      overlay->AddItem(CStr(static_cast<TextId>(static_cast<int>(text::HkOverlayNone) + value)), value);
+    auto* curve = AddField<CKQCheckField>(Curve, &plot.drawCurve);
+    auto* points = AddField<CKQCheckField>(Points, &plot.drawPoints);
+    curve->On(EEventKind::ButtonClicked, [this] { KeepOneStyle(true); });
+    points->On(EEventKind::ButtonClicked, [this] { KeepOneStyle(false); });
+    auto* autoX = AddField<CKQCheckField>(AutoX, &plot.autoX);
+    for (auto [id, value] : {std::pair{XMin, &plot.lower.x}, std::pair{XMax, &plot.upper.x}}) {
+      // The ranges are widths, in the user's length unit.
+      auto* field = AddField<NumberField>(id, value, 7, 1, id == XMin ? XLabel : 0, id == XMax ? XUnit : 0,
+                                          SmallLength_T::Instance());
+      field->SetRange(0, 10000);
+      autoX->EnableWhenUnchecked(field);
+    }
+    auto* autoY = AddField<CKQCheckField>(AutoY, &plot.autoY);
+    NumberField* bounds[2];
+    for (auto [id, value] : {std::pair{YMin, &plot.lower.y}, std::pair{YMax, &plot.upper.y}}) {
+      auto* field =
+          AddField<NumberField>(id, value, 10, 4, id == YMin ? YLabel : 0, id == YMax ? YUnit : 0, plot.GetUnits());
+      field->SetRange(-9999, 9999);
+      autoY->EnableWhenUnchecked(field);
+      bounds[id == YMin ? 0 : 1] = field;
+    }
+    new CKQMinMaxSubEditor<double>(this, bounds[0], bounds[1], 0);
+  }
+
+ private:
+  void KeepOneStyle(bool curveClicked) {
+    if (plot_.drawCurve || plot_.drawPoints) return;
+    (curveClicked ? plot_.drawPoints : plot_.drawCurve) = true;
+    UpdateControls();
+  }
+
+  HKPlotData& plot_;
+};
+
+/// The constants of the solid in use and of the sample's gas, edited on copies of their rows.
+class HKAdsOptionsEditor final : public CMessageFormDlg {
+ public:
+  HKAdsOptionsEditor(QWidget* parent, CHKPhysicalParams& params, bool computed)
+      : CMessageFormDlg(parent, kParameterForm),
+        params_(params),
+        solidIndex_(params.GetSelectedAdsorbent()),
+        solid_(params.GetAdsorbent(-1)),
+        gas_(params.GetAdsorptiveByName(params.GetAdsorptiveName())),
+        computed_(computed) {
+    gas_.SetName(params.GetAdsorptiveName());
+    auto* solids = AddField<CKQComboBoxTypedField<int>>(SolidCombo, &shownSolid_);
+    for (int row = 0; row < params.GetAdsorbentCount(); ++row) {
+      if (!params.GetAdsorbent(row).GetName().IsEmpty()) solids->AddItem(params.GetAdsorbent(row).GetName(), row);
+    }
+    shownSolid_ = solidIndex_;
+    solids->On(EEventKind::SelectionChanged, [this] { OnSolidChosen(); });
+    gasCombo_ = AddField<CKQComboBoxField>(GasCombo);
+    for (int row = 0; row < params.GetAdsorptiveCount(); ++row) {
+      if (!params.GetAdsorptive(row).GetName().IsEmpty()) gasCombo_->AddItem(params.GetAdsorptive(row).GetName());
+    }
+    gasCombo_->On(EEventKind::SelectionChanged, [this] { OnGasChosen(); });
+    AddConstants(solid_, SolidDiameter, SolidDistance, SolidPolarizability, SolidSusceptibility, SolidDensity);
+    AddConstants(gas_, GasDiameter, GasDistance, GasPolarizability, GasSusceptibility, GasDensity);
+  }
+
+ protected:
+  void OnInitDialog() override {
+    CMessageFormDlg::OnInitDialog();
+    gasCombo_->SelectString(gas_.GetName(), false);
+  }
+
+  bool CanAccept() override {
+    params_.SelectAdsorbent(solidIndex_);
+    params_.GetAdsorbent(solidIndex_) = solid_;
+    params_.StoreAdsorptive(gas_);
+    params_.SetAdsorptiveName(gas_.GetName());
+    return true;
+  }
+
+ private:
+  void AddConstants(CPhysParameter& row, int diameter, int distance, int polarizability, int susceptibility,
+                    int density) {
+    AddField<NumberField>(diameter, &row.diameter, 8, 3)->SetRange(2, 100);
+    AddField<NumberField>(distance, &row.zeroEnergyDistance, 8, 3)->SetRange(1, 10);
+    const SNumericFormat exponent = SNumericFormat::Scientific(11, 3);
+    const std::array<std::tuple<int, double*, double, double>, 3> constants{
+        std::tuple{polarizability, &row.polarizability, 1e-25, 9.99e-23},
+        std::tuple{susceptibility, &row.susceptibility, 1e-30, 9.99e-28},
+        std::tuple{density, &row.density, 1e13, 9.99e15}};
+    for (const auto& [id, value, lower, upper] : constants) {
+      AddField<NumberField>(id, value, exponent)->SetRange(lower, upper);
+      // Without the computed interaction parameter these constants play no part.
+      if (!computed_) EnableField(id, false);
+    }
+  }
+
+  void OnSolidChosen() {
+    params_.GetAdsorbent(solidIndex_) = solid_;
+    solidIndex_ = shownSolid_;
+    solid_ = params_.GetAdsorbent(solidIndex_);
+    UpdateControls();
+  }
+
+  void OnGasChosen() {
+    params_.StoreAdsorptive(gas_);
+    const CStr name = gasCombo_->GetItemText(gasCombo_->GetCurSel());
+    const int row = params_.FindAdsorptive(name);
+    if (row >= 0) {
+      gas_ = params_.GetAdsorptive(row);
+    } else {
+      gas_ = CPhysParameter();
+      gas_.SetName(name);
+    }
+    UpdateControls();
+  }
+
+  CHKPhysicalParams& params_;
+  int solidIndex_;
+  int shownSolid_ = 0;
+  CPhysParameter solid_;
+  CPhysParameter gas_;
+  bool computed_;
+  CKQComboBoxField* gasCombo_ = nullptr;
+};
+
+}  // namespace
+
+CHKEditor::CHKEditor(CEditorHost* host, CHorvathKawazoe& type)
+    : CKQIEditor(CHorvathKawazoe::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
+  AddPressureRangeFields(this, Range, type.GetPressureRange());
+  if (type.selection_ > 1) type.selection_ = 0;
+  if (type.geometry_ > 2) type.geometry_ = 0;
+  auto* selection = AddField<CKQRadioField>(Computed, Entered, &type.selection_);
+  auto* computed = AddField<CKQStaticField>(ComputedValue);
+  selection->EnableWhenSelected(computed, Computed);
+  selection->EnableWhenSelected(AddField<CKQStaticField>(ComputedUnit), Computed);
+  auto* entered = AddField<NumberField>(EnteredValue, &type.entered_, SNumericFormat::Scientific(10, 3));
+  entered->SetRange(1e-46, 9.99e-40);
+  selection->EnableWhenSelected(entered, Entered);
+  selection->On(EEventKind::ButtonClicked, [this] { ShowComputedValue(); });
+  AddField<CKQButtonField>(Parameters, [this] {
+    if (!HKAdsOptionsEditor(this, type_.params_, type_.selection_ == CHorvathKawazoe::eComputed).RunModal()) return;
+    ShowComputedValue();
+    OnDataChanged();
+    SetModified(true);
+  });
+  auto* geometry = AddField<CKQRadioField>(FirstGeometry, FirstGeometry + 2, &type.geometry_);
+  // A sphere has no entered parameter of its own.
+  geometry->EnableWhenNotSelected(selection, FirstGeometry + 2);
+  AddField<CKQCheckField>(ChengYang, &type.chengYang_);
+  AddField<CKQCheckField>(Smoothed, &type.smoothed_);
+  auto* table = AddField<CKQCheckField>(TableSelected, &type.items_[0]);
+  table->EnableWhenChecked(AddField<CKQButtonField>(ColumnsButton, [this] {
+    HKColumnArray edited = type_.columns_;
+    if (!HKColumnDialog(this, edited, type_).RunModal()) return;
+    type_.columns_ = edited;
+    SetModified(true);
+  }));
+  for (int plot = 0; plot < CHorvathKawazoe::kPlotCount; ++plot) {
+    auto* selected = AddField<CKQCheckField>(FirstPlot + plot, &type.items_[plot + 1]);
+    selected->EnableWhenChecked(AddField<CKQButtonField>(FirstPlotOptions + plot, [this, plot] {
+      HKPlotData edited = type_.plots_[plot];
+      if (!HKPlotDialog(this, edited).RunModal()) return;
+      if (edited.overlaySelection == edited.plotType) edited.overlaySelection = eHKNoOverlay;
+      type_.plots_[plot] = edited;
+      SetModified(true);
+    }));
+  }
+  AddField<CKQCheckField>(SummarySelected, &type.items_[3]);
+  InitView();
+  ShowComputedValue();
+}
+
+void CHKEditor::ShowComputedValue() {
+  const CHKPhysicalParams& params = type_.params_;
+  SetFieldText(ComputedValue,
+               Format(L"%8.2e", DecimalPoint()) % params.ComputeInteractionParameter(params.GetAdsorptiveName()));
+}
+
+bool CHorvathKawazoe::Edit(CContainer* window) {
+  (new CHKEditor(window, *this))->SaveSnapshot();
+  return true;
+}
