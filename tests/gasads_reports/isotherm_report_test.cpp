@@ -115,6 +115,20 @@ TEST_F(IsothermReport, OverlaysAnotherSampleOnEachPlot) {
   // The sample's own table stays.
   EXPECT_EQ(PageRows(*report->GetPages()[0])[1], "0.050000000 38.000000 44.2000 760.000000");
 
+  // The BET plot overlays it too, under the same name, and the sample's own results stay.
+  options.AddSelected(report_id::Bet);
+  Bet().betOverlays = true;
+  {
+    const auto withBet = RunReports(*sample);
+    const CStr betPlot = CStr(text::BetPageTitle) + CStr(text::PlotPageSuffix);
+    const CReportGraphData& graph = GraphOf(Page(*withBet, betPlot));
+    ASSERT_EQ(graph.GetCurves().size(), 2U);
+    EXPECT_EQ(graph.GetCurves()[1]->GetName(), L"Doubled (Doubled.SMP)");
+    EXPECT_NEAR(Bet().GetFit(0).GetResults().surfaceArea, 217.5908, 5e-5);
+    EXPECT_NEAR(Bet().GetFit(1).GetResults().surfaceArea, 2 * 217.5908, 5e-4);
+  }
+  Bet().betOverlays = false;
+
   // Per square metre of BET area, the overlay takes its own, which the BET report fits for it although its own
   // pages show no overlays: twice the quantities give twice the area, and the same quantities per area.
   Isotherm().surfaceAreaSource = CIsothermReportType::PerBetArea;
