@@ -218,3 +218,52 @@ TEST_F(IsothermReport, ReversesAFixedRangeWhoseEndsComeTheWrongWayRound) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(IsothermReport, ChecksTheOrderOfThePointsAndTheClosureOfTheLoop) {
+  struct Case {
+    const wchar_t* name;
+    std::vector<std::pair<double, double>> tail;  ///< After the fixture's points.
+    bool outOfOrder;
+    bool open;
+  };
+  const Case cases[] = {
+      {L"Adsorption.SMP", {}, false, false},
+      {L"Closed.SMP", {{0.4, 77.0}, {0.3, 69.8}}, false, false},
+      {L"Open.SMP", {{0.4, 90.0}, {0.3, 85.0}}, false, true},
+      {L"Rising.SMP", {{0.4, 90.0}, {0.3, 95.0}}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CStr(c.name).ToUtf8());
+    std::vector<std::pair<double, double>> points = kFixturePoints;
+    points.insert(points.end(), c.tail.begin(), c.tail.end());
+    auto sample = MakeSample(c.name, points);
+    CGasAdsReportGen run(*sample, options);
+    EXPECT_EQ(Isotherm().CheckPointOrder(run, nullptr), c.outOfOrder);
+    EXPECT_EQ(Isotherm().CheckDesorptionClosure(run, nullptr), c.open);
+  }
+  // A quantity that falls on the adsorption branch is out of order.
+  std::vector<std::pair<double, double>> falling = kFixturePoints;
+  falling[2].second = 50;
+  auto sample = MakeSample(L"Falling.SMP", falling);
+  CGasAdsReportGen run(*sample, options);
+  EXPECT_TRUE(Isotherm().CheckPointOrder(run, nullptr));
+}
+
+TEST_F(IsothermReport, DrawsTheBranchesOfEachDataSetOnTheEditorsGraph) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  CGasAdsReportGen run(*sample, options);
+  CReportModel model;
+  CReportGraphData graph;
+  Isotherm().BuildEditorGraph(model, graph, run, 0, true);
+  ASSERT_EQ(graph.GetCurves().size(), 2U);
+  EXPECT_EQ(graph.GetCurves()[0]->GetName(), L"Fixture.SMP : " + CStr(text::AdsorptionBranch));
+  EXPECT_TRUE(graph.FindAxis(kXAxisId)->IsLinear());
+  Isotherm().RefreshEditorGraph(graph, run, 1, true);
+  EXPECT_EQ(graph.GetCurves()[0]->GetPointCount(), 8);
+  EXPECT_DOUBLE_EQ(graph.GetCurves()[0]->GetXDataSet()->GetDoubles()[0], 38);  // mmHg.
+  EXPECT_EQ(graph.GetCurves()[1]->GetPointCount(), 0);                         // No desorption branch.
+}
+
+}  // namespace
