@@ -110,8 +110,8 @@ TEST_F(AdminReports, ReadTheirOlderRecords) {
   ASSERT_TRUE(validation.Read(in));
   EXPECT_TRUE(validation.IsReportChecked(5));
   EXPECT_FALSE(validation.IsReportChecked(2));
-  EXPECT_FALSE(validation.IsReportChecked(20));
-  EXPECT_FALSE(validation.IsReportChecked(21));
+  for (int later = 10; later < CValidationReportType::kEntryCount; ++later)
+    EXPECT_FALSE(validation.IsReportChecked(later)) << later;
 
   // The options report's first records carried a block that nothing reads: a byte, a count, a word and one string
   // more than the count, tagged or of 80 narrow characters.

@@ -1,5 +1,7 @@
 #include "gasads_reports/admin/admin_reports.h"
 
+#include <algorithm>
+
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/report_items.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -78,10 +80,10 @@ void CValidationReportType::SetDefaults() {
 
 bool CValidationReportType::ReadData(ByteReader& in) {
   if (!CReportType::ReadData(in)) return false;
-  // The first records knew the first ten reports; those after them keep their defaults.
+  // The first records knew the first ten reports; those after them take their defaults, which leave them clear.
   const int stored = StoredVersion() >= 2 ? kEntryCount : 10;
+  std::fill(entries.begin() + stored, entries.end(), false);
   for (int index = 0; index < stored; ++index) in.Read(AsFlag16(entries[index]));
-  if (StoredVersion() < 2) entries[20] = entries[21] = false;
   return in.Good();
 }
 
