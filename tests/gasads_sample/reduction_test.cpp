@@ -85,6 +85,26 @@ TEST_F(GasCollected, FreeSpaceFromTheTubeTakesTheSampleVolumeOnce) {
   EXPECT_EQ(data->GetFreeSpaceValues().warm, 0);
 }
 
+TEST_F(GasCollected, QuasiEquilibriumCarriesEachGroupsBalancedGasToThePointsPressure) {
+  // Without a non-ideality the free-space gas grows as the pressure, so the tube's own share cancels: a point keeps
+  // its dose less its group's balanced amount times the ratio of the pressures. 5 - 2 x 100/200 = 4 and
+  // 6 - 3 x 150/300 = 4.5 cm3, on 0.5 g whose volume is not known.
+  auto data = MakeData(0.5);
+  info.Mass.Density.Value() = 0;
+  tube.GetData().warmVolume.Value() = 10;
+  tube.GetData().coldVolume.Value() = 5;
+  data->GetPoAndT().bathTemperature.Value() = 77.35;
+  CGasCollFreespace& space = data->GetFreeSpace();
+  space.mode = EGasFreeSpaceMode::QuasiEquilibrium;
+  space.nonIdealityFactor.Value() = 0;
+  space.quasiTable.Add({2, 200, 1});
+  space.quasiTable.Add({3, 300, 2});
+  data->SetPressurePoint(0, 100, 5, 1, true);
+  data->SetPressurePoint(1, 150, 6, 2, true);
+  ASSERT_TRUE(data->Recalculate());
+  EXPECT_THAT(Column(*data, CPressureData::QuantityAdsorbed), Pointwise(DoubleNear(1e-12), {8, 9}));
+}
+
 TEST_F(GasCollected, ThermalTranspirationCorrectsACopyUntilItFades) {
   auto data = MakeData();
   adsorptive.MolecularDiameter = 3.75;
@@ -161,6 +181,23 @@ TEST_F(GasCollected, TheDoseOfAQuantityInvertsTheReductionInEveryForm) {
       EXPECT_THAT(Column(*data, CPressureData::QuantityAdsorbed), Pointwise(DoubleNear(1e-9), {10, 20, 30, 40}))
           << useFactor << " " << mass;
     }
+  }
+  // Quasi-equilibrium, with a factor that makes the free-space gas depend on the pressure's square.
+  for (const double mass : {0.5, 0.0}) {
+    auto data = MakeData(mass);
+    tube.GetData().warmVolume.Value() = 10;
+    tube.GetData().coldVolume.Value() = 5;
+    CGasCollFreespace& space = data->GetFreeSpace();
+    space.mode = EGasFreeSpaceMode::QuasiEquilibrium;
+    space.nonIdealityFactor.Value() = 5e-4;
+    space.quasiTable.Add({2, 200, 0});
+    for (int i = 0; i < 4; ++i) {
+      const double pressure = 100.0 * (i + 1);
+      data->SetPressurePoint(i, pressure, data->DoseFromQuantity(10.0 * (i + 1), pressure), 0, true);
+    }
+    ASSERT_TRUE(data->Recalculate());
+    EXPECT_THAT(Column(*data, CPressureData::QuantityAdsorbed), Pointwise(DoubleNear(1e-9), {10, 20, 30, 40}))
+        << "quasi-equilibrium " << mass;
   }
   auto data = MakeData();
   EXPECT_EQ(data->GetLiquidMolarVolume(), 0);

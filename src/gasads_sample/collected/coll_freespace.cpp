@@ -164,13 +164,36 @@ SPair CGasCollFreespace::GetTubeFreeSpace(double coldTemperature) const {
   return CalcFromTube(0, kAmbientTemperature, coldTemperature);
 }
 
-double CGasCollFreespace::AddFreeSpaceGas(double adsorbed, double pressure, const SGasInputs& inputs) const {
+bool CGasCollFreespace::UsesQuasiEquilibrium() const {
+  return mode == EGasFreeSpaceMode::QuasiEquilibrium && !quasiTable.IsEmpty() && attachedTube_;
+}
+
+double CGasCollFreespace::QuasiEquilibriumGas(double pressure, std::uint16_t group, const SGasInputs& inputs) const {
+  const double cold = inputs.coldTemperature;
+  const double amount = quasiTable.GetAmountForGroup(group);
+  const double balanced = quasiTable.GetPressureForGroup(group);
+  const double factor = inputs.nonIdeality;
+  const double ratio = pressure * (pressure * factor + 1) / (balanced * (balanced * factor + 1));
+  const SPair withSample = CalcFromTube(SampleVolume(inputs.mass, inputs.density), kAmbientTemperature, cold);
+  const double atPressure =
+      CorrectedQuantity(withSample.warm, withSample.cold, pressure, cold, factor, inputs.correction,
+                        inputs.freeSpaceFactor);
+  const SPair empty = GetTubeFreeSpace(cold);
+  const double atBalance =
+      CorrectedQuantity(empty.warm, empty.cold, balanced, cold, factor, inputs.correction, inputs.freeSpaceFactor);
+  return (amount - atBalance) * ratio + atPressure;
+}
+
+double CGasCollFreespace::AddFreeSpaceGas(double adsorbed, double pressure, const SGasInputs& inputs,
+                                          std::uint16_t group) const {
+  // A sample without a mass counts as one gram, as in the step to quantities per gram.
+  const double quantity = adsorbed * (inputs.mass > 0 ? inputs.mass : 1);
+  if (UsesQuasiEquilibrium()) return quantity + QuasiEquilibriumGas(pressure, group, inputs);
+
   SPair spaces = GetFreeSpaceByMode(mode, inputs.mass, inputs.density, inputs.warmTemperature, inputs.coldTemperature,
                                     EGasFreeSpaceMode::FromTube);
   spaces.warm += portVolume.GetValue();
   spaces.cold += portVolume.GetValue();
-  // A sample without a mass counts as one gram, as in the step to quantities per gram.
-  const double quantity = adsorbed * (inputs.mass > 0 ? inputs.mass : 1);
   if (nonIdealitySource != 0) {
     return quantity + FreeSpaceGas(spaces.warm, spaces.cold, pressure, inputs.coldTemperature, inputs.nonIdeality,
                                    inputs.correction, inputs.freeSpaceFactor, inputs.singleZone);
@@ -183,23 +206,10 @@ double CGasCollFreespace::AddFreeSpaceGas(double adsorbed, double pressure, cons
 
 double CGasCollFreespace::SubtractFreeSpaceGas(double dosed, double pressure, std::uint16_t group,
                                                const SGasInputs& inputs) const {
-  const double sampleVolume = SampleVolume(inputs.mass, inputs.density);
-  const double cold = inputs.coldTemperature;
-  if (mode == EGasFreeSpaceMode::QuasiEquilibrium && !quasiTable.IsEmpty() && attachedTube_) {
-    // The free space is that of the balanced point of the group, carried to this pressure.
-    const double amount = quasiTable.GetAmountForGroup(group);
-    const double balanced = quasiTable.GetPressureForGroup(group);
-    const double factor = inputs.nonIdeality;
-    const double ratio = pressure * (pressure * factor + 1) / (balanced * (balanced * factor + 1));
-    const SPair withSample = CalcFromTube(sampleVolume, kAmbientTemperature, cold);
-    const double atPressure = CorrectedQuantity(withSample.warm, withSample.cold, pressure, cold, factor,
-                                                inputs.correction, inputs.freeSpaceFactor);
-    const SPair empty = GetTubeFreeSpace(cold);
-    const double atBalance =
-        CorrectedQuantity(empty.warm, empty.cold, balanced, cold, factor, inputs.correction, inputs.freeSpaceFactor);
-    return dosed - ((amount - atBalance) * ratio + atPressure);
-  }
+  // The free space is that of the balanced point of the group, carried to this pressure.
+  if (UsesQuasiEquilibrium()) return dosed - QuasiEquilibriumGas(pressure, group, inputs);
 
+  const double cold = inputs.coldTemperature;
   SPair spaces =
       GetFreeSpaceByMode(mode, inputs.mass, inputs.density, inputs.warmTemperature, cold, EGasFreeSpaceMode::FromTube);
   spaces.warm += portVolume.GetValue();

@@ -60,9 +60,9 @@ class CGasCollFreespace final : public CDataContainer, public CLinkSubsetOptions
     /// cm3/mol of the adsorbed layer, whose room the gas then lacks; 0 to ignore it.
     double liquidMolarVolume = 0;
   };
-  /// The quantity that must be dosed for `adsorbed` per gram, at the pressure: the exact inverse of
-  /// SubtractFreeSpaceGas outside quasi-equilibrium.
-  double AddFreeSpaceGas(double adsorbed, double pressure, const SGasInputs& inputs) const;
+  /// The quantity that must be dosed for `adsorbed` per gram, at the pressure, for a point of Po group `group`: the
+  /// exact inverse of SubtractFreeSpaceGas.
+  double AddFreeSpaceGas(double adsorbed, double pressure, const SGasInputs& inputs, std::uint16_t group = 0) const;
   /// The quantity adsorbed by the whole sample for a quantity dosed. A point of Po group `group` in quasi-equilibrium
   /// mode is measured against the table's point of that group.
   double SubtractFreeSpaceGas(double dosed, double pressure, std::uint16_t group, const SGasInputs& inputs) const;
@@ -122,6 +122,13 @@ class CGasCollFreespace final : public CDataContainer, public CLinkSubsetOptions
   DPortVolume portVolume;
 
  private:
+  /// Whether the free space of a point comes from the quasi-equilibrium point of its Po group.
+  bool UsesQuasiEquilibrium() const;
+  /// The gas that the free space holds at the pressure in quasi-equilibrium mode: the amount balanced at the group's
+  /// point less the empty tube's share at that point's pressure, carried to this pressure, plus the gas beside the
+  /// sample at this pressure.
+  double QuasiEquilibriumGas(double pressure, std::uint16_t group, const SGasInputs& inputs) const;
+
   CCoordSubset* owner_;
   bool methodMeasured_ = false;
   const CSampleTubeData* attachedTube_ = nullptr;

@@ -204,7 +204,7 @@ void CGasAdsCollectedData::ConvertPreVersion5Points() {
     const double adsorbed = freeSpace_.SubtractFreeSpaceGas(point[CPressureData::QuantityDosed], pressure, point.option,
                                                             GasInputs(inputs, inputs.ambient, false));
     point[CPressureData::QuantityDosed] =
-        freeSpace_.AddFreeSpaceGas(adsorbed / mass, pressure, GasInputs(inputs, inputs.ambient, true));
+        freeSpace_.AddFreeSpaceGas(adsorbed / mass, pressure, GasInputs(inputs, inputs.ambient, true), point.option);
   }
 }
 
