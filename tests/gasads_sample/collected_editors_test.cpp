@@ -149,13 +149,21 @@ TEST_F(CollectedEditors, TheFreeSpaceFormShowsTheMeasurementsAndEditsTheEnteredV
   FreeSpaceEditor editor(nullptr, *data);
   ui.Show(&editor);
   EXPECT_FALSE(ui.IsEnabled(FreeSpaceEditor::ModeFirst));
-  EXPECT_FALSE(ui.IsEnabled(FreeSpaceEditor::ModeFromTube) && false);
+  EXPECT_TRUE(ui.IsEnabled(FreeSpaceEditor::ModeFromTube));  // The sample's tube is attached.
   EXPECT_TRUE(ui.Text(FreeSpaceEditor::MeasuredCold).endsWith("    ---  "));
   ui.Enter(FreeSpaceEditor::ColdEntered, "12.5");
   EXPECT_EQ(space.coldEntered.GetValue(), 12.5);
   ui.Press(FreeSpaceEditor::ModeFromTube);
   EXPECT_EQ(space.mode, EGasFreeSpaceMode::FromTube);
   EXPECT_FALSE(ui.IsEnabled(FreeSpaceEditor::ColdEntered));
+}
+
+TEST_F(CollectedEditors, TheTubesModeWaitsForATube) {
+  data->SetSampleTubePart(nullptr);
+  FreeSpaceEditor editor(nullptr, *data);
+  ui.Show(&editor);
+  EXPECT_FALSE(ui.IsEnabled(FreeSpaceEditor::ModeFromTube));
+  EXPECT_TRUE(ui.IsEnabled(FreeSpaceEditor::ModeEntered));
 }
 
 TEST_F(CollectedEditors, TheMeasuredFreeSpacesStandOutWhileTheyAreUsed) {
