@@ -109,7 +109,9 @@ TEST_F(CollectedEditors, TheThreeTablesFormOffersMeasuredPoFromEitherTable) {
   EXPECT_TRUE(ui.IsEnabled(button(8)));
   PoEditor restricted(po_form::kThreeTables, nullptr, *three, true);
   ui.Show(&restricted);
-  EXPECT_FALSE(Driver::In(&restricted).IsEnabled(button(4)));
+  // Restricted users may not take any measured Po here either.
+  for (const int choice : {1, 4, 6, 7, 8}) EXPECT_FALSE(Driver::In(&restricted).IsEnabled(button(choice))) << choice;
+  for (const int choice : {0, 2, 3, 5}) EXPECT_TRUE(Driver::In(&restricted).IsEnabled(button(choice))) << choice;
   EXPECT_EQ(Driver::In(&restricted).Text(button(5)), CStr(text::PoRestrictedChoice).ToQString());
 }
 

@@ -214,6 +214,8 @@ void CGasCollPoAndTEditor::UpdateChoiceControls() {
     choices_->EnableButton(ThreeTablesFirst + 4, !restricted_ && (part_.poTable1.GetValueForGroup(0) > 0 || servo));
     choices_->EnableButton(ThreeTablesFirst + 8, !restricted_ && servo);
     choices_->EnableButton(ThreeTablesFirst + kEnteredChoice, true);
+    // The other measured choices are as closed to restricted users here as on the other forms.
+    for (const int i : {1, 6, 7}) choices_->EnableButton(ThreeTablesFirst + i, !restricted_);
     return;
   }
   for (const int i : {0, 3, 1, 4, 6, 7, 8, 9, 2, 5}) {
