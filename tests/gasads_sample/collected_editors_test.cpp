@@ -73,6 +73,28 @@ TEST_F(CollectedEditors, ARestrictedUserEntersPoAndTemperature) {
   EXPECT_EQ(editor.GetShownChoice(), 5);
   EXPECT_FALSE(ui.IsEnabled(PoEditor::ChoiceFirst + 7));
   EXPECT_EQ(ui.Text(PoEditor::ChoiceFirst + 5), CStr(text::PoRestrictedChoice).ToQString());
+  // Cancel gives the sample its own Po back.
+  editor.RevertData();
+  EXPECT_EQ(po.poMode, PoAndTDC::PoMeasuredTube);
+}
+
+TEST_F(CollectedEditors, CancellingGivesBackWhatOpeningChanged) {
+  // The separate form takes Po measured at each point for entered Po.
+  po.poMode = PoAndTDC::PoMeasuredEach;
+  {
+    CSeparateCollPoAndTEditor editor(nullptr, *data, false);
+    EXPECT_EQ(po.poMode, PoAndTDC::PoEntered);
+    editor.RevertData();
+    EXPECT_EQ(po.poMode, PoAndTDC::PoMeasuredEach);
+  }
+  // The compact free-space form limits the cold free space.
+  UseFeatures({EFeature::NoWarmFreeSpace});
+  auto coldOnly = MakeData();
+  coldOnly->GetFreeSpace().coldEntered.Value() = 12;
+  FreeSpaceEditor editor(nullptr, *coldOnly);
+  EXPECT_EQ(coldOnly->GetFreeSpace().coldEntered.GetValue(), 0);
+  editor.RevertData();
+  EXPECT_EQ(coldOnly->GetFreeSpace().coldEntered.GetValue(), 12);
 }
 
 TEST_F(CollectedEditors, TheSeparateFormFallsBackToEnteredPoWhenItCannotBeComputed) {

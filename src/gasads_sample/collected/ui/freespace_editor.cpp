@@ -91,6 +91,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
                  data.GetFileManager(), data.GetFileSpec()),
       data_(data),
       space_(data.GetFreeSpace()) {
+  CKQIEditor::SaveSnapshot();
   const bool coldOnly = IsColdOnly();
   const int last = coldOnly ? ModeLastColdOnly : ModeLast;
   const int mode = static_cast<int>(space_.mode);
@@ -280,6 +281,6 @@ bool CGasAdsCollectedData::EditFreeSpace(Editor* caller) {
   auto* window = caller ? caller->GetHostWindow<CContainer>() : nullptr;
   if (!window) return false;
   window->OpenChild(caller, freeSpace_.GetEditorFormId(),
-                    [this](CContainer* child) { (new CGasCollFreespaceEditor(child, *this))->SaveSnapshot(); });
+                    [this](CContainer* child) { new CGasCollFreespaceEditor(child, *this); });
   return true;
 }

@@ -125,6 +125,7 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAd
       data_(data),
       part_(data.GetPoAndT()),
       restricted_(restricted) {
+  CKQIEditor::SaveSnapshot();
   // Restricted users may only enter Po and temperature.
   if (restricted_ && part_.poMode != Mode::PoEntered) {
     part_.poMode = Mode::PoEntered;
@@ -276,6 +277,7 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsC
       data_(data),
       part_(data.GetPoAndT()),
       option_(OptionFromPoMode(part_.poMode)) {
+  CKQIEditor::SaveSnapshot();
   options_ = AddField<CKQRadioField>(OptionFirst, OptionLast, &option_);
   options_->On(EEventKind::ButtonClicked, [this] { OnOptionChanged(); });
   RegisterLockControl(options_, 0);
@@ -399,11 +401,13 @@ bool CGasCollPoAndT::Edit(Editor* caller, CGasAdsCollectedData& data, bool restr
   auto* window = caller ? caller->GetHostWindow<CContainer>() : nullptr;
   const int formId = GetEditorFormId();
   if (!window || !form::Find(formId)) return false;
+  // Each editor takes its snapshot itself, before its rules of opening change anything.
   window->OpenChild(caller, formId, [&](CContainer* child) {
-    Editor* editor = formId == po_form::kSeparateTube
-                         ? static_cast<Editor*>(new CSeparateCollPoAndTEditor(child, data, restricted))
-                         : new CGasCollPoAndTEditor(formId, child, data, restricted);
-    editor->SaveSnapshot();
+    if (formId == po_form::kSeparateTube) {
+      new CSeparateCollPoAndTEditor(child, data, restricted);
+    } else {
+      new CGasCollPoAndTEditor(formId, child, data, restricted);
+    }
   });
   return true;
 }

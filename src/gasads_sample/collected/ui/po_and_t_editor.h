@@ -40,6 +40,8 @@ class CGasCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNotify {
 
   /// The choice that the radio shows; -1 when none of its buttons stands for the data's choice.
   int GetShownChoice() const;
+  /// The constructor has taken it, before a restricted user's rule changed the data: Cancel brings back what was.
+  void SaveSnapshot() override {}
   void RevertData() override;
 
  private:
@@ -90,6 +92,8 @@ class CSeparateCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNot
   static std::uint16_t PoModeFromOption(int option);
   static int OptionFromPoMode(std::uint16_t mode);
   int GetOption() const { return option_; }
+  /// The constructor has taken it, before the rules of opening changed the data: Cancel brings back what was.
+  void SaveSnapshot() override {}
   void RevertData() override;
 
  private:
