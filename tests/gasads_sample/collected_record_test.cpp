@@ -1,4 +1,5 @@
 #include "collected_fixture.h"
+#include "support/data_folders.h"
 
 namespace {
 
@@ -239,6 +240,133 @@ TEST_F(GasCollected, FreeSpaceReadsItsOlderVersions) {
   version6.replace(mode, 4, "0000");
   ASSERT_TRUE(test::ReadAll(part, Hex(version6)));
   EXPECT_EQ(part.mode, EGasFreeSpaceMode::Measured);
+}
+
+/// A free-space record of an older version, field by field as that version wrote it: entered 5 and 1.5, the factor
+/// 0.0001, measured 4 and 2, stored mode 2, both measured, status words 7 and 8, reserved word 3, a blank of 30, a port
+/// volume of 0.5 and the factor as the source of non-ideality.
+Bytes OlderFreeSpace(int version) {
+  ByteWriter out;
+  out.U8(version);
+  out.F64(5);
+  out.F64(1.5);
+  if (version >= 3) out.F64(0.0001);
+  out.F64(4);
+  out.F64(2);
+  out.Raw(test::BytesOf(CSampleTubeData()));
+  out.Raw(Hex("01 0000 0000 0000000000000000 0000000000C08740 0000"));  // No quasi-equilibrium points.
+  for (const std::uint16_t word : {2, 1, 1, 7, 8, 0, 3}) out.U16(word);
+  if (version >= 2) out.F64(30);
+  if (version >= 4) out.F64(0.5);
+  if (version >= 6) out.U16(1);
+  return out.Take();
+}
+
+TEST_F(GasCollected, FreeSpaceReadsEveryOlderVersion) {
+  struct Case {
+    int version;
+    double factor;
+    double blank;
+    double port;
+    double coldEntered;
+    double coldMeasured;
+    int source;
+    EGasFreeSpaceMode mode;
+  };
+  constexpr double kDefaultFactor = 6.2e-5;
+  using enum EGasFreeSpaceMode;
+  for (const Case& expected : std::initializer_list<Case>{{1, kDefaultFactor, 0, 0, 5, 4, 0, QuasiEquilibrium},
+                                                          {2, kDefaultFactor, 30, 0, 5, 4, 0, QuasiEquilibrium},
+                                                          {3, 0.0001, 30, 0, 5, 4, 0, QuasiEquilibrium},
+                                                          // The free spaces held the port volume.
+                                                          {4, 0.0001, 30, 0.5, 4.5, 3.5, 0, QuasiEquilibrium},
+                                                          {5, 0.0001, 30, 0.5, 5, 4, 0, QuasiEquilibrium},
+                                                          {6, 0.0001, 30, 0.5, 5, 4, 1, QuasiEquilibrium},
+                                                          {7, 0.0001, 30, 0.5, 5, 4, 1, Entered}}) {
+    SCOPED_TRACE(expected.version);
+    CGasCollFreespace part(nullptr);
+    ASSERT_TRUE(test::ReadAll(part, OlderFreeSpace(expected.version)));
+    EXPECT_EQ(part.coldEntered.GetValue(), expected.coldEntered);
+    EXPECT_EQ(part.warmEntered.GetValue(), expected.version == 4 ? 1.0 : 1.5);
+    EXPECT_EQ(part.nonIdealityFactor.GetValue(), expected.factor);
+    EXPECT_EQ(part.coldMeasured.GetValue(), expected.coldMeasured);
+    EXPECT_EQ(part.blankCold, expected.blank);
+    EXPECT_EQ(part.portVolume.GetValue(), expected.port);
+    EXPECT_EQ(part.nonIdealitySource, expected.source);
+    EXPECT_EQ(part.mode, expected.mode);
+    EXPECT_TRUE(part.HasBothMeasured());
+    EXPECT_EQ(part.warmMeasuredStatus, 7);
+    EXPECT_EQ(part.coldMeasuredStatus, 8);
+    EXPECT_EQ(part.reserved, 3);
+  }
+  // The current version writes what it read.
+  CGasCollFreespace part(nullptr);
+  ASSERT_TRUE(test::ReadAll(part, OlderFreeSpace(7)));
+  EXPECT_EQ(test::BytesOf(part), OlderFreeSpace(7));
+}
+
+TEST_F(GasCollected, AVersion5FreeSpaceCarriesItsSourceOnlyInTheFilesOfOneProduct) {
+  test::DataFolders folders;
+  for (const auto& [creator, source] : {std::pair{L"6190", 1}, std::pair{L"5917", 0}}) {
+    SCOPED_TRACE(creator);
+    const CFileSpec file = folders.AddFile(CStr(L"samples/") + creator + L".SMP", L"Old", 0, creator);
+    CGasAdsCollectedData data(&folders.manager, file, EAccessMode::Read);
+    ASSERT_NE(data.GetSubsetFile(), nullptr);
+    Bytes stored = OlderFreeSpace(5);
+    if (source == 1) stored.insert(stored.end(), {0x01, 0x00});
+    ASSERT_TRUE(test::ReadAll(data.GetFreeSpace(), stored));
+    EXPECT_EQ(data.GetFreeSpace().nonIdealitySource, source);
+  }
+}
+
+/// A Po and temperature record of an older version: entered Po 750, measured Po 740 and a bath of 77.35 K, one reading
+/// in each table that the version has (751 at group 1 in table 1, 752 at 2 in table 2, 753 at 3 in the Psat gas's,
+/// 754 at 4 in table 3), then mode 3, the measured flag, group 6, an entered temperature and an ambient 300 K.
+Bytes OlderPoAndT(int version) {
+  ByteWriter out;
+  out.U8(version);
+  out.F64(750);
+  out.F64(740);
+  out.F64(77.35);
+  const auto table = [&](double value, std::uint16_t group) {
+    out.Raw(Hex("01 0100 0000 0000000000000000 0000"));
+    out.F64(value);
+    out.U16(group);
+  };
+  table(751, 1);
+  table(752, 2);
+  table(753, 3);
+  if (version >= 3) table(754, 4);
+  out.U16(3);
+  out.U16(1);
+  if (version >= 2) out.U16(6);
+  out.U16(0);
+  if (version >= 4) out.F64(300);
+  return out.Take();
+}
+
+TEST_F(GasCollected, PoAndTemperatureReadEveryOlderVersion) {
+  for (const int version : {1, 2, 3, 4, 5}) {
+    SCOPED_TRACE(version);
+    CGasCollPoAndT part(nullptr, nullptr);
+    part.measuredPoGroup = 9;
+    ASSERT_TRUE(test::ReadAll(part, OlderPoAndT(version)));
+    EXPECT_EQ(part.enteredPo.GetValue(), 750);
+    EXPECT_EQ(part.measuredPo.GetValue(), 740);
+    EXPECT_EQ(part.bathTemperature.GetValue(), 77.35);
+    EXPECT_EQ(part.poTable1.GetValueForGroup(1), 751);
+    EXPECT_EQ(part.poTable2.GetValueForGroup(2), 752);
+    EXPECT_EQ(part.psatGasTable.GetValueForGroup(3), 753);
+    EXPECT_EQ(part.poTable3.GetCount(), version >= 3 ? 1 : 0);
+    EXPECT_EQ(part.poMode, PoAndTDC::PoMeasuredTube);
+    EXPECT_TRUE(part.measuredPoFlag);
+    EXPECT_EQ(part.measuredPoGroup, version >= 2 ? 6 : 0);
+    EXPECT_EQ(part.temperatureSource, TempEnum::Entered);
+    EXPECT_EQ(part.ambientTemperature.GetValue(), version >= 4 ? 300 : 295.15);
+  }
+  CGasCollPoAndT part(nullptr, nullptr);
+  ASSERT_TRUE(test::ReadAll(part, OlderPoAndT(5)));
+  EXPECT_EQ(test::BytesOf(part), OlderPoAndT(5));
 }
 
 TEST_F(GasCollected, FreeSpaceKeepsMeasurementsWithoutThePortVolume) {
