@@ -175,9 +175,8 @@ double CGasCollFreespace::QuasiEquilibriumGas(double pressure, std::uint16_t gro
   const double factor = inputs.nonIdeality;
   const double ratio = pressure * (pressure * factor + 1) / (balanced * (balanced * factor + 1));
   const SPair withSample = CalcFromTube(SampleVolume(inputs.mass, inputs.density), kAmbientTemperature, cold);
-  const double atPressure =
-      CorrectedQuantity(withSample.warm, withSample.cold, pressure, cold, factor, inputs.correction,
-                        inputs.freeSpaceFactor);
+  const double atPressure = CorrectedQuantity(withSample.warm, withSample.cold, pressure, cold, factor,
+                                              inputs.correction, inputs.freeSpaceFactor);
   const SPair empty = GetTubeFreeSpace(cold);
   const double atBalance =
       CorrectedQuantity(empty.warm, empty.cold, balanced, cold, factor, inputs.correction, inputs.freeSpaceFactor);
