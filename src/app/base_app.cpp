@@ -1,7 +1,11 @@
 #include "app/base_app.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImageReader>
 #include <QPixmapCache>
 #include <iostream>
+#include <thread>
 
 #include "foundation/auto_restart.h"
 #include "foundation/msg_box.h"
@@ -49,6 +53,11 @@ bool CBaseApp::InitInstance() {
 }
 
 bool CBaseApp::Start() {
+  // The system's fonts take a good part of a start to be found and sorted, and Qt's picture formats to be loaded for
+  // the first icon. That runs beside reading the settings and building the main window, which need neither until they
+  // lay themselves out.
+  const std::jthread findFonts([] { QFontMetrics(QGuiApplication::font()).height(); });
+  const std::jthread loadPictureFormats([] { QImageReader::supportedImageFormats(); });
   if (!TakeHomeFolder()) return false;
   ForgetEarlierAutoRestart();
   QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
