@@ -12,6 +12,7 @@
 #include "foundation/profile.h"
 #include "foundation/storage/subset_types.h"
 #include "gasads_reports/report_catalogue.h"
+#include "gasads_reports/sample_reports.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "instrument/startup/inst_init_5917.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
@@ -49,6 +50,7 @@ void RegisterDocumentTypes(DocumentTypes& types) {
   types.Register(GasAdsSample,
                  {.pattern = CDefaults::GetExtension(GasAdsSample), .hasStatus = true, .ownsPattern = false});
   types.Register(GasAdsConditions, {.pattern = CDefaults::GetExtension(GasAdsConditions), .ownsPattern = false});
+  types.Register(GasAdsReportOptions, {.pattern = CDefaults::GetExtension(GasAdsReportOptions), .ownsPattern = false});
   types.RegisterReportTypes(GasAdsSample, kReportableStatuses);
   CSampleBase::SetReportMask(types.GetReportMask());
 }
@@ -82,6 +84,7 @@ void C5917App::SetupProduct() {
   BuildProductFeatureTable(kProductCode);
   RegisterChemisorptionSubsetTypes();
   RegisterGasAdsSubsetCreators();
+  RegisterGasAdsReports();
   SetOption(EOption::ChemisorptionReports);
   SetOption(EOption::GasAdsReports);
   SetOption(EOption::MicroporeReports);

@@ -10,7 +10,9 @@ class CQ41DEditReportType : public CEditReportType {
   /// Opens the options in a document window; null when none can be made.
   virtual CContainer* OpenContainer() = 0;
 
-  /// The long record, a variant of it, and the short record, which goes with the name of its adsorptive.
+  /// The long record; the option block of a record of another layout, which `variant` names (1 for the layout whose
+  /// block also holds the thermal-transpiration correction); and the option block of the short record, which goes with
+  /// the name of its adsorptive.
   virtual void ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan /*record*/) {}
   virtual void ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan /*record*/, int /*variant*/) {}
   virtual void ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan /*record*/, const CStr& /*adsorptive*/) {}

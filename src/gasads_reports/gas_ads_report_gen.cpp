@@ -5,6 +5,7 @@
 #include "foundation/format.h"
 #include "gasads_reports/header_builder.h"
 #include "gasads_reports/report_header_fill.h"
+#include "gasads_reports/report_options.h"
 #include "gasads_reports/report_type.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/report_header_data.h"
@@ -33,8 +34,13 @@ void CGasAdsReportGen::AddPrepError(const CStr& text) {
 
 void CGasAdsReportGen::AddSample(CGasAdsSample& sample) {
   CGasAdsCollectedData& collected = sample.GetGasCollectedData();
-  auto set = std::make_unique<GAD>(&sample, &options_, &collected.GetPressureTable().GetPoints());
-  const EReportHeaderError error = FillReportHeader(collected, *set);
+  // Each sample's own report types tell which of its points they exclude, and its own tube corrects its pressures.
+  const CReportOptionsBase* options = sample.GetReportOptions() ? sample.GetReportOptions() : &options_;
+  SReportCorrections corrections;
+  if (const auto* gas = dynamic_cast<const CReportOptionsSubset*>(options))
+    corrections = {gas->IsThermalTranspirationOn(), gas->GetTubeDiameter()};
+  auto set = std::make_unique<GAD>(&sample, options, &collected.GetPressureTable().GetPoints());
+  const EReportHeaderError error = FillReportHeader(collected, *set, corrections);
   if (error != EReportHeaderError::None) {
     CStr line = GetReportHeaderErrorText(collected, error) + L"\n";
     if (&sample != &sample_)

@@ -45,6 +45,8 @@ class CReportType : public CReportTypeBase {
   virtual CStr GetOutputTitle(int output) const;
   /// Called with true for each type that an old options record had selected.
   virtual void NoteOldSelection(bool /*selected*/) {}
+  /// Of the summary report: takes its switches from what the other types noted of an old selection.
+  virtual void ApplyLegacySelection() {}
 
   // Interactive pages: the sample's window offers them in the order of its report list, each named by `GetName`.
 

@@ -1,6 +1,5 @@
 #include "report_model/ordane_report_options.h"
 
-#include "foundation/storage/file_manager.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_types.h"
 #include "report_model/report_hooks.h"
@@ -33,19 +32,10 @@ SubsetType COrdaneROSubset::GetTypeId() const { return subset_type::ChemReportOp
 
 std::uint8_t COrdaneROSubset::GetVersion() const { return Current; }
 
-void COrdaneROSubset::SetFileAttributes(CSubsetFile& file, bool keepCreator) const {
-  if (!keepCreator || file.GetAttribute(attribute::Creator).IsEmpty()) {
-    file.SetAttribute(attribute::Creator, GetFileManager()->GetCreatorName(GetTypeId()));
-  }
-  file.SetAttribute(attribute::FormatVersion, L"V01.00");
-  file.SetAttribute(attribute::DocumentTag, L"ROpts");
-  file.SetAttribute(attribute::Description, GetDescription());
-}
-
 bool COrdaneROSubset::WriteToFile(CSubsetFile* file) {
   if (!CReportOptionsBase::WriteToFile(file)) return false;
   if (!IsRoot()) return true;
-  SetFileAttributes(*file, false);
+  SetOptionsFileAttributes(*file, false);
   return file->WriteAttributes();
 }
 
@@ -55,7 +45,7 @@ void COrdaneROSubset::SetDefaults() {
   oldMetalTable_.reset();
   CReportOptionsBase::SetDefaults();
   // As part of a sample, the options must leave the sample's tag and description alone.
-  if (IsRoot() && GetAccessMode() == EAccessMode::Edit) SetFileAttributes(*GetSubsetFile(), true);
+  if (IsRoot() && GetAccessMode() == EAccessMode::Edit) SetOptionsFileAttributes(*GetSubsetFile(), true);
 }
 
 void COrdaneROSubset::ConvertSelection(std::vector<ReportId>& selected) const {

@@ -31,8 +31,6 @@ class COrdaneROSubset : public CReportOptionsBase {
  private:
   friend class COrdaneROEditor;
 
-  void SetFileAttributes(CSubsetFile& file, bool keepCreator) const;
-
   bool fillerRod_ = true;
   DInsideDiameterOfFillerRod fillerRodDiameter_;
   std::unique_ptr<CDataContainer> oldMetalTable_;

@@ -1,6 +1,7 @@
 #include "report_model/report_options_base.h"
 
 #include "foundation/format.h"
+#include "foundation/storage/file_manager.h"
 #include "foundation/storage/subset_file.h"
 #include "report_model/export_opts.h"
 #include "report_model/items/report_text_data.h"
@@ -18,15 +19,6 @@ constexpr int kFirstVersionWithLayout = 3;
 constexpr size_t kOldDescriptionBytes = 41;
 constexpr size_t kOldTitleBytes = 51;
 constexpr size_t kOldLogoFileBytes = 256;
-
-/// Passes over a table of texts that nothing uses any more: its default element, then its elements.
-void SkipOldBlock(ByteReader& in) {
-  constexpr size_t kOldTextBytes = 80;
-  in.Skip(1);
-  const int count = in.U16();
-  in.Skip(sizeof(std::uint16_t));
-  for (int i = 0; i <= count && in.Good(); ++i) ReadStoredText(in, IsTaggedTextNext(in), kOldTextBytes);
-}
 
 CReportDataItemBase* AddSelectionLine(CReportTypeData& page, CReportDataItemBase* previous, const CStr& name,
                                       bool selected) {
@@ -52,6 +44,24 @@ CReportOptionsBase::CReportOptionsBase(CFileManager* manager, const CFileSpec& p
 CReportOptionsBase::CReportOptionsBase(std::unique_ptr<CReportListBase> reports, CCoordSubset* sample)
     : CCoordSubset(sample), reports_(std::move(reports)) {
   CReportOptionsBase::SetDefaults();
+}
+
+// A table of texts that nothing uses any more: its default element, then its elements.
+void CReportOptionsBase::SkipOldTextBlock(ByteReader& in) {
+  constexpr size_t kOldTextBytes = 80;
+  in.Skip(1);
+  const int count = in.U16();
+  in.Skip(sizeof(std::uint16_t));
+  for (int i = 0; i <= count && in.Good(); ++i) ReadStoredText(in, IsTaggedTextNext(in), kOldTextBytes);
+}
+
+void CReportOptionsBase::SetOptionsFileAttributes(CSubsetFile& file, bool keepCreator) const {
+  if (!keepCreator || file.GetAttribute(attribute::Creator).IsEmpty()) {
+    file.SetAttribute(attribute::Creator, GetFileManager()->GetCreatorName(GetTypeId()));
+  }
+  file.SetAttribute(attribute::FormatVersion, L"V01.00");
+  file.SetAttribute(attribute::DocumentTag, L"ROpts");
+  file.SetAttribute(attribute::Description, GetDescription());
 }
 
 bool CReportOptionsBase::IsSelected(int position) const {
@@ -129,7 +139,7 @@ bool CReportOptionsBase::ReadData(ByteReader& in) {
   ReadHeaderOptions(in, layout);
   overlays_.SetDefaults();  // An old list is shorter, and must not leave the tail of the present one behind.
   in.Read(overlays_);
-  if (layout < WithoutOldBlock) SkipOldBlock(in);
+  if (layout < WithoutOldBlock) SkipOldTextBlock(in);
 
   if (layout < WideTexts) ConvertSelection(stored);
   ClearSelection();

@@ -94,6 +94,19 @@ class CReportOptionsBase : public CCoordSubset {
   /// Adds the subclass's rows to the options listing.
   virtual void AddOwnOptions(CReportOptionsTable& /*table*/) const {}
 
+  // For subclasses whose oldest records hold the base's fields among their own.
+
+  /// The two values that the header options keep besides their texts and switches.
+  void SetHeaderValues(std::uint16_t first, std::uint16_t second) {
+    dataCheck_ = first;
+    reserved_ = second;
+  }
+  /// Passes over the table of texts that follows the overlays in old records.
+  static void SkipOldTextBlock(ByteReader& in);
+  /// Names the product that wrote an options file of its own, its format and its description. With `keepCreator` a
+  /// creator that the file names already stays.
+  void SetOptionsFileAttributes(CSubsetFile& file, bool keepCreator) const;
+
  private:
   friend class CReportOptionsFileCombo;
 

@@ -21,6 +21,7 @@ enum class EFeature : std::uint32_t {
   HighPressure = 1034,
   PortVolume = 1037,  ///< Also allows manifold pressures up to 1050 mmHg.
   MolecularDiameter = 1041,
+  ThermalTranspiration = MolecularDiameter,  ///< Report options may correct the pressures for thermal transpiration.
   SeparatePoTube = 1053,  ///< Po is measured in a tube of its own, on the form of Po options and temperature sources.
   SixDosingPorts = 1044,
   DosingFromPsatTube = 1045,

@@ -2,8 +2,19 @@
 
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
+#include "platform/process_state.h"
+#include "report_model/report_options_base.h"
 #include "samples/sample_log.h"
 #include "ui_framework/files/file_locations.h"
+
+GasAdsSampleReportHooks& GetGasAdsSampleReportHooks() {
+  static GasAdsSampleReportHooks hooks;
+  return hooks;
+}
+
+namespace {
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { GetGasAdsSampleReportHooks() = {}; });
+}  // namespace
 
 CGasAdsSample::CGasAdsSample(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
     : CSampleBase(manager, path, mode), collected_(std::make_unique<CGasAdsCollectedData>(this)) {
@@ -11,6 +22,8 @@ CGasAdsSample::CGasAdsSample(CFileManager* manager, const CFileSpec& path, EAcce
   LinkCollectedData();
   ConfigureCollectedData();
   collected_->SetConditionsSource([this] { ConfigureCollectedData(); });
+  // The options read their own entry as they are built, like the other parts.
+  if (const auto& create = GetGasAdsSampleReportHooks().createReportOptions) reportOptions_ = create(*this);
   if (GetSubsetFile()) {
     if (GetSubsetFile()->HasSubset(GetTypeId())) {
       Load();
@@ -39,6 +52,7 @@ void CGasAdsSample::SetDefaults() {
   tube_.SetDefaults();
   conditions_.SetDefaults();
   collected_->SetDefaults();
+  if (reportOptions_) reportOptions_->SetDefaults();
   ConfigureCollectedData();
   if (IsRoot() && GetAccessMode() == EAccessMode::Edit) SetCreatorAttributes(*GetSubsetFile());
 }
@@ -92,7 +106,8 @@ bool CGasAdsSample::ReadFromFile(CSubsetFile* file) {
   if (!IsValid() || !file) return false;
   const CFileManager::DefaultFileSuspension ownDefaults(GetFileManager());
   const bool read = (!file->HasSubset(GetTypeId()) || CCoordSubset::ReadFromFile(file)) &&
-                    ReadParts(file, {&information_, &tube_, &conditions_}) && ReadCollectedData(file);
+                    ReadParts(file, {&information_, &tube_, &conditions_}) && ReadReportOptions(file) &&
+                    ReadCollectedData(file);
   if (!read) {
     SetDefaults();
     return false;
@@ -105,14 +120,25 @@ bool CGasAdsSample::WriteDataParts(CSubsetFile* file) { return WriteParts(file, 
 bool CGasAdsSample::WriteToFile(CSubsetFile* file) {
   // Data without points holds nothing of its own yet: it follows the conditions as they are saved.
   if (collected_->GetPressureTable().GetPointCount() == 0) ConfigureCollectedData();
-  if (!file || !CCoordSubset::WriteToFile(file) ||
-      !WriteParts(file, {&information_, &tube_, &conditions_, collected_.get(), GetSampleLog()}))
+  if (!file || !CCoordSubset::WriteToFile(file) || !WriteParts(file, {&information_, &tube_, &conditions_}) ||
+      (reportOptions_ && !WriteParts(file, {reportOptions_.get()})) ||
+      !WriteParts(file, {collected_.get(), GetSampleLog()}))
     return false;
   SetCreatorAttributes(*file);
   const bool hasData = information_.StatusWord == CollectedDataType::Entered;
   const bool abandoned = GetTypeWord() == sample_status::Analyzing && GetAccessMode() != EAccessMode::Run;
   file->SetStatusAttribute(abandoned ? (hasData ? sample_status::Entered : sample_status::NoAnalysis) : GetTypeWord());
   return CSampleBase::WriteToFile(file);
+}
+
+bool CGasAdsSample::ReadReportOptions(CSubsetFile* file) {
+  if (!reportOptions_) return true;
+  // A file from before the options were kept, or a conditions file, leaves the options their defaults.
+  if (!file->HasSubset(reportOptions_->GetTypeId())) {
+    reportOptions_->SetDefaults();
+    return true;
+  }
+  return ReadParts(file, {reportOptions_.get()});
 }
 
 void CGasAdsSample::SetCreatorAttributes(CSubsetFile& file) const {

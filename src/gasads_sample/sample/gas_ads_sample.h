@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -11,6 +12,8 @@
 #include "samples/sample_base.h"
 
 class CEditorHost;
+class CReportOptionsBase;
+class GADList;
 
 /// A gas-adsorption sample ("*.SMP", with entry 300): its information, sample tube and analysis conditions with the
 /// analysis adsorptive. It loads itself; check `IsValid`. No default file serves it: what its file lacks starts from
@@ -35,7 +38,16 @@ class CGasAdsSample : public CSampleBase {
   CGasAdsCollectedData& GetGasCollectedData() { return *collected_; }
   const CGasAdsCollectedData& GetGasCollectedData() const { return *collected_; }
 
+  /// The options of the sample's reports, with one report type of each kind; null while no report types are known.
+  CReportOptionsBase* GetReportOptions() { return reportOptions_.get(); }
+  const CReportOptionsBase* GetReportOptions() const { return reportOptions_.get(); }
+
   std::uint32_t GetNewSequence(const CFileSpec& pattern, const CFileSpec& templatePath) override;
+
+  /// What the sample's editors tell it of a change in one of its parts.
+  enum class ENotice { AdsorptiveChanged = 2 };
+  /// A new analysis adsorptive gets a row of its own in the parameters of the reports that look it up.
+  void OnNotify(ENotice notice);
 
   // Editors; they stand beside the other editors of the folder.
 
@@ -48,9 +60,23 @@ class CGasAdsSample : public CSampleBase {
   /// A sample that now awaits new data drops what it has collected.
   void OnStatusChanged(CContainer* window, int status) override;
 
+  // Reports.
+
+  /// Lets the user tick the reports; false when they cancel.
+  bool ChooseReports() override;
+  bool HasReports() const override;
+  /// Every selected output of every selected report type, behind a page of the problems that preparing the data met.
+  void FillReport(CReportModel& model) override { GenerateReports(model); }
+  void GenerateReports(CReportModel& model);
   /// The information, the tube and the conditions, each with its section.
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
                                    CReportDataItemBase* previous) override;
+  /// One block for each part of the sample, the report options among them; returns the last.
+  CReportDataItemBase* BuildOptionsSection(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous);
+  /// The validation report's page: its heading, then the details of each checked report whose checks fail, or a line
+  /// that says that no report is checked.
+  CReportDataItemBase* BuildValidationSection(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
+                                              CReportDataItemBase* previous);
 
   // Storage.
 
@@ -67,6 +93,7 @@ class CGasAdsSample : public CSampleBase {
   /// The measured data takes the conditions' Po, temperature and free space; a stored record read later keeps its own.
   void ConfigureCollectedData();
   bool ReadCollectedData(CSubsetFile* file);
+  bool ReadReportOptions(CSubsetFile* file);
   void SetCreatorAttributes(CSubsetFile& file) const;
 
   /// Keeps the parts from the default file while they load in their constructors; ends with the constructor.
@@ -75,7 +102,24 @@ class CGasAdsSample : public CSampleBase {
   CSampleTube tube_{this};
   CGasAdsAnalysisCond conditions_{this};
   std::unique_ptr<CGasAdsCollectedData> collected_;
+  std::unique_ptr<CReportOptionsBase> reportOptions_;
 };
+
+/// What a gas-adsorption sample needs of its reports, which are built on it. Each may be left empty.
+struct GasAdsSampleReportHooks {
+  /// The sample's report options, a child of the sample, read from its file.
+  std::function<std::unique_ptr<CReportOptionsBase>(CGasAdsSample&)> createReportOptions;
+  /// Adds the selected reports of the sample to the model.
+  std::function<void(CGasAdsSample&, CReportModel&)> generateReports;
+  /// Tells the report options of the sample's new analysis adsorptive.
+  std::function<void(CReportOptionsBase&, const CAnalysisCondAdsorptiveData&)> adsorptiveChanged;
+  /// Adds the lines of the validation page.
+  std::function<CReportDataItemBase*(CGasAdsSample&, CReportTypeData*, CReportModel&, const GADList&,
+                                     CReportDataItemBase*)>
+      buildValidationSection;
+};
+
+GasAdsSampleReportHooks& GetGasAdsSampleReportHooks();
 
 /// Lets gas-adsorption samples and the files of their conditions be opened by type and by path.
 void RegisterGasAdsSubsetCreators();

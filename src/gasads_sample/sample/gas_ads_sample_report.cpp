@@ -2,7 +2,9 @@
 
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/export_opts.h"
+#include "report_model/report_options_base.h"
 #include "report_model/report_options_table.h"
+#include "texts/chem_sample.h"
 #include "texts/gasads_conditions.h"
 
 CStr CSampleTubeData::GetExportText() const {
@@ -48,4 +50,32 @@ CReportDataItemBase* CGasAdsSample::AddToReport(CReportTypeData* page, CReportMo
   previous = information_.AddToReport(page, model, options, previous);
   previous = tube_.AddToReport(page, model, options, previous);
   return conditions_.AddToReport(page, model, options, previous);
+}
+
+CReportDataItemBase* CGasAdsSample::BuildOptionsSection(CReportTypeData* page, CReportModel& model,
+                                                        CReportDataItemBase* previous) {
+  const CExportOpts options;
+  previous = AddToReport(page, model, options, previous);
+  if (!reportOptions_) return previous;
+  previous = AddReportTitle(text::ReportOptionsSection, page, previous);
+  return reportOptions_->AddToReport(page, model, options, previous);
+}
+
+CReportDataItemBase* CGasAdsSample::BuildValidationSection(CReportTypeData* page, CReportModel& model,
+                                                           const GADList& dataSets, CReportDataItemBase* previous) {
+  const auto& build = GetGasAdsSampleReportHooks().buildValidationSection;
+  return build ? build(*this, page, model, dataSets, previous) : previous;
+}
+
+bool CGasAdsSample::ChooseReports() { return reportOptions_ && reportOptions_->SelectReports(); }
+
+bool CGasAdsSample::HasReports() const { return reportOptions_ && reportOptions_->GetSelectedCount() > 0; }
+
+void CGasAdsSample::GenerateReports(CReportModel& model) {
+  if (const auto& generate = GetGasAdsSampleReportHooks().generateReports) generate(*this, model);
+}
+
+void CGasAdsSample::OnNotify(ENotice notice) {
+  const auto& tell = GetGasAdsSampleReportHooks().adsorptiveChanged;
+  if (notice == ENotice::AdsorptiveChanged && reportOptions_ && tell) tell(*reportOptions_, conditions_.adsorptive);
 }

@@ -4,6 +4,8 @@
 #include "adsorptives/ui/adsorptive_combos.h"
 #include "adsorptives/ui/adsorptive_editor.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/report_options_base.h"
+#include "report_model/ui/report_options_file_combo.h"
 #include "samples/ui/mass_fields_sub_editor.h"
 #include "samples/ui/sample_forms.h"
 #include "samples/ui/smp_info_editor_base.h"
@@ -20,6 +22,8 @@ enum Control {
   DataEntered = 11772,
   Adsorptive = 12670,
   AdsorptiveButton = 12672,
+  ReportOptionsLabel = 11788,
+  ReportOptions = 11789,
   // The sample tube.
   FromVolumes = 301,
   StoredFreeSpace = 302,
@@ -84,13 +88,17 @@ const Template kSampleTubeForm{
                        NumberRow(L"Cold f&ree space:", ColdFreeSpace, ColdFreeSpaceLabel, ColdFreeSpaceUnit),
                        NumberRow(L"&Non-ideality factor:", NonIdeality, NonIdealityLabel, NonIdealityUnit)}}},
         Spring{}}};
-const Template kSimpleForm{14043, L"Sample", Column{UserFieldRows(), SampleMassGroup(), AdsorptiveRow(), Spring{}}};
+const Template kSimpleForm{
+    14043, L"Sample",
+    Column{UserFieldRows(), SampleMassGroup(), AdsorptiveRow(),
+           Rows{{Label{ReportOptionsLabel, L"Report opt&ions:"}, Combo{ReportOptions}.Wide()}}, Spring{}}};
 
 /// Chooses the analysis adsorptive, and opens its properties in a window of their own.
 class AdsorptiveChoice {
  public:
   AdsorptiveChoice(CKQIEditor* editor, CGasAdsSample& sample) : editor_(editor), sample_(sample) {
     combo_ = editor->AddField<CLocalAdsorptiveCombo>(Adsorptive, &sample.GetAdsorptive());
+    combo_->On(EEventKind::SelectionChanged, [this] { sample_.OnNotify(CGasAdsSample::ENotice::AdsorptiveChanged); });
     editor->RegisterLockControl(combo_, kLockedWithData);
     editor->AddField<CKQButtonField>(AdsorptiveButton, [this] { OpenProperties(); });
   }
@@ -163,6 +171,11 @@ class CGasAdsSimpleEditor final : public SmpInfoEditorBase {
  public:
   CGasAdsSimpleEditor(CEditorHost* host, CGasAdsSample& sample)
       : SmpInfoEditorBase(kSimpleForm, &sample.GetSampleInformation(), host), choice_(this, sample) {
+    if (CReportOptionsBase* options = sample.GetReportOptions()) {
+      CreateNoviceReportsSubEditor(*options, this, ReportOptions);
+    } else {
+      for (int control : {ReportOptions, ReportOptionsLabel}) ShowField(control, false);
+    }
     InitView();
     ApplyCurrentLockState();
   }
@@ -183,7 +196,8 @@ bool CGasAdsSample::Edit(CContainer* window) {
   if (!window) return false;
   (new CGasAdsSmpInfoEditor(window, *this))->SaveSnapshot();
   (new CGasAdsAdsorptivePage(window, *this))->SaveSnapshot();
-  return tube_.Edit(window) && conditions_.Edit(window) && collected_->Edit(window);
+  return tube_.Edit(window) && conditions_.Edit(window) && (!reportOptions_ || reportOptions_->Edit(window)) &&
+         collected_->Edit(window);
 }
 
 bool CGasAdsSample::SimpleEdit(CContainer* window) {

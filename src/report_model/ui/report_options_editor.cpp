@@ -25,6 +25,7 @@ enum Control {
   LogoWidthLabel = 1211,
   LogoWidthUnit = 1212,
   Overlays = 1217,
+  ImportedPoreData = 1218,
   OverlaySummary = 1219,
   EditReport = 1220,
   Reports = 1221,
@@ -70,11 +71,15 @@ using namespace form;
 
 const Template kReportOptionsForm{
     COrdaneROEditor::kTemplateId, L"Report Options",
-    ReportOptionsLayout(Group{FillerRodGroup, L"Filler rod",
-                              Column{
-                                  Check{FillerRod, L"Apply the &filler rod correction"},
-                                  Indent{Rows{NumberRow(L"Inside &diameter:", Diameter, DiameterLabel, DiameterUnit)}},
-                              }})};
+    // Chemisorption corrects for a filler rod, gas adsorption for thermal transpiration: each editor names the group.
+    ReportOptionsLayout(Column{
+        Group{FillerRodGroup, L"Filler rod",
+              Column{
+                  Check{FillerRod, L"Apply the &filler rod correction"},
+                  Indent{Rows{NumberRow(L"Inside &diameter:", Diameter, DiameterLabel, DiameterUnit)}},
+              }},
+        Row{Button{ImportedPoreData, L"Imported &pore data..."}, Spring{}},
+    })};
 
 }  // namespace
 
@@ -175,6 +180,7 @@ COrdaneROEditor::COrdaneROEditor(int templateId, COrdaneROSubset& options, CEdit
     : CROBaseEditor(templateId, options, host) {
   auto* diameter = AddField<CKQNumericEditField>(Diameter, &options.fillerRodDiameter_, DiameterLabel, DiameterUnit);
   AddField<CKQCheckField>(FillerRod, &options.fillerRod_)->EnableWhenChecked(diameter);
+  ShowField(ImportedPoreData, false);
   InitView();
   if (!options.HasFeature(EFeature::ReportOptionFields)) {
     for (Control control : {FillerRod, Diameter, FillerRodGroup}) ShowField(control, false);

@@ -13,6 +13,9 @@ form::Element ReportOptionsLayout(const form::Element& ownOptions);
 /// Edits any product's report options in place: the selection, the overlays and the page header.
 class CROBaseEditor : public CKQIEditor {
  public:
+  /// The form of every product's report options. Its group of corrections is named by each product's editor.
+  static constexpr int kTemplateId = 11001;
+
   CROBaseEditor(int templateId, CReportOptionsBase& options, CEditorHost* host);
 
   void OnDataNotify(const CSubsetKey& key, CBaseRequest& notice) override;
@@ -42,7 +45,5 @@ class CROBaseEditor : public CKQIEditor {
 /// The chemisorption editor, which adds the filler rod.
 class COrdaneROEditor final : public CROBaseEditor {
  public:
-  static constexpr int kTemplateId = 11001;
-
   COrdaneROEditor(int templateId, COrdaneROSubset& options, CEditorHost* host);
 };
