@@ -11,6 +11,7 @@
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
 #include "foundation/storage/subset_types.h"
+#include "gasads_reports/interactive_pages.h"
 #include "gasads_reports/report_catalogue.h"
 #include "gasads_reports/sample_reports.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -85,6 +86,7 @@ void C5917App::SetupProduct() {
   RegisterChemisorptionSubsetTypes();
   RegisterGasAdsSubsetCreators();
   RegisterGasAdsReports();
+  RegisterGasAdsInteractivePages();
   SetOption(EOption::ChemisorptionReports);
   SetOption(EOption::GasAdsReports);
   SetOption(EOption::MicroporeReports);

@@ -2,6 +2,7 @@
 
 #include "gasads_reports/gas_ads_report_gen.h"
 #include "gasads_reports/report_type.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/report_options_base.h"
 
 namespace {
@@ -38,4 +39,20 @@ bool OpenInteractivePage(CContainer* window, CGasAdsSample& sample, CReportOptio
   auto* isotherm = dynamic_cast<CReportType*>(reports.FindReportType(report_id::Isotherm));
   if (!type || !isotherm) return false;
   return type->OpenInteractivePage(window, *isotherm, std::make_shared<CGasAdsReportGen>(sample, options), index);
+}
+
+void RegisterGasAdsInteractivePages() {
+  GasAdsSampleReportHooks& hooks = GetGasAdsSampleReportHooks();
+  hooks.countInteractivePages = [](const CGasAdsSample& sample) {
+    const CReportOptionsBase* options = sample.GetReportOptions();
+    return options ? CountInteractivePages(options->GetReportList()) : 0;
+  };
+  hooks.interactivePageName = [](const CGasAdsSample& sample, int index) {
+    const CReportOptionsBase* options = sample.GetReportOptions();
+    return options ? GetInteractivePageName(options->GetReportList(), index) : CStr();
+  };
+  hooks.openInteractivePage = [](CGasAdsSample& sample, CContainer* window, int index) {
+    CReportOptionsBase* options = sample.GetReportOptions();
+    return options && OpenInteractivePage(window, sample, *options, index);
+  };
 }

@@ -17,3 +17,6 @@ CStr GetInteractivePageName(const CReportListBase& reports, int index);
 /// overlays, and draws them through the list's isotherm report type. False when there is no such page or no isotherm
 /// report type, or when the report type opened nothing.
 bool OpenInteractivePage(CContainer* window, CGasAdsSample& sample, CReportOptionsBase& options, int index);
+
+/// Has every gas-adsorption sample offer the pages of its report types.
+void RegisterGasAdsInteractivePages();

@@ -1,12 +1,16 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QRegularExpression>
+#include <QTest>
 
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
+#include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/report_graph_data.h"
 #include "report_model/ui/report_dest_sub_editor.h"
 #include "report_views/report_frame.h"
+#include "report_views/windows/report_graph_range_win.h"
 #include "samples/ui/sample_forms.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
@@ -15,6 +19,7 @@
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 #include "ui_framework/grid/grid_sub_editor.h"
+#include "ui_framework/views/editor.h"
 
 // Making a gas-adsorption sample, and keeping it apart from the chemisorption samples that share its files.
 
@@ -217,6 +222,8 @@ TEST_F(GasSampleJourney, ImportsAnIsothermOnItsMeasuredDataPage) {
   Menu({"File", "Close All"});
   OpenFile(saved);
   ASSERT_NE(ShownGas(), nullptr);
+  // A sample with data opens on the first interactive page of its reports.
+  Choose(ContainerBar::ModeSelector, "Advanced");
   SelectTab("Measured Data");
   EXPECT_EQ(Text(PointCount), "10");
   EXPECT_EQ(Items(PointList, 3), quantities);
@@ -302,3 +309,36 @@ TEST_F(GasSampleJourney, ExportListsTheInformationTubeAndConditions) {
 }
 
 }  // namespace
+
+TEST_F(GasSampleJourney, KeepsThePointsLeftOutOnAnInteractivePage) {
+  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
+  test::WriteFile(text, kIsotherm);
+  Menu({"Options", "Presentation", "Advanced"});
+  ImportSample(text, saved, "760", "77.35");
+  OpenFile(saved);
+  CGasAdsSample& sample = *ShownGas();
+  ASSERT_GT(sample.GetCustomEditorCount(), 0);
+  const QStringList modes = Items(ContainerBar::ModeSelector);
+  for (int page = 0; page < sample.GetCustomEditorCount(); ++page)
+    EXPECT_TRUE(modes.contains(sample.GetCustomEditorName(page).ToQString())) << page;
+
+  const auto shownPage = [] { return dynamic_cast<CInteractiveReport*>(Active().GetCurrentView()); };
+  Choose(ContainerBar::ModeSelector, sample.GetCustomEditorName(0).ToQString());
+  ASSERT_NE(shownPage(), nullptr);
+  CReportGraphRangeWin& graph = *shownPage()->GetRangeWindow();
+  const CRSGraphCurveData& curve = *graph.GetGraph()->GetCurve(0);
+  const QPointF second = graph.ToPixel(curve.GetXDataSet()->GetDoubles()[1], curve.GetYDataSet()->GetDoubles()[1]);
+  QTest::mouseClick(&graph, Qt::LeftButton, {}, second.toPoint());
+  Settle();
+  EXPECT_TRUE(graph.GetExclusions().at(1));
+  EXPECT_TRUE(Active().IsModified());
+  Screenshot("gas sample interactive page", &MainFrame());
+  Press(ContainerBar::SaveButton);
+  Menu({"File", "Close All"});
+
+  OpenFile(saved);
+  Choose(ContainerBar::ModeSelector, ShownGas()->GetCustomEditorName(0).ToQString());
+  ASSERT_NE(shownPage(), nullptr);
+  const ExcludedPoints& excluded = shownPage()->GetRangeWindow()->GetExclusions();
+  EXPECT_THAT(std::vector<bool>(excluded.begin(), excluded.begin() + 3), testing::ElementsAre(false, true, false));
+}

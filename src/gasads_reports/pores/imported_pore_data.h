@@ -85,10 +85,3 @@ class CImportedPoreDataSetList final : public std::vector<CImportedPoreDataSet>,
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
 };
-
-/// The face of a sample's report options that keeps its imported pore data.
-class CImportedPoreDataOwner {
- public:
-  virtual ~CImportedPoreDataOwner() = default;
-  virtual CImportedPoreDataSetList& GetImportedPoreData() = 0;
-};

@@ -3,7 +3,7 @@
 #include <QMenu>
 
 #include "gasads_reports/gad_list.h"
-#include "gasads_reports/pores/imported_pore_data.h"
+#include "gasads_reports/report_options.h"
 #include "gasads_reports/report_type.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_options_base.h"
@@ -16,8 +16,8 @@
 namespace {
 
 CImportedPoreDataSetList* ImportedPoreDataOf(CReportOptionsBase* options) {
-  auto* owner = dynamic_cast<CImportedPoreDataOwner*>(options);
-  return owner ? &owner->GetImportedPoreData() : nullptr;
+  auto* gas = dynamic_cast<CReportOptionsSubset*>(options);
+  return gas ? &gas->GetImportedPoreData() : nullptr;
 }
 
 bool HasImportedPoreData(CReportOptionsBase* options) {

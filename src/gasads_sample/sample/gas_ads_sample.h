@@ -59,6 +59,10 @@ class CGasAdsSample : public CSampleBase {
   void BuildNoviceView(CEditorHost* host);
   /// A sample that now awaits new data drops what it has collected.
   void OnStatusChanged(CContainer* window, int status) override;
+  /// The interactive pages of its report types, in the order of its report list.
+  int GetCustomEditorCount() const override;
+  CStr GetCustomEditorName(int index) const override;
+  bool OpenCustomEditor(CContainer* window, int index) override;
 
   // Reports.
 
@@ -117,6 +121,10 @@ struct GasAdsSampleReportHooks {
   std::function<CReportDataItemBase*(CGasAdsSample&, CReportTypeData*, CReportModel&, const GADList&,
                                      CReportDataItemBase*)>
       buildValidationSection;
+  /// The interactive pages of the sample's report types: how many, the name of one, and opening one in a window.
+  std::function<int(const CGasAdsSample&)> countInteractivePages;
+  std::function<CStr(const CGasAdsSample&, int)> interactivePageName;
+  std::function<bool(CGasAdsSample&, CContainer*, int)> openInteractivePage;
 };
 
 GasAdsSampleReportHooks& GetGasAdsSampleReportHooks();
