@@ -7,6 +7,7 @@
 
 #include "foundation/storage/subset_types.h"
 #include "gasads_reports/isotherm/isotherm_report.h"
+#include "gasads_reports/report_options.h"
 #include "report_base_fixtures.h"
 #include "report_model/items/graph_axis_data.h"
 #include "report_model/items/report_graph_data.h"
@@ -178,7 +179,7 @@ class InteractiveReport : public testing::Test, public Driver {
 
   DataFolders folders;
   PagesCatalogue catalogue;
-  COrdaneReportOptions options{catalogue, nullptr};
+  CReportOptionsSubset options{catalogue, nullptr};
   CPressureTable collected;
   PageOwner owner{&folders.manager, CFileSpec::InHome(L"page.SMP")};
   std::unique_ptr<CContainer> window;
@@ -340,4 +341,21 @@ TEST_F(InteractiveReport, TheIsothermTypeDrawsTheBranchThatThePageEditsFirst) {
   EXPECT_THAT(graph.GetCurve(0)->GetXDataSet()->GetDoubles(), ElementsAre(0.9, 0.6, 0.4));
   EXPECT_EQ(graph.GetCurve(1)->GetXDataSet()->GetCount(), 6);
   EXPECT_THAT(graph.GetCurve(0)->GetDataSet(ECurveSlot::SelectionMask)->GetDoubles(), ElementsAre(1, 1, 0));
+}
+
+TEST_F(InteractiveReport, APoreSizeReportKeepsShowingTheImportedPoreDataThatTheOptionsHold) {
+  options.GetImportedPoreData().push_back({{100, 50}, {0.1, 0.2}, L"Mercury"});
+  Type(report_id::Bet).SetShowImportedPoreData(1);
+  Type(report_id::BjhDesorption).SetShowImportedPoreData(1);
+  Open(report_id::Bet);
+  EXPECT_FALSE(Type(report_id::Bet).GetShowImportedPoreData());
+
+  Open(report_id::BjhDesorption);
+  EXPECT_TRUE(Type(report_id::BjhDesorption).GetShowImportedPoreData());
+  EXPECT_TRUE(IsChecked(CInteractiveReport::ShowPoreData));
+  // With data to show or hide, the page is drawn anew.
+  Choose(CInteractiveReport::ShowPoreData);
+  EXPECT_FALSE(Type(report_id::BjhDesorption).GetShowImportedPoreData());
+  Settle();
+  EXPECT_EQ(owner.opened, 3);
 }
