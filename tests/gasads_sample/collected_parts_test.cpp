@@ -2,6 +2,7 @@
 
 #include "foundation/profile.h"
 #include "gasads_sample/collected/coll_freespace.h"
+#include "gasads_sample/collected/coll_press_table.h"
 #include "gasads_sample/collected/fs_factor_settings.h"
 #include "gasads_sample/collected/po_table.h"
 #include "gasads_sample/collected/quasi_bivex_table.h"
@@ -136,6 +137,73 @@ TEST(CGasCollFreespace, ReportsItsQuasiEquilibriumPointsAndThenItsOwnTube) {
             "Warm free space: 1.0000 cm³\n"
             "Cold free space: 1.0000 cm³\n"
             "Non-ideality factor: 0.0000620\n");
+}
+
+TEST(CGasCollPressTable, APointFromTheAnalyzerEndsTheTableAndBoundsTheTurn) {
+  CGasCollPressTable table;
+  for (int i = 0; i < 5; ++i) table.SetPoint(i, 10.0 * (i + 1), i, 0, true);
+  ASSERT_EQ(table.GetTurnCount(), 5);
+  // A point measured again cuts the later ones off, and the turn with them.
+  table.SetPoint(2, 35, 7, 4, false);
+  ASSERT_EQ(table.GetPointCount(), 3);
+  EXPECT_EQ(table.GetTurnCount(), 3);
+  EXPECT_EQ(table.GetPoints()[2][CPressureData::AbsolutePressure], 35);
+  EXPECT_EQ(table.GetPoints()[2][CPressureData::QuantityDosed], 7);
+  EXPECT_EQ(table.GetPoints()[2].option, 4);
+
+  CGasCollPressTable rising;
+  rising.SetPoint(0, 10, 1, 0, true);
+  rising.SetPoint(1, 20, 2, 0, true);
+  rising.SetPoint(4, 50, 5, 0, true);
+  EXPECT_EQ(rising.GetPointCount(), 5);
+  EXPECT_EQ(rising.GetTurnCount(), 5);
+}
+
+TEST(CGasCollPressTable, MergesTheMeasurementsOfACopyThatIsNotShorter) {
+  CGasCollPressTable own;
+  own.SetPoint(0, 10, 1, 0, true);
+  own.SetPoint(1, 20, 2, 0, true);
+  own.GetPoints()[0][CPressureData::RelativePressure] = 0.5;
+  own.GetPoints()[0].SetFlag(3, true);
+  CGasCollPressTable shorter;
+  shorter.SetPoint(0, 11, 1.5, 1, true);
+  shorter.SetMode4Flag(true);
+  // A shorter copy gives only its turn and its mode-4 flag.
+  EXPECT_FALSE(own.MergeFrom(shorter));
+  EXPECT_EQ(own.GetTurnCount(), 1);
+  EXPECT_TRUE(own.GetMode4Flag());
+  EXPECT_EQ(own.GetPointCount(), 2);
+  EXPECT_EQ(own.GetPoints()[0][CPressureData::AbsolutePressure], 10);
+
+  CGasCollPressTable longer;
+  for (int i = 0; i < 3; ++i) longer.SetPoint(i, 100.0 * (i + 1), 10.0 * (i + 1), i + 1, true);
+  ASSERT_TRUE(own.MergeFrom(longer));
+  ASSERT_EQ(own.GetPointCount(), 3);
+  EXPECT_EQ(own.GetTurnCount(), 3);
+  EXPECT_FALSE(own.GetMode4Flag());
+  const CPressureData& first = own.GetPoints()[0];
+  EXPECT_EQ(first[CPressureData::AbsolutePressure], 100);
+  EXPECT_EQ(first[CPressureData::QuantityDosed], 10);
+  EXPECT_EQ(first.option, 1);
+  EXPECT_EQ(first[CPressureData::RelativePressure], 0.5);  // What the analysis does not measure stays,
+  EXPECT_TRUE(first.TestFlag(3));                          // and so does the user's exclusion.
+  EXPECT_EQ(own.GetPoints()[2][CPressureData::AbsolutePressure], 300);
+}
+
+TEST(CGasCollPressTable, CopiesTheUsersExclusionsButNotTheAnalysisBit) {
+  CGasCollPressTable own;
+  CGasCollPressTable other;
+  for (CGasCollPressTable* table : {&own, &other}) {
+    table->SetPoint(0, 10, 1, 0, true);
+    table->SetPoint(1, 20, 2, 0, true);
+  }
+  own.GetPoints()[1].SetFlag(30, true);
+  own.GetPoints()[1].SetFlag(0, true);
+  other.GetPoints()[0].SetFlag(29, true);
+  EXPECT_EQ(own.CopyExclusions(other), 2);
+  EXPECT_TRUE(own.GetPoints()[0].TestFlag(29));
+  EXPECT_FALSE(own.GetPoints()[1].TestFlag(0));
+  EXPECT_TRUE(own.GetPoints()[1].TestFlag(30));
 }
 
 class FSFactorSettings : public testing::Test {

@@ -86,6 +86,33 @@ TEST_F(GasSampleData, ImportedPointsSurviveSavingAndOpening) {
   EXPECT_TRUE(messages.All().empty());
 }
 
+TEST_F(GasSampleData, AnEditorAndAnAnalysisKeepEachOthersData) {
+  MakeSample(L"Run.SMP", 760, 77.35);
+  const auto editor = Open(L"Run.SMP");
+  editor->SetShownInWindow(true);
+  auto run = Open(L"Run.SMP", EAccessMode::Run);
+  ASSERT_TRUE(run->IsValid());
+  // The analysis measures one more point, which the editor then shows; the user enters another Po and saves; the
+  // analysis measures on.
+  CGasAdsCollectedData& measured = run->GetGasCollectedData();
+  measured.SetPressurePoint(10, 304, 120, 2, false);
+  ASSERT_TRUE(run->Save());
+  CGasAdsCollectedData& edited = editor->GetGasCollectedData();
+  ASSERT_EQ(edited.GetPressureTable().GetPointCount(), 11);
+  edited.GetPoAndT().enteredPo.Value() = 750;
+  ASSERT_TRUE(editor->Save());
+  measured.SetPressurePoint(11, 380, 125, 3, false);
+  ASSERT_TRUE(run->Save());
+  run.reset();
+
+  const auto stored = Open(L"Run.SMP", EAccessMode::Read);
+  const CGasCollPressTable& points = stored->GetGasCollectedData().GetPressureTable();
+  ASSERT_EQ(points.GetPointCount(), 12);
+  EXPECT_EQ(points.GetPoints()[10][CPressureData::AbsolutePressure], 304);
+  EXPECT_EQ(points.GetPoints()[11].option, 3);
+  EXPECT_EQ(stored->GetGasCollectedData().GetPoAndT().enteredPo.GetValue(), 750);
+}
+
 TEST_F(GasSampleData, HeatOfAdsorptionTakesGasSamples) {
   // The same isotherm with its pressures doubled, at 87.30 K in place of 77.35 K: q = R ln 2 / (1/77.35 - 1/87.30).
   MakeSample(L"Cold.SMP", 760, 77.35);
