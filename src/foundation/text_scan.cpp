@@ -96,7 +96,8 @@ bool ReadNumberPairs(std::istream& in, std::vector<double>& x, std::vector<doubl
   std::array<char, kLineBuffer> buffer{};
   std::size_t held = std::min(x.size(), y.size());
   while (in.good() && held < maxPairs) {
-    in.getline(buffer.data(), buffer.size());
+    // A line of the buffer's length less one or more does not fit with its end.
+    in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size() - 1));
     const auto taken = static_cast<std::int64_t>(in.gcount());
     if (in.fail()) break;  // Nothing left, or a line too long for the buffer.
     position += taken;

@@ -94,9 +94,10 @@ TEST(ReadNumberPairs, StopsAtTheLimitAtALongLineAndAtTheEndPosition) {
 
   x.clear();
   y.clear();
-  std::istringstream longLine("1 1\n" + std::string(999, '7') + " 1\n2 2\n");
+  // 998 characters are a line; 999 end the reading.
+  std::istringstream longLine("1 1\n" + std::string(996, '0') + " 1\n" + std::string(997, '0') + " 1\n2 2\n");
   EXPECT_TRUE(ReadNumberPairs(longLine, x, y, 10));
-  EXPECT_EQ(x, (std::vector<double>{1}));
+  EXPECT_EQ(x, (std::vector<double>{1, 0}));
 
   x.clear();
   y.clear();
