@@ -4,6 +4,7 @@
 #include "gasads_reports/admin/admin_reports.h"
 #include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/bjh/bjh_report_type.h"
+#include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/isotherm/isotherm_report.h"
 #include "gasads_reports/manufacturing/manu_isotherm_report.h"
@@ -29,6 +30,7 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
       {{CreateReportType<CDHAdReportType>, text::DhAdsorptionTitle}},
       {{CreateReportType<CDHDesReportType>, text::DhDesorptionTitle}},
       {{CreateReportType<CHorvathKawazoe>, text::HorvathKawazoeTitle}},
+      {{CreateReportType<CDubininReportType>, text::DubininTitle}},
       {{CreateReportType<CMPMethod>, text::MpMethodTitle}},
       {{CreateReportType<COptionsReportType>, text::GasOptionsReportName}},
       {{CreateReportType<CSmpLogReportType>, text::SampleLogReportName}},

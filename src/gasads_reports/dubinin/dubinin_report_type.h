@@ -1,0 +1,168 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "gasads_reports/params/ads_parameters.h"
+#include "gasads_reports/pore_columns.h"
+#include "gasads_reports/pore_validation.h"
+#include "gasads_reports/report_type.h"
+#include "numerics/dubinin_fit.h"
+#include "report_model/plot_data.h"
+#include "units/value_types/result_values.h"
+
+/// The quantities that a Dubinin table column can show; 6 and 7 only in the Astakhov table.
+enum EDUBColumnEnum : std::uint16_t {
+  eDubNone = 0,
+  eDubRelativePressure = 1,
+  eDubAbsolutePressure = 2,
+  eDubQuantity = 3,
+  eDubLogQuantity = 4,
+  eDubTransformedPressure = 5,
+  eDubDistribution = 6,
+  eDubWidth = 7,
+};
+
+class CDUBColumnArray final : public CColumnArray<eDubWidth> {
+ public:
+  void SetDefaults() override;
+  /// The Radushkevich table's columns: the kinds below 6, in order, at most five, then none.
+  CDUBColumnArray RadushkevichColumns() const;
+};
+
+/// The axes of the Radushkevich and Astakhov plots. Its first version also held the fit range.
+class CDubXIsoPlotData final : public CPlotData {
+ public:
+  uint8_t GetVersion() const override { return 2; }
+  bool ReadData(ByteReader& in) override;
+  /// The fit range of a first-version record.
+  SDubininRange oldRange{0.0001, 0.05};
+};
+
+/// The Radushkevich and Astakhov analyses of the micropores, for the sample and each overlay.
+class CDubininReportType final : public CReportType, public CQ41DEditReportType {
+ public:
+  enum EKind {
+    eRadushkevichTable = 0,
+    eAstakhovTable,
+    eRadushkevichPlot,
+    eAstakhovPlot,
+    eDistributionPlot,
+    eErrorPage
+  };
+  enum EMethod { eRadushkevich = 0, eAstakhov = 1 };
+  static constexpr int kDataSetCount = 26;
+  static constexpr int kEditorForm = 11056;
+
+  static SReportIdentity Identity();
+  CDubininReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  explicit CDubininReportType(CCoordSubset* parent);
+
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  SubsetType GetTypeId() const override { return 319; }
+  CStr GetTypeKey() const override { return L"DubininReportType"; }
+  CStr GetDisplayName() const override { return L"Dubinin Reports"; }
+  TextId GetExtraTextId() const override;
+  int GetEditorTemplateId() const override { return kEditorForm; }
+
+  uint8_t GetVersion() const override { return 4; }
+  void SetDefaults() override;
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+  bool IsAstakhovEnabled() const { return astakhov_; }
+  bool IsRadushkevichEnabled() const { return radushkevich_; }
+  void EnableMethods(bool astakhov, bool radushkevich);
+  bool GetComputeExponent() const { return computeExponent_; }
+  double GetFixedExponent() const { return fixedExponent_; }
+  void SetExponent(bool compute, double fixed);
+  bool GetReportFlag(int index) const { return index >= 0 && index < 4 && items_[index]; }
+  void SetReportFlag(int index, bool on);
+  double GetRangeLow(int method) const { return ranges_.at(method).lower; }
+  double GetRangeHigh(int method) const { return ranges_.at(method).upper; }
+  void SetRange(int method, double lower, double upper);
+  AdsParameters& GetGasTable() { return gases_; }
+  CDUBColumnArray& GetColumns() { return columns_; }
+  CPlotData& GetDistributionPlot() { return distributionPlot_; }
+  CDubXIsoPlotData& GetTransformPlot() { return transformPlot_; }
+
+  bool CalculateData(const GADList& dataSets, int count) override;
+  /// Of the last calculation; null for a data set without one.
+  const SDubininAnalysis* GetResult(int dataSet) const;
+  bool HasFailed(int dataSet) const { return dataSet >= 0 && dataSet < kDataSetCount && failed_[dataSet]; }
+
+  int GetSubReportCount() const override;
+  CStr GetOutputTitle(int output) const override;
+  EKind GetEntryKind(int output) const;
+  CStr MakeTitle(EKind kind) const;
+  CStr MakeColumnHeader(int kind, double exponent) const;
+  /// The columns of one method's table for the sample, in the user's units.
+  std::vector<std::vector<double>> GenerateColumns(EMethod method) const;
+  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                   CReportDataItemBase* previous) override;
+  CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
+                                      CReportDataItemBase* previous, bool show) override;
+  bool WantsOverlays() const override;
+  void NoteOldSelection(bool selected) override;
+  void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
+  CReportDataItemBase* AddValidationDetails(CReportTypeData* page, CReportModel& model, int output,
+                                            const GADList& dataSets, CReportDataItemBase* previous) override;
+  bool SupportsValidation() const override { return true; }
+  bool FailsValidation(const GADList& dataSets) override;
+
+  // The sample's results, which the summary report reads.
+  DSurfaceArea GetRadushkevichArea() const;
+  DSurfaceArea GetAstakhovArea() const;
+  DMonolayerCapacity GetRadushkevichCapacity() const;
+  DPoreVolume GetAstakhovPoreVolume() const;
+  /// 0 Astakhov, 1 Radushkevich, as the summary report names the methods.
+  int GetMethodSwitch() const { return astakhov_ ? 0 : 1; }
+
+  /// The x of the transformed plot for a relative pressure, and back: (−log10 x)^n.
+  double ToPlotAxis(int method, double relativePressure) const;
+  double FromPlotAxis(int method, double value) const;
+
+  CEditReportType* GetEditInterface() override { return this; }
+  bool Edit(CContainer* window) override;
+  CContainer* OpenContainer() override { return OpenContainerWindow(); }
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
+  void ResetErrors() override;
+
+ private:
+  friend class DubininEditor;
+
+  bool RangeCheckWarns() const;
+  double SampleExponent() const;
+  CReportDataItemBase* BuildTable(EMethod method, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                  CReportDataItemBase* previous);
+  CReportDataItemBase* BuildPlot(EKind kind, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                 CReportDataItemBase* previous);
+
+  bool astakhov_ = true;
+  bool radushkevich_ = false;
+  bool computeExponent_ = true;
+  std::array<bool, 4> items_{};
+  double fixedExponent_ = 2;
+  CPlotData distributionPlot_;
+  CDubXIsoPlotData transformPlot_;
+  std::array<SDubininRange, 2> ranges_{};
+  std::int16_t legacyColumnCount_ = 0;
+  CDUBColumnArray columns_;
+  AdsParameters gases_;
+
+  struct SDataSet {
+    std::vector<CKQPoint> relative;
+    std::vector<CKQPoint> absolute;
+    double densityFactor = 0;
+    double crossSection = 0;
+    double affinity = 0;
+    std::unique_ptr<SDubininAnalysis> result;
+  };
+  std::array<std::unique_ptr<SDataSet>, kDataSetCount> dataSets_;
+  std::array<bool, kDataSetCount> failed_{};
+  bool errorPage_ = false;
+  CStr lastSampleNote_;
+  CStr lastSuccessNote_;
+  std::vector<CStr> announcedOverlays_;
+};

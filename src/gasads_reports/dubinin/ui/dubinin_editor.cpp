@@ -1,0 +1,208 @@
+#include "gasads_reports/dubinin/ui/dubinin_editor.h"
+
+#include "gasads_reports/bjh/ui/bjh_pore_editors.h"
+#include "gasads_reports/ui/pore_editor_parts.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/views/min_max_sub_editor.h"
+#include "units/base_units.h"
+
+namespace {
+
+using namespace form;
+using enum DubininEditor::Control;
+using NumberField = CKQNumericEditField<double>;
+
+Cells RangeLine(const wchar_t* caption, int first) {
+  return {Label{caption}, Edit{first}.Chars(10), Label{L"to"}, Edit{first + 1}.Chars(10)};
+}
+
+Element PagesGroup() {
+  return Rows{
+      {Check{TablesSelected, L"&Tabular reports"}, Button{ColumnsButton, L"&Columns..."}},
+      {Check{PlotsSelected, L"Dubinin p&lots"}, Button{PlotsButton, L"Options..."}},
+      {Check{DistributionSelected, L"Pore si&ze distribution plot"}, Button{DistributionButton, L"Options..."}}};
+}
+
+const Template kDubininForm{
+    CDubininReportType::kEditorForm, L"Dubinin Report",
+    Column{
+        Row{Rows{PressureRangeLine(Range)}, Spring{}},
+        Group{L"Methods", Column{Row{Check{Radushkevich, L"Dubinin-&Radushkevich"},
+                                     Check{Astakhov, L"Dubinin-&Astakhov"}, Spring{}},
+                                 Check{ComputeExponent, L"&Search the Astakhov exponent"},
+                                 Row{Label{L"&Fixed exponent:"}, Edit{FixedExponent}.Chars(8),
+                                     Unit{FixedExponentUnit, L" "}, Spring{}}}},
+        Group{L"Fit ranges (relative pressure)", Rows{RangeLine(L"Dubinin-Radus&hkevich:", RadushkevichLow),
+                                                      RangeLine(L"Dubinin-Asta&khov:", AstakhovLow)}},
+        Row{Button{Adsorptives, L"Affinity &coefficients..."}, Spring{}},
+        Group{L"Pages", PagesGroup()},
+        Check{SummarySelected, L"Offer to the s&ummary report"},
+    }};
+
+const Template kColumnForm{DubininEditor::kColumnForm, L"Dubinin Columns",
+                           Column{Rows{{Label{L"Column &1:"}, Combo{11021}},
+                                       {Label{L"Column &2:"}, Combo{11022}},
+                                       {Label{L"Column &3:"}, Combo{11023}},
+                                       {Label{L"Column &4:"}, Combo{11024}},
+                                       {Label{L"Column &5:"}, Combo{11025}},
+                                       {Label{L"Column &6:"}, Combo{11026}}},
+                                  OkCancel{}}};
+
+enum PlotControl {
+  Curve = 11030,
+  Points = 11031,
+  AutoX = 11032,
+  AutoY = 11033,
+  XMin = 11034,
+  XMax = 11035,
+  YMin = 11036,
+  YMax = 11037,
+  Overlays = 11046,
+  XUnit = 11051,
+  YUnit = 11052,
+};
+
+Element AxisRows() {
+  return Rows{
+      {Check{AutoX, L"Autoscale &x-axis"}, Edit{XMin}.Chars(10), Label{L"to"}, Edit{XMax}.Chars(10), Unit{XUnit}},
+      {Check{AutoY, L"Autoscale &y-axis"}, Edit{YMin}.Chars(10), Label{L"to"}, Edit{YMax}.Chars(10), Unit{YUnit}}};
+}
+
+const Template kIsoForm{DubininEditor::kIsoForm, L"Dubinin Plots",
+                        Column{AxisRows(), Check{Overlays, L"&Overlay samples"}, OkCancel{}}};
+const Template kPlotForm{
+    DubininEditor::kPlotForm, L"Dubinin-Astakhov Pore Size Distribution",
+    Column{Row{Check{Curve, L"C&urve"}, Check{Points, L"&Points"}, Check{Overlays, L"&Overlay samples"}, Spring{}},
+           AxisRows(), OkCancel{}}};
+
+const Template kAffinityForm{DubininEditor::kAffinityForm, L"Affinity Coefficients",
+                             Column{Rows{[] {
+                                      std::vector<Cells> lines{{Label{L"Adsorptive"}, Label{L"β"}}};
+                                      for (int row = 0; row < AdsParamEditor::kRows; ++row)
+                                        lines.push_back({Combo{AdsParamEditor::kFirstCombo + row},
+                                                         Edit{AdsParamEditor::kFirstValue + row}.Chars(9)});
+                                      return lines;
+                                    }()},
+                                    OkCancel{}}};
+
+class DubininColumnDialog final : public CMessageFormDlg {
+ public:
+  DubininColumnDialog(QWidget* parent, CDUBColumnArray& columns, const CDubininReportType& type)
+      : CMessageFormDlg(parent, kColumnForm) {
+    for (int column = 0; column < CDUBColumnArray::kCount; ++column) {
+      auto* combo = AddField<CKQComboBoxTypedField<std::uint16_t>>(11021 + column, &columns.KindAt(column));
+      combo->AddItem(L"None", eDubNone);
+      for (int kind = eDubRelativePressure; kind <= eDubWidth; ++kind)
+        combo->AddItem(type.MakeColumnHeader(kind, 2), kind);
+    }
+  }
+};
+
+/// The axes of a plot; the distribution also has its style, of which one part always stays on.
+class DubininPlotDialog final : public CMessageFormDlg {
+ public:
+  DubininPlotDialog(QWidget* parent, CPlotData& plot, bool distribution)
+      : CMessageFormDlg(parent, distribution ? kPlotForm : kIsoForm), plot_(plot) {
+    if (distribution) {
+      AddField<CKQCheckField>(Curve, &plot.drawCurve)->On(EEventKind::ButtonClicked, [this] { KeepOne(true); });
+      AddField<CKQCheckField>(Points, &plot.drawPoints)->On(EEventKind::ButtonClicked, [this] { KeepOne(false); });
+    }
+    AddField<CKQCheckField>(Overlays, &plot.overlay);
+    const CUnitsList xUnits = distribution ? CUnitsList(SmallLength_T::Instance()) : CUnitsList();
+    const CUnitsList yUnits = distribution ? CUnitsList(SmallLength_Inv_T::Instance()) : CUnitsList();
+    auto* autoX = AddField<CKQCheckField>(AutoX, &plot.autoX);
+    NumberField* x[2];
+    for (int end = 0; end < 2; ++end) {
+      x[end] = AddField<NumberField>(end == 0 ? XMin : XMax, end == 0 ? &plot.lower.x : &plot.upper.x, 10, 4, 0,
+                                     end == 1 ? XUnit : 0, xUnits);
+      x[end]->SetRange(0, distribution ? 10000 : 99999);
+      autoX->EnableWhenUnchecked(x[end]);
+    }
+    if (distribution) new CKQMinMaxSubEditor<double>(this, x[0], x[1], 0);
+    auto* autoY = AddField<CKQCheckField>(AutoY, &plot.autoY);
+    NumberField* y[2];
+    for (int end = 0; end < 2; ++end) {
+      y[end] = AddField<NumberField>(end == 0 ? YMin : YMax, end == 0 ? &plot.lower.y : &plot.upper.y, 10, 4, 0,
+                                     end == 1 ? YUnit : 0, yUnits);
+      y[end]->SetRange(distribution ? -9999 : -5, distribution ? 9999 : 3);
+      autoY->EnableWhenUnchecked(y[end]);
+    }
+    new CKQMinMaxSubEditor<double>(this, y[0], y[1], 0);
+  }
+
+ private:
+  void KeepOne(bool curveClicked) {
+    if (plot_.drawCurve || plot_.drawPoints) return;
+    (curveClicked ? plot_.drawPoints : plot_.drawCurve) = true;
+    UpdateControls();
+  }
+
+  CPlotData& plot_;
+};
+
+}  // namespace
+
+DubininEditor::DubininEditor(CEditorHost* host, CDubininReportType& type)
+    : CKQIEditor(CDubininReportType::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
+  AddPressureRangeFields(this, Range, type.GetPressureRange());
+  auto* radushkevich = AddField<CKQCheckField>(Radushkevich, &type.radushkevich_);
+  auto* astakhov = AddField<CKQCheckField>(Astakhov, &type.astakhov_);
+  // One method at least stays selected.
+  radushkevich->On(EEventKind::ButtonClicked, [this] { KeepOneMethod(true); });
+  astakhov->On(EEventKind::ButtonClicked, [this] { KeepOneMethod(false); });
+  auto* compute = AddField<CKQCheckField>(ComputeExponent, &type.computeExponent_);
+  astakhov->EnableWhenChecked(compute);
+  auto* exponent = AddField<NumberField>(FixedExponent, &type.fixedExponent_, 8, 4, 0, FixedExponentUnit);
+  exponent->SetRange(1, 9.9999);
+  compute->EnableWhenUnchecked(exponent);
+  for (auto [first, method] : {std::pair{RadushkevichLow, 0}, std::pair{AstakhovLow, 1}}) {
+    SDubininRange& range = type.ranges_[method];
+    auto* low = AddField<NumberField>(first, &range.lower, 10, 6);
+    auto* high = AddField<NumberField>(first + 1, &range.upper, 10, 6);
+    low->SetRange(0, 1);
+    high->SetRange(0, 1);
+    new CKQMinMaxSubEditor<double>(this, low, high, 0);
+  }
+  AddField<CKQButtonField>(Adsorptives, [this] {
+    AdsParameters edited = type_.gases_;
+    AdsParamEditor dialog(kAffinityForm, this, edited, CUnitsList(), CUnitsList());
+    dialog.SetValueRange(0, 0, 100);
+    if (!dialog.RunModal()) return;
+    type_.gases_ = edited;
+    SetModified(true);
+  });
+  AddField<CKQCheckField>(TablesSelected, &type.items_[0])
+      ->EnableWhenChecked(AddField<CKQButtonField>(ColumnsButton, [this] {
+        CDUBColumnArray edited = type_.columns_;
+        if (!DubininColumnDialog(this, edited, type_).RunModal()) return;
+        type_.columns_ = edited;
+        SetModified(true);
+      }));
+  AddField<CKQCheckField>(PlotsSelected, &type.items_[1])
+      ->EnableWhenChecked(AddField<CKQButtonField>(PlotsButton, [this] { EditPlot(false); }));
+  auto* distribution = AddField<CKQCheckField>(DistributionSelected, &type.items_[2]);
+  distribution->EnableWhenChecked(AddField<CKQButtonField>(DistributionButton, [this] { EditPlot(true); }));
+  astakhov->EnableWhenChecked(distribution);
+  AddField<CKQCheckField>(SummarySelected, &type.items_[3]);
+  InitView();
+}
+
+void DubininEditor::KeepOneMethod(bool radushkevichClicked) {
+  if (type_.radushkevich_ || type_.astakhov_) return;
+  (radushkevichClicked ? type_.astakhov_ : type_.radushkevich_) = true;
+  UpdateControls();
+}
+
+void DubininEditor::EditPlot(bool distribution) {
+  CPlotData& plot = distribution ? type_.distributionPlot_ : static_cast<CPlotData&>(type_.transformPlot_);
+  CPlotData edited = plot;
+  if (!DubininPlotDialog(this, edited, distribution).RunModal()) return;
+  static_cast<CPlotData&>(plot) = edited;
+  SetModified(true);
+}
+
+bool CDubininReportType::Edit(CContainer* window) {
+  (new DubininEditor(window, *this))->SaveSnapshot();
+  return true;
+}
