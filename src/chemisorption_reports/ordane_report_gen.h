@@ -5,6 +5,7 @@
 
 #include "chemisorption_method/collected/cad.h"
 #include "report_model/ptr_table.h"
+#include "report_model/report_run.h"
 
 class COrdaneSample;
 class CReportHeaderData;
@@ -23,7 +24,7 @@ class CADList : public PtrTable<CAD> {
 
 /// One report run, carried out by its constructor. As a list it holds the data of the sample and then that of each
 /// overlay sample that could be read; it is empty when the sample's own data cannot be calculated.
-class COrdaneReportGen final : public CADList {
+class COrdaneReportGen final : public CADList, public CReportRun {
  public:
   /// Fills `model` with the pages of the sample's selected reports, behind a page of errors if there were any. Without
   /// a model it only prepares the data. The sample must outlive the generator.

@@ -5,6 +5,8 @@
 #include "report_model/report_type_base.h"
 
 class CKQBaseView;
+class COrdaneReportGen;
+class COrdaneSample;
 
 /// The base of the chemisorption report types. A run calls `PrepareReport` once, and then for each page
 /// `GetSubReportTitle` and `BuildSubReport`; a type that was not ready gets one page, on which it says why.

@@ -39,6 +39,19 @@ void GAD::SetPointCounts(int adsorption, int desorption) {
   desorptionCount_ = std::max(desorption, 0);
 }
 
+double GAD::GetTopPressureProperty(double* temperatureShift) const {
+  if (temperatureShift) *temperatureShift = 0;
+  const int top = GetBranchEnd(true);
+  if (top == 0 || !sample_) return 0;
+  const CGasAdsCollectedData& collected = sample_->GetGasCollectedData();
+  const double temperature = collected.GetPoAndTValue();
+  double used = temperature;
+  const double value = collected.GetAdsorptiveProperties().InterpolateTable(
+      table_.GetAt(top - 1)[CPressureData::AbsolutePressure], temperature, &used);
+  if (temperatureShift) *temperatureShift = used - temperature;
+  return value;
+}
+
 CFileSpec GAD::GetFileSpec() const { return sample_ ? sample_->GetFileSpec() : CFileSpec(); }
 
 CReportType* GAD::GetReportType(ReportId id) const {

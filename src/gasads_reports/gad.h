@@ -48,6 +48,11 @@ class GAD {
   const CStr& GetAnalysisGas() const { return gas_; }
   void SetAnalysisGas(const CStr& gas) { gas_ = gas; }
 
+  /// The compressibility of the adsorptive at the highest pressure of the adsorption branch and the sample's analysis
+  /// temperature; 0 without adsorption points or a sample. `temperatureShift`, when given, receives how far from the
+  /// analysis temperature the value was taken.
+  double GetTopPressureProperty(double* temperatureShift = nullptr) const;
+
   CGasAdsSample* GetSample() const { return sample_; }
   const CReportOptionsBase* GetReportOptions() const { return options_; }
   /// The sample's file; empty without a sample.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "gasads_reports/gad_list.h"
+#include "report_model/report_run.h"
 
 class CGasAdsSample;
 class CReportHeaderData;
@@ -13,7 +14,7 @@ class CReportOptionsBase;
 /// One report run of a gas-adsorption sample, carried out by its constructor. As a list it holds the data set of the
 /// sample and then one for each overlay sample that could be read; the problems it met are listed, and with a model
 /// they head the report on a page of their own. No problem stops the run.
-class CGasAdsReportGen final : public GADList {
+class CGasAdsReportGen final : public GADList, public CReportRun {
  public:
   static constexpr int kMaxOverlays = 25;
 

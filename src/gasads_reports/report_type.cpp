@@ -12,6 +12,7 @@
 #include "report_model/items/report_text_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_options_base.h"
+#include "report_model/report_run.h"
 #include "texts/chem_reports.h"
 #include "texts/gas_reports.h"
 
@@ -167,4 +168,11 @@ bool CReportType::IsValidationEnabled(const GADList& dataSets) const {
   if (!validation || !validation->IsReportChecked(GetOptionCode() - 100)) return false;
   const std::vector<CReportTypeBase*> selected = options->GetSelectedReportTypes();
   return std::find(selected.begin(), selected.end(), validation) != selected.end();
+}
+
+bool CReportType::RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<CReportRun> run,
+                           CCoordSubset&, int index) {
+  auto* gasIsotherm = dynamic_cast<CReportType*>(&isotherm);
+  auto dataSets = std::dynamic_pointer_cast<GADList>(std::move(run));
+  return gasIsotherm && dataSets && OpenInteractivePage(window, *gasIsotherm, std::move(dataSets), index);
 }

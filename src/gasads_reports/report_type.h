@@ -58,6 +58,12 @@ class CReportType : public CReportTypeBase {
                                    std::shared_ptr<GADList> /*dataSets*/, int /*page*/) {
     return false;
   }
+  /// The same pages as the entries that every report type offers, named by `GetName`; the run must be a gas-adsorption
+  /// one, and the isotherm a gas-adsorption report type.
+  int GetEntryCount() const override { return GetInteractivePageCount(); }
+  CStr GetEntryName(int /*index*/) const override { return GetName(); }
+  bool RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<CReportRun> run, CCoordSubset& sample,
+                int index) override;
   /// Of the isotherm report type: draws the isotherms of the data sets into the graph of an interactive page, after
   /// `Calculate`. Curve 0 is the first data set's branch that the page edits; x is relative pressure, or with
   /// `relative` false absolute pressure in the user's unit. The overlays are drawn only with `overlays`. Nothing here.

@@ -1,5 +1,6 @@
 #include "report_model/report_type_base.h"
 
+#include "report_model/report_run.h"
 #include "report_model/stored_text.h"
 
 namespace {
@@ -38,7 +39,7 @@ void CReportTypeBase::AppendScriptData(SScriptDataSeries&, int) {}
 
 CStr CReportTypeBase::GetEntryName(int) const { return GetDefaultName(); }
 
-bool CReportTypeBase::RunEntry(CContainer*, CReportTypeBase&, std::shared_ptr<COrdaneReportGen>, COrdaneSample&, int) {
+bool CReportTypeBase::RunEntry(CContainer*, CReportTypeBase&, std::shared_ptr<CReportRun>, CCoordSubset&, int) {
   return false;
 }
 

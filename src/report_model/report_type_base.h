@@ -7,8 +7,7 @@
 #include "foundation/storage/coord_subset.h"
 #include "report_model/report_ids.h"
 
-class COrdaneReportGen;
-class COrdaneSample;
+class CReportRun;
 struct SScriptDataSeries;
 
 /// The face of a report type that has an option editor.
@@ -80,10 +79,11 @@ class CReportTypeBase : public CCoordSubset {
   /// The interactive editors that the type adds to a sample's window.
   virtual int GetEntryCount() const { return 0; }
   virtual CStr GetEntryName(int index) const;
-  /// Opens one of them in `window`; false when it does not. The editor may keep the generator, which holds the sample's
-  /// prepared data.
-  virtual bool RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<COrdaneReportGen> generator,
-                        COrdaneSample& sample, int index);
+  /// Opens one of them in `window`; false when it does not. The editor may keep the run, which holds the prepared data
+  /// of `sample`; a type opens nothing over the run or the sample of another kind. `isotherm` is the isotherm report
+  /// type of the sample's list.
+  virtual bool RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<CReportRun> run,
+                        CCoordSubset& sample, int index);
 
   // The errors of one run, shown in place of the report. While collection is off, nothing is recorded and the four
   // that record answer false.

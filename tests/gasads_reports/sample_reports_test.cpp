@@ -17,7 +17,9 @@
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_base_fixtures.h"
 #include "report_model/items/report_text_data.h"
+#include "report_model/report_fixtures.h"
 #include "report_model/report_model.h"
+#include "report_model/report_run.h"
 #include "report_model/report_type_data.h"
 #include "report_model/ui/report_options_editor.h"
 #include "support/driver.h"
@@ -243,4 +245,66 @@ TEST_F(SampleReports, TakeTheOptionsOfAFileChosenInTheSimpleEditor) {
   EXPECT_THAT(sample->GetReportOptions()->GetSelectedIds(), ElementsAre(HorvathKawazoe));
   EXPECT_DOUBLE_EQ(OptionsOf(*sample).GetTubeDiameter(), 4);
   EXPECT_TRUE(window.IsModified());
+}
+
+namespace {
+
+/// A report type with two interactive pages, which remembers the last one opened.
+class PagedReport final : public StandInGasReport {
+ public:
+  explicit PagedReport(CCoordSubset* parent) : StandInGasReport(parent, Langmuir, true) {}
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
+    return std::make_unique<PagedReport>(parent);
+  }
+  int GetInteractivePageCount() const override { return 2; }
+  bool OpenInteractivePage(CContainer*, CReportType& isotherm, std::shared_ptr<GADList> dataSets, int page) override {
+    opened = {&isotherm, dataSets ? dataSets->GetCount() : -1, page};
+    return true;
+  }
+
+  std::tuple<CReportType*, int, int> opened{nullptr, -1, -1};
+};
+
+struct OtherRun final : CReportRun {};
+
+}  // namespace
+
+TEST_F(SampleReports, OfferTheirInteractivePagesAsEntriesOfTheSamplesWindow) {
+  const auto sample = MakeSample(L"Iso.SMP");
+  PagedReport paged(sample->GetReportOptions());
+  CReportType& isotherm = *OptionsOf(*sample).GetReports().FindGasReportType(Isotherm);
+  CReportTypeBase& entries = paged;
+  EXPECT_EQ(entries.GetEntryCount(), 2);
+  EXPECT_EQ(entries.GetEntryName(1), paged.GetName());
+
+  auto run = std::make_shared<CGasAdsReportGen>(*sample, *sample->GetReportOptions());
+  ASSERT_TRUE(entries.RunEntry(nullptr, isotherm, run, *sample, 1));
+  EXPECT_EQ(paged.opened, std::make_tuple(&isotherm, 1, 1));
+  // A run or an isotherm of the other catalogue's kind opens nothing.
+  EXPECT_FALSE(entries.RunEntry(nullptr, isotherm, std::make_shared<OtherRun>(), *sample, 0));
+  SimpleReportType chemisorption(nullptr, ChemIsotherm, text::ErrorReportPage);
+  EXPECT_FALSE(entries.RunEntry(nullptr, chemisorption, run, *sample, 0));
+}
+
+TEST_F(SampleReports, TakeTheAdsorptivesCompressibilityAtTheHighestAdsorptionPressure) {
+  const auto sample = MakeSample(L"Iso.SMP");
+  // Linear in pressure, the same at 77 and 78 K, and nothing at 90 K.
+  CAdsorptiveProperties& properties = sample->GetGasCollectedData().GetAdsorptiveProperties();
+  CDoubleMatrix table(2, 3);
+  for (int column = 0; column < 3; ++column) {
+    table(0, column) = column < 2 ? 1 : CAdsorptiveProperties::kMissing;
+    table(1, column) = column < 2 ? 0.9 : CAdsorptiveProperties::kMissing;
+  }
+  ASSERT_TRUE(properties.SetTable(CDoubleArray{0, 800}, CDoubleArray{77, 78, 90}, table));
+  const CGasAdsReportGen run(*sample, *sample->GetReportOptions());
+  const GAD& set = *run.GetAt(0);
+  double shift = -1;
+  // The highest point is at 0.95 of 760 mmHg: 1 - 0.1 * 722 / 800.
+  EXPECT_NEAR(set.GetTopPressureProperty(&shift), 0.90975, 1e-9);
+  EXPECT_EQ(shift, 0);
+  EXPECT_NEAR(set.GetTopPressureProperty(), 0.90975, 1e-9);
+
+  GAD empty(nullptr, nullptr, nullptr);
+  EXPECT_EQ(empty.GetTopPressureProperty(&shift), 0);
+  EXPECT_EQ(shift, 0);
 }

@@ -9,7 +9,7 @@
 #include "samples/sample_base.h"
 
 class CDegasCond;
-class COrdaneReportGen;
+class CReportRun;
 
 /// A chemisorption sample ("*.SMP"): all that an analysis needs and produces. It loads itself; check `IsValid`. Saved
 /// under the name of a method ("*.MTH"), it leaves out its data and its log.
@@ -119,7 +119,7 @@ struct SampleReportHooks {
   /// Adds the sample's selected reports to the model.
   std::function<void(COrdaneSample&, CReportModel&)> generateReports;
   /// A generator that has only prepared the sample's data, for an interactive editor.
-  std::function<std::shared_ptr<COrdaneReportGen>(COrdaneSample&)> prepareReports;
+  std::function<std::shared_ptr<CReportRun>(COrdaneSample&)> prepareReports;
 };
 
 SampleReportHooks& GetSampleReportHooks();

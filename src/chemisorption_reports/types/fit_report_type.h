@@ -12,8 +12,8 @@ class CFitReportType : public CPlottedReportType {
   CStr GetTableTitle() const override;
 
   int GetEntryCount() const override { return 1; }
-  bool RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<COrdaneReportGen> generator,
-                COrdaneSample& sample, int index) override;
+  bool RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<CReportRun> run, CCoordSubset& sample,
+                int index) override;
 
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;

@@ -21,8 +21,8 @@ class CLigarIsothermReport final : public CPlottedReportType {
   SSampleResults Evaluate(const CAD& data) const override;
 
   int GetEntryCount() const override { return 1; }
-  bool RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<COrdaneReportGen> generator,
-                COrdaneSample& sample, int index) override;
+  bool RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<CReportRun> run, CCoordSubset& sample,
+                int index) override;
 
   void BindOwnOptions(CKQBaseView& form) override;
   void SetDefaults() override;

@@ -40,8 +40,9 @@ unsigned LockedStatuses() {
 
 }  // namespace
 
-bool CLigarIsothermReport::RunEntry(CContainer* window, CReportTypeBase&, std::shared_ptr<COrdaneReportGen> generator,
-                                    COrdaneSample&, int) {
+bool CLigarIsothermReport::RunEntry(CContainer* window, CReportTypeBase&, std::shared_ptr<CReportRun> run,
+                                    CCoordSubset&, int) {
+  auto generator = std::dynamic_pointer_cast<COrdaneReportGen>(std::move(run));
   if (!generator) return false;
   new IsothermEditor(window, *this, std::move(generator));
   return true;

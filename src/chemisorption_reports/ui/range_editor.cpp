@@ -1,5 +1,6 @@
 #include "chemisorption_reports/ui/range_editor.h"
 
+#include "chemisorption_reports/ordane_report_gen.h"
 #include "chemisorption_reports/report_drawing.h"
 #include "chemisorption_reports/types/fit_report_type.h"
 #include "report_model/report_options_table.h"
@@ -20,8 +21,9 @@ const Template kRangeEditorForm{RangeEditor::kTemplateId, L"Range",
 
 }  // namespace
 
-bool CFitReportType::RunEntry(CContainer* window, CReportTypeBase& isotherm,
-                              std::shared_ptr<COrdaneReportGen> generator, COrdaneSample&, int) {
+bool CFitReportType::RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<CReportRun> run,
+                              CCoordSubset&, int) {
+  auto generator = std::dynamic_pointer_cast<COrdaneReportGen>(std::move(run));
   if (!generator) return false;
   new RangeEditor(window, *this, isotherm, std::move(generator));
   return true;

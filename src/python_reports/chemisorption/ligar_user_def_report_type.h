@@ -36,8 +36,8 @@ class CLigarUserDefReportType final : public COrdaneReportType, public CEditRepo
   bool Edit(CContainer* window) override;
   int GetEntryCount() const override { return kUDRSlotCount; }
   CStr GetEntryName(int slot) const override;
-  bool RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<COrdaneReportGen> generator,
-                COrdaneSample& sample, int slot) override;
+  bool RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<CReportRun> run, CCoordSubset& sample,
+                int slot) override;
 
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "chemisorption_reports/ordane_report_gen.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "python_reports/udr_report_items.h"
 #include "report_model/report_options_table.h"
@@ -30,8 +31,9 @@ QWidget* MakeMessage(const CStr& message) {
 
 }  // namespace
 
-bool CLigarUserDefReportType::RunEntry(CContainer* window, CReportTypeBase& isotherm,
-                                       std::shared_ptr<COrdaneReportGen> generator, COrdaneSample&, int slot) {
+bool CLigarUserDefReportType::RunEntry(CContainer* window, CReportTypeBase& isotherm, std::shared_ptr<CReportRun> run,
+                                       CCoordSubset&, int slot) {
+  auto generator = std::dynamic_pointer_cast<COrdaneReportGen>(std::move(run));
   if (!generator || slot < 0 || slot >= kUDRSlotCount) return false;
   new CUDRLigarInteractiveEdit(window, *this, isotherm, slot, std::move(generator));
   return true;
