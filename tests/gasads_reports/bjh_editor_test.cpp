@@ -141,7 +141,7 @@ TEST_F(BjhEditor, TheBlankEntryFreesAGasRow) {
   AdsParameters table;
   table.Set(L"N2", 9.53, 0);
   table.Set(L"Ar", 10.44, 0);
-  ui.OnDialog(11060, [&] {
+  ui.OnDialog(11093, [&] {
     Driver::Screenshot(QStringLiteral("bjh-property-factors"));
     EXPECT_EQ(ui.Text(AdsParamEditor::kFirstCombo + 1), QStringLiteral("Ar"));
     // A second row cannot take a gas that another holds.
@@ -157,7 +157,7 @@ TEST_F(BjhEditor, TheBlankEntryFreesAGasRow) {
   EXPECT_DOUBLE_EQ(table.Find(L"N2").GetValue(0), 9.6);
 
   // Cancel leaves the table as it was.
-  ui.OnDialog(11060, [&] {
+  ui.OnDialog(11093, [&] {
     ui.Enter(AdsParamEditor::kFirstValue, QStringLiteral("5"));
     ui.Press(form::CancelButton);
   });

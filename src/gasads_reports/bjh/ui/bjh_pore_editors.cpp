@@ -11,7 +11,7 @@ using namespace form;
 
 constexpr int kPoreGrid = 11162;
 constexpr int kPoreTableForm = 11161;
-constexpr int kPropertyFactorForm = 11060;
+constexpr int kPropertyFactorForm = 11093;
 
 const Template kPoreTableTemplate{kPoreTableForm, L"Fixed Pore Sizes",
                                   Column{Row{Grid{kPoreGrid}, CKQGridSubEditor::ButtonColumn()}, OkCancel{}}};
