@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QPlainTextEdit>
+
 #include "report_fixture.h"
 #include "script_reports/scr_rpt_1d_stat.h"
 #include "script_reports/scr_rpt_2d_stat.h"
@@ -156,6 +158,23 @@ TEST_F(Editors, OneDimensionalCancelRestoresALimitChangedInItsDialog) {
   EXPECT_EQ(item.stats.Pair(0).upper[0], 12.5);
   EXPECT_EQ(item.stats.Pair(0).aboveUpper[0], L"Too high");
 
+  ui.OnDialog(1064, [&] {  // Cancel in the limits dialog keeps the limits, and OK then changes nothing.
+    ui.OnDialog(2131, [&] {
+      ui.Enter(1641, "30");
+      ui.SetChecked(1643, true);
+      ui.Enter(1644, "1");
+      ui.SetChecked(1640, false);
+      ui.Press(form::CancelButton);
+    });
+    ui.Press(1880);
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(item.Edit(nullptr, Store()));
+  EXPECT_TRUE(item.stats.Pair(0).upperOn[0]);
+  EXPECT_EQ(item.stats.Pair(0).upper[0], 12.5);
+  EXPECT_FALSE(item.stats.Pair(1).lowerOn[0]);
+  EXPECT_EQ(item.stats.Pair(1).lower[0], 0);
+
   ui.OnDialog(1064, [&] {
     ui.OnDialog(2131, [&] {
       ui.Enter(1641, "20");
@@ -194,6 +213,26 @@ TEST_F(Editors, TwoDimensionalOffersTimesAndColumnsForX) {
   EXPECT_EQ(item.choice.yColumn, 0);
   EXPECT_TRUE(item.choice.xRange);
   EXPECT_EQ(item.choice.xMaximum, 2);
+}
+
+TEST_F(Editors, CancelLeavesAnItemAsItWas) {
+  CScrRptTable table(test::kDegas);
+  CScrRptGraph graph(test::kDegas);
+  CScrRptHistogram histogram(test::kDegas);
+  CScrRpt2DStat two(test::kDegas);
+  const std::tuple<CScrRptItem*, int, int> cases[] = {
+      {&table, 1056, 1801}, {&graph, 1057, 1761}, {&histogram, 1559, 1760}, {&two, 1065, 1580}};
+  for (const auto& [item, form, column] : cases) {
+    const Bytes before = BytesOf(*item);
+    ui.OnDialog(form, [&] {
+      ui.Enter(1551, "Changed");
+      ui.Choose(column, "Heater 4 temperature");
+      ui.Press(form::CancelButton);
+    });
+    EXPECT_FALSE(item->Edit(nullptr, Store())) << form;
+    EXPECT_EQ(BytesOf(*item), before) << form;
+    EXPECT_FALSE(item->HasSnapshot()) << form;
+  }
 }
 
 /// A summary of two variables and a sub-report, as its editor shows it.
@@ -258,6 +297,29 @@ TEST_F(SummaryEditor, AddsCopiesMovesAndDeletesEntries) {
   EXPECT_EQ(messages.Count(text::ConfirmDeleteAllReports), 1);
 }
 
+TEST_F(SummaryEditor, CancelLeavesTheSummaryAsItWas) {
+  const Bytes before = BytesOf(summary);
+  ui.OnDialog(2289, [&] {
+    ui.Enter(1551, "Changed");
+    ui.OnDialog(2291, [&] {
+      ui.Enter(2307, "Other");
+      ui.SetChecked(2313, true);
+      ui.Press(form::CancelButton);
+    });
+    ui.Choose(2275, 0);
+    ui.Press(2279);
+    EXPECT_EQ(ui.Items(2275), (QStringList{"Title", ""}));
+    ui.Choose(2274, 0);
+    ui.Press(2284);
+    ui.Press(form::CancelButton);
+  });
+  EXPECT_FALSE(summary.Edit(nullptr, &blocks));
+  EXPECT_EQ(BytesOf(summary), before);
+  EXPECT_FALSE(summary.HasSnapshot());
+  ASSERT_EQ(summary.Variables().size(), 2U);
+  EXPECT_EQ(summary.Variables()[0]->GetOwner(), &summary);
+}
+
 TEST_F(SummaryEditor, RefusesDuplicateNamesAndWarnsOfDuplicateLabels) {
   test::CapturedMessages messages;
   summary.Variables()[1]->name = L"A";
@@ -265,6 +327,9 @@ TEST_F(SummaryEditor, RefusesDuplicateNamesAndWarnsOfDuplicateLabels) {
     ui.Press(form::OkButton);  // The errors stand in a window of their own, and the editor stays.
     QWidget* errors = Driver::FindView(2237);
     ASSERT_NE(errors, nullptr);
+    EXPECT_EQ(errors->findChild<QPlainTextEdit*>()->toPlainText(),
+              "Give every variable a name of its own.\nVariables with the same name:\nA\nA\n\n"
+              "These formulas cannot be used:\nSub Report:\nUnknown constant: 'B'\nThe formula cannot be evaluated.\n");
     EXPECT_NE(Driver::FindView(2289), nullptr);
     EXPECT_TRUE(Driver::Close(errors));
     ui.Press(form::CancelButton);
@@ -273,9 +338,15 @@ TEST_F(SummaryEditor, RefusesDuplicateNamesAndWarnsOfDuplicateLabels) {
 
   summary.Variables()[1]->name = L"B";
   summary.Variables()[1]->label = L"A";
+  summary.SubReports().push_back(std::make_unique<CScrSummarySubRpt>(test::kDegas, &summary, nullptr));
+  summary.SubReports().back()->name = L"Other";
+  summary.SubReports().back()->formula = L"A";
   ui.OnDialog(2289, [&] {
     ui.OnDialog(2237, [&] {  // A warning, after which the editor closes.
       Driver::Screenshot("script-summary-warnings");
+      EXPECT_EQ(ui.Text(1007),
+                "Variables with the same label:\nA\nB\n\nSub-reports with the same title:\nTitle\nTitle\n\n"
+                "\nThe summary is kept as it is.");
       ui.Press("OK");
     });
     ui.Press(form::OkButton);
@@ -309,6 +380,9 @@ TEST_F(SummaryEditor, SubReportRefusesAFormulaThatDoesNotParse) {
     ui.Enter(2307, "");
     ui.Press(form::OkButton);
     ui.Enter(2307, "T");
+    ui.Enter(2312, "");
+    ui.Press(form::OkButton);
+    ui.Enter(2312, "Sub Report");
     ui.Enter(2309, "2*A");
     ui.SetChecked(2313, true);
     ui.Enter(2314, "1.5");
@@ -319,6 +393,7 @@ TEST_F(SummaryEditor, SubReportRefusesAFormulaThatDoesNotParse) {
   EXPECT_TRUE(sub.limitOn[0][0]);
   EXPECT_EQ(sub.limit[0][0], 1.5);
   EXPECT_EQ(messages.Count(text::ScrSubRptTitleEmpty), 1);
+  EXPECT_EQ(messages.Count(text::ScrSubRptNameEmpty), 1);
   const auto shown = messages.Shown();
   ASSERT_FALSE(shown.empty());
   EXPECT_EQ(shown[0].ToUtf8(),

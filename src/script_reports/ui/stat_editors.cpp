@@ -47,24 +47,25 @@ const Template kLimitsForm{2131, L"Limits",
                                OkCancel{},
                            }};
 
-/// Edits one statistic's limits; its messages only when the user accepts.
+/// Edits one statistic's limits, on copies that reach the item only when the user accepts: Cancel leaves them as they
+/// were.
 class CScrStatLimitsDlg final : public CMessageFormDlg {
  public:
   CScrStatLimitsDlg(QWidget* parent, CScrStatSettings& stats, std::size_t i, int width, int decimals)
       : CMessageFormDlg(parent, kLimitsForm), stats_(stats), i_(i) {
     for (int pair = 0; pair < 2; ++pair) {
-      CScrStatSettings::SPair& limits = stats.Pair(pair);
-      messages_[pair][0] = limits.belowLower[i];
-      messages_[pair][1] = limits.aboveUpper[i];
+      const CScrStatSettings::SPair& limits = stats.Pair(pair);
       const int base = pair == 0 ? FirstLowerOn : SecondLowerOn;
       for (int bound = 0; bound < 2; ++bound) {
+        SLimit& limit = limits_[pair][bound];
+        limit.on = bound == 0 ? limits.lowerOn[i] : limits.upperOn[i];
+        limit.value = bound == 0 ? limits.lower[i] : limits.upper[i];
+        limit.message = bound == 0 ? limits.belowLower[i] : limits.aboveUpper[i];
         const int check = base + 3 * bound;
-        double& limit = bound == 0 ? limits.lower[i] : limits.upper[i];
-        auto* value = AddField<CKQNumericEditField<double>>(check + 1, &limit, width, decimals);
+        auto* value = AddField<CKQNumericEditField<double>>(check + 1, &limit.value, width, decimals);
         value->SetRange(-kLimitRange, kLimitRange);
-        auto* message = AddField<CKQTextEditField>(check + 2, &messages_[pair][bound], 1024, input::kDefaultText);
-        bool& on = bound == 0 ? limits.lowerOn[i] : limits.upperOn[i];
-        AddField<CKQCheckField>(check, &on)->EnableWhenChecked(value)->EnableWhenChecked(message);
+        auto* message = AddField<CKQTextEditField>(check + 2, &limit.message, 1024, input::kDefaultText);
+        AddField<CKQCheckField>(check, &limit.on)->EnableWhenChecked(value)->EnableWhenChecked(message);
       }
     }
   }
@@ -72,16 +73,29 @@ class CScrStatLimitsDlg final : public CMessageFormDlg {
  protected:
   bool CanAccept() override {
     for (int pair = 0; pair < 2; ++pair) {
-      stats_.Pair(pair).belowLower[i_] = messages_[pair][0];
-      stats_.Pair(pair).aboveUpper[i_] = messages_[pair][1];
+      CScrStatSettings::SPair& limits = stats_.Pair(pair);
+      const SLimit& lower = limits_[pair][0];
+      const SLimit& upper = limits_[pair][1];
+      limits.lowerOn[i_] = lower.on;
+      limits.lower[i_] = lower.value;
+      limits.belowLower[i_] = lower.message;
+      limits.upperOn[i_] = upper.on;
+      limits.upper[i_] = upper.value;
+      limits.aboveUpper[i_] = upper.message;
     }
     return true;
   }
 
  private:
+  struct SLimit {
+    bool on = false;
+    double value = 0;
+    CStr message;
+  };
+
   CScrStatSettings& stats_;
   std::size_t i_;
-  CStr messages_[2][2];
+  SLimit limits_[2][2];  // [pair][lower, upper]
 };
 
 /// The rows of the statistics: shown, decimals, label and a button for the limits; `simple` ones have the check only.
