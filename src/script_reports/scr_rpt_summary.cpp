@@ -2,11 +2,9 @@
 
 #include "report_model/items/report_rect.h"
 #include "report_model/report_options_table.h"
-#include "script_reports/column_catalogue.h"
 #include "script_reports/summary_sub_rpt.h"
 #include "script_tests/collected_data.h"
 #include "script_tests/record_block_list.h"
-#include "texts/adsorptives.h"
 #include "texts/python_reports.h"
 #include "texts/script_reports.h"
 
@@ -55,11 +53,11 @@ std::unique_ptr<CScrRptSummaryVar> CScrRptSummaryVar::CopySummaryVar() {
 }
 
 CStr CScrRptSummaryVar::GetValueUnitText() const {
-  if (mode == OneDimensional) return ScrColumnUnit(scriptKind_, choice1D.column);
-  if (mode != TwoDimensional) return {};
-  const CStr x = choice2D.xMode == CScr2DComboBoxData::Column ? ScrColumnUnit(scriptKind_, choice2D.xColumn)
-                                                              : CStr(text::MinutesAbbreviation);
-  return ScrColumnUnit(scriptKind_, choice2D.yColumn) + L"/" + x;
+  // The unit that the statistics items give the same statistic: the unit chosen for the column, and for ratios and
+  // minutes their own. The column's own unit would misname a value that was converted, or a ratio.
+  if (mode == OneDimensional) return CScrRpt1DStat::GetStatUnit(scriptKind_, stat1D, choice1D);
+  if (mode == TwoDimensional) return CScrRpt2DStat::GetStatUnit(scriptKind_, stat2D, choice2D);
+  return {};
 }
 
 CScrRptSummary::CScrRptSummary(int scriptKind) : CScrRpt(scriptKind) { CScrRptSummary::SetDefaults(); }

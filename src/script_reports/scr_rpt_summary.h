@@ -28,7 +28,7 @@ class CScrRptSummaryVar final : public CDataContainer, public C2DCommonDataInter
   std::unique_ptr<CScrRptSummaryVar> CopySummaryVar();
   /// Runs the variable's editor, which offers the recordings of `blocks`.
   bool EditSummaryVar(QWidget* parent, CScrRecordBlockList* blocks);
-  /// The unit of the variable's value.
+  /// The unit of the variable's value, as the statistics items show the same statistic.
   CStr GetValueUnitText() const;
 
   CStr recording;

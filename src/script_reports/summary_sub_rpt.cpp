@@ -273,11 +273,13 @@ void CScrSummarySubRpt::FillList(CReportOptionsTable& list, CScrRecordBlockList*
   const SResult result = Evaluate(blocks, data);
   if (!result.valid) return list.AddRow(RowLabel(), result.message);
   list.AddRow(text::ScrFormulaLabel, formula);
+  // The verdict, then the value on a line of its own; without limits there is no verdict to set it apart from.
   CStr cell = GetStatusText(result.value);
+  if (!cell.IsEmpty()) cell += L",\n";
   if (result.unitText.IsEmpty()) {
-    cell += MakeFormat(L",\n%s = %s") % CStr(text::ScrResultLabel) % result.valueText;
+    cell += MakeFormat(L"%s = %s") % CStr(text::ScrResultLabel) % result.valueText;
   } else {
-    cell += MakeFormat(L",\n%s = %s %s") % CStr(text::ScrResultLabel) % result.valueText % result.unitText;
+    cell += MakeFormat(L"%s = %s %s") % CStr(text::ScrResultLabel) % result.valueText % result.unitText;
   }
   static constexpr TextId kRange[2] = {text::ScrRptFirstRange, text::ScrRptSecondRange};
   static constexpr TextId kUpper[2] = {text::ScrRptFirstUpper, text::ScrRptSecondUpper};

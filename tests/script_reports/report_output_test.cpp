@@ -295,6 +295,38 @@ TEST_F(ReportOutput, SummaryEvaluatesItsFormulasAgainstLimits) {
                           "Variable|A = 5.00 mmHg", "Variable|B = 9.00 mmHg", "  |  "));
 }
 
+TEST_F(ReportOutput, ListedVariablesTakeTheUnitsOfTheirStatistics) {
+  GetScrStepLibrary(test::kDegas)
+      .SetUnitChoices({{{test::TextNo(text::UnitMmHg), test::TextNo(text::UnitKPa)}, {1, 0.133322}}});
+  AddBlock(kStore, {0, 5});
+  Record(kStore, EightValues());
+  CScrRptSummary summary(test::kDegas);
+  const auto add = [&](const wchar_t* name) -> CScrRptSummaryVar& {
+    auto& variable =
+        *summary.Variables().emplace_back(std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr));
+    variable.recording = kStore;
+    variable.name = variable.label = name;
+    variable.digits = 2;
+    variable.listed = true;
+    return variable;
+  };
+  add(L"R").stat1D = CScrRpt1DStat::RelStdDev;
+  CScrRptSummaryVar& pressure = add(L"P");  // The mean, 5 mmHg, in kPa.
+  pressure.choice1D.unitChoice = 1;
+  CScrRptSummaryVar& intercept = add(L"I");  // Of y = 2x: 0 °C.
+  intercept.mode = CScrRptSummaryVar::TwoDimensional;
+  intercept.stat2D = 1;
+  intercept.choice2D.xMode = CScr2DComboBoxData::Column;
+  intercept.choice2D.xColumn = 0;
+  intercept.choice2D.yColumn = 5;
+  CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
+  sub.formula = L"R+P+I";
+  CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
+  sub.FillList(list, &blocks, &Data());
+  EXPECT_THAT(ListRows(list.GetItem()),
+              testing::IsSupersetOf({"Variable|R = 0.40 ", "Variable|P = 0.67 kPa", "Variable|I = 0.00 °C"}));
+}
+
 TEST_F(ReportOutput, SubReportFailsWithoutData) {
   AddBlock(kStore, {0});
   AddBlock(L"Empty", {0});
@@ -411,7 +443,7 @@ TEST_F(WholeReport, HoldsEveryItemAndStatisticsThatAgreeWithTheRows) {
   EXPECT_THAT(ListRows(page.GetItems()[5].get()),
               ElementsAre("Heater 4 temperature against|Pressure", "Slope:|20 °C / mmHg",
                           "Correlation coefficient:|1.000000 "));
-  EXPECT_THAT(ListRows(page.GetItems()[7].get()), ElementsAre("Formula|2*A", "Sub Report:|,\nResult = 4.000", "  |  "));
+  EXPECT_THAT(ListRows(page.GetItems()[7].get()), ElementsAre("Formula|2*A", "Sub Report:|Result = 4.000", "  |  "));
   const auto& table = dynamic_cast<const CReportTableData&>(*page.GetItems()[1]);
   EXPECT_EQ(table.GetRowCount(), 3);
   const auto& graph = dynamic_cast<const CReportGraphData&>(*page.GetItems()[2]);

@@ -119,7 +119,7 @@ TEST_F(ItemViews, SummaryShowsItsResultAsDataArrives) {
   CScrItemView* view = dynamic_cast<CScrRptDataView*>(selector.get())->GetItemView();
   ASSERT_NE(view, nullptr);
   Record(L"Store", {{0, {1, 2}}, {1000, {3, 4}}});
-  EXPECT_THAT(ShownRows(view), testing::Contains("Sub Report:|,\nResult = 2.0"));
+  EXPECT_THAT(ShownRows(view), testing::Contains("Sub Report:|Result = 2.0"));
   Driver::Screenshot("script-summary-view", &window);
 }
 
