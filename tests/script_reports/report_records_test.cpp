@@ -111,7 +111,23 @@ TEST_F(RecordTest, NewReportsAndItemsStoreTheirDefaults) {
   PutText(histogram, u"Histogram");
   histogram.Raw(Hex("0100 0000 0000 0000 0000 0000"));
   histogram.Raw(Hex("0100 0000000000000000 000000000000f03f 8000"));
-  EXPECT_EQ(BytesOf(CScrRptHistogram(test::kDegas)), histogram.Take());
+  const Bytes histogramBytes = histogram.Take();
+  EXPECT_EQ(BytesOf(CScrRptHistogram(test::kDegas)), histogramBytes);
+
+  ByteWriter report;  // A data report frames each item by its kind.
+  report.U8(2);
+  PutText(report, u"Report");
+  PutText(report, u"Continuous");
+  report.Raw(Hex("0100 0100 0400"));
+  report.Raw(histogramBytes);
+  CScrRptData data(test::kDegas);
+  data.InsertItem(std::make_unique<CScrRptHistogram>(test::kDegas), 0);
+  const Bytes reportBytes = report.Take();
+  EXPECT_EQ(BytesOf(data), reportBytes);
+  CScrRptData read(test::kDegas);
+  ASSERT_TRUE(ReadAll(read, reportBytes));
+  ASSERT_EQ(read.GetItemCount(), 1U);
+  EXPECT_EQ(read.GetItem(0).GetKind(), EScrItemKind::Histogram);
 
   ByteWriter graph;
   graph.U8(6);
