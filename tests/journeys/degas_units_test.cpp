@@ -512,9 +512,10 @@ TEST_F(DegasJourney, TheSchematicShowsTheDemoUnitAndObeysOnlyUnderManualControl)
   Start();
   Show(&MainFrame());
   GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), EUnit::Celsius);
-  Menu({"Degas", "Unit 1", "Show Instrument Schematic"});
   QWidget* window = FindWindow("Instrument Schematic - Degas unit 1");
-  ASSERT_NE(window, nullptr);
+  ASSERT_NE(window, nullptr) << "it opens at a first start";
+  Menu({"Degas", "Unit 1", "Show Instrument Schematic"});
+  ASSERT_EQ(FindWindow("Instrument Schematic - Degas unit 1"), window);
   auto& view = *FindIn<CManualControlViewDSG>(window);
   const SchematicHands hands(view);
   const CMCCtrlValve& valve3 = hands.Valve(L"3");

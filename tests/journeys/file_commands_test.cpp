@@ -295,7 +295,8 @@ TEST_F(FileCommands, AChildWindowHandsOverOrDropsItsChanges) {
 
   Press(Details);
   In(&Active()).Press(Details);
-  EXPECT_EQ(MainFrame().WorkArea()->subWindowList().size(), 3) << "the sample's, its child and the degas ports'";
+  EXPECT_EQ(MainFrame().WorkArea()->subWindowList().size(), 4)
+      << "the sample's, its child, and the degas unit's ports and schematic";
   const QPoint offset = Active().GetChild(0)->pos() - Active().pos();
   Active().move(300, 200);
   EXPECT_EQ(Active().GetChild(0)->pos(), QPoint(300, 200) + offset);
@@ -307,8 +308,9 @@ TEST_F(FileCommands, AChildWindowHandsOverOrDropsItsChanges) {
   Press(Details);
   OnMessage(text::SaveChanges, "Yes");
   Menu({"File", "Close"});
-  ASSERT_EQ(MainFrame().WorkArea()->subWindowList().size(), 1);
+  ASSERT_EQ(MainFrame().WorkArea()->subWindowList().size(), 2);
   EXPECT_TRUE(MainFrame().WorkArea()->subWindowList().front()->windowTitle().startsWith("Degas Ports"));
+  EXPECT_TRUE(MainFrame().WorkArea()->subWindowList().back()->windowTitle().startsWith("Instrument Schematic"));
 }
 
 TEST_F(FileCommands, SaveAsGoesOnWithTheNewFile) {

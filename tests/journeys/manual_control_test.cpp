@@ -1,3 +1,6 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "manual_control/schematic/elements/mc_ctrl_elevator.h"
 #include "manual_control/schematic_hands.h"
 #include "shell/main_frame.h"
@@ -19,8 +22,16 @@ class ManualControl : public Journey {
   static void ToggleManualControl() { Menu({"Unit 1", "Enable Manual Control"}); }
   static void NextStatus() { Advance(kPollMs); }
 
+  /// The degas unit's schematic, which opens with the program too, bears the same title.
+  static QWidget* AnalyzerSchematic() {
+    for (QWidget* window : MainFrame().WorkArea()->subWindowList()) {
+      if (!window->isVisible() || window->windowTitle().contains("Degas")) continue;
+      if (window->windowTitle().contains("Instrument Schematic")) return window;
+    }
+    return nullptr;
+  }
   static CManualControlView5917& View() {
-    if (const QWidget* window = FindWindow("Instrument Schematic")) {
+    if (const QWidget* window = AnalyzerSchematic()) {
       for (QWidget* child : window->findChildren<QWidget*>()) {
         if (auto* view = dynamic_cast<CManualControlView5917*>(child)) return *view;
       }
@@ -30,7 +41,8 @@ class ManualControl : public Journey {
 };
 
 TEST_F(ManualControl, AValveObeysOnlyWhileItIsOnAndChangesWithTheNextStatus) {
-  Close(FindWindow("Instrument Schematic"));
+  ASSERT_NE(AnalyzerSchematic(), nullptr) << "it opens at a first start";
+  Close(AnalyzerSchematic());
   ToggleManualControl();
   const SchematicHands hands(View());
   EXPECT_TRUE(View().hasFocus());

@@ -229,8 +229,10 @@ TEST_F(MainWindow, TheWindowMenuAlwaysListsTheActiveWindow) {
     bool InitFrame() override { return true; }
   };
   Start();
-  // The degas unit's status window opens with the program, and is the first of ten.
+  // The degas unit's status window and schematic open with the program; without the schematic the status window is
+  // the first of ten.
   ASSERT_NE(FindWindow("Degas Ports"), nullptr);
+  ASSERT_TRUE(Close(FindWindow("Instrument Schematic - Degas unit 1")));
   for (int number = 1; number <= 9; ++number) {
     auto* frame = new PlainFrame;
     frame->setWindowTitle(QStringLiteral("W%1").arg(number));

@@ -22,10 +22,8 @@ namespace {
 constexpr SActivityDescriptor kDegasStatusWindow{
     unit_command::StatusWindow,  true,         L"DSGStatusWindow",
     text::DegasPortsWindowTitle, icon::Status, text::DegasPortsWindowShortTitle};
-/// A first start shows the analyzer's schematic and the ports of the degas units; this one comes when asked for, and
-/// with manual control.
 constexpr SActivityDescriptor kSchematicWindow{
-    unit_command::InstrumentWindow,  false, L"DSGInstrumentWindow", text::InstrumentWindowTitle, icon::Instrument,
+    unit_command::InstrumentWindow,  true, L"DSGInstrumentWindow", text::InstrumentWindowTitle, icon::Instrument,
     text::InstrumentWindowShortTitle};
 constexpr SActivityDescriptor kDiagnosticsWindow{degas_command::Diagnostics, false,
                                                  L"DSGDiagViewWindow",       text::DiagnosticsWindowTitle,
