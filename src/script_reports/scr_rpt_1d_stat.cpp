@@ -1,6 +1,7 @@
 #include "script_reports/scr_rpt_1d_stat.h"
 
 #include "foundation/format.h"
+#include "platform/user_locale.h"
 #include "report_model/items/report_rect.h"
 #include "report_model/report_exchange_table.h"
 #include "report_model/report_options_table.h"
@@ -146,8 +147,9 @@ CStr CScrRpt1DStat::GetStatUnit(int scriptKind, std::size_t statistic, const CSc
 }
 
 CStr CScrRpt1DStat::DefaultFormat(int scriptKind, std::size_t statistic, std::uint16_t column, double value) {
-  if (statistic == RelStdDev) return MakeFormat(L"%.6f (%.4f%%)") % value % (value * 100);
-  if (statistic == Elapsed) return MakeFormat(L"%.0f") % value;
+  // In the user's notation, as the columns' own formats are.
+  if (statistic == RelStdDev) return Format(L"%.6f (%.4f%%)", DecimalPoint()) % value % (value * 100);
+  if (statistic == Elapsed) return Format(L"%.0f", DecimalPoint()) % value;
   return ScrColumnValue(scriptKind, column, value);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/format.h"
+#include "platform/user_locale.h"
 #include "report_model/items/report_rect.h"
 #include "report_model/report_exchange_table.h"
 #include "report_model/report_options_table.h"
@@ -155,7 +156,8 @@ CStr YUnit(int kind, const CScr2DComboBoxData& choice) {
 }
 
 CStr XFormat(int kind, const CScr2DComboBoxData& choice, double value) {
-  return IsXColumn(choice) ? ScrColumnValue(kind, choice.xColumn, value) : CStr(MakeFormat(L"%.4f") % value);
+  return IsXColumn(choice) ? ScrColumnValue(kind, choice.xColumn, value)
+                           : CStr(Format(L"%.4f", DecimalPoint()) % value);
 }
 
 }  // namespace
@@ -343,11 +345,11 @@ CStr CScrRpt2DStat::DefaultFormat(int scriptKind, std::size_t statistic, const C
   switch (statistic) {
     case Slope:
     case Covariance:
-    case BandSlope:
-      return MakeFormat(L"%g") % value;
+    case BandSlope:  // In the user's notation, as the columns' own formats are.
+      return Format(L"%g", DecimalPoint()) % value;
     case Correlation:
     case LargestDeviation:
-      return MakeFormat(L"%.6f") % value;
+      return Format(L"%.6f", DecimalPoint()) % value;
     default:
       return UnitsOf(statistic) == EUnits::X ? XFormat(scriptKind, choice, value)
                                              : ScrColumnValue(scriptKind, choice.yColumn, value);

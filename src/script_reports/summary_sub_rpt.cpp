@@ -2,6 +2,7 @@
 
 #include "foundation/format.h"
 #include "numerics/sym_expression_parser.h"
+#include "platform/user_locale.h"
 #include "report_model/items/report_rect.h"
 #include "report_model/report_exchange_table.h"
 #include "report_model/report_options_table.h"
@@ -285,8 +286,8 @@ void CScrSummarySubRpt::FillList(CReportOptionsTable& list, CScrRecordBlockList*
   static constexpr TextId kUpper[2] = {text::ScrRptFirstUpper, text::ScrRptSecondUpper};
   static constexpr TextId kLower[2] = {text::ScrRptFirstLower, text::ScrRptSecondLower};
   for (int pair = 0; pair < 2; ++pair) {
-    const CStr lower = MakeFormat(L"%lf") % limit[0][pair];
-    const CStr upper = MakeFormat(L"%lf") % limit[1][pair];
+    const CStr lower = Format(L"%lf", DecimalPoint()) % limit[0][pair];
+    const CStr upper = Format(L"%lf", DecimalPoint()) % limit[1][pair];
     if (limitOn[0][pair] && limitOn[1][pair]) {
       cell += LoadFormat(kRange[pair]) % lower % upper % unit;
     } else if (limitOn[1][pair]) {

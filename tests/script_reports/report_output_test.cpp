@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QLocale>
 #include <cmath>
 #include <numeric>
 
@@ -567,6 +568,30 @@ TEST_F(ReportOutput, ShowsStatisticsInTheChosenUnitButRatiosAndMinutesInTheirOwn
   EXPECT_THAT(twoRows,
               ElementsAre("Heater 4 temperature against|Pressure", "Slope:|15.00 °C / kPa",
                           "Largest relative deviation from the line:|0.00 ", "Span of the middle 80 %:|0.75 kPa"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportOutput, WritesEveryFigureWithTheUsersDecimalPoint) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  AddBlock(kStore, {0, 5});
+  Record(kStore, EightValues());
+  CScrRpt1DStat one(test::kDegas);
+  one.stats.SetShown(CScrRpt1DStat::Mean, true);
+  one.stats.SetShown(CScrRpt1DStat::RelStdDev, true);
+  EXPECT_THAT(
+      ListRows(one.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L"")),
+      ElementsAre(" |Pressure", "Mean:|   5,0000 mmHg", "Relative standard deviation:|0,400000 (40,0000%) "));
+  CScrRpt2DStat two(test::kDegas);  // Item 5 against the minutes since the first entry; r = 0.927426 (NumPy).
+  two.choice.yColumn = 5;
+  two.stats.SetShown(3, true);
+  two.stats.SetShown(8, true);
+  EXPECT_THAT(
+      ListRows(two.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L"")),
+      ElementsAre("Heater 4 temperature against|Time since start", "Correlation coefficient:|0,927426 ",
+                  "Maximum of x:|1,1667 min"));
 }
 
 }  // namespace
