@@ -5,6 +5,7 @@
 
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
+#include "foundation/storage/subset_types.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/report_graph_data.h"
@@ -341,4 +342,55 @@ TEST_F(GasSampleJourney, KeepsThePointsLeftOutOnAnInteractivePage) {
   ASSERT_NE(shownPage(), nullptr);
   const ExcludedPoints& excluded = shownPage()->GetRangeWindow()->GetExclusions();
   EXPECT_THAT(std::vector<bool>(excluded.begin(), excluded.begin() + 3), testing::ElementsAre(false, true, false));
+}
+
+TEST_F(GasSampleJourney, ReportsWhatItsReportOptionsSelect) {
+  constexpr int kEnteredData = 11772;
+  constexpr int kReports = 1221;
+  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
+  test::WriteFile(text, kIsotherm);
+  Menu({"Options", "Presentation", "Advanced"});
+  Menu({"File", "New Gas-Adsorption Sample"});
+  Press(kEnteredData);
+  Enter(SampleMass, "0.5000");
+  SelectTab("Measured Data");
+  Press(EditPo);
+  const Hands form = In(FindWindow("and Temperature"));
+  form.Enter(MeasuredEnteredPo, "760");
+  form.Enter(MeasuredBath, "77.35");
+  form.Press("OK");
+  OnDialog([&] { ChooseFile(text.GetPath().ToQString()); });
+  Press(ImportIsotherm);
+
+  SelectTab("Report Options");
+  const QStringList reports = Items(kReports);
+  for (const char* name : {"Isotherm", "BET"}) {
+    const auto found = std::ranges::find_if(reports, [&](const QString& item) { return item.startsWith(name); });
+    ASSERT_NE(found, reports.end()) << name;
+    ToggleItem(kReports, static_cast<int>(found - reports.begin()));
+  }
+  Screenshot("gas sample report options", &MainFrame());
+  SaveAs(saved);
+
+  Press(ContainerBar::ReportButton);
+  const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
+  ASSERT_NE(frame, nullptr);
+  const std::vector<std::string> pages = test::PageNames(frame->GetModel());
+  EXPECT_GE(pages.size(), 2U);
+  EXPECT_TRUE(
+      std::ranges::any_of(pages, [](const std::string& page) { return page.find("BET") != std::string::npos; }));
+  EXPECT_TRUE(std::ranges::none_of(pages, [](const std::string& page) { return page == "Error Report"; }));
+  Screenshot("gas sample report", &MainFrame());
+
+  Menu({"File", "Close All"});
+  OpenFile(saved);
+  EXPECT_EQ(ShownGas()->GetReportOptions()->GetSelectedIds().size(), 2U);
+
+  // The options saved on their own open as gas-adsorption report options.
+  const CFileSpec options = test::HomeFile(L"params/micro.RPO");
+  SaveAs(options);
+  Menu({"File", "Close All"});
+  OpenFile(options);
+  EXPECT_NE(MainFrame().FindActiveChild(subset_type::GasAdsReportOptions), nullptr);
+  EXPECT_EQ(MainFrame().FindActiveChild(subset_type::ChemReportOptions), nullptr);
 }
