@@ -20,6 +20,8 @@
 #include "support/environment.h"
 #include "texts/degas_steps.h"
 #include "ui_framework/forms.h"
+#include "units/base_units.h"
+#include "units/unit_kinds.h"
 
 namespace {
 
@@ -149,8 +151,7 @@ TEST_F(DegasSteps, AVersionOneServoStepRampsAndComesBackAsVersionTwo) {
   EXPECT_TRUE(step->ramp);
   EXPECT_EQ(test::BytesOf(*step), Hex("02 0000 0000000000407f40 0000000000002440 0000000000000440 0100"));
   EXPECT_EQ(Commands(*step), Hex("08000000 10000000 0000fa43 00002041 f0490200 01000000"));
-  EXPECT_EQ(step->GetDescription(),
-            CStr(LoadFormat(text::DsgServoRamp) % 500.0 % 10.0 % step->rampTime.GetValueText()));
+  EXPECT_EQ(step->GetDescription(), L"Servo valve to 500 mmHg at 10 mmHg/s for 2.50 min") << "the rate's own unit";
   EXPECT_EQ(step->GetListingText(), CStr(LoadFormat(text::DsgServoTarget) % 500.0));
 
   step->ramp = false;
@@ -372,10 +373,16 @@ enum WaitControl { FirstWaitType = 236, WaitMinutes = 247, WaitPrompt = 251, Gau
 
 TEST_F(DegasSteps, TheWaitEditorEnablesWhatTheTypeUses) {
   Driver ui;
+  GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), EUnit::Celsius);
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::MmHg);
   const auto step = New<CScrDSGWait>(10);
   ui.OnDialog([&] {
     EXPECT_TRUE(ui.IsEnabled(WaitMinutes));
     EXPECT_FALSE(ui.IsEnabled(Slope));
+    // Every value stands beside its unit: the two times, the two targets of each kind and the time-outs.
+    const std::pair<int, const char*> units[] = {{290, "min"}, {291, "s"},  {292, "mmHg"}, {293, "mmHg"}, {294, "min"},
+                                                 {295, "min"}, {296, "°C"}, {297, "°C"},   {298, "min"}};
+    for (const auto& [id, unit] : units) EXPECT_EQ(ui.Text(id), unit) << id;
     ui.Press(FirstWaitType + 4);
     for (const int id : {Gauge0, Slope}) EXPECT_TRUE(ui.IsEnabled(id)) << id;
     for (const int id : {int{WaitMinutes}, int{WaitPrompt}, int{Mantle}, 254, 258, 260, 262, 269, 271, 273, 276, 281})

@@ -51,6 +51,16 @@ enum Control {
   TempSlope = 281,
   TempSlopeLabel = 282,
   TempSlopeUnit = 283,
+  // The units of the values that the type lines and the pressure group hold.
+  MinutesUnit = 290,
+  SecondsUnit = 291,
+  TargetUnit = 292,
+  TargetWithTimeoutUnit = 293,
+  PressureTimeoutUnit = 294,
+  SlopeTimeoutUnit = 295,
+  TemperatureUnit = 296,
+  TemperatureWithTimeoutUnit = 297,
+  TempSlopeTimeoutUnit = 298,
 };
 
 constexpr int TypeButton(EType type) { return FirstType + static_cast<int>(type); }
@@ -68,30 +78,36 @@ const Template kWaitForm{
         Row{
             Group{L"Wait for",
                   Rows{
-                      TypeLine(EType::Minutes, L"A time in &minutes", {Label{MinutesLabel, L"Time:"}, Edit{Minutes}}),
-                      TypeLine(EType::Seconds, L"A time in &seconds", {Label{SecondsLabel, L"Time:"}, Edit{Seconds}}),
+                      TypeLine(EType::Minutes, L"A time in &minutes",
+                               {Label{MinutesLabel, L"Time:"}, Edit{Minutes}, Unit{MinutesUnit}}),
+                      TypeLine(EType::Seconds, L"A time in &seconds",
+                               {Label{SecondsLabel, L"Time:"}, Edit{Seconds}, Unit{SecondsUnit}}),
                       TypeLine(EType::Prompt, L"The &operator", {Label{L"Prompt:"}, TextEdit{Prompt}.Chars(30)}),
                       TypeLine(EType::Pressure, L"A &pressure",
-                               {Label{TargetLabel, L"Target:"}, Edit{Target}, Radio{Below, L"Below"},
+                               {Label{TargetLabel, L"Target:"}, Edit{Target}, Unit{TargetUnit}, Radio{Below, L"Below"},
                                 Radio{Above, L"Above"}}),
                       TypeLine(EType::PressureSlope, L"A steady p&ressure"),
                       TypeLine(EType::PressureWithTimeout, L"A pressure, with a &time-out",
                                {Label{TargetWithTimeoutLabel, L"Target:"}, Edit{TargetWithTimeout},
-                                Radio{BelowWithTimeout, L"Below"}, Radio{AboveWithTimeout, L"Above"}}),
+                                Unit{TargetWithTimeoutUnit}, Radio{BelowWithTimeout, L"Below"},
+                                Radio{AboveWithTimeout, L"Above"}}),
                       TypeLine(EType::PressureSlopeWithTimeout, L"A steady pressure, with a t&ime-out",
-                               {Label{SlopeTimeoutLabel, L"Time-out:"}, Edit{SlopeTimeout}}),
+                               {Label{SlopeTimeoutLabel, L"Time-out:"}, Edit{SlopeTimeout}, Unit{SlopeTimeoutUnit}}),
                       TypeLine(EType::Temperature, L"A &heater temperature",
-                               {Label{TemperatureLabel, L"Target:"}, Edit{Temperature}}),
+                               {Label{TemperatureLabel, L"Target:"}, Edit{Temperature}, Unit{TemperatureUnit}}),
                       TypeLine(EType::TemperatureSlope, L"A steady h&eater temperature"),
                       TypeLine(EType::TemperatureWithTimeout, L"A heater temperature, with a time-o&ut",
-                               {Label{TemperatureWithTimeoutLabel, L"Target:"}, Edit{TemperatureWithTimeout}}),
+                               {Label{TemperatureWithTimeoutLabel, L"Target:"}, Edit{TemperatureWithTimeout},
+                                Unit{TemperatureWithTimeoutUnit}}),
                       TypeLine(EType::TemperatureSlopeWithTimeout, L"A steady heater temperature, with a time-ou&t",
-                               {Label{TempSlopeTimeoutLabel, L"Time-out:"}, Edit{TempSlopeTimeout}}),
+                               {Label{TempSlopeTimeoutLabel, L"Time-out:"}, Edit{TempSlopeTimeout},
+                                Unit{TempSlopeTimeoutUnit}}),
                   }},
         },
         Group{L"Pressure",
               Rows{
-                  {Label{PressureTimeoutLabel, L"Time-out of a pressure wait:"}, Edit{PressureTimeout}},
+                  {Label{PressureTimeoutLabel, L"Time-out of a pressure wait:"}, Edit{PressureTimeout},
+                   Unit{PressureTimeoutUnit}},
                   {Label{SlopeLabel, L"Steady when it changes less than:"}, Edit{Slope}, Unit{SlopeUnit, L"mmHg/min"}},
                   {Label{L"Read by:"}, Radio{Gauge0, L"The pressure transducer"}, Radio{Gauge1, L"The vacuum gauge"}},
               }},
@@ -119,28 +135,30 @@ bool CScrDSGWait::Edit(QWidget* parent, bool editable, CScrRecordBlockList*, boo
     typeField->AddRule(field, [this, types] { return NKQActionField::When(types.contains(type)); });
   };
 
-  when(EType::Minutes, dialog.AddField<CKQNumericEditField>(Minutes, &minutes, MinutesLabel));
-  when(EType::Seconds, dialog.AddField<CKQNumericEditField>(Seconds, &seconds, SecondsLabel));
+  when(EType::Minutes, dialog.AddField<CKQNumericEditField>(Minutes, &minutes, MinutesLabel, MinutesUnit));
+  when(EType::Seconds, dialog.AddField<CKQNumericEditField>(Seconds, &seconds, SecondsLabel, SecondsUnit));
   when(EType::Prompt, dialog.AddField<CKQTextEditField>(Prompt, &prompt, 0, input::kParagraphs));
   when(EType::Pressure, dialog.AddField<CKQRadioField>(Below, Above, &condition));
-  when(EType::Pressure, dialog.AddField<CKQNumericEditField>(Target, &target, TargetLabel));
+  when(EType::Pressure, dialog.AddField<CKQNumericEditField>(Target, &target, TargetLabel, TargetUnit));
   when(EType::PressureWithTimeout,
        dialog.AddField<CKQRadioField>(BelowWithTimeout, AboveWithTimeout, &conditionWithTimeout));
-  when(EType::PressureWithTimeout,
-       dialog.AddField<CKQNumericEditField>(TargetWithTimeout, &targetWithTimeout, TargetWithTimeoutLabel));
-  when(EType::PressureWithTimeout,
-       dialog.AddField<CKQNumericEditField>(PressureTimeout, &pressureTimeout, PressureTimeoutLabel));
+  when(EType::PressureWithTimeout, dialog.AddField<CKQNumericEditField>(TargetWithTimeout, &targetWithTimeout,
+                                                                        TargetWithTimeoutLabel, TargetWithTimeoutUnit));
+  when(EType::PressureWithTimeout, dialog.AddField<CKQNumericEditField>(PressureTimeout, &pressureTimeout,
+                                                                        PressureTimeoutLabel, PressureTimeoutUnit));
   when(EType::PressureSlopeWithTimeout,
-       dialog.AddField<CKQNumericEditField>(SlopeTimeout, &slopeTimeout, SlopeTimeoutLabel));
-  when(EType::Temperature, dialog.AddField<CKQNumericEditField>(Temperature, &temperature, TemperatureLabel));
+       dialog.AddField<CKQNumericEditField>(SlopeTimeout, &slopeTimeout, SlopeTimeoutLabel, SlopeTimeoutUnit));
+  when(EType::Temperature,
+       dialog.AddField<CKQNumericEditField>(Temperature, &temperature, TemperatureLabel, TemperatureUnit));
   when(EType::TemperatureWithTimeout,
        dialog.AddField<CKQNumericEditField>(TemperatureWithTimeout, &temperatureWithTimeout,
-                                            TemperatureWithTimeoutLabel));
+                                            TemperatureWithTimeoutLabel, TemperatureWithTimeoutUnit));
   when(EType::TemperatureWithTimeout,
        dialog.AddField<CKQNumericEditField>(TemperatureTimeout, &temperatureTimeout, TemperatureTimeoutLabel,
                                             TemperatureTimeoutUnit));
   when(EType::TemperatureSlopeWithTimeout,
-       dialog.AddField<CKQNumericEditField>(TempSlopeTimeout, &temperatureSlopeTimeout, TempSlopeTimeoutLabel));
+       dialog.AddField<CKQNumericEditField>(TempSlopeTimeout, &temperatureSlopeTimeout, TempSlopeTimeoutLabel,
+                                            TempSlopeTimeoutUnit));
 
   whenAny({EType::Pressure, EType::PressureSlope, EType::PressureWithTimeout, EType::PressureSlopeWithTimeout},
           dialog.AddField<CKQRadioField>(Gauge0, Gauge1, &gauge));
