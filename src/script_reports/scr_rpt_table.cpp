@@ -96,7 +96,9 @@ void CScrRptTable::FillRows(CReportStdTable& builder, const std::vector<SColumn>
       const SColumn& column = resolved[c];
       CStr cell;
       if (column.kind == Value) {
-        cell = ScrColumnValue(GetScriptKind(), column.column, entry.Value(column.position));
+        // Entries shorter than the recording says hold no value of the column: an empty cell, not a 0.
+        if (column.position < table.GetValuesPerRow())
+          cell = ScrColumnValue(GetScriptKind(), column.column, entry.Value(column.position));
       } else {
         cell = FormatScrClockTime(column.kind == TimeStamp ? entry.Time() : entry.Time() - origin);
       }

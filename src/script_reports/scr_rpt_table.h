@@ -47,7 +47,8 @@ class CScrRptTable final : public CScrRptItem, public CScrShowIfBase {
   /// A table with a heading for each column and no rows; at least `minimum` columns.
   CReportStdTable* NewTable(CReportTypeData* page, CReportDataItemBase* previous, CReportModel& model,
                             const std::vector<SColumn>& columns, int minimum) const;
-  /// Replaces the rows of `builder` by the entries that the window chooses.
+  /// Replaces the rows of `builder` by the entries that the window chooses. A value that the entries are too short to
+  /// hold stays empty.
   void FillRows(CReportStdTable& builder, const std::vector<SColumn>& columns, CScrCollTableData& table) const;
 
   CStr name;

@@ -124,3 +124,22 @@ TEST_F(ItemViews, SummaryShowsItsResultAsDataArrives) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ItemViews, TableKeepsItsColumnsUnderTheirHeadings) {
+  AddBlock(L"Three", {0, 5, 6});
+  CScrRptData three(test::kDegas);
+  three.recording = L"Three";
+  auto table = std::make_unique<CScrRptTable>(test::kDegas);
+  table->columns[1] = 6;  // First the third column of the recording, then (slot 6) the second.
+  three.InsertItem(std::move(table), 0);
+  const std::unique_ptr<CScrRptView> selector(three.CreateSelectorView(&window, QRect(), &blocks, &Data(), nullptr));
+  selector->FillItemList(list, 0);
+  selector->ShowItem(list, pane);  // Before any entry: a heading for each of the three columns.
+  CScrItemView* view = dynamic_cast<CScrRptDataView*>(selector.get())->GetItemView();
+  Record(L"Three", {{0, {1, 2}}});  // Entries of two values: the cells of the third column (slots 1 and 7) stay empty.
+  EXPECT_THAT(ShownRows(view), testing::ElementsAre("0:00:00.00|| 2.00|"));
+}
+
+}  // namespace

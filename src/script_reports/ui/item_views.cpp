@@ -72,7 +72,7 @@ CScrRptTableView::CScrRptTableView(QWidget* parent, QWidget* pane, CScrRptTable&
       item_(item),
       block_(block),
       table_(&table) {
-  builder_.reset(item.NewTable(page_, nullptr, model_, item.ResolveColumns(block, table), 1));
+  builder_.reset(item.NewTable(page_, nullptr, model_, columns_ = item.ResolveColumns(block, table), 1));
   builder_->SetFrame(false);
   ShowPage();
   table.AddTableNotify(this);
@@ -90,7 +90,7 @@ void CScrRptTableView::StopListening() {
 
 void CScrRptTableView::OnTableDataChanged() {
   if (!table_ || table_->GetEntryCount() == 0) return;
-  item_.FillRows(*builder_, item_.ResolveColumns(block_, *table_), *table_);
+  item_.FillRows(*builder_, columns_, *table_);  // Under the headings that the table has.
   Reload();
 }
 

@@ -7,6 +7,7 @@
 #include "report_model/report_model.h"
 #include "samples/sample_log.h"
 #include "script_reports/scr_rpt.h"
+#include "script_reports/scr_rpt_table.h"
 #include "script_tests/coll_table_data.h"
 #include "script_tests/collected_data.h"
 
@@ -20,7 +21,6 @@ class CScrRpt2DStat;
 class CScrRptGraph;
 class CScrRptHistogram;
 class CScrRptLog;
-class CScrRptTable;
 class CScrSummarySubRpt;
 
 // The live views of the items: each owns a report model with the item built into it, shows it in a report window over
@@ -83,6 +83,7 @@ class CScrRptTableView final : public CScrTabularItemView, public CScrCollTableD
   const CScrRecordBlock& block_;
   CScrCollTableData* table_;
   std::unique_ptr<CReportStdTable> builder_;
+  std::vector<CScrRptTable::SColumn> columns_;
 };
 
 /// The list of a one- or two-dimensional statistics item.
