@@ -370,6 +370,31 @@ TEST_F(SummaryEditor, VariableNeedsANameWithoutBlanks) {
   EXPECT_EQ(variable.name, L"A");
 }
 
+TEST_F(SummaryEditor, VariableOffersOnlyTheFieldsOfItsKindOfStatistic) {
+  CScrRptSummaryVar& variable = *summary.Variables()[0];
+  variable.stat1D = CScrRpt1DStat::WindowRange;
+  variable.mode = CScrRptSummaryVar::TwoDimensional;
+  ui.OnDialog(2290, [&] {
+    EXPECT_EQ(ui.Text(2297), "Largest range within 60 min");
+    EXPECT_FALSE(ui.IsEnabled(1577));  // The window of a one-dimensional statistic.
+    EXPECT_FALSE(ui.IsEnabled(1570));
+    EXPECT_TRUE(ui.IsEnabled(1571));
+    ui.Press(2293);
+    EXPECT_TRUE(ui.IsEnabled(1577));
+    EXPECT_FALSE(ui.IsEnabled(1571));
+    ui.Choose(2297, "Mean");
+    EXPECT_FALSE(ui.IsEnabled(1577));
+    ui.Press(form::CancelButton);
+  });
+  EXPECT_FALSE(variable.EditSummaryVar(nullptr, &blocks));
+
+  variable.stat2D = 5;
+  ui.OnDialog(2290, [&] { ui.Press(form::OkButton); });  // Nothing changed: both statistics stay.
+  ASSERT_TRUE(variable.EditSummaryVar(nullptr, &blocks));
+  EXPECT_EQ(variable.stat1D, CScrRpt1DStat::WindowRange);
+  EXPECT_EQ(variable.stat2D, 5);
+}
+
 TEST_F(SummaryEditor, SubReportRefusesAFormulaThatDoesNotParse) {
   test::CapturedMessages messages;
   CScrSummarySubRpt& sub = *summary.SubReports()[0];

@@ -72,7 +72,9 @@ void CNoviceRpt1DStatSubEditor::SetRecording(const CScrRecordBlock* block) {
     statistics_->ResetContent();
     for (std::uint16_t i = 0; i < CScrRpt1DStat::WindowRange; ++i) statistics_->AddItem(CStr(text::ScrStatMean + i), i);
     statistics_->AddItem(LoadFormat(text::ScrStatWindowChoice) % choice_.windowMinutes, CScrRpt1DStat::WindowRange);
-    OnStatisticChanged();
+    // The list shows the statistic chosen before; asking it now would give its first entry.
+    statistics_->UpdateControl();
+    window_->Enable(statistic_ == CScrRpt1DStat::WindowRange);
   }
   columns_->UpdateControl();
 }

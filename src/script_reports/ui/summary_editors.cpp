@@ -176,6 +176,11 @@ class CScrRptSummaryVarEdit final : public CMessageFormDlg {
          {CNoviceRpt2DStatSubEditor::X, CNoviceRpt2DStatSubEditor::Y, CNoviceRpt2DStatSubEditor::XUnit,
           CNoviceRpt2DStatSubEditor::YUnit, CNoviceRpt2DStatSubEditor::XRange, CNoviceRpt2DStatSubEditor::Statistic})
       mode->EnableWhenSelected(FindField(id), TwoDimensional);
+    // The window belongs to the one-dimensional statistic, and to its largest range alone.
+    mode->AddRule(one_->GetWindowField(), [this, mode] {
+      return NKQActionField::When(mode->GetSelectedId() == OneDimensional &&
+                                  one_->GetStatistic() == CScrRpt1DStat::WindowRange);
+    });
   }
 
  protected:
