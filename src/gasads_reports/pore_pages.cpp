@@ -1,5 +1,6 @@
 #include "gasads_reports/pore_pages.h"
 
+#include <cmath>
 #include <cstring>
 
 #include "foundation/format.h"
@@ -95,6 +96,8 @@ CRSGraphCurveData* AddStyledCurve(CReportGraphData& graph, CReportModel& model, 
   if (style.drawCurve || style.drawPoints) curve->Show();
   return curve;
 }
+
+double TidyValue(double value) { return std::abs(value) < 1e-12 ? 0 : value; }
 
 CReportDataItemBase* AddTextInsteadOfGraph(CReportTypeData* page, const CStr& text, CReportDataItemBase* previous) {
   CReportTextData* item = page->AddTextItem();

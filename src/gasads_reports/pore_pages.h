@@ -36,6 +36,9 @@ void ApplyAxisSettings(CRSGraphAxisData& axis, bool isX);
 /// A curve of points in display units, in the colour and marker of `index`, drawn as the plot options say.
 CRSGraphCurveData* AddStyledCurve(CReportGraphData& graph, CReportModel& model, const CStr& name,
                                   std::span<const CKQPoint> points, int index, const CPlotData& style, unsigned yAxis);
+/// A value for a table: what rounding leaves of a difference of equal numbers, below 1e-12 either way, shows as 0
+/// and not as "-0.0000".
+double TidyValue(double value);
 /// A line that stands in for a graph that cannot be drawn.
 CReportDataItemBase* AddTextInsteadOfGraph(CReportTypeData* page, const CStr& text, CReportDataItemBase* previous);
 

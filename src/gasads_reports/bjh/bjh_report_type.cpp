@@ -727,7 +727,7 @@ CReportDataItemBase* CBJHBaseReportType::BuildTable(CReportModel& model, CReport
         const double lower = row + 1 < values.size() ? values[row + 1] : 0;
         table.AddString(index, Format(L"%0.1f - %4.1f", DecimalPoint()) % values[row] % lower);
       } else {
-        table.AddNumber(index, values[row]);
+        table.AddNumber(index, TidyValue(values[row]));
       }
     }
   }

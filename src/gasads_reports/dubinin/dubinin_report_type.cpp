@@ -535,7 +535,7 @@ CReportDataItemBase* CDubininReportType::BuildTable(EMethod method, CReportModel
       if (kind == eDubTransformedPressure) {
         table.AddString(index, Format(L"%0.7g", DecimalPoint()) % value);
       } else {
-        table.AddNumber(index, value);
+        table.AddNumber(index, TidyValue(value));
       }
     }
   }

@@ -565,7 +565,7 @@ CReportDataItemBase* CHorvathKawazoe::BuildTable(CReportModel& model, CReportTyp
     info->SetAlignMode2();
     info->SetFixedDecimals(kDecimals[kind]);
     if (kind == eHKNone) continue;
-    for (double value : columns[column]) table.AddNumber(column, value);
+    for (double value : columns[column]) table.AddNumber(column, TidyValue(value));
   }
   return table.GetItem();
 }

@@ -468,7 +468,7 @@ CReportDataItemBase* CMPMethod::BuildTable(CReportModel& model, CReportTypeData*
         const double upper = row + 1 < values.size() ? values[row + 1] : 0;
         table.AddString(index, Format(L"%0.3f - %7.3f", DecimalPoint()) % values[row] % upper);
       } else {
-        table.AddNumber(index, values[row]);
+        table.AddNumber(index, TidyValue(values[row]));
       }
     }
   }

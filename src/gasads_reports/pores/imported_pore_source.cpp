@@ -1,22 +1,9 @@
 #include "gasads_reports/pores/imported_pore_source.h"
 
 #include "gasads_reports/gad.h"
-#include "platform/process_state.h"
-
-namespace {
-
-ImportedPoreDataLookup& Lookup() {
-  static ImportedPoreDataLookup lookup;
-  return lookup;
-}
-
-[[maybe_unused]] const bool kResets = RegisterStateReset([] { Lookup() = {}; });
-
-}  // namespace
-
-void SetImportedPoreDataLookup(ImportedPoreDataLookup lookup) { Lookup() = std::move(lookup); }
+#include "gasads_reports/report_options.h"
 
 const CImportedPoreDataSetList* FindImportedPoreData(const GAD& dataSet) {
-  const CGasAdsSample* sample = dataSet.GetSample();
-  return sample && Lookup() ? Lookup()(*sample) : nullptr;
+  const auto* options = dynamic_cast<const CReportOptionsSubset*>(dataSet.GetReportOptions());
+  return options && !options->GetImportedPoreData().empty() ? &options->GetImportedPoreData() : nullptr;
 }

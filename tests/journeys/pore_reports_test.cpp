@@ -1,0 +1,92 @@
+#include "gasads_reports/bjh/bjh_report_type.h"
+#include "gasads_reports/dubinin/dubinin_report_type.h"
+#include "gasads_reports/hk/hk_report_type.h"
+#include "gasads_reports/mp/mp_report_type.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/report_model.h"
+#include "report_model/report_options_base.h"
+#include "report_views/output/report_file.h"
+#include "shell/main_frame.h"
+#include "support/journey.h"
+#include "support/report_text.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/frames/container_bar.h"
+
+// The pore-size and micropore reports of the shipped examples, every page of every type, as the report window shows
+// them and prints them.
+
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+
+class PoreReports : public Journey {
+ protected:
+  void SetUp() override {
+    Start();
+    MainFrame().resize(1400, 900);
+  }
+
+  static CGasAdsSample& Shown() { return dynamic_cast<CGasAdsSample&>(*MainFrame().FindActiveChild()->GetSubset()); }
+
+  /// Asks the open sample for all seven types with all their pages.
+  static void SelectEveryPage() {
+    CReportOptionsBase& options = *Shown().GetReportOptions();
+    CReportListBase& reports = options.GetReportList();
+    for (ReportId id :
+         {report_id::BjhAdsorption, report_id::BjhDesorption, report_id::DhAdsorption, report_id::DhDesorption}) {
+      auto& type = dynamic_cast<CBJHBaseReportType&>(*reports.FindReportType(id));
+      for (int item = 0; item <= 6; ++item) type.SetReportFlag(item, true);
+      options.AddSelected(id);
+    }
+    auto& hk = dynamic_cast<CHorvathKawazoe&>(*reports.FindReportType(report_id::HorvathKawazoe));
+    hk.GetPlotOptions(1).overlaySelection = eHKSlitModel;
+    options.AddSelected(report_id::HorvathKawazoe);
+    auto& mp = dynamic_cast<CMPMethod&>(*reports.FindReportType(report_id::MpMethod));
+    for (int item = 0; item <= 4; ++item) mp.SetReportFlag(item, true);
+    options.AddSelected(report_id::MpMethod);
+    auto& dubinin = dynamic_cast<CDubininReportType&>(*reports.FindReportType(report_id::Dubinin));
+    dubinin.EnableMethods(true, true);
+    for (int item = 0; item <= 2; ++item) dubinin.SetReportFlag(item, true);
+    options.AddSelected(report_id::Dubinin);
+  }
+
+  /// The pages that the sample's report gives, left as a PDF file beside the screenshots.
+  static std::vector<std::string> PrintReport(const CStr& name) {
+    CReportModel model;
+    Shown().GenerateReports(model);
+    const char* folder = std::getenv("TARVEX_SCREENSHOTS");
+    const CFileSpec pdf = folder ? CFileSpec(CStr::FromUtf8(folder) + L"/" + name + L".pdf")
+                                 : test::HomeFile(L"reports/" + name + L".pdf");
+    EXPECT_TRUE(SaveReport(model, pdf));
+    EXPECT_TRUE(pdf.Exists());
+    return test::PageNames(model);
+  }
+
+  std::vector<std::string> Report(const wchar_t* example, const CStr& pdf) {
+    const CFileSpec file = test::HomeFile(CStr(L"samples/") + example);
+    OpenFile(file);
+    SelectEveryPage();
+    return PrintReport(pdf);
+  }
+};
+
+TEST_F(PoreReports, TheMesoporousExampleGivesEveryPageOfEveryType) {
+  const std::vector<std::string> pages = Report(L"Example Mesoporous N2.SMP", L"pore_reports_mesoporous");
+  EXPECT_THAT(pages, IsSupersetOf({"BJH Adsorption Pore Distribution Report", "BJH Desorption Pore Distribution Report",
+                                   "D-H Adsorption Pore Distribution Report", "D-H Desorption Pore Distribution Report",
+                                   "BJH Adsorption dV/dlog(Width) Pore Volume", "Horvath-Kawazoe Tabular Report",
+                                   "MP-Method Report Tabular Report", "Dubinin-Astakhov Tabular Report",
+                                   "Dubinin-Radushkevich Plot"}));
+  Screenshot("pore_reports_mesoporous", &MainFrame());
+}
+
+TEST_F(PoreReports, TheMicroporousExampleGivesEveryPageOfEveryType) {
+  const std::vector<std::string> pages = Report(L"Example Microporous N2.SMP", L"pore_reports_microporous");
+  EXPECT_THAT(pages, IsSupersetOf({"Horvath-Kawazoe Cumulative Pore Volume Plot", "MP-Method Report Tabular Report",
+                                   "Dubinin-Astakhov Plot"}));
+  EXPECT_THAT(pages, Contains(testing::StartsWith("Dubinin-Astakhov Pore Size Distribution (n = ")));
+  EXPECT_THAT(pages, Contains("BJH Adsorption Pore Distribution Report"));
+}
+
+}  // namespace
