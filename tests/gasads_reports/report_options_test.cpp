@@ -5,6 +5,7 @@
 #include "adsorptives/adsorptive_data.h"
 #include "adsorptives/gas_fixture.h"
 #include "foundation/storage/subset_file.h"
+#include "gasads_reports/admin/admin_reports.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/params/hk_physical_params.h"
 #include "report_base_fixtures.h"
@@ -40,7 +41,7 @@ class NotedReport final : public StandInGasReport {
   bool applied = false;
 };
 
-/// Every id that an old record can select, 100 to 110, with the Horvath-Kawazoe report among them.
+/// Every id that an old record can select, 100 to 110, with the Horvath-Kawazoe report among them, and the sample log.
 struct OldCatalogue : CReportListBase {
   OldCatalogue() {
     for (ReportId id = Summary; id <= MpMethod; ++id) {
@@ -50,6 +51,7 @@ struct OldCatalogue : CReportListBase {
         Adopt(std::make_unique<NotedReport>(nullptr, id));
       }
     }
+    Adopt(std::make_unique<CSmpLogReportType>(nullptr));
   }
 };
 
@@ -197,6 +199,12 @@ TEST_F(ReportOptions, TakeTheChoicesOfOldInstrumentRecords) {
     if (whole) options.ImportLayoutDOptions(messages, record);
     EXPECT_THAT(options.GetSelectedIds(), ElementsAreArray(c.selected));
   }
+}
+
+TEST_F(ReportOptions, SelectTheSampleLogAlone) {
+  for (ReportId id : {Bet, Summary}) options.AddSelected(id);
+  EXPECT_EQ(options.SelectOnlySampleLog(), catalogue.GetCount());
+  EXPECT_THAT(options.GetSelectedIds(), ElementsAre(SampleLog));
 }
 
 TEST_F(ReportOptions, TakeTheNameTitleAndCorrectionOfALayoutBRecord) {

@@ -241,10 +241,24 @@ TEST_F(SampleReports, TakeTheOptionsOfAFileChosenInTheSimpleEditor) {
   CContainer window(sample.get(), false);
   ASSERT_TRUE(window.CreateAndShow());
   ui.Choose(SimpleReportOptions, "Micropores");
-  EXPECT_THAT(messages.Shown(), testing::IsEmpty());
   EXPECT_THAT(sample->GetReportOptions()->GetSelectedIds(), ElementsAre(HorvathKawazoe));
   EXPECT_DOUBLE_EQ(OptionsOf(*sample).GetTubeDiameter(), 4);
   EXPECT_TRUE(window.IsModified());
+  EXPECT_THAT(messages.Shown(), testing::IsEmpty());
+
+  // The options of a chemisorption sample share the extension, and are refused.
+  {
+    const CReportListBase none;
+    COrdaneReportOptions chemisorption(none, &folders.manager, folders.params.path.WithFileName(L"Chem.RPO"),
+                                       EAccessMode::Edit);
+    chemisorption.SetDescription(L"Chemisorption");
+    ASSERT_TRUE(chemisorption.Save());
+  }
+  ui.Choose(SimpleReportOptions, "Chemisorption");
+  EXPECT_EQ(messages.Shown().size(), 1U);
+  EXPECT_THAT(sample->GetReportOptions()->GetSelectedIds(), ElementsAre(HorvathKawazoe));
+  EXPECT_DOUBLE_EQ(OptionsOf(*sample).GetTubeDiameter(), 4);
+  EXPECT_EQ(sample->GetReportOptions()->GetDescription(), L"Micropores");
 }
 
 namespace {
