@@ -235,6 +235,31 @@ TEST_F(Editors, CancelLeavesAnItemAsItWas) {
   }
 }
 
+TEST_F(Editors, StatisticsKeepTheirUnitsWhenNothingChanges) {
+  GetScrStepLibrary(test::kDegas)
+      .SetUnitChoices({{{test::TextNo(text::UnitMmHg), test::TextNo(text::UnitKPa)}, {1, 0.133322}}});
+  CScrRpt1DStat one(test::kDegas);
+  one.choice.unitChoice = 1;
+  ui.OnDialog(1064, [&] {
+    EXPECT_EQ(ui.Text(1578), "kPa");
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(one.Edit(nullptr, Store()));
+  EXPECT_EQ(one.choice.unitChoice, 1);
+  CScrRpt2DStat two(test::kDegas);
+  two.choice.xMode = CScr2DComboBoxData::Column;
+  two.choice.xUnitChoice = 1;
+  two.choice.yUnitChoice = 1;
+  ui.OnDialog(1065, [&] {
+    EXPECT_EQ(ui.Text(1579), "kPa");
+    EXPECT_EQ(ui.Text(1581), "kPa");
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(two.Edit(nullptr, Store()));
+  EXPECT_EQ(two.choice.xUnitChoice, 1);
+  EXPECT_EQ(two.choice.yUnitChoice, 1);
+}
+
 /// A summary of two variables and a sub-report, as its editor shows it.
 class SummaryEditor : public Editors {
  protected:

@@ -474,6 +474,8 @@ TEST_F(WholeReport, ReportsMissingAndEmptyRecordings) {
 }
 
 TEST_F(WholeReport, ListsItsOptionsReportByReport) {
+  summary.SubReports()[0]->limitOn[1][0] = true;  // Only an upper limit: the listing writes the limit as it is.
+  summary.SubReports()[0]->limit[1][0] = 5;
   CReportTypeData& page = Page();
   CReportDataItemBase* last = nullptr;
   for (CScrRpt* report : std::initializer_list<CScrRpt*>{&log, &data, &summary})
@@ -487,8 +489,9 @@ TEST_F(WholeReport, ListsItsOptionsReportByReport) {
   EXPECT_THAT(one, testing::Contains("|Limits:    1.5000 to    2.5000 mmHg"));
   EXPECT_THAT(one, testing::Contains("Largest range within 60 min|No"));
   const auto sub = ListRows(page.GetItems()[8].get());
-  EXPECT_THAT(sub, testing::IsSupersetOf({"Title|Title", "Always shown|", "Formula|2*A", "Decimals|3",
-                                          "Recording|Store", "Variable|A", "Column|Pressure", "Statistic|Mean"}));
+  EXPECT_THAT(
+      sub, testing::IsSupersetOf({"Title|Title", "Always shown|", "Formula|2*A", "|Limits: at most 5 ", "|",
+                                  "Decimals|3", "Recording|Store", "Variable|A", "Column|Pressure", "Statistic|Mean"}));
 }
 
 }  // namespace
