@@ -212,6 +212,9 @@ void CScrSummarySubRpt::CheckSubRptFormula(CSymExpressionContextScrFormula& cont
     errors += name + L":\n" + parserText.TrimRight() + L"\n" + CStr(text::ScrFormulaNotEvaluated) + L"\n";
     return;
   }
+  // Without a run's data every variable stands for 0, and log(B) would fail for want of a value, not for a fault of
+  // the formula.
+  if (!context.HasCollectedData()) return;
   expression.Evaluate(&context, error);
   if (error) errors += CStr(text::ScrFormulaNotEvaluated) + L"\n";
 }

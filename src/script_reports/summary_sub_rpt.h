@@ -35,6 +35,8 @@ class CSymExpressionContextScrFormula final : public CSymExpressionContext {
   /// The first recording named for each kind of error wins.
   void AddEvaluationError(EError kind, const CStr& recording);
   bool HasEvaluationErrors() const { return !errors_.empty(); }
+  /// Without it every variable evaluates to 0.
+  bool HasCollectedData() const { return data_ != nullptr; }
   /// Appends one line for each kind of error.
   void FormatEvaluationErrors(CStr& text) const;
   /// "Label = value unit" of an evaluated variable.
@@ -89,7 +91,8 @@ class CScrSummarySubRpt final : public CScrRptItem, public CScrShowIfBase {
 
   CScrRptSummary* GetOwner() const { return owner_; }
   std::unique_ptr<CScrSummarySubRpt> CopySubRpt();
-  /// Appends what is wrong with the formula; nothing when it parses and evaluates.
+  /// Appends what is wrong with the formula: that it does not parse, or, over a run's data, that it cannot be
+  /// evaluated.
   void CheckSubRptFormula(CSymExpressionContextScrFormula& context, CStr& errors) const;
   /// The rows of the result into `list`, which is emptied first.
   void FillList(CReportOptionsTable& list, CScrRecordBlockList* blocks, CScrCollectedData* data) const;

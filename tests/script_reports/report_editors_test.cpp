@@ -79,6 +79,30 @@ TEST_F(Editors, DataReportAddsEditsMovesAndDeletesItems) {
   EXPECT_FALSE(report.HasSnapshot());
 }
 
+TEST_F(Editors, OpeningEditorsChangesNoRecording) {
+  AddBlock(L"Alpha", {0});
+  CScrRptData report(test::kDegas);
+  report.recording = L"Store";
+  ui.OnDialog(1055, [&] {
+    EXPECT_EQ(ui.Text(1550), "Store");
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(report.Edit(nullptr, &blocks));
+  EXPECT_EQ(report.recording, L"Store");
+  CScrRptSummary summary(test::kDegas);
+  CScrRptSummaryVar variable(test::kDegas, &summary, nullptr);
+  variable.recording = L"Store";
+  variable.choice1D.column = 5;
+  ui.OnDialog(2290, [&] {
+    EXPECT_EQ(ui.Text(1550), "Store");
+    EXPECT_EQ(ui.Text(1570), "Heater 4 temperature");
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(variable.EditSummaryVar(nullptr, &blocks));
+  EXPECT_EQ(variable.recording, L"Store");
+  EXPECT_EQ(variable.choice1D.column, 5);
+}
+
 TEST_F(Editors, TableChoosesWhatEachColumnShows) {
   CScrRptTable table(test::kDegas);
   ui.OnDialog(1056, [&] {
@@ -433,13 +457,13 @@ TEST_F(SummaryEditor, SubReportRefusesAFormulaThatDoesNotParse) {
     ui.Enter(2312, "");
     ui.Press(form::OkButton);
     ui.Enter(2312, "Sub Report");
-    ui.Enter(2309, "2*A");
+    ui.Enter(2309, "2*A+log(B)");  // Its variables stand for 0 here, but a run gives them values.
     ui.SetChecked(2313, true);
     ui.Enter(2314, "1.5");
     ui.Press(form::OkButton);
   });
   ASSERT_TRUE(sub.EditSubRpt(nullptr, &blocks));
-  EXPECT_EQ(sub.formula, L"2*A");
+  EXPECT_EQ(sub.formula, L"2*A+log(B)");
   EXPECT_TRUE(sub.limitOn[0][0]);
   EXPECT_EQ(sub.limit[0][0], 1.5);
   EXPECT_EQ(messages.Count(text::ScrSubRptTitleEmpty), 1);
