@@ -12,6 +12,8 @@
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
+#include "support/faulty_files.h"
+#include "texts/adsorptive_editors.h"
 #include "ui_framework/frames/container.h"
 
 namespace {
@@ -152,6 +154,28 @@ TEST_F(GasSampleData, ItsMeasuredDataOpensItsEditors) {
   ui.Press(112);
   ASSERT_NE(window.GetChild(1), nullptr);
   EXPECT_TRUE(Driver::In(window.GetChild(1)).IsVisible(CGasCollFreespaceEditor::ColdEntered));
+}
+
+TEST_F(GasSampleData, TheFreeSpaceFormSavesThePropertyDataAndTellsWhenItCannot) {
+  MakeSample(L"Iso.SMP", 760, 77.35);
+  const auto sample = Open(L"Iso.SMP");
+  Driver ui;
+  CGasCollFreespaceEditor editor(nullptr, sample->GetGasCollectedData());
+  ui.Show(&editor);
+  ASSERT_TRUE(ui.IsEnabled(CGasCollFreespaceEditor::SavePropertyFile));
+  const CFileSpec saved = test::HomeFile(L"Kept.FPI");
+  ui.OnDialog([&] { ui.ChooseFile(saved.GetPath().ToQString()); });
+  ui.Press(CGasCollFreespaceEditor::SavePropertyFile);
+  EXPECT_TRUE(saved.Exists());
+  EXPECT_TRUE(messages.Shown().empty());
+
+  // A full disk.
+  test::FaultyFiles files;
+  files.RestrictTo(L"Full.FPI");
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  ui.OnDialog([&] { ui.ChooseFile(test::HomeFile(L"Full.FPI").GetPath().ToQString()); });
+  ui.Press(CGasCollFreespaceEditor::SavePropertyFile);
+  EXPECT_EQ(messages.Count(text::PropertyFileCannotCreate) + messages.Count(text::PropertyFileWriteFailed), 1);
 }
 
 }  // namespace
