@@ -107,6 +107,27 @@ TEST_F(IsothermImport, SkipsLinesThatHoldNoPair) {
   EXPECT_THAT(Quantities(), Pointwise(DoubleNear(1e-9), {10, 20}));
 }
 
+TEST_F(IsothermImport, KeepsItsQuantitiesWhereTheWarmGasIsTakenAtTheAnalysisTemperature) {
+  // Property data without values above 150 K over 100 mmHg: from the point at 500 mmHg on, the reduction takes the
+  // warm gas at the analysis temperature, also for the point at 80 mmHg after it.
+  CDoubleMatrix z(4, 3);
+  for (int row = 0; row < 4; ++row) {
+    z(row, 0) = 0.9;
+    z(row, 1) = row < 2 ? 0.95 : 0;
+    z(row, 2) = row < 2 ? 1 : 0;
+  }
+  CCompressibilityDataContainer properties;
+  ASSERT_TRUE(properties.Record.SetTable({0, 100, 200, 1000}, {77, 150, 298}, z));
+  ASSERT_FALSE(properties.Record.InterpolateTable(500, 298) > 0);
+  data->SetPropertyFile(L"gas.FPI", properties);
+  CGasCollFreespace& space = data->GetFreeSpace();
+  space.nonIdealitySource = 0;
+  space.coldEntered.Value() = 12;
+  space.warmEntered.Value() = 20;
+  ASSERT_EQ(Import("Absolute Pressure (mmHg), Quantity Adsorbed (cm3/g STP)\n50 10\n500 20\n80 15\n"), 3);
+  EXPECT_THAT(Quantities(), Pointwise(DoubleNear(1e-9), {10, 20, 15}));
+}
+
 TEST_F(IsothermImport, TheTurnFollowsEveryRise) {
   CGasCollPressTable table;
   for (const double relative : {0.1, 0.3, 0.9, 0.5, 0.2}) table.AppendPoint(relative * 760, relative, 1, 1);

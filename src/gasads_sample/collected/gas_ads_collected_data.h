@@ -150,6 +150,10 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   bool ReducePoints(int index, CPressureTable& table) const;
   /// The dose that the reduction turns into `adsorbed` per gram at the pressure.
   double DoseFromQuantity(double adsorbed, double absolutePressure) const;
+  /// The same for the next point of a series: once a pressure lies outside the property record at the ambient
+  /// temperature, the reduction takes the warm gas at the analysis temperature for that point and every later one.
+  /// `atAnalysisTemperature` carries that from point to point; it starts false.
+  double DoseFromQuantity(double adsorbed, double absolutePressure, bool& atAnalysisTemperature) const;
   /// Corrects a copy's pressures for thermal transpiration in a tube of that diameter (mm). Returns the point count.
   int CorrectForThermalTranspiration(CPressureTable& table, double tubeDiameter) const;
   /// Restates the doses of older records so that the present reduction gives their quantities.

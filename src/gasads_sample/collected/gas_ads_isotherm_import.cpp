@@ -104,6 +104,7 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
     CGasCollPressTable imported(pressureTable_);
     imported.GetPoints().RemoveAll();
     imported.SetTurnCount(0);
+    bool atAnalysisTemperature = false;
     for (std::size_t i = 0; i < pressures.size(); ++i) {
       const double quantity = GasAmountAdsorbed_T::Instance().ToInternal(quantities[i], header.quantity);
       double absolute = 0;
@@ -115,7 +116,7 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
         absolute = GasPressure_T::Instance().ToInternal(pressures[i], header.pressure);
         relative = ToRelativePressure(absolute, 0);
       }
-      imported.AppendPoint(absolute, relative, quantity, DoseFromQuantity(quantity, absolute));
+      imported.AppendPoint(absolute, relative, quantity, DoseFromQuantity(quantity, absolute, atAnalysisTemperature));
     }
     points = imported.GetPointCount();
     if (points > 0) {

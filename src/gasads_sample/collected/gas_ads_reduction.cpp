@@ -172,11 +172,19 @@ bool CGasAdsCollectedData::ReducePoints(int index, CPressureTable& table) const 
 }
 
 double CGasAdsCollectedData::DoseFromQuantity(double adsorbed, double absolutePressure) const {
+  bool atAnalysisTemperature = false;
+  return DoseFromQuantity(adsorbed, absolutePressure, atAnalysisTemperature);
+}
+
+double CGasAdsCollectedData::DoseFromQuantity(double adsorbed, double absolutePressure,
+                                              bool& atAnalysisTemperature) const {
   // The inputs of the reduction, so that it gives this quantity back.
   const SInputs inputs = GatherInputs(0);
-  double ambient = inputs.ambient;
-  if (!(compressibility_.Record.InterpolateTable(absolutePressure, ambient) > 0)) ambient = inputs.analysis;
-  return freeSpace_.AddFreeSpaceGas(adsorbed, absolutePressure, GasInputs(inputs, ambient, inputs.singleZone));
+  const double ambient = atAnalysisTemperature ? inputs.analysis : inputs.ambient;
+  if (!(compressibility_.Record.InterpolateTable(absolutePressure, ambient) > 0)) atAnalysisTemperature = true;
+  return freeSpace_.AddFreeSpaceGas(
+      adsorbed, absolutePressure,
+      GasInputs(inputs, atAnalysisTemperature ? inputs.analysis : ambient, inputs.singleZone));
 }
 
 int CGasAdsCollectedData::CorrectForThermalTranspiration(CPressureTable& table, double tubeDiameter) const {
