@@ -94,6 +94,65 @@ TEST_F(GasCollected, PoReportsItsSourceValuesAndReadings) {
   EXPECT_THAT(test::TextOf(*second), testing::Not(testing::HasSubstr("Po Readings")));
 }
 
+TEST_F(GasCollected, TheConditionsConfigureTheMeasuredData) {
+  struct Case {
+    std::initializer_list<EFeature> features;
+    std::uint16_t mode;
+    TempEnum source;
+    std::uint16_t expectedMode;
+    bool mode4Flag;
+  };
+  for (const Case& expected :
+       {Case{{}, Mode::PoMeasuredEach, TempEnum::Entered, Mode::PoMeasuredEach, false},
+        // Products that measure no Po take it entered.
+        Case{{EFeature::NoMeasuredPo}, Mode::PoMeasuredEach, TempEnum::Entered, Mode::PoEntered, false},
+        Case{{EFeature::NoMeasuredPo}, Mode::PoMeasuredOnce, TempEnum::Entered, Mode::PoMeasuredOnce, true},
+        Case{{}, Mode::PoFromPsatGas, TempEnum::Computed, Mode::PoFromPsatGas, false}}) {
+    SCOPED_TRACE(expected.mode);
+    UseFeatures(expected.features);
+    auto data = MakeData();
+    CGasCollPoAndT& po = data->GetPoAndT();
+    po.poTable1.SetEntry(0, 752, 1);
+    PoAndTDC options(nullptr);
+    options.poMode = expected.mode;
+    options.temperatureSource = expected.source;
+    options.enteredPo.Value() = 745;
+    options.bathTemperature.Value() = 87.3;
+    options.ambientTemperature.Value() = 0;
+    CGasAdsFreespace space(nullptr);
+    space.mode = EGasFreeSpaceMode::FromTube;
+    space.enteredCold.Value() = 21;
+    space.enteredWarm.Value() = 7;
+    CCompressibilityDataContainer properties;
+    properties.Verified = true;
+    const CStr path = L"argon.FPI";
+    data->ConfigureFromConditions({.poAndT = &options,
+                                   .freeSpace = &space,
+                                   .useFactor = true,
+                                   .nonIdealityFactor = 4e-5,
+                                   .propertyFile = &path,
+                                   .properties = &properties});
+    EXPECT_EQ(po.poMode, expected.expectedMode);
+    EXPECT_EQ(po.temperatureSource, expected.source);
+    EXPECT_EQ(po.enteredPo.GetValue(), 745);
+    EXPECT_EQ(po.bathTemperature.GetValue(), 87.3);
+    EXPECT_EQ(po.ambientTemperature.GetValue(), 295.15);  // None given: the default.
+    EXPECT_EQ(data->GetPressureTable().GetMode4Flag(), expected.mode4Flag);
+    // With Po from the saturation-pressure gas, the readings of table 1 are the gas's.
+    const bool fromGas = expected.mode == Mode::PoFromPsatGas;
+    EXPECT_EQ(po.psatGasTable.GetCount(), fromGas ? 1 : 0);
+    EXPECT_EQ(po.poTable1.GetCount(), fromGas ? 0 : 1);
+    const CGasCollFreespace& free = data->GetFreeSpace();
+    EXPECT_EQ(free.mode, EGasFreeSpaceMode::FromTube);
+    EXPECT_EQ(free.coldEntered.GetValue(), 21);
+    EXPECT_EQ(free.warmEntered.GetValue(), 7);
+    EXPECT_EQ(free.nonIdealitySource, 1);
+    EXPECT_EQ(free.nonIdealityFactor.GetValue(), 4e-5);
+    EXPECT_EQ(data->GetPropertyFile(), path);
+    EXPECT_TRUE(data->GetCompressibilityData().IsVerified());
+  }
+}
+
 TEST_F(GasCollected, TheEditorFormFollowsTheProduct) {
   struct Case {
     std::initializer_list<EFeature> features;
