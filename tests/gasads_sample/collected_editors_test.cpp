@@ -227,6 +227,43 @@ TEST_F(CollectedEditors, TheColdOnlyFormLimitsTheColdValue) {
   EXPECT_EQ(ui.Text(FreeSpaceEditor::MeasuredCold), "    ---  ");
 }
 
+TEST_F(CollectedEditors, TheFreeSpaceFormOffersTheNonIdealityThatTheProductKnows) {
+  using enum EFeature;
+  struct Case {
+    std::initializer_list<EFeature> features;
+    bool source;
+    bool files;
+    bool factor;
+  };
+  for (const Case& expected : {Case{{}, false, false, false}, Case{{FixedCompressibilityFactors}, false, false, true},
+                               Case{{PropertyFiles}, false, true, false},
+                               Case{{PropertyFiles, FixedCompressibilityFactors}, true, true, true}}) {
+    UseFeatures(expected.features);
+    auto product = MakeData();
+    FreeSpaceEditor editor(nullptr, *product);
+    const Hands form = Driver::In(&editor);
+    ui.Show(&editor);
+    SCOPED_TRACE(testing::Message() << expected.source << expected.files << expected.factor);
+    EXPECT_EQ(form.IsVisible(FreeSpaceEditor::SourceTable), expected.source);
+    EXPECT_EQ(form.IsVisible(FreeSpaceEditor::SourceFactor), expected.source);
+    EXPECT_EQ(form.IsVisible(FreeSpaceEditor::LoadPropertyFile), expected.files);
+    EXPECT_EQ(form.IsVisible(FreeSpaceEditor::PropertiesVerified), expected.files);
+    EXPECT_EQ(form.IsVisible(FreeSpaceEditor::Factor), expected.factor);
+  }
+
+  // The analysis adsorptive takes its factor, so property data here are worth a word.
+  adsorptive.CompressibilityCorrection = CGasAdsAdsorptiveData::ECompressibilityCorrection::FixedFactors;
+  auto product = MakeData();
+  product->GetFreeSpace().nonIdealitySource = 1;
+  FreeSpaceEditor editor(nullptr, *product);
+  ui.Show(&editor);
+  ui.Press(FreeSpaceEditor::SourceTable);
+  EXPECT_EQ(product->GetFreeSpace().nonIdealitySource, 0);
+  EXPECT_EQ(messages.Count(text::AdsorptiveUsesFactor), 1);
+  ui.Press(FreeSpaceEditor::SourceFactor);
+  EXPECT_EQ(messages.Count(text::AdsorptiveUsesFactor), 1);
+}
+
 TEST_F(CollectedEditors, ARefusedPropertyFileKeepsTheOldData) {
   UseFeatures({EFeature::PropertyFiles, EFeature::FixedCompressibilityFactors});
   auto withFiles = MakeData();
