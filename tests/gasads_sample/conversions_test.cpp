@@ -4,20 +4,23 @@ namespace {
 
 TEST_F(GasCollected, OlderDosesAreRestatedForTheSingleZoneReduction) {
   // Records before version 5 took a warm zone: with 10 and 2 cm3 cold and warm at 77.3 K and an FS factor of 0.003,
-  // 5 cm3 dosed at 100 mmHg left 5 - 100/760 (10 - 0.003 x 8 / (1 - 77.3/298)) = 3.6884745 cm3 adsorbed.
+  // 5 cm3 dosed at 100 mmHg left 5 - 100/760 (10 - 0.003 x 8 / (1 - 77.3/298)) = 3.6884745 cm3 adsorbed. A sample
+  // without a mass counts as one gram.
   UseFeatures({EFeature::NoWarmFreeSpace});
-  auto data = MakeData();
-  adsorptive.NonIdealityFactor = 0;
-  CGasCollFreespace& space = data->GetFreeSpace();
-  space.nonIdealitySource = 1;
-  space.coldEntered.Value() = 10;
-  space.warmEntered.Value() = 2;
-  data->SetFSFactor(0.003);
-  data->SetPressurePoint(0, 100, 5, 0, true);
-  ASSERT_TRUE(data->ConvertPressures(data->GetPressureTable().GetPoints()));
-  data->ConvertPreVersion5Points();
-  ASSERT_TRUE(data->Recalculate());
-  EXPECT_NEAR(Column(*data, CPressureData::QuantityAdsorbed)[0], 3.6884745, 1e-7);
+  for (const double mass : {1.0, 0.0}) {
+    auto data = MakeData(mass);
+    adsorptive.NonIdealityFactor = 0;
+    CGasCollFreespace& space = data->GetFreeSpace();
+    space.nonIdealitySource = 1;
+    space.coldEntered.Value() = 10;
+    space.warmEntered.Value() = 2;
+    data->SetFSFactor(0.003);
+    data->SetPressurePoint(0, 100, 5, 0, true);
+    ASSERT_TRUE(data->ConvertPressures(data->GetPressureTable().GetPoints()));
+    data->ConvertPreVersion5Points();
+    ASSERT_TRUE(data->Recalculate());
+    EXPECT_NEAR(Column(*data, CPressureData::QuantityAdsorbed)[0], 3.6884745, 1e-7) << mass;
+  }
 }
 
 TEST_F(GasCollected, OlderBlankCorrectedDosesGainTheBlanksGas) {
