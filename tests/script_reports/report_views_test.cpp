@@ -9,6 +9,7 @@
 #include "script_reports/scr_rpt_1d_stat.h"
 #include "script_reports/scr_rpt_data.h"
 #include "script_reports/scr_rpt_graph.h"
+#include "script_reports/scr_rpt_histogram.h"
 #include "script_reports/scr_rpt_log.h"
 #include "script_reports/scr_rpt_summary.h"
 #include "script_reports/scr_rpt_table.h"
@@ -100,6 +101,7 @@ TEST_F(ItemViews, LogViewFollowsTheSampleLog) {
   log.AddEntry(L"Evacuating");
   log.AddEntry(L"Holding");
   EXPECT_EQ(ShownRows(view).size(), 2U);
+  Driver::Screenshot("script-log-view", &window);
   selector->ReleaseItemView();
   log.AddEntry(L"Done");
   EXPECT_EQ(ShownRows(view).size(), 2U);
@@ -140,6 +142,29 @@ TEST_F(ItemViews, TableKeepsItsColumnsUnderTheirHeadings) {
   CScrItemView* view = dynamic_cast<CScrRptDataView*>(selector.get())->GetItemView();
   Record(L"Three", {{0, {1, 2}}});  // Entries of two values: the cells of the third column (slots 1 and 7) stay empty.
   EXPECT_THAT(ShownRows(view), testing::ElementsAre("0:00:00.00|| 2.00|"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemViews, HistogramCountsEveryEntryAgainAsRowsArrive) {
+  CScrRptData counted(test::kDegas);
+  counted.recording = L"Store";
+  auto histogram = std::make_unique<CScrRptHistogram>(test::kDegas);
+  histogram->maximum = 10;
+  histogram->bins = 10;
+  counted.InsertItem(std::move(histogram), 0);
+  const std::unique_ptr<CScrRptView> selector(counted.CreateSelectorView(&window, QRect(), &blocks, &Data(), nullptr));
+  selector->FillItemList(list, 0);
+  selector->ShowItem(list, pane);
+  auto* view = dynamic_cast<CScrRptGraphView*>(dynamic_cast<CScrRptDataView*>(selector.get())->GetItemView());
+  ASSERT_NE(view, nullptr);
+  Record(L"Store", {{0, {1.5F, 0}}, {1000, {2.5F, 0}}});
+  Record(L"Store", {{0, {1.5F, 0}}, {1000, {2.5F, 0}}, {2000, {2.7F, 0}}, {3000, {9.5F, 0}}});
+  EXPECT_THAT(view->GetGraph().GetCurve(0)->GetYDataSet()->GetDoubles(),
+              testing::ElementsAre(0, 1, 2, 0, 0, 0, 0, 0, 0, 1));
+  Driver::Screenshot("script-histogram-view", &window);
 }
 
 }  // namespace
