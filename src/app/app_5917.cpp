@@ -22,6 +22,10 @@
 #include "report_views/report_presenter.h"
 #include "samples/repository/repository_map.h"
 #include "samples/sample_base.h"
+#include "script_tests/anl_script.h"
+#include "script_tests/step_library.h"
+#include "script_tests/ui/script_test_commands.h"
+#include "script_tests/ui/step_editor.h"
 #include "shell/commands.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
@@ -119,6 +123,8 @@ void C5917App::InitFileTypes(CMainFrameBase& frame) {
                              [&frame] { frame.NewDocument(subset_type::GasAdsSample); });
   frame.MainMenu().OnCommand(command::Units, this, [&frame] { ShowUnitSelectionDialog(&frame); });
   RegisterHOACommand(frame);
+  SetScriptTestFileTypesRegistrar([&frame](int kind) { RegisterScriptTestFileTypes(kind, frame.GetDocumentTypes()); });
+  SetScriptSubEditorMaker(CreateScriptStepEditor);
   tiedUnits_ = std::make_unique<CTieUnits5917>();
   materials_ = CMaterial::OpenMaterialDatabase(&GetFileSubsystem()->GetFileManager());
   frame.MainMenu().OnCommand(command::ActiveMetals, this, [this] { materials_->OpenMetalsWindow(); });

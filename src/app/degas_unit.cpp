@@ -5,9 +5,11 @@
 #include "degas/system/instrument_system_529.h"
 #include "degas/ui/degas_calibration_commands.h"
 #include "degas/ui/degas_windows.h"
+#include "foundation/option_flags.h"
 #include "foundation/storage/product_features.h"
 #include "samples/degas/degas_port_source.h"
 #include "samples/sample_status.h"
+#include "script_tests/ui/script_test_commands.h"
 #include "texts/file_selector.h"
 #include "ui_framework/files/file_status.h"
 
@@ -29,6 +31,23 @@ void EquipDegasUnit(CInstrumentSystem529& unit) {
   AddDegasDiagnosticsWindow(unit);
   AddDegasWizards(unit);
   AddDegasCalibration(unit);
+  AddScriptTestCommands(unit);
+}
+
+void AddScriptTestCommands(CInstrumentSystem529& unit) {
+  using namespace script_test_command;
+  constexpr int kDegas = 1;
+  // Script tests are the service engineer's: only the saved reports stay open to everyone.
+  const auto inServiceMode = [] { return IsOptionSet(EOption::ServiceMode); };
+  unit.AddCommand(
+      Open, [] { OpenScriptTestFiles(kDegas); }, inServiceMode);
+  unit.AddCommand(
+      Reports, [] { ReportScriptTests(kDegas, false); }, inServiceMode);
+  unit.AddCommand(
+      PrintSummaries, [] { PrintScriptTestSummaries(kDegas); }, inServiceMode);
+  unit.AddCommand(
+      List, [] { ListScriptTestFiles(kDegas); }, inServiceMode);
+  unit.AddCommand(OpenSavedReports, [] { ReportScriptTests(kDegas, true); });
 }
 
 void FollowDegasUnitCount(int count) {

@@ -4,6 +4,8 @@ class CInstrumentSystem529;
 
 /// Gives a degas unit that has just answered its windows and wizards. Further activities of a degas unit join here.
 void EquipDegasUnit(CInstrumentSystem529& unit);
+/// The commands of the unit's script tests.
+void AddScriptTestCommands(CInstrumentSystem529& unit);
 
 /// Has the product follow the number of configured degas units: while there is one, samples keep degas conditions
 /// in steps for a unit and its port, and the file lists know the states of a degas.

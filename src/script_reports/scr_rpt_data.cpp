@@ -19,6 +19,7 @@ void CScrRptData::SetDefaults() {
 
 bool CScrRptData::ReadData(ByteReader& in) {
   items_.clear();
+  lostItems_ = false;
   const bool narrow = StoredVersion() < 2;
   title = narrow ? in.FixedNarrow(64) : in.Str();
   recording = narrow ? in.FixedNarrow(64) : in.Str();
@@ -28,6 +29,7 @@ bool CScrRptData::ReadData(ByteReader& in) {
     auto item = CreateScrRptItem(GetScriptKind(), in);
     if (!item) {  // The items that follow cannot be found: keep none of them, and the report's own fields.
       items_.clear();
+      lostItems_ = true;
       return true;
     }
     items_.push_back(std::move(item));

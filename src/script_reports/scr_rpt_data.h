@@ -16,6 +16,8 @@ class CScrRptData final : public CScrRpt {
   bool WriteData(ByteWriter& out) const override;
 
   bool HasEditor() const override { return true; }
+  /// After an item of a kind that it does not know: its record goes on beyond where the read stopped.
+  bool LostPartOfRecord() const override { return lostItems_; }
   std::unique_ptr<CScrRpt> Clone() const override;
   EScrRptKind GetKind() const override { return EScrRptKind::Data; }
   CStr GetName() const override { return title; }
@@ -48,4 +50,5 @@ class CScrRptData final : public CScrRpt {
 
  private:
   std::vector<std::unique_ptr<CScrRptItem>> items_;
+  bool lostItems_ = false;
 };

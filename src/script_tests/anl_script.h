@@ -47,6 +47,10 @@ class CScrAnlScript final : public CDataContainer {
   std::unique_ptr<CScrAnlStep> InsertStep(std::unique_ptr<CScrAnlStep> step, std::uint16_t index);
   /// The step releases its blocks and is deleted; nothing happens beyond the count.
   void RemoveStep(std::uint16_t index);
+  /// Exchanges the step with the next one; nothing happens for the last step or beyond.
+  void SwapWithNext(std::uint16_t index) {
+    if (index + 1U < steps_.size()) std::swap(steps_[index], steps_[index + 1U]);
+  }
 
   /// Compiles the script. The buffer tells afterwards whether it overflowed, and whether the script records more
   /// blocks than a unit can take (`HasTooManyTables`).

@@ -28,6 +28,8 @@ class CScrRpt : public CDataContainer {
   int GetScriptKind() const { return scriptKind_; }
 
   virtual bool HasEditor() const { return false; }
+  /// Whether the last read stopped inside the record, so that what follows it in the stream cannot be found.
+  virtual bool LostPartOfRecord() const { return false; }
   /// A report of the same kind with the same contents.
   virtual std::unique_ptr<CScrRpt> Clone() const = 0;
   virtual EScrRptKind GetKind() const = 0;

@@ -13,6 +13,7 @@
 #include "degas/ui/wiz_type_quick_start.h"
 #include "degas/unit/instrument_dsg.h"
 #include "instrument/unit/unit_windows.h"
+#include "script_tests/ui/script_test_commands.h"
 #include "ui_framework/frames/workspace.h"
 #include "ui_framework/menus/menu.h"
 #include "ui_framework/menus/menu_template.h"
@@ -45,6 +46,12 @@ std::vector<menu::Entry> DegasUnitMenu(int index) {
       item(unit_command::StatusWindow, L"Show &Status"),
       item(degas_command::Diagnostics, L"Show Dia&gnostics"),
       item(unit_command::LogWindow, L"Show Unit &Log"),
+      menu::Separator(),
+      item(script_test_command::Open, L"Open Script &Tests..."),
+      item(script_test_command::Reports, L"Ru&n Script Test Reports..."),
+      item(script_test_command::PrintSummaries, L"Print Script Test Summ&aries..."),
+      item(script_test_command::List, L"List S&cript Tests..."),
+      item(script_test_command::OpenSavedReports, L"S&how Saved Test Reports..."),
       menu::Separator(),
       item(degas_command::CalibratePressure, L"Calibrate &Pressure Scale..."),
       item(degas_command::CalibrateVacuum, L"Calibrate &Vacuum Level..."),

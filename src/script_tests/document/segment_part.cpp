@@ -1,0 +1,78 @@
+#include "script_tests/document/segment_part.h"
+
+#include "foundation/storage/file_attributes.h"
+#include "foundation/storage/file_manager.h"
+#include "foundation/storage/seq_file_segment.h"
+#include "foundation/storage/subset_file.h"
+
+namespace {
+
+enum Version { Inline = 1, NarrowTitle = 2, StreamTitle = 3 };
+
+}  // namespace
+
+CScrSegmentPart::CScrSegmentPart(int kind, CCoordSubset* parent, CDataContainer& body, const wchar_t* fileTag)
+    : CCoordSubset(parent), kind_(kind), body_(body), fileTag_(fileTag) {}
+
+CScrSegmentPart::CScrSegmentPart(int kind, CFileManager* manager, const CFileSpec& path, EAccessMode mode,
+                                 CDataContainer& body, const wchar_t* fileTag)
+    : CCoordSubset(manager, path, mode), kind_(kind), body_(body), fileTag_(fileTag) {}
+
+bool CScrSegmentPart::ReadData(ByteReader& in) {
+  const std::uint8_t version = StoredVersion();
+  title = version >= StreamTitle ? in.Str() : in.FixedNarrow(kMaxTitleLength);
+  if (version == Inline) {
+    segment_ = 0;
+    return in.Good() && body_.Read(in);
+  }
+  in.Read(segment_);
+  return in.Good();
+}
+
+bool CScrSegmentPart::WriteData(ByteWriter& out) const { return out.Write(title, segment_); }
+
+bool CScrSegmentPart::ReadFromFile(CSubsetFile* file) {
+  const SubsetType own = segment_;
+  bool read = CCoordSubset::ReadFromFile(file);
+  if (read && StoredVersion() > Inline) {
+    const auto segment = file->OpenReadSegment(GetRoot(), segment_, false);
+    read = segment->IsOk() && segment->ReadRecord(body_);
+  }
+  if (!IsOwnFile(file)) segment_ = own;
+  return read;
+}
+
+void CScrSegmentPart::FreeSegment(CSubsetFile* file) {
+  if (segment_ != 0 && IsOwnFile(file) && file->HasSubset(segment_)) file->RemoveSubset(segment_);
+  segment_ = 0;
+}
+
+bool CScrSegmentPart::WriteToFile(CSubsetFile* file) {
+  if (!file) return false;
+  const SubsetType own = segment_;
+  FreeSegment(file);
+  bool written = false;
+  {
+    // The file knows the document that holds it, and the part alone only when it is saved by itself.
+    const auto segment = file->CreateWriteSegment(GetRoot(), kSegmentOffset);
+    if (segment->IsOk()) {
+      segment_ = segment->GetType();
+      written = segment->WriteRecord(body_);
+    }
+  }
+  written = written && CCoordSubset::WriteToFile(file);
+  if (!IsOwnFile(file)) segment_ = own;
+  if (IsRoot()) {
+    // Alone in its file, the part says what it is.
+    file->SetAttribute(attribute::Creator, GetFileManager()->GetCreatorName(GetTypeId()));
+    file->SetAttribute(attribute::DocumentTag, fileTag_);
+    file->SetAttribute(attribute::Description, title);
+    written = file->WriteAttributes() && written;
+  }
+  return written;
+}
+
+CContainer* CScrSegmentPart::OpenContainerWindow() {
+  const CSubsetFile* file = GetSubsetFile();
+  return file && !file->IsReadOnly() ? CCoordSubset::OpenContainerWindow() : nullptr;
+}

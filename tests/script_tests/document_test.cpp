@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include "foundation/storage/file_attributes.h"
+#include "foundation/storage/subset_file.h"
+#include "report_model/report_model.h"
+#include "report_model/report_type_data.h"
+#include "script_tests/document/scr_sample.h"
+#include "support/captured_messages.h"
+#include "support/data_folders.h"
+#include "support/environment.h"
+#include "test_library.h"
+#include "texts/script_tests.h"
+
+namespace {
+
+using test::Hex;
+using test::MakeRecordStep;
+
+constexpr int kDegas = 1;
+
+/// A report whose record is its name and its flag. A name that starts with "!" loses the rest of its record when read,
+/// as a report that meets an item that it does not know.
+class FakeReport final : public CScrRpt {
+ public:
+  FakeReport(EScrRptKind kind, int scriptKind) : CScrRpt(scriptKind), kind_(kind) {}
+
+  void SetDefaults() override {
+    name.Empty();
+    included = true;
+  }
+  bool ReadData(ByteReader& in) override {
+    in.Read(name, AsFlag16(included));
+    lost_ = name.Left(1) == L"!";
+    return in.Good();
+  }
+  bool WriteData(ByteWriter& out) const override { return out.Write(name, AsFlag16(included)); }
+
+  bool HasEditor() const override { return kind_ != EScrRptKind::Log; }
+  bool LostPartOfRecord() const override { return lost_; }
+  std::unique_ptr<CScrRpt> Clone() const override { return std::make_unique<FakeReport>(*this); }
+  EScrRptKind GetKind() const override { return kind_; }
+  CStr GetName() const override { return name; }
+  bool IsIncluded() const override { return included; }
+  void SetIncluded(bool on) override { included = on; }
+  CReportDataItemBase* AddOptionsListing(CReportTypeData*, CReportModel&, CReportDataItemBase* previous) override {
+    return previous;
+  }
+  CScrRptView* CreateSelectorView(QWidget*, const QRect&, CScrRecordBlockList*, CScrCollectedData*,
+                                  CSampleLog*) override {
+    return nullptr;
+  }
+  CReportDataItemBase* AddToReport(CReportTypeData*, CReportModel&, CReportDataItemBase* previous,
+                                   CScrRecordBlockList* blocks, CScrCollectedData*, CSampleLog*,
+                                   bool exchange) override {
+    lastBlocks = blocks;
+    lastExchange = exchange;
+    return previous;
+  }
+  bool HasContent(const CScrCollectedData*) const override { return true; }
+
+  CStr name;
+  bool included = true;
+  inline static CScrRecordBlockList* lastBlocks = nullptr;
+  inline static bool lastExchange = false;
+
+ private:
+  EScrRptKind kind_;
+  bool lost_ = false;
+};
+
+std::unique_ptr<FakeReport> Report(const CStr& name, bool included = true, EScrRptKind kind = EScrRptKind::Data) {
+  auto report = std::make_unique<FakeReport>(kind, kDegas);
+  report->name = name;
+  report->included = included;
+  return report;
+}
+
+/// "A" in the stream form of a text.
+constexpr const char* kTextA = "e0 0100 04000000 4100 0000";
+
+class ScriptDocumentTest : public testing::Test {
+ protected:
+  ScriptDocumentTest() {
+    SetScrRptFactory([](EScrRptKind kind, int scriptKind) { return std::make_unique<FakeReport>(kind, scriptKind); });
+  }
+  ~ScriptDocumentTest() override { SetScrRptFactory({}); }
+
+  std::unique_ptr<CScrSample> Open(const CStr& name = L"test.DAV-529", EAccessMode mode = EAccessMode::Edit) {
+    return std::make_unique<CScrSample>(kDegas, &folders.manager, test::HomeFile(name), mode);
+  }
+
+  test::ScriptLibrary library;
+  test::DataFolders folders;
+  test::CapturedMessages messages;
+};
+
+TEST_F(ScriptDocumentTest, ListsReportsByKindCode) {
+  CScrRptList list(kDegas);
+  const Bytes bytes = Hex(std::string("01 0200") + "0000 01" + kTextA + "0100" + "0100 01" + kTextA + "0000");
+  ASSERT_TRUE(test::ReadAll(list, bytes));
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(list.GetReport(0)->GetKind(), EScrRptKind::Log);
+  EXPECT_EQ(list.GetReport(1)->GetKind(), EScrRptKind::Data);
+  EXPECT_FALSE(list.GetReport(1)->IsIncluded());
+  EXPECT_EQ(list.CountSelected(), 1U);
+  EXPECT_EQ(test::BytesOf(list), bytes);
+  EXPECT_EQ(list.GetSize(), bytes.size());
+
+  // A code that is no kind, or a report that lost its place in the stream, leave nothing after them to read.
+  for (const std::string& second :
+       {"0700 01" + std::string(kTextA) + "0100", std::string("0100 01 e0 0100 04000000 2100 0000 0100 0200 0000")}) {
+    SCOPED_TRACE(second);
+    CScrRptList other(kDegas);
+    EXPECT_FALSE(test::ReadAll(other, Hex(std::string("01 0200 0000 01") + kTextA + "0100" + second)));
+    EXPECT_EQ(other.GetCount(), 0);
+  }
+}
+
+TEST_F(ScriptDocumentTest, ListGrowsByTenAndRefusesPlacesBeyondTheEnd) {
+  CScrRptList list(kDegas);
+  EXPECT_NE(list.Insert(Report(L"far"), 1), nullptr);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(list.Insert(Report(CStr::FromInt(i)), list.GetCount()), nullptr);
+  EXPECT_EQ(list.GetCapacity(), 10U);
+  EXPECT_EQ(list.Insert(Report(L"first"), 0), nullptr);
+  EXPECT_EQ(list.GetCapacity(), 20U);
+  EXPECT_EQ(list.GetReport(0)->GetName(), L"first");
+  EXPECT_FALSE(list.SwapWithNext(10));
+  EXPECT_TRUE(list.SwapWithNext(0));
+  EXPECT_EQ(list.GetReport(1)->GetName(), L"first");
+}
+
+TEST_F(ScriptDocumentTest, InformationEndsWithTheScheduleFlagAndCount) {
+  const auto document = Open();
+  ASSERT_TRUE(document->IsValid());
+  CScrSampleInfo& information = document->GetScrSampleInfo();
+  EXPECT_EQ(information.GetPrompt(1), L"Test");
+  EXPECT_EQ(information.GetPrompt(2), L"Operator");
+  EXPECT_TRUE(information.GetFieldValue(1).IsEmpty());
+  EXPECT_FALSE(information.IsFieldOmitted(2));
+  EXPECT_TRUE(information.IsFieldOmitted(3));
+  EXPECT_FALSE(information.askBeforeRun);
+  EXPECT_EQ(information.count, 60);
+
+  information.askBeforeRun = true;
+  information.count = 300;
+  Bytes bytes = test::BytesOf(information);
+  ASSERT_GT(bytes.size(), 5U);
+  EXPECT_EQ(Bytes(bytes.end() - 5, bytes.end()), Hex("01 0100 2c01"));
+  // Any version of the tail reads alike.
+  bytes[bytes.size() - 5] = 7;
+  information.count = 1;
+  ASSERT_TRUE(test::ReadAll(information, bytes));
+  EXPECT_TRUE(information.askBeforeRun);
+  EXPECT_EQ(information.count, 300);
+}
+
+TEST_F(ScriptDocumentTest, PartsKeepTheirBodyInASegment) {
+  const auto document = Open();
+  CScrAnalysisCond& conditions = document->GetAnalysisCond();
+  EXPECT_EQ(conditions.GetTypeId(), subset_type::DegasScriptTestConditions);
+  EXPECT_EQ(document->GetReportOptions().GetTypeId(), subset_type::DegasScriptTestReportOptions);
+  EXPECT_EQ(conditions.title, L"Script Test Conditions");
+  EXPECT_EQ(document->GetReportOptions().title, L"Script Test Report Options");
+
+  // The entry: the title and the segment's type.
+  conditions.title = L"A";
+  EXPECT_EQ(test::BytesOf(conditions), Hex(std::string("03") + kTextA + "0000"));
+
+  // The first version held the script inline, after a narrow title.
+  const std::string title = "41" + std::string(80, '0');
+  const Bytes inline_ = Hex("01" + title + "02 e0 0100 10000000 5400 6500 7300 7400 6c00 6900 6200 0000 0300 0000");
+  ASSERT_TRUE(test::ReadAll(conditions, inline_));
+  EXPECT_EQ(conditions.title, L"A");
+  EXPECT_EQ(conditions.GetSegmentType(), 0);
+}
+
+TEST_F(ScriptDocumentTest, KeepsStepsAndReportsAcrossSaves) {
+  {
+    const auto document = Open();
+    ASSERT_TRUE(document->IsValid());
+    EXPECT_EQ(document->GetTypeId(), subset_type::DegasScriptTest);
+    CScrAnlScript& script = document->GetAnalysisCond().GetScript();
+    auto step = MakeRecordStep(L"Store", {0, 5}, test::StoreStep);
+    step->RegisterBlocks(script.GetBlockList());
+    script.InsertStep(std::move(step), 0);
+    CScrRptList& reports = document->GetReportOptions().GetReportList();
+    reports.Insert(Report(L"Log", true, EScrRptKind::Log), 0);
+    reports.Insert(Report(L"Table", false), 1);
+    ASSERT_TRUE(document->Save());
+    EXPECT_GE(document->GetAnalysisCond().GetSegmentType(), 3100);
+    const SubsetType first = document->GetReportOptions().GetSegmentType();
+    ASSERT_TRUE(document->Save());
+    // Every write frees the former segments before it takes new ones.
+    EXPECT_EQ(document->GetReportOptions().GetSegmentType(), first);
+  }
+  const auto reopened = Open(L"test.DAV-529", EAccessMode::Read);
+  ASSERT_TRUE(reopened->IsValid());
+  const CScrAnlScript& script = reopened->GetAnalysisCond().GetScript();
+  ASSERT_EQ(script.GetStepCount(), 1);
+  EXPECT_EQ(script.GetStep(0)->GetBlockName(), L"Store");
+  const CScrRptList& reports = reopened->GetReportOptions().GetReportList();
+  ASSERT_EQ(reports.GetCount(), 2);
+  EXPECT_EQ(reports.GetReport(1)->GetName(), L"Table");
+  EXPECT_FALSE(reports.GetReport(1)->IsIncluded());
+  // The reports see the script's blocks.
+  EXPECT_EQ(reports.GetRecordContext(), &reopened->GetAnalysisCond().GetScript().GetBlockList());
+}
+
+TEST_F(ScriptDocumentTest, ConditionsSavedAloneNameThemselves) {
+  const auto document = Open();
+  document->GetAnalysisCond().title = L"Leak check";
+  const CFileSpec alone = test::HomeFile(L"leak.SAC-529");
+  ASSERT_TRUE(document->GetAnalysisCond().SaveTo(alone));
+  CScrAnalysisCond read(kDegas, &folders.manager, alone, EAccessMode::Read);
+  ASSERT_TRUE(read.IsValid());
+  EXPECT_EQ(read.title, L"Leak check");
+  EXPECT_EQ(read.GetSubsetFile()->GetAttribute(attribute::DocumentTag), L"AnlCond");
+  EXPECT_EQ(read.GetSubsetFile()->GetAttribute(attribute::Description), L"Leak check");
+}
+
+TEST_F(ScriptDocumentTest, AFileThatIsNoTestLeavesADocumentWithoutParts) {
+  // A document that was refused its file must stand defaults and saving without its parts.
+  const auto refused = std::make_unique<CScrSample>(kDegas, &folders.manager, CFileSpec(), EAccessMode::Edit, false);
+  EXPECT_FALSE(refused->IsValid());
+  refused->SetDefaults();
+  EXPECT_FALSE(refused->Save());
+  EXPECT_FALSE(refused->HasReports());
+}
+
+TEST_F(ScriptDocumentTest, OnlyATestThatHasNotRunTakesAnotherTestsMethod) {
+  {
+    const auto source = Open(L"source.DAV-529");
+    source->GetAnalysisCond().title = L"From source";
+    ASSERT_TRUE(source->Save());
+  }
+  const auto document = Open();
+  document->SetTypeWord(sample_status::Complete);
+  EXPECT_FALSE(document->CopyMethodFromFile(test::HomeFile(L"source.DAV-529")));
+  EXPECT_EQ(document->GetAnalysisCond().title, L"Script Test Conditions");
+  document->SetTypeWord(sample_status::NoAnalysis);
+  EXPECT_TRUE(document->CopyMethodFromFile(test::HomeFile(L"source.DAV-529")));
+  EXPECT_EQ(document->GetAnalysisCond().title, L"From source");
+}
+
+TEST_F(ScriptDocumentTest, ReportsAreTitledByTheirPlaceInTheList) {
+  const auto document = Open();
+  CScrRptList& reports = document->GetReportOptions().GetReportList();
+  reports.Insert(Report(L"First"), 0);
+  reports.Insert(Report(L"Second", false), 1);
+  reports.Insert(Report(L"Third"), 2);
+  EXPECT_TRUE(document->HasReports());
+  for (const bool exchange : {false, true}) {
+    if (exchange) {
+      EXPECT_TRUE(document->BeginExchangeExport());
+    }
+    CReportModel model;
+    document->FillReport(model);
+    ASSERT_EQ(model.GetPages().size(), 2U);
+    EXPECT_EQ(model.GetPages()[0]->GetTitle(), L"First - 1");
+    EXPECT_EQ(model.GetPages()[1]->GetTitle(), L"Third - 3");
+    EXPECT_EQ(FakeReport::lastExchange, exchange);
+    EXPECT_EQ(FakeReport::lastBlocks, &document->GetAnalysisCond().GetScript().GetBlockList());
+  }
+}
+
+TEST_F(ScriptDocumentTest, NamesDataFilesByPrefixUnitAndCounter) {
+  const CStr folder = test::HomeFile(L"").GetDirectory();
+  std::uint16_t counter = 7;
+  EXPECT_EQ(MakeScriptDataFileSpec(folder, L"ab", counter, L"DEMO12").GetFileName(), L"abDEMO00007.DAV");
+  for (const wchar_t* taken : {L"abDEMO00007.DAV", L"abDEMO00008.DAV"}) folders.AddFile(taken, L"");
+  EXPECT_EQ(MakeScriptDataFileSpec(folder, L"ab", counter, L"DEMO12").GetFileName(), L"abDEMO00009.DAV");
+  EXPECT_EQ(counter, 9);
+
+  // The prefix names a file of the folder, never another folder.
+  counter = 1;
+  const CFileSpec climbing = MakeScriptDataFileSpec(folder, L"../", counter, L"DEMO");
+  EXPECT_EQ(climbing.GetDirectory(), folder);
+  EXPECT_EQ(climbing.GetFileName(), L".._DEMO00001.DAV");
+
+  // When the last number is taken, numbering starts again at 0 and the file of that name goes.
+  const CFileSpec zero = folders.AddFile(L"abDEMO00000.DAV", L"");
+  folders.AddFile(L"abDEMO59999.DAV", L"");
+  counter = 59999;
+  EXPECT_EQ(MakeScriptDataFileSpec(folder, L"ab", counter, L"DEMO12").GetFileName(), L"abDEMO00000.DAV");
+  EXPECT_EQ(counter, 0);
+  EXPECT_EQ(messages.Count(text::ScriptCounterWrapped), 1);
+  EXPECT_FALSE(zero.Exists());
+}
+
+}  // namespace
