@@ -1,0 +1,124 @@
+#include "degas/steps/dsg_step.h"
+#include "foundation/option_flags.h"
+#include "foundation/storage/file_attributes.h"
+#include "foundation/storage/subset_file.h"
+#include "script_tests/document/scr_sample.h"
+#include "script_tests/step_library.h"
+#include "script_tests/ui/step_editor.h"
+#include "shell/file_subsystem.h"
+#include "shell/main_frame.h"
+#include "support/journey.h"
+#include "ui_framework/frames/container_bar.h"
+
+namespace {
+
+constexpr int kDegas = 1;
+const QStringList kOpenTests{"Degas", "Unit 1", "Open Script Tests..."};
+
+class ScriptTestJourney : public Journey {
+ protected:
+  static CFileSpec ScriptFolderFile(const CStr& name) {
+    return CFileSpec(GetFileSubsystem()->GetDirectory(EDirectoryKind::Script).GetFolderText() + name);
+  }
+
+  /// Repeat { store }, and a comment after it, in the script folder.
+  static CFileSpec MakeTest(const CStr& name, std::uint16_t status = sample_status::NoAnalysis) {
+    const CFileSpec path = ScriptFolderFile(name);
+    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), path, EAccessMode::Edit);
+    CScrAnlScript& script = test.GetAnalysisCond().GetScript();
+    const CScrStepLibrary& library = GetScrStepLibrary(kDegas);
+    for (const auto type : {dsg_step::Repeat, dsg_step::Store, dsg_step::RepeatStop, dsg_step::Comment}) {
+      auto step = library.CreateStep(type);
+      step->RegisterBlocks(script.GetBlockList());
+      script.InsertStep(std::move(step), script.GetStepCount());
+    }
+    test.GetScrSampleInfo().SetFieldValue(1, L"Leak check");
+    test.SetTypeWord(status);
+    EXPECT_TRUE(test.Save());
+    return path;
+  }
+
+  QWidget* OpenTest(const QString& name) {
+    OnDialog([&] { ChooseFile(name); });
+    Menu(kOpenTests);
+    Settle();
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    return FindView(1050);
+  }
+
+  /// The page of the conditions in the full editor.
+  QWidget* ShowConditions() {
+    Choose(ContainerBar::ModeSelector, "Advanced");
+    Settle();
+    SelectTab("Script Test Conditions");
+    return FindView(1052);
+  }
+};
+
+TEST_F(ScriptTestJourney, AServiceEngineerOpensATestOfTheScriptFolderFromTheUnitsMenu) {
+  Start();
+  ASSERT_NE(FindMenuItem(kOpenTests), nullptr);
+  EXPECT_FALSE(IsMenuEnabled(kOpenTests));
+  EXPECT_FALSE(IsMenuEnabled({"Degas", "Unit 1", "List Script Tests..."}));
+  EXPECT_TRUE(IsMenuEnabled({"Degas", "Unit 1", "Show Saved Test Reports..."}));
+  // Once the unit has registered its steps, the files of script tests are documents.
+  EXPECT_EQ(MainFrame().GetDocumentTypes().FindTypeByExtension(CFileSpec(L"a.DAV-529")), subset_type::DegasScriptTest);
+
+  SetOption(EOption::ServiceMode);
+  ASSERT_TRUE(IsMenuEnabled(kOpenTests));
+  const CFileSpec path = MakeTest(L"leak.DAV-529");
+  ASSERT_NE(OpenTest("leak.DAV-529"), nullptr);
+  Screenshot("script-test-simple-page");
+  QWidget* conditions = ShowConditions();
+  ASSERT_NE(conditions, nullptr);
+  const QStringList rows = In(conditions).Items(step_control::StepList);
+  ASSERT_EQ(rows.size(), 5);
+  // Numbered, and indented once more inside the repeat.
+  EXPECT_TRUE(rows[0].startsWith("  1  ")) << rows[0].toStdString();
+  EXPECT_TRUE(rows[1].startsWith("  2    ")) << rows[1].toStdString();
+  EXPECT_TRUE(rows[2].startsWith("  3  ") && !rows[2].startsWith("  3   ")) << rows[2].toStdString();
+  EXPECT_TRUE(rows[4].isEmpty());
+  Screenshot("script-test-steps");
+
+  // Deleting the end of the repeat takes its start along; the step inside stays.
+  In(conditions).Choose(step_control::StepList, 2);
+  In(conditions).Press(step_control::StepDelete);
+  EXPECT_EQ(In(conditions).Items(step_control::StepList).size(), 3);
+  EXPECT_TRUE(In(conditions).IsEnabled(step_control::StepInsert));
+  Press(ContainerBar::SaveButton);
+  Settle();
+  {
+    const CScrSample saved(kDegas, &GetFileSubsystem()->GetFileManager(), path, EAccessMode::Read);
+    ASSERT_TRUE(saved.IsValid());
+    EXPECT_EQ(saved.GetAnalysisCond().GetScript().GetStepCount(), 2);
+    EXPECT_EQ(saved.GetSubsetFile()->GetAttribute(attribute::Creator), L"Drystage");
+  }
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ScriptTestJourney, ATestThatHasRunShowsItsStepsWithoutChangingThem) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  MakeTest(L"done.DAV-529", sample_status::Complete);
+  QWidget* simple = OpenTest("done.DAV-529");
+  ASSERT_NE(simple, nullptr);
+  using namespace step_control;
+  // The simple page keeps the steps as they ran, as the full editor does.
+  In(simple).Choose(StepList, 1);
+  for (const int id : {StepInsert, StepDelete, StepMoveDown}) EXPECT_FALSE(In(simple).IsEnabled(id)) << id;
+  QWidget* conditions = ShowConditions();
+  ASSERT_NE(conditions, nullptr);
+  In(conditions).Choose(StepList, 1);
+  for (const int id : {StepInsert, StepDelete, StepCopy, StepImport, StepClearAll, StepMoveUp, StepMoveDown})
+    EXPECT_FALSE(In(conditions).IsEnabled(id)) << id;
+  // Nor do the keys move a step.
+  In(conditions).Key(StepList, Qt::Key_Down, Qt::ControlModifier);
+  Settle();
+  EXPECT_TRUE(In(conditions).Items(StepList)[1].contains("  2"));
+  Screenshot("script-test-steps-read-only");
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+}  // namespace
