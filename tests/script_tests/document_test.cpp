@@ -5,11 +5,15 @@
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
 #include "script_tests/document/scr_sample.h"
+#include "script_tests/ui/rpt_list_editor.h"
 #include "support/captured_messages.h"
 #include "support/data_folders.h"
+#include "support/driver.h"
 #include "support/environment.h"
 #include "test_library.h"
+#include "texts/report_model.h"
 #include "texts/script_tests.h"
+#include "ui_framework/forms.h"
 
 namespace {
 
@@ -285,6 +289,77 @@ TEST_F(ScriptDocumentTest, NamesDataFilesByPrefixUnitAndCounter) {
   EXPECT_EQ(counter, 0);
   EXPECT_EQ(messages.Count(text::ScriptCounterWrapped), 1);
   EXPECT_FALSE(zero.Exists());
+}
+
+/// The report list and its buttons, as the report options' editors have them.
+class ListDialog final : public CMessageFormDlg {
+ public:
+  ListDialog(CScrRptList& list) : CMessageFormDlg(nullptr, kForm) { CreateReportListEditor(this, list, true); }
+
+ private:
+  inline static const form::Template kForm{
+      19990, L"Reports",
+      form::Column{form::ListBox{report_list_control::Reports},
+                   form::Row{form::Button{report_list_control::AddData, L"Data"},
+                             form::Button{report_list_control::AddLog, L"Log"},
+                             form::Button{report_list_control::EditReport, L"Edit"},
+                             form::Button{report_list_control::DeleteReport, L"Delete"},
+                             form::Button{report_list_control::DeleteAll, L"All"},
+                             form::Button{report_list_control::MoveReportUp, L"Up"},
+                             form::Button{report_list_control::MoveReportDown, L"Down"}},
+                   form::OkCancel{}}};
+};
+
+TEST_F(ScriptDocumentTest, ReportListAddsDeletesAndMovesReports) {
+  using namespace report_list_control;
+  Driver ui;
+  CScrRptList list(kDegas);
+  list.Insert(Report(L"One"), 0);
+  list.Insert(Report(L"Two"), 1);
+  ui.OnDialog(19990, [&] {
+    EXPECT_EQ(ui.Items(Reports), (QStringList{"One", "Two", ""}));
+    // A log report needs no editor; with the empty line selected it goes to the end.
+    ui.Choose(Reports, 2);
+    EXPECT_FALSE(ui.IsEnabled(EditReport));
+    EXPECT_FALSE(ui.IsEnabled(DeleteReport));
+    ui.Press(AddLog);
+    EXPECT_EQ(ui.Items(Reports), (QStringList{"One", "Two", "", ""}));
+    ui.Choose(Reports, 0);
+    ui.Press(MoveReportUp);  // The first cannot move up.
+    ui.Press(MoveReportDown);
+    EXPECT_EQ(ui.Items(Reports), (QStringList{"Two", "One", "", ""}));
+    // The moved report stays selected.
+    ui.Press(DeleteReport);
+    EXPECT_EQ(ui.Items(Reports), (QStringList{"Two", "", ""}));
+    messages.AnswerNext(EMessageAnswer::No);
+    ui.Press(DeleteAll);
+    EXPECT_EQ(messages.Count(text::ConfirmDeleteAllReports), 1);
+    EXPECT_EQ(ui.Items(Reports).size(), 3);
+    ui.Press(form::OkButton);
+  });
+  EXPECT_TRUE(ListDialog(list).RunModal());
+  ASSERT_EQ(list.GetCount(), 2);
+  EXPECT_EQ(list.GetReport(1)->GetKind(), EScrRptKind::Log);
+}
+
+TEST_F(ScriptDocumentTest, CancelledSelectionPutsBackEveryTick) {
+  Driver ui;
+  const auto document = Open();
+  CScrRptList& list = document->GetReportOptions().GetReportList();
+  list.Insert(Report(L"One"), 0);
+  list.Insert(Report(L"Two", false), 1);
+  for (const bool accept : {false, true}) {
+    ui.OnDialog(2232, [&] {
+      Driver::Screenshot("script-report-selection");
+      EXPECT_EQ(ui.Items(2233), (QStringList{"One", "Two"}));
+      ui.ToggleItem(2233, 0);
+      ui.ToggleItem(2233, 1);
+      ui.Press(accept ? form::OkButton : form::CancelButton);
+    });
+    EXPECT_EQ(document->ChooseReports(), accept);
+    EXPECT_EQ(list.GetReport(0)->IsIncluded(), !accept);
+    EXPECT_EQ(list.GetReport(1)->IsIncluded(), accept);
+  }
 }
 
 }  // namespace
