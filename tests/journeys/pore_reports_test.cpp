@@ -1,8 +1,12 @@
+#include <cmath>
+
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/mp/mp_report_type.h"
+#include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_options_base.h"
 #include "report_views/output/report_file.h"
@@ -11,6 +15,7 @@
 #include "support/report_text.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
+#include "ui_framework/views/editor.h"
 
 // The pore-size and micropore reports of the shipped examples, every page of every type, as the report window shows
 // them and prints them.
@@ -87,6 +92,42 @@ TEST_F(PoreReports, TheMicroporousExampleGivesEveryPageOfEveryType) {
                                    "Dubinin-Astakhov Plot"}));
   EXPECT_THAT(pages, Contains(testing::StartsWith("Dubinin-Astakhov Pore Size Distribution (n = ")));
   EXPECT_THAT(pages, Contains("BJH Adsorption Pore Distribution Report"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PoreReports, TheInteractivePagesShowTheMicroporesAndDraggingMovesOnlyTheirFitRange) {
+  OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
+  CContainer& window = *MainFrame().FindActiveChild();
+  const QStringList modes = Items(ContainerBar::ModeSelector);
+  ASSERT_TRUE(modes.contains("Horvath-Kawazoe"));
+  Choose(ContainerBar::ModeSelector, "Horvath-Kawazoe");
+  auto* hk = dynamic_cast<CInteractiveReport*>(window.GetCurrentView());
+  ASSERT_NE(hk, nullptr);
+  EXPECT_GT(hk->GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 5);
+  Screenshot("hk_interactive_page", &MainFrame());
+
+  // The Dubinin pages follow each other: Radushkevich, then Astakhov.
+  const int astakhov = static_cast<int>(modes.lastIndexOf("Dubinin"));
+  ASSERT_GT(astakhov, 0);
+  ASSERT_EQ(modes.at(astakhov - 1), "Dubinin");
+  Choose(ContainerBar::ModeSelector, astakhov);
+  auto* page = dynamic_cast<CInteractiveReport*>(window.GetCurrentView());
+  ASSERT_NE(page, nullptr);
+  Screenshot("dubinin_interactive_page", &MainFrame());
+  auto& dubinin = dynamic_cast<CDubininReportType&>(page->GetReportType());
+  const double radushkevichLow = dubinin.GetRangeLow(0);
+  const double radushkevichHigh = dubinin.GetRangeHigh(0);
+  // Markers at (−log10 P)^n for P = 0.01 and 1e-5.
+  const double n = dubinin.GetResult(0)->astakhov.exponent;
+  page->OnRangeChanged(CInteractive::TopLeft, true, std::pow(2.0, n), std::pow(5.0, n));
+  EXPECT_NEAR(dubinin.GetRangeHigh(1), 0.01, 1e-9);
+  EXPECT_NEAR(dubinin.GetRangeLow(1), 1e-5, 1e-12);
+  EXPECT_DOUBLE_EQ(dubinin.GetRangeLow(0), radushkevichLow);
+  EXPECT_DOUBLE_EQ(dubinin.GetRangeHigh(0), radushkevichHigh);
+  EXPECT_TRUE(window.IsModified());
 }
 
 }  // namespace

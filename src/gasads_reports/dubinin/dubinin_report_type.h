@@ -54,6 +54,7 @@ class CDubininReportType final : public CReportType, public CQ41DEditReportType 
   enum EMethod { eRadushkevich = 0, eAstakhov = 1 };
   static constexpr int kDataSetCount = 26;
   static constexpr int kEditorForm = 11056;
+  static constexpr int kInteractiveForm = 12156;
 
   static SReportIdentity Identity();
   CDubininReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
@@ -122,6 +123,11 @@ class CDubininReportType final : public CReportType, public CQ41DEditReportType 
   /// The x of the transformed plot for a relative pressure, and back: (−log10 x)^n.
   double ToPlotAxis(int method, double relativePressure) const;
   double FromPlotAxis(int method, double value) const;
+
+  /// One page for each method: Radushkevich, then Astakhov.
+  int GetInteractivePageCount() const override { return 2; }
+  bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
+                           int page) override;
 
   CEditReportType* GetEditInterface() override { return this; }
   bool Edit(CContainer* window) override;

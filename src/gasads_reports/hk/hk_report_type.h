@@ -64,6 +64,7 @@ class CHorvathKawazoe final : public CReportType, public CQ41DEditReportType {
   static constexpr int kErrorEntry = 3;
   static constexpr int kDataSetCount = 26;
   static constexpr int kEditorForm = 11031;
+  static constexpr int kInteractiveForm = 12154;
 
   static SReportIdentity Identity();
   CHorvathKawazoe(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
@@ -128,6 +129,10 @@ class CHorvathKawazoe final : public CReportType, public CQ41DEditReportType {
   DPressureRel GetPressureAtMaximum() const;
   DPoreVolume GetMaximumVolume() const;
   DPoreWidth3 GetMedianWidth() const;
+
+  int GetInteractivePageCount() const override { return 1; }
+  bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
+                           int page) override;
 
   CEditReportType* GetEditInterface() override { return this; }
   bool Edit(CContainer* window) override;

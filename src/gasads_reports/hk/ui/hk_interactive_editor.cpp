@@ -1,0 +1,115 @@
+// The interactive page of the Horvath-Kawazoe report: the cumulative and differential pore volume against the pore
+// width, the results of the reported sample, and the isotherm on which the pressure range is dragged.
+
+#include "foundation/format.h"
+#include "gasads_reports/gad_list.h"
+#include "gasads_reports/hk/hk_report_type.h"
+#include "gasads_reports/pore_pages.h"
+#include "gasads_reports/ui/interactive_report.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "platform/user_locale.h"
+#include "report_model/items/report_color.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/report_options_table.h"
+#include "texts/pore_reports.h"
+#include "ui_framework/form/form.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/views/kqi_editor.h"
+#include "units/base_units.h"
+
+namespace {
+
+using namespace form;
+
+constexpr double kLabelFraction = 0.55;
+
+const Template kHkPageForm{CHorvathKawazoe::kInteractiveForm, L"Horvath-Kawazoe",
+                           Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()}};
+
+class CHKInteractiveEditor final : public CKQIEditor, public CInteractiveReport {
+ public:
+  static constexpr int kVolumePane = TopLeft;
+  static constexpr int kResultsPane = TopRight;
+
+  CHKInteractiveEditor(CEditorHost* host, CHorvathKawazoe& type, CReportType& isotherm,
+                       std::shared_ptr<GADList> dataSets)
+      : CKQIEditor(kHkPageForm, host, &type, type.GetFileManager(), type.GetFileSpec()),
+        CInteractiveReport(*this, type, isotherm, std::move(dataSets)),
+        hk_(type) {
+    SetTitle(type.GetDefaultName());
+    hk_.ResetErrors();
+    hk_.Calculate(GetDataSets());
+    AddValueList(kResultsPane, kLabelFraction, CStr(text::HkTabularTitle));
+    AddGraph(kVolumePane, true);
+    RefreshGraph(true);
+    InitView();
+  }
+
+ protected:
+  void FillGraph(int pane, CReportModel& model, CReportGraphData& graph) override {
+    if (pane != kVolumePane) return;
+    const CStr length = GetBaseUnits().GetUnitsLabel(SmallLength_T::Instance());
+    graph.SetTitle(CStr(text::HkCumulativePlotTitle));
+    CRSGraphAxisData* x = graph.AddAxis(LoadFormat(text::HkWidthAxis) % length, EAxisKind::X, kXAxisId);
+    SetAxisRange(*x, true, 0, 0, false);
+    ApplyAxisSettings(*x, true);
+    const CStr titles[2] = {
+        LoadFormat(text::HkCumulativeAxis) % CStr(text::VolumeUnitText),
+        LoadFormat(text::HkDifferentialAxis) % GetBaseUnits().GetUnitsLabel(DifferentialVolume_T::Instance())};
+    for (int side = 0; side < 2; ++side) {
+      CRSGraphAxisData* y = graph.AddAxis(titles[side], side == 0 ? EAxisKind::Y : EAxisKind::SecondY,
+                                          side == 0 ? kYAxisId : kSecondYAxisId);
+      SetAxisRange(*y, true, 0, 0, false);
+      y->SetTitleColor(CurveColorForIndex(side));
+      y->SetLabelColor(CurveColorForIndex(side));
+      ApplyAxisSettings(*y, false);
+    }
+    const int count = hk_.GetUsableDataSetCount(GetDataSets());
+    for (int i = 0; i < count; ++i) {
+      const GAD& set = *GetDataSets().GetAt(i);
+      const CStr name = set.GetSample() ? set.GetSample()->GetSampleInfo().GetFieldValue(1) : CStr();
+      hk_.AddPlotCurve(graph, model, name + L" : " + CStr(text::HkCumulativePlotOption), kXAxisId, kYAxisId, i, 0,
+                       false, 0);
+      hk_.AddPlotCurve(graph, model, name + L" : " + CStr(text::HkDifferentialPlotOption), kXAxisId, kSecondYAxisId, i,
+                       0, false, 1);
+    }
+  }
+
+  void UpdateGraph(int pane, CReportGraphData& graph) override {
+    if (pane != kVolumePane) return;
+    for (int index = 0; CRSGraphCurveData* curve = graph.GetCurve(index); ++index) {
+      CDataSetColumn* x = curve->GetXDataSet();
+      CDataSetColumn* y = curve->GetYDataSet();
+      if (!x || !y) continue;
+      x->Clear();
+      y->Clear();
+      for (const CKQPoint& point : hk_.CurveValues(hk_.GetResult(index / 2), index % 2 == 1)) {
+        x->AddDouble(point.x);
+        y->AddDouble(point.y);
+      }
+    }
+  }
+
+  void FillValueList(CReportOptionsTable& values) override {
+    const SHKWidths* result = hk_.GetResult(0);
+    if (!result) {
+      values.AddRow(CStr(), CStr(text::HkTooFewPoints));
+      return;
+    }
+    values.AddFixed(text::HkMaximumVolumeLabel, 6, result->maximumVolume, CStr(text::VolumeUnitText));
+    values.AddFixed(text::HkPressureAtMaximumLabel, 9, result->pressureAtMaximum);
+    AddLabelledValueById(values, text::HkMedianWidthLabel, DPoreWidth3(result->medianWidth));
+  }
+
+ private:
+  CHorvathKawazoe& hk_;
+};
+
+}  // namespace
+
+bool CHorvathKawazoe::OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
+                                          int page) {
+  if (page != 0 || !window || !dataSets || dataSets->GetCount() == 0) return false;
+  new CHKInteractiveEditor(window, *this, isotherm, std::move(dataSets));
+  return true;
+}
