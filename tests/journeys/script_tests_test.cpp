@@ -121,4 +121,19 @@ TEST_F(ScriptTestJourney, ATestThatHasRunShowsItsStepsWithoutChangingThem) {
   EXPECT_TRUE(Exit());
 }
 
+TEST_F(ScriptTestJourney, SummariesListTheTestsStepsAndRecordedRun) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  MakeTest(L"leak.DAV-529");
+  OnDialog([&] { ChooseFile("leak.DAV-529"); });
+  Menu({"Degas", "Unit 1", "Print Script Test Summaries..."});
+  Settle();
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  QWidget* window = FindWindow("Script Test Summary  :  leak.DAV-529");
+  ASSERT_NE(window, nullptr);
+  Screenshot("script-test-summary", window);
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
 }  // namespace
