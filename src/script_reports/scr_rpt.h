@@ -20,7 +20,8 @@ class QWidget;
 enum class EScrItemKind : std::uint16_t { Table = 0, Graph = 1, Stat1D = 2, Stat2D = 3, Histogram = 4, SubReport = 5 };
 
 /// What shows one item live while a test runs. The view is a child of the window that it was made for, which deletes
-/// it; until then `Detach` has it stop listening and drop its windows.
+/// it; until then `Detach` has it stop listening and drop its windows. A selector view deletes the view that it
+/// releases, from the event loop.
 class CScrItemView {
  public:
   virtual ~CScrItemView() = default;

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "report_fixture.h"
@@ -89,6 +91,9 @@ TEST_F(ItemViews, SelectorListsTheItemsAndShowsTheChosenOneAsRowsArrive) {
   selector->ReleaseItemView();
   Record(L"Store", {{0, {1, 2}}, {1000, {3, 4}}, {2000, {5, 6}}, {3000, {8, 6}}, {4000, {9, 6}}});
   EXPECT_EQ(graph->GetGraph().GetCurve(0)->GetYDataSet()->GetDoubles().size(), 4U);  // Released: it keeps still.
+  const QPointer<QWidget> released(graph);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(released.isNull());  // And it goes, with its model.
 }
 
 TEST_F(ItemViews, LogViewFollowsTheSampleLog) {

@@ -74,7 +74,10 @@ void CScrRptDataView::ShowItem(CKQListBoxBase& list, QWidget* pane) {
 }
 
 void CScrRptDataView::ReleaseItemView() {
-  if (itemView_) itemView_->Detach();
+  if (!itemView_) return;
+  itemView_->Detach();
+  // Its window would stay with its model until the result window closes, one for every entry chosen in a run of days.
+  if (auto* widget = dynamic_cast<QWidget*>(itemView_)) widget->deleteLater();
   itemView_ = nullptr;
 }
 
