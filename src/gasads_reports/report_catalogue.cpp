@@ -2,12 +2,13 @@
 
 #include "foundation/storage/subset_types.h"
 #include "gasads_reports/admin/admin_reports.h"
+#include "gasads_reports/admin/validation_report.h"
 #include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/hk/hk_report_type.h"
-#include "gasads_reports/isotherm/isotherm_report.h"
-#include "gasads_reports/manufacturing/manu_isotherm_report.h"
+#include "gasads_reports/isotherm/isotherm.h"
+#include "gasads_reports/manufacturing/manu_isotherm.h"
 #include "gasads_reports/mp/mp_report_type.h"
 #include "gasads_reports/report_list.h"
 #include "shell/defaults.h"
@@ -23,7 +24,7 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
   // size and surface energy, Dubinin, MP, the user's own (optional), then options, sample log, validation and the
   // manufacturing isotherm.
   return {
-      {{CreateReportType<CIsothermReportType>, text::GasIsothermReportName}},
+      {{CreateReportType<Isotherm>, text::GasIsothermReportName}},
       {{CreateReportType<CBETReportType>, text::BetReportName}},
       {{CreateReportType<CBJHAdReportType>, text::BjhAdsorptionTitle}},
       {{CreateReportType<CBJHDesReportType>, text::BjhDesorptionTitle}},
@@ -34,8 +35,8 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
       {{CreateReportType<CMPMethod>, text::MpMethodTitle}},
       {{CreateReportType<COptionsReportType>, text::GasOptionsReportName}},
       {{CreateReportType<CSmpLogReportType>, text::SampleLogReportName}},
-      {{CreateReportType<CValidationReportType>, text::ValidationReportName}},
-      {{CreateReportType<CManuIsothermReport>, text::ManuIsothermName}},
+      {{CreateReportType<CValidationReport>, text::ValidationReportName}},
+      {{CreateReportType<CManuIsotherm>, text::ManuIsothermName}},
   };
 }
 

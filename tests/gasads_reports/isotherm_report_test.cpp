@@ -57,6 +57,25 @@ TEST_F(IsothermReport, GivesTheTableAndTheFivePlotsAndTheOtherTickedReports) {
   EXPECT_TRUE(listed.contains("BET report: Yes")) << listed.join('\n').toStdString();
 }
 
+TEST_F(IsothermReport, ListsOnlyPressuresQuantitiesAndPoOfEnteredData) {
+  Isotherm().showWeightPercent = Isotherm().showInterval = true;
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  sample->GetSampleInformation().StatusWord = CollectedDataType::Entered;
+  const auto report = RunReports(*sample);
+  const auto& table = dynamic_cast<const CReportTableData&>(*report->GetPages()[0]->GetItems().back());
+  ASSERT_EQ(table.GetVisibleColumns().size(), 3U);
+  // Every reading of Po stands above the points, which carry none.
+  const QStringList rows = PageRows(*report->GetPages()[0]);
+  ASSERT_EQ(rows.size(), 10) << rows.join('\n').toStdString();
+  EXPECT_EQ(rows[1].trimmed(), "760.000000");
+  EXPECT_EQ(rows[2], "0.050000000 44.2000");
+
+  // Calculated data lists the same columns, its Po where it was read.
+  sample->GetSampleInformation().StatusWord = CollectedDataType::Calculated;
+  const auto calculated = RunReports(*sample);
+  EXPECT_EQ(PageRows(*calculated->GetPages()[0])[1], "0.050000000 44.2000 760.000000");
+}
+
 TEST_F(IsothermReport, GivesTheQuantitiesPerSquareMetre) {
   options.AddSelected(report_id::Bet);
   auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);

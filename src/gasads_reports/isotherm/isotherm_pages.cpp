@@ -63,24 +63,30 @@ CReportDataItemBase* CIsothermReportType::BuildTablePage(CReportTypeData* page, 
   CReportStdTable table(page, previous, CStr(text::GasIsothermTableTitle), kColumns, kReportLeft, kReportRight, model);
 
   const CStr perArea = IsSurfaceAreaNormalised() ? CStr(kPerArea) : CStr();
+  // Of entered or calculated data only the pressures, the quantities and Po are listed; for entered data every
+  // reading of Po stands above the points.
+  const CollectedDataType dataType =
+      dataSet.GetSample() ? dataSet.GetSample()->GetSampleInfo().StatusWord : CollectedDataType::Collected;
+  const bool collected = dataType == CollectedDataType::Collected;
   table.AddColumn(Relative, LoadFormat(text::TableRelativePressureHeading) % DPressureRel().GetUnitsLabel());
-  table.AddColumn(Absolute, LoadFormat(text::TableAbsolutePressureHeading) % DPressureAbs().GetUnitsLabel());
+  if (collected)
+    table.AddColumn(Absolute, LoadFormat(text::TableAbsolutePressureHeading) % DPressureAbs().GetUnitsLabel());
   table.AddColumn(Quantity, LoadFormat(text::TableQuantityHeading) % DVolumeAds().GetUnitsLabel() % perArea);
   const double molar = GetMolarMass(dataSets, 0);
-  if (showWeightPercent) {
+  if (collected && showWeightPercent) {
     table
         .AddColumn(WeightPercent,
                    LoadFormat(text::TableWeightPercentHeading) % DAdsorbateMolWeight(molar).GetEditText())
         ->SetFixedDecimals(3);
   }
-  if (showElapsedTime) table.AddColumn(Elapsed, CStr(text::TableElapsedTimeHeading));
-  if (showInterval) table.AddColumn(Interval, CStr(text::TableIntervalHeading));
+  if (collected && showElapsedTime) table.AddColumn(Elapsed, CStr(text::TableElapsedTimeHeading));
+  if (collected && showInterval) table.AddColumn(Interval, CStr(text::TableIntervalHeading));
   table.AddColumn(Saturation, LoadFormat(text::TableSaturationHeading) % DPressureAbs().GetUnitsLabel());
   for (int column = 0; column < kColumns; ++column) {
     if (STableColumnInfo* info = table.GetColumnInfo(column)) info->SetAlignMode2();
   }
   ApplyColumnFormat(table.GetColumnInfo(Relative), DPressureRel::Formatter().GetDisplayFormat());
-  ApplyColumnFormat(table.GetColumnInfo(Absolute), DPressureAbs::Formatter().GetDisplayFormat());
+  if (collected) ApplyColumnFormat(table.GetColumnInfo(Absolute), DPressureAbs::Formatter().GetDisplayFormat());
   ApplyColumnFormat(table.GetColumnInfo(Quantity), DVolumeAds::Formatter().GetDisplayFormat());
   ApplyColumnFormat(table.GetColumnInfo(Saturation), DPressureAbs::Formatter().GetDisplayFormat());
 
@@ -109,7 +115,7 @@ CReportDataItemBase* CIsothermReportType::BuildTablePage(CReportTypeData* page, 
     // The readings of Po taken before the point stand above it.
     for (; reading < readings; ++reading) {
       const unsigned readAt = po->GetPoGroupAt(reading);
-      if (readAt >= time) break;
+      if (readAt >= time && dataType != CollectedDataType::Entered) break;
       addRow(kMissing, kMissing, kMissing, kMissing, FormatElapsedTime(readAt),
              last != 0 ? FormatInterval(static_cast<int>(readAt - last)) : CStr(),
              DisplayAbsolute(po->GetPoForGroup(static_cast<std::uint16_t>(readAt))));

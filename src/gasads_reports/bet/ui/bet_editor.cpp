@@ -1,6 +1,7 @@
 // The option editor of the BET report.
 
 #include "gasads_reports/bet/bet_report.h"
+#include "gasads_reports/ui/lockable_field.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
 #include "ui_framework/fields/numeric_edit_field.h"
@@ -86,19 +87,21 @@ class CBETEditor final : public CKQIEditor {
     const CUnitsList inverse = UnitsOf<GasAmountAdsorbedInv_T>();
     const CUnitsList quantity = UnitsOf<GasAmountAdsorbed_T>();
 
-    auto* betPlot = AddField<CKQCheckField>(BetPlotSelected, &type.betPlotSelected);
-    auto* isothermPlot = AddField<CKQCheckField>(IsothermPlotSelected, &type.isothermPlotSelected);
-    AddField<CKQCheckField>(ReportSelected, &type.reportSelected);
-    auto* betOverlays = AddField<CKQCheckField>(BetOverlays, &type.betOverlays);
-    auto* isothermOverlays = AddField<CKQCheckField>(IsothermOverlays, &type.isothermOverlays);
+    auto* betPlot = Lockable(*this, AddField<CKQCheckField>(BetPlotSelected, &type.betPlotSelected));
+    auto* isothermPlot = Lockable(*this, AddField<CKQCheckField>(IsothermPlotSelected, &type.isothermPlotSelected));
+    Lockable(*this, AddField<CKQCheckField>(ReportSelected, &type.reportSelected));
+    auto* betOverlays = Lockable(*this, AddField<CKQCheckField>(BetOverlays, &type.betOverlays));
+    auto* isothermOverlays = Lockable(*this, AddField<CKQCheckField>(IsothermOverlays, &type.isothermOverlays));
 
     const auto axis = [this](int automatic, bool& on, int minimumId, double& minimum, int maximumId, double& maximum,
                              int width, int decimals, int label, int unit, const CUnitsList& units, double lower,
                              double upper) {
-      auto* from = AddField<NumberField>(minimumId, &minimum, width, decimals, label, 0, units)->SetRange(lower, upper);
-      auto* to = AddField<NumberField>(maximumId, &maximum, width, decimals, 0, unit, units)->SetRange(lower, upper);
+      auto* from = Lockable(*this, AddField<NumberField>(minimumId, &minimum, width, decimals, label, 0, units))
+                       ->SetRange(lower, upper);
+      auto* to = Lockable(*this, AddField<NumberField>(maximumId, &maximum, width, decimals, 0, unit, units))
+                     ->SetRange(lower, upper);
       new CKQMinMaxSubEditor<double>(this, from, to);
-      auto* check = AddField<CKQCheckField>(automatic, &on);
+      auto* check = Lockable(*this, AddField<CKQCheckField>(automatic, &on));
       check->EnableWhenUnchecked(from)->EnableWhenUnchecked(to);
       return check;
     };
@@ -115,15 +118,16 @@ class CBETEditor final : public CKQIEditor {
     betPlot->EnableWhenChecked(betOverlays)->EnableWhenChecked(betX)->EnableWhenChecked(betY);
     isothermPlot->EnableWhenChecked(isothermOverlays)->EnableWhenChecked(isothermX)->EnableWhenChecked(isothermY);
 
-    auto* lower = AddField<NumberField>(LowerLimit, &type.lowerLimit, LimitsLabel, 0);
-    auto* upper = AddField<NumberField>(UpperLimit, &type.upperLimit, 0, LimitsUnit);
+    auto* lower = Lockable(*this, AddField<NumberField>(LowerLimit, &type.lowerLimit, LimitsLabel, 0));
+    auto* upper = Lockable(*this, AddField<NumberField>(UpperLimit, &type.upperLimit, 0, LimitsUnit));
     new CKQMinMaxSubEditor<double>(this, lower, upper);
     // The range, the points and the interpolation table; their dialog restores them all on Cancel.
-    AddField<CKQButtonField>(Pressures, [this, &type] {
+    Lockable(*this, AddField<CKQButtonField>(Pressures, [this, &type] {
       if (type.EditPressureRange(*this, &type.interpolationTable, &type.useInterpolationTable)) UpdateControls();
-    });
+    }));
     InitView();
     if (!type.GetParent()) EnableField(Pressures, false);
+    ApplyCurrentLockState();
   }
 };
 

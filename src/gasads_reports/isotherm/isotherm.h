@@ -1,0 +1,24 @@
+#pragma once
+
+#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "gasads_reports/isotherm/isotherm_report.h"
+
+/// The isotherm report as the catalogue offers it: with its option form and the forms of its five plots.
+class Isotherm final : public CIsothermReportType, public CQ41DEditReportType {
+ public:
+  static constexpr int kEditorForm = 11050;
+  /// The forms of the plots, in the order of `EPlot`.
+  static constexpr int kFirstPlotForm = 11051;
+
+  using CIsothermReportType::CIsothermReportType;
+
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
+    return std::make_unique<Isotherm>(parent);
+  }
+
+  CEditReportType* GetEditInterface() override { return this; }
+  int GetEditorTemplateId() const override { return kEditorForm; }
+  /// False when the form cannot be made.
+  bool Edit(CContainer* window) override;
+  CContainer* OpenContainer() override { return OpenContainerWindow(); }
+};
