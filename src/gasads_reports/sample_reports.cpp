@@ -6,6 +6,7 @@
 #include "foundation/storage/subset_types.h"
 #include "gasads_reports/admin/admin_reports.h"
 #include "gasads_reports/gas_ads_report_gen.h"
+#include "gasads_reports/isotherm/isotherm_report.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_sample/catalogue.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -22,6 +23,12 @@ void RegisterGasAdsReports() {
   };
   hooks.generateReports = [](CGasAdsSample& sample, CReportModel& model) {
     if (CReportOptionsBase* options = sample.GetReportOptions()) CGasAdsReportGen run(sample, *options, &model);
+  };
+  hooks.reportOptionsRead = [](CGasAdsSample& sample, CReportOptionsBase& options) {
+    // The adsorptive of older files did not hold the molar mass; the isotherm report did.
+    const auto* isotherm =
+        dynamic_cast<const CIsothermReportType*>(options.GetReportList().FindById(report_id::Isotherm));
+    if (isotherm && isotherm->WasOlderThanVersion6()) sample.GetAdsorptive().MolecularWeight = isotherm->molarMass;
   };
   hooks.adsorptiveChanged = [](CReportOptionsBase& options, const CAnalysisCondAdsorptiveData& adsorptive) {
     if (auto* gas = dynamic_cast<CReportOptionsSubset*>(&options)) gas->SelectHKAdsorptive(adsorptive);

@@ -2,6 +2,7 @@
 
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
+#include "gasads_reports/sample_reports.h"
 #include "report_model/items/report_header_data.h"
 #include "texts/bet_report.h"
 #include "texts/chem_reports.h"
@@ -222,6 +223,26 @@ TEST_F(IsothermReport, ReadsTheOlderRecords) {
 }  // namespace
 
 namespace {
+
+TEST_F(IsothermReport, HandsTheMolarMassOfARecordBeforeVersion6ToTheAdsorptive) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  sample->GetAdsorptive().MolecularWeight.Value() = 0;
+  Isotherm().molarMass.Value() = 44.0095;
+  ByteWriter out;
+  ASSERT_TRUE(Isotherm().Write(out));
+  Bytes bytes(out.Data().begin(), out.Data().end());
+  RegisterGasAdsReports();
+  const auto& read = GetGasAdsSampleReportHooks().reportOptionsRead;
+  ASSERT_TRUE(read);
+  // A record of the current version leaves the adsorptive alone.
+  read(*sample, options);
+  EXPECT_DOUBLE_EQ(sample->GetAdsorptive().MolecularWeight.GetValue(), 0);
+  bytes[0] = 5;
+  ByteReader in(bytes);
+  ASSERT_TRUE(Isotherm().Read(in));
+  read(*sample, options);
+  EXPECT_DOUBLE_EQ(sample->GetAdsorptive().MolecularWeight.GetValue(), 44.0095);
+}
 
 TEST_F(IsothermReport, ReversesAFixedRangeWhoseEndsComeTheWrongWayRound) {
   CPlotData& linear = Isotherm().plots[CIsothermReportType::LinearPlot];

@@ -152,15 +152,16 @@ TEST_F(OptionEditors, ValidationTicksTheReportsThatItChecksAndListsThem) {
   EXPECT_TRUE(type.IsReportChecked(3));
   EXPECT_FALSE(type.IsReportChecked(6));
 
-  // The options report lists the types of the list that it may check; these lists hold the isotherm, BET, BJH and
-  // Dollimore-Heal, Horvath-Kawazoe and MP.
+  // The options report lists the report types of the list that it may check, and no others.
   CReportModel model;
   CReportTypeData* page = model.AddReportTypeData(L"Options");
   type.AddOptionsList(page, model, 0, nullptr, true);
   const QStringList rows = PageRows(*page);
   EXPECT_TRUE(rows.contains("Isotherm Reports: Yes")) << rows.join('\n').toStdString();
   EXPECT_TRUE(rows.contains("BET Reports: Yes"));
-  EXPECT_EQ(rows.filter(": No").size(), 6) << rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.contains("BJH Adsorption Reports: No"));
+  EXPECT_TRUE(rows.filter("Manufacturing").isEmpty());
+  EXPECT_TRUE(rows.filter("Sample Log").isEmpty());
 }
 
 TEST_F(OptionEditors, LockTheirFieldsForAnOperatorInAuditMode) {

@@ -138,7 +138,9 @@ bool CGasAdsSample::ReadReportOptions(CSubsetFile* file) {
     reportOptions_->SetDefaults();
     return true;
   }
-  return ReadParts(file, {reportOptions_.get()});
+  if (!ReadParts(file, {reportOptions_.get()})) return false;
+  if (const auto& tell = GetGasAdsSampleReportHooks().reportOptionsRead) tell(*this, *reportOptions_);
+  return true;
 }
 
 void CGasAdsSample::SetCreatorAttributes(CSubsetFile& file) const {

@@ -115,6 +115,8 @@ struct GasAdsSampleReportHooks {
   std::function<std::unique_ptr<CReportOptionsBase>(CGasAdsSample&)> createReportOptions;
   /// Adds the selected reports of the sample to the model.
   std::function<void(CGasAdsSample&, CReportModel&)> generateReports;
+  /// Called once the report options have been read from the sample's file.
+  std::function<void(CGasAdsSample&, CReportOptionsBase&)> reportOptionsRead;
   /// Tells the report options of the sample's new analysis adsorptive.
   std::function<void(CReportOptionsBase&, const CAnalysisCondAdsorptiveData&)> adsorptiveChanged;
   /// Adds the lines of the validation page.
