@@ -136,4 +136,46 @@ TEST_F(ScriptTestJourney, SummariesListTheTestsStepsAndRecordedRun) {
   EXPECT_TRUE(Exit());
 }
 
+TEST_F(ScriptTestJourney, InsertingABlockStartInsertsItsStopAndSelectsIt) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  MakeTest(L"blocks.DAV-529");
+  QWidget* page = OpenTest("blocks.DAV-529");
+  ASSERT_NE(page, nullptr);
+  using namespace step_control;
+  In(page).Choose(StepList, 4);  // The empty row: the new step goes to the end.
+  OnDialog(1053, [&] {
+    Screenshot("script-step-kinds");
+    Choose(1510, "Repeat");
+    Press("OK");
+  });
+  OnDialog(7043, [&] { Press("OK"); });
+  In(page).Press(StepInsert);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  const QStringList rows = In(page).Items(StepList);
+  ASSERT_EQ(rows.size(), 7);
+  EXPECT_TRUE(rows[4].startsWith("  5  Repeat")) << rows[4].toStdString();
+  EXPECT_TRUE(rows[5].startsWith("  6  End of repeat")) << rows[5].toStdString();
+  EXPECT_EQ(In(page).Text(StepDescription), In(page).Items(StepList)[5].mid(5));
+  Screenshot("script-step-inserted");
+  // Moving the stop up onto the start of its block is refused; a step moves past a block end.
+  In(page).Press(StepMoveUp);
+  EXPECT_TRUE(In(page).Items(StepList)[5].startsWith("  6  End of repeat"));
+  In(page).Choose(StepList, 3);
+  In(page).Press(StepMoveDown);
+  EXPECT_TRUE(In(page).Items(StepList)[3].startsWith("  4  Repeat")) << In(page).Items(StepList)[3].toStdString();
+  EXPECT_TRUE(In(page).Items(StepList)[4].startsWith("  5    REM")) << In(page).Items(StepList)[4].toStdString();
+  EXPECT_TRUE(IsEnabled(ContainerBar::SaveButton));
+  Press(ContainerBar::SaveButton);
+  Settle();
+  {
+    const CScrSample saved(kDegas, &GetFileSubsystem()->GetFileManager(), ScriptFolderFile(L"blocks.DAV-529"),
+                           EAccessMode::Read);
+    EXPECT_EQ(saved.GetAnalysisCond().GetScript().GetStepCount(), 6);
+  }
+  EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
 }  // namespace

@@ -14,6 +14,7 @@ class CScrRptListField final : public CKQCheckListBoxField {
  public:
   CScrRptListField(int id, CScrRptList& list, bool withEmptyLine)
       : CKQCheckListBoxField(id), list_(list), withEmptyLine_(withEmptyLine) {
+    SetAutoNotify(false);  // Choosing a line changes nothing; the ticks and the buttons do.
     On(EEventKind::ItemCheckChanged, [this] { OnCheckChanged(); });
   }
 
@@ -50,6 +51,7 @@ class CScrRptListField final : public CKQCheckListBoxField {
     // The field fires for the line whose mark the user changed, which the list reflects at once.
     for (std::uint16_t i = 0; i < list_.GetCount() && i < GetCount(); ++i)
       list_.GetReport(i)->SetIncluded(IsItemChecked(i));
+    if (GetView()) GetView()->SetModified(true);
   }
 
   CScrRptList& list_;

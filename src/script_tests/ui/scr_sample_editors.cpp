@@ -274,6 +274,7 @@ class CPartChoice {
     SFileListEntry* folder = ScriptFolder();
     if (!folder || !editor.HasControl(id)) return;
     combo_ = editor.AddField<CFileSelectComboField>(id, *folder, &part.title, pattern);
+    combo_->SetAutoNotify(false);  // Only a file that the user chooses changes the part.
     combo_->On(EEventKind::SelectionChanged, [this] {
       CFileSpec file;
       if (combo_->GetSelectedFile(file, true) && !file.IsEmpty()) ReadPartFrom(editor_, part_, file);
