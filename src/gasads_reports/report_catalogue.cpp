@@ -8,6 +8,7 @@
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/isotherm/isotherm.h"
+#include "gasads_reports/langmuir/langmuir_report.h"
 #include "gasads_reports/manufacturing/manu_isotherm.h"
 #include "gasads_reports/mp/mp_report_type.h"
 #include "gasads_reports/report_list.h"
@@ -26,6 +27,7 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
   return {
       {{CreateReportType<Isotherm>, text::GasIsothermReportName}},
       {{CreateReportType<CBETReportType>, text::BetReportName}},
+      {{CreateReportType<CLangmuirReportType>, text::LangmuirReportTitle}},
       {{CreateReportType<CBJHAdReportType>, text::BjhAdsorptionTitle}},
       {{CreateReportType<CBJHDesReportType>, text::BjhDesorptionTitle}},
       {{CreateReportType<CDHAdReportType>, text::DhAdsorptionTitle}},

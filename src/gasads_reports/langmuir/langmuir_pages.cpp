@@ -1,0 +1,368 @@
+// The pages of the Langmuir report, its validation and the listing of its options.
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "foundation/format.h"
+#include "gasads_reports/gad_list.h"
+#include "gasads_reports/langmuir/langmuir_report.h"
+#include "gasads_reports/report_items.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/report_color.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/report_model.h"
+#include "report_model/report_options_table.h"
+#include "report_model/report_std_table.h"
+#include "report_model/report_type_data.h"
+#include "texts/bet_report.h"
+#include "texts/chem_reports.h"
+#include "texts/gas_isotherm.h"
+#include "texts/gas_reports.h"
+#include "texts/langmuir_report.h"
+#include "texts/pore_reports.h"
+#include "texts/status_views.h"
+#include "texts/units.h"
+#include "units/base_units.h"
+#include "units/units_list.h"
+
+namespace {
+
+constexpr float kOutsideFade = 0.4F;
+constexpr float kModelFade = 0.5F;
+
+CStr PressureLabel() { return DPressureAbs::Formatter().GetUnitsLabel(); }
+CStr QuantityLabel() { return DVolumeAds::Formatter().GetUnitsLabel(); }
+/// "P/Q (mmHg/(cm³/g STP))", with the user's symbol of pressure.
+CStr TransformTitle(TextId format) {
+  return LoadFormat(format) % GetBaseUnits().GetUnitsLabel(UnitsOf<GasPressureSym_T>()) %
+         DLangmuirTransform::Formatter().GetUnitsLabel();
+}
+
+double DisplayPressure(double p) { return DPressureAbs(p).GetDisplayValue(); }
+double DisplayTransform(double y) { return DLangmuirTransform(y).GetDisplayValue(); }
+double DisplayQuantity(double q) { return DVolumeAds(q).GetDisplayValue(); }
+
+struct SCheck {
+  TextId label;
+  bool failed;
+  CStr result;
+  CStr advice;
+};
+
+std::vector<SCheck> CheckResults(const CLangmuirReportType::SResults& r) {
+  const auto check = [](TextId label, bool failed, CStr result, CStr advice) {
+    return failed ? SCheck{label, true, std::move(result), std::move(advice)}
+                  : SCheck{label, false, CStr(text::Pass), {}};
+  };
+  return {
+      check(text::LangmuirConstantCheck, r.constant < 0, CStr(text::LangmuirConstantNegative),
+            CStr(text::LangmuirConstantNegativeAdvice)),
+      check(text::BetCorrelationLabel, r.fit.correlation < CLangmuirReportType::kLowestCorrelation,
+            LoadFormat(text::PoorCorrelation) % CStr(L"Langmuir"), CStr(text::LangmuirPoorCorrelationAdvice)),
+      check(text::SurfaceAreaCheck, r.surfaceArea < 0, CStr(text::SurfaceAreaNegative),
+            CStr(text::LangmuirSurfaceAreaAdvice)),
+  };
+}
+
+void NameColumns(CRSGraphCurveData& curve, const CStr& y) {
+  curve.GetXDataSet()->SetName(LoadFormat(text::LangmuirPressureHeading) % PressureLabel());
+  curve.GetYDataSet()->SetName(y);
+}
+
+}  // namespace
+
+// Pages.
+
+std::vector<int> CLangmuirReportType::GetPageList() const {
+  std::vector<int> pages;
+  if (errorPage_) pages.push_back(ErrorPage);
+  if (reportSelected) pages.push_back(ReportPage);
+  if (langmuirPlotSelected) pages.push_back(LangmuirPlotPage);
+  if (isothermPlotSelected) pages.push_back(IsothermPlotPage);
+  return pages;
+}
+
+int CLangmuirReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
+
+CStr CLangmuirReportType::GetOutputTitle(int output) const {
+  const std::vector<int> pages = GetPageList();
+  if (output < 0 || output >= std::ssize(pages)) return CStr(text::LangmuirReportPageTitle);
+  static constexpr TextId kTitles[] = {text::LangmuirReportPageTitle, text::LangmuirPlotPageTitle,
+                                       text::LangmuirIsothermPageTitle};
+  return CStr(pages[output] == ErrorPage ? text::LangmuirErrorPageTitle : kTitles[pages[output]]);
+}
+
+CReportDataItemBase* CLangmuirReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
+                                                      const GADList& dataSets, CReportDataItemBase* previous) {
+  const std::vector<int> pages = GetPageList();
+  if (output < 0 || output >= std::ssize(pages)) return previous;
+  CReportDataItemBase* after = dataSets.GetCount() ? AddValidationWarning(dataSets, page, previous) : previous;
+  if (pages[output] == ErrorPage) return DoError(page, model, previous);
+  if (dataSets.GetCount() == 0) {
+    ReportNoDataError();
+    return previous;
+  }
+  const bool collecting = IsCollectingErrors();
+  SetCollectErrors(false);  // The run has listed them.
+  CalculateDataSet(*dataSets.GetAt(0));
+  SetCollectErrors(collecting);
+  if (results_.reportPoints.GetCount() < 2) {
+    return AddTextLine(CStr(text::FitNeedsTwoPoints), page, after, {30, 0, 775, 25});
+  }
+  switch (pages[output]) {
+    case ReportPage:
+      return BuildResultsPage(page, model, after);
+    case LangmuirPlotPage:
+      return BuildPlotPage(page, model, dataSets, after, false);
+    default:
+      return BuildPlotPage(page, model, dataSets, after, true);
+  }
+}
+
+void CLangmuirReportType::FillResultsList(CReportOptionsTable& list) const {
+  const SResults& r = results_;
+  const SLinearFit& fit = r.fit;
+  if (fit.slope == 0 && fit.slopeError == 0 && fit.intercept == 0 && fit.interceptError == 0 && fit.correlation == 0) {
+    list.AddValueRow(text::BetResultLabel, text::FitNeedsTwoPoints);
+    return;
+  }
+  list.AddFixedPlusMinus(text::LangmuirSurfaceAreaLabel, 4, r.surfaceArea, r.surfaceAreaError,
+                         CStr(text::AreaUnitText));
+  AddValuePlusMinusById(list, text::LangmuirSlopeLabel, DInverseVolume(fit.slope), DInverseVolume(fit.slopeError),
+                        DInverseVolume::Formatter().GetUnitsLabel());
+  AddValuePlusMinusById(list, text::LangmuirInterceptLabel, DLangmuirTransform(fit.intercept),
+                        DLangmuirTransform(fit.interceptError), DLangmuirTransform::Formatter().GetUnitsLabel());
+  AddLabelledValueById(list, text::LangmuirBLabel, DInversePressure(r.constant));
+  AddLabelledValueById(list, text::BetMonolayerLabel, DMonolayerCapacity(r.monolayerCapacity));
+  list.AddFixed(text::LangmuirCorrelationLabel, 6, fit.correlation);
+  list.AddFixed(text::LangmuirCrossSectionLabel, 4, r.crossSection, CStr(text::SquareNanometres));
+}
+
+CReportDataItemBase* CLangmuirReportType::BuildResultsPage(CReportTypeData* page, CReportModel& model,
+                                                           CReportDataItemBase* previous) {
+  CReportOptionsTable list(page, previous, CStr(text::LangmuirResultsTitle), kReportLeft, kReportRight, model);
+  FillResultsList(list);
+
+  CReportStdTable table(page, list.GetItem(), CStr(), 3, kReportLeft, kReportRight, model);
+  table.AddColumn(0, LoadFormat(text::LangmuirPressureHeading) % PressureLabel());
+  table.AddColumn(1, LoadFormat(text::LangmuirQuantityHeading) % QuantityLabel());
+  table.AddColumn(2, TransformTitle(text::LangmuirTransformHeading));
+  ApplyColumnFormat(table.GetColumnInfo(0), DPressureAbs::Formatter().GetDisplayFormat());
+  ApplyColumnFormat(table.GetColumnInfo(1), DVolumeAds::Formatter().GetDisplayFormat());
+  ApplyColumnFormat(table.GetColumnInfo(2), DLangmuirTransform::Formatter().GetDisplayFormat());
+  const double lower = lowerLimit.GetValue();
+  const double upper = upperLimit.GetValue();
+  for (int i = 0; i < results_.reportPoints.GetCount(); ++i) {
+    const CKQPoint& point = results_.reportPoints[i];
+    if (point.x < lower || point.x > upper) continue;
+    table.AddNumber(0, DisplayPressure(point.x));
+    table.AddNumber(1, DisplayQuantity(point.y));
+    table.AddNumber(2, DisplayTransform(results_.transformed[i].y));
+  }
+  return table.GetItem();
+}
+
+CStr CLangmuirReportType::CurveName(const GADList& dataSets, int index) const {
+  const GAD& dataSet = *dataSets.GetAt(index);
+  const CStr field = dataSet.GetSample() ? dataSet.GetSample()->GetSampleInfo().GetFieldValue(1) : CStr();
+  if (index == 0) return field;
+  CStr name = LoadFormat(text::OverlayCurveLegend) % dataSet.GetFileSpec().GetBaseName() % field;
+  return failed_[index] ? CStr(text::FailedDataSetPrefix) + name : name;
+}
+
+void CLangmuirReportType::SetUpLangmuirAxes(CReportGraphData& graph, const CStr& title) const {
+  graph.SetTitle(title);
+  graph.SetLegendMode(ELegendMode::Top);
+  CRSGraphAxisData* x =
+      graph.AddAxis(LoadFormat(text::LangmuirPressureHeading) % PressureLabel(), EAxisKind::X, kXAxisId);
+  CRSGraphAxisData* y = graph.AddAxis(TransformTitle(text::LangmuirTransformAxis), EAxisKind::Y, kYAxisId);
+  const CPlotData& plot = langmuirPlot;
+  plot.autoX ? AxisFromZero(*x) : FixAxisRange(*x, DisplayPressure(plot.lower.x), DisplayPressure(plot.upper.x));
+  plot.autoY ? AxisFromZero(*y) : FixAxisRange(*y, DisplayTransform(plot.lower.y), DisplayTransform(plot.upper.y));
+  ApplyAxisDefaults(*x);
+  y->SetScaleMode(EAxisScaleMode::Normal);
+  ApplyAxisDefaults(*y);
+}
+
+CRSGraphCurveData* CLangmuirReportType::AddTransformCurves(CReportGraphData& graph, CReportModel& model, int index,
+                                                           const CStr& name) const {
+  const ReportColor color = CurveColorForIndex(index);
+  const CStr yName = TransformTitle(text::LangmuirTransformAxis);
+  CRSGraphCurveData* curve =
+      graph.AddCurve(name, model.AddDataSetColumn(), kXAxisId, model.AddDataSetColumn(), kYAxisId);
+  curve->SetGraphType(EGraphType::Points);
+  curve->SetMarker(index == 0 ? ECurveMarker::Circle : CurveMarkerForIndex(index));
+  curve->SetColor(color);
+  NameColumns(*curve, yName);
+  CRSGraphCurveData* outside = curve->AddSubCurve(model.AddDataSetColumn(), model.AddDataSetColumn());
+  outside->SetGraphType(EGraphType::Points);
+  outside->SetOptionByte(1);
+  outside->SetName(CStr(text::ExcludedPointsCurve));
+  outside->SetColor(BlendColorTowardGray(color, kOutsideFade));
+  NameColumns(*outside, yName);
+  return curve;
+}
+
+void CLangmuirReportType::FillTransformCurves(CRSGraphCurveData& curve, const GAD& dataSet, bool failed) const {
+  const auto* own = dynamic_cast<const CLangmuirReportType*>(dataSet.GetReportType(report_id::Langmuir));
+  if (!own) own = this;
+  const double lower = own->lowerLimit.GetValue();
+  const double upper = own->upperLimit.GetValue();
+  std::vector<double> inX, inY, outX, outY;
+  for (int i = 0; i < results_.reportPoints.GetCount(); ++i) {
+    const double p = results_.reportPoints[i].x;
+    const bool inside = lower <= p && p <= upper;
+    (inside ? inX : outX).push_back(DisplayPressure(p));
+    (inside ? inY : outY).push_back(DisplayTransform(results_.transformed[i].y));
+  }
+  curve.GetXDataSet()->SetDoubles(inX);
+  curve.GetYDataSet()->SetDoubles(inY);
+  if (CRSGraphCurveData* outside = curve.GetSubCurve()) {
+    outside->GetXDataSet()->SetDoubles(outX);
+    outside->GetYDataSet()->SetDoubles(outY);
+  }
+  // A data set without a fit draws no line, rather than another's.
+  const SLinearFit& fit = results_.fit;
+  const bool drawn = !failed && fit.valid && std::abs(fit.slope) != std::numeric_limits<double>::max();
+  CRSGraphOverlayData* line = curve.GetLineOverlay();
+  if (!drawn) {
+    if (line) line->SetVisible(false);
+    return;
+  }
+  // Both conversions are proportional, so the line stays a line in the user's units.
+  const double intercept = DisplayTransform(fit.intercept);
+  const double slope = (DisplayTransform(fit.intercept + fit.slope) - intercept) / DisplayPressure(1);
+  if (!line) {
+    line = curve.CreateLineOverlay(slope, intercept);
+    line->SetColor(BlendColorTowardGray(CurveColorForIndex(0), kModelFade));
+  }
+  line->SetColor(BlendColorTowardGray(curve.GetColor(), kModelFade));
+  line->SetLine(slope, intercept);
+  line->SetVisible(true);
+}
+
+void CLangmuirReportType::AddIsothermCurves(CReportGraphData& graph, CReportModel& model, int index,
+                                            const CStr& name) const {
+  const ReportColor color = CurveColorForIndex(index);
+  const CStr yName = LoadFormat(text::LiveGraphQuantityAxis) % QuantityLabel();
+  CRSGraphCurveData* curve =
+      graph.AddCurve(name, model.AddDataSetColumn(), kXAxisId, model.AddDataSetColumn(), kYAxisId);
+  curve->SetGraphType(EGraphType::Points);
+  curve->SetColor(color);
+  curve->SetMarker(CurveMarkerForIndex(index));
+  NameColumns(*curve, yName);
+  CRSGraphCurveData* fitted = curve->AddSubCurve(model.AddDataSetColumn(), model.AddDataSetColumn());
+  fitted->SetGraphType(EGraphType::Curve);
+  fitted->SetLineFlag(true);
+  fitted->SetColor(BlendColorTowardGray(color, kModelFade));
+  fitted->SetName(MakeFormat(L"%1% - %2%") % name % CStr(text::LangmuirModelCurve));
+  NameColumns(*fitted, yName);
+  if (failed_[index] || !results_.fit.valid) return;
+  // The adsorption branch: the curves stop where the pressure first falls.
+  double last = -std::numeric_limits<double>::infinity();
+  for (int i = 0; i < results_.isothermPoints.GetCount(); ++i) {
+    const CKQPoint& point = results_.isothermPoints[i];
+    if (point.x < last) break;
+    last = point.x;
+    curve->GetXDataSet()->AddDouble(DisplayPressure(point.x));
+    curve->GetYDataSet()->AddDouble(DisplayQuantity(point.y));
+    fitted->GetXDataSet()->AddDouble(DisplayPressure(point.x));
+    fitted->GetYDataSet()->AddDouble(DisplayQuantity(results_.modelQuantities[i]));
+  }
+}
+
+CReportDataItemBase* CLangmuirReportType::BuildPlotPage(CReportTypeData* page, CReportModel& model,
+                                                        const GADList& dataSets, CReportDataItemBase* previous,
+                                                        bool isotherm) {
+  const CPlotData& plot = isotherm ? isothermPlot : langmuirPlot;
+  const TextId title = plot.overlay ? text::LangmuirOverlayGraphTitle
+                                    : (isotherm ? text::LangmuirIsothermGraphTitle : text::LangmuirPlotGraphTitle);
+  CReportGraphData* graph = AddGraph(page, previous, kPlotHeight);
+  if (isotherm) {
+    graph->SetTitle(CStr(title));
+    graph->SetLegendMode(ELegendMode::Top);
+    CRSGraphAxisData* x =
+        graph->AddAxis(LoadFormat(text::LangmuirPressureHeading) % PressureLabel(), EAxisKind::X, kXAxisId);
+    CRSGraphAxisData* y =
+        graph->AddAxis(LoadFormat(text::LiveGraphQuantityAxis) % QuantityLabel(), EAxisKind::Y, kYAxisId);
+    if (!plot.autoX) FixAxisRange(*x, DisplayPressure(plot.lower.x), DisplayPressure(plot.upper.x));
+    if (!plot.autoY) FixAxisRange(*y, DisplayQuantity(plot.lower.y), DisplayQuantity(plot.upper.y));
+    ApplyAxisDefaults(*x);
+    y->SetScaleMode(EAxisScaleMode::Normal);
+    ApplyAxisDefaults(*y);
+  } else {
+    SetUpLangmuirAxes(*graph, CStr(title));
+  }
+  const int count = plot.overlay ? std::min(dataSets.GetCount(), kMaxDataSets) : 1;
+  const bool collecting = IsCollectingErrors();
+  SetCollectErrors(false);
+  for (int index = 0; index < count; ++index) {
+    const GAD& dataSet = *dataSets.GetAt(index);
+    CalculateDataSet(dataSet);
+    const CStr name = CurveName(dataSets, index);
+    if (isotherm) {
+      AddIsothermCurves(*graph, model, index, name);
+    } else {
+      FillTransformCurves(*AddTransformCurves(*graph, model, index, name), dataSet, failed_[index]);
+    }
+  }
+  // What other reports read is the sample's own.
+  if (count > 1) CalculateDataSet(*dataSets.GetAt(0));
+  SetCollectErrors(collecting);
+  return graph;
+}
+
+// Validation.
+
+bool CLangmuirReportType::FailsValidation(const GADList& dataSets) {
+  if (!calculated_) {
+    const bool collecting = IsCollectingErrors();
+    SetCollectErrors(false);
+    Calculate(dataSets);
+    SetCollectErrors(collecting);
+  }
+  const std::vector<SCheck> checks = CheckResults(results_);
+  return std::any_of(checks.begin(), checks.end(), [](const SCheck& check) { return check.failed; });
+}
+
+CReportDataItemBase* CLangmuirReportType::AddValidationDetails(CReportTypeData* page, CReportModel& model, int,
+                                                               const GADList& dataSets, CReportDataItemBase* previous) {
+  CReportDataItemBase* note = AddNotGeneratedNote(dataSets, page, previous);
+  if (note != previous) return note;
+  CReportOptionsTable list(page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
+  for (const SCheck& check : CheckResults(results_)) list.AddRowAndBlank(CStr(check.label), check.result, check.advice);
+  list.AddBlankRow();
+  return list.GetItem();
+}
+
+// The options report.
+
+CReportDataItemBase* CLangmuirReportType::AddOptionsList(CReportTypeData* page, CReportModel& model, int,
+                                                         CReportDataItemBase* previous, bool show) {
+  CReportOptionsTable list(show, page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
+  // Each axis in its own value type, so that a range reads in the user's units.
+  const auto plot = [&list](const CPlotData& options, bool quantities) {
+    list.AddYesNo(text::OverlaySamplesOption, options.overlay);
+    list.AddYesNo(text::AutomaticXRange, options.autoX);
+    if (!options.autoX)
+      AddRangeById(list, text::XRangeLabel, DPressureAbs(options.lower.x), DPressureAbs(options.upper.x));
+    list.AddYesNo(text::AutomaticYRange, options.autoY);
+    if (options.autoY) return;
+    if (quantities) {
+      AddRangeById(list, text::YRangeLabel, DVolumeAds(options.lower.y), DVolumeAds(options.upper.y));
+    } else {
+      AddRangeById(list, text::YRangeLabel, DLangmuirTransform(options.lower.y), DLangmuirTransform(options.upper.y));
+    }
+  };
+  list.AddYesNo(text::LangmuirReportSelected, reportSelected);
+  list.AddYesNo(text::LangmuirPlotSelected, langmuirPlotSelected);
+  if (langmuirPlotSelected) plot(langmuirPlot, false);
+  list.AddBlankRow();
+  list.AddYesNo(text::BetIsothermPlotSelected, isothermPlotSelected);
+  if (isothermPlotSelected) plot(isothermPlot, true);
+  list.AddBlankRow();
+  AddRangeById(list, text::LangmuirFitRangeLabel, lowerLimit, upperLimit);
+  list.AddBlankRow();
+  return list.GetItem();
+}
