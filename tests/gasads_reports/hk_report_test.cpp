@@ -2,9 +2,11 @@
 
 #include <cstring>
 
+#include "adsorptives/adsorptive_data.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/hk/ui/hk_editor.h"
 #include "gasads_reports/params/ads_parameters.h"
+#include "gasads_reports/report_options.h"
 #include "report_base_fixtures.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
@@ -270,6 +272,28 @@ TEST_F(HkReport, TheEditorFollowsGeometryAndSelectionAndCancelRestores) {
     editor.RevertData();
   }
   EXPECT_EQ(reopened.GetGeometry(), EHKGeometry::Cylinder);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample's report options give the Horvath-Kawazoe parameters a row for a gas that they lack.
+TEST_F(HkReport, ChoosingTheSamplesAdsorptiveGivesTheParametersItsRow) {
+  CReportOptionsSubset sampleOptions(catalogue, nullptr);
+  CAnalysisCondAdsorptiveData krypton(nullptr);
+  krypton.Formula = L"Kr";
+  sampleOptions.SelectHKAdsorptive(krypton);
+  auto& hk = dynamic_cast<CHorvathKawazoe&>(*sampleOptions.GetReportList().FindReportType(report_id::HorvathKawazoe));
+  EXPECT_EQ(hk.GetPhysicalParams().GetAdsorptiveName(), L"Kr");
+  const int row = hk.GetPhysicalParams().FindAdsorptive(L"Kr");
+  ASSERT_GE(row, 3);
+  EXPECT_DOUBLE_EQ(hk.GetPhysicalParams().GetAdsorptive(row).diameter, CPhysParameter().diameter);
+  // Nitrogen keeps its own row.
+  krypton.Formula = L"N2";
+  sampleOptions.SelectHKAdsorptive(krypton);
+  EXPECT_EQ(hk.GetPhysicalParams().FindAdsorptive(L"N2"), 0);
+  EXPECT_EQ(hk.GetPhysicalParams().GetAdsorptiveName(), L"N2");
 }
 
 }  // namespace

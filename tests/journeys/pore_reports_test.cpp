@@ -54,11 +54,14 @@ class PoreReports : public Journey {
     dubinin.EnableMethods(true, true);
     for (int item = 0; item <= 2; ++item) dubinin.SetReportFlag(item, true);
     options.AddSelected(report_id::Dubinin);
+    // The options report lists what each of them is set to.
+    options.AddSelected(report_id::OptionsReport);
   }
 
   /// The pages that the sample's report gives, left as a PDF file beside the screenshots.
-  static std::vector<std::string> PrintReport(const CStr& name) {
-    CReportModel model;
+  std::vector<std::string> PrintReport(const CStr& name) {
+    printed_ = std::make_unique<CReportModel>();
+    CReportModel& model = *printed_;
     Shown().GenerateReports(model);
     const char* folder = std::getenv("TARVEX_SCREENSHOTS");
     const CFileSpec pdf = folder ? CFileSpec(CStr::FromUtf8(folder) + L"/" + name + L".pdf")
@@ -74,6 +77,8 @@ class PoreReports : public Journey {
     SelectEveryPage();
     return PrintReport(pdf);
   }
+
+  std::unique_ptr<CReportModel> printed_;
 };
 
 TEST_F(PoreReports, TheMesoporousExampleGivesEveryPageOfEveryType) {
@@ -83,6 +88,11 @@ TEST_F(PoreReports, TheMesoporousExampleGivesEveryPageOfEveryType) {
                                    "BJH Adsorption dV/dlog(Width) Pore Volume", "Horvath-Kawazoe Tabular Report",
                                    "MP-Method Report Tabular Report", "Dubinin-Astakhov Tabular Report",
                                    "Dubinin-Radushkevich Plot"}));
+  const QStringList options = test::PageRows(*printed_, "Options Report");
+  for (const char* title : {"BJH Adsorption Reports", "D-H Desorption Reports",
+                            "Horvath-Kawazoe Differential Pore Volume Report", "Dubinin Report", "MP-Method Report",
+                            "Adsorbate property factors", "Pore geometry", "Dubinin-Astakhov fit range"})
+    EXPECT_FALSE(options.filter(title).isEmpty()) << title;
   Screenshot("pore_reports_mesoporous", &MainFrame());
 }
 
