@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "gasads_reports/bjh/bjh_report_type.h"
+#include "gasads_reports/summary_legacy_flags.h"
 #include "report_base_fixtures.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
@@ -444,3 +445,41 @@ TEST_F(BjhReport, TheLongLegacyRecordNegatesHalseysFirstCoefficientAndSelectsPlo
   for (int item = 0; item < 8; ++item) flags.push_back(desorption.GetReportFlag(item));
   EXPECT_EQ(flags, (std::vector<bool>{true, false, true, false, false, false, true, true}));
 }
+
+namespace {
+
+TEST_F(BjhReport, TheInteractiveGraphPairsTheCumulativeAndTheDifferentialCurveOfEachSample) {
+  AddDataSet(options, LogNormalIsotherm());
+  CBJHBaseReportType& type = Type(report_id::BjhAdsorption);
+  ASSERT_TRUE(type.Calculate(list));
+  CReportModel model;
+  CReportGraphData& graph = *model.AddReportTypeData(L"page")->AddGraphItem();
+  type.BuildInteractiveGraph(true, model, graph, list);
+  ASSERT_EQ(graph.GetCurves().size(), 2U);
+  EXPECT_EQ(graph.GetCurve(0)->GetYAxisId(), kYAxisId);
+  EXPECT_EQ(graph.GetCurve(1)->GetYAxisId(), kSecondYAxisId);
+  type.FillInteractiveGraph(true, graph, list);
+  const int intervals = static_cast<int>(type.GetDistribution(0)->Reported().size());
+  EXPECT_EQ(graph.GetCurve(0)->GetPointCount(), intervals);
+  EXPECT_EQ(graph.GetCurve(1)->GetPointCount(), intervals);
+  // The cumulative curve ends at the total volume.
+  EXPECT_NEAR(graph.GetCurve(0)->GetYDataSet()->GetMaximum(), type.GetTotalPoreVolume().GetValue(), 1e-12);
+}
+
+TEST_F(BjhReport, AnOldSelectionReachesTheSummaryOnlyWithTheStoredFlag) {
+  CSummaryLegacyFlags::Clear();
+  CBJHBaseReportType& adsorption = Type(report_id::BjhAdsorption);
+  adsorption.SetReportFlag(7, true);
+  ByteWriter out;
+  ASSERT_TRUE(adsorption.Write(out));
+  ByteReader in(out.Data());
+  ASSERT_TRUE(adsorption.Read(in));
+  EXPECT_TRUE(CSummaryLegacyFlags::Get(CSummaryLegacyFlags::A, 3));
+  EXPECT_FALSE(CSummaryLegacyFlags::Get(CSummaryLegacyFlags::A, 4));
+  EXPECT_FALSE(CSummaryLegacyFlags::IsSelected(3));
+  adsorption.NoteOldSelection(true);
+  EXPECT_TRUE(CSummaryLegacyFlags::IsSelected(3));
+  CSummaryLegacyFlags::Clear();
+}
+
+}  // namespace
