@@ -3,6 +3,7 @@
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/subset_file.h"
 #include "script_tests/document/scr_sample.h"
+#include "script_tests/scr_rpt_base.h"
 #include "script_tests/step_library.h"
 #include "script_tests/ui/step_editor.h"
 #include "shell/file_subsystem.h"
@@ -22,7 +23,8 @@ class ScriptTestJourney : public Journey {
   }
 
   /// Repeat { store }, and a comment after it, in the script folder.
-  static CFileSpec MakeTest(const CStr& name, std::uint16_t status = sample_status::NoAnalysis) {
+  static CFileSpec MakeTest(const CStr& name, std::uint16_t status = sample_status::NoAnalysis,
+                            bool withLogReport = false) {
     const CFileSpec path = ScriptFolderFile(name);
     CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), path, EAccessMode::Edit);
     CScrAnlScript& script = test.GetAnalysisCond().GetScript();
@@ -33,6 +35,7 @@ class ScriptTestJourney : public Journey {
       script.InsertStep(std::move(step), script.GetStepCount());
     }
     test.GetScrSampleInfo().SetFieldValue(1, L"Leak check");
+    if (withLogReport) test.GetReportOptions().GetReportList().Insert(NewScrRptOfKind(EScrRptKind::Log, kDegas), 0);
     test.SetTypeWord(status);
     EXPECT_TRUE(test.Save());
     return path;
@@ -175,6 +178,27 @@ TEST_F(ScriptTestJourney, InsertingABlockStartInsertsItsStopAndSelectsIt) {
   }
   EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
   ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ScriptTestJourney, ReportsOfATestLeaveItsDataExchangeFileBesideIt) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  MakeTest(L"logged.DAV-529", sample_status::Complete, true);
+  OnDialog([&] { ChooseFile("logged.DAV-529"); });
+  OnDialog(2232, [&] {
+    Screenshot("script-test-report-choice");
+    EXPECT_EQ(Items(2233).size(), 1);
+    Press("OK");
+  });
+  Menu({"Degas", "Unit 1", "Run Script Test Reports..."});
+  Settle();
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_TRUE(ScriptFolderFile(L"logged.ECD").Exists());
+  ClearOption(EOption::ServiceMode);
+  // The saved reports stay open to every operator.
+  EXPECT_TRUE(IsMenuEnabled({"Degas", "Unit 1", "Show Saved Test Reports..."}));
+  EXPECT_FALSE(IsMenuEnabled({"Degas", "Unit 1", "Run Script Test Reports..."}));
   EXPECT_TRUE(Exit());
 }
 
