@@ -244,6 +244,30 @@ TEST_F(IsothermReport, HandsTheMolarMassOfARecordBeforeVersion6ToTheAdsorptive) 
   EXPECT_DOUBLE_EQ(sample->GetAdsorptive().MolecularWeight.GetValue(), 44.0095);
 }
 
+TEST_F(IsothermReport, ListsItsOptionsAndTheAxesOfEachSelectedPlot) {
+  const auto listed = [this] {
+    CReportModel model;
+    CReportTypeData* page = model.AddReportTypeData(L"Options");
+    Isotherm().AddOptionsList(page, model, 0, nullptr, true);
+    return PageRows(*page);
+  };
+  QStringList rows = listed();
+  for (const char* row : {"Elapsed time column: Yes", "Interval column: No", "Adsorption branch: Yes",
+                          "Quantity per gram", "Tabular report: Yes", "Pressure composition plot: Yes"})
+    EXPECT_TRUE(rows.contains(row)) << row << "\n" << rows.join('\n').toStdString();
+  EXPECT_EQ(rows.filter(" axis data").size(), 5);
+
+  // Without plots the branches are not listed; an entered area is.
+  for (int plot = 1; plot <= CIsothermReportType::kPlotCount; ++plot) Isotherm().pageSelected[plot] = false;
+  Isotherm().surfaceAreaSource = CIsothermReportType::PerEnteredArea;
+  Isotherm().enteredSurfaceArea.Value() = 50;
+  rows = listed();
+  EXPECT_TRUE(rows.filter("branch").isEmpty()) << rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.contains("Quantity per square metre of the entered surface area"));
+  EXPECT_TRUE(rows.filter("Entered surface area: 50").size() == 1) << rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.filter(" axis data").isEmpty());
+}
+
 TEST_F(IsothermReport, ReversesAFixedRangeWhoseEndsComeTheWrongWayRound) {
   CPlotData& linear = Isotherm().plots[CIsothermReportType::LinearPlot];
   linear.autoX = false;

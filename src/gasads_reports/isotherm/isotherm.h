@@ -16,6 +16,10 @@ class Isotherm final : public CIsothermReportType, public CQ41DEditReportType {
     return std::make_unique<Isotherm>(parent);
   }
 
+  /// The options report's list of the switches, the quantities and the axes of each selected plot.
+  CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
+                                      CReportDataItemBase* previous, bool show) override;
+
   CEditReportType* GetEditInterface() override { return this; }
   int GetEditorTemplateId() const override { return kEditorForm; }
   /// False when the form cannot be made.

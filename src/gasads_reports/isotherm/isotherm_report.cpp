@@ -189,15 +189,12 @@ void CIsothermReportType::CheckDataSet(const GADList& dataSets, int index) {
   CStr message;
   if (negative) message += CStr(text::NegativePressureFound);
   // The adsorptive's properties must be known at the last adsorption point, at the analysis temperature or near it.
-  if (const CGasAdsSample* sample = dataSets.GetAt(index)->GetSample(); sample && set.adsorptionCount > 0) {
-    const double pressure = set.absolute.GetAt(set.adsorptionCount - 1).x;
-    const double temperature = dataSets.GetAt(index)->GetValue(GAD::AnalysisTemperature);
-    double used = temperature;
-    const double value =
-        sample->GetGasCollectedData().GetAdsorptiveProperties().InterpolateTable(pressure, temperature, &used);
-    if (!(value > 0)) {
+  const GAD& dataSet = *dataSets.GetAt(index);
+  if (dataSet.GetSample() && set.adsorptionCount > 0) {
+    double shift = 0;
+    if (!(dataSet.GetTopPressureProperty(&shift) > 0)) {
       message += CStr(text::NoAdsorptiveProperties);
-    } else if (const DBathTemp offset(used - temperature); used != temperature && offset.DiffersAsText(0)) {
+    } else if (const DBathTemp offset(shift); shift != 0 && offset.DiffersAsText(0)) {
       message += CStr(LoadFormat(text::PropertyTemperatureOffset) % offset.GetValueText());
     }
   }
