@@ -144,6 +144,10 @@ TEST_F(ScriptDocumentTest, InformationEndsWithTheScheduleFlagAndCount) {
   EXPECT_TRUE(information.IsFieldOmitted(3));
   EXPECT_FALSE(information.askBeforeRun);
   EXPECT_EQ(information.count, 60);
+  // The lists of scheduled tests read both through the sample's information.
+  const auto* scheduled = dynamic_cast<const ScheduledTestInfo*>(&document->GetSampleInformation());
+  ASSERT_NE(scheduled, nullptr);
+  EXPECT_EQ(scheduled->GetCount(), 60);
 
   information.askBeforeRun = true;
   information.count = 300;

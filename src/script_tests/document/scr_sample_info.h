@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/samples/scheduled_test_info.h"
 #include "samples/sample_information_base.h"
 
 class CSampleLog;
@@ -7,7 +8,7 @@ class CSampleLog;
 /// The information of a script test: the test's name ("Test") and its operator ("Operator") in the first two user
 /// fields, the free text, the prefix of the data files that runs make, and what the scheduled diagnostics ask of the
 /// test: whether to ask the operator before running it, and a count that their lists show beside it.
-class CScrSampleInfo final : public CSampleInformationBase {
+class CScrSampleInfo final : public CSampleInformationBase, public ScheduledTestInfo {
  public:
   static constexpr std::uint16_t kDefaultCount = 60;
   static constexpr std::uint16_t kMaxCount = 5000;
@@ -22,6 +23,8 @@ class CScrSampleInfo final : public CSampleInformationBase {
   CSampleLog* GetLog() const { return log_; }
   /// The prefix of the data files that runs of the test make.
   const CStr& GetFilePrefix() const { return CodeText; }
+  std::uint16_t GetCount() const override { return count; }
+  bool GetSchedulePrompt() const override { return askBeforeRun; }
 
   SubsetType GetTypeId() const override;
   void SetDefaults() override;
