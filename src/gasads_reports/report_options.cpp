@@ -2,8 +2,6 @@
 
 #include "adsorptives/adsorptive_data.h"
 #include "chemisorption_reports/q41d_edit_report_type.h"
-#include "foundation/storage/file_manager.h"
-#include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_types.h"
 #include "gasads_reports/admin/admin_reports.h"
 #include "gasads_reports/hk/hk_report_type.h"
@@ -63,15 +61,7 @@ void CReportOptionsSubset::SetDefaults() {
   thermalTranspiration_ = false;
   poreData_.SetDefaults();
   CReportOptionsBase::SetDefaults();
-  // As part of a sample, the options must leave the sample's attributes alone.
-  if (IsRoot() && GetAccessMode() == EAccessMode::Edit) SetOptionsFileAttributes(*GetSubsetFile(), true);
-}
-
-bool CReportOptionsSubset::WriteToFile(CSubsetFile* file) {
-  if (!CReportOptionsBase::WriteToFile(file)) return false;
-  if (!IsRoot()) return true;
-  SetOptionsFileAttributes(*file, false);
-  return file->WriteAttributes();
+  NameNewOptionsFile();
 }
 
 bool CReportOptionsSubset::ReadData(ByteReader& in) {

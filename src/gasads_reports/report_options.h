@@ -52,8 +52,6 @@ class CReportOptionsSubset : public CReportOptionsBase {
   void ImportLayoutDOptions(CStr& messages, ByteSpan record);
 
   SubsetType GetTypeId() const override;
-  /// A file of its own also gets its attributes.
-  [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;
   void SetDefaults() override;
   std::uint8_t GetVersion() const override;
   bool ReadData(ByteReader& in) override;

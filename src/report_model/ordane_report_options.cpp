@@ -1,6 +1,5 @@
 #include "report_model/ordane_report_options.h"
 
-#include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_types.h"
 #include "report_model/report_hooks.h"
 #include "report_model/report_options_table.h"
@@ -32,20 +31,12 @@ SubsetType COrdaneROSubset::GetTypeId() const { return subset_type::ChemReportOp
 
 std::uint8_t COrdaneROSubset::GetVersion() const { return Current; }
 
-bool COrdaneROSubset::WriteToFile(CSubsetFile* file) {
-  if (!CReportOptionsBase::WriteToFile(file)) return false;
-  if (!IsRoot()) return true;
-  SetOptionsFileAttributes(*file, false);
-  return file->WriteAttributes();
-}
-
 void COrdaneROSubset::SetDefaults() {
   fillerRod_ = true;
   fillerRodDiameter_.SetDefault();
   oldMetalTable_.reset();
   CReportOptionsBase::SetDefaults();
-  // As part of a sample, the options must leave the sample's tag and description alone.
-  if (IsRoot() && GetAccessMode() == EAccessMode::Edit) SetOptionsFileAttributes(*GetSubsetFile(), true);
+  NameNewOptionsFile();
 }
 
 void COrdaneROSubset::ConvertSelection(std::vector<ReportId>& selected) const {

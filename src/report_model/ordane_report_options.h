@@ -18,8 +18,6 @@ class COrdaneROSubset : public CReportOptionsBase {
   CDataContainer* GetOldMetalTable() const { return oldMetalTable_.get(); }
 
   SubsetType GetTypeId() const override;
-  /// A file of its own also gets its attributes.
-  [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;
   void SetDefaults() override;
   std::uint8_t GetVersion() const override;
   bool ReadData(ByteReader& in) override;

@@ -55,6 +55,11 @@ void CReportOptionsBase::SkipOldTextBlock(ByteReader& in) {
   for (int i = 0; i <= count && in.Good(); ++i) ReadStoredText(in, IsTaggedTextNext(in), kOldTextBytes);
 }
 
+void CReportOptionsBase::NameNewOptionsFile() const {
+  // As part of a sample, the options must leave the sample's attributes alone.
+  if (IsRoot() && GetAccessMode() == EAccessMode::Edit) SetOptionsFileAttributes(*GetSubsetFile(), true);
+}
+
 void CReportOptionsBase::SetOptionsFileAttributes(CSubsetFile& file, bool keepCreator) const {
   if (!keepCreator || file.GetAttribute(attribute::Creator).IsEmpty()) {
     file.SetAttribute(attribute::Creator, GetFileManager()->GetCreatorName(GetTypeId()));
@@ -104,8 +109,12 @@ bool CReportOptionsBase::ReadFromFile(CSubsetFile* file) {
 }
 
 bool CReportOptionsBase::WriteToFile(CSubsetFile* file) {
-  return CCoordSubset::WriteToFile(file) &&
-         std::ranges::all_of(*reports_, [file](CReportTypeBase* type) { return type->WriteToFile(file); });
+  if (!CCoordSubset::WriteToFile(file) ||
+      !std::ranges::all_of(*reports_, [file](CReportTypeBase* type) { return type->WriteToFile(file); }))
+    return false;
+  if (!IsRoot()) return true;
+  SetOptionsFileAttributes(*file, false);
+  return file->WriteAttributes();
 }
 
 void CReportOptionsBase::SetDefaults() {

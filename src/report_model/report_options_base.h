@@ -80,6 +80,7 @@ class CReportOptionsBase : public CCoordSubset {
 
   /// A report type that the file lacks takes its defaults.
   bool ReadFromFile(CSubsetFile* file) override;
+  /// Options in a file of their own also give it its attributes.
   [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
@@ -103,12 +104,15 @@ class CReportOptionsBase : public CCoordSubset {
   }
   /// Passes over the table of texts that follows the overlays in old records.
   static void SkipOldTextBlock(ByteReader& in);
-  /// Names the product that wrote an options file of its own, its format and its description. With `keepCreator` a
-  /// creator that the file names already stays.
-  void SetOptionsFileAttributes(CSubsetFile& file, bool keepCreator) const;
+  /// An options file of their own, open for editing, names the product, the format and the description; the creator
+  /// that it names already stays. The end of a subclass's `SetDefaults`.
+  void NameNewOptionsFile() const;
 
  private:
   friend class CReportOptionsFileCombo;
+
+  /// With `keepCreator` a creator that the file names already stays.
+  void SetOptionsFileAttributes(CSubsetFile& file, bool keepCreator) const;
 
   void ReadHeaderOptions(ByteReader& in, int layout);
   void AddOptionRows(CReportOptionsTable& table) const;
