@@ -38,6 +38,7 @@ enum Control {
   ThermalTranspiration = 11160,
   Diameter = 11163,
   SimpleReportOptions = 11789,
+  Adsorptive = 12670,
 };
 
 /// A report type whose validation checks fail when told to, and the validation report that checks some of them.
@@ -197,6 +198,12 @@ TEST_F(SampleReports, GiveANewAdsorptiveARowOfHorvathKawazoeParameters) {
       dynamic_cast<CHorvathKawazoe&>(*OptionsOf(*sample).GetReports().FindById(HorvathKawazoe)).GetPhysicalParams();
   EXPECT_GE(parameters.FindAdsorptive(L"CO"), 0);
   EXPECT_EQ(parameters.GetAdsorptiveName(), L"CO");
+
+  // So does one chosen in the sample's editor.
+  CContainer window(sample.get(), false);
+  ASSERT_TRUE(window.CreateAndShow());
+  ui.Choose(Adsorptive, "Argon");
+  EXPECT_EQ(parameters.GetAdsorptiveName(), L"Ar");
 }
 
 TEST_F(SampleReports, AreEditedOnTheReportOptionsForm) {
