@@ -202,4 +202,35 @@ TEST_F(ScriptTestJourney, ReportsOfATestLeaveItsDataExchangeFileBesideIt) {
   EXPECT_TRUE(Exit());
 }
 
+TEST_F(ScriptTestJourney, DeletingTheStartOfAnOuterBlockDeletesItsOwnEnd) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  const CFileSpec path = ScriptFolderFile(L"nested.DAV-529");
+  {
+    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), path, EAccessMode::Edit);
+    CScrAnlScript& script = test.GetAnalysisCond().GetScript();
+    for (const auto type :
+         {dsg_step::Repeat, dsg_step::Comment, dsg_step::Repeat, dsg_step::RepeatStop, dsg_step::RepeatStop}) {
+      auto step = GetScrStepLibrary(kDegas).CreateStep(type);
+      step->RegisterBlocks(script.GetBlockList());
+      script.InsertStep(std::move(step), script.GetStepCount());
+    }
+    ASSERT_TRUE(test.Save());
+  }
+  QWidget* page = OpenTest("nested.DAV-529");
+  ASSERT_NE(page, nullptr);
+  using namespace step_control;
+  In(page).Choose(StepList, 0);
+  In(page).Press(StepDelete);
+  const QStringList rows = In(page).Items(StepList);
+  ASSERT_EQ(rows.size(), 4);
+  // The comment leaves the outer block, and the inner block keeps both its ends.
+  EXPECT_TRUE(rows[0].startsWith("  1  REM")) << rows[0].toStdString();
+  EXPECT_TRUE(rows[1].startsWith("  2  Repeat")) << rows[1].toStdString();
+  EXPECT_TRUE(rows[2].startsWith("  3  End of repeat")) << rows[2].toStdString();
+  Press(ContainerBar::SaveButton);
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
 }  // namespace
