@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <cstring>
+
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
+#include "gasads_reports/isotherm/isotherm.h"
 #include "gasads_reports/sample_reports.h"
 #include "report_model/items/report_header_data.h"
 #include "texts/bet_report.h"
@@ -266,6 +269,63 @@ TEST_F(IsothermReport, ListsItsOptionsAndTheAxesOfEachSelectedPlot) {
   EXPECT_TRUE(rows.contains("Quantity per square metre of the entered surface area"));
   EXPECT_TRUE(rows.filter("Entered surface area: 50").size() == 1) << rows.join('\n').toStdString();
   EXPECT_TRUE(rows.filter(" axis data").isEmpty());
+}
+
+TEST_F(IsothermReport, TakesItsOptionsFromTheRecordsOfOlderPrograms) {
+  auto& isotherm = Report<::Isotherm>(report_id::Isotherm);
+  CReportListBase& reports = options.GetReportList();
+  const auto putFloat = [](Bytes& record, std::size_t at, float value) {
+    std::memcpy(record.data() + at, &value, sizeof value);
+  };
+
+  // The long record names the linear plot by a word; the table is always on.
+  Bytes whole(19604, 0);
+  whole[8464] = 1;
+  isotherm.pageSelected[CIsothermReportType::TablePage] = false;
+  isotherm.plots[CIsothermReportType::LinearPlot].overlay = true;
+  isotherm.ImportLegacyOptions(reports, whole);
+  EXPECT_THAT(isotherm.pageSelected, ElementsAre(true, true, false, true, true, true));
+  EXPECT_FALSE(isotherm.plots[CIsothermReportType::LinearPlot].overlay);
+
+  // The block of the second layout: table, linear plot, points only, no logarithmic plot, both plots' ranges.
+  Bytes block(100, 0);
+  block[36] = 1;
+  block[37] = 1;
+  block[47] = 1;
+  block[64] = 1;
+  putFloat(block, 48, 0.05F);
+  putFloat(block, 52, 0.5F);
+  isotherm.ImportLegacyOptions(reports, block, 1);
+  EXPECT_THAT(isotherm.pageSelected, ElementsAre(true, true, false, false, false, false));
+  EXPECT_TRUE(isotherm.plotAdsorption);
+  EXPECT_FALSE(isotherm.plotDesorption);
+  for (const CPlotData* plot : {&isotherm.plots[0], &isotherm.plots[1]}) {
+    EXPECT_FALSE(plot->autoX);
+    EXPECT_DOUBLE_EQ(plot->upper.x, 0.5F);
+    EXPECT_TRUE(plot->autoY);
+  }
+  EXPECT_FALSE(isotherm.plots[0].drawCurve);
+  EXPECT_TRUE(isotherm.plots[0].drawPoints);
+
+  // The short block: the desorption branch alone, as a curve, with a fixed quantity axis.
+  Bytes shortBlock(80, 0);
+  shortBlock[25] = 0;
+  shortBlock[26] = 1;
+  shortBlock[50] = 1;
+  shortBlock[51] = 2;
+  putFloat(shortBlock, 42, 10);
+  putFloat(shortBlock, 46, 250);
+  isotherm.ImportLegacyOptions(reports, shortBlock, CStr(L"N2"));
+  EXPECT_THAT(isotherm.pageSelected, ElementsAre(false, true, false, false, false, false));
+  EXPECT_FALSE(isotherm.plotAdsorption);
+  EXPECT_TRUE(isotherm.plotDesorption);
+  const CPlotData& linear = isotherm.plots[CIsothermReportType::LinearPlot];
+  EXPECT_TRUE(linear.drawCurve);
+  EXPECT_FALSE(linear.drawPoints);
+  EXPECT_TRUE(linear.autoX);
+  EXPECT_FALSE(linear.autoY);
+  EXPECT_DOUBLE_EQ(linear.lower.y, 10);
+  EXPECT_DOUBLE_EQ(linear.upper.y, 250);
 }
 
 TEST_F(IsothermReport, ReversesAFixedRangeWhoseEndsComeTheWrongWayRound) {

@@ -1,9 +1,9 @@
 #include "gasads_reports/bet/bet_report.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "gasads_reports/gad_list.h"
+#include "gasads_reports/legacy_record.h"
 #include "gasads_reports/summary_legacy_flags.h"
 #include "numerics/interpolated_curve.h"
 #include "report_model/script_data_series.h"
@@ -19,14 +19,6 @@ constexpr double kDefaultTable[] = {0.05, 0.125, 0.2, 0.275, 0.35};
 constexpr int kSummaryFlag = 0;
 
 CPressureRange DefaultRange() { return {0.05, 0.3, true}; }
-
-/// A little-endian value of an old record, 0 beyond its end.
-template <class T>
-T At(ByteSpan record, std::size_t offset) {
-  T value{};
-  if (offset + sizeof value <= record.size()) std::memcpy(&value, record.data() + offset, sizeof value);
-  return value;
-}
 
 }  // namespace
 
@@ -318,7 +310,7 @@ bool CBETReportType::WriteData(ByteWriter& out) const {
 
 void CBETReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record) {
   reportSelected = includeInSummary = true;
-  betPlotSelected = At<std::uint16_t>(record, 8466) != 0;
+  betPlotSelected = LegacyValueAt<std::uint16_t>(record, 8466) != 0;
   betAutoX = betAutoY = true;
   ImportShortRecord({}, -1, -1, -1, -1);
 }
@@ -333,20 +325,11 @@ void CBETReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record, cons
 
 void CBETReportType::ImportShortRecord(ByteSpan record, int reportAt, int plotAt, int summaryAt, int rangesAt) {
   if (reportAt >= 0) {
-    reportSelected = At<std::uint8_t>(record, reportAt) != 0;
-    betPlotSelected = At<std::uint8_t>(record, plotAt) != 0;
-    includeInSummary = At<std::uint8_t>(record, summaryAt) != 0;
-    // Two zeros leave an axis to scale itself.
-    const auto range = [&](int offset, bool& automatic, double& minimum, double& maximum) {
-      const float from = At<float>(record, offset);
-      const float to = At<float>(record, offset + 4);
-      automatic = from == 0 && to == 0;
-      if (automatic) return;
-      minimum = from;
-      maximum = to;
-    };
-    range(rangesAt, betAutoX, betMinimum.x, betMaximum.x);
-    range(rangesAt + 8, betAutoY, betMinimum.y, betMaximum.y);
+    reportSelected = LegacyValueAt<std::uint8_t>(record, reportAt) != 0;
+    betPlotSelected = LegacyValueAt<std::uint8_t>(record, plotAt) != 0;
+    includeInSummary = LegacyValueAt<std::uint8_t>(record, summaryAt) != 0;
+    ImportLegacyRange(record, rangesAt, betAutoX, betMinimum.x, betMaximum.x);
+    ImportLegacyRange(record, rangesAt + 8, betAutoY, betMinimum.y, betMaximum.y);
   }
   isothermPlotSelected = betOverlays = isothermOverlays = false;
   isothermAutoX = isothermAutoY = true;

@@ -25,4 +25,9 @@ class Isotherm final : public CIsothermReportType, public CQ41DEditReportType {
   /// False when the form cannot be made.
   bool Edit(CContainer* window) override;
   CContainer* OpenContainer() override { return OpenContainerWindow(); }
+  /// The long record, the block of the second layout and the short block; each sets the pages, the branches and the
+  /// first plots from its bytes.
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
 };
