@@ -4,6 +4,7 @@
 
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
+#include "gasads_reports/report_options.h"
 #include "gasads_reports/summary_legacy_flags.h"
 #include "report_model/script_data_series.h"
 #include "texts/gas_isotherm.h"
@@ -53,6 +54,38 @@ TEST_F(BetReport, FitsTheFixtureBetweenTheDefaultLimits) {
   CGasAdsReportGen exactRun(*exact, options);
   EXPECT_NEAR(Bet().GetSurfaceArea(exactRun, 0), 217.6289125, 1e-6);
   EXPECT_NEAR(Bet().GetFit(0).GetResults().surfaceAreaError, 0, 5e-5);  // Reads 0.0000.
+}
+
+TEST_F(BetReport, FitsEachOverlayWithTheLimitsOfItsOwnSample) {
+  // Samples with report options of their own, as the program makes them.
+  GetGasAdsSampleReportHooks().createReportOptions = [this](CGasAdsSample& sample) {
+    return std::make_unique<CGasAdsReportOpt>(catalogue, &sample);
+  };
+  const auto betOf = [](CGasAdsSample& sample) -> CBETReportType& {
+    return dynamic_cast<CBETReportType&>(*sample.GetReportOptions()->GetReportList().FindById(report_id::Bet));
+  };
+  std::vector<std::pair<double, double>> doubled = kFixturePoints;
+  for (auto& point : doubled) point.second *= 2;
+  {
+    auto overlay = MakeSample(L"Doubled.SMP", doubled);
+    betOf(*overlay).upperLimit.Value() = 0.2;
+    ASSERT_TRUE(overlay->Save());
+  }
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  CReportOptionsBase& own = *sample->GetReportOptions();
+  own.AddSelected(report_id::Bet);
+  own.GetOverlays().SetNames({L"Doubled.SMP"});
+  CBETReportType& bet = betOf(*sample);
+  bet.betOverlays = true;
+  CReportModel model;
+  const CGasAdsReportGen run(*sample, own, &model);
+  ASSERT_EQ(run.GetCount(), 2);
+  EXPECT_EQ(bet.GetFit(0).GetFittedPoints().relativePressures.GetCount(), 6);
+  EXPECT_NEAR(bet.GetFit(0).GetResults().surfaceArea, kArea, 5e-5);
+  // Four points of twice the quantities, from 0.05 to 0.2; their least-squares line, worked out once by hand, has the
+  // slope 0.0098965062 and the intercept 0.00010010872.
+  EXPECT_EQ(bet.GetFit(1).GetFittedPoints().relativePressures.GetCount(), 4);
+  EXPECT_NEAR(bet.GetFit(1).GetResults().surfaceArea, 435.4052, 5e-4);
 }
 
 TEST_F(BetReport, GivesItsPagesAgainOnASecondReport) {
