@@ -6,6 +6,7 @@
 #include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
+#include "gasads_reports/freundlich/freundlich_report.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/isotherm/isotherm.h"
 #include "gasads_reports/langmuir/langmuir_report.h"
@@ -28,6 +29,7 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
       {{CreateReportType<Isotherm>, text::GasIsothermReportName}},
       {{CreateReportType<CBETReportType>, text::BetReportName}},
       {{CreateReportType<CLangmuirReportType>, text::LangmuirReportTitle}},
+      {{CreateReportType<CFreundlichReportType>, text::FreundlichReportTitle}},
       {{CreateReportType<CBJHAdReportType>, text::BjhAdsorptionTitle}},
       {{CreateReportType<CBJHDesReportType>, text::BjhDesorptionTitle}},
       {{CreateReportType<CDHAdReportType>, text::DhAdsorptionTitle}},
