@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/process_state.h"
 #include "script_tests/anl_step.h"
 
 namespace {
@@ -15,6 +16,12 @@ std::array<std::unique_ptr<CScrStepLibrary>, 2>& Libraries() {
   static std::array<std::unique_ptr<CScrStepLibrary>, 2> libraries;
   return libraries;
 }
+
+// A unit's start-up registers its steps, and with them its file types, only into an empty library.
+[[maybe_unused]] const bool kResets = RegisterStateReset([] {
+  for (auto& library : Libraries()) library.reset();
+  FileTypesRegistrar() = nullptr;
+});
 
 }  // namespace
 
