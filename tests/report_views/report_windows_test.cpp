@@ -109,6 +109,51 @@ TEST(GraphErrors, AreDrawnAsBarsThatTheAxisMakesRoomFor) {
   EXPECT_FALSE(HasColorNear(window, window.ToPixel(9, 10.5), Qt::red));
 }
 
+TEST(GraphAxes, EachCurveIsDrawnAgainstItsOwnAxisAlsoBeyondTheSecond) {
+  // As a script's graph has them: one y axis to a curve, the third and later outside the first two. Each curve has a
+  // point of its own where no other passes, in its axis's units.
+  CReportModel model;
+  CReportGraphData graph;
+  AddPoints(model, graph, {1, 5, 9}, {1, 5, 9});
+  const auto column = [&](const std::vector<double>& values, double scale) {
+    CDataSetColumn* added = model.AddDataSetColumn();
+    for (const double value : values) added->AddDouble(value * scale);
+    return added;
+  };
+  const struct {
+    std::uint32_t axis;
+    EAxisKind kind;
+    double scale;
+    std::vector<double> x, y;
+    QPointF own;
+    QColor color;
+  } kCurves[] = {{kSecondYAxisId, EAxisKind::SecondY, 100, {1, 5, 9}, {9, 1, 5}, {1, 9}, QColor(0, 128, 0)},
+                 {7, EAxisKind::SecondY, 1e4, {1, 5, 9}, {5, 9, 1}, {5, 9}, QColor(0, 0, 225)},
+                 {8, EAxisKind::Y, 1e6, {2, 6, 8}, {1, 9, 3}, {6, 9}, QColor(128, 0, 128)}};
+  for (const auto& curve : kCurves) {
+    graph.AddAxis(L"Axis", curve.kind, curve.axis);
+    CRSGraphCurveData* added =
+        graph.AddCurve(L"Curve", column(curve.x, 1), kXAxisId, column(curve.y, curve.scale), curve.axis);
+    added->SetColor(MakeReportColor(curve.color.red(), curve.color.green(), curve.color.blue()));
+    added->SetGraphType(EGraphType::CurveAndPoints);
+    added->SetLineFlag(false);
+  }
+  CReportGraphWin window;
+  window.CreateView(graph, nullptr);
+  window.resize(720, 440);
+  Driver().Show(&window);
+  Driver::Screenshot("four_axes", &window);
+
+  EXPECT_TRUE(HasColorNear(window, window.ToPixel(9, 9), Qt::red));
+  for (const auto& curve : kCurves) {
+    const QPointF own = window.ToPixel(curve.own.x(), curve.own.y() * curve.scale, curve.axis);
+    EXPECT_TRUE(window.GetPlotArea().contains(own)) << curve.axis;
+    EXPECT_NEAR(own.y(), window.ToPixel(1, curve.own.y()).y(), 2) << curve.axis;
+    EXPECT_TRUE(HasColorNear(window, own, curve.color)) << curve.axis;
+  }
+  EXPECT_EQ(window.ToPixel(5, 5, 99), window.ToPixel(5, 5)) << "an id of no axis stands for the first";
+}
+
 TEST_F(GraphWin, DialogsChangeAxisCurveAndLegend) {
   using namespace graph_dialog;
   CapturedMessages messages;

@@ -102,6 +102,7 @@ class GraphPlot::Plot : public QCustomPlot {
     QCPAxis* drawn = nullptr;
     ValueSpan values;
     AxisScale scale;
+    std::uint32_t id = 0;
   };
 
   Plot() {
@@ -152,13 +153,21 @@ class GraphPlot::Plot : public QCustomPlot {
   }
 
   Axis& XAxis() { return axes_[X]; }
-  Axis& YAxis(std::uint32_t id) { return axes_[hasSecondY_ && id == secondYId_ ? SecondY : Y]; }
+  /// The y axis of that id; the first for an id that no y axis has.
+  Axis& YAxis(std::uint32_t id) {
+    if (id == axes_[Y].id) return axes_[Y];
+    if (hasSecondY_ && id == axes_[SecondY].id) return axes_[SecondY];
+    for (size_t i = AxisCount; i < axes_.size(); ++i)
+      if (axes_[i].id == id) return axes_[i];
+    return axes_[Y];
+  }
 
   QSize size;
 
  private:
+  /// The first axis of each kind; further y axes follow, each outside the one before on its side.
   enum AxisIndex { X, Y, SecondY, AxisCount };
-  using AxisModels = std::array<CRSGraphAxisData, AxisCount>;
+  using AxisModels = std::vector<CRSGraphAxisData>;
 
   struct Series {
     const CRSGraphCurveData* curve;
@@ -171,17 +180,36 @@ class GraphPlot::Plot : public QCustomPlot {
     QRectF box;
   };
 
-  /// The first axis of each kind; a plain one where the graph has none.
+  /// The first axis of each kind, a plain one where the graph has none, then every further y axis, so that each
+  /// curve is drawn against the scale of its own axis.
   AxisModels FindAxes(const CReportGraphData& graph) {
-    AxisModels models{{{EAxisKind::X, kXAxisId}, {EAxisKind::Y, kYAxisId}, {EAxisKind::SecondY, kSecondYAxisId}}};
+    AxisModels models{{EAxisKind::X, kXAxisId}, {EAxisKind::Y, kYAxisId}, {EAxisKind::SecondY, kSecondYAxisId}};
+    std::vector<const CRSGraphAxisData*> firsts;
     for (CRSGraphAxisData& model : models) {
       const auto found = std::ranges::find(graph.GetAxes(), model.GetKind(), &CRSGraphAxisData::GetKind);
-      if (found != graph.GetAxes().end()) model = **found;
+      if (found != graph.GetAxes().end()) {
+        model = **found;
+        firsts.push_back(found->get());
+      }
       if (model.GetKind() == EAxisKind::SecondY) hasSecondY_ = found != graph.GetAxes().end();
     }
-    secondYId_ = models[SecondY].GetId();
-    axes_ = {{{xAxis}, {yAxis}, {yAxis2}}};
-    for (size_t i = 0; i < axes_.size(); ++i) axes_[i].scale.linear = models[i].IsLinear();
+    for (QCPAxis* extra : std::exchange(extraAxes_, {})) axisRect()->removeAxis(extra);
+    axes_ = {{xAxis}, {yAxis}, {yAxis2}};
+    for (const auto& model : graph.GetAxes()) {
+      if (model->GetKind() == EAxisKind::X || std::ranges::find(firsts, model.get()) != firsts.end()) continue;
+      QCPAxis* drawn = axisRect()->addAxis(model->GetKind() == EAxisKind::SecondY ? QCPAxis::atRight : QCPAxis::atLeft);
+      drawn->setBasePen(yAxis->basePen());
+      drawn->setTickPen(yAxis->tickPen());
+      drawn->setSubTickPen(yAxis->subTickPen());
+      drawn->grid()->setZeroLinePen(Qt::NoPen);
+      extraAxes_.push_back(drawn);
+      axes_.push_back({drawn});
+      models.push_back(*model);
+    }
+    for (size_t i = 0; i < axes_.size(); ++i) {
+      axes_[i].id = models[i].GetId();
+      axes_[i].scale.linear = models[i].IsLinear();
+    }
     return models;
   }
 
@@ -268,7 +296,8 @@ class GraphPlot::Plot : public QCustomPlot {
     drawn.setTickLabelFont(labels.Font());
     drawn.setTickLabelColor(labels.Color());
 
-    drawn.grid()->setVisible(true);
+    // Only the first axis of each direction draws grid lines: those of further ones would cross them.
+    drawn.grid()->setVisible(&drawn == xAxis || &drawn == yAxis || &drawn == yAxis2);
     drawn.grid()->setPen(GridPen(model.GetMajorGrid(), true));
     drawn.grid()->setSubGridPen(GridPen(model.GetMinorGrid(), false));
     drawn.grid()->setSubGridVisible(model.GetMinorGrid() != EGridMode::None);
@@ -340,9 +369,9 @@ class GraphPlot::Plot : public QCustomPlot {
              MakeLinePen(ToQColor(overlay->GetColor()), overlay->GetLineStyle()));
   }
 
-  std::array<Axis, AxisCount> axes_{{{xAxis}, {yAxis}, {yAxis2}}};
+  std::vector<Axis> axes_{{xAxis}, {yAxis}, {yAxis2}};
+  std::vector<QCPAxis*> extraAxes_;  ///< Made for the graph now loaded, beyond the library's own four.
   bool hasSecondY_ = false;
-  std::uint32_t secondYId_ = 0;
   std::vector<Title> titles_;
   std::optional<GraphLegend> legend_;
   std::deque<CRSGraphCurveData> surfaceCurves_;

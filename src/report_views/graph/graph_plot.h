@@ -8,8 +8,8 @@ class CReportGraphData;
 class ReportCanvas;
 
 /// A graph item made ready for drawing: titles, legend, axes and curves. It holds a copy of all that it shows, and
-/// measures in page units from its own upper left corner. It has one x axis; any id but that of the second y
-/// axis stands for the first.
+/// measures in page units from its own upper left corner. It has one x axis and each y axis of the graph; an id that
+/// no y axis has stands for the first.
 class GraphPlot {
  public:
   GraphPlot();
