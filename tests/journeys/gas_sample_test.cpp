@@ -323,8 +323,16 @@ TEST_F(GasSampleJourney, KeepsThePointsLeftOutOnAnInteractivePage) {
   for (int page = 0; page < sample.GetCustomEditorCount(); ++page)
     EXPECT_TRUE(modes.contains(sample.GetCustomEditorName(page).ToQString())) << page;
 
+  // The BET report's page, on which the isotherm's points are clicked out.
+  const auto betPage = [](const CGasAdsSample& shown) {
+    for (int page = 0; page < shown.GetCustomEditorCount(); ++page) {
+      const QString name = shown.GetCustomEditorName(page).ToQString();
+      if (name.contains("BET")) return name;
+    }
+    return QString();
+  };
   const auto shownPage = [] { return dynamic_cast<CInteractiveReport*>(Active().GetCurrentView()); };
-  Choose(ContainerBar::ModeSelector, sample.GetCustomEditorName(0).ToQString());
+  Choose(ContainerBar::ModeSelector, betPage(sample));
   ASSERT_NE(shownPage(), nullptr);
   CReportGraphRangeWin& graph = *shownPage()->GetRangeWindow();
   const CRSGraphCurveData& curve = *graph.GetGraph()->GetCurve(0);
@@ -338,7 +346,7 @@ TEST_F(GasSampleJourney, KeepsThePointsLeftOutOnAnInteractivePage) {
   Menu({"File", "Close All"});
 
   OpenFile(saved);
-  Choose(ContainerBar::ModeSelector, ShownGas()->GetCustomEditorName(0).ToQString());
+  Choose(ContainerBar::ModeSelector, betPage(*ShownGas()));
   ASSERT_NE(shownPage(), nullptr);
   const ExcludedPoints& excluded = shownPage()->GetRangeWindow()->GetExclusions();
   EXPECT_THAT(std::vector<bool>(excluded.begin(), excluded.begin() + 3), testing::ElementsAre(false, true, false));

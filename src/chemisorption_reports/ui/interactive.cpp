@@ -5,6 +5,7 @@
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_options_table.h"
 #include "report_model/report_std_table.h"
+#include "report_views/windows/report_graph_point_win.h"
 #include "report_views/windows/report_type_win.h"
 #include "shell/defaults.h"
 #include "texts/chem_reports.h"
@@ -35,6 +36,8 @@ CInteractive::~CInteractive() { delete panes_; }
 void CInteractive::AddGraph(int pane, bool autoUpdate) { InitGraphPane(pane, autoUpdate, new CReportGraphRangeWin); }
 
 void CInteractive::AddStaticGraph(int pane, bool autoUpdate) { InitGraphPane(pane, autoUpdate, new CReportGraphWin); }
+
+void CInteractive::AddPointGraph(int pane) { InitGraphPane(pane, true, new CReportGraphPointWin); }
 
 void CInteractive::InitGraphPane(int pane, bool autoUpdate, CReportGraphWin* window) {
   Graph& graph = graphs_.at(pane);

@@ -36,6 +36,8 @@ class CInteractive : public CReportGraphRangeWinNotify, public CContext {
   /// until the user lets go.
   void AddGraph(int pane, bool autoUpdate);
   void AddStaticGraph(int pane, bool autoUpdate = true);
+  /// A graph with markers that the user drags; they are set on its window (`CReportGraphPointWin`).
+  void AddPointGraph(int pane);
   /// Shows the range in the pane's graph, and has its changes reported here.
   void SetGraphRange(int pane, double from, double to);
   void AddValueList(int pane, double labelFraction);

@@ -15,6 +15,7 @@
 #include "report_model/report_type_data.h"
 #include "texts/chem_reports.h"
 #include "texts/gas_isotherm.h"
+#include "texts/gas_isotherm_editor.h"
 #include "texts/status_views.h"
 #include "units/base_units.h"
 
@@ -334,6 +335,32 @@ void CIsothermReportType::RefreshEditorGraph(CReportGraphData& graph, const GADL
     const GAD& dataSet = *dataSets.GetAt(index);
     if (CRSGraphCurveData* curve = graph.GetCurve(2 * index)) FillBranchCurve(*curve, dataSet, true, pressureKind);
     if (CRSGraphCurveData* curve = graph.GetCurve(2 * index + 1)) FillBranchCurve(*curve, dataSet, false, pressureKind);
+  }
+}
+
+void CIsothermReportType::BuildPointGraph(CReportModel& model, CReportGraphData& graph, const GADList& dataSets,
+                                          int plotType, bool adsorption) const {
+  graph.SetTitle(CStr(adsorption ? text::AdsorptionBranchGraph : text::DesorptionBranchGraph));
+  SetUpPressureAxis(*graph.AddAxis(L"X-Axis", EAxisKind::X, kXAxisId), plotType, true);
+  AddEditorQuantityAxis(graph);
+  for (int index = 0; index < GetUsableDataSetCount(dataSets); ++index) {
+    const GAD& dataSet = *dataSets.GetAt(index);
+    CRSGraphCurveData* curve =
+        AddPlotCurve(graph, model, BranchName(dataSet, adsorption), kXAxisId, kYAxisId, index, 0, false, 0);
+    if (index == 0) {
+      curve->SetMarker(ECurveMarker::Circle);
+      curve->SetGraphType(EGraphType::CurveAndPoints);
+    }
+    FillBranchCurve(*curve, dataSet, adsorption, plotType);
+  }
+}
+
+void CIsothermReportType::UpdatePointGraph(CReportGraphData& graph, const GADList& dataSets, int plotType,
+                                           bool adsorption) const {
+  if (CRSGraphAxisData* axis = graph.FindAxis(kXAxisId)) SetUpPressureAxis(*axis, plotType, true);
+  for (int index = 0; index < GetUsableDataSetCount(dataSets); ++index) {
+    if (CRSGraphCurveData* curve = graph.GetCurve(index))
+      FillBranchCurve(*curve, *dataSets.GetAt(index), adsorption, plotType);
   }
 }
 

@@ -103,6 +103,17 @@ class CIsothermReportType : public CReportType {
   void BuildInteractiveGraph(CReportModel& model, CReportGraphData& graph, const GADList& dataSets,
                              bool adsorptionSelected, bool relativePressure, bool allDataSets) const override;
   static void SetUpPressureAxis(CRSGraphAxisData& axis, int pressureKind, bool linear);
+  /// The graph of one branch of the interactive isotherm, over relative (plot type 0) or absolute pressure: a curve
+  /// for each data set that the calculation reads. `UpdatePointGraph` fills it again after a calculation.
+  void BuildPointGraph(CReportModel& model, CReportGraphData& graph, const GADList& dataSets, int plotType,
+                       bool adsorption) const;
+  void UpdatePointGraph(CReportGraphData& graph, const GADList& dataSets, int plotType, bool adsorption) const;
+
+  // The interactive isotherm, on which the user edits the measured data.
+
+  int GetInteractivePageCount() const override { return 1; }
+  bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
+                           int page) override;
 
   void SetDefaults() override;
   std::uint8_t GetVersion() const override { return 6; }

@@ -5,6 +5,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/storage/file_type_data.h"
 #include "gasads_sample/collected/gas_ads_collected_data.h"
+#include "gasads_sample/collected/ui/freespace_form.h"
 #include "texts/adsorptive_editors.h"
 #include "texts/gas_collected_data.h"
 #include "ui_framework/files/file_selector.h"
@@ -85,6 +86,8 @@ CStr AskForPropertyFile(bool saving, QWidget* parent) {
 }
 
 }  // namespace
+
+form::Element GasFreeSpaceFormContent(bool coldOnly) { return FreeSpaceForm(coldOnly); }
 
 CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsCollectedData& data, int formId)
     : CKQIEditor(formId != 0 ? formId : data.GetFreeSpace().GetEditorFormId(), host, &data.GetFreeSpace(),
@@ -187,7 +190,8 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
   ApplyCurrentLockState();
 }
 
-bool CGasCollFreespaceEditor::IsColdOnly() const { return GetTemplateId() == kFreeSpaceColdOnlyForm; }
+// A form that embeds the free-space controls may have any id: the cold-only ones have its last mode.
+bool CGasCollFreespaceEditor::IsColdOnly() { return HasControl(ModeLastColdOnly); }
 
 bool CGasCollFreespaceEditor::InitView() {
   OnUnitsChanged();

@@ -57,7 +57,7 @@ class CGasCollFreespaceEditor : public CKQIEditor, private CBaseUnitsNotify {
  private:
   /// The texts that the form fills with values and units.
   void OnUnitsChanged() override;
-  bool IsColdOnly() const;
+  bool IsColdOnly();
   void OnValueChanged();
   void OnSourceChanged();
   void OnLoadPropertyFile();
