@@ -51,8 +51,8 @@ Element InteractiveForm(bool coldOnly) {
   };
 }
 
-constexpr int kInteractiveForm = 12156;
-constexpr int kInteractiveColdOnlyForm = 12157;
+constexpr int kInteractiveForm = 12198;
+constexpr int kInteractiveColdOnlyForm = 12199;
 
 const Template kIsothermForm{kInteractiveForm, L"Isotherm", InteractiveForm(false)};
 const Template kIsothermColdOnlyForm{kInteractiveColdOnlyForm, L"Isotherm", InteractiveForm(true)};
