@@ -1,0 +1,106 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRegularExpression>
+
+#include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_views/report_frame.h"
+#include "samples/sample_status.h"
+#include "samples/ui/sample_forms.h"
+#include "shell/main_frame.h"
+#include "support/journey.h"
+#include "support/report_text.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/frames/container_bar.h"
+
+// A user's own isotherm in a gas-adsorption sample: pasted into a new sample, corrected and reported.
+
+namespace {
+
+using namespace sample_control;
+using Page = CIsothermInteractiveEditor;
+
+constexpr int kEnteredData = 11772;
+constexpr int kReports = 1221;
+constexpr int kEnteredPo = 11741;
+constexpr int kBath = 11745;
+
+constexpr char kIsotherm[] =
+    "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
+    "0.06, 91.9738\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n"
+    "0.29, 137.4792\n0.95, 400\n0.99, 420\n0.95, 410\n0.50, 200\n";
+
+class GasIsothermJourney : public Journey {
+ protected:
+  void SetUp() override {
+    Setting(L"private", L"Units", L"0");
+    Start();
+  }
+
+  static CContainer& Active() { return *MainFrame().FindActiveChild(); }
+  static CGasAdsSample* ShownGas() { return dynamic_cast<CGasAdsSample*>(Active().GetSubset()); }
+  static Page* ShownPage() { return dynamic_cast<Page*>(Active().GetCurrentView()); }
+};
+
+TEST_F(GasIsothermJourney, APastedIsothermIsEditedAndReported) {
+  Menu({"Options", "Presentation", "Advanced"});
+  Menu({"File", "New Gas-Adsorption Sample"});
+  Enter(SampleMass, "0.5000");
+  Press(kEnteredData);
+  ASSERT_EQ(ShownGas()->GetTypeWord(), sample_status::Entered);
+
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  ASSERT_NE(ShownPage(), nullptr);
+  EXPECT_TRUE(IsVisible(Page::PasteText));
+  QGuiApplication::clipboard()->setText(kIsotherm);
+  Press(Page::PasteText);
+  EXPECT_EQ(ShownGas()->GetGasCollectedData().GetPressureTable().GetPointCount(), 10);
+  const auto first = [] {
+    const CRSGraphCurveData& curve = *ShownPage()->GetPointWindow(true)->GetGraph()->GetCurve(0);
+    return std::pair{curve.GetXDataSet()->GetDoubles()[0], curve.GetYDataSet()->GetDoubles()[0]};
+  };
+  EXPECT_DOUBLE_EQ(first().first, 0.06);
+  Screenshot("gas isotherm pasted", &MainFrame());
+
+  // The points keep their absolute pressures, 0.06 × 760 mmHg: with a Po of 800 mmHg the graphs show them at once
+  // at 45.6 / 800 = 0.057.
+  Press(Page::EditPoAndT);
+  QWidget* form = FindWindow("and Temperature");
+  ASSERT_NE(form, nullptr);
+  In(form).Enter(kEnteredPo, "800");
+  In(form).Enter(kBath, "77.35");
+  Screenshot("gas isotherm Po and temperature", form);
+  In(form).Press("OK");
+  EXPECT_NEAR(first().first, 0.057, 1e-9);
+  Press(Page::EditPoAndT);
+  EXPECT_EQ(FindWindow("and Temperature"), form);  // Shown again, not opened twice.
+  In(form).Enter(kEnteredPo, "760");
+  In(form).Press("OK");
+  EXPECT_NEAR(first().first, 0.06, 1e-9);
+  Press(Page::AbsolutePressureGraphs);
+  EXPECT_NEAR(first().first, 45.6, 1e-6);
+  Screenshot("gas isotherm over absolute pressure", &MainFrame());
+  Press(Page::RelativePressureGraphs);
+
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  const QStringList reports = Items(kReports);
+  for (const char* name : {"Isotherm", "BET"}) {
+    const auto found = std::ranges::find_if(reports, [&](const QString& item) { return item.startsWith(name); });
+    ASSERT_NE(found, reports.end()) << name;
+    ToggleItem(kReports, static_cast<int>(found - reports.begin()));
+  }
+  Press(ContainerBar::ReportButton);
+  const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
+  ASSERT_NE(frame, nullptr);
+  Screenshot("gas isotherm report", &MainFrame());
+  QStringList rows;
+  for (const std::string& name : test::PageNames(frame->GetModel()))
+    rows += test::PageRows(frame->GetModel(), QString::fromStdString(name));
+  // Six points from 0.06 to 0.29 within the BET limits; the BET line gives 435.2577 m²/g for them.
+  EXPECT_FALSE(rows.filter(QRegularExpression("435\\.2577")).isEmpty()) << rows.join('\n').toStdString();
+  EXPECT_FALSE(rows.filter("91.9738").isEmpty());
+}
+
+}  // namespace
