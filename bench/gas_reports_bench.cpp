@@ -4,6 +4,8 @@
 #include "chemisorption_reports/ui/interactive.h"
 #include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/gas_ads_report_gen.h"
+#include "gasads_reports/isotherm/isotherm_report.h"
+#include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/report_catalogue.h"
 #include "gasads_reports/report_list.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -92,6 +94,39 @@ class BetPageOwner final : public CCoordSubset {
   std::shared_ptr<GADList> dataSets_;
 };
 
+/// A document whose only editor is the interactive isotherm of its sample.
+class IsothermPageOwner final : public CCoordSubset {
+ public:
+  IsothermPageOwner(CFileManager* manager, CIsothermReportType& isotherm, std::shared_ptr<GADList> dataSets)
+      : CCoordSubset(manager, CFileSpec::InHome(L"page.SMP"), EAccessMode::Edit),
+        isotherm_(isotherm),
+        dataSets_(std::move(dataSets)) {
+    Load();
+  }
+
+  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
+  void SetDefaults() override {}
+  bool ReadData(ByteReader& in) override { return in.Good(); }
+  bool WriteData(ByteWriter& out) const override { return out.Good(); }
+  bool Edit(CContainer* window) override { return isotherm_.OpenInteractivePage(window, isotherm_, dataSets_, 0); }
+
+ private:
+  CIsothermReportType& isotherm_;
+  std::shared_ptr<GADList> dataSets_;
+};
+
+/// Keeps the pressure that the marker sets, as the summary report does.
+class MarkedSummary final : public CSinglePointSummary {
+ public:
+  void CalculateData(const GADList&) override {}
+  double GetSinglePointPressure(ESummaryFilter) const override { return pressure; }
+  void SetSinglePointPressure(ESummaryFilter, double value) override { pressure = value; }
+  void SetSinglePointShown(ESummaryFilter, bool) override {}
+  void AddSinglePointRows(CReportOptionsTable&, const GADList&) override {}
+
+  double pressure = 0;
+};
+
 double SecondsPerGasReport(int points) {
   OverlaidSamples samples(points);
   CGasAdsSample& sample = *samples.sample;
@@ -125,6 +160,31 @@ BENCH_FIGURE(bet_drag_vs_replot) {
   const double middle = page->GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetYDataSet()->GetDoubles().at(2);
   return SecondsPerDragStep(bets, lower, middle, [&] { return bet.lowerLimit.GetValue() != lower; }) /
          (SecondsPerReplot(bets) + SecondsPerReplot(*page->GetGraphWindow(CInteractive::BottomLeft)));
+}
+
+/// One step of dragging the marker of the interactive isotherm over a sample of 1,000 points to a branch, which
+/// calculates the isotherm and redraws both branches, over a bare replot of the curves of its two graphs.
+BENCH_FIGURE(gas_drag_vs_replot) {
+  OverlaidSamples samples(kManyPoints);
+  auto& isotherm =
+      dynamic_cast<CIsothermReportType&>(*samples.options.GetReportList().FindReportType(report_id::Isotherm));
+  MarkedSummary summary;
+  SetSinglePointSummaryFinder([&](const CReportListBase&) { return &summary; });
+  IsothermPageOwner owner(&samples.folders.manager, isotherm,
+                          std::make_shared<CGasAdsReportGen>(*samples.sample, samples.options));
+  CContainer window(&owner, false);
+  if (!window.CreateAndShow()) throw std::runtime_error("The page did not open");
+  window.resize(1200, 750);
+  QApplication::processEvents();
+  auto* page = dynamic_cast<CIsothermInteractiveEditor*>(window.GetCurrentView());
+  if (!page) throw std::runtime_error("The page did not open");
+  CReportGraphPointWin& adsorption = *page->GetPointWindow(true);
+  const double middle = page->GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetYDataSet()->GetDoubles().at(2);
+  const double seconds =
+      SecondsPerDragStep(adsorption, page->GetReferencePressure(), middle, [&] { return summary.pressure > 0; }) /
+      (SecondsPerReplot(adsorption) + SecondsPerReplot(*page->GetPointWindow(false)));
+  SetSinglePointSummaryFinder(nullptr);
+  return seconds;
 }
 
 /// All gas-adsorption reports of the catalogue with 25 overlays: 1,000 points to a branch over 100.

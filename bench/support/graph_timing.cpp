@@ -9,7 +9,7 @@
 #include "report_views/windows/report_graph_range_win.h"
 #include "support/figure.h"
 
-double SecondsPerDragStep(CReportGraphRangeWin& window, double atX, double atY, const std::function<bool()>& moved) {
+double SecondsPerDragStep(CReportGraphWin& window, double atX, double atY, const std::function<bool()>& moved) {
   const QPointF start = window.ToPixel(atX, atY);
   QTest::mousePress(&window, Qt::LeftButton, {}, start.toPoint());
   int step = 0;

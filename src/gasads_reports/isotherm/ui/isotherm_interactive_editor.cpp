@@ -135,7 +135,12 @@ void CIsothermInteractiveEditor::FillValueList(CReportOptionsTable& values) {
 
 void CIsothermInteractiveEditor::OnDataChanged() {
   if (!constructed_) return;
-  Calculate();
+  // The marker changes nothing of the isotherm: while it moves only the summary is calculated again.
+  if (markerMoving_) {
+    if (summary_) summary_->CalculateData(GetDataSets());
+  } else {
+    Calculate();
+  }
   PlaceMarkers();
   CInteractive::Refresh();
 }
@@ -185,7 +190,9 @@ void CIsothermInteractiveEditor::OnPointMoved(int marker, bool, double x) {
       }
     }
   }
+  markerMoving_ = true;
   OnDataChanged();
+  markerMoving_ = false;
 }
 
 void CIsothermInteractiveEditor::OnFreeSpaceChanged() {

@@ -65,6 +65,7 @@ class CIsothermInteractiveEditor final : public CGasCollFreespaceEditor,
   void FillGraph(int pane, CReportModel& model, CReportGraphData& graph) override;
   void UpdateGraph(int pane, CReportGraphData& graph) override;
   void FillValueList(CReportOptionsTable& values) override;
+  bool HasGraphChanged(int /*pane*/) const override { return !markerMoving_; }
 
  private:
   void OnCollectedDataChanged(CGasAdsCollectedData& data) override;
@@ -77,4 +78,5 @@ class CIsothermInteractiveEditor final : public CGasCollFreespaceEditor,
   std::uint16_t summaryItem_ = CSinglePointSummary::AdsorptionPoreVolume;
   double referencePressure_ = 0;
   bool constructed_ = false;
+  bool markerMoving_ = false;
 };
