@@ -152,6 +152,15 @@ TEST(GraphAxes, EachCurveIsDrawnAgainstItsOwnAxisAlsoBeyondTheSecond) {
     EXPECT_TRUE(HasColorNear(window, own, curve.color)) << curve.axis;
   }
   EXPECT_EQ(window.ToPixel(5, 5, 99), window.ToPixel(5, 5)) << "an id of no axis stands for the first";
+
+  // An axis that no curve uses, or that repeats an id, takes no room.
+  graph.AddAxis(L"Unused", EAxisKind::SecondY, 9);
+  graph.AddAxis(L"Again", EAxisKind::Y, 7);
+  CReportGraphWin again;
+  again.CreateView(graph, nullptr);
+  again.resize(720, 440);
+  Driver().Show(&again);
+  EXPECT_EQ(again.GetPlotArea(), window.GetPlotArea());
 }
 
 TEST_F(GraphWin, DialogsChangeAxisCurveAndLegend) {

@@ -195,8 +195,20 @@ class GraphPlot::Plot : public QCustomPlot {
     }
     for (QCPAxis* extra : std::exchange(extraAxes_, {})) axisRect()->removeAxis(extra);
     axes_ = {{xAxis}, {yAxis}, {yAxis2}};
+    // A further axis is drawn only for a curve of its own: one that repeats an id, or that no curve uses, would be an
+    // empty scale beside the graph.
+    const auto hasCurve = [&](std::uint32_t id) {
+      for (const auto& first : graph.GetCurves()) {
+        for (const CRSGraphCurveData* curve = first.get(); curve; curve = curve->GetSubCurve())
+          if (curve->IsVisible() && curve->GetYAxisId() == id) return true;
+      }
+      return false;
+    };
     for (const auto& model : graph.GetAxes()) {
       if (model->GetKind() == EAxisKind::X || std::ranges::find(firsts, model.get()) != firsts.end()) continue;
+      if (std::ranges::find(models, model->GetId(), &CRSGraphAxisData::GetId) != models.end() ||
+          !hasCurve(model->GetId()))
+        continue;
       QCPAxis* drawn = axisRect()->addAxis(model->GetKind() == EAxisKind::SecondY ? QCPAxis::atRight : QCPAxis::atLeft);
       drawn->setBasePen(yAxis->basePen());
       drawn->setTickPen(yAxis->tickPen());
