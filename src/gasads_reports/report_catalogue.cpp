@@ -13,6 +13,7 @@
 #include "gasads_reports/manufacturing/manu_isotherm.h"
 #include "gasads_reports/mp/mp_report_type.h"
 #include "gasads_reports/report_list.h"
+#include "gasads_reports/temkin/temkin_report.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
 #include "texts/bet_report.h"
@@ -30,6 +31,7 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
       {{CreateReportType<CBETReportType>, text::BetReportName}},
       {{CreateReportType<CLangmuirReportType>, text::LangmuirReportTitle}},
       {{CreateReportType<CFreundlichReportType>, text::FreundlichReportTitle}},
+      {{CreateReportType<CTemkinReportType>, text::TemkinReportTitle}},
       {{CreateReportType<CBJHAdReportType>, text::BjhAdsorptionTitle}},
       {{CreateReportType<CBJHDesReportType>, text::BjhDesorptionTitle}},
       {{CreateReportType<CDHAdReportType>, text::DhAdsorptionTitle}},

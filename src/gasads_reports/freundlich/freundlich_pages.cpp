@@ -243,12 +243,12 @@ CReportDataItemBase* CFreundlichReportType::AddOptionsList(CReportTypeData* page
   CReportDataItemBase* last = list.GetItem();
   if (freundlichPlotSelected) {
     last = freundlichPlot.AddAxisRangeTable(page, model, last, UnitsOf<GasLogPressure_T>(),
-                                            UnitsOf<GasLogAmountAdsorbed_T>(), CStr(text::FreundlichPlotRanges), false,
+                                            UnitsOf<GasLogAmountAdsorbed_T>(), CStr(text::LinearPlotRanges), false,
                                             true, show);
   }
   if (isothermPlotSelected) {
     last = isothermPlot.AddAxisRangeTable(page, model, last, UnitsOf<GasPressure_T>(), UnitsOf<GasAmountAdsorbed_T>(),
-                                          CStr(text::FreundlichIsothermRanges), false, true, show);
+                                          CStr(text::IsothermPlotRanges), false, true, show);
   }
   return last;
 }

@@ -1,0 +1,197 @@
+#include "gasads_reports/temkin/temkin_report.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "gasads_reports/gad_list.h"
+#include "numerics/isotherm_fits.h"
+#include "report_model/script_data_series.h"
+#include "texts/chem_reports.h"
+#include "texts/gas_isotherm.h"
+
+namespace {
+
+constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Temkin, text::TemkinReportTitle,
+                                    text::TemkinReportName, true};
+constexpr int kLongestPath = 54;
+bool Within(double value, double lower, double upper) { return lower <= value && value <= upper; }
+
+}  // namespace
+
+CTemkinReportType::CTemkinReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+    : CReportType(manager, path, mode, kIdentity) {
+  Construct();
+}
+
+CTemkinReportType::CTemkinReportType(CCoordSubset* parent) : CReportType(parent, kIdentity) { Construct(); }
+
+void CTemkinReportType::Construct() {
+  SetDefaults();
+  Load();
+}
+
+std::unique_ptr<CReportTypeBase> CTemkinReportType::CreateInstance(CCoordSubset* parent) const {
+  return std::make_unique<CTemkinReportType>(parent);
+}
+
+bool CTemkinReportType::WantsOverlays() const {
+  return (temkinPlotSelected && temkinPlot.overlay) || (isothermPlotSelected && isothermPlot.overlay);
+}
+
+// Calculation.
+
+bool CTemkinReportType::CalculateDataSet(const GAD& dataSet) {
+  SResults& r = results_;
+  r = SResults();
+  PointTable internal;
+  const CReportType* own = dataSet.GetReportType(report_id::Temkin);
+  dataSet.GetPoints(internal, CPressureData::AbsolutePressure, report_id::Temkin,
+                    own ? own->GetPressureRange() : GetPressureRange(), GAD::Adsorption, false);
+  // The binding constant is defined in the user's units, so the line is laid through theirs.
+  for (const CKQPoint& point : internal) {
+    r.points.Add(CKQPoint(DPressureAbs(point.x).GetDisplayValue(), DVolumeAds(point.y).GetDisplayValue()));
+  }
+  const double monolayer = useMonolayerCapacity ? monolayerCapacity.GetDisplayValue() : 1;
+  const double heat = useHeatOfAdsorption ? heatOfAdsorption.GetDisplayValue() : 1;
+  const STemkinFit fit = FitTemkin(r.points, dataSet.GetValue(GAD::AnalysisTemperature), monolayer, heat);
+  r.transformed = fit.transformed;
+  if (!fit.IsFitted()) {
+    // A pressure of 0 has no logarithm, as a negative one has none.
+    if (fit.status == EFitStatus::NoLine) {
+      AddErrorById(text::FitHasNoLine);
+      return true;
+    }
+    AddErrorById(text::TemkinNeedsPressures);
+    return false;
+  }
+  r.fit = fit.line;
+  r.coefficient = fit.coefficient;
+  r.coefficientError = fit.coefficientError;
+  r.bindingConstant = fit.bindingConstant;
+  r.bindingConstantError = fit.bindingConstantError;
+  for (const CKQPoint& point : r.points) r.fitted.Add(CKQPoint(point.x, fit.QuantityAt(point.x)));
+  return true;
+}
+
+void CTemkinReportType::RecalculateFirst(const GADList& dataSets) {
+  const bool collecting = IsCollectingErrors();
+  SetCollectErrors(false);
+  if (const GAD* first = dataSets.GetAt(0)) CalculateDataSet(*first);
+  SetCollectErrors(collecting);
+}
+
+bool CTemkinReportType::CalculateData(const GADList& dataSets, int count) {
+  calculated_ = false;
+  if (count == 0) {
+    ReportNoDataError();
+    return false;
+  }
+  errorPage_ = false;
+  failed_.fill(false);
+  count = std::min(count, kMaxDataSets);
+  for (int index = 0; index < count; ++index) {
+    const GAD& dataSet = *dataSets.GetAt(index);
+    if (index == 0) {
+      if (IsCollectingErrors()) AddError(CStr(text::ReportedSampleHeading));
+    } else {
+      AddErrorById(text::DataSetSeparator);
+      if (IsCollectingErrors())
+        AddError(CStr(text::OverlaySampleHeading) + dataSet.GetFileSpec().GetCompactPath(kLongestPath));
+    }
+    if (CalculateDataSet(dataSet) && results_.points.GetCount() >= 2 && results_.fit.valid) {
+      AddErrorById(text::DataSetWithoutProblems);
+      continue;
+    }
+    errorPage_ = true;
+    if (index == 0) return false;
+    failed_[index] = true;
+  }
+  if (count > 1) RecalculateFirst(dataSets);
+  calculated_ = true;
+  return true;
+}
+
+void CTemkinReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {
+  if (dataSet != 0 || !calculated_ || !results_.fit.valid) return;
+  series.values.insert(series.values.end(), {results_.coefficient, results_.bindingConstant});
+}
+
+// The record.
+
+void CTemkinReportType::SetOptionDefaults() {
+  useMonolayerCapacity = useHeatOfAdsorption = false;
+  monolayerCapacity.Value() = 1;
+  heatOfAdsorption.Value() = 1;
+  reportSelected = temkinPlotSelected = true;
+  isothermPlotSelected = false;
+  furtherFlags = {true, false, false};
+  temkinPlot.SetDefaults();
+  isothermPlot.SetDefaults();
+}
+
+void CTemkinReportType::SetDefaults() {
+  CReportType::SetDefaults();
+  SetOptionDefaults();
+  GetPressureRange() = CPressureRange(0, 1000, false);
+}
+
+bool CTemkinReportType::ReadOptions(ByteReader& in) {
+  std::uint8_t version = 1;
+  in.Read(version, AsFlag16(useMonolayerCapacity), monolayerCapacity, AsFlag16(useHeatOfAdsorption), heatOfAdsorption,
+          AsFlag16(reportSelected), AsFlag16(temkinPlotSelected));
+  if (in.Good()) in.Read(temkinPlot);
+  // The y limits are those that the editor allows, from -M to M.
+  const double lowestLn = DLnPressureAbs().GetMin();
+  const double highestLn = DLnPressureAbs().GetMax();
+  const double largestQuantity = DVolumeAds().GetMax();
+  const CKQPoint& lower = temkinPlot.lower;
+  const CKQPoint& upper = temkinPlot.upper;
+  if (!monolayerCapacity.IsInRange() || !heatOfAdsorption.IsInRange() || !Within(lower.x, lowestLn, highestLn) ||
+      !Within(upper.x, lowestLn, highestLn) || !Within(lower.y, -largestQuantity, largestQuantity) ||
+      !Within(upper.y, -largestQuantity, largestQuantity)) {
+    SetOptionDefaults();
+  }
+  isothermPlotSelected = false;
+  if (version >= 2) in.Read(AsFlag16(isothermPlotSelected), isothermPlot);
+  if (version >= 3) {
+    in.Read(AsFlag16(furtherFlags[0]), AsFlag16(furtherFlags[1]), AsFlag16(furtherFlags[2]));
+  } else {
+    furtherFlags = {true, false, false};
+  }
+  return in.Good();
+}
+
+bool CTemkinReportType::ReadData(ByteReader& in) {
+  if (!CReportType::ReadData(in) || !ReadOptions(in)) return false;
+  if (StoredVersion() >= 2) {
+    in.Read(GetPressureRange());
+  } else {
+    double from = 0;
+    double to = 0;
+    in.Read(from, to);
+    GetPressureRange() = CPressureRange(from, to, false);
+  }
+  return in.Good();
+}
+
+bool CTemkinReportType::WriteData(ByteWriter& out) const {
+  CReportType::WriteData(out);
+  const std::uint8_t version = 3;
+  return out.Write(version, AsFlag16(useMonolayerCapacity), monolayerCapacity, AsFlag16(useHeatOfAdsorption),
+                   heatOfAdsorption, AsFlag16(reportSelected), AsFlag16(temkinPlotSelected), temkinPlot,
+                   AsFlag16(isothermPlotSelected), isothermPlot, AsFlag16(furtherFlags[0]), AsFlag16(furtherFlags[1]),
+                   AsFlag16(furtherFlags[2]), GetPressureRange());
+}
+
+void CTemkinReportType::ImportLegacy() {
+  SetDefaults();
+  isothermPlotSelected = false;
+  isothermPlot.autoX = isothermPlot.autoY = true;
+  isothermPlot.lower = {0, 0};
+  isothermPlot.upper = {999, 9999};
+  isothermPlot.overlay = false;
+}
+
+void CTemkinReportType::ImportLegacyOptions(CReportListBase&, ByteSpan) { ImportLegacy(); }
+void CTemkinReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int) { ImportLegacy(); }
+void CTemkinReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, const CStr&) { ImportLegacy(); }

@@ -1,0 +1,176 @@
+#include "gasads_reports/temkin/temkin_report.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "foundation/byte_stream.h"
+#include "gas_report_samples.h"
+#include "support/driver.h"
+#include "texts/chem_reports.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/views/kqi_editor.h"
+
+using namespace test;
+
+namespace {
+
+class TemkinReport : public GasReportSamples {
+ protected:
+  TemkinReport() { options.AddSelected(report_id::Temkin); }
+  CTemkinReportType& Temkin() { return Report<CTemkinReportType>(report_id::Temkin); }
+};
+
+TEST_F(TemkinReport, FitsTheFixtureAndALogarithmicIsotherm) {
+  // A line through (ln P, Q) of the fixture in mmHg, fitted once in Python: slope B 17.309558. The sample's analysis
+  // temperature is what its Po of 760 mmHg gives for nitrogen.
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  CGasAdsReportGen run(*sample, options);
+  const double t = run.GetAt(0)->GetValue(GAD::AnalysisTemperature);
+  EXPECT_NEAR(t, 77.3, 0.01);
+  ASSERT_TRUE(Temkin().Calculate(run));
+  EXPECT_NEAR(Temkin().GetCoefficient(), 0.00831441 * t / 17.309558, 5e-8);
+  EXPECT_NEAR(Temkin().GetBindingConstant(), 0.2611, 5e-5);
+  EXPECT_TRUE(Temkin().FailsValidation(run));  // K below 1 per mmHg.
+
+  // Q = 10 ln(2 P): B = 10, K = 2 and the coefficient R T / 10.
+  std::vector<std::pair<double, double>> points;
+  for (const auto& [x, ignored] : kFixturePoints) points.emplace_back(x, 10 * std::log(2 * 760 * x));
+  auto exact = MakeSample(L"Exact.SMP", points);
+  CGasAdsReportGen exactRun(*exact, options);
+  ASSERT_TRUE(Temkin().Calculate(exactRun));
+  EXPECT_NEAR(Temkin().GetBindingConstant(), 2, 1e-9);
+  EXPECT_NEAR(Temkin().GetCoefficient(), 0.00831441 * t / 10, 1e-9);
+  EXPECT_NEAR(Temkin().GetBindingConstantError(), 0, 1e-6);
+  EXPECT_FALSE(Temkin().FailsValidation(exactRun));
+
+  // Both normalisations: R T Qm / (B Q), the multiplication first.
+  Temkin().useMonolayerCapacity = Temkin().useHeatOfAdsorption = true;
+  Temkin().monolayerCapacity.Value() = 50;
+  Temkin().heatOfAdsorption.Value() = 20;
+  ASSERT_TRUE(Temkin().Calculate(exactRun));
+  EXPECT_NEAR(Temkin().GetCoefficient(), 0.00831441 * t * 50 / (10 * 20), 1e-9);
+}
+
+TEST_F(TemkinReport, APressureOfZeroFails) {
+  std::vector<std::pair<double, double>> points = kFixturePoints;
+  points.insert(points.begin(), {0.0, 0.0});
+  auto sample = MakeSample(L"Zero.SMP", points);
+  CGasAdsReportGen run(*sample, options);
+  EXPECT_FALSE(Temkin().Calculate(run));
+  EXPECT_DOUBLE_EQ(Temkin().GetBindingConstant(), 0);
+  const auto report = RunReports(*sample);
+  ASSERT_EQ(report->GetPages().size(), 1U);
+  EXPECT_TRUE(PageRows(*report->GetPages()[0]).contains(CStr(text::TemkinNeedsPressures).ToQString()));
+}
+
+TEST_F(TemkinReport, ShowsItsPages) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  Temkin().isothermPlotSelected = true;
+  const auto report = RunReports(*sample);
+  ASSERT_EQ(report->GetPages().size(), 3U);
+  const QStringList rows = PageRows(*report->GetPages()[0]);
+  EXPECT_TRUE(rows.contains("Binding constant K: 0.2611 ± 0.1466 1/mmHg")) << rows.join('\n').toStdString();
+  EXPECT_EQ(rows.filter(QRegularExpression("^\\d")).size(), 8);
+}
+
+Bytes Record(const CTemkinReportType& type, std::uint8_t version, double lowestY) {
+  ByteWriter out;
+  type.CReportTypeBase::WriteData(out);
+  out.U8(3);
+  out.U16(1);
+  out.F64(40);
+  out.U16(1);
+  out.F64(15);
+  out.U16(1);
+  out.U16(0);
+  CPlotData plot;
+  plot.autoY = false;
+  plot.lower = {-2, lowestY};
+  plot.upper = {6, 120};
+  plot.Write(out);
+  out.U16(1);
+  CPlotData().Write(out);
+  for (std::uint16_t flag : {0, 0, 1}) out.U16(flag);
+  if (version >= 2) {
+    out.U8(2);
+    out.F64(5);
+    out.F64(600);
+    out.U16(0);
+  } else {
+    out.F64(5);
+    out.F64(600);
+  }
+  Bytes record{version};
+  record.insert(record.end(), out.Data().begin(), out.Data().end());
+  return record;
+}
+
+TEST_F(TemkinReport, ReadsEveryVersionOfItsRecord) {
+  CTemkinReportType& type = Temkin();
+  // A y minimum below 0, which the editor allows, is kept.
+  const Bytes record = Record(type, 2, -50);
+  ByteReader in(record);
+  ASSERT_TRUE(type.Read(in));
+  EXPECT_TRUE(type.useMonolayerCapacity);
+  EXPECT_DOUBLE_EQ(type.heatOfAdsorption.GetValue(), 15);
+  EXPECT_FALSE(type.temkinPlotSelected);
+  EXPECT_EQ(type.temkinPlot.lower, CKQPoint(-2, -50));
+  EXPECT_TRUE(type.isothermPlotSelected);
+  EXPECT_EQ(type.furtherFlags, (std::array<bool, 3>{false, false, true}));
+  EXPECT_DOUBLE_EQ(type.GetPressureRange().GetTo(), 600);
+  ByteWriter again;
+  ASSERT_TRUE(type.Write(again));
+  EXPECT_EQ(again.Data(), record);
+
+  const Bytes one = Record(type, 1, 0);
+  ByteReader in1(one);
+  ASSERT_TRUE(type.Read(in1));
+  EXPECT_DOUBLE_EQ(type.GetPressureRange().GetFrom(), 5);
+  EXPECT_FALSE(type.GetPressureRange().GetFlag());
+
+  // Beyond the editor's range the Temkin options return to their defaults.
+  const Bytes bad = Record(type, 2, -2 * DVolumeAds().GetMax());
+  ByteReader badIn(bad);
+  ASSERT_TRUE(type.Read(badIn));
+  EXPECT_FALSE(type.useMonolayerCapacity);
+  EXPECT_TRUE(type.temkinPlot.autoY);
+
+  type.ImportLegacyOptions(catalogue, {}, 0);
+  EXPECT_EQ(type.isothermPlot.upper, CKQPoint(999, 9999));
+  EXPECT_EQ(type.temkinPlot.upper, CPlotData().upper);
+}
+
+class TemkinOwner final : public CCoordSubset {
+ public:
+  TemkinOwner(CFileManager* manager, const CFileSpec& path, CTemkinReportType& type)
+      : CCoordSubset(manager, path, EAccessMode::Edit), temkin(type) {
+    Load();
+  }
+  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
+  void SetDefaults() override {}
+  bool ReadData(ByteReader& in) override { return in.Good(); }
+  bool WriteData(ByteWriter& out) const override { return out.Good(); }
+  bool Edit(CContainer* window) override { return temkin.Edit(window); }
+  CTemkinReportType& temkin;
+};
+
+class TemkinEditor : public TemkinReport, public Driver {};
+
+TEST_F(TemkinEditor, RaisesTheHeatToItsLowestAndRestoresOnCancel) {
+  Temkin().heatOfAdsorption.Value() = 0;
+  TemkinOwner owner(&folders.manager, CFileSpec::InHome(L"options.SMP"), Temkin());
+  auto window = std::make_unique<CContainer>(&owner, false);
+  ASSERT_TRUE(window->CreateAndShow());
+  Settle();
+  auto* editor = dynamic_cast<CKQIEditor*>(window->GetCurrentView());
+  ASSERT_NE(editor, nullptr);
+  Screenshot("temkin_option_editor", window.get());
+  EXPECT_DOUBLE_EQ(Temkin().heatOfAdsorption.GetValue(), DHeatOfAdsorption().GetMin());
+  EXPECT_FALSE(editor->FindField(104)->IsEnabled());
+  Temkin().useHeatOfAdsorption = true;
+  editor->RevertData();
+  EXPECT_FALSE(Temkin().useHeatOfAdsorption);
+}
+
+}  // namespace
