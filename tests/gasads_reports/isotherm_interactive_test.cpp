@@ -151,6 +151,22 @@ TEST_F(IsothermInteractivePage, AClipboardWithoutTextChangesNothing) {
   EXPECT_EQ(Branch(true).GetPointCount(), 8);
 }
 
+TEST_F(IsothermInteractivePage, ImportsATextFile) {
+  Open();
+  const CFileSpec file = SamplePath(L"silica.TXT");
+  test::WriteFile(file, kIsotherm);
+  OnDialog([&] { ChooseFile(file.GetPath().ToQString()); });
+  Press(Editor_::ImportText);
+  EXPECT_EQ(sample->GetGasCollectedData().GetPressureTable().GetPointCount(), 10);
+  EXPECT_EQ(Branch(true).GetPointCount(), 8);
+
+  // A cancelled choice imports nothing.
+  Page()->SetModified(false);
+  OnDialog([&] { Press("Cancel"); });
+  EXPECT_FALSE(Page()->OnImportTextFile());
+  EXPECT_FALSE(Page()->IsModified());
+}
+
 TEST_F(IsothermInteractivePage, OnlyEnteredSamplesImport) {
   Open(sample_status::Complete);
   EXPECT_FALSE(IsVisible(Editor_::ImportText));

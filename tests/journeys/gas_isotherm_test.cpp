@@ -91,6 +91,9 @@ TEST_F(GasIsothermJourney, APastedIsothermIsEditedAndReported) {
     ASSERT_NE(found, reports.end()) << name;
     ToggleItem(kReports, static_cast<int>(found - reports.begin()));
   }
+  const CFileSpec saved = test::HomeFile(L"samples/pasted.SMP");
+  OnDialog([&] { ChooseFile(saved.GetPath().ToQString()); });
+  Menu({"File", "Save As"});
   Press(ContainerBar::ReportButton);
   const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
   ASSERT_NE(frame, nullptr);
@@ -101,6 +104,14 @@ TEST_F(GasIsothermJourney, APastedIsothermIsEditedAndReported) {
   // Six points from 0.06 to 0.29 within the BET limits; the BET line gives 435.2577 m²/g for them.
   EXPECT_FALSE(rows.filter(QRegularExpression("435\\.2577")).isEmpty()) << rows.join('\n').toStdString();
   EXPECT_FALSE(rows.filter("91.9738").isEmpty());
+
+  // Saved, the sample keeps its points, and opens again on its isotherm.
+  Menu({"File", "Close All"});
+  OpenFile(saved);
+  ASSERT_NE(ShownPage(), nullptr);
+  EXPECT_EQ(ShownGas()->GetGasCollectedData().GetPressureTable().GetPointCount(), 10);
+  EXPECT_EQ(ShownPage()->GetPointWindow(true)->GetGraph()->GetCurve(0)->GetPointCount(), 8);
+  EXPECT_DOUBLE_EQ(first().first, 0.06);
 }
 
 }  // namespace
