@@ -30,7 +30,7 @@ int CountInteractivePages(const CReportListBase& reports) {
 
 CStr GetInteractivePageName(const CReportListBase& reports, int index) {
   const CReportType* type = FindPageOwner(reports, index);
-  return type ? type->GetName() : CStr();
+  return type ? type->GetEntryName(index) : CStr();
 }
 
 bool OpenInteractivePage(CContainer* window, CGasAdsSample& sample, CReportOptionsBase& options, int index) {

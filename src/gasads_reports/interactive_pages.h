@@ -8,7 +8,7 @@ class CReportListBase;
 class CReportOptionsBase;
 
 // The interactive pages that a gas-adsorption sample's window offers beside its editors: those of its report types, in
-// the order of its report list, each named by its report type.
+// the order of its report list, each named by its report type's entry name.
 
 int CountInteractivePages(const CReportListBase& reports);
 /// Empty past the last page.

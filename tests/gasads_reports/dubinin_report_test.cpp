@@ -85,7 +85,11 @@ TEST_F(DubininReport, IdealDataGiveBackTheirVolumeEnergyExponentAndWidths) {
   EXPECT_NEAR(type.GetAstakhovPoreVolume().GetValue(), 0.4, 4e-4);
   EXPECT_NEAR(type.GetRadushkevichArea().GetValue(), 1125.57, 0.05);
   EXPECT_NEAR(type.GetRadushkevichCapacity().GetValue(), 0.4 / kDensity, 0.05);
-  EXPECT_EQ(type.GetMethodSwitch(), 0);
+  EXPECT_TRUE(type.GetMethodSwitch(0) && type.GetMethodSwitch(1));
+  type.EnableMethods(false, true);
+  EXPECT_FALSE(type.GetMethodSwitch(0));
+  EXPECT_TRUE(type.GetMethodSwitch(1));
+  EXPECT_FALSE(type.GetMethodSwitch(2));
 }
 
 TEST_F(DubininReport, EntriesFollowTheMethodsAndTheFailedOverlayAddsTheErrorPage) {

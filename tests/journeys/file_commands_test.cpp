@@ -431,8 +431,10 @@ TEST_F(FileCommands, ListReportExportAndOpenReportReachThePresenter) {
 
   const auto accept = [&] { Press("OK"); };
   OnDialog([&] {
+    // The shipped examples hold entered data, which can be reported.
     EXPECT_THAT(ListedFiles(),
-                testing::ElementsAre("done.SMP", "Example Pt 35C.SMP", "Example Pt 55C.SMP", "Example Pt 75C.SMP"));
+                testing::ElementsAre("done.SMP", "Example Mesoporous N2.SMP", "Example Microporous N2.SMP",
+                                     "Example Pt 35C.SMP", "Example Pt 55C.SMP", "Example Pt 75C.SMP"));
     ChooseFiles({"done.SMP"});
   });
   OnDialog(accept);

@@ -10,6 +10,7 @@
 #include "report_model/report_model.h"
 #include "report_model/report_options_base.h"
 #include "report_views/output/report_file.h"
+#include "report_views/report_frame.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "support/report_text.h"
@@ -104,6 +105,23 @@ TEST_F(PoreReports, TheMicroporousExampleGivesEveryPageOfEveryType) {
   EXPECT_THAT(pages, Contains("BJH Adsorption Pore Distribution Report"));
 }
 
+TEST_F(PoreReports, BothExamplesReportFromTheirWindowsButton) {
+  for (const wchar_t* example : {L"Example Mesoporous N2.SMP", L"Example Microporous N2.SMP"}) {
+    OpenFile(test::HomeFile(CStr(L"samples/") + example));
+    auto& dubinin = dynamic_cast<CDubininReportType&>(
+        *Shown().GetReportOptions()->GetReportList().FindReportType(report_id::Dubinin));
+    dubinin.EnableMethods(true, true);
+    Shown().GetReportOptions()->AddSelected(report_id::Dubinin);
+    Press(ContainerBar::ReportButton);
+    std::vector<std::string> pages;
+    for (QWidget* widget : QApplication::allWidgets())
+      if (const auto* frame = dynamic_cast<CReportFrame*>(widget); frame && frame->isVisible())
+        for (const std::string& page : test::PageNames(frame->GetModel())) pages.push_back(page);
+    EXPECT_THAT(pages, Contains("Dubinin-Radushkevich Tabular Report")) << CStr(example).ToUtf8();
+  }
+  Screenshot("pore_reports_from_button", &MainFrame());
+}
+
 }  // namespace
 
 namespace {
@@ -120,9 +138,9 @@ TEST_F(PoreReports, TheInteractivePagesShowTheMicroporesAndDraggingMovesOnlyThei
   Screenshot("hk_interactive_page", &MainFrame());
 
   // The Dubinin pages follow each other: Radushkevich, then Astakhov.
-  const int astakhov = static_cast<int>(modes.lastIndexOf("Dubinin"));
+  const int astakhov = static_cast<int>(modes.indexOf("Dubinin-Astakhov"));
   ASSERT_GT(astakhov, 0);
-  ASSERT_EQ(modes.at(astakhov - 1), "Dubinin");
+  ASSERT_EQ(modes.at(astakhov - 1), "Dubinin-Radushkevich");
   Choose(ContainerBar::ModeSelector, astakhov);
   auto* page = dynamic_cast<CInteractiveReport*>(window.GetCurrentView());
   ASSERT_NE(page, nullptr);

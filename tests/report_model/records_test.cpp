@@ -46,17 +46,44 @@ TEST(ReportDest, AuditModeHoldsFilesToTheReportFolder) {
 }
 
 TEST(PressureRange, TellsTheKindOfAnOldRecordFromItsUpperEnd) {
-  for (auto [to, absolute] : {std::pair{760.0, true}, {0.995, false}}) {
-    ByteWriter out;
-    out.Write(std::uint8_t{1}, 0.05, to, Padding{4});
+  // Version 1: from 0.05, to, and two words that say nothing. It is rewritten as version 2 with the derived flag.
+  const std::pair<const char*, const char*> storedAndRewritten[] = {
+      {"01 9A9999999999A93F 0000000000C08740 0100 0200", "02 9A9999999999A93F 0000000000C08740 0000"},  // 760
+      {"01 9A9999999999A93F D7A3703D0AD7EF3F 0000 0000", "02 9A9999999999A93F D7A3703D0AD7EF3F 0100"},  // 0.995
+      {"01 9A9999999999A93F 000000000000F83F 0000 0000", "02 9A9999999999A93F 000000000000F83F 0100"},  // 1.5
+      {"02 9A9999999999A93F 0000000000C08740 0100", "02 9A9999999999A93F 0000000000C08740 0100"},
+  };
+  for (const auto& [stored, rewritten] : storedAndRewritten) {
     CPressureRange range;
-    ASSERT_TRUE(ReadAll(range, out.Data()));
-    EXPECT_EQ(range.IsAbsolute(), absolute);
+    ASSERT_TRUE(ReadAll(range, Hex(stored))) << stored;
+    EXPECT_DOUBLE_EQ(range.GetFrom(), 0.05);
+    EXPECT_EQ(BytesOf(range), Hex(rewritten)) << stored;
+    EXPECT_EQ(range.GetSize(), 19u) << stored;
   }
   const CPressureRange falling(2, 1, false);
   EXPECT_EQ(BytesOf(falling), Hex("02 0000000000000040 000000000000F03F 0000"));
   EXPECT_TRUE(falling.Contains(1) && falling.Contains(1.5));
   EXPECT_FALSE(falling.Contains(2.1));
+}
+
+TEST(PressureRange, DefaultsContainsInEitherOrderAndAssignment) {
+  const CPressureRange fresh;
+  EXPECT_EQ(BytesOf(fresh), Hex("02 0000000000000000 000000000000F03F 0100"));
+  EXPECT_FALSE(fresh.IsAbsolute());
+
+  const CPressureRange reversed(0.2, 0.05, true);
+  for (const auto& [p, inside] : {std::pair{0.1, true}, {0.05, true}, {0.2, true}, {0.04, false}, {0.21, false}})
+    EXPECT_EQ(reversed.Contains(p), inside) << p;
+
+  // A copy keeps the version that was read; assignment takes only the interval and the flag.
+  CPressureRange old;
+  ASSERT_TRUE(ReadAll(old, Hex("01 0000000000000000 0000000000C08740 0000 0000")));
+  EXPECT_EQ(CPressureRange(old).StoredVersion(), 1);
+  CPressureRange target;
+  target = old;
+  EXPECT_EQ(target.StoredVersion(), 0);
+  EXPECT_TRUE(target.IsAbsolute());
+  EXPECT_DOUBLE_EQ(target.GetTo(), 760);
 }
 
 TEST(PlotOptions, StoredForms) {

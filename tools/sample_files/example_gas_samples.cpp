@@ -6,6 +6,7 @@
 
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "numerics/model_isotherms.h"
+#include "samples/sample_status.h"
 
 namespace {
 
@@ -61,6 +62,10 @@ bool WriteExample(CFileManager& manager, const CStr& home, const SExample& examp
     sample.GetSampleInformation().Mass.SampleMass.Value() = 1.0;
     sample.GetAnalysisCond().poAndT.enteredPo.Value() = kPo;
     sample.GetAnalysisCond().poAndT.bathTemperature.Value() = kBathTemperature;
+    // Calculated points count as entered data, which can be reported. The status is set while the sample has no
+    // points yet, because entering it empties the measured data.
+    sample.GetSampleInformation().StatusWord = CollectedDataType::Entered;
+    sample.SetTypeWord(sample_status::Entered);
     if (!sample.SaveTo({})) return false;
   }
   // The measured data takes the conditions when it is opened with them.

@@ -713,3 +713,9 @@ void CDubininReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record, 
   items_[3] = LegacyByte(record, 43) != 0;
   legacyColumnCount_ = 6;
 }
+
+CStr CDubininReportType::GetInteractiveCaption(int index) {
+  if (index == 0) return CStr(text::DubininRadushkevichCaption);
+  if (index == 1) return CStr(text::DubininAstakhovCaption);
+  return {};
+}

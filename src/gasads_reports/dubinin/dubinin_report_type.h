@@ -117,8 +117,8 @@ class CDubininReportType final : public CReportType, public CQ41DEditReportType 
   DSurfaceArea GetAstakhovArea() const;
   DMonolayerCapacity GetRadushkevichCapacity() const;
   DPoreVolume GetAstakhovPoreVolume() const;
-  /// 0 Astakhov, 1 Radushkevich, as the summary report names the methods.
-  int GetMethodSwitch() const { return astakhov_ ? 0 : 1; }
+  /// Whether method switch `index` is on: 0 Astakhov, 1 Radushkevich, as the summary report names the methods.
+  bool GetMethodSwitch(int index) const { return index == 0 ? astakhov_ : index == 1 && radushkevich_; }
 
   /// The x of the transformed plot for a relative pressure, and back: (−log10 x)^n.
   double ToPlotAxis(int method, double relativePressure) const;
@@ -126,6 +126,9 @@ class CDubininReportType final : public CReportType, public CQ41DEditReportType 
 
   /// One page for each method: Radushkevich, then Astakhov.
   int GetInteractivePageCount() const override { return 2; }
+  /// The method that page `index` fits; empty past the second page.
+  static CStr GetInteractiveCaption(int index);
+  CStr GetEntryName(int index) const override { return GetInteractiveCaption(index); }
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
 

@@ -38,7 +38,7 @@ class CDubininInteractiveEditor final : public CKQIEditor, public CInteractiveRe
         CInteractiveReport(*this, type, isotherm, std::move(dataSets)),
         dubinin_(type),
         method_(method) {
-    SetTitle(type.GetDefaultName());
+    SetTitle(CDubininReportType::GetInteractiveCaption(method));
     dubinin_.ResetErrors();
     dubinin_.Calculate(GetDataSets());
     AddValueList(kResultsPane, kLabelFraction,
