@@ -18,6 +18,7 @@
 #include "shell/main_frame.h"
 #include "shell/ui/log_ui.h"
 #include "texts/shell.h"
+#include "ui_framework/frames/frame_style.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ bool CBaseApp::Start() {
   if (!TakeHomeFolder()) return false;
   ForgetEarlierAutoRestart();
   QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
+  KeepStandardIcons();
   defaults_ = std::make_unique<CDefaults>();
   if (!defaults_->IsValid()) return Fail(text::InvalidDefaults);
   StartIdleWork();
