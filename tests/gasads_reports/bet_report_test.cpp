@@ -142,8 +142,11 @@ TEST_F(BetReport, FitsTheInterpolationTableWhereTheIsothermCoversIt) {
   const CShortArray& flags = Bet().GetFit(0).GetFlags();
   EXPECT_THAT(std::vector<std::uint16_t>(flags.begin(), flags.end()), ElementsAre(15, 15, 15, 15, 11));
   EXPECT_NEAR(Bet().GetFit(0).GetRelativePressures()[1], 0.125, 1e-12);
-  // The interpolated points of an exact isotherm lie close to it.
-  EXPECT_NEAR(Bet().GetFit(0).GetResults().surfaceArea, 217.6289, 0.5);
+  // Cubic Hermite pieces with Akima's slopes through the nine points, worked out by hand once: at 0.125 the curve
+  // reads 53.360139 (straight segments would give 53.318677), and the four points within the limits fit to
+  // 217.648486 m²/g (straight segments: 217.894651; the exact isotherm 217.6289).
+  EXPECT_NEAR(Bet().GetFit(0).GetQuantities()[1], 53.360139, 1e-6);
+  EXPECT_NEAR(Bet().GetFit(0).GetResults().surfaceArea, 217.648486, 1e-5);
 
   // The fixture starts at the table's first pressure, so it does not cover the table.
   auto fixture = MakeSample(L"Fixture.SMP", kFixturePoints);
