@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "foundation/option_flags.h"
 #include "gasads_reports/bjh/ui/bjh_pore_editors.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/dubinin/ui/dubinin_editor.h"
@@ -11,6 +12,7 @@
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
+#include "samples/sample_status.h"
 #include "support/data_folders.h"
 #include "support/driver.h"
 #include "support/environment.h"
@@ -258,6 +260,22 @@ TEST_F(DubininReport, ValidationWarnsForAFitRangeOfLessThanTwoDecades) {
 }  // namespace
 
 namespace {
+
+TEST_F(DubininReport, AuditModeLocksEveryFieldForAnOperatorOfAnAnalysedSample) {
+  Driver ui;
+  SetOption(EOption::LogonAndAudit);
+  {
+    DubininEditor editor(nullptr, Type());
+    ui.Show(&editor);
+    EXPECT_GT(editor.ApplyLockState(sample_status::Analyzing), 10);
+    for (int id : {DubininEditor::Radushkevich, DubininEditor::FixedExponent, DubininEditor::Adsorptives})
+      EXPECT_FALSE(ui.IsEnabled(id)) << id;
+    // A new sample's options stay open.
+    editor.ApplyLockState(sample_status::NoAnalysis);
+    EXPECT_TRUE(ui.IsEnabled(DubininEditor::Radushkevich));
+  }
+  ClearOption(EOption::LogonAndAudit);
+}
 
 TEST_F(DubininReport, TheEditorKeepsOneMethodAndItsEditsSurvive) {
   ASSERT_TRUE(PrepareHomeFolder());

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "adsorptives/adsorptive_data.h"
+#include "foundation/option_flags.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/hk/ui/hk_editor.h"
 #include "gasads_reports/params/ads_parameters.h"
@@ -12,6 +13,7 @@
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
 #include "report_model/script_data_series.h"
+#include "samples/sample_status.h"
 #include "support/driver.h"
 #include "support/environment.h"
 #include "texts/pore_reports.h"
@@ -229,6 +231,20 @@ TEST_F(HkReport, OlderRecordsTakeTheirPlotKindsAndSolid) {
 }  // namespace
 
 namespace {
+
+TEST_F(HkReport, AuditModeLocksTheEditorForAnOperatorOfAnAnalysedSample) {
+  Driver ui;
+  SetOption(EOption::LogonAndAudit);
+  {
+    CHKEditor editor(nullptr, Type());
+    ui.Show(&editor);
+    EXPECT_GT(editor.ApplyLockState(sample_status::Analyzing), 10);
+    for (int id :
+         {CHKEditor::ChengYang, CHKEditor::Parameters, CHKEditor::Computed, CHKEditor::TableSelected, CHKEditor::Range})
+      EXPECT_FALSE(ui.IsEnabled(id)) << id;
+  }
+  ClearOption(EOption::LogonAndAudit);
+}
 
 TEST_F(HkReport, TheEditorFollowsGeometryAndSelectionAndCancelRestores) {
   Driver ui;

@@ -1,6 +1,8 @@
 #include "gasads_reports/ui/pore_editor_parts.h"
 
+#include "gasads_reports/ui/lockable_field.h"
 #include "gasads_reports/ui/pressure_range_editor.h"
+#include "shell/file_subsystem.h"
 #include "ui_framework/forms.h"
 
 form::Cells PressureRangeLine(int first) {
@@ -11,4 +13,11 @@ form::Cells PressureRangeLine(int first) {
 
 void AddPressureRangeFields(CKQBaseView* view, int first, CPressureRange& range) {
   new CPressureRangeSubEditor(view, range, {first, first + 1, first + 2, first + 3, first + 4});
+}
+
+void ApplyReportFormAccess(CKQIEditor& editor, const std::vector<CKQField*>& fields, bool restrictedSeesOnly) {
+  for (CKQField* field : fields) Lockable(editor, field);
+  editor.ApplyCurrentLockState();
+  if (const CFileSubsystem* files = GetFileSubsystem(); restrictedSeesOnly && files && files->IsUserRestricted())
+    editor.DisableAllFields();
 }

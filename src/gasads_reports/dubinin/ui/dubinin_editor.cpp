@@ -186,6 +186,7 @@ DubininEditor::DubininEditor(CEditorHost* host, CDubininReportType& type)
   astakhov->EnableWhenChecked(distribution);
   AddField<CKQCheckField>(SummarySelected, &type.items_[3]);
   InitView();
+  ApplyReportFormAccess(*this, GetFields(), true);
 }
 
 void DubininEditor::KeepOneMethod(bool radushkevichClicked) {

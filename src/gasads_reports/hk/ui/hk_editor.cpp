@@ -299,6 +299,8 @@ CHKEditor::CHKEditor(CEditorHost* host, CHorvathKawazoe& type)
   AddField<CKQCheckField>(SummarySelected, &type.items_[3]);
   InitView();
   ShowComputedValue();
+  // The physical parameters, columns and plots are reached through this form's buttons, which lock with it.
+  ApplyReportFormAccess(*this, GetFields(), true);
 }
 
 void CHKEditor::ShowComputedValue() {

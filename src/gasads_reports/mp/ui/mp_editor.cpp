@@ -110,7 +110,7 @@ class MPPlotDialog final : public CMessageFormDlg {
 CMPEditor::CMPEditor(CEditorHost* host, CMPMethod& type)
     : CKQIEditor(CMPMethod::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
   AddPressureRangeFields(this, Range, type.GetPressureRange());
-  AddField<CKQRadioField>(FirstCurve, FirstCurve + 1, &type.choice_);
+  auto* curve = AddField<CKQRadioField>(FirstCurve, FirstCurve + 1, &type.choice_);
   AddField<CKQButtonField>(EditCurve, [this] {
     Equation& equation = type_.choice_ == 0 ? static_cast<Equation&>(type_.halsey_) : type_.harkins_;
     OpenThicknessEditor(this, type_.choice_ == 0 ? Equation::eHalsey : Equation::eHarkinsJura, equation);
@@ -133,6 +133,8 @@ CMPEditor::CMPEditor(CEditorHost* host, CMPMethod& type)
   }
   AddField<CKQCheckField>(SummarySelected, &type.items_[5]);
   InitView();
+  // Audit mode keeps the thickness curve that the sample was reported with.
+  ApplyReportFormAccess(*this, {curve}, false);
 }
 
 bool CMPMethod::Edit(CContainer* window) {
