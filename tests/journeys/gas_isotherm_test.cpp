@@ -68,13 +68,16 @@ TEST_F(GasIsothermJourney, APastedIsothermIsEditedAndReported) {
   Press(Page::EditPoAndT);
   QWidget* form = FindWindow("and Temperature");
   ASSERT_NE(form, nullptr);
+  Press(Page::EditPoAndT);
+  EXPECT_EQ(FindWindow("and Temperature"), form);  // Pressed again while open: shown again, not opened twice.
   In(form).Enter(kEnteredPo, "800");
   In(form).Enter(kBath, "77.35");
   Screenshot("gas isotherm Po and temperature", form);
   In(form).Press("OK");
   EXPECT_NEAR(first().first, 0.057, 1e-9);
   Press(Page::EditPoAndT);
-  EXPECT_EQ(FindWindow("and Temperature"), form);  // Shown again, not opened twice.
+  form = FindWindow("and Temperature");
+  ASSERT_NE(form, nullptr);
   In(form).Enter(kEnteredPo, "760");
   In(form).Press("OK");
   EXPECT_NEAR(first().first, 0.06, 1e-9);
