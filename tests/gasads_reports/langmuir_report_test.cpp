@@ -135,6 +135,7 @@ TEST_F(LangmuirReport, ARangeOfOnePointFailsWithItsMessageAndNoStaleFit) {
   Langmuir().SetFitRange(30, 50);
   CGasAdsReportGen run(*sample, options);
   EXPECT_FALSE(Langmuir().Calculate(run));
+  EXPECT_FALSE(Langmuir().IsResultValid());
   EXPECT_FALSE(Langmuir().GetResults().fit.valid);
   EXPECT_DOUBLE_EQ(Langmuir().GetSurfaceArea(), 0);
   const auto report = RunReports(*sample);
@@ -211,6 +212,7 @@ TEST_F(LangmuirReport, OverlaysKeepTheirPlaceAndLeaveTheSamplesOwnResults) {
   EXPECT_TRUE(Langmuir().HasFailed(2));
   EXPECT_FALSE(Langmuir().HasFailed(1));
   EXPECT_NEAR(Langmuir().GetSurfaceArea(), kArea, 5e-5);
+  EXPECT_TRUE(Langmuir().IsResultValid());
   SScriptDataSeries series;
   Langmuir().AppendScriptData(series, 0);
   ASSERT_EQ(series.values.size(), 3U);

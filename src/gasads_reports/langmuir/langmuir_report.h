@@ -82,6 +82,8 @@ class CLangmuirReportType : public CReportType, public CQ41DEditReportType {
   bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
   bool IsErrorPagePending() const { return errorPage_; }
   bool IsCalculated() const { return calculated_; }
+  /// Whether the last run calculated, so that the surface area is the sample's own.
+  bool IsResultValid() const { return calculated_; }
   void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
 
   bool SupportsValidation() const override { return true; }
