@@ -170,6 +170,17 @@ TEST_F(BetReport, FitsTheInterpolationTableWhereTheIsothermCoversIt) {
   EXPECT_THAT(Bet().GetErrors(), testing::Contains(CStr(L"Fewer than three points provided to Interpolation Table")));
 }
 
+TEST_F(BetReport, KeepsNoEarlierFitWhenTheTableIsNotCovered) {
+  auto fixture = MakeSample(L"Fixture.SMP", kFixturePoints);
+  CGasAdsReportGen run(*fixture, options);
+  EXPECT_NEAR(Bet().GetSurfaceArea(run, 0), kArea, 5e-5);
+  // The fixture starts at the table's first pressure: the table cannot be used, and no area is known.
+  Bet().useInterpolationTable = true;
+  Bet().ResetErrors();
+  EXPECT_EQ(Bet().GetSurfaceArea(run, 0), 0);
+  EXPECT_EQ(Bet().GetFit(0).GetRelativePressures().GetCount(), 0);
+}
+
 TEST_F(BetReport, ChecksTheFitForTheValidationReport) {
   options.AddSelected(report_id::Validation);
   auto sample = MakeSample(L"Steep.SMP", ExactBet(500));

@@ -161,6 +161,8 @@ void CBETReportType::CalculateDataSet(CBETFit& fit, const GAD& dataSet) {
       if (lower <= x[i] && x[i] <= upper && x[i] < 1) flags[i] |= CBETFit::kPointInFitRange;
     }
   } else if (!Interpolate(fit, dataSet, x, y, flags, lower, upper)) {
+    // Nothing of an earlier fit may stand for this one: no area for the isotherm, no points to draw.
+    fit = CBETFit();
     return;
   }
   fit.Compute(x, y, dataSet.GetValue(GAD::CrossSection), flags);
