@@ -75,7 +75,7 @@ class CMPMethod final : public CReportType, public CQ41DEditReportType {
   CStr GetDisplayName() const override { return L"MP-Method Reports"; }
   TextId GetExtraTextId() const override;
   int GetEditorTemplateId() const override { return kEditorForm; }
-  static constexpr int kEditorForm = 11008;
+  static constexpr int kEditorForm = 11035;
 
   uint8_t GetVersion() const override { return 3; }
   void SetDefaults() override;
