@@ -14,7 +14,15 @@ class COrdaneSample;
 class CSampleBase;
 
 /// How a port stands in the step that runs.
-enum class EPortActivity : std::int16_t { None = 0, Running = 1, Suspended = 2, Finished = 3, Idle = 5 };
+/// A script test's port takes Finished when its script was cancelled and ScriptFinished when it ran to its end.
+enum class EPortActivity : std::int16_t {
+  None = 0,
+  Running = 1,
+  Suspended = 2,
+  Finished = 3,
+  ScriptFinished = 4,
+  Idle = 5
+};
 
 /// How many characters of a sample's path lists and messages show.
 inline constexpr int kSamplePathLength = 54;
