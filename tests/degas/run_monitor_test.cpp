@@ -25,46 +25,15 @@
 #include "support/data_folders.h"
 #include "support/environment.h"
 #include "support/manual_clock.h"
+#include "support/script_test_run.h"
 #include "texts/script_tests.h"
 
 namespace {
 
+using test::TestRun;
+
 constexpr int kDegas = static_cast<int>(EScriptKind::Degas);
 namespace message = script_message;
-
-/// The run of a script test as the service-test analysis runs it, keeping what it was told.
-class TestRun final : public CScrAnlMon {
- public:
-  using CScrAnlMon::CScrAnlMon;
-
-  CStr GetPromptCaption() override { return L"Test run"; }
-  CStr GetWaitPromptText(std::uint8_t, std::uint16_t number) override {
-    return GetDocument()->GetAnalysisCond().GetScript().GetWaitPromptText(number);
-  }
-  std::unique_ptr<CScrScriptBase> CreateScript(std::size_t capacity) override {
-    return std::make_unique<CScrScriptDSG>(capacity);
-  }
-  void BuildScript(CScrScriptBase& script) override {
-    GetDocument()->GetAnalysisCond().GetScript().BuildCommands(script);
-    built = script.GetBytes().size();
-  }
-  std::uint16_t GetStepCount() override { return GetDocument()->GetAnalysisCond().GetScript().GetStepCount(); }
-  void OnRecordingFinished() override { events.push_back("recording finished"); }
-  void OnRecordingStarted() override { events.push_back("recording started"); }
-  void DescribeRunSource() override {}
-  void OnDataBlock(const CRecordBlock& block, std::uint16_t) override {
-    GetDocument()->GetScrCollectedData().AddRecordBlock(block);
-    ++blocks;
-  }
-  void OnLogFinished() override { events.push_back("log finished"); }
-  void OnLogStarted() override { events.push_back("log started"); }
-  void OnRunComplete() override { ++completions; }
-
-  std::vector<std::string> events;
-  std::size_t built = 0;
-  int blocks = 0;
-  int completions = 0;
-};
 
 /// A script test in port 0 of a one-port sample table.
 struct ScriptTestPort {

@@ -1,14 +1,23 @@
+#include "analysis/samples/analysis_samples_data.h"
 #include "degas/steps/dsg_step.h"
+#include "degas/steps/record_steps.h"
+#include "degas/steps/repeat_step.h"
+#include "degas/steps/wait_step.h"
+#include "degas/system/drystage_chain.h"
+#include "degas/system/instrument_system_529.h"
+#include "degas/unit/instrument_dsg.h"
 #include "foundation/option_flags.h"
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/subset_file.h"
 #include "script_tests/document/scr_sample.h"
+#include "script_tests/run/scr_wait_prompt.h"
 #include "script_tests/scr_rpt_base.h"
 #include "script_tests/step_library.h"
 #include "script_tests/ui/step_editor.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
+#include "support/script_test_run.h"
 #include "ui_framework/frames/container_bar.h"
 
 namespace {
@@ -231,6 +240,56 @@ TEST_F(ScriptTestJourney, DeletingTheStartOfAnOuterBlockDeletesItsOwnEnd) {
   Press(ContainerBar::SaveButton);
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
+}
+
+TEST_F(ScriptTestJourney, ATestRunsOnTheUnitAsksAtItsPromptAndGoesOnToTheEnd) {
+  Start();
+  CInstrumentSystem529* unit = CDrystageChain::GetChain()->GetUnitSystem(0);
+  ASSERT_NE(unit, nullptr);
+  const CFileSpec path = ScriptFolderFile(L"prompted.DAV-529");
+  auto document = std::make_shared<CScrSample>(kDegas, &GetFileSubsystem()->GetFileManager(), path, EAccessMode::Edit);
+  // Wait for the operator, then store two readings of the vacuum and the temperature.
+  CScrAnlScript& script = document->GetAnalysisCond().GetScript();
+  const CScrStepLibrary& library = GetScrStepLibrary(kDegas);
+  auto wait = library.CreateStep(dsg_step::Wait);
+  auto& prompt = static_cast<CScrDSGWait&>(*wait);
+  prompt.type = CScrDSGWait::EType::Prompt;
+  prompt.prompt = L"Close the valve of port 1, then press OK to start the leak check.";
+  script.InsertStep(std::move(wait), 0);
+  auto repeat = library.CreateStep(dsg_step::Repeat);
+  static_cast<CScrDSGRepeatStart&>(*repeat).count.SetValue(2);
+  script.InsertStep(std::move(repeat), 1);
+  auto store = std::make_unique<CScrDSGStoreRecording>();
+  std::array<bool, 20> channels{};
+  channels[0] = channels[5] = true;
+  store->Data().SetSelection(L"Store", channels);
+  store->RegisterBlocks(script.GetBlockList());
+  script.InsertStep(std::move(store), 2);
+  script.InsertStep(library.CreateStep(dsg_step::RepeatStop), 3);
+  ASSERT_TRUE(document->Save());
+  auto samples = std::make_shared<CAnalysisSamplesData>(subset_type::DegasScriptTest, 1, 0U, 0U);
+  samples->SetPortSample(0, document);
+
+  test::TestRun run(nullptr, &unit->GetInstrument()->GetScriptTransport(), nullptr, samples);
+  run.Enter();
+  ASSERT_TRUE(AdvanceUntil([&] { return run.GetControl().GetWaitPrompt() != nullptr; }, 60'000));
+  CScrWaitPrompt* shown = run.GetControl().GetWaitPrompt();
+  Settle();
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->windowTitle(), "Test run");
+  Screenshot("script-run-wait-prompt", shown);
+  // The run waits at the prompt, and the rest of the program stays usable.
+  Advance(10'000);
+  EXPECT_EQ(run.completions, 0);
+  EXPECT_TRUE(IsMenuEnabled({"Degas", "Unit 1", "Show Saved Test Reports..."}));
+  shown->accept();
+  ASSERT_TRUE(AdvanceUntil([&] { return run.completions > 0; }, 120'000));
+  EXPECT_EQ(samples->GetPortRunState(0), EPortActivity::ScriptFinished);
+  EXPECT_EQ(document->GetScrCollectedData().GetTable(0).GetEntryCount(), 2U);
+  // The data went into the file as they came.
+  CScrSample reread(kDegas, &GetFileSubsystem()->GetFileManager(), path, EAccessMode::Read);
+  EXPECT_EQ(reread.GetScrCollectedData().GetTable(0).GetEntryCount(),
+            document->GetScrCollectedData().GetTable(0).GetEntryCount());
 }
 
 }  // namespace
