@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/header_builder.h"
@@ -8,6 +11,7 @@
 #include "samples/sample_status.h"
 #include "texts/adsorptives.h"
 #include "texts/chem_reports.h"
+#include "texts/chem_sample.h"
 #include "texts/degas_conditions.h"
 #include "texts/gas_collected_data.h"
 #include "texts/gas_isotherm.h"
@@ -97,6 +101,21 @@ TEST_F(AdminReports, CountTheirPagesByTheirFlags) {
     if (const auto* line = dynamic_cast<const CReportTextData*>(item.get())) texts.push_back(line->GetText());
   }
   EXPECT_THAT(texts, ElementsAre(CStr(text::ValidationSectionHeading), CStr(text::NoReportValidated)));
+}
+
+TEST_F(AdminReports, ListTheSamplesPartsThenTheReportOptionsOfTheRun) {
+  options.AddSelected(report_id::OptionsReport);
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const auto report = RunReports(*sample);
+  const auto& items = Page(*report, CStr(text::GasOptionsReportName)).GetItems();
+  const auto heading = std::ranges::find_if(items, [](const auto& item) {
+    const auto* line = dynamic_cast<const CReportTextData*>(item.get());
+    return line && line->GetText() == CStr(text::ReportOptionsSection);
+  });
+  ASSERT_NE(heading, items.end());
+  // The sample's information, tube and conditions come first; the run's options follow their heading.
+  EXPECT_GE(std::distance(items.begin(), heading), 3);
+  EXPECT_NE(std::next(heading), items.end());
 }
 
 TEST_F(AdminReports, ReadTheirOlderRecords) {

@@ -159,13 +159,9 @@ CReportDataItemBase* COptionsReportType::BuildReport(int, CReportModel& model, C
                                                      const GADList& dataSets, CReportDataItemBase* previous) {
   const GAD* first = dataSets.GetAt(0);
   if (!first || !first->GetSample()) return DoError(page, model, previous);
-  CExportOpts options;
-  options.quantities = options.codes = true;
-  previous = first->GetSample()->AddToReport(page, model, options, previous);
   // The listing only reads the report options, which the run holds as constant.
-  if (auto* reports = const_cast<CReportOptionsBase*>(first->GetReportOptions()))
-    previous = reports->AddToReport(page, model, options, previous);
-  return previous;
+  auto* reports = const_cast<CReportOptionsBase*>(first->GetReportOptions());
+  return first->GetSample()->BuildOptionsSection(page, model, reports, previous);
 }
 
 void COptionsReportType::SetDefaults() {

@@ -75,8 +75,10 @@ class CGasAdsSample : public CSampleBase {
   /// The information, the tube and the conditions, each with its section.
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
                                    CReportDataItemBase* previous) override;
-  /// One block for each part of the sample, the report options among them; returns the last.
-  CReportDataItemBase* BuildOptionsSection(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous);
+  /// One block for each part of the sample, then the given report options (the sample's own when null) under their
+  /// heading; returns the last.
+  CReportDataItemBase* BuildOptionsSection(CReportTypeData* page, CReportModel& model,
+                                           CReportOptionsBase* reportOptions, CReportDataItemBase* previous);
   /// The validation report's page: its heading, then the details of each checked report whose checks fail, or a line
   /// that says that no report is checked.
   CReportDataItemBase* BuildValidationSection(CReportTypeData* page, CReportModel& model, const GADList& dataSets,

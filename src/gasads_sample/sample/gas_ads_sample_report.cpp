@@ -53,12 +53,15 @@ CReportDataItemBase* CGasAdsSample::AddToReport(CReportTypeData* page, CReportMo
 }
 
 CReportDataItemBase* CGasAdsSample::BuildOptionsSection(CReportTypeData* page, CReportModel& model,
+                                                        CReportOptionsBase* reportOptions,
                                                         CReportDataItemBase* previous) {
-  const CExportOpts options;
+  CExportOpts options;
+  options.quantities = options.codes = true;
   previous = AddToReport(page, model, options, previous);
-  if (!reportOptions_) return previous;
+  if (!reportOptions) reportOptions = reportOptions_.get();
+  if (!reportOptions) return previous;
   previous = AddReportTitle(text::ReportOptionsSection, page, previous);
-  return reportOptions_->AddToReport(page, model, options, previous);
+  return reportOptions->AddToReport(page, model, options, previous);
 }
 
 CReportDataItemBase* CGasAdsSample::BuildValidationSection(CReportTypeData* page, CReportModel& model,
