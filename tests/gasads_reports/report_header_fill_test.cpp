@@ -63,4 +63,18 @@ TEST_F(ReportHeaderFill, ProblemsAreNamedAndTheFirstOneIsKept) {
   EXPECT_TRUE(GetReportHeaderErrorText(*data, EReportHeaderError::None).IsEmpty());
 }
 
+TEST_F(ReportHeaderFill, PointsThatCannotBeReducedAreAProblem) {
+  const auto data = MakeData(0.5);
+  data->GetPoAndT().enteredPo.Value() = 760;
+  std::istringstream in(kExample);
+  ASSERT_EQ(data->ImportIsothermText(in, L"example"), 10);
+  GAD reduced(nullptr, &options, &data->GetPressureTable().GetPoints());
+  ASSERT_EQ(FillReportHeader(*data, reduced), EReportHeaderError::None);
+
+  // Without its adsorptive the sample's doses cannot become quantities adsorbed.
+  data->SetAdsorptivePart(nullptr, nullptr);
+  GAD set(nullptr, &options, &data->GetPressureTable().GetPoints());
+  EXPECT_EQ(FillReportHeader(*data, set), EReportHeaderError::NotReduced);
+}
+
 }  // namespace
