@@ -402,3 +402,23 @@ TEST_F(GasSampleJourney, ReportsWhatItsReportOptionsSelect) {
   EXPECT_NE(MainFrame().FindActiveChild(subset_type::GasAdsReportOptions), nullptr);
   EXPECT_EQ(MainFrame().FindActiveChild(subset_type::ChemReportOptions), nullptr);
 }
+
+TEST_F(GasSampleJourney, ShippedExamplesReportFromTheReportButton) {
+  for (const wchar_t* example : {L"Example Mesoporous N2.SMP", L"Example Microporous N2.SMP"}) {
+    SCOPED_TRACE(CStr(example).ToUtf8());
+    OpenFile(test::HomeFile(CStr(L"samples/") + example));
+    const std::vector<ReportId> selected = ShownGas()->GetReportOptions()->GetSelectedIds();
+    EXPECT_THAT(selected, testing::IsSupersetOf({report_id::Isotherm, report_id::Bet, report_id::BjhAdsorption,
+                                                 report_id::OptionsReport, report_id::Validation}));
+    EXPECT_THAT(selected, testing::Not(testing::Contains(report_id::ManufacturingIsotherm)));
+
+    Press(ContainerBar::ReportButton);
+    const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
+    ASSERT_NE(frame, nullptr);
+    const std::vector<std::string> pages = test::PageNames(frame->GetModel());
+    EXPECT_THAT(pages, testing::Contains(testing::HasSubstr("BET")));
+    EXPECT_THAT(pages, testing::Contains("Options Report"));
+    EXPECT_THAT(pages, testing::Not(testing::Contains("Error Report")));
+    Menu({"File", "Close All"});
+  }
+}

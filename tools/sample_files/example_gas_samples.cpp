@@ -4,13 +4,18 @@
 #include <sstream>
 #include <vector>
 
+#include "gasads_reports/report_catalogue.h"
+#include "gasads_reports/report_options.h"
+#include "gasads_reports/sample_reports.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "numerics/model_isotherms.h"
+#include "report_model/report_ids.h"
 #include "samples/sample_status.h"
 
 namespace {
 
 constexpr wchar_t kNitrogenFile[] = L"params/Nitrogen.ADP";
+constexpr wchar_t kDefaultSample[] = L"tarvex.SMP";
 constexpr double kPo = 760;                 // mmHg, entered.
 constexpr double kBathTemperature = 77.35;  // K.
 
@@ -42,6 +47,17 @@ const SExample kMicropores{
     L"and a BET film of 30 m²/g with C = 50 outside them, from x = 1e-6 to 0.95. The BET film is unbounded near "
     L"x = 1 and Dubinin-Radushkevich departs from real carbons at the lowest pressures."};
 
+/// Every report type of the catalogue but the manufacturing isotherm and the user's own reports.
+void SelectReports(CGasAdsSample& sample) {
+  CReportOptionsBase* options = sample.GetReportOptions();
+  if (!options) return;
+  const CReportListBase& reports = options->GetReportList();
+  for (int index = 0; index < reports.GetCount(); ++index) {
+    const ReportId id = reports.GetAt(index)->GetOptionCode();
+    if (id != report_id::ManufacturingIsotherm && id != report_id::GasUserDefined) options->AddSelected(id);
+  }
+}
+
 /// An isotherm text of relative pressures and quantities per gram.
 std::string IsothermText(const std::vector<std::pair<double, double>>& points) {
   std::ostringstream out;
@@ -71,6 +87,7 @@ bool WriteExample(CFileManager& manager, const CStr& home, const SExample& examp
   // The measured data takes the conditions when it is opened with them.
   CGasAdsSample sample(&manager, path, EAccessMode::Edit);
   std::istringstream in(IsothermText(points));
+  SelectReports(sample);
   return sample.GetGasCollectedData().ImportIsothermText(in, example.file) == static_cast<int>(points.size()) &&
          sample.SaveTo({});
 }
@@ -79,10 +96,21 @@ bool WriteExample(CFileManager& manager, const CStr& home, const SExample& examp
 
 bool WriteGasExamples(CFileManager& manager, const CStr& home) {
   RegisterGasAdsSubsetCreators();
+  RegisterGasAdsReports();
+  // The report types take their own defaults; the samples' options copy them from this catalogue.
+  CReportListBase catalogue;
+  if (!FillGasAdsReportCatalogue(catalogue, manager, home + kDefaultSample, GasAdsCatalogueRows())) return false;
+  auto& createOptions = GetGasAdsSampleReportHooks().createReportOptions;
+  createOptions = [&catalogue](CGasAdsSample& sample) {
+    return std::make_unique<CGasAdsReportOpt>(catalogue, &sample);
+  };
   std::vector<std::pair<double, double>> mesopores;
   for (const double x : kMesoporeAdsorption) mesopores.emplace_back(x, MesoporeQuantity(x, true));
   for (const double x : kMesoporeDesorption) mesopores.emplace_back(x, MesoporeQuantity(x, false));
   std::vector<std::pair<double, double>> micropores;
   for (const double x : kMicroporeAdsorption) micropores.emplace_back(x, MicroporeQuantity(x));
-  return WriteExample(manager, home, kMesopores, mesopores) && WriteExample(manager, home, kMicropores, micropores);
+  const bool written =
+      WriteExample(manager, home, kMesopores, mesopores) && WriteExample(manager, home, kMicropores, micropores);
+  createOptions = nullptr;
+  return written;
 }
