@@ -40,6 +40,13 @@ class PosixFile final : public File {
     return Succeeded(fstat(descriptor_, &status) == 0) ? status.st_size : 0;
   }
 
+  bool IsAt(std::wstring_view path) override {
+    struct stat held {};
+    struct stat named {};
+    return fstat(descriptor_, &held) == 0 && stat(ToUtf8(path).c_str(), &named) == 0 && held.st_dev == named.st_dev &&
+           held.st_ino == named.st_ino;
+  }
+
  private:
   bool Transfer(auto call, uint64_t offset, auto bytes) const {
     while (!bytes.empty()) {

@@ -21,6 +21,9 @@ class File {
   /// Returns once all that was written is on the disk.
   [[nodiscard]] virtual bool Sync() = 0;
   virtual uint64_t Size() = 0;
+  /// Whether `path` names this very file still, so that opening it again would give the same file. False when that
+  /// cannot be told.
+  virtual bool IsAt(std::wstring_view /*path*/) { return false; }
 };
 
 enum class EOpenMode {

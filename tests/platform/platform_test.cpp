@@ -63,6 +63,22 @@ TEST(Files, AnAtomicWriteThatFailsAnywhereLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(test::ReadText(file), "new");
 }
 
+TEST(Files, AnOpenFileTellsWhetherItsPathStillNamesIt) {
+  const std::wstring path = test::HomeFile(L"größe.dat").GetPath().Str();
+  const std::wstring other = test::HomeFile(L"other.dat").GetPath().Str();
+  ASSERT_TRUE(WriteTextFile(path, L"old"));
+  ASSERT_TRUE(WriteTextFile(other, L"other"));
+  const std::unique_ptr<File> file = Files().Open(path, EOpenMode::ReadWrite);
+  ASSERT_TRUE(file);
+  EXPECT_TRUE(file->IsAt(path));
+  EXPECT_FALSE(file->IsAt(other));
+
+  ASSERT_TRUE(Files().Rename(other, path));  // Another file now stands under the name.
+  EXPECT_FALSE(file->IsAt(path));
+  EXPECT_TRUE(Files().Remove(path));
+  EXPECT_FALSE(file->IsAt(path));
+}
+
 TEST(IniFile, KeepsOrderAndCommentsAndIgnoresCase) {
   const CFileSpec file = test::HomeFile(L"a.INI");
   test::WriteFile(file, "; top\r\n[Public]\r\nB = 1\r\n;c=2\r\nA=\" x \"\r\n\r\n[other]\r\nk=v");

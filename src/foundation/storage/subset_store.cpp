@@ -101,6 +101,8 @@ bool SubsetStore::Publish(ByteSpan content) {
 
 bool SubsetStore::Reopen() {
   if (!file_) return false;
+  // The handle reads and writes without a buffer of its own, so only another file under the path needs a new one.
+  if (file_->IsAt(path_)) return true;
   auto file = Files().Open(path_, readOnly_ ? EOpenMode::Read : EOpenMode::ReadWrite);
   if (!file) return Fail(LastFileError());
   file_ = std::move(file);

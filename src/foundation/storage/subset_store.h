@@ -25,7 +25,7 @@ class SubsetStore {
   [[nodiscard]] bool Open(bool readOnly);
   /// Makes the file, with an empty directory, unless it is on disk already.
   [[nodiscard]] bool Create();
-  /// Opens the path again. On failure the former handle stays.
+  /// Opens the path again, unless it still names the open file. On failure the former handle stays.
   bool Reopen();
   /// Returns once all that was written is on the disk, under the file's name.
   [[nodiscard]] bool Sync();

@@ -58,6 +58,11 @@ void CSimulateOperation::OnPortMessage(MessageId id, ByteSpan data) {
   }
 }
 
+const SAnalysisDefinition& CSimulateOperation::Definition() const {
+  static const SAnalysisDefinition& none = *new SAnalysisDefinition();
+  return definition_ ? *definition_ : none;
+}
+
 void CSimulateOperation::SendStatus() {
   NextBatchStep();
   SAnalyzerStatus status;
@@ -84,7 +89,7 @@ void CSimulateOperation::ResetPorts() {
 }
 
 void CSimulateOperation::StartBatch() {
-  for (std::uint32_t port = 0; port < kAnalyzerPorts; ++port) {
+  for (std::uint32_t port = 0; definition_ && port < kAnalyzerPorts; ++port) {
     if (definition_->ports[port].inUse) ports_[port].Start(definition_->ports[port]);
   }
   batchClock_.Restart();

@@ -13,8 +13,8 @@ class CSimulateOperation final : public CCommTransport {
   /// Calibration requests write into `calibration`.
   CSimulateOperation(CCommDataLink& link, SCalRecord& calibration);
 
-  /// The definition that was received last.
-  const SAnalysisDefinition& Definition() const { return *definition_; }
+  /// The definition that was received last; one without ports in use before any.
+  const SAnalysisDefinition& Definition() const;
   CSimulatedPort& Port(std::uint32_t number) { return ports_.at(number); }
 
  private:
@@ -37,7 +37,7 @@ class CSimulateOperation final : public CCommTransport {
   void SetFurnacePower(const SFurnacePower& power);
 
   SCalRecord& calibration_;
-  std::unique_ptr<SAnalysisDefinition> definition_ = std::make_unique<SAnalysisDefinition>();
+  std::unique_ptr<SAnalysisDefinition> definition_;  // Large, and many a start receives none.
   std::vector<CSimulatedPort> ports_;
   CTickStopwatch batchClock_;
 };
