@@ -2,8 +2,11 @@
 
 #include "gasads_reports/ui/lockable_field.h"
 #include "gasads_reports/ui/pressure_range_editor.h"
+#include "report_model/plot_data.h"
 #include "shell/file_subsystem.h"
 #include "ui_framework/forms.h"
+#include "ui_framework/views/min_max_sub_editor.h"
+#include "units/base_units.h"
 
 form::Cells PressureRangeLine(int first) {
   using namespace form;
@@ -20,4 +23,48 @@ void ApplyReportFormAccess(CKQIEditor& editor, const std::vector<CKQField*>& fie
   editor.ApplyCurrentLockState();
   if (const CFileSubsystem* files = GetFileSubsystem(); restrictedSeesOnly && files && files->IsUserRestricted())
     editor.DisableAllFields();
+}
+
+form::Element ReportPagesRows(int table, int columns, int firstPlot, int firstPlotOptions, int plotCount) {
+  using namespace form;
+  std::vector<Cells> lines{{Check{table, L"&Tabular report"}, Button{columns, L"&Columns..."}}};
+  for (int plot = 0; plot < plotCount; ++plot)
+    lines.push_back({Check{firstPlot + plot, L"Plot &" + std::to_wstring(plot + 1)},
+                     Button{firstPlotOptions + plot, L"Options..."}});
+  return Rows(lines);
+}
+
+form::Element PorePlotFormContent() {
+  using namespace form;
+  using enum pore_plot::Control;
+  return Column{Rows{{Label{L"&Quantity:"}, Combo{PlotType}}, {Label{L"&Overlay:"}, Combo{Overlay}}},
+                Row{Check{Curve, L"C&urve"}, Check{Points, L"&Points"}, Spring{}},
+                Rows{{Check{AutoX, L"Autoscale &x-axis"}, Label{XLabel, L"from"}, Edit{XMin}.Chars(8), Label{L"to"},
+                      Edit{XMax}.Chars(8), Unit{XUnit}},
+                     {Check{AutoY, L"Autoscale &y-axis"}, Label{YLabel, L"from"}, Edit{YMin}.Chars(10), Label{L"to"},
+                      Edit{YMax}.Chars(10), Unit{YUnit}}},
+                OkCancel{}};
+}
+
+void AddPorePlotAxisFields(CKQBaseView* view, CPlotData& plot, const CUnitsList& yUnits) {
+  using NumberField = CKQNumericEditField<double>;
+  using enum pore_plot::Control;
+  auto* autoX = view->AddField<CKQCheckField>(AutoX, &plot.autoX);
+  for (auto [id, value] : {std::pair{XMin, &plot.lower.x}, std::pair{XMax, &plot.upper.x}}) {
+    // The ranges are widths, in the user's length unit.
+    auto* field = view->AddField<NumberField>(id, value, 7, 1, id == XMin ? XLabel : 0, id == XMax ? XUnit : 0,
+                                              SmallLength_T::Instance());
+    field->SetRange(0, 10000);
+    autoX->EnableWhenUnchecked(field);
+  }
+  auto* autoY = view->AddField<CKQCheckField>(AutoY, &plot.autoY);
+  NumberField* bounds[2];
+  for (auto [id, value] : {std::pair{YMin, &plot.lower.y}, std::pair{YMax, &plot.upper.y}}) {
+    auto* field =
+        view->AddField<NumberField>(id, value, 10, 4, id == YMin ? YLabel : 0, id == YMax ? YUnit : 0, yUnits);
+    field->SetRange(-9999, 9999);
+    autoY->EnableWhenUnchecked(field);
+    bounds[id == YMin ? 0 : 1] = field;
+  }
+  new CKQMinMaxSubEditor<double>(view, bounds[0], bounds[1], 0);
 }

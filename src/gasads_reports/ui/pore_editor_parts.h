@@ -7,7 +7,9 @@
 class CKQBaseView;
 class CKQField;
 class CKQIEditor;
+class CPlotData;
 class CPressureRange;
+class CUnitsList;
 
 // The parts that the option forms of the pore-size reports share.
 
@@ -18,3 +20,30 @@ void AddPressureRangeFields(CKQBaseView* view, int first, CPressureRange& range)
 /// Enters `fields` among those that audit mode locks and locks them as the edited document's status asks. With
 /// `restrictedSeesOnly`, a restricted user finds every field disabled. Option forms call it after `InitView`.
 void ApplyReportFormAccess(CKQIEditor& editor, const std::vector<CKQField*>& fields, bool restrictedSeesOnly);
+/// "Tabular report [Columns...]" and then "Plot n [Options...]" for `plotCount` plots, each plot on consecutive ids.
+form::Element ReportPagesRows(int table, int columns, int firstPlot, int firstPlotOptions, int plotCount);
+
+/// The controls of the plot options form that the micropore reports share.
+namespace pore_plot {
+enum Control {
+  Curve = 11030,
+  Points = 11031,
+  AutoX = 11032,
+  AutoY = 11033,
+  XMin = 11034,
+  XMax = 11035,
+  YMin = 11036,
+  YMax = 11037,
+  Overlay = 11050,
+  XUnit = 11051,
+  YUnit = 11052,
+  XLabel = 11057,
+  YLabel = 11060,
+  PlotType = 11063,
+};
+}  // namespace pore_plot
+
+/// Quantity and overlay, curve and points, and the ranges of both axes, then OK and Cancel.
+form::Element PorePlotFormContent();
+/// Binds the axis switches and ranges of that form: x as a width in the user's length unit, y in `yUnits`.
+void AddPorePlotAxisFields(CKQBaseView* view, CPlotData& plot, const CUnitsList& yUnits);

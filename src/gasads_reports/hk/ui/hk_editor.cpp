@@ -6,7 +6,6 @@
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
-#include "ui_framework/views/min_max_sub_editor.h"
 #include "units/base_units.h"
 
 namespace {
@@ -14,14 +13,7 @@ namespace {
 using namespace form;
 using enum CHKEditor::Control;
 using NumberField = CKQNumericEditField<double>;
-
-Element PagesGroup() {
-  std::vector<Cells> lines{{Check{TableSelected, L"&Tabular report"}, Button{ColumnsButton, L"&Columns..."}}};
-  for (int plot = 0; plot < CHorvathKawazoe::kPlotCount; ++plot)
-    lines.push_back({Check{FirstPlot + plot, L"Plot &" + std::to_wstring(plot + 1)},
-                     Button{FirstPlotOptions + plot, L"Options..."}});
-  return Rows(lines);
-}
+using enum pore_plot::Control;
 
 const Template kHkForm{
     CHorvathKawazoe::kEditorForm, L"Horvath-Kawazoe Report",
@@ -35,7 +27,8 @@ const Template kHkForm{
         Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"S&phere"}}},
         Check{ChengYang, L"C&heng-Yang correction"},
         Check{Smoothed, L"Smoothed &derivative"},
-        Group{L"Pages", PagesGroup()},
+        Group{L"Pages",
+              ReportPagesRows(TableSelected, ColumnsButton, FirstPlot, FirstPlotOptions, CHorvathKawazoe::kPlotCount)},
         Check{SummarySelected, L"Offer to the s&ummary report"},
     }};
 
@@ -48,31 +41,7 @@ const Template kColumnForm{CHKEditor::kColumnForm, L"Horvath-Kawazoe Columns",
                                        {Label{L"Column &6:"}, Combo{11026}}},
                                   OkCancel{}}};
 
-enum PlotControl {
-  Curve = 11030,
-  Points = 11031,
-  AutoX = 11032,
-  AutoY = 11033,
-  XMin = 11034,
-  XMax = 11035,
-  YMin = 11036,
-  YMax = 11037,
-  Overlay = 11050,
-  XUnit = 11051,
-  YUnit = 11052,
-  XLabel = 11057,
-  YLabel = 11060,
-  PlotType = 11063,
-};
-
-const Template kPlotForm{CHKEditor::kPlotForm, L"Horvath-Kawazoe Plot",
-                         Column{Rows{{Label{L"&Quantity:"}, Combo{PlotType}}, {Label{L"&Overlay:"}, Combo{Overlay}}},
-                                Row{Check{Curve, L"C&urve"}, Check{Points, L"&Points"}, Spring{}},
-                                Rows{{Check{AutoX, L"Autoscale &x-axis"}, Label{XLabel, L"from"}, Edit{XMin}.Chars(8),
-                                      Label{L"to"}, Edit{XMax}.Chars(8), Unit{XUnit}},
-                                     {Check{AutoY, L"Autoscale &y-axis"}, Label{YLabel, L"from"}, Edit{YMin}.Chars(10),
-                                      Label{L"to"}, Edit{YMax}.Chars(10), Unit{YUnit}}},
-                                OkCancel{}}};
+const Template kPlotForm{CHKEditor::kPlotForm, L"Horvath-Kawazoe Plot", PorePlotFormContent()};
 
 enum ParameterControl {
   SolidCombo = 11231,
@@ -137,24 +106,7 @@ class HKPlotDialog final : public CMessageFormDlg {
     auto* points = AddField<CKQCheckField>(Points, &plot.drawPoints);
     curve->On(EEventKind::ButtonClicked, [this] { KeepOneStyle(true); });
     points->On(EEventKind::ButtonClicked, [this] { KeepOneStyle(false); });
-    auto* autoX = AddField<CKQCheckField>(AutoX, &plot.autoX);
-    for (auto [id, value] : {std::pair{XMin, &plot.lower.x}, std::pair{XMax, &plot.upper.x}}) {
-      // The ranges are widths, in the user's length unit.
-      auto* field = AddField<NumberField>(id, value, 7, 1, id == XMin ? XLabel : 0, id == XMax ? XUnit : 0,
-                                          SmallLength_T::Instance());
-      field->SetRange(0, 10000);
-      autoX->EnableWhenUnchecked(field);
-    }
-    auto* autoY = AddField<CKQCheckField>(AutoY, &plot.autoY);
-    NumberField* bounds[2];
-    for (auto [id, value] : {std::pair{YMin, &plot.lower.y}, std::pair{YMax, &plot.upper.y}}) {
-      auto* field =
-          AddField<NumberField>(id, value, 10, 4, id == YMin ? YLabel : 0, id == YMax ? YUnit : 0, plot.GetUnits());
-      field->SetRange(-9999, 9999);
-      autoY->EnableWhenUnchecked(field);
-      bounds[id == YMin ? 0 : 1] = field;
-    }
-    new CKQMinMaxSubEditor<double>(this, bounds[0], bounds[1], 0);
+    AddPorePlotAxisFields(this, plot, plot.GetUnits());
   }
 
  private:

@@ -4,30 +4,22 @@
 #include "gasads_reports/ui/pore_editor_parts.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
-#include "ui_framework/views/min_max_sub_editor.h"
 
 namespace {
 
 using namespace form;
 using enum CMPEditor::Control;
-using NumberField = CKQNumericEditField<double>;
+using enum pore_plot::Control;
 
-Element ReportList() {
-  std::vector<Cells> lines{{Check{TableSelected, L"&Tabular report"}, Button{Columns, L"&Columns..."}}};
-  for (int plot = 0; plot < CMPMethod::kPlotCount; ++plot)
-    lines.push_back({Check{FirstPlot + plot, L"Plot &" + std::to_wstring(plot + 1)},
-                     Button{FirstPlotOptions + plot, L"Options..."}});
-  return Rows(lines);
-}
-
-const Template kMpForm{CMPMethod::kEditorForm, L"MP-Method Report",
-                       Column{
-                           Row{Rows{PressureRangeLine(Range)}, Spring{}},
-                           Group{L"Thickness curve", Row{Radios{FirstCurve, {L"&Halsey", L"Harkins and &Jura"}},
-                                                         Button{EditCurve, L"&Edit curve..."}}},
-                           Group{L"Pages", ReportList()},
-                           Check{SummarySelected, L"Offer to the s&ummary report"},
-                       }};
+const Template kMpForm{
+    CMPMethod::kEditorForm, L"MP-Method Report",
+    Column{
+        Row{Rows{PressureRangeLine(Range)}, Spring{}},
+        Group{L"Thickness curve",
+              Row{Radios{FirstCurve, {L"&Halsey", L"Harkins and &Jura"}}, Button{EditCurve, L"&Edit curve..."}}},
+        Group{L"Pages", ReportPagesRows(TableSelected, Columns, FirstPlot, FirstPlotOptions, CMPMethod::kPlotCount)},
+        Check{SummarySelected, L"Offer to the s&ummary report"},
+    }};
 
 const Template kColumnForm{CMPEditor::kColumnForm, L"MP-Method Columns",
                            Column{Rows{{Label{L"Column &3:"}, Combo{11023}},
@@ -36,31 +28,7 @@ const Template kColumnForm{CMPEditor::kColumnForm, L"MP-Method Columns",
                                        {Label{L"Column &6:"}, Combo{11026}}},
                                   OkCancel{}}};
 
-enum PlotControl {
-  Curve = 11030,
-  Points = 11031,
-  AutoX = 11032,
-  AutoY = 11033,
-  XMin = 11034,
-  XMax = 11035,
-  YMin = 11036,
-  YMax = 11037,
-  Overlay = 11050,
-  XUnit = 11051,
-  YUnit = 11052,
-  XLabel = 11057,
-  YLabel = 11060,
-  PlotType = 11063,
-};
-
-const Template kPlotForm{CMPEditor::kPlotForm, L"MP-Method Plot",
-                         Column{Rows{{Label{L"&Quantity:"}, Combo{PlotType}}, {Label{L"&Overlay:"}, Combo{Overlay}}},
-                                Row{Check{Curve, L"C&urve"}, Check{Points, L"&Points"}, Spring{}},
-                                Rows{{Check{AutoX, L"Autoscale &x-axis"}, Label{XLabel, L"from"}, Edit{XMin}.Chars(8),
-                                      Label{L"to"}, Edit{XMax}.Chars(8), Unit{XUnit}},
-                                     {Check{AutoY, L"Autoscale &y-axis"}, Label{YLabel, L"from"}, Edit{YMin}.Chars(10),
-                                      Label{L"to"}, Edit{YMax}.Chars(10), Unit{YUnit}}},
-                                OkCancel{}}};
+const Template kPlotForm{CMPEditor::kPlotForm, L"MP-Method Plot", PorePlotFormContent()};
 
 /// The columns 3 to 6 of the table; the first two always hold the thickness range and its mean.
 class MPColumnDialog final : public CMessageFormDlg {
@@ -85,23 +53,7 @@ class MPPlotDialog final : public CMessageFormDlg {
       overlay->AddItem(GetMPOverlayName(value), value);
     AddField<CKQCheckField>(Curve, &plot.drawCurve);
     AddField<CKQCheckField>(Points, &plot.drawPoints);
-    auto* autoX = AddField<CKQCheckField>(AutoX, &plot.autoX);
-    for (auto [id, value] : {std::pair{XMin, &plot.lower.x}, std::pair{XMax, &plot.upper.x}}) {
-      auto* field = AddField<NumberField>(id, value, 7, 1, id == XMin ? XLabel : 0, id == XMax ? XUnit : 0,
-                                          SmallLength_T::Instance());
-      field->SetRange(0, 10000);
-      autoX->EnableWhenUnchecked(field);
-    }
-    auto* autoY = AddField<CKQCheckField>(AutoY, &plot.autoY);
-    NumberField* bounds[2];
-    for (auto [id, value] : {std::pair{YMin, &plot.lower.y}, std::pair{YMax, &plot.upper.y}}) {
-      auto* field =
-          AddField<NumberField>(id, value, 10, 4, id == YMin ? YLabel : 0, id == YMax ? YUnit : 0, plot.GetUnits());
-      field->SetRange(-9999, 9999);
-      autoY->EnableWhenUnchecked(field);
-      bounds[id == YMin ? 0 : 1] = field;
-    }
-    new CKQMinMaxSubEditor<double>(this, bounds[0], bounds[1], 0);
+    AddPorePlotAxisFields(this, plot, plot.GetUnits());
   }
 };
 
