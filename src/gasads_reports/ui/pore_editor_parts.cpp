@@ -34,6 +34,14 @@ form::Element ReportPagesRows(int table, int columns, int firstPlot, int firstPl
   return Rows(lines);
 }
 
+form::Element ColumnFormContent(int firstColumn) {
+  using namespace form;
+  std::vector<Cells> lines;
+  for (int column = firstColumn; column <= 6; ++column)
+    lines.push_back({Label{L"Column &" + std::to_wstring(column) + L":"}, Combo{11020 + column}});
+  return Column{Rows(lines), OkCancel{}};
+}
+
 form::Element PorePlotFormContent() {
   using namespace form;
   using enum pore_plot::Control;

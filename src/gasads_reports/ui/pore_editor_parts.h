@@ -23,6 +23,9 @@ void ApplyReportFormAccess(CKQIEditor& editor, const std::vector<CKQField*>& fie
 /// "Tabular report [Columns...]" and then "Plot n [Options...]" for `plotCount` plots, each plot on consecutive ids.
 form::Element ReportPagesRows(int table, int columns, int firstPlot, int firstPlotOptions, int plotCount);
 
+/// "Column n:" and its kind list (id 11020 + n) for the columns `firstColumn` to 6, then OK and Cancel.
+form::Element ColumnFormContent(int firstColumn);
+
 /// The controls of the plot options form that the micropore reports share.
 namespace pore_plot {
 enum Control {

@@ -32,14 +32,7 @@ const Template kHkForm{
         Check{SummarySelected, L"Offer to the s&ummary report"},
     }};
 
-const Template kColumnForm{CHKEditor::kColumnForm, L"Horvath-Kawazoe Columns",
-                           Column{Rows{{Label{L"Column &1:"}, Combo{11021}},
-                                       {Label{L"Column &2:"}, Combo{11022}},
-                                       {Label{L"Column &3:"}, Combo{11023}},
-                                       {Label{L"Column &4:"}, Combo{11024}},
-                                       {Label{L"Column &5:"}, Combo{11025}},
-                                       {Label{L"Column &6:"}, Combo{11026}}},
-                                  OkCancel{}}};
+const Template kColumnForm{CHKEditor::kColumnForm, L"Horvath-Kawazoe Columns", ColumnFormContent(1)};
 
 const Template kPlotForm{CHKEditor::kPlotForm, L"Horvath-Kawazoe Plot", PorePlotFormContent()};
 

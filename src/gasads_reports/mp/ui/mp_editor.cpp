@@ -21,12 +21,7 @@ const Template kMpForm{
         Check{SummarySelected, L"Offer to the s&ummary report"},
     }};
 
-const Template kColumnForm{CMPEditor::kColumnForm, L"MP-Method Columns",
-                           Column{Rows{{Label{L"Column &3:"}, Combo{11023}},
-                                       {Label{L"Column &4:"}, Combo{11024}},
-                                       {Label{L"Column &5:"}, Combo{11025}},
-                                       {Label{L"Column &6:"}, Combo{11026}}},
-                                  OkCancel{}}};
+const Template kColumnForm{CMPEditor::kColumnForm, L"MP-Method Columns", ColumnFormContent(3)};
 
 const Template kPlotForm{CMPEditor::kPlotForm, L"MP-Method Plot", PorePlotFormContent()};
 
