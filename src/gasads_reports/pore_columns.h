@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "foundation/records/data_container.h"
+#include "report_model/plot_data.h"
 
 /// The quantities that the six columns of a pore-size table show, by kind. Kind 0 leaves a column out. A kind beyond
 /// the method's last, as an old or damaged record may hold, reads as 0.
@@ -31,4 +32,24 @@ class CColumnArray : public CDataContainer {
 
  protected:
   std::array<std::uint16_t, kCount> kinds_{};
+};
+
+/// A micropore plot's options: the common ones, then what it overlays and the quantity it shows. Version 1 records
+/// stop before the quantity, which keeps its default.
+class CPoreTypedPlotData : public CPlotData {
+ public:
+  uint8_t GetVersion() const override { return 2; }
+  bool ReadData(ByteReader& in) override {
+    CPlotData::ReadData(in);
+    in.Read(overlaySelection);
+    if (StoredVersion() >= 2) in.Read(plotType);
+    return in.Good();
+  }
+  bool WriteData(ByteWriter& out) const override {
+    CPlotData::WriteData(out);
+    return out.Write(overlaySelection, plotType);
+  }
+
+  std::uint16_t overlaySelection = 0;
+  std::int32_t plotType = 2;
 };

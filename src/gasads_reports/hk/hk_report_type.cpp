@@ -70,18 +70,6 @@ void HKPlotData::SetDefaults() {
   plotType = eHKCumulative;
 }
 
-bool HKPlotData::ReadData(ByteReader& in) {
-  CPlotData::ReadData(in);
-  in.Read(overlaySelection);
-  if (StoredVersion() >= 2) in.Read(plotType);
-  return in.Good();
-}
-
-bool HKPlotData::WriteData(ByteWriter& out) const {
-  CPlotData::WriteData(out);
-  return out.Write(overlaySelection, plotType);
-}
-
 CUnitsList HKPlotData::GetUnits() const {
   if (plotType == eHKCumulative) return Volume_T::Instance();
   if (plotType == eHKDifferential) return DifferentialVolume_T::Instance();

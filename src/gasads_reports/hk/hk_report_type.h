@@ -42,18 +42,12 @@ class HKColumnArray final : public CColumnArray<eHKVolumePerWidth> {
   void SetDefaults() override;
 };
 
-class HKPlotData final : public CPlotData {
+class HKPlotData final : public CPoreTypedPlotData {
  public:
   HKPlotData() { HKPlotData::SetDefaults(); }
-  uint8_t GetVersion() const override { return 2; }
   void SetDefaults() override;
-  bool ReadData(ByteReader& in) override;
-  bool WriteData(ByteWriter& out) const override;
   CUnitsList GetUnits() const;
   bool IsDifferential() const { return plotType == eHKDifferential; }
-
-  std::uint16_t overlaySelection = eHKNoOverlay;
-  std::int32_t plotType = eHKCumulative;
 };
 
 /// The micropore widths of Horvath and Kawazoe in slits, cylinders or spheres, for the sample and each overlay.

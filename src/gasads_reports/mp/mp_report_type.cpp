@@ -55,18 +55,6 @@ void MPPlotData::SetDefaults() {
   plotType = 2;
 }
 
-bool MPPlotData::ReadData(ByteReader& in) {
-  CPlotData::ReadData(in);
-  in.Read(overlaySelection);
-  if (StoredVersion() >= 2) in.Read(plotType);
-  return in.Good();
-}
-
-bool MPPlotData::WriteData(ByteWriter& out) const {
-  CPlotData::WriteData(out);
-  return out.Write(overlaySelection, plotType);
-}
-
 CUnitsList MPPlotData::GetUnits() const {
   switch (plotType) {
     case 2:

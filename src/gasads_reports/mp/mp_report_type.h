@@ -42,20 +42,14 @@ class MPColumnArray final : public CColumnArray<eMPMeanThickness> {
 
 /// The options of one MP plot; the plot type 2 to 5 names its quantity: cumulative volume, dV/dt, cumulative area,
 /// dS/dt.
-class MPPlotData final : public CPlotData {
+class MPPlotData final : public CPoreTypedPlotData {
  public:
   MPPlotData() { MPPlotData::SetDefaults(); }
-  uint8_t GetVersion() const override { return 2; }
   void SetDefaults() override;
-  bool ReadData(ByteReader& in) override;
-  bool WriteData(ByteWriter& out) const override;
   CUnitsList GetUnits() const;
   /// 0 to 3 by the plot type; 0 for any other.
   int GetQuantity() const { return plotType >= 2 && plotType <= 5 ? plotType - 2 : 0; }
   int GetKind() const { return plotType >= 2 && plotType <= 5 ? plotType - 1 : 0; }
-
-  std::uint16_t overlaySelection = eMPNoOverlay;
-  std::int32_t plotType = 2;
 };
 
 /// The micropores of the MP method from the t-plot of the adsorption branch, for the sample and each overlay.
