@@ -42,19 +42,9 @@ const Template kDubininForm{
 
 const Template kColumnForm{DubininEditor::kColumnForm, L"Dubinin Columns", ColumnFormContent(1)};
 
-enum PlotControl {
-  Curve = 11030,
-  Points = 11031,
-  AutoX = 11032,
-  AutoY = 11033,
-  XMin = 11034,
-  XMax = 11035,
-  YMin = 11036,
-  YMax = 11037,
-  Overlays = 11046,
-  XUnit = 11051,
-  YUnit = 11052,
-};
+using enum pore_plot::Control;
+/// Dubinin's plots overlay the other samples or nothing, on a switch of their own.
+constexpr int Overlays = 11046;
 
 Element AxisRows() {
   return Rows{
