@@ -1,8 +1,8 @@
 #include "gasads_reports/temkin/temkin_report.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad_list.h"
 #include "numerics/isotherm_fits.h"
 #include "report_model/script_data_series.h"
@@ -13,7 +13,6 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Temkin, text::TemkinReportTitle,
                                     text::TemkinReportName, true};
-constexpr int kLongestPath = 54;
 bool Within(double value, double lower, double upper) { return lower <= value && value <= upper; }
 
 }  // namespace
@@ -74,41 +73,15 @@ bool CTemkinReportType::CalculateDataSet(const GAD& dataSet) {
 }
 
 void CTemkinReportType::RecalculateFirst(const GADList& dataSets) {
-  const bool collecting = IsCollectingErrors();
-  SetCollectErrors(false);
-  if (const GAD* first = dataSets.GetAt(0)) CalculateDataSet(*first);
-  SetCollectErrors(collecting);
+  RecalculateFirstQuietly(*this, dataSets, [this](const GAD& dataSet) { return CalculateDataSet(dataSet); });
 }
 
 bool CTemkinReportType::CalculateData(const GADList& dataSets, int count) {
   calculated_ = false;
-  if (count == 0) {
-    ReportNoDataError();
-    return false;
-  }
-  errorPage_ = false;
-  failed_.fill(false);
-  count = std::min(count, kMaxDataSets);
-  for (int index = 0; index < count; ++index) {
-    const GAD& dataSet = *dataSets.GetAt(index);
-    if (index == 0) {
-      if (IsCollectingErrors()) AddError(CStr(text::ReportedSampleHeading));
-    } else {
-      AddErrorById(text::DataSetSeparator);
-      if (IsCollectingErrors())
-        AddError(CStr(text::OverlaySampleHeading) + dataSet.GetFileSpec().GetCompactPath(kLongestPath));
-    }
-    if (CalculateDataSet(dataSet) && results_.points.GetCount() >= 2 && results_.fit.valid) {
-      AddErrorById(text::DataSetWithoutProblems);
-      continue;
-    }
-    errorPage_ = true;
-    if (index == 0) return false;
-    failed_[index] = true;
-  }
-  if (count > 1) RecalculateFirst(dataSets);
-  calculated_ = true;
-  return true;
+  calculated_ = CalculateEachDataSet(*this, dataSets, count, failed_, errorPage_, [this](const GAD& dataSet) {
+    return CalculateDataSet(dataSet) && results_.points.GetCount() >= 2 && results_.fit.valid;
+  });
+  return calculated_;
 }
 
 void CTemkinReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {

@@ -1,6 +1,7 @@
 // The option editor of the Temkin report.
 
 #include "gasads_reports/temkin/temkin_report.h"
+#include "gasads_reports/ui/fit_editor_parts.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
 #include "ui_framework/fields/numeric_edit_field.h"
@@ -24,7 +25,6 @@ enum Control {
   HeatLabel = 105,
   HeatUnit = 106,
   TemkinPlotSelected = 11014,
-  IsothermPlotSelected = 11015,
   ReportSelected = 11016,
   Pressures = 11020,
   TemkinAutoX = 11032,
@@ -33,36 +33,13 @@ enum Control {
   TemkinMaximumX = 11035,
   TemkinMinimumY = 11036,
   TemkinMaximumY = 11037,
-  IsothermAutoX = 11040,
-  IsothermAutoY = 11041,
-  IsothermMinimumX = 11042,
-  IsothermMaximumX = 11043,
-  IsothermMinimumY = 11044,
-  IsothermMaximumY = 11045,
   TemkinOverlays = 11046,
-  IsothermOverlays = 11047,
   TemkinXUnit = 11051,
   TemkinYUnit = 11052,
-  IsothermXUnit = 11053,
-  IsothermYUnit = 11054,
   TemkinXLabel = 11057,
   TemkinYLabel = 11060,
-  IsothermXLabel = 11061,
-  IsothermYLabel = 11062,
   FirstFurtherFlag = 11930,
 };
-
-Cells AxisLine(int automatic, const wchar_t* caption, int label, int minimum, int maximum, int unit) {
-  return {Check{automatic, caption}, Label{label, L"From"}, Edit{minimum}, Label{L"to"}, Edit{maximum}, Unit{unit}};
-}
-
-Element PlotBlock(int selected, const wchar_t* caption, int overlays, std::array<int, 10> axes) {
-  const auto [autoX, xLabel, minX, maxX, xUnit, autoY, yLabel, minY, maxY, yUnit] = axes;
-  return Column{Check{selected, caption},
-                Indent{Check{overlays, L"&Overlay samples"},
-                       Rows{AxisLine(autoX, L"Autoscale &x-axis", xLabel, minX, maxX, xUnit),
-                            AxisLine(autoY, L"Autoscale &y-axis", yLabel, minY, maxY, yUnit)}}};
-}
 
 const Template kTemkinForm{
     CTemkinReportType::kEditorForm, L"Temkin",
@@ -73,14 +50,11 @@ const Template kTemkinForm{
                                          Edit{Heat}, Unit{HeatUnit}},
                                      Row{Check{FirstFurtherFlag, L"Flag &1"}, Check{FirstFurtherFlag + 1, L"Flag &2"},
                                          Check{FirstFurtherFlag + 2, L"Flag &3"}}}},
-        Group{L"Pages",
-              Column{Check{ReportSelected, L"Temkin &report"},
-                     PlotBlock(TemkinPlotSelected, L"Temkin &plot", TemkinOverlays,
-                               {TemkinAutoX, TemkinXLabel, TemkinMinimumX, TemkinMaximumX, TemkinXUnit, TemkinAutoY,
-                                TemkinYLabel, TemkinMinimumY, TemkinMaximumY, TemkinYUnit}),
-                     PlotBlock(IsothermPlotSelected, L"&Isotherm plot", IsothermOverlays,
-                               {IsothermAutoX, IsothermXLabel, IsothermMinimumX, IsothermMaximumX, IsothermXUnit,
-                                IsothermAutoY, IsothermYLabel, IsothermMinimumY, IsothermMaximumY, IsothermYUnit})}},
+        Group{L"Pages", Column{Check{ReportSelected, L"Temkin &report"},
+                               PlotBlock(TemkinPlotSelected, L"Temkin &plot", TemkinOverlays,
+                                         {TemkinAutoX, TemkinXLabel, TemkinMinimumX, TemkinMaximumX, TemkinXUnit,
+                                          TemkinAutoY, TemkinYLabel, TemkinMinimumY, TemkinMaximumY, TemkinYUnit}),
+                               IsothermPlotBlock()}},
     }};
 
 class CTemkinEditor final : public CKQIEditor {
@@ -124,26 +98,7 @@ class CTemkinEditor final : public CKQIEditor {
     temkinPlot->EnableWhenChecked(minX)->EnableWhenChecked(maxX)->EnableWhenChecked(minY)->EnableWhenChecked(maxY);
     temkinPlot->EnableWhenChecked(overlays)->EnableWhenChecked(autoX)->EnableWhenChecked(autoY);
 
-    CPlotData& ip = type.isothermPlot;
-    auto* isothermPlot = AddField<CKQCheckField>(IsothermPlotSelected, &type.isothermPlotSelected);
-    auto* isothermOverlays = AddField<CKQCheckField>(IsothermOverlays, &ip.overlay);
-    auto* isoAutoX = AddField<CKQCheckField>(IsothermAutoX, &ip.autoX);
-    const CUnitsList pressure = UnitsOf<GasPressure_T>();
-    const CUnitsList quantity = UnitsOf<GasAmountAdsorbed_T>();
-    auto* isoMinX =
-        AddField<NumberField>(IsothermMinimumX, &ip.lower.x, 11, 6, IsothermXLabel, 0, pressure)->SetRange(0, 1000);
-    auto* isoMaxX =
-        AddField<NumberField>(IsothermMaximumX, &ip.upper.x, 11, 6, 0, IsothermXUnit, pressure)->SetRange(0, 1000);
-    new CKQMinMaxSubEditor<double>(this, isoMinX, isoMaxX);
-    auto* isoAutoY = AddField<CKQCheckField>(IsothermAutoY, &ip.autoY);
-    auto* isoMinY = AddField<NumberField>(IsothermMinimumY, &ip.lower.y, 10, 4, IsothermYLabel, 0, quantity)
-                        ->SetRange(-largestQuantity, largestQuantity);
-    auto* isoMaxY = AddField<NumberField>(IsothermMaximumY, &ip.upper.y, 10, 4, 0, IsothermYUnit, quantity)
-                        ->SetRange(-largestQuantity, largestQuantity);
-    new CKQMinMaxSubEditor<double>(this, isoMinY, isoMaxY);
-    isoAutoX->EnableWhenUnchecked(isoMinX)->EnableWhenUnchecked(isoMaxX);
-    isoAutoY->EnableWhenUnchecked(isoMinY)->EnableWhenUnchecked(isoMaxY);
-    isothermPlot->EnableWhenChecked(isothermOverlays)->EnableWhenChecked(isoAutoX)->EnableWhenChecked(isoAutoY);
+    AddIsothermPlotFields(this, type.isothermPlot, type.isothermPlotSelected);
     InitView();
     if (!type.GetParent()) EnableField(Pressures, false);
   }

@@ -1,0 +1,50 @@
+#include "gasads_reports/data_set_loop.h"
+
+#include <algorithm>
+
+#include "gasads_reports/gad_list.h"
+#include "texts/gas_isotherm.h"
+
+namespace {
+
+constexpr int kLongestPath = 54;
+
+}  // namespace
+
+bool CalculateEachDataSet(CReportType& report, const GADList& dataSets, int count, std::array<bool, 26>& failed,
+                          bool& errorPage, const std::function<bool(const GAD&)>& calculate) {
+  if (count == 0) {
+    report.ReportNoDataError();
+    return false;
+  }
+  errorPage = false;
+  failed.fill(false);
+  count = std::min(count, static_cast<int>(failed.size()));
+  for (int index = 0; index < count; ++index) {
+    const GAD& dataSet = *dataSets.GetAt(index);
+    if (index == 0) {
+      if (report.IsCollectingErrors()) report.AddError(CStr(text::ReportedSampleHeading));
+    } else {
+      report.AddErrorById(text::DataSetSeparator);
+      if (report.IsCollectingErrors())
+        report.AddError(CStr(text::OverlaySampleHeading) + dataSet.GetFileSpec().GetCompactPath(kLongestPath));
+    }
+    if (calculate(dataSet)) {
+      report.AddErrorById(text::DataSetWithoutProblems);
+      continue;
+    }
+    errorPage = true;
+    if (index == 0) return false;
+    failed[index] = true;
+  }
+  if (count > 1) RecalculateFirstQuietly(report, dataSets, calculate);
+  return true;
+}
+
+void RecalculateFirstQuietly(CReportType& report, const GADList& dataSets,
+                             const std::function<bool(const GAD&)>& calculate) {
+  const bool collecting = report.IsCollectingErrors();
+  report.SetCollectErrors(false);
+  if (const GAD* first = dataSets.GetAt(0)) calculate(*first);
+  report.SetCollectErrors(collecting);
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "gasads_reports/report_type.h"
+
+class GAD;
+class GADList;
+
+/// Runs `calculate` over the first `count` data sets of a report that fits each one on its own, heading each data
+/// set's errors. False, with nothing marked, when there is none or the first fails; a later one that fails is marked
+/// in `failed` and the report goes on. `errorPage` tells whether any failed. With more than one data set, the first is
+/// calculated again, quietly, so that the results kept are its own.
+bool CalculateEachDataSet(CReportType& report, const GADList& dataSets, int count, std::array<bool, 26>& failed,
+                          bool& errorPage, const std::function<bool(const GAD&)>& calculate);
+
+/// Calculates the first data set again without recording its errors.
+void RecalculateFirstQuietly(CReportType& report, const GADList& dataSets,
+                             const std::function<bool(const GAD&)>& calculate);
