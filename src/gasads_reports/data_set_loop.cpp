@@ -11,6 +11,17 @@ constexpr int kLongestPath = 54;
 
 }  // namespace
 
+int StartDataSets(CReportType& report, int count, std::array<bool, 26>& failed, bool& errorPage) {
+  count = std::min(count, static_cast<int>(failed.size()));
+  if (count <= 0) {
+    report.ReportNoDataError();
+    return 0;
+  }
+  errorPage = false;
+  failed.fill(false);
+  return count;
+}
+
 bool CalculateEachDataSet(CReportType& report, const GADList& dataSets, int count, std::array<bool, 26>& failed,
                           bool& errorPage, const std::function<bool(const GAD&)>& calculate) {
   if (count == 0) {

@@ -15,6 +15,11 @@ class GADList;
 bool CalculateEachDataSet(CReportType& report, const GADList& dataSets, int count, std::array<bool, 26>& failed,
                           bool& errorPage, const std::function<bool(const GAD&)>& calculate);
 
+/// Begins a calculation of the first `count` data sets, at most as many as `failed` holds: clears the failed marks
+/// and `errorPage`, and gives the number to calculate. 0, with the error reported and nothing cleared, when there is
+/// none.
+int StartDataSets(CReportType& report, int count, std::array<bool, 26>& failed, bool& errorPage);
+
 /// Calculates the first data set again without recording its errors.
 void RecalculateFirstQuietly(CReportType& report, const GADList& dataSets,
                              const std::function<bool(const GAD&)>& calculate);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "foundation/format.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/pore_pages.h"
@@ -226,13 +227,8 @@ const SPoreSizeDistribution* CBJHBaseReportType::GetDistribution(int dataSet) co
 }
 
 bool CBJHBaseReportType::CalculateData(const GADList& dataSets, int count) {
-  count = std::min(count, kDataSetCount);
-  if (count <= 0) {
-    ReportNoDataError();
-    return false;
-  }
-  errorPage_ = false;
-  failed_.fill(false);
+  count = StartDataSets(*this, count, failed_, errorPage_);
+  if (count == 0) return false;
   for (auto& distribution : distributions_) distribution.reset();
   for (int index = 0; index < count; ++index) {
     const GAD* dataSet = dataSets.GetAt(index);

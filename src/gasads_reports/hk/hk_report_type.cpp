@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/format.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/params/ads_parameters.h"
@@ -235,13 +236,8 @@ const std::vector<CKQPoint>& CHorvathKawazoe::GetPoints(int dataSet, bool absolu
 }
 
 bool CHorvathKawazoe::CalculateData(const GADList& dataSets, int count) {
-  count = std::min(count, kDataSetCount);
-  if (count <= 0) {
-    ReportNoDataError();
-    return false;
-  }
-  errorPage_ = false;
-  failed_.fill(false);
+  count = StartDataSets(*this, count, failed_, errorPage_);
+  if (count == 0) return false;
   for (auto& set : dataSets_) set.reset();
   for (auto& model : models_) model.reset();
   std::unique_ptr<CHKModel> sampleModel;

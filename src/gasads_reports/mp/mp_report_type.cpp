@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/format.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/pore_pages.h"
@@ -181,13 +182,8 @@ int CMPMethod::IntervalCount(int dataSet) const {
 }
 
 bool CMPMethod::CalculateData(const GADList& dataSets, int count) {
-  count = std::min(count, kDataSetCount);
-  if (count <= 0) {
-    ReportNoDataError();
-    return false;
-  }
-  errorPage_ = false;
-  failed_.fill(false);
+  count = StartDataSets(*this, count, failed_, errorPage_);
+  if (count == 0) return false;
   const CStr heading(text::ReportedSampleHeading);
   if (heading != lastSampleNote_) {
     AddError(heading);
