@@ -39,11 +39,7 @@ void CScrRpt1DStat::SetDefaults() {
 bool CScrRpt1DStat::ReadData(ByteReader& in) {
   const std::uint8_t version = StoredVersion();
   SetDefaults();
-  if (version >= 8) {
-    GetShowIfData().Read(in);
-  } else if (version == 7) {
-    SetFromConditionNumber(in.U32());
-  }
+  ReadShowIf(in, version, 8);
   if (version >= 6) return stats.ReadBody(in, choice, title);
   choice.column = in.U16();
   stats.ReadShown(in, version == 1 ? std::size_t{5} : std::size_t{kCount});

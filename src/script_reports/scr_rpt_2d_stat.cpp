@@ -176,11 +176,7 @@ void CScrRpt2DStat::SetDefaults() {
 bool CScrRpt2DStat::ReadData(ByteReader& in) {
   const std::uint8_t version = StoredVersion();
   SetDefaults();
-  if (version >= 10) {
-    GetShowIfData().Read(in);
-  } else if (version == 9) {
-    SetFromConditionNumber(in.U32());
-  }
+  ReadShowIf(in, version, 10);
   if (version >= 8) return stats.ReadBody(in, choice, title);
   const std::uint16_t mode = in.U16();
   if (version >= 6) {

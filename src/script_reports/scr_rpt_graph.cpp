@@ -74,11 +74,7 @@ void CScrRptGraph::SetDefaults() {
 bool CScrRptGraph::ReadData(ByteReader& in) {
   const std::uint8_t version = StoredVersion();
   SetDefaults();
-  if (version >= 6) {
-    GetShowIfData().Read(in);
-  } else if (version == 5) {
-    SetFromConditionNumber(in.U32());
-  }
+  ReadShowIf(in, version, 6);
   in.Read(window.step, AsFlag16(window.startOn), window.startMinutes, AsFlag16(window.endOn), window.endMinutes,
           window.limit, window.firstCount, window.lastCount, AsFlag16(markers), AsFlag16(lines));
   if (version >= 3) {

@@ -40,11 +40,7 @@ void CScrRptHistogram::SetDefaults() {
 bool CScrRptHistogram::ReadData(ByteReader& in) {
   const std::uint8_t version = StoredVersion();
   SetDefaults();
-  if (version >= 4) {
-    GetShowIfData().Read(in);
-  } else if (version == 3) {
-    SetFromConditionNumber(in.U32());
-  }
+  ReadShowIf(in, version, 4);
   in.Read(columns);
   name = version >= 2 ? in.Str() : in.FixedNarrow(64);
   for (bool& on : enabled) on = in.U16() != 0;

@@ -30,11 +30,7 @@ void CScrRptTable::SetDefaults() {
 bool CScrRptTable::ReadData(ByteReader& in) {
   const std::uint8_t version = StoredVersion();
   SetDefaults();
-  if (version >= 5) {
-    GetShowIfData().Read(in);
-  } else if (version == 4) {
-    SetFromConditionNumber(in.U32());
-  }
+  ReadShowIf(in, version, 5);
   in.Read(window.step, AsFlag16(window.startOn), window.startMinutes, AsFlag16(window.endOn), window.endMinutes,
           window.limit, window.firstCount, window.lastCount, kinds, columns);
   name = version >= 3 ? in.Str() : in.FixedNarrow(64);

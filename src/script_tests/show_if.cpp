@@ -108,3 +108,11 @@ void CScrShowIfBase::SetFromConditionNumber(std::uint32_t number) {
   data_.SetAlways(false);
   if (number <= data_.GetConditionCount()) data_.SetState(number - 1, EConditionState::MustHold);
 }
+
+void CScrShowIfBase::ReadShowIf(ByteReader& in, std::uint8_t version, std::uint8_t firstFull) {
+  if (version >= firstFull) {
+    data_.Read(in);
+  } else if (version + 1 == firstFull) {
+    SetFromConditionNumber(in.U32());
+  }
+}

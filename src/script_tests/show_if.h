@@ -70,6 +70,9 @@ class CScrShowIfBase {
   /// The condition number of an older record, which named one condition that must hold: 0 for "always". A number
   /// beyond the kind's conditions leaves every one ignored.
   void SetFromConditionNumber(std::uint32_t number);
+  /// Reads the condition of an item record stored at `version`: the whole condition from `firstFull` on, the single
+  /// condition number of the version just before it, and nothing from earlier records.
+  void ReadShowIf(ByteReader& in, std::uint8_t version, std::uint8_t firstFull);
 
  private:
   int kind_;
