@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "gasads_reports/gad_list.h"
+#include "texts/bet_report.h"
 #include "texts/gas_isotherm.h"
+#include "texts/python_reports.h"
 
 namespace {
 
@@ -58,4 +60,18 @@ void RecalculateFirstQuietly(CReportType& report, const GADList& dataSets,
   report.SetCollectErrors(false);
   if (const GAD* first = dataSets.GetAt(0)) calculate(*first);
   report.SetCollectErrors(collecting);
+}
+
+std::vector<int> FitPageList(bool errorPage, bool report, bool linearPlot, bool isothermPlot) {
+  std::vector<int> pages;
+  if (errorPage) pages.push_back(-1);
+  if (report) pages.push_back(0);
+  if (linearPlot) pages.push_back(1);
+  if (isothermPlot) pages.push_back(2);
+  return pages;
+}
+
+CStr FitPageTitle(TextId reportName, int page) {
+  static constexpr TextId kSuffixes[] = {text::ReportPageSuffix, text::PlotPageSuffix, text::IsothermPlotPageSuffix};
+  return CStr(reportName) + CStr(page < 0 ? text::ErrorReportSuffix : kSuffixes[page]);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "gasads_reports/report_type.h"
 
@@ -23,3 +24,10 @@ int StartDataSets(CReportType& report, int count, std::array<bool, 26>& failed, 
 /// Calculates the first data set again without recording its errors.
 void RecalculateFirstQuietly(CReportType& report, const GADList& dataSets,
                              const std::function<bool(const GAD&)>& calculate);
+
+/// The pages of a report that fits one line and plots it: the error page (-1) when a data set failed, then the
+/// results (0), the linear plot (1) and the isotherm (2) as they are chosen.
+std::vector<int> FitPageList(bool errorPage, bool report, bool linearPlot, bool isothermPlot);
+
+/// The title of one of those pages: the report's name followed by the page's suffix.
+CStr FitPageTitle(TextId reportName, int page);

@@ -6,6 +6,7 @@
 
 #include "foundation/format.h"
 #include "gasads_reports/bet/bet_report.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/report_items.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -108,12 +109,7 @@ void NameColumns(CRSGraphCurveData& curve) {
 // Pages.
 
 std::vector<int> CBETReportType::GetPageList() const {
-  std::vector<int> pages;
-  if (errorPage_) pages.push_back(ErrorPage);
-  if (reportSelected) pages.push_back(ReportPage);
-  if (betPlotSelected) pages.push_back(BetPlotPage);
-  if (isothermPlotSelected) pages.push_back(IsothermPlotPage);
-  return pages;
+  return FitPageList(errorPage_, reportSelected, betPlotSelected, isothermPlotSelected);
 }
 
 int CBETReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
@@ -121,9 +117,7 @@ int CBETReportType::GetSubReportCount() const { return static_cast<int>(GetPageL
 CStr CBETReportType::GetOutputTitle(int output) const {
   const std::vector<int> pages = GetPageList();
   if (output < 0 || output >= std::ssize(pages)) return CStr(text::BetPageTitle);
-  static constexpr TextId kSuffixes[] = {text::ReportPageSuffix, text::PlotPageSuffix, text::IsothermPlotPageSuffix};
-  const int page = pages[output];
-  return CStr(text::BetPageTitle) + CStr(page == ErrorPage ? text::ErrorReportSuffix : kSuffixes[page]);
+  return FitPageTitle(text::BetPageTitle, pages[output]);
 }
 
 CReportDataItemBase* CBETReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/format.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/freundlich/freundlich_report.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/report_items.h"
@@ -55,12 +56,7 @@ std::vector<SCheck> CheckResults(const CFreundlichReportType::SResults& r) {
 }  // namespace
 
 std::vector<int> CFreundlichReportType::GetPageList() const {
-  std::vector<int> pages;
-  if (errorPage_) pages.push_back(ErrorPage);
-  if (reportSelected) pages.push_back(ReportPage);
-  if (freundlichPlotSelected) pages.push_back(FreundlichPlotPage);
-  if (isothermPlotSelected) pages.push_back(IsothermPlotPage);
-  return pages;
+  return FitPageList(errorPage_, reportSelected, freundlichPlotSelected, isothermPlotSelected);
 }
 
 int CFreundlichReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
@@ -68,9 +64,7 @@ int CFreundlichReportType::GetSubReportCount() const { return static_cast<int>(G
 CStr CFreundlichReportType::GetOutputTitle(int output) const {
   const std::vector<int> pages = GetPageList();
   if (output < 0 || output >= std::ssize(pages)) return CStr();
-  static constexpr TextId kSuffixes[] = {text::ReportPageSuffix, text::PlotPageSuffix, text::IsothermPlotPageSuffix};
-  const int page = pages[output];
-  return CStr(text::FreundlichReportName) + CStr(page == ErrorPage ? text::ErrorReportSuffix : kSuffixes[page]);
+  return FitPageTitle(text::FreundlichReportName, pages[output]);
 }
 
 CReportDataItemBase* CFreundlichReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,

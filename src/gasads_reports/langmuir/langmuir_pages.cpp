@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/format.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/langmuir/langmuir_report.h"
 #include "gasads_reports/report_items.h"
@@ -75,12 +76,7 @@ void NameColumns(CRSGraphCurveData& curve, const CStr& y) {
 // Pages.
 
 std::vector<int> CLangmuirReportType::GetPageList() const {
-  std::vector<int> pages;
-  if (errorPage_) pages.push_back(ErrorPage);
-  if (reportSelected) pages.push_back(ReportPage);
-  if (langmuirPlotSelected) pages.push_back(LangmuirPlotPage);
-  if (isothermPlotSelected) pages.push_back(IsothermPlotPage);
-  return pages;
+  return FitPageList(errorPage_, reportSelected, langmuirPlotSelected, isothermPlotSelected);
 }
 
 int CLangmuirReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/format.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/report_items.h"
 #include "gasads_reports/temkin/temkin_report.h"
@@ -57,12 +58,7 @@ std::vector<SCheck> CheckResults(const CTemkinReportType::SResults& r) {
 }  // namespace
 
 std::vector<int> CTemkinReportType::GetPageList() const {
-  std::vector<int> pages;
-  if (errorPage_) pages.push_back(ErrorPage);
-  if (reportSelected) pages.push_back(ReportPage);
-  if (temkinPlotSelected) pages.push_back(LinearPlotPage);
-  if (isothermPlotSelected) pages.push_back(IsothermPlotPage);
-  return pages;
+  return FitPageList(errorPage_, reportSelected, temkinPlotSelected, isothermPlotSelected);
 }
 
 int CTemkinReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
@@ -70,9 +66,7 @@ int CTemkinReportType::GetSubReportCount() const { return static_cast<int>(GetPa
 CStr CTemkinReportType::GetOutputTitle(int output) const {
   const std::vector<int> pages = GetPageList();
   if (output < 0 || output >= std::ssize(pages)) return CStr();
-  static constexpr TextId kSuffixes[] = {text::ReportPageSuffix, text::PlotPageSuffix, text::IsothermPlotPageSuffix};
-  const int page = pages[output];
-  return CStr(text::TemkinReportName) + CStr(page == ErrorPage ? text::ErrorReportSuffix : kSuffixes[page]);
+  return FitPageTitle(text::TemkinReportName, pages[output]);
 }
 
 CReportDataItemBase* CTemkinReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
