@@ -51,3 +51,11 @@ void AddIsothermPlotFields(CKQBaseView* view, CPlotData& ip, bool& selected) {
   isoAutoY->EnableWhenUnchecked(isoMinY)->EnableWhenUnchecked(isoMaxY);
   isothermPlot->EnableWhenChecked(isothermOverlays)->EnableWhenChecked(isoAutoX)->EnableWhenChecked(isoAutoY);
 }
+
+void LinkPlotFields(CKQCheckField* selected, CKQCheckField* overlays, CKQCheckField* autoX, CKQField* minX,
+                    CKQField* maxX, CKQCheckField* autoY, CKQField* minY, CKQField* maxY) {
+  autoX->EnableWhenUnchecked(minX)->EnableWhenUnchecked(maxX);
+  autoY->EnableWhenUnchecked(minY)->EnableWhenUnchecked(maxY);
+  selected->EnableWhenChecked(minX)->EnableWhenChecked(maxX)->EnableWhenChecked(minY)->EnableWhenChecked(maxY);
+  selected->EnableWhenChecked(overlays)->EnableWhenChecked(autoX)->EnableWhenChecked(autoY);
+}

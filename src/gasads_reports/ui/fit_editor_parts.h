@@ -5,6 +5,8 @@
 #include "ui_framework/form/form.h"
 
 class CKQBaseView;
+class CKQCheckField;
+class CKQField;
 class CPlotData;
 
 // The parts that the option forms of the isotherm-fit reports share: each has a plot of its linear form and an
@@ -15,6 +17,11 @@ form::Cells AxisLine(int automatic, const wchar_t* caption, int label, int minim
 /// A plot's switch with, indented below it, overlays and both axes; `axes` lists auto, label, min, max and unit of x,
 /// then of y.
 form::Element PlotBlock(int selected, const wchar_t* caption, int overlays, std::array<int, 10> axes);
+
+/// Ties a linear plot's fields together: each autoscale switch turns its axis' range off, and the plot's switch
+/// turns the rest on.
+void LinkPlotFields(CKQCheckField* selected, CKQCheckField* overlays, CKQCheckField* autoX, CKQField* minX,
+                    CKQField* maxX, CKQCheckField* autoY, CKQField* minY, CKQField* maxY);
 
 /// The controls of the isotherm plot on those forms.
 namespace isotherm_plot {

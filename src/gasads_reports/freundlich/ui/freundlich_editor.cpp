@@ -81,10 +81,7 @@ class CFreundlichEditor final : public CKQIEditor {
     auto* maxY = AddField<NumberField>(FreundlichMaximumY, &fp.upper.y, 6, 4, 0, FreundlichYUnit, logQuantity)
                      ->SetRange(CFreundlichReportType::kLowestLogQuantity, CFreundlichReportType::kHighestLogQuantity);
     new CKQMinMaxSubEditor<double>(this, minY, maxY);
-    autoX->EnableWhenUnchecked(minX)->EnableWhenUnchecked(maxX);
-    autoY->EnableWhenUnchecked(minY)->EnableWhenUnchecked(maxY);
-    freundlichPlot->EnableWhenChecked(minX)->EnableWhenChecked(maxX)->EnableWhenChecked(minY)->EnableWhenChecked(maxY);
-    freundlichPlot->EnableWhenChecked(overlays)->EnableWhenChecked(autoX)->EnableWhenChecked(autoY);
+    LinkPlotFields(freundlichPlot, overlays, autoX, minX, maxX, autoY, minY, maxY);
 
     AddIsothermPlotFields(this, type.isothermPlot, type.isothermPlotSelected);
     InitView();

@@ -93,10 +93,7 @@ class CTemkinEditor final : public CKQIEditor {
     auto* maxY = AddField<NumberField>(TemkinMaximumY, &fp.upper.y, 9, 4, 0, TemkinYUnit, logQuantity)
                      ->SetRange(-largestQuantity, largestQuantity);
     new CKQMinMaxSubEditor<double>(this, minY, maxY);
-    autoX->EnableWhenUnchecked(minX)->EnableWhenUnchecked(maxX);
-    autoY->EnableWhenUnchecked(minY)->EnableWhenUnchecked(maxY);
-    temkinPlot->EnableWhenChecked(minX)->EnableWhenChecked(maxX)->EnableWhenChecked(minY)->EnableWhenChecked(maxY);
-    temkinPlot->EnableWhenChecked(overlays)->EnableWhenChecked(autoX)->EnableWhenChecked(autoY);
+    LinkPlotFields(temkinPlot, overlays, autoX, minX, maxX, autoY, minY, maxY);
 
     AddIsothermPlotFields(this, type.isothermPlot, type.isothermPlotSelected);
     InitView();
