@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "editor_owner.h"
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
 #include "support/driver.h"
@@ -168,20 +169,7 @@ TEST_F(FreundlichReport, ReadsEveryVersionOfItsRecord) {
   EXPECT_TRUE(type.isothermPlot.autoX);
 }
 
-/// A document whose only editor is the option editor of its Freundlich report.
-class FreundlichOwner final : public CCoordSubset {
- public:
-  FreundlichOwner(CFileManager* manager, const CFileSpec& path, CFreundlichReportType& type)
-      : CCoordSubset(manager, path, EAccessMode::Edit), freundlich(type) {
-    Load();
-  }
-  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
-  void SetDefaults() override {}
-  bool ReadData(ByteReader& in) override { return in.Good(); }
-  bool WriteData(ByteWriter& out) const override { return out.Good(); }
-  bool Edit(CContainer* window) override { return freundlich.Edit(window); }
-  CFreundlichReportType& freundlich;
-};
+using FreundlichOwner = EditorOwner<CFreundlichReportType>;
 
 class FreundlichEditor : public FreundlichReport, public Driver {};
 

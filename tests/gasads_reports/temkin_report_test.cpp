@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "editor_owner.h"
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
 #include "support/driver.h"
@@ -141,19 +142,7 @@ TEST_F(TemkinReport, ReadsEveryVersionOfItsRecord) {
   EXPECT_EQ(type.temkinPlot.upper, CPlotData().upper);
 }
 
-class TemkinOwner final : public CCoordSubset {
- public:
-  TemkinOwner(CFileManager* manager, const CFileSpec& path, CTemkinReportType& type)
-      : CCoordSubset(manager, path, EAccessMode::Edit), temkin(type) {
-    Load();
-  }
-  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
-  void SetDefaults() override {}
-  bool ReadData(ByteReader& in) override { return in.Good(); }
-  bool WriteData(ByteWriter& out) const override { return out.Good(); }
-  bool Edit(CContainer* window) override { return temkin.Edit(window); }
-  CTemkinReportType& temkin;
-};
+using TemkinOwner = EditorOwner<CTemkinReportType>;
 
 class TemkinEditor : public TemkinReport, public Driver {};
 
