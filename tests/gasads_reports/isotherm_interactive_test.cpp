@@ -181,6 +181,13 @@ TEST_F(IsothermInteractivePage, WithoutASummaryThereIsNoMarker) {
   EXPECT_FALSE(IsEnabled(Editor_::AdsorptionPoreVolumeItem));
 }
 
+TEST_F(IsothermInteractivePage, OnceTheSummaryIsRegisteredItNeedsOne) {
+  Open();
+  // The summary report has registered itself, and this sample's list holds none: no summary, no editor.
+  SetSinglePointSummaryFinder([](const CReportListBase&) -> CSinglePointSummary* { return nullptr; });
+  EXPECT_FALSE(Isotherm().OpenInteractivePage(window.get(), Isotherm(), owner.dataSets, 0));
+}
+
 TEST_F(IsothermInteractivePage, TheMarkerSetsTheSummarysPressure) {
   StandInSummary summary;
   SetSinglePointSummaryFinder([&](const CReportListBase&) { return &summary; });

@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QRegularExpression>
@@ -6,6 +7,7 @@
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
 #include "foundation/storage/subset_types.h"
+#include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/report_graph_data.h"
@@ -51,7 +53,6 @@ enum MeasuredControl {
   RisingCount = 102,
   MeasuredPo = 103,
   MeasuredPoUnit = 104,
-  ImportIsotherm = 110,
   EditPo = 111,
   EditFreeSpace = 112,
   PointList = 120,
@@ -60,6 +61,11 @@ enum MeasuredControl {
 
 /// The Po form of the measured data.
 enum MeasuredPoControl { MeasuredEnteredPo = 11741, MeasuredBath = 11745 };
+
+/// The sample's data type: entered by the user.
+constexpr int kEnteredData = 11772;
+
+using IsothermPage = CIsothermInteractiveEditor;
 
 constexpr char kIsotherm[] =
     "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
@@ -81,18 +87,27 @@ class GasSampleJourney : public Journey {
     Menu({"File", "Save As"});
   }
 
-  /// A new sample of 0.5 g with the isotherm of `text`, measured at that Po and temperature, saved as `file`.
-  void ImportSample(const CFileSpec& text, const CFileSpec& file, const char* po, const char* bath) {
+  /// A new sample of entered data, 0.5 g, whose isotherm is imported from `text` on its interactive isotherm, as
+  /// measured at that Po and temperature. It is left on its advanced pages.
+  void NewImportedSample(const CFileSpec& text, const char* po, const char* bath) {
     Menu({"File", "New Gas-Adsorption Sample"});
     Enter(SampleMass, "0.5000");
-    SelectTab("Measured Data");
-    Press(EditPo);
+    Press(kEnteredData);
+    Choose(ContainerBar::ModeSelector, "Isotherm");
+    ASSERT_NE(dynamic_cast<IsothermPage*>(Active().GetCurrentView()), nullptr);
+    Press(IsothermPage::EditPoAndT);
     const Hands form = In(FindWindow("and Temperature"));
     form.Enter(MeasuredEnteredPo, po);
     form.Enter(MeasuredBath, bath);
     form.Press("OK");
     OnDialog([&] { ChooseFile(text.GetPath().ToQString()); });
-    Press(ImportIsotherm);
+    Press(IsothermPage::ImportText);
+    Choose(ContainerBar::ModeSelector, "Advanced");
+  }
+
+  /// The same, saved as `file` and closed.
+  void ImportSample(const CFileSpec& text, const CFileSpec& file, const char* po, const char* bath) {
+    NewImportedSample(text, po, bath);
     SaveAs(file);
     Menu({"File", "Close All"});
   }
@@ -143,8 +158,7 @@ TEST_F(GasSampleJourney, IsMadeInItsEditorsAndComesBack) {
   Screenshot("gas sample preparation", &MainFrame());
   In(window.GetChild(0)).Press(ContainerBar::SaveButton);
 
-  // The measured data has a page of its own, from which an isotherm is imported. Without points it follows the
-  // conditions.
+  // The measured data has a page of its own. Without points it follows the conditions.
   SelectTab("Measured Data");
   EXPECT_EQ(In(FindView(12190)).Text(MeasuredPo), "765.000");
   EXPECT_EQ(In(FindView(12190)).Text(MeasuredPoUnit), "mmHg");
@@ -178,16 +192,22 @@ TEST_F(GasSampleJourney, IsMadeInItsEditorsAndComesBack) {
   EXPECT_EQ(ShownGas()->GetAnalysisCond().description, L"Argon at its boiling point");
 }
 
-TEST_F(GasSampleJourney, ImportsAnIsothermOnItsMeasuredDataPage) {
+TEST_F(GasSampleJourney, ListsAnImportedIsothermOnItsMeasuredDataPage) {
   const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
   test::WriteFile(text, kIsotherm);
   Menu({"Options", "Presentation", "Advanced"});
   Menu({"File", "New Gas-Adsorption Sample"});
-  Enter(SampleMass, "0.5000");
   SelectTab("Measured Data");
   EXPECT_EQ(Text(PointCount), "0");
-  OnDialog([&] { ChooseFile(text.GetPath().ToQString()); });
-  Press(ImportIsotherm);
+  // The page imports nothing itself: isotherms come in on the interactive isotherm.
+  QStringList buttons;
+  for (const QAbstractButton* button : FindView(12190)->findChildren<QAbstractButton*>()) buttons += button->text();
+  EXPECT_EQ(buttons.filter("Import").size(), 0) << buttons.join(", ").toStdString();
+  EXPECT_EQ(buttons.filter("Free Space").size(), 1) << buttons.join(", ").toStdString();
+  CloseWithoutSaving();
+
+  NewImportedSample(text, "760", "77.35");
+  SelectTab("Measured Data");
   EXPECT_EQ(Text(PointCount), "10");
   EXPECT_EQ(Text(RisingCount), "8");
   const QStringList quantities = Items(PointList, 3);
@@ -353,22 +373,11 @@ TEST_F(GasSampleJourney, KeepsThePointsLeftOutOnAnInteractivePage) {
 }
 
 TEST_F(GasSampleJourney, ReportsWhatItsReportOptionsSelect) {
-  constexpr int kEnteredData = 11772;
   constexpr int kReports = 1221;
   const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
   test::WriteFile(text, kIsotherm);
   Menu({"Options", "Presentation", "Advanced"});
-  Menu({"File", "New Gas-Adsorption Sample"});
-  Press(kEnteredData);
-  Enter(SampleMass, "0.5000");
-  SelectTab("Measured Data");
-  Press(EditPo);
-  const Hands form = In(FindWindow("and Temperature"));
-  form.Enter(MeasuredEnteredPo, "760");
-  form.Enter(MeasuredBath, "77.35");
-  form.Press("OK");
-  OnDialog([&] { ChooseFile(text.GetPath().ToQString()); });
-  Press(ImportIsotherm);
+  NewImportedSample(text, "760", "77.35");
 
   SelectTab("Report Options");
   const QStringList reports = Items(kReports);

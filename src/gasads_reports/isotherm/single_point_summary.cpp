@@ -23,3 +23,5 @@ void SetSinglePointSummaryFinder(SinglePointSummaryFinder finder) {
 CSinglePointSummary* FindSinglePointSummary(const CReportListBase& reports) {
   return Finder() ? Finder()(reports) : nullptr;
 }
+
+bool IsSinglePointSummaryRegistered() { return static_cast<bool>(Finder()); }

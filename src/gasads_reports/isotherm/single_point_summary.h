@@ -31,5 +31,11 @@ class CSinglePointSummary {
 using SinglePointSummaryFinder = std::function<CSinglePointSummary*(const CReportListBase&)>;
 
 /// Set by the summary report as the program starts; until then no list holds a summary.
+///
+/// This registration is also the switch of the rule "no summary, no editor": once a finder is set, the interactive
+/// isotherm opens only on a sample whose report list holds a summary, since its marker and value list serve the
+/// summary's results. While the program has no summary report, the isotherm opens without one.
 void SetSinglePointSummaryFinder(SinglePointSummaryFinder finder);
 CSinglePointSummary* FindSinglePointSummary(const CReportListBase& reports);
+/// Whether a summary report has registered its finder, and so whether the interactive isotherm needs a summary.
+bool IsSinglePointSummaryRegistered();

@@ -33,20 +33,26 @@ using Editor_ = CIsothermInteractiveEditor;
 
 constexpr double kLabelFraction = 0.4;
 
-/// The free-space form with the isotherm's controls, in the two layouts of the free-space form.
+/// The isotherm's graphs and values above the free-space form and the isotherm's own controls, in the two layouts of
+/// the free-space form. The graphs take the whole width, which they need more than the form.
 Element InteractiveForm(bool coldOnly) {
-  return Row{
-      Host{CInteractive::kPanesControl}.Chars(64).Lines(34).Wide().Tall(),
-      Column{
+  return Column{
+      Host{CInteractive::kPanesControl}.Chars(96).Lines(24).Wide().Tall(),
+      Row{
           GasFreeSpaceFormContent(coldOnly),
-          Group{L"Graphs", Radios{Editor_::RelativePressureGraphs, {L"&Relative pressure", L"A&bsolute pressure"}}},
-          Group{L"The marker sets", Radios{Editor_::AdsorptionPoreVolumeItem,
-                                           {L"A&dsorption total pore volume", L"Des&orption total pore volume",
-                                            L"Single-point s&urface area"}}},
-          Row{Button{Editor_::EditPoAndT, L"&Po and Temperature..."}, Spring{}},
-          Row{Button{Editor_::ImportText, L"&Import Isotherm..."}, Button{Editor_::PasteText, L"Pas&te Isotherm"},
-              Spring{}},
-          Spring{},
+          Column{
+              Group{L"Graphs", Radios{Editor_::RelativePressureGraphs, {L"&Relative pressure", L"A&bsolute pressure"}}},
+              Group{L"The marker sets", Radios{Editor_::AdsorptionPoreVolumeItem,
+                                               {L"A&dsorption total pore volume", L"Des&orption total pore volume",
+                                                L"Single-point s&urface area"}}},
+              Spring{},
+          },
+          Column{
+              Button{Editor_::EditPoAndT, L"&Po and Temperature..."},
+              Button{Editor_::ImportText, L"&Import Isotherm..."},
+              Button{Editor_::PasteText, L"Pas&te Isotherm"},
+              Spring{},
+          },
       },
   };
 }
@@ -95,8 +101,8 @@ CIsothermInteractiveEditor::CIsothermInteractiveEditor(CEditorHost* host, CIsoth
   Calculate();
   AddPointGraph(kAdsorptionPane);
   AddPointGraph(kDesorptionPane);
-  // Only the summary has values to list; without one the graphs take the room.
-  if (summary_) AddValueList(kValuePane, kLabelFraction);
+  // Only the summary has values to list; without one the list stays empty.
+  AddValueList(kValuePane, kLabelFraction);
   LayoutWindows();
   data_.AddObserver(this);
   constructed_ = true;
@@ -245,6 +251,9 @@ bool CIsothermReportType::OpenInteractivePage(CContainer* window, CReportType&, 
   if (!sample) return false;
   const CReportOptionsBase* options = first.GetReportOptions();
   CSinglePointSummary* summary = options ? FindSinglePointSummary(options->GetReportList()) : nullptr;
+  // No summary, no editor: the marker and the value list serve the summary's results (see
+  // `SetSinglePointSummaryFinder`, which turns the rule on).
+  if (!summary && IsSinglePointSummaryRegistered()) return false;
   new CIsothermInteractiveEditor(window, *this, summary, sample->GetGasCollectedData(), std::move(dataSets));
   return true;
 }

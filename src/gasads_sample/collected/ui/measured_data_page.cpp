@@ -1,5 +1,5 @@
-// The page of a sample's measured data, from which its isotherm is imported and its Po, temperature and free space are
-// edited.
+// The page of a sample's measured data, which lists its isotherm and opens the editors of its Po, temperature and free
+// space. An isotherm is imported on the interactive isotherm, where the user sees what it gives.
 
 #include <QTreeWidget>
 
@@ -25,7 +25,6 @@ enum Control {
   Temperature = 105,
   TemperatureUnit = 106,
   FreeSpace = 107,
-  Import = 110,
   EditPo = 111,
   EditFreeSpace = 112,
   PointList = 120,
@@ -43,8 +42,7 @@ const Template kMeasuredDataForm{
              {Label{L"Analysis temperature:"}, Value{Temperature}.Chars(12), Unit{TemperatureUnit}},
              {Label{L"Free space:"}, Value{FreeSpace}.Chars(24)}},
         ListCtrl{PointList}.Chars(72).Lines(12),
-        Row{Button{Import, L"&Import Isotherm..."}, Button{EditPo, L"&Po and Temperature..."},
-            Button{EditFreeSpace, L"&Free Space..."}, Spring{}},
+        Row{Button{EditPo, L"&Po and Temperature..."}, Button{EditFreeSpace, L"&Free Space..."}, Spring{}},
         Spring{},
     }};
 
@@ -56,9 +54,6 @@ class CMeasuredDataPage final : public CKQIEditor, private CCollDataView, privat
     EnableSnapshots(false);  // The editors that it opens keep their own.
     for (const int id : {Points, Turn, Po, PoUnit, Temperature, TemperatureUnit, FreeSpace})
       AddField<CKQStaticField>(id);
-    AddField<CKQButtonField>(Import, [this] {
-      if (data_.ImportIsothermText(GetWnd())) SetModified(true);
-    });
     AddField<CKQButtonField>(EditPo, [this] { data_.EditPoAndT(this, false); });
     AddField<CKQButtonField>(EditFreeSpace, [this] { data_.EditFreeSpace(this); });
     points_ = AddField<CKQListCtrlField>(PointList);
