@@ -9,6 +9,7 @@
 #include "foundation/option_flags.h"
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/subset_file.h"
+#include "platform/home_folder.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/run/scr_wait_prompt.h"
 #include "script_tests/scr_rpt_base.h"
@@ -17,6 +18,7 @@
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
+#include "support/report_text.h"
 #include "support/script_test_run.h"
 #include "ui_framework/frames/container_bar.h"
 
@@ -290,6 +292,45 @@ TEST_F(ScriptTestJourney, ATestRunsOnTheUnitAsksAtItsPromptAndGoesOnToTheEnd) {
   CScrSample reread(kDegas, &GetFileSubsystem()->GetFileManager(), path, EAccessMode::Read);
   EXPECT_EQ(reread.GetScrCollectedData().GetTable(0).GetEntryCount(),
             document->GetScrCollectedData().GetTable(0).GetEntryCount());
+}
+
+TEST_F(ScriptTestJourney, TheShippedExampleRunsOnTheSimulatedUnitAndTablesItsReadings) {
+  Start();
+  // A new home folder has a folder of its own for each kind of script file.
+  const CStr home = CStr(HomeFolder());
+  EXPECT_EQ(GetFileSubsystem()->GetDirectory(EDirectoryKind::Script).GetFolderText(), home + L"scripts/");
+  EXPECT_EQ(GetFileSubsystem()->GetDirectory(EDirectoryKind::ScriptTemplate).GetFolderText(), home + L"scripts/");
+  EXPECT_EQ(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText(),
+            home + L"diagnostics/");
+  EXPECT_EQ(GetFileSubsystem()->GetDirectory(EDirectoryKind::ProblemDiagnostic).GetFolderText(), home + L"packages/");
+
+  CInstrumentSystem529* unit = CDrystageChain::GetChain()->GetUnitSystem(0);
+  ASSERT_NE(unit, nullptr);
+  const CFileSpec path = ScriptFolderFile(L"Example Readings.DAV-529");
+  auto document = std::make_shared<CScrSample>(kDegas, &GetFileSubsystem()->GetFileManager(), path, EAccessMode::Edit);
+  ASSERT_TRUE(document->IsValid());
+  EXPECT_EQ(document->GetAnalysisCond().GetScript().GetStepCount(), 5);
+  EXPECT_EQ(document->GetTypeWord(), sample_status::NoAnalysis);
+  auto samples = std::make_shared<CAnalysisSamplesData>(subset_type::DegasScriptTest, 1, 0U, 0U);
+  samples->SetPortSample(0, document);
+
+  test::TestRun run(nullptr, &unit->GetInstrument()->GetScriptTransport(), nullptr, samples);
+  run.Enter();
+  ASSERT_TRUE(AdvanceUntil([&] { return run.completions > 0; }, 180'000));
+  EXPECT_EQ(samples->GetPortRunState(0), EPortActivity::ScriptFinished);
+  const CScrCollTableData& table = document->GetScrCollectedData().GetTable(0);
+  ASSERT_EQ(table.GetEntryCount(), 3U);
+
+  // Its data report tables the three readings, with the time since the first one before them.
+  CReportModel model;
+  document->FillReport(model);
+  ASSERT_EQ(model.GetPages().size(), 1U);
+  EXPECT_EQ(model.GetPages().front()->GetName(), L"Readings - 1");
+  const QStringList rows = test::PageRows(*model.GetPages().front());
+  ASSERT_EQ(rows.size(), 4) << rows.join(u'\n').toStdString();
+  EXPECT_EQ(rows[0], "Pressure and heater 1");
+  EXPECT_TRUE(rows[1].startsWith("0:00:00.00 ")) << rows[1].toStdString();
+  EXPECT_EQ(rows[3].split(' ').size(), 3) << rows[3].toStdString();
 }
 
 }  // namespace
