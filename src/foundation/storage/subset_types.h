@@ -52,7 +52,10 @@ inline constexpr SubsetType SampleTube = 1021;
 
 // A unit's configuration, status and calibration files.
 inline constexpr SubsetType ViewSettings = 1020;
+inline constexpr SubsetType ServiceTestWizard = 1055;
 inline constexpr SubsetType ScriptLogMonitor = 1056;
+inline constexpr SubsetType UserDiagnosticsWizard = 1058;
+inline constexpr SubsetType ScheduledDiagnosticsWizard = 1059;
 inline constexpr SubsetType GasConfiguration = 1073;
 inline constexpr SubsetType DegasZeroWizard = 1352;
 inline constexpr SubsetType DegasServoWizard = 1355;
@@ -67,6 +70,8 @@ inline constexpr SubsetType MatchCalibrationWizard = 1513;
 inline constexpr SubsetType ServoCalibrationWizard = 1514;
 inline constexpr SubsetType Calibration = 1517;
 inline constexpr SubsetType VolumeCalibrationWizard = 1518;
+inline constexpr SubsetType DiagnosticsSchedule = 1615;
+inline constexpr SubsetType ProblemDiagnostics = 1617;
 
 // Script tests.
 inline constexpr SubsetType ScriptTest = 1050;
