@@ -188,6 +188,8 @@ TEST_F(FreundlichEditor, FollowsItsEnableRulesAndRestoresOnCancel) {
   EXPECT_FALSE(editor->FindField(101)->IsEnabled());
   EXPECT_FALSE(editor->FindField(11034)->IsEnabled());  // The plot is off.
   EXPECT_FALSE(editor->FindField(11047)->IsEnabled());
+  // The isotherm plot's range follows its own autoscale switch alone.
+  EXPECT_TRUE(editor->FindField(11042)->IsEnabled());
   Freundlich().useMonolayerCapacity = true;
   Freundlich().reportSelected = false;
   editor->RevertData();

@@ -103,6 +103,7 @@ TEST_F(LangmuirPages, DraggingTheFitRangeRecalculatesAtOnce) {
 
 TEST_F(LangmuirPages, TheOptionEditorEnablesByItsBoxesAndRestoresOnCancel) {
   Langmuir().isothermPlotSelected = false;
+  Langmuir().isothermPlot.autoX = false;
   Langmuir().langmuirPlot.autoX = true;
   Open(false);
   CKQIEditor* editor = Editor();
@@ -114,6 +115,11 @@ TEST_F(LangmuirPages, TheOptionEditorEnablesByItsBoxesAndRestoresOnCancel) {
   EXPECT_FALSE(editor->FindField(11034)->IsEnabled());
   EXPECT_TRUE(editor->FindField(11036)->IsEnabled() == !Langmuir().langmuirPlot.autoY);
   EXPECT_TRUE(editor->FindField(11678)->IsEnabled());
+  // The isotherm plot's range follows its own autoscale switch, not the plot's.
+  EXPECT_TRUE(editor->FindField(11042)->IsEnabled());
+  // Fit limits beyond 1000 mmHg are refused.
+  In(editor).Enter(11679, "1200");
+  EXPECT_TRUE(In(editor).IsMarked(11679));
 
   Langmuir().SetFitRange(20, 300);
   Langmuir().reportSelected = false;

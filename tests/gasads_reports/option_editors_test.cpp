@@ -8,6 +8,8 @@
 #include "support/driver.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/kqi_editor.h"
+#include "units/base_units.h"
+#include "units/unit_kinds.h"
 
 using namespace test;
 
@@ -166,19 +168,58 @@ TEST_F(OptionEditors, ValidationTicksTheReportsThatItChecksAndListsThem) {
 
 TEST_F(OptionEditors, LockTheirFieldsForAnOperatorInAuditMode) {
   SetOption(EOption::LogonAndAudit);
-  for (ReportId id : {report_id::Isotherm, report_id::Bet, report_id::ManufacturingIsotherm, report_id::Validation}) {
+  for (ReportId id : {report_id::Isotherm, report_id::Bet, report_id::Langmuir, report_id::Freundlich,
+                      report_id::Temkin, report_id::ManufacturingIsotherm, report_id::Validation}) {
     CKQIEditor& editor = Open(*options.GetReportList().FindById(id), "audited_option_editor");
     // An operator may not change the options of an analysed sample.
     EXPECT_GT(editor.ApplyLockState(0x2), 0) << id;
     const Hands form = In(&editor);
-    const int box = id == report_id::Isotherm                ? 11016
-                    : id == report_id::Bet                   ? 11016
-                    : id == report_id::ManufacturingIsotherm ? 11453
-                                                             : 102;
+    const int box = id == report_id::ManufacturingIsotherm ? 11453 : id == report_id::Validation ? 102 : 11016;
     EXPECT_FALSE(form.IsEnabled(box)) << id;
+    // The three further switches of the Freundlich and Temkin reports stay free.
+    if (id == report_id::Freundlich || id == report_id::Temkin) {
+      EXPECT_TRUE(form.IsEnabled(11930)) << id;
+    }
     window.reset();
   }
   ClearOption(EOption::LogonAndAudit);
+}
+
+TEST_F(OptionEditors, FreundlichAndTemkinNameTheirLogarithmicAxisByThePressureSymbol) {
+  struct Case {
+    ReportId id;
+    const char* upper;
+    const char* lower;
+    bool isothermXPaired;
+  };
+  for (const Case& c :
+       {Case{report_id::Freundlich, "log(P)", "log(p)", true}, Case{report_id::Temkin, "ln(P)", "ln(p)", false}}) {
+    CReportTypeBase& type = *options.GetReportList().FindById(c.id);
+    CKQIEditor& editor = Open(type, c.id == report_id::Freundlich ? "freundlich_editor" : "temkin_editor");
+    const Hands form = In(&editor);
+    EXPECT_EQ(form.Text(11051), c.upper) << c.id;
+    GetBaseUnits().SetActiveUnit(GasPressureSym_T::Instance(), EUnit::LowerCaseP);
+    GetBaseUnits().NotifyUnitsChanged();
+    EXPECT_EQ(form.Text(11051), c.lower) << c.id;
+    GetBaseUnits().SetActiveUnit(GasPressureSym_T::Instance(), EUnit::UpperCaseP);
+    // It names the range, and goes with it when the axis scales itself.
+    form.SetChecked(11014, true);
+    form.SetChecked(11032, true);
+    EXPECT_FALSE(form.IsEnabled(11051)) << c.id;
+    form.SetChecked(11032, false);
+    EXPECT_TRUE(form.IsEnabled(11051)) << c.id;
+
+    // Only Freundlich marks an isotherm plot whose x "from" lies above its "to".
+    form.SetChecked(11015, true);
+    form.SetChecked(11040, false);
+    form.Enter(11043, "100");
+    form.Enter(11042, "200");
+    EXPECT_EQ(form.IsMarked(11042), c.isothermXPaired) << c.id;
+    // Temkin's logarithmic x range ends at ln 1e-12 below; Freundlich's at log 1e-5.
+    form.Enter(11034, "-13");
+    EXPECT_TRUE(form.IsMarked(11034)) << c.id;
+    window.reset();
+  }
 }
 
 }  // namespace

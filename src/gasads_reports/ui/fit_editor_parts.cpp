@@ -1,9 +1,10 @@
 #include "gasads_reports/ui/fit_editor_parts.h"
 
+#include "gasads_reports/ui/lockable_field.h"
 #include "report_model/plot_data.h"
 #include "ui_framework/fields/check_field.h"
 #include "ui_framework/fields/numeric_edit_field.h"
-#include "ui_framework/views/base_view.h"
+#include "ui_framework/views/kqi_editor.h"
 #include "ui_framework/views/min_max_sub_editor.h"
 #include "units/unit_kinds.h"
 #include "units/units_list.h"
@@ -29,27 +30,51 @@ form::Element IsothermPlotBlock() {
                    {AutoX, XLabel, MinimumX, MaximumX, XUnit, AutoY, YLabel, MinimumY, MaximumY, YUnit});
 }
 
-void AddIsothermPlotFields(CKQBaseView* view, CPlotData& ip, bool& selected) {
+void AddIsothermPlotFields(CKQIEditor& editor, CPlotData& ip, bool& selected, int yWidth, bool pairX) {
   using namespace isotherm_plot;
   using NumberField = CKQNumericEditField<double>;
   const double largestQuantity = DVolumeAds().GetMax();
-  auto* isothermPlot = view->AddField<CKQCheckField>(Selected, &selected);
-  auto* isothermOverlays = view->AddField<CKQCheckField>(Overlays, &ip.overlay);
-  auto* isoAutoX = view->AddField<CKQCheckField>(AutoX, &ip.autoX);
+  const auto add = [&editor](auto* field) { return Lockable(editor, field); };
+  auto* isothermPlot = add(editor.AddField<CKQCheckField>(Selected, &selected));
+  auto* isothermOverlays = add(editor.AddField<CKQCheckField>(Overlays, &ip.overlay));
+  auto* isoAutoX = add(editor.AddField<CKQCheckField>(AutoX, &ip.autoX));
   const CUnitsList pressure = UnitsOf<GasPressure_T>();
   const CUnitsList quantity = UnitsOf<GasAmountAdsorbed_T>();
-  auto* isoMinX = view->AddField<NumberField>(MinimumX, &ip.lower.x, 11, 6, XLabel, 0, pressure)->SetRange(0, 1000);
-  auto* isoMaxX = view->AddField<NumberField>(MaximumX, &ip.upper.x, 11, 6, 0, XUnit, pressure)->SetRange(0, 1000);
-  new CKQMinMaxSubEditor<double>(view, isoMinX, isoMaxX);
-  auto* isoAutoY = view->AddField<CKQCheckField>(AutoY, &ip.autoY);
-  auto* isoMinY = view->AddField<NumberField>(MinimumY, &ip.lower.y, 10, 4, YLabel, 0, quantity)
+  auto* isoMinX =
+      add(editor.AddField<NumberField>(MinimumX, &ip.lower.x, 11, 6, XLabel, 0, pressure))->SetRange(0, 1000);
+  auto* isoMaxX =
+      add(editor.AddField<NumberField>(MaximumX, &ip.upper.x, 11, 6, 0, XUnit, pressure))->SetRange(0, 1000);
+  if (pairX) new CKQMinMaxSubEditor<double>(&editor, isoMinX, isoMaxX);
+  auto* isoAutoY = add(editor.AddField<CKQCheckField>(AutoY, &ip.autoY));
+  auto* isoMinY = add(editor.AddField<NumberField>(MinimumY, &ip.lower.y, yWidth, 4, YLabel, 0, quantity))
                       ->SetRange(-largestQuantity, largestQuantity);
-  auto* isoMaxY = view->AddField<NumberField>(MaximumY, &ip.upper.y, 10, 4, 0, YUnit, quantity)
+  auto* isoMaxY = add(editor.AddField<NumberField>(MaximumY, &ip.upper.y, yWidth, 4, 0, YUnit, quantity))
                       ->SetRange(-largestQuantity, largestQuantity);
-  new CKQMinMaxSubEditor<double>(view, isoMinY, isoMaxY);
-  isoAutoX->EnableWhenUnchecked(isoMinX)->EnableWhenUnchecked(isoMaxX);
-  isoAutoY->EnableWhenUnchecked(isoMinY)->EnableWhenUnchecked(isoMaxY);
+  new CKQMinMaxSubEditor<double>(&editor, isoMinY, isoMaxY);
+  // The ranges follow their autoscale switches alone, also while the plot is off.
+  isoAutoX->EnableWhenUnchecked(isoMinX, false)->EnableWhenUnchecked(isoMaxX, false);
+  isoAutoY->EnableWhenUnchecked(isoMinY, false)->EnableWhenUnchecked(isoMaxY, false);
   isothermPlot->EnableWhenChecked(isothermOverlays)->EnableWhenChecked(isoAutoX)->EnableWhenChecked(isoAutoY);
+}
+
+namespace {
+
+constexpr int kFirstFurtherFlag = 11930;
+
+}  // namespace
+
+form::Element FurtherFlagsBlock() {
+  using namespace form;
+  return Group{L"Further settings",
+               Column{Label{L"Kept with the report for other programs; they do not change this report."},
+                      Row{Check{kFirstFurtherFlag, L"Setting &A"}, Check{kFirstFurtherFlag + 1, L"Setting &B"},
+                          Check{kFirstFurtherFlag + 2, L"Setting &C"}, Spring{}}}};
+}
+
+void AddFurtherFlagFields(CKQIEditor& editor, std::array<bool, 3>& flags) {
+  // A form of another layout may lack them.
+  if (!editor.HasControl(kFirstFurtherFlag)) return;
+  for (int i = 0; i < 3; ++i) editor.AddField<CKQCheckField>(kFirstFurtherFlag + i, &flags[i]);
 }
 
 void LinkPlotFields(CKQCheckField* selected, CKQCheckField* overlays, CKQCheckField* autoX, CKQField* minX,

@@ -4,9 +4,9 @@
 
 #include "ui_framework/form/form.h"
 
-class CKQBaseView;
 class CKQCheckField;
 class CKQField;
+class CKQIEditor;
 class CPlotData;
 
 // The parts that the option forms of the isotherm-fit reports share: each has a plot of its linear form and an
@@ -43,5 +43,12 @@ enum Control {
 
 /// "Isotherm plot" and its options.
 form::Element IsothermPlotBlock();
-/// Binds that block: x the pressure from 0 to 1000, y the quantity adsorbed from -M to M.
-void AddIsothermPlotFields(CKQBaseView* view, CPlotData& plot, bool& selected);
+/// Binds that block, every field among those that audit mode locks: x the pressure from 0 to 1000, y the quantity
+/// adsorbed from -M to M, shown `yWidth` wide. Each "from" is kept below its "to"; the x pair only with `pairX`.
+void AddIsothermPlotFields(CKQIEditor& editor, CPlotData& plot, bool& selected, int yWidth, bool pairX);
+
+/// The three further switches that the Freundlich and Temkin reports keep in their options: nothing in this program
+/// reads them, and they are kept for the files and programs that do.
+form::Element FurtherFlagsBlock();
+/// Binds them; they are not locked.
+void AddFurtherFlagFields(CKQIEditor& editor, std::array<bool, 3>& flags);
