@@ -24,6 +24,7 @@
 #include "support/captured_messages.h"
 #include "support/data_folders.h"
 #include "support/environment.h"
+#include "support/faulty_files.h"
 #include "support/manual_clock.h"
 #include "support/script_test_run.h"
 #include "texts/script_tests.h"
@@ -197,6 +198,19 @@ struct RunMonitorWithFakeUnit : testing::Test, ScriptTestPort {
     unit.Queue(message::Block, block.Encode());
     Settle();
   }
+  /// Log records as the unit sends them to whoever asked for them: the transport's log monitor, played here by
+  /// `logReader`. Each is the shortest record, its length and its number.
+  void SendLogRecords(std::initializer_list<std::uint16_t> numbers) {
+    scripts.ReqRecords(*numbers.begin(), logReader);
+    Bytes bytes;
+    for (const std::uint16_t number : numbers)
+      bytes.insert(bytes.end(), {4, 0, static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(number >> 8)});
+    unit.Queue(message::LogRecords, std::move(bytes));
+    Settle();
+  }
+  bool StopSent() const {
+    return std::ranges::any_of(unit.received, [](const auto& entry) { return entry.first == message::Stop; });
+  }
   std::uint32_t Rows() { return document->GetScrCollectedData().GetTable(0).GetEntryCount(); }
 
   CCommPhysicalLocal physical;
@@ -205,6 +219,7 @@ struct RunMonitorWithFakeUnit : testing::Test, ScriptTestPort {
   CScrCommTransport scripts{link, EChannel::DegasScript};
   TestRun run{nullptr, &scripts, nullptr, samples};
   SScriptState state;
+  CScrDataNotify logReader{&scripts};
 };
 
 TEST_F(RunMonitorWithFakeUnit, TheScriptGoesOutAndMissingBlocksComeFirstLargestBacklogThenLowestTable) {
@@ -324,6 +339,68 @@ TEST_F(RunMonitorWithFakeUnit, ADefaultDataPromptSendsTheNearestFloat) {
   // A notification without the prompt closes it.
   SendState(EScriptState::Running, {}, {}, SDataPrompt{2, false, 0});
   EXPECT_EQ(run.GetControl().GetDataPrompt(), nullptr);
+}
+
+TEST_F(RunMonitorWithFakeUnit, TheRunEndsOnlyAfterTheLastLogRecordOfTheScript) {
+  // The unit holds records 0 to 2, of which the program has seen none yet.
+  state.log = {0, 3};
+  SendState(EScriptState::Running);
+  EXPECT_EQ(run.GetLog().GetExpected(), 2);
+  SendLogRecords({0, 1});
+  EXPECT_EQ(run.GetLog().GetReceived(), 1);
+
+  SendState(EScriptState::Finished);
+  test::Clock().Advance(CScrAnlMonCtrl::kEndDelayMs + 100);
+  Settle();
+  // The data panel and the control panel are done; the log waits for record 2, and the unit is not stopped.
+  EXPECT_EQ(run.GetLog().GetMode(), CScrAnlMonLog::EMode::Finishing);
+  EXPECT_EQ(run.GetPendingPanels(), 1);
+  EXPECT_FALSE(StopSent());
+  EXPECT_EQ(run.events.back(), "recording finished");
+
+  SendLogRecords({2});
+  EXPECT_EQ(run.GetLog().GetMode(), CScrAnlMonLog::EMode::Idle);
+  EXPECT_EQ(run.GetPendingPanels(), 0);
+  EXPECT_TRUE(StopSent());
+  EXPECT_EQ(run.events.back(), "log finished");
+  SendState(EScriptState::Idle);
+  test::Clock().Advance(CScrAnlMonCtrl::kEndDelayMs + 100);
+  Settle();
+  EXPECT_EQ(run.completions, 1);
+}
+
+TEST_F(RunMonitorWithFakeUnit, ALogThatHasCaughtUpLetsTheRunEndAtOnce) {
+  state.log = {0, 2};
+  SendState(EScriptState::Running);
+  SendLogRecords({0, 1});
+  SendState(EScriptState::Finished);
+  test::Clock().Advance(CScrAnlMonCtrl::kEndDelayMs + 100);
+  Settle();
+  EXPECT_EQ(run.GetLog().GetMode(), CScrAnlMonLog::EMode::Idle);
+  EXPECT_EQ(run.GetPendingPanels(), 0);
+  EXPECT_TRUE(StopSent());
+}
+
+TEST_F(RunMonitorWithFakeUnit, AFailedSaveIsToldOnceAndTheRowsGoWithTheNextSave) {
+  test::FaultyFiles files;
+  files.RestrictTo(L"run.DAV-529");
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  SendState(EScriptState::Running, {{0, 2, 0}});
+  SendBlock(0, 0, 2, true);
+  ASSERT_EQ(TakeRequests().size(), 2U);
+  SendBlock(0, 1, 3, true);
+  EXPECT_TRUE(files.HasStruck());
+  EXPECT_EQ(messages.Count(text::ScriptRunSaveFailed), 1);
+  EXPECT_EQ(Rows(), 5U);
+
+  // Once the disk takes them again, the next save writes every row that the run has.
+  files.Heal();
+  SendState(EScriptState::Running, {{0, 3, 0}});
+  SendBlock(0, 2, 1, true);
+  EXPECT_EQ(messages.Count(text::ScriptRunSaveFailed), 1);
+  const CScrSample saved(kDegas, &folders.manager, test::HomeFile(L"run.DAV-529"), EAccessMode::Read);
+  ASSERT_TRUE(saved.IsValid());
+  EXPECT_EQ(saved.GetScrCollectedData().GetTable(0).GetEntryCount(), 6U);
 }
 
 TEST(RunMonitorPrompts, TheLargestValueIsBuiltOfNines) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/storage/file_attributes.h"
+#include "foundation/storage/file_error.h"
 #include "foundation/storage/subset_file.h"
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
@@ -233,6 +234,25 @@ TEST_F(ScriptDocumentTest, AFileThatIsNoTestLeavesADocumentWithoutParts) {
   refused->SetDefaults();
   EXPECT_FALSE(refused->Save());
   EXPECT_FALSE(refused->HasReports());
+}
+
+TEST_F(ScriptDocumentTest, AFileThatDoesNotOpenIsNamedWithItsError) {
+  { ASSERT_TRUE(Open()->Save()); }
+  const std::string whole = test::ReadText(test::HomeFile(L"test.DAV-529"));
+  test::WriteFile(test::HomeFile(L"test.DAV-529"), whole.substr(0, whole.size() / 3));
+  EXPECT_FALSE(Open(L"test.DAV-529", EAccessMode::Read)->IsValid());
+  // The file layer tells what it found, and the test says that it did not open.
+  ASSERT_EQ(messages.Count(text::ScriptTestOpenFailed), 1);
+  const CStr told = messages.Shown().back();
+  EXPECT_TRUE(test::MatchesText(told, text::ScriptTestOpenFailed));
+  EXPECT_GE(told.Find(test::HomeFile(L"test.DAV-529").GetPath()), 0);
+  EXPECT_GE(told.Find(L"(error " + CStr::FromInt(file_error::BeyondEnd) + L")"), 0) << told.ToUtf8();
+
+  // One that only looks at a file does not say so.
+  messages.Clear();
+  const CScrSample probe(kDegas, &folders.manager, test::HomeFile(L"test.DAV-529"), EAccessMode::Read, false);
+  EXPECT_FALSE(probe.IsValid());
+  EXPECT_EQ(messages.Count(text::ScriptTestOpenFailed), 0);
 }
 
 TEST_F(ScriptDocumentTest, OnlyATestThatHasNotRunTakesAnotherTestsMethod) {

@@ -2,6 +2,7 @@
 
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/file_error.h"
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
@@ -58,6 +59,14 @@ CScrSample::~CScrSample() {
 }
 
 SubsetType CScrSample::GetTypeId() const { return kind_ == 1 ? subset_type::DegasScriptTest : subset_type::ScriptTest; }
+
+bool CScrSample::ReportOpenStatus() {
+  if (IsValid() || IsOpenRefused()) return CSampleBase::ReportOpenStatus();
+  const int state = GetManagerState();
+  const int error = state != file_error::None ? state : GetFileError();
+  CMsgBox::Error(LoadFormat(text::ScriptTestOpenFailed) % GetFileSpec().GetPath() % error % GetErrorText(error));
+  return false;
+}
 
 void CScrSample::SetDefaults() {
   CSampleBase::SetDefaults();

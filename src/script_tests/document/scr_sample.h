@@ -69,6 +69,8 @@ class CScrSample final : public CSampleBase {
   // Storage.
 
   SubsetType GetTypeId() const override;
+  /// Tells the operator why the test did not open: that another window holds it, or what the file's error was.
+  bool ReportOpenStatus() override;
   /// After a failure the whole document holds its defaults.
   bool ReadFromFile(CSubsetFile* file) override;
   [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;
