@@ -8,6 +8,7 @@
 #include "gasads_reports/hk/ui/hk_editor.h"
 #include "gasads_reports/params/ads_parameters.h"
 #include "gasads_reports/report_options.h"
+#include "gasads_reports/ui/pore_editor_parts.h"
 #include "report_base_fixtures.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
@@ -239,8 +240,8 @@ TEST_F(HkReport, AuditModeLocksTheEditorForAnOperatorOfAnAnalysedSample) {
     CHKEditor editor(nullptr, Type());
     ui.Show(&editor);
     EXPECT_GT(editor.ApplyLockState(sample_status::Analyzing), 10);
-    for (int id :
-         {CHKEditor::ChengYang, CHKEditor::Parameters, CHKEditor::Computed, CHKEditor::TableSelected, CHKEditor::Range})
+    for (int id : {int{CHKEditor::ChengYang}, int{CHKEditor::Parameters}, int{CHKEditor::Computed},
+                   int{report_pages::List}, int{CHKEditor::Range}})
       EXPECT_FALSE(ui.IsEnabled(id)) << id;
   }
   ClearOption(EOption::LogonAndAudit);

@@ -165,31 +165,26 @@ TEST_F(MpReport, TheEditorsChangesSurviveAndCancelRestores) {
     ui.Show(&editor);
     Driver::Screenshot(QStringLiteral("mp-options"), &editor);
     ui.SetChecked(CMPEditor::FirstCurve, true);
-    ui.SetChecked(CMPEditor::FirstPlot + 1, true);
-    ui.OnDialog(CMPEditor::kPlotForm, [&] {
-      Driver::Screenshot(QStringLiteral("mp-plot"));
-      ui.Choose(11050, GetMPOverlayName(eMPOverlaySamples).ToQString());
-      ui.Press(form::OkButton);
-    });
-    ui.Press(CMPEditor::FirstPlotOptions + 1);
+    ui.ToggleItem(11007, 2);
   }
   EXPECT_EQ(type.GetThicknessChoice(), 0);
   EXPECT_TRUE(type.GetReportFlag(2));
-  EXPECT_TRUE(type.WantsOverlays());
   ByteWriter out;
   ASSERT_TRUE(type.Write(out));
   CMPMethod reopened(nullptr);
   ByteReader in(out.Data());
   ASSERT_TRUE(reopened.Read(in));
-  EXPECT_TRUE(reopened.WantsOverlays());
+  EXPECT_TRUE(reopened.GetReportFlag(2));
   {
     CMPEditor editor(nullptr, reopened);
     editor.SaveSnapshot();
     ui.Show(&editor);
     ui.SetChecked(CMPEditor::FirstCurve + 1, true);
+    ui.ToggleItem(11007, 2);
     editor.RevertData();
   }
   EXPECT_EQ(reopened.GetThicknessChoice(), 0);
+  EXPECT_TRUE(reopened.GetReportFlag(2));
 }
 
 }  // namespace

@@ -25,13 +25,10 @@ void ApplyReportFormAccess(CKQIEditor& editor, const std::vector<CKQField*>& fie
     editor.DisableAllFields();
 }
 
-form::Element ReportPagesRows(int table, int columns, int firstPlot, int firstPlotOptions, int plotCount) {
+form::Element ReportPagesList() {
   using namespace form;
-  std::vector<Cells> lines{{Check{table, L"&Tabular report"}, Button{columns, L"&Columns..."}}};
-  for (int plot = 0; plot < plotCount; ++plot)
-    lines.push_back({Check{firstPlot + plot, L"Plot &" + std::to_wstring(plot + 1)},
-                     Button{firstPlotOptions + plot, L"Options..."}});
-  return Rows(lines);
+  return Column{ListBox{report_pages::List}.Chars(36).Lines(6),
+                Row{Button{report_pages::Options, L"&Options..."}, Spring{}}};
 }
 
 form::Element ColumnFormContent(int firstColumn) {
@@ -39,7 +36,7 @@ form::Element ColumnFormContent(int firstColumn) {
   std::vector<Cells> lines;
   for (int column = firstColumn; column <= 6; ++column)
     lines.push_back({Label{L"Column &" + std::to_wstring(column) + L":"}, Combo{11020 + column}});
-  return Column{Rows(lines), OkCancel{}};
+  return Rows(lines);
 }
 
 form::Element PorePlotFormContent() {
@@ -50,22 +47,25 @@ form::Element PorePlotFormContent() {
                 Rows{{Check{AutoX, L"Autoscale &x-axis"}, Label{XLabel, L"from"}, Edit{XMin}.Chars(8), Label{L"to"},
                       Edit{XMax}.Chars(8), Unit{XUnit}},
                      {Check{AutoY, L"Autoscale &y-axis"}, Label{YLabel, L"from"}, Edit{YMin}.Chars(10), Label{L"to"},
-                      Edit{YMax}.Chars(10), Unit{YUnit}}},
-                OkCancel{}};
+                      Edit{YMax}.Chars(10), Unit{YUnit}}}};
 }
 
-void AddPorePlotAxisFields(CKQBaseView* view, CPlotData& plot, const CUnitsList& yUnits) {
+SPorePlotAxisFields AddPorePlotAxisFields(CKQBaseView* view, CPlotData& plot, const CUnitsList& yUnits) {
   using NumberField = CKQNumericEditField<double>;
   using enum pore_plot::Control;
+  SPorePlotAxisFields fields{};
   auto* autoX = view->AddField<CKQCheckField>(AutoX, &plot.autoX);
+  fields.all.push_back(autoX);
   for (auto [id, value] : {std::pair{XMin, &plot.lower.x}, std::pair{XMax, &plot.upper.x}}) {
     // The ranges are widths, in the user's length unit.
     auto* field = view->AddField<NumberField>(id, value, 7, 1, id == XMin ? XLabel : 0, id == XMax ? XUnit : 0,
                                               SmallLength_T::Instance());
     field->SetRange(0, 10000);
     autoX->EnableWhenUnchecked(field);
+    fields.all.push_back(field);
   }
   auto* autoY = view->AddField<CKQCheckField>(AutoY, &plot.autoY);
+  fields.all.push_back(autoY);
   NumberField* bounds[2];
   for (auto [id, value] : {std::pair{YMin, &plot.lower.y}, std::pair{YMax, &plot.upper.y}}) {
     auto* field =
@@ -73,6 +73,10 @@ void AddPorePlotAxisFields(CKQBaseView* view, CPlotData& plot, const CUnitsList&
     field->SetRange(-9999, 9999);
     autoY->EnableWhenUnchecked(field);
     bounds[id == YMin ? 0 : 1] = field;
+    fields.all.push_back(field);
   }
   new CKQMinMaxSubEditor<double>(view, bounds[0], bounds[1], 0);
+  fields.yMin = bounds[0];
+  fields.yMax = bounds[1];
+  return fields;
 }

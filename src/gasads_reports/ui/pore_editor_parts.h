@@ -10,6 +10,8 @@ class CKQIEditor;
 class CPlotData;
 class CPressureRange;
 class CUnitsList;
+template <class T>
+class CKQNumericEditField;
 
 // The parts that the option forms of the pore-size reports share.
 
@@ -20,10 +22,14 @@ void AddPressureRangeFields(CKQBaseView* view, int first, CPressureRange& range)
 /// Enters `fields` among those that audit mode locks and locks them as the edited document's status asks. With
 /// `restrictedSeesOnly`, a restricted user finds every field disabled. Option forms call it after `InitView`.
 void ApplyReportFormAccess(CKQIEditor& editor, const std::vector<CKQField*>& fields, bool restrictedSeesOnly);
-/// "Tabular report [Columns...]" and then "Plot n [Options...]" for `plotCount` plots, each plot on consecutive ids.
-form::Element ReportPagesRows(int table, int columns, int firstPlot, int firstPlotOptions, int plotCount);
+/// The list of the report's pages with their check marks, and the button that opens the options of the highlighted
+/// one.
+namespace report_pages {
+enum Control { List = 11007, Options = 11011 };
+}
+form::Element ReportPagesList();
 
-/// "Column n:" and its kind list (id 11020 + n) for the columns `firstColumn` to 6, then OK and Cancel.
+/// "Column n:" and its kind list (id 11020 + n) for the columns `firstColumn` to 6.
 form::Element ColumnFormContent(int firstColumn);
 
 /// The controls of the plot options form that the micropore reports share.
@@ -46,7 +52,12 @@ enum Control {
 };
 }  // namespace pore_plot
 
-/// Quantity and overlay, curve and points, and the ranges of both axes, then OK and Cancel.
+/// Quantity and overlay, curve and points, and the ranges of both axes.
 form::Element PorePlotFormContent();
+struct SPorePlotAxisFields {
+  CKQNumericEditField<double>* yMin;
+  CKQNumericEditField<double>* yMax;
+  std::vector<CKQField*> all;
+};
 /// Binds the axis switches and ranges of that form: x as a width in the user's length unit, y in `yUnits`.
-void AddPorePlotAxisFields(CKQBaseView* view, CPlotData& plot, const CUnitsList& yUnits);
+SPorePlotAxisFields AddPorePlotAxisFields(CKQBaseView* view, CPlotData& plot, const CUnitsList& yUnits);

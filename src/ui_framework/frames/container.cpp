@@ -309,7 +309,7 @@ void CContainer::CloseChildrenOf(const Editor* caller) {
 
 int CContainer::FindChild(int viewId) const {
   const auto found = std::ranges::find_if(children_, [viewId](const Child& child) {
-    return std::ranges::count(child.window->views_, viewId, &Editor::GetTemplateId) > 0;
+    return std::ranges::count(child.window->views_, viewId, &Editor::GetViewId) > 0;
   });
   return found == children_.end() ? -1 : static_cast<int>(found - children_.begin());
 }

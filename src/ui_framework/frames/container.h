@@ -78,7 +78,8 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   void CommitPendingInput();
 
   // Children. `caller` is the view for which a child was opened: the child shows and closes with it.
-  /// Shows the child that holds the form `viewId`, or makes one, has `createView` put an editor into it, and shows it.
+  /// Shows the child that holds the page `viewId` (`Editor::GetViewId`), or makes one, has `createView` put an editor
+  /// with that id into it, and shows it.
   /// Null when no editor came of it.
   CContainer* OpenChild(Editor* caller, int viewId, const std::function<void(CContainer*)>& createView);
   /// Makes a hidden child and returns its index, or -1. The child does not own `subset`.
@@ -88,7 +89,7 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   void RestoreChild(int index);
   void CloseChild(int index);
   void CloseChildrenOf(const Editor* caller);
-  /// The index of the first child that holds the form `viewId`, or -1.
+  /// The index of the first child that holds the page `viewId`, or -1.
   int FindChild(int viewId) const;
   CContainer* GetChild(int index) const;
   CContainer* GetParent() const { return parent_; }

@@ -13,6 +13,10 @@ class Editor : public CKQFormView {
   ~Editor() override;
 
   CDataContainer* GetData() const { return data_; }
+  /// The id by which a document window finds this page among its children: the form's id, unless several pages share
+  /// one form and each is given an id of its own.
+  int GetViewId() const { return viewId_ != 0 ? viewId_ : GetTemplateId(); }
+  void SetViewId(int id) { viewId_ = id; }
   /// Null without a host. `GetHostWindow<CContainer>()` gives the document window itself.
   template <class Host = CEditorHost>
   Host* GetHostWindow() const {
@@ -39,5 +43,6 @@ class Editor : public CKQFormView {
 
   std::weak_ptr<CEditorHost*> host_;
   CDataContainer* data_;
+  int viewId_ = 0;
   bool snapshotsEnabled_ = true;
 };

@@ -1,7 +1,11 @@
 #include "gasads_reports/dubinin/ui/dubinin_editor.h"
 
+#include "foundation/format.h"
 #include "gasads_reports/bjh/ui/bjh_pore_editors.h"
+#include "gasads_reports/ui/lockable_field.h"
 #include "gasads_reports/ui/pore_editor_parts.h"
+#include "gasads_reports/ui/pore_sub_editors.h"
+#include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/min_max_sub_editor.h"
@@ -17,13 +21,6 @@ Cells RangeLine(const wchar_t* caption, int first) {
   return {Label{caption}, Edit{first}.Chars(10), Label{L"to"}, Edit{first + 1}.Chars(10)};
 }
 
-Element PagesGroup() {
-  return Rows{
-      {Check{TablesSelected, L"&Tabular reports"}, Button{ColumnsButton, L"&Columns..."}},
-      {Check{PlotsSelected, L"Dubinin p&lots"}, Button{PlotsButton, L"Options..."}},
-      {Check{DistributionSelected, L"Pore si&ze distribution plot"}, Button{DistributionButton, L"Options..."}}};
-}
-
 const Template kDubininForm{
     CDubininReportType::kEditorForm, L"Dubinin Report",
     Column{
@@ -36,11 +33,11 @@ const Template kDubininForm{
         Group{L"Fit ranges (relative pressure)", Rows{RangeLine(L"Dubinin-Radus&hkevich:", RadushkevichLow),
                                                       RangeLine(L"Dubinin-Asta&khov:", AstakhovLow)}},
         Row{Button{Adsorptives, L"Affinity &coefficients..."}, Spring{}},
-        Group{L"Pages", PagesGroup()},
+        Group{L"Pages", ReportPagesList()},
         Check{SummarySelected, L"Offer to the s&ummary report"},
     }};
 
-const Template kColumnForm{DubininEditor::kColumnForm, L"Dubinin Columns", ColumnFormContent(1)};
+const Template kColumnTemplate{DubininEditor::kColumnForm, L"Dubinin Columns", ColumnFormContent(1)};
 
 using enum pore_plot::Control;
 /// Dubinin's plots overlay the other samples or nothing, on a switch of their own.
@@ -52,12 +49,12 @@ Element AxisRows() {
       {Check{AutoY, L"Autoscale &y-axis"}, Edit{YMin}.Chars(10), Label{L"to"}, Edit{YMax}.Chars(10), Unit{YUnit}}};
 }
 
-const Template kIsoForm{DubininEditor::kIsoForm, L"Dubinin Plots",
-                        Column{AxisRows(), Check{Overlays, L"&Overlay samples"}, OkCancel{}}};
-const Template kPlotForm{
+const Template kIsoTemplate{DubininEditor::kIsoForm, L"Dubinin Plots",
+                            Column{AxisRows(), Check{Overlays, L"&Overlay samples"}}};
+const Template kPlotTemplate{
     DubininEditor::kPlotForm, L"Dubinin-Astakhov Pore Size Distribution",
     Column{Row{Check{Curve, L"C&urve"}, Check{Points, L"&Points"}, Check{Overlays, L"&Overlay samples"}, Spring{}},
-           AxisRows(), OkCancel{}}};
+           AxisRows()}};
 
 const Template kAffinityForm{DubininEditor::kAffinityForm, L"Affinity Coefficients",
                              Column{Rows{[] {
@@ -69,24 +66,13 @@ const Template kAffinityForm{DubininEditor::kAffinityForm, L"Affinity Coefficien
                                     }()},
                                     OkCancel{}}};
 
-class DubininColumnDialog final : public CMessageFormDlg {
- public:
-  DubininColumnDialog(QWidget* parent, CDUBColumnArray& columns, const CDubininReportType& type)
-      : CMessageFormDlg(parent, kColumnForm) {
-    for (int column = 0; column < CDUBColumnArray::kCount; ++column) {
-      auto* combo = AddField<CKQComboBoxTypedField<std::uint16_t>>(11021 + column, &columns.KindAt(column));
-      combo->AddItem(L"None", eDubNone);
-      for (int kind = eDubRelativePressure; kind <= eDubWidth; ++kind)
-        combo->AddItem(type.MakeColumnHeader(kind, 2), kind);
-    }
-  }
-};
-
 /// The axes of a plot; the distribution also has its style, of which one part always stays on.
-class DubininPlotDialog final : public CMessageFormDlg {
+class DubininPlotEditor final : public CKQIEditor {
  public:
-  DubininPlotDialog(QWidget* parent, CPlotData& plot, bool distribution)
-      : CMessageFormDlg(parent, distribution ? kPlotForm : kIsoForm), plot_(plot) {
+  DubininPlotEditor(CEditorHost* host, CPlotData& plot, bool distribution, const CReportType& type)
+      : CKQIEditor(distribution ? DubininEditor::kPlotForm : DubininEditor::kIsoForm, host, &plot,
+                   type.GetFileManager(), type.GetFileSpec()),
+        plot_(plot) {
     if (distribution) {
       AddField<CKQCheckField>(Curve, &plot.drawCurve)->On(EEventKind::ButtonClicked, [this] { KeepOne(true); });
       AddField<CKQCheckField>(Points, &plot.drawPoints)->On(EEventKind::ButtonClicked, [this] { KeepOne(false); });
@@ -112,6 +98,8 @@ class DubininPlotDialog final : public CMessageFormDlg {
       autoY->EnableWhenUnchecked(y[end]);
     }
     new CKQMinMaxSubEditor<double>(this, y[0], y[1], 0);
+    InitView();
+    ApplyReportFormAccess(*this, GetFields(), true);
   }
 
  private:
@@ -155,35 +143,41 @@ DubininEditor::DubininEditor(CEditorHost* host, CDubininReportType& type)
     type_.gases_ = edited;
     SetModified(true);
   });
-  AddField<CKQCheckField>(TablesSelected, &type.items_[0])
-      ->EnableWhenChecked(AddField<CKQButtonField>(ColumnsButton, [this] {
-        CDUBColumnArray edited = type_.columns_;
-        if (!DubininColumnDialog(this, edited, type_).RunModal()) return;
-        type_.columns_ = edited;
-        SetModified(true);
-      }));
-  AddField<CKQCheckField>(PlotsSelected, &type.items_[1])
-      ->EnableWhenChecked(AddField<CKQButtonField>(PlotsButton, [this] { EditPlot(false); }));
-  auto* distribution = AddField<CKQCheckField>(DistributionSelected, &type.items_[2]);
-  distribution->EnableWhenChecked(AddField<CKQButtonField>(DistributionButton, [this] { EditPlot(true); }));
-  astakhov->EnableWhenChecked(distribution);
+  pages_ = AddField<CReportPageListField>(report_pages::List, std::span<bool>(type.items_.data(), 3), [this] {
+    const CStr length = GetBaseUnits().GetUnitsLabel(BJHPoreDim_T::Instance());
+    std::vector<SChoice> entries{{CStr(text::DubininTablesOption), 0}, {CStr(text::DubininPlotsOption), 1}};
+    // The distribution comes of the Astakhov fit alone.
+    if (type_.astakhov_) entries.emplace_back(LoadFormat(text::DubininDistributionOption) % length, 2);
+    return entries;
+  });
+  pages_->On(EEventKind::ItemActivated, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
+  AddField<CKQButtonField>(report_pages::Options, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
   AddField<CKQCheckField>(SummarySelected, &type.items_[3]);
   InitView();
   ApplyReportFormAccess(*this, GetFields(), true);
 }
 
 void DubininEditor::KeepOneMethod(bool radushkevichClicked) {
-  if (type_.radushkevich_ || type_.astakhov_) return;
-  (radushkevichClicked ? type_.astakhov_ : type_.radushkevich_) = true;
+  if (!type_.radushkevich_ && !type_.astakhov_) (radushkevichClicked ? type_.astakhov_ : type_.radushkevich_) = true;
+  // The distribution's entry follows the Astakhov method.
   UpdateControls();
 }
 
-void DubininEditor::EditPlot(bool distribution) {
-  CPlotData& plot = distribution ? type_.distributionPlot_ : static_cast<CPlotData&>(type_.transformPlot_);
-  CPlotData edited = plot;
-  if (!DubininPlotDialog(this, edited, distribution).RunModal()) return;
-  static_cast<CPlotData&>(plot) = edited;
-  SetModified(true);
+bool DubininEditor::OpenPageForm(int page) {
+  switch (page) {
+    case 0:
+      return OpenPoreColumnForm(
+          *this, kColumnForm, type_.columns_, 0, eDubRelativePressure, eDubWidth,
+          [this](int kind) { return type_.MakeColumnHeader(kind, 2); }, type_);
+    case 1:
+    case 2:
+      return OpenReportSubForm(*this, page == 1 ? kIsoForm : kPlotForm, [this, page](CContainer* child) {
+        CPlotData& plot = page == 2 ? type_.distributionPlot_ : static_cast<CPlotData&>(type_.transformPlot_);
+        (new DubininPlotEditor(child, plot, page == 2, type_))->SaveSnapshot();
+      });
+    default:
+      return false;
+  }
 }
 
 bool CDubininReportType::Edit(CContainer* window) {

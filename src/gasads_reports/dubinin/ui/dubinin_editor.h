@@ -3,8 +3,10 @@
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "ui_framework/views/kqi_editor.h"
 
-/// The options of a Dubinin report: the methods, the exponent, the two fit ranges and the pages, with the columns, the
-/// plots and the affinity coefficients in dialogs of their own.
+class CReportPageListField;
+
+/// The options of a Dubinin report: the methods, the exponent, the two fit ranges and the pages. The affinity
+/// coefficients open in a dialog; the columns and the options of both kinds of plot in windows of their own, once each.
 class DubininEditor final : public CKQIEditor {
  public:
   static constexpr int kColumnForm = 11060;
@@ -22,20 +24,20 @@ class DubininEditor final : public CKQIEditor {
     FixedExponentUnit = 11446,
     RadushkevichLow = 11448,  // And the upper end.
     AstakhovLow = 12448,      // And the upper end.
-    TablesSelected = 11450,
-    ColumnsButton = 11451,
-    PlotsSelected = 11452,
-    PlotsButton = 11453,
-    DistributionSelected = 11454,
-    DistributionButton = 11455,
     SummarySelected = 11456,
   };
 
   DubininEditor(CEditorHost* host, CDubininReportType& type);
 
+  /// Opens the form of page `page`: 0 the columns, 1 the Dubinin plots, 2 the distribution plot. False when none
+  /// opened.
+  bool OpenPageForm(int page);
+  /// A page form has kept or dropped its changes.
+  void OnDataChanged() override { UpdateControls(); }
+
  private:
   void KeepOneMethod(bool radushkevichClicked);
-  void EditPlot(bool distribution);
 
   CDubininReportType& type_;
+  CReportPageListField* pages_ = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/format.h"
 #include "gasads_reports/ui/pore_editor_parts.h"
+#include "gasads_reports/ui/pore_sub_editors.h"
 #include "platform/user_locale.h"
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
@@ -27,14 +28,11 @@ const Template kHkForm{
         Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"S&phere"}}},
         Check{ChengYang, L"C&heng-Yang correction"},
         Check{Smoothed, L"Smoothed &derivative"},
-        Group{L"Pages",
-              ReportPagesRows(TableSelected, ColumnsButton, FirstPlot, FirstPlotOptions, CHorvathKawazoe::kPlotCount)},
+        Group{L"Pages", ReportPagesList()},
         Check{SummarySelected, L"Offer to the s&ummary report"},
     }};
 
-const Template kColumnForm{CHKEditor::kColumnForm, L"Horvath-Kawazoe Columns", ColumnFormContent(1)};
-
-const Template kPlotForm{CHKEditor::kPlotForm, L"Horvath-Kawazoe Plot", PorePlotFormContent()};
+const Template kColumnTemplate{CHKEditor::kColumnForm, L"Horvath-Kawazoe Columns", ColumnFormContent(1)};
 
 enum ParameterControl {
   SolidCombo = 11231,
@@ -71,46 +69,32 @@ const Template kParameterForm{
                                                   ConstantRow(L"Density:", GasDensity, L"/cm²")}}}},
            OkCancel{}}};
 
-/// The columns' kinds.
-class HKColumnDialog final : public CMessageFormDlg {
- public:
-  HKColumnDialog(QWidget* parent, HKColumnArray& columns, const CHorvathKawazoe& type)
-      : CMessageFormDlg(parent, kColumnForm) {
-    for (int column = 0; column < HKColumnArray::kCount; ++column) {
-      auto* combo = AddField<CKQComboBoxTypedField<std::uint16_t>>(11021 + column, &columns.KindAt(column));
-      combo->AddItem(L"None", eHKNone);
-      for (int kind = eHKRelativePressure; kind <= eHKVolumePerWidth; ++kind)
-        combo->AddItem(type.MakeColumnHeader(kind), kind);
+CStr PlotEntryName(int type) {
+  if (type == eHKCumulative) return CStr(text::HkCumulativePlotOption);
+  if (type == eHKDifferential) return CStr(text::HkDifferentialPlotOption);
+  return CStr();
+}
+
+SPorePlotChoices HkPlotChoices() {
+  SPorePlotChoices choices;
+  choices.types = {{CStr(text::HkCumulativeOverlay), eHKCumulative},
+                   {CStr(text::HkDifferentialOverlay), eHKDifferential}};
+  choices.overlays = [](int type) {
+    std::vector<SChoice> overlays;
+    for (int value : {0, 1, 7, 2, 3, 4, 5, 6}) {
+      if (value == type) continue;
+      overlays.emplace_back(CStr(static_cast<TextId>(static_cast<int>(text::HkOverlayNone) + value)), value);
     }
-  }
-};
-
-/// One plot's quantity, overlay, style and ranges. One of the two styles always stays on.
-class HKPlotDialog final : public CMessageFormDlg {
- public:
-  HKPlotDialog(QWidget* parent, HKPlotData& plot) : CMessageFormDlg(parent, kPlotForm), plot_(plot) {
-    auto* type = AddField<CKQComboBoxTypedField<std::int32_t>>(PlotType, &plot.plotType);
-    type->AddItem(CStr(text::HkCumulativeOverlay), eHKCumulative);
-    type->AddItem(CStr(text::HkDifferentialOverlay), eHKDifferential);
-    auto* overlay = AddField<CKQComboBoxTypedField<std::uint16_t>>(Overlay, &plot.overlaySelection);
-    for (int value : {0, 1, 7, 2, 3, 4, 5, 6})
-      overlay->AddItem(CStr(static_cast<TextId>(static_cast<int>(text::HkOverlayNone) + value)), value);
-    auto* curve = AddField<CKQCheckField>(Curve, &plot.drawCurve);
-    auto* points = AddField<CKQCheckField>(Points, &plot.drawPoints);
-    curve->On(EEventKind::ButtonClicked, [this] { KeepOneStyle(true); });
-    points->On(EEventKind::ButtonClicked, [this] { KeepOneStyle(false); });
-    AddPorePlotAxisFields(this, plot, plot.GetUnits());
-  }
-
- private:
-  void KeepOneStyle(bool curveClicked) {
-    if (plot_.drawCurve || plot_.drawPoints) return;
-    (curveClicked ? plot_.drawPoints : plot_.drawCurve) = true;
-    UpdateControls();
-  }
-
-  HKPlotData& plot_;
-};
+    return overlays;
+  };
+  choices.yUnits = [](int type) {
+    HKPlotData plot;
+    plot.plotType = type;
+    return plot.GetUnits();
+  };
+  choices.caption = [](int type) { return PlotEntryName(type); };
+  return choices;
+}
 
 /// The constants of the solid in use and of the sample's gas, edited on copies of their rows.
 class HKAdsOptionsEditor final : public CMessageFormDlg {
@@ -224,28 +208,31 @@ CHKEditor::CHKEditor(CEditorHost* host, CHorvathKawazoe& type)
   geometry->EnableWhenNotSelected(selection, FirstGeometry + 2);
   AddField<CKQCheckField>(ChengYang, &type.chengYang_);
   AddField<CKQCheckField>(Smoothed, &type.smoothed_);
-  auto* table = AddField<CKQCheckField>(TableSelected, &type.items_[0]);
-  table->EnableWhenChecked(AddField<CKQButtonField>(ColumnsButton, [this] {
-    HKColumnArray edited = type_.columns_;
-    if (!HKColumnDialog(this, edited, type_).RunModal()) return;
-    type_.columns_ = edited;
-    SetModified(true);
-  }));
-  for (int plot = 0; plot < CHorvathKawazoe::kPlotCount; ++plot) {
-    auto* selected = AddField<CKQCheckField>(FirstPlot + plot, &type.items_[plot + 1]);
-    selected->EnableWhenChecked(AddField<CKQButtonField>(FirstPlotOptions + plot, [this, plot] {
-      HKPlotData edited = type_.plots_[plot];
-      if (!HKPlotDialog(this, edited).RunModal()) return;
-      if (edited.overlaySelection == edited.plotType) edited.overlaySelection = eHKNoOverlay;
-      type_.plots_[plot] = edited;
-      SetModified(true);
-    }));
-  }
+  pages_ = AddField<CReportPageListField>(report_pages::List, std::span<bool>(type.items_.data(), 3), [this] {
+    std::vector<SChoice> entries{{CStr(text::HkTabularOption), 0}};
+    for (int plot = 0; plot < CHorvathKawazoe::kPlotCount; ++plot) {
+      if (const CStr name = PlotEntryName(type_.plots_[plot].plotType); !name.IsEmpty())
+        entries.emplace_back(name, plot + 1);
+    }
+    return entries;
+  });
+  pages_->On(EEventKind::ItemActivated, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
+  AddField<CKQButtonField>(report_pages::Options, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
   AddField<CKQCheckField>(SummarySelected, &type.items_[3]);
   InitView();
   ShowComputedValue();
   // The physical parameters, columns and plots are reached through this form's buttons, which lock with it.
   ApplyReportFormAccess(*this, GetFields(), true);
+}
+
+bool CHKEditor::OpenPageForm(int page) {
+  if (page == 0) {
+    return OpenPoreColumnForm(
+        *this, kColumnForm, type_.columns_, 0, eHKRelativePressure, eHKVolumePerWidth,
+        [this](int kind) { return type_.MakeColumnHeader(kind); }, type_);
+  }
+  if (page < 0 || page > CHorvathKawazoe::kPlotCount) return false;
+  return OpenPorePlotForm(*this, kColumnForm + page, type_.plots_[page - 1], type_, HkPlotChoices());
 }
 
 void CHKEditor::ShowComputedValue() {

@@ -3,21 +3,19 @@
 #include "gasads_reports/hk/hk_report_type.h"
 #include "ui_framework/views/kqi_editor.h"
 
-/// The options of a Horvath-Kawazoe report: the interaction parameter, the geometry, the corrections and the pages,
-/// with the physical parameters, the columns and each plot in dialogs of their own.
+class CReportPageListField;
+
+/// The options of a Horvath-Kawazoe report: the interaction parameter, the geometry, the corrections and the pages.
+/// The physical parameters open in a dialog; the columns and each plot's options in windows of their own, once each.
 class CHKEditor final : public CKQIEditor {
  public:
   static constexpr int kParameterForm = 11032;
+  /// The column form; its window is found by this id, and that of plot n (1 or 2) by kColumnForm + n.
   static constexpr int kColumnForm = 11034;
-  static constexpr int kPlotForm = 11042;
 
   enum Control {
     Range = 11012,  // And the four after it.
     Parameters = 11032,
-    TableSelected = 11040,
-    ColumnsButton = 11041,
-    FirstPlot = 11043,         // Two check boxes.
-    FirstPlotOptions = 11045,  // Two buttons.
     SummarySelected = 11047,
     Computed = 11204,
     Entered = 11205,
@@ -32,8 +30,14 @@ class CHKEditor final : public CKQIEditor {
 
   CHKEditor(CEditorHost* host, CHorvathKawazoe& type);
 
+  /// Opens the form of page `page`: 0 the columns, 1 or 2 a plot. False when none opened.
+  bool OpenPageForm(int page);
+  /// A page form has kept or dropped its changes.
+  void OnDataChanged() override { UpdateControls(); }
+
  private:
   void ShowComputedValue();
 
   CHorvathKawazoe& type_;
+  CReportPageListField* pages_ = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "gasads_reports/thickness/ui/equation_editors.h"
 #include "gasads_reports/ui/pore_editor_parts.h"
+#include "gasads_reports/ui/pore_sub_editors.h"
+#include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 
@@ -9,79 +11,90 @@ namespace {
 
 using namespace form;
 using enum CMPEditor::Control;
-using enum pore_plot::Control;
 
-const Template kMpForm{
-    CMPMethod::kEditorForm, L"MP-Method Report",
-    Column{
-        Row{Rows{PressureRangeLine(Range)}, Spring{}},
-        Group{L"Thickness curve",
-              Row{Radios{FirstCurve, {L"&Halsey", L"Harkins and &Jura"}}, Button{EditCurve, L"&Edit curve..."}}},
-        Group{L"Pages", ReportPagesRows(TableSelected, Columns, FirstPlot, FirstPlotOptions, CMPMethod::kPlotCount)},
-        Check{SummarySelected, L"Offer to the s&ummary report"},
-    }};
+const Template kMpForm{CMPMethod::kEditorForm, L"MP-Method Report",
+                       Column{
+                           Row{Rows{PressureRangeLine(Range)}, Spring{}},
+                           Group{L"Thickness curve", Row{Radios{FirstCurve, {L"&Halsey", L"Harkins and &Jura"}},
+                                                         Button{EditCurve, L"&Edit curve..."}}},
+                           Group{L"Pages", ReportPagesList()},
+                           Check{SummarySelected, L"Offer to the s&ummary report"},
+                       }};
 
-const Template kColumnForm{CMPEditor::kColumnForm, L"MP-Method Columns", ColumnFormContent(3)};
+const Template kColumnTemplate{CMPEditor::kColumnForm, L"MP-Method Columns", ColumnFormContent(3)};
 
-const Template kPlotForm{CMPEditor::kPlotForm, L"MP-Method Plot", PorePlotFormContent()};
+/// The page list's name of a plot type; empty for a type that is none of the four.
+CStr PlotEntryName(int type) {
+  switch (type) {
+    case 2:
+      return CStr(text::MpCumulativeVolumeKind);
+    case 3:
+      return CStr(text::MpVolumePerThicknessKind);
+    case 4:
+      return CStr(text::MpCumulativeAreaKind);
+    case 5:
+      return CStr(text::MpAreaPerThicknessKind);
+    default:
+      return CStr();
+  }
+}
 
-/// The columns 3 to 6 of the table; the first two always hold the thickness range and its mean.
-class MPColumnDialog final : public CMessageFormDlg {
- public:
-  MPColumnDialog(QWidget* parent, MPColumnArray& columns, const CMPMethod& type)
-      : CMessageFormDlg(parent, kColumnForm) {
-    for (int column = 2; column < MPColumnArray::kCount; ++column) {
-      auto* combo = AddField<CKQComboBoxTypedField<std::uint16_t>>(11021 + column, &columns.KindAt(column));
-      combo->AddItem(L"None", eMPNone);
-      for (int kind = eMPVolume; kind <= eMPAreaPerThickness; ++kind) combo->AddItem(type.MakeColumnHeader(kind), kind);
+SPorePlotChoices MpPlotChoices() {
+  SPorePlotChoices choices;
+  for (int type = 2; type <= 5; ++type) choices.types.emplace_back(GetMPOverlayName(type), type);
+  choices.overlays = [](int type) {
+    std::vector<SChoice> overlays;
+    for (int value : {int{eMPNoOverlay}, int{eMPOverlaySamples}, int{eMPOverlayImported}, 2, 3, 4, 5}) {
+      // Imported pore data are volumes.
+      if (value == type || (value == eMPOverlayImported && type >= 4)) continue;
+      overlays.emplace_back(GetMPOverlayName(value), value);
     }
-  }
-};
-
-class MPPlotDialog final : public CMessageFormDlg {
- public:
-  MPPlotDialog(QWidget* parent, MPPlotData& plot) : CMessageFormDlg(parent, kPlotForm) {
-    auto* type = AddField<CKQComboBoxTypedField<std::int32_t>>(PlotType, &plot.plotType);
-    for (int value = 2; value <= 5; ++value) type->AddItem(GetMPOverlayName(value), value);
-    auto* overlay = AddField<CKQComboBoxTypedField<std::uint16_t>>(Overlay, &plot.overlaySelection);
-    for (int value = eMPNoOverlay; value <= eMPOverlayImported; ++value)
-      overlay->AddItem(GetMPOverlayName(value), value);
-    AddField<CKQCheckField>(Curve, &plot.drawCurve);
-    AddField<CKQCheckField>(Points, &plot.drawPoints);
-    AddPorePlotAxisFields(this, plot, plot.GetUnits());
-  }
-};
+    return overlays;
+  };
+  choices.yUnits = [](int type) {
+    MPPlotData plot;
+    plot.plotType = type;
+    return plot.GetUnits();
+  };
+  choices.caption = [](int type) { return PlotEntryName(type); };
+  return choices;
+}
 
 }  // namespace
 
 CMPEditor::CMPEditor(CEditorHost* host, CMPMethod& type)
     : CKQIEditor(CMPMethod::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
   AddPressureRangeFields(this, Range, type.GetPressureRange());
-  auto* curve = AddField<CKQRadioField>(FirstCurve, FirstCurve + 1, &type.choice_);
+  AddField<CKQRadioField>(FirstCurve, FirstCurve + 1, &type.choice_);
   AddField<CKQButtonField>(EditCurve, [this] {
     Equation& equation = type_.choice_ == 0 ? static_cast<Equation&>(type_.halsey_) : type_.harkins_;
     OpenThicknessEditor(this, type_.choice_ == 0 ? Equation::eHalsey : Equation::eHarkinsJura, equation);
   });
-  auto* table = AddField<CKQCheckField>(TableSelected, &type.items_[0]);
-  table->EnableWhenChecked(AddField<CKQButtonField>(Columns, [this] {
-    MPColumnArray edited = type_.columns_;
-    if (!MPColumnDialog(this, edited, type_).RunModal()) return;
-    type_.columns_ = edited;
-    SetModified(true);
-  }));
-  for (int plot = 0; plot < CMPMethod::kPlotCount; ++plot) {
-    auto* selected = AddField<CKQCheckField>(FirstPlot + plot, &type.items_[plot + 1]);
-    selected->EnableWhenChecked(AddField<CKQButtonField>(FirstPlotOptions + plot, [this, plot] {
-      MPPlotData edited = type_.plots_[plot];
-      if (!MPPlotDialog(this, edited).RunModal()) return;
-      type_.plots_[plot] = edited;
-      SetModified(true);
-    }));
-  }
+  pages_ = AddField<CReportPageListField>(report_pages::List, std::span<bool>(type.items_.data(), 5), [this] {
+    std::vector<SChoice> entries{{CStr(text::MpTabularReport), 0}};
+    for (int plot = 0; plot < CMPMethod::kPlotCount; ++plot) {
+      // A plot of an unknown quantity, as a damaged record may hold, has no entry.
+      if (const CStr name = PlotEntryName(type_.plots_[plot].plotType); !name.IsEmpty())
+        entries.emplace_back(name, plot + 1);
+    }
+    return entries;
+  });
+  pages_->On(EEventKind::ItemActivated, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
+  AddField<CKQButtonField>(report_pages::Options, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
   AddField<CKQCheckField>(SummarySelected, &type.items_[5]);
   InitView();
-  // Audit mode keeps the thickness curve that the sample was reported with.
-  ApplyReportFormAccess(*this, {curve}, false);
+  ApplyReportFormAccess(*this, GetFields(), true);
+}
+
+bool CMPEditor::OpenPageForm(int page) {
+  if (page == 0) {
+    // The first two columns always hold the thickness range and its mean.
+    return OpenPoreColumnForm(
+        *this, kColumnForm, type_.columns_, 2, eMPVolume, eMPAreaPerThickness,
+        [this](int kind) { return type_.MakeColumnHeader(kind); }, type_);
+  }
+  if (page < 0 || page > CMPMethod::kPlotCount) return false;
+  return OpenPorePlotForm(*this, kColumnForm + page, type_.plots_[page - 1], type_, MpPlotChoices());
 }
 
 bool CMPMethod::Edit(CContainer* window) {
