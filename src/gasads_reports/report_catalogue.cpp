@@ -3,9 +3,11 @@
 #include "foundation/storage/subset_types.h"
 #include "gasads_reports/admin/admin_reports.h"
 #include "gasads_reports/admin/validation_report.h"
+#include "gasads_reports/alphas/alphas_report.h"
 #include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
+#include "gasads_reports/fratio/fratio_report.h"
 #include "gasads_reports/freundlich/freundlich_report.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/isotherm/isotherm.h"
@@ -32,6 +34,8 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
       {{CreateReportType<CLangmuirReportType>, text::LangmuirReportTitle}},
       {{CreateReportType<CFreundlichReportType>, text::FreundlichReportTitle}},
       {{CreateReportType<CTemkinReportType>, text::TemkinReportTitle}},
+      {{CreateReportType<CAlphaSReportType>, text::AlphaSTitle}},
+      {{CreateReportType<CFPlotReportType>, text::FRatioTitle}},
       {{CreateReportType<CBJHAdReportType>, text::BjhAdsorptionTitle}},
       {{CreateReportType<CBJHDesReportType>, text::BjhDesorptionTitle}},
       {{CreateReportType<CDHAdReportType>, text::DhAdsorptionTitle}},

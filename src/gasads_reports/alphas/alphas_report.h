@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "foundation/records/point.h"
+#include "gasads_reports/report_type.h"
+#include "numerics/comparison_plots.h"
+#include "report_model/plot_data.h"
+#include "units/value_types/result_values.h"
+
+class CReportOptionsTable;
+class GAD;
+
+namespace subset_type {
+inline constexpr SubsetType GasAlphaSReport = 326;
+}  // namespace subset_type
+
+/// The alpha-S method: each adsorption point's alpha-S is read off a reference curve of (relative pressure, alpha-S),
+/// and a straight line through (alpha-S, quantity) over an interval of alpha-S gives the surface area, from the
+/// reference material's area, and the micropore volume, from the intercept. Pages of results and a plot, and an
+/// interactive page that is the option form beside the plot, on which the user drags the interval.
+class CAlphaSReportType : public CReportType, public CQ41DEditReportType {
+ public:
+  static constexpr int kMaxDataSets = 26;
+  static constexpr int kEditorForm = 11152;
+  static constexpr int kInteractiveForm = 12163;
+  /// The curve that a new report type holds, which covers no isotherm: one point.
+  static constexpr double kFirstPressure = 1e-9;
+  static constexpr double kFirstValue = 0.0001;
+
+  CAlphaSReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  explicit CAlphaSReportType(CCoordSubset* parent);
+
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  SubsetType GetTypeId() const override { return subset_type::GasAlphaSReport; }
+  CStr GetTypeKey() const override { return L"AlphaSReportType"; }
+  CStr GetDisplayName() const override { return L"Alpha-S Method"; }
+  TextId GetExtraTextId() const override;
+
+  // Pages.
+
+  int GetSubReportCount() const override;
+  CStr GetOutputTitle(int output) const override;
+  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                   CReportDataItemBase* previous) override;
+  bool WantsOverlays() const override { return plotSelected && plot.overlay; }
+  CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
+                                      CReportDataItemBase* previous, bool show) override;
+
+  // Calculation.
+
+  /// Calculates every data set, each with its own sample's reference curve and interval, and last the first again,
+  /// so that the results afterwards are the sample's own. False when the first fails.
+  bool CalculateData(const GADList& dataSets, int count) override;
+  /// Calculates one data set into the results; true when it has a fit. Fewer than two points in the interval are
+  /// listed as an error.
+  bool CalculateDataSet(const GAD& dataSet);
+  /// The surface area of the data set calculated last, in m²/g; none when its isotherm does not give a quantity at
+  /// relative pressure 0.4.
+  std::optional<double> GetSurfaceArea() const;
+  const SLinearFit& GetFit() const { return plot_.fit; }
+  double GetReferenceArea() const { return referenceArea.GetValue(); }
+  /// The micropore volume of the data set calculated last, in cm³/g of liquid.
+  double GetMicroporeVolume() const { return plot_.fit.intercept * densityFactor_; }
+  /// Of the data set calculated last: (relative pressure, quantity) and, for each point, its alpha-S.
+  const PointTable& GetPoints() const { return points_; }
+  const SAlphaSPlot& GetPlot() const { return plot_; }
+  bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
+  bool IsErrorPagePending() const { return errorPage_; }
+  void SetFitRange(double lower, double upper);
+
+  // Builders that the interactive page shares with the pages.
+
+  /// The results of the data set calculated last.
+  void FillResultsList(CReportOptionsTable& list) const;
+  /// Title and axes of the alpha-S plot.
+  void SetUpAxes(CReportGraphData& graph) const;
+  /// The points in the interval with the fitted line, and the other points that have an alpha-S as a sub-curve.
+  CRSGraphCurveData* AddAlphaSCurves(CReportGraphData& graph, CReportModel& model, int index, const CStr& name) const;
+  /// Puts the data set calculated last into curves of `AddAlphaSCurves`.
+  void FillAlphaSCurves(CRSGraphCurveData& curve) const;
+  CStr CurveName(const GADList& dataSets, int index) const;
+
+  // Editing.
+
+  int GetInteractivePageCount() const override { return 1; }
+  bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
+                           int page) override;
+  CEditReportType* GetEditInterface() override { return this; }
+  int GetEditorTemplateId() const override { return kEditorForm; }
+  bool Edit(CContainer* window) override;
+  CContainer* OpenContainer() override { return OpenContainerWindow(); }
+  /// Every old layout gives the defaults.
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
+
+  void SetDefaults() override;
+  std::uint8_t GetVersion() const override { return 4; }
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+  // Options.
+
+  /// (relative pressure, alpha-S), in the order in which they were entered or read.
+  PointTable referenceCurve;
+  DAlphaS lowerLimit;
+  DAlphaS upperLimit;
+  bool tableSelected = true;
+  bool plotSelected = true;
+  /// x is alpha-S, y the quantity adsorbed in cm³/g STP.
+  CPlotData plot;
+  /// The file that the reference curve came from, shortened for display.
+  CStr referenceName;
+  /// Of the reference material, m²/g.
+  DSurfaceArea0 referenceArea;
+
+ private:
+  enum EPage { ErrorPage = -1, TablePage = 0, PlotPage = 1 };
+  std::vector<int> GetPageList() const;
+  void Construct();
+  /// Calculates data set 0 again without listing its errors.
+  void RecalculateFirst(const GADList& dataSets);
+
+  CReportDataItemBase* BuildTablePage(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous);
+  CReportDataItemBase* BuildPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
+                                     CReportDataItemBase* previous);
+
+  PointTable points_;
+  SAlphaSPlot plot_;
+  double densityFactor_ = 0;
+  std::array<bool, kMaxDataSets> failed_{};
+  bool errorPage_ = false;
+};

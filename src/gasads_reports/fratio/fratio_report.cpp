@@ -1,0 +1,135 @@
+#include "gasads_reports/fratio/fratio_report.h"
+
+#include "foundation/storage/subset_file.h"
+#include "foundation/storage/subset_types.h"
+#include "gasads_reports/data_set_loop.h"
+#include "gasads_reports/gad.h"
+#include "gasads_reports/gad_list.h"
+#include "gasads_reports/report_header_fill.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "numerics/comparison_plots.h"
+#include "texts/fratio_report.h"
+#include "texts/gas_reports.h"
+
+namespace {
+
+constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::FRatio, text::FRatioTitle, text::FRatioName,
+                                    true};
+constexpr std::size_t kPointBytes = 18;
+
+}  // namespace
+
+CFPlotReportType::CFPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+    : CReportType(manager, path, mode, kIdentity) {
+  Construct();
+}
+
+CFPlotReportType::CFPlotReportType(CCoordSubset* parent) : CReportType(parent, kIdentity) { Construct(); }
+
+void CFPlotReportType::Construct() {
+  SetDefaults();
+  Load();
+}
+
+std::unique_ptr<CReportTypeBase> CFPlotReportType::CreateInstance(CCoordSubset* parent) const {
+  return std::make_unique<CFPlotReportType>(parent);
+}
+
+TextId CFPlotReportType::GetExtraTextId() const { return text::FRatioExtra; }
+
+// Calculation.
+
+TextId CFPlotReportType::ComputeReferenceValues(const GAD& dataSet, const PointTable& reference) {
+  points_.RemoveAll();
+  referenceValues_.RemoveAll();
+  if (referenceFile.GetPath().IsEmpty()) return text::FRatioNoReference;
+  // Each sample's points lie in its own options' range.
+  const CReportType* own = dataSet.GetReportType(report_id::FRatio);
+  dataSet.GetPoints(points_, CPressureData::RelativePressure, report_id::FRatio,
+                    own ? own->GetPressureRange() : GetPressureRange(), GAD::Adsorption, true);
+  if (points_.IsEmpty()) return text::FRatioNoPoints;
+  if (reference.IsEmpty()) return text::FRatioReferenceEmpty;
+  SFRatioResult result = ComputeFRatio(points_, reference);
+  points_ = result.points;
+  referenceValues_ = result.reference;
+  return result.status == SFRatioResult::EStatus::Ratioed ? TextId::None : text::FRatioNoPointInSpan;
+}
+
+bool CFPlotReportType::CalculateData(const GADList& dataSets, int count) {
+  return CalculateEachDataSet(*this, dataSets, count, failed_, errorPage_, [this](const GAD& dataSet) {
+    const TextId error = ComputeReferenceValues(dataSet, referenceIsotherm);
+    if (error != TextId::None) AddErrorById(error);
+    return error == TextId::None;
+  });
+}
+
+bool CFPlotReportType::TakeReferenceSample(const CFileSpec& file) {
+  if (!file.Exists() || !GetFileManager()) return false;
+  CGasAdsSample sample(GetFileManager(), file, EAccessMode::Read);
+  const CSubsetFile* subsets = sample.GetSubsetFile();
+  if (!sample.IsValid() || !subsets || !subsets->HasSubset(subset_type::GasAdsSample)) return false;
+  GAD dataSet(&sample, nullptr, nullptr);
+  FillReportHeader(sample.GetGasCollectedData(), dataSet);
+  // Both branches, every point: the reference is the whole isotherm as it was measured.
+  const double mass = dataSet.GetValue(GAD::SampleMass);
+  referenceIsotherm.RemoveAll();
+  for (const CPressureData& entry : dataSet.GetPressureTable()) {
+    const double q = entry[CPressureData::QuantityAdsorbed];
+    referenceIsotherm.Add(CKQPoint(entry[CPressureData::RelativePressure], mass > 0 ? q / mass : q));
+  }
+  referenceFile = file;
+  referenceDescription = file.GetPath();
+  return true;
+}
+
+// The record.
+
+void CFPlotReportType::SetDefaults() {
+  CReportType::SetDefaults();
+  referenceIsotherm.RemoveAll();
+  referenceIsotherm.Add(CKQPoint(0, 0));
+  referenceFile = CFileSpec();
+  referenceDescription.Empty();
+  tableSelected = plotSelected = true;
+  plot.SetDefaults();
+  GetPressureRange().SetDefaults();
+}
+
+bool CFPlotReportType::ReadData(ByteReader& in) {
+  if (!CReportType::ReadData(in)) return false;
+  const int version = StoredVersion();
+  const std::size_t count = in.Count16(kPointBytes);
+  referenceIsotherm.RemoveAll();
+  for (std::size_t i = 0; i < count; ++i) {
+    CKQPoint point;
+    if (!in.Read(point)) break;
+    referenceIsotherm.Add(point);
+  }
+  in.Read(referenceFile);
+  if (version >= 2) {
+    in.Read(referenceDescription);
+  } else {
+    referenceDescription = referenceFile.GetPath();
+  }
+  in.Read(AsFlag16(tableSelected), AsFlag16(plotSelected), plot);
+  if (version >= 3) {
+    in.Read(GetPressureRange());
+  } else {
+    double from = 0;
+    double to = 0;
+    in.Read(from, to);
+    GetPressureRange() = CPressureRange(from, to, true);
+  }
+  return in.Good();
+}
+
+bool CFPlotReportType::WriteData(ByteWriter& out) const {
+  CReportType::WriteData(out);
+  if (referenceIsotherm.GetCount() > 0xFFFF) return out.Fail();
+  out.U16(static_cast<std::uint16_t>(referenceIsotherm.GetCount()));
+  for (const CKQPoint& point : referenceIsotherm) out.Write(point);
+  return out.Write(referenceFile, referenceDescription, AsFlag16(tableSelected), AsFlag16(plotSelected), plot,
+                   GetPressureRange());
+}
+
+void CFPlotReportType::ImportLegacyOptions(CReportListBase&, ByteSpan) { SetDefaults(); }

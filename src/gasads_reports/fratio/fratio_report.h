@@ -1,0 +1,106 @@
+#pragma once
+
+#include <array>
+
+#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "foundation/file_spec.h"
+#include "foundation/records/point.h"
+#include "gasads_reports/report_type.h"
+#include "report_model/plot_data.h"
+
+class GAD;
+
+namespace subset_type {
+inline constexpr SubsetType GasFRatioReport = 327;
+}  // namespace subset_type
+
+/// The f-ratio method: each adsorption point's quantity divided by the quantity that a reference sample adsorbs at
+/// the same relative pressure. The reference sample's whole isotherm is copied into the options when the user chooses
+/// it, so that a report needs no other file. A table of the ratios and a plot of them.
+class CFPlotReportType : public CReportType, public CQ41DEditReportType {
+ public:
+  static constexpr int kMaxDataSets = 26;
+  static constexpr int kEditorForm = 11153;
+
+  CFPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  explicit CFPlotReportType(CCoordSubset* parent);
+
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  SubsetType GetTypeId() const override { return subset_type::GasFRatioReport; }
+  CStr GetTypeKey() const override { return L"FPlotReportType"; }
+  CStr GetDisplayName() const override { return L"f-Ratio Method"; }
+  TextId GetExtraTextId() const override;
+
+  // Pages.
+
+  int GetSubReportCount() const override;
+  CStr GetOutputTitle(int output) const override;
+  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                   CReportDataItemBase* previous) override;
+  bool WantsOverlays() const override { return plotSelected && plot.overlay; }
+  CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
+                                      CReportDataItemBase* previous, bool show) override;
+  bool SupportsValidation() const override { return true; }
+
+  // Calculation.
+
+  /// Every data set against this report's reference. False when the first fails.
+  bool CalculateData(const GADList& dataSets, int count) override;
+  /// Fills the points of one data set that the reference covers, and the reference quantities at their pressures,
+  /// from `reference`. The number of the text that tells why not, or `TextId::None`.
+  TextId ComputeReferenceValues(const GAD& dataSet, const PointTable& reference);
+  /// (relative pressure, quantity per gram) of the data set computed last, and the reference's at each one.
+  const PointTable& GetPoints() const { return points_; }
+  const PointTable& GetReferenceValues() const { return referenceValues_; }
+  bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
+  bool IsErrorPagePending() const { return errorPage_; }
+
+  const CFileSpec& GetReferenceFile() const { return referenceFile; }
+  const PointTable& GetReferenceIsotherm() const { return referenceIsotherm; }
+  void SetReferenceFile(const CFileSpec& file) { referenceFile = file; }
+  /// Makes the isotherm of the gas-adsorption sample in `file` the reference: both branches, every point, quantities
+  /// per gram. False, and nothing changes, when the file holds no gas-adsorption sample.
+  bool TakeReferenceSample(const CFileSpec& file);
+
+  // Editing.
+
+  CEditReportType* GetEditInterface() override { return this; }
+  int GetEditorTemplateId() const override { return kEditorForm; }
+  bool Edit(CContainer* window) override;
+  CContainer* OpenContainer() override { return OpenContainerWindow(); }
+  /// The long layout gives the defaults; the others change nothing.
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
+
+  void SetDefaults() override;
+  std::uint8_t GetVersion() const override { return 3; }
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+  // Options.
+
+  bool tableSelected = true;
+  bool plotSelected = true;
+  /// x is relative pressure, y the f-ratio.
+  CPlotData plot;
+  /// Empty while no reference has been chosen.
+  CFileSpec referenceFile;
+  /// Kept with the options; nothing shows it.
+  CStr referenceDescription;
+  /// (relative pressure, quantity per gram), in the reference sample's order.
+  PointTable referenceIsotherm;
+
+ private:
+  enum EPage { ErrorPage = -1, TablePage = 0, PlotPage = 1 };
+  std::vector<int> GetPageList() const;
+  void Construct();
+
+  CReportDataItemBase* BuildTablePage(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous);
+  CReportDataItemBase* BuildPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
+                                     CReportDataItemBase* previous);
+  void AddRatioCurve(CReportGraphData& graph, CReportModel& model, int index, const CStr& name) const;
+
+  PointTable points_;
+  PointTable referenceValues_;
+  std::array<bool, kMaxDataSets> failed_{};
+  bool errorPage_ = false;
+};

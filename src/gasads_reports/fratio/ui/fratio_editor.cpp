@@ -1,0 +1,122 @@
+// The option editor of the f-ratio report: its pages, the plot's axes and the reference sample, whose isotherm is
+// copied into the options when it is chosen.
+
+#include "foundation/format.h"
+#include "foundation/msg_box.h"
+#include "gasads_reports/fratio/fratio_report.h"
+#include "gasads_reports/ui/fit_editor_parts.h"
+#include "gasads_reports/ui/lockable_field.h"
+#include "shell/file_subsystem.h"
+#include "texts/fratio_report.h"
+#include "ui_framework/fields/button_field.h"
+#include "ui_framework/fields/check_field.h"
+#include "ui_framework/fields/numeric_edit_field.h"
+#include "ui_framework/fields/static_field.h"
+#include "ui_framework/files/file_selector.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/views/min_max_sub_editor.h"
+#include "units/units_list.h"
+
+namespace {
+
+using namespace form;
+using NumberField = CKQNumericEditField<double>;
+
+enum Control {
+  ReferenceFile = 100,
+  ChooseReference = 101,
+  Pressures = 11020,
+  PlotSelected = 11014,
+  TableSelected = 11016,
+  AutoX = 11032,
+  AutoY = 11033,
+  MinimumX = 11034,
+  MaximumX = 11035,
+  MinimumY = 11036,
+  MaximumY = 11037,
+  Overlays = 11046,
+  XUnit = 11051,
+  YUnit = 11052,
+  XLabel = 11057,
+  YLabel = 11060,
+};
+
+const Template kFRatioForm{
+    CFPlotReportType::kEditorForm, L"f-Ratio Method",
+    Column{
+        Group{L"Reference sample",
+              Column{Row{Value{ReferenceFile}.Chars(60), Spring{}},
+                     Row{Button{ChooseReference, L"&Choose..."}, Button{Pressures, L"Press&ures..."}, Spring{}}}},
+        Group{L"Pages",
+              Column{Check{TableSelected, L"f-Ratio &report"},
+                     PlotBlock(PlotSelected, L"f-Ratio &plot", Overlays,
+                               {AutoX, XLabel, MinimumX, MaximumX, XUnit, AutoY, YLabel, MinimumY, MaximumY, YUnit})}},
+    }};
+
+SFileListEntry* SampleFolder() {
+  CFileSubsystem* files = GetFileSubsystem();
+  return files ? &files->GetDirectory(EDirectoryKind::Sample) : nullptr;
+}
+
+class CFPlotEditor final : public CKQIEditor {
+ public:
+  CFPlotEditor(CEditorHost* host, CFPlotReportType& type)
+      : CKQIEditor(kFRatioForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
+    AddField<CKQStaticField>(ReferenceFile, type.referenceFile.GetPath());
+    Lockable(*this, AddField<CKQButtonField>(ChooseReference, [this] { ChooseReferenceSample(); }));
+    if (HasControl(Pressures))
+      Lockable(*this, AddField<CKQButtonField>(Pressures, [this] {
+        if (type_.EditPressureRange(*this)) UpdateControls();
+      }));
+    Lockable(*this, AddField<CKQCheckField>(TableSelected, &type.tableSelected));
+    auto* plot = Lockable(*this, AddField<CKQCheckField>(PlotSelected, &type.plotSelected));
+    auto* overlays = Lockable(*this, AddField<CKQCheckField>(Overlays, &type.plot.overlay));
+    auto* autoX = Lockable(*this, AddField<CKQCheckField>(AutoX, &type.plot.autoX));
+    auto* autoY = Lockable(*this, AddField<CKQCheckField>(AutoY, &type.plot.autoY));
+    const CUnitsList pressure = UnitsOf<GasRelativePressure_T>();
+    auto* minX = Lockable(
+        *this, AddField<NumberField>(MinimumX, &type.plot.lower.x, 11, 9, XLabel, 0, pressure)->SetRange(0, 1));
+    auto* maxX =
+        Lockable(*this, AddField<NumberField>(MaximumX, &type.plot.upper.x, 11, 9, 0, XUnit, pressure)->SetRange(0, 1));
+    auto* minY =
+        Lockable(*this, AddField<NumberField>(MinimumY, &type.plot.lower.y, 9, 4, YLabel, 0)->SetRange(-1000, 1000));
+    auto* maxY =
+        Lockable(*this, AddField<NumberField>(MaximumY, &type.plot.upper.y, 9, 4, 0, YUnit)->SetRange(-1000, 1000));
+    new CKQMinMaxSubEditor<double>(this, minX, maxX);
+    new CKQMinMaxSubEditor<double>(this, minY, maxY);
+    LinkPlotFields(plot, overlays, autoX, minX, maxX, autoY, minY, maxY);
+    InitView();
+    if (!type.GetParent() && HasControl(Pressures)) EnableField(Pressures, false);
+    ApplyCurrentLockState();
+  }
+
+ private:
+  void ChooseReferenceSample() {
+    CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::OpenSample);
+    options.title = text::FRatioChooseTitle;
+    options.mustExist = true;
+    CFileSelector selector(options, CFileSpec(L"*.SMP"), SampleFolder(), 0, {}, GetWnd());
+    selector.AddFileTypeFilter(EFileType::Sample);
+    if (!selector.Run()) return;
+    const CFileSpec chosen(selector.GetSelectedPath());
+    // A file of another kind, or one that cannot be read, would leave the report with no reference at all.
+    if (!type_.TakeReferenceSample(chosen)) {
+      CMsgBox::Error(LoadFormat(text::FRatioNotGasSample) % chosen.GetPath(), GetWnd());
+      return;
+    }
+    SetFieldText(ReferenceFile, chosen.GetPath());
+    UpdateControls();
+    SetModified(true);
+  }
+
+  CFPlotReportType& type_;
+};
+
+}  // namespace
+
+bool CFPlotReportType::Edit(CContainer* window) {
+  if (!window) return false;
+  (new CFPlotEditor(window, *this))->SaveSnapshot();
+  return true;
+}

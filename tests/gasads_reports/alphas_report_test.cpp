@@ -1,0 +1,391 @@
+#include "gasads_reports/alphas/alphas_report.h"
+
+#include <gmock/gmock.h>
+
+#include "chemisorption_reports/ui/interactive.h"
+#include "editor_owner.h"
+#include "foundation/byte_stream.h"
+#include "gas_report_samples.h"
+#include "gasads_reports/alphas/reference_curve_file.h"
+#include "gasads_reports/alphas/ui/alphas_editor.h"
+#include "report_views/windows/report_graph_range_win.h"
+#include "support/captured_messages.h"
+#include "support/driver.h"
+#include "support/environment.h"
+#include "support/faulty_files.h"
+#include "texts/alphas_report.h"
+#include "texts/bet_report.h"
+#include "texts/gas_isotherm.h"
+#include "texts/gas_reports.h"
+#include "texts/python_reports.h"
+#include "texts/thickness_curves.h"
+#include "texts/windows.h"
+#include "ui_framework/frames/container.h"
+
+using namespace test;
+
+namespace {
+
+/// A reference curve alpha = Q / 77 at the fixture's pressures, rounded to four decimals as a file holds it, and the
+/// reference area 100 m²/g: the fixture then has slope 77, intercept 0 and, with its own 77 cm³/g at 0.4, area 100.
+std::string QuarterCurveText() {
+  PointTable curve;
+  for (const auto& [x, q] : kFixturePoints) curve.Add(CKQPoint(x, std::round(q / 77 * 1e4) / 1e4));
+  return MakeReferenceCurveText(100, curve);
+}
+
+class AlphaSReport : public GasReportSamples {
+ protected:
+  AlphaSReport() { options.AddSelected(report_id::AlphaS); }
+  CAlphaSReportType& AlphaS() { return Report<CAlphaSReportType>(report_id::AlphaS); }
+  void UseCurve(const std::string& text) {
+    const SReferenceCurveText curve = ParseReferenceCurveText(text);
+    AlphaS().referenceCurve = curve.points;
+    AlphaS().referenceArea.Value() = curve.area;
+  }
+  QStringList Rows(const CReportModel& report, TextId page) {
+    return PageRows(Page(report, CStr(text::AlphaSName) + CStr(page)));
+  }
+};
+
+const CReportGraphData& GraphOf(const CReportTypeData& page) {
+  for (const auto& item : page.GetItems())
+    if (const auto* graph = dynamic_cast<const CReportGraphData*>(item.get())) return *graph;
+  throw std::runtime_error("no graph");
+}
+
+TEST_F(AlphaSReport, FailsWithTheDefaultCurveAndGivesTheClosedFormWithAReferenceOfItsOwn) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  CGasAdsReportGen run(*sample, options);
+  AlphaS().ResetErrors();
+  EXPECT_FALSE(AlphaS().Calculate(run));
+  EXPECT_THAT(AlphaS().GetErrors(), testing::Contains(CStr(text::AlphaSTooFewPoints)));
+  const auto failed = RunReports(*sample);
+  EXPECT_EQ(PageNames(*failed).back(), AlphaS().GetDisplayName().ToUtf8());
+
+  UseCurve(QuarterCurveText());
+  AlphaS().SetFitRange(0.5, 1.2);
+  ASSERT_TRUE(AlphaS().Calculate(run));
+  EXPECT_NEAR(AlphaS().GetFit().slope, 77, 0.02);
+  EXPECT_NEAR(AlphaS().GetFit().intercept, 0, 0.01);
+  EXPECT_NEAR(*AlphaS().GetSurfaceArea(), 100, 0.02);
+  EXPECT_EQ(AlphaS().GetReferenceArea(), 100);
+  // The micropore volume is the intercept as liquid.
+  EXPECT_NEAR(AlphaS().GetMicroporeVolume(), AlphaS().GetFit().intercept * 0.0015468, 1e-9);
+
+  const auto report = RunReports(*sample);
+  const QStringList table = Rows(*report, text::ReportPageSuffix);
+  EXPECT_EQ(table.filter(QRegularExpression("^Alpha-S surface area: (99\\.99|100\\.00)\\d* m²/g$")).size(), 1)
+      << table.join('\n').toStdString();
+  EXPECT_EQ(table.filter(QRegularExpression("\\*$")).size(), 8) << table.join('\n').toStdString();
+  const CReportGraphData& plot = GraphOf(Page(*report, CStr(text::AlphaSName) + CStr(text::PlotPageSuffix)));
+  ASSERT_EQ(plot.GetCurves().size(), 1U);
+  EXPECT_EQ(plot.GetCurves()[0]->GetPointCount(), 8);
+  ASSERT_NE(plot.GetCurves()[0]->GetLineOverlay(), nullptr);
+
+  // Without a reference area there is no area row, but the volume still shows.
+  AlphaS().referenceArea.Value() = 0;
+  const QStringList noArea = Rows(*RunReports(*sample), text::ReportPageSuffix);
+  EXPECT_TRUE(noArea.filter("Alpha-S surface area").isEmpty());
+  EXPECT_EQ(noArea.filter("Micropore volume").size(), 1);
+}
+
+TEST_F(AlphaSReport, ReadsOverlaysWithTheirOwnCurveAndKeepsTheSamplesOwnResults) {
+  UseCurve(QuarterCurveText());
+  AlphaS().SetFitRange(0.5, 1.2);
+  AlphaS().plot.overlay = true;
+  // Half the fixture: the same line through half its points' quantities, and a sample that the curve misses.
+  std::vector<std::pair<double, double>> half;
+  for (const auto& [x, q] : kFixturePoints) half.emplace_back(x, q / 2);
+  MakeSample(L"Half.SMP", half);
+  MakeSample(L"High.SMP", {{0.8, 100}, {0.9, 120}});
+  options.GetOverlays().SetNames({L"Half.SMP", L"High.SMP"});
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const auto report = RunReports(*sample);
+  EXPECT_EQ(report->GetPages()[0]->GetName(), CStr(text::AlphaSName) + CStr(text::ErrorReportSuffix));
+  const CReportGraphData& plot = GraphOf(Page(*report, CStr(text::AlphaSName) + CStr(text::PlotPageSuffix)));
+  ASSERT_EQ(plot.GetCurves().size(), 3U);
+  EXPECT_EQ(plot.GetCurves()[2]->GetName(), CStr(text::FailedDataSetPrefix) + L"High (High.SMP)");
+  EXPECT_TRUE(AlphaS().HasFailed(2));
+  // After the overlays the results are the sample's own, not the last overlay's.
+  EXPECT_NEAR(AlphaS().GetFit().slope, 77, 0.02);
+  EXPECT_NEAR(*AlphaS().GetSurfaceArea(), 100, 0.02);
+  // Each run lists its headings again, and only once.
+  CGasAdsReportGen run(*sample, options);
+  AlphaS().ResetErrors();
+  AlphaS().Calculate(run);
+  AlphaS().Calculate(run);
+  EXPECT_EQ(std::ranges::count(AlphaS().GetErrors(), CStr(text::ReportedSampleHeading)), 2);
+}
+
+TEST(AlphaSCurveFile, ReadsBlanksCommasAndEitherLineEndAndWritesNineAndFourDecimals) {
+  struct Case {
+    std::string text;
+    double area;
+    std::vector<CKQPoint> points;
+    bool complete;
+  };
+  const Case cases[] = {
+      {"Area=12.5\n0.1\t0.5\n0.2\t0.7\n", 12.5, {{0.1, 0.5}, {0.2, 0.7}}, true},
+      {"Area= 12,5\r\n\r\n0,1   0,5\r\n  0.2 0.7", 12.5, {{0.1, 0.5}, {0.2, 0.7}}, true},
+      {"0.1 0.5\n0.2 0.7\n", 0, {{0.1, 0.5}, {0.2, 0.7}}, true},
+      {"Area=3\n\n\n", 3, {}, true},
+      {"Area=3\n0.1 0.5\nRelative pressure\n0.3 0.9\n", 3, {{0.1, 0.5}}, false},
+      {"Area=3\n0.1 0.5\n0.2\n", 3, {{0.1, 0.5}}, true},
+  };
+  for (const Case& c : cases) {
+    const SReferenceCurveText curve = ParseReferenceCurveText(c.text);
+    EXPECT_EQ(curve.area, c.area) << c.text;
+    EXPECT_EQ(std::vector<CKQPoint>(curve.points.begin(), curve.points.end()), c.points) << c.text;
+    EXPECT_EQ(curve.complete, c.complete) << c.text;
+  }
+  PointTable curve;
+  curve.Add(CKQPoint(0.123456789012, 1.23456));
+  curve.Add(CKQPoint(1e-9, 0.0001));
+  EXPECT_EQ(MakeReferenceCurveText(4.35258, curve), "Area=4.3526\n0.123456789\t1.2346\n0.000000001\t0.0001\n");
+}
+
+/// The record of version 4 as it stands on disk.
+Bytes Record(const CAlphaSReportType& type, std::uint8_t version, std::vector<CKQPoint> curve, double lower,
+             double upper) {
+  ByteWriter out;
+  type.CReportTypeBase::WriteData(out);
+  out.U16(static_cast<std::uint16_t>(curve.size()));
+  for (const CKQPoint& point : curve) {
+    out.U16(2);
+    out.F64(point.x);
+    out.F64(point.y);
+  }
+  out.F64(lower);
+  out.F64(upper);
+  if (version > 2) {
+    out.U8(2);  // The pressure range: its version, its ends and its flag.
+    out.F64(0.05);
+    out.F64(0.9);
+    out.U16(1);
+  } else {
+    out.F64(0.05);
+    out.F64(0.9);
+  }
+  out.U16(0);  // No table page.
+  out.U16(1);
+  out.U8(1);  // The plot's options: their version, five switches and two points.
+  for (std::uint16_t flag : {1, 1, 0, 1, 1}) out.U16(flag);
+  for (const CKQPoint& point : {CKQPoint(0, 0), CKQPoint(2, 500)}) {
+    out.U16(2);
+    out.F64(point.x);
+    out.F64(point.y);
+  }
+  CStr(L"carbon.ALS").Write(out);
+  if (version > 1) out.F64(7.25);
+  Bytes record{version};
+  record.insert(record.end(), out.Data().begin(), out.Data().end());
+  return record;
+}
+
+TEST_F(AlphaSReport, ReadsEveryVersionOfItsRecordAndMendsTheOldDefaultInterval) {
+  CAlphaSReportType& type = AlphaS();
+  const Bytes current = Record(type, 4, {{0.1, 0.5}, {0.2, 0.7}}, 0.3, 0.9);
+  ByteReader in(current);
+  ASSERT_TRUE(type.Read(in));
+  EXPECT_EQ(type.referenceCurve.GetCount(), 2);
+  EXPECT_EQ(type.referenceCurve[1], CKQPoint(0.2, 0.7));
+  EXPECT_EQ(type.lowerLimit.GetValue(), 0.3);
+  EXPECT_DOUBLE_EQ(type.GetPressureRange().GetTo(), 0.9);
+  EXPECT_FALSE(type.tableSelected);
+  EXPECT_FALSE(type.plot.autoX);
+  EXPECT_TRUE(type.plot.overlay);
+  EXPECT_EQ(type.plot.upper, CKQPoint(2, 500));
+  EXPECT_EQ(type.referenceName, L"carbon.ALS");
+  EXPECT_EQ(type.GetReferenceArea(), 7.25);
+  ByteWriter again;
+  ASSERT_TRUE(type.Write(again));
+  EXPECT_EQ(again.Data(), current);
+
+  struct Case {
+    std::uint8_t version;
+    std::vector<CKQPoint> curve;
+    double lower, upper;
+    double readLower, readUpper, area;
+  };
+  const Case cases[] = {
+      {1, {{1e-9, 0.0001}}, 0, 1000, 0.2, 0.4, 0},  // No area yet, and the whole scale of old.
+      {2, {}, 0, 1000, 0.2, 0.4, 7.25},
+      {3, {{1e-9, 0.0001}}, 0.00001, 999.99999, 0.2, 0.4, 7.25},  // Equal as the form shows them.
+      {3, {{0.1, 0.5}, {0.2, 0.7}}, 0, 1000, 0, 1000, 7.25},      // A curve of its own keeps them.
+      {4, {{1e-9, 0.0001}}, 0, 1000, 0, 1000, 7.25},
+  };
+  for (const Case& c : cases) {
+    const Bytes record = Record(type, c.version, c.curve, c.lower, c.upper);
+    ByteReader old(record);
+    ASSERT_TRUE(type.Read(old)) << int(c.version);
+    EXPECT_EQ(type.lowerLimit.GetValue(), c.readLower) << int(c.version);
+    EXPECT_EQ(type.upperLimit.GetValue(), c.readUpper) << int(c.version);
+    EXPECT_EQ(type.GetReferenceArea(), c.area) << int(c.version);
+    EXPECT_DOUBLE_EQ(type.GetPressureRange().GetFrom(), 0.05) << int(c.version);
+    EXPECT_TRUE(type.GetPressureRange().GetFlag()) << int(c.version);
+  }
+
+  type.ImportLegacyOptions(catalogue, {});
+  EXPECT_EQ(type.referenceCurve.GetCount(), 1);
+  EXPECT_EQ(type.lowerLimit.GetValue(), 0.2);
+  EXPECT_TRUE(type.referenceName.IsEmpty());
+}
+
+TEST_F(AlphaSReport, ListsItsOptions) {
+  AlphaS().referenceName = L"carbon.ALS";
+  AlphaS().plot.autoY = false;
+  options.AddSelected(report_id::OptionsReport);
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const QStringList rows = PageRows(Page(*RunReports(*sample), CStr(text::GasOptionsReportName)));
+  for (const char* row : {"Reference curve: carbon.ALS", "Alpha-S fit interval: 0.2000 to 0.4000",
+                          "Y range: 0.0000 to 1,000.0000 cm³/g STP"}) {
+    EXPECT_TRUE(rows.contains(row)) << row << '\n' << rows.join('\n').toStdString();
+  }
+  EXPECT_EQ(rows.filter("Automatic x range").size(), 1);
+  EXPECT_EQ(rows.filter("X range").size(), 0);
+}
+
+using AlphaSOwner = EditorOwner<CAlphaSReportType>;
+
+class AlphaSEditor : public AlphaSReport, public Driver {
+ protected:
+  void Open() {
+    window = std::make_unique<CContainer>(&owner, false);
+    ASSERT_TRUE(window->CreateAndShow());
+    Settle();
+    editor = dynamic_cast<CAlphaSEditor*>(window->GetCurrentView());
+    ASSERT_NE(editor, nullptr);
+  }
+  std::vector<CKQPoint> Curve() { return {AlphaS().referenceCurve.begin(), AlphaS().referenceCurve.end()}; }
+  void Press(int button) const { In(window.get()).Press(button); }
+
+  CapturedMessages messages;
+  AlphaSOwner owner{&folders.manager, CFileSpec::InHome(L"options.SMP"), AlphaS()};
+  std::unique_ptr<CContainer> window;
+  CAlphaSEditor* editor = nullptr;
+};
+
+TEST_F(AlphaSEditor, AppendsInsertsAndDeletesReferencePoints) {
+  AlphaS().referenceCurve.RemoveAll();
+  Open();
+  EXPECT_THAT(Curve(), testing::ElementsAre(CKQPoint(1e-9, 0.0001)));  // An empty curve shows its smallest point.
+  AlphaS().referenceCurve.RemoveAll();
+  AlphaS().referenceCurve.Add(CKQPoint(0.1, 0.5));
+  editor->GetTable()->LoadGrid();
+  Press(CKQGridSubEditor::AppendButton);
+  EXPECT_THAT(Curve(), testing::ElementsAre(CKQPoint(0.1, 0.5), CKQPoint(0.2, 1.0)));
+  editor->GetTable()->SetCurrentCell(0, 0);
+  Press(CKQGridSubEditor::InsertButton);
+  EXPECT_THAT(Curve(), testing::ElementsAre(CKQPoint(0.05, 0.25), CKQPoint(0.1, 0.5), CKQPoint(0.2, 1.0)));
+  Screenshot("alphas_option_editor", window.get());
+  // Carried on beyond the pressure's limit, the point stays as computed.
+  AlphaS().referenceCurve.RemoveAll();
+  AlphaS().referenceCurve.Add(CKQPoint(0.4, 0.5));
+  AlphaS().referenceCurve.Add(CKQPoint(0.8, 0.7));
+  editor->GetTable()->LoadGrid();
+  Press(CKQGridSubEditor::AppendButton);
+  EXPECT_EQ(Curve().back().x, 0.8 * 2 - 0.4);
+  messages.AnswerNext(EMessageAnswer::Yes);
+  Press(CKQGridSubEditor::DeleteAllButton);
+  EXPECT_THAT(Curve(), testing::ElementsAre(CKQPoint(1e-9, 0.0001)));
+  EXPECT_TRUE(editor->IsModified());
+}
+
+TEST_F(AlphaSEditor, LoadsAndSavesCurveFilesAndTellsWhatFailed) {
+  Open();
+  const CFileSpec file = CFileSpec::InHome(L"a folder with a name long enough to be shortened/quarter.ALS");
+  WriteFile(file, QuarterCurveText());
+  OnDialog([&] { ChooseFile(file.GetPath().ToQString()); });
+  Press(CAlphaSEditor::LoadCurve);
+  EXPECT_EQ(AlphaS().referenceCurve.GetCount(), 8);
+  EXPECT_EQ(AlphaS().GetReferenceArea(), 100);
+  EXPECT_EQ(AlphaS().referenceName, file.GetCompactPath(54));
+  EXPECT_EQ(In(window.get()).CellText(CAlphaSEditor::Points, 0, 1).toStdString(), "0.5740");
+  EXPECT_TRUE(editor->IsModified());
+
+  const CFileSpec saved = CFileSpec::InHome(L"saved.ALS");
+  OnDialog([&] { ChooseFile(saved.GetPath().ToQString()); });
+  Press(CAlphaSEditor::SaveCurve);
+  EXPECT_EQ(ReadText(saved), QuarterCurveText());
+  EXPECT_EQ(AlphaS().referenceName, saved.GetCompactPath(54));
+
+  // A file that vanishes before it is read, and a disk that is full, leave the curve and its name as they were.
+  OnDialog([&] {
+    ChooseFile(saved.GetPath().ToQString());
+    Files().Remove(saved.GetPath().Str());
+  });
+  Press(CAlphaSEditor::LoadCurve);
+  EXPECT_EQ(messages.Count(text::ThicknessFileCannotOpen), 1);
+  EXPECT_EQ(AlphaS().referenceName, saved.GetCompactPath(54));
+  EXPECT_EQ(AlphaS().referenceCurve.GetCount(), 8);
+  FaultyFiles disk;
+  disk.Inject(FaultyFiles::EFault::FailFromThenOn);
+  OnDialog([&] { ChooseFile(CFileSpec::InHome(L"full.ALS").GetPath().ToQString()); });
+  Press(CAlphaSEditor::SaveCurve);
+  EXPECT_EQ(messages.Count(text::SaveFailed), 1);
+  EXPECT_EQ(AlphaS().referenceName, saved.GetCompactPath(54));
+}
+
+/// A document whose only editor is the interactive page of its alpha-S report.
+class AlphaSPageOwner final : public CCoordSubset {
+ public:
+  AlphaSPageOwner(CFileManager* manager, const CFileSpec& path) : CCoordSubset(manager, path, EAccessMode::Edit) {
+    Load();
+  }
+  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
+  void SetDefaults() override {}
+  bool ReadData(ByteReader& in) override { return in.Good(); }
+  bool WriteData(ByteWriter& out) const override { return out.Good(); }
+  bool Edit(CContainer* window) override { return alphaS->OpenInteractivePage(window, *isotherm, dataSets, 0); }
+
+  CAlphaSReportType* alphaS = nullptr;
+  CReportType* isotherm = nullptr;
+  std::shared_ptr<GADList> dataSets;
+};
+
+TEST_F(AlphaSReport, InteractivePageMovesTheIntervalAndRecalculatesOnEveryEdit) {
+  Driver ui;
+  UseCurve(QuarterCurveText());
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  AlphaSPageOwner owner(&folders.manager, CFileSpec::InHome(L"page.SMP"));
+  owner.alphaS = &AlphaS();
+  owner.isotherm = &Isotherm();
+  owner.dataSets = std::make_shared<CGasAdsReportGen>(*sample, options);
+  auto window = std::make_unique<CContainer>(&owner, false);
+  ASSERT_TRUE(window->CreateAndShow());
+  window->resize(1400, 800);
+  Driver::Settle();
+  auto* editor = dynamic_cast<CAlphaSEditor*>(window->GetCurrentView());
+  ASSERT_NE(editor, nullptr);
+  auto& page = dynamic_cast<CInteractive&>(*editor);
+  const auto results = [&] { return PageRows(*page.GetReportModel().GetPages().front()); };
+  EXPECT_TRUE(
+      results().contains(CStr(text::BetResultLabel).ToQString() + " " + CStr(text::AlphaSTooFewPoints).ToQString()))
+      << results().join('\n').toStdString();
+
+  page.OnRangeChanged(CInteractive::TopLeft, true, 0.5, 1.2);
+  EXPECT_EQ(AlphaS().lowerLimit.GetValue(), 0.5);
+  EXPECT_EQ(AlphaS().upperLimit.GetValue(), 1.2);
+  EXPECT_TRUE(editor->IsModified());
+  EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 8);
+  EXPECT_NEAR(AlphaS().GetFit().slope, 77, 0.02);
+  ui.Screenshot("alphas_interactive_page", window.get());
+
+  // Alpha-S of the fixture runs 0.574, 0.662, 0.723 ... 1.104: from 0.7 on six points are fitted.
+  page.OnRangeChanged(CInteractive::TopLeft, true, 0.7, 1.2);
+  EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 6);
+  EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetSubCurve()->GetPointCount(), 2);
+
+  // Without its last point the curve misses the point at 0.5; a point appended to the curve in the table brings it
+  // back at once.
+  AlphaS().referenceCurve.RemoveAt(7);
+  editor->GetTable()->LoadGrid();
+  editor->ReferenceChanged();
+  EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 5);
+  ui.In(window.get()).Press(CKQGridSubEditor::AppendButton);
+  EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 6);
+  window.reset();
+}
+
+}  // namespace
