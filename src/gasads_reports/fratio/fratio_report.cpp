@@ -63,9 +63,9 @@ bool CFPlotReportType::CalculateData(const GADList& dataSets, int count) {
   });
 }
 
-bool CFPlotReportType::TakeReferenceSample(const CFileSpec& file) {
-  if (!file.Exists() || !GetFileManager()) return false;
-  CGasAdsSample sample(GetFileManager(), file, EAccessMode::Read);
+bool CFPlotReportType::TakeReferenceSample(CFileManager& manager, const CFileSpec& file) {
+  if (!file.Exists()) return false;
+  CGasAdsSample sample(&manager, file, EAccessMode::Read);
   const CSubsetFile* subsets = sample.GetSubsetFile();
   if (!sample.IsValid() || !subsets || !subsets->HasSubset(subset_type::GasAdsSample)) return false;
   GAD dataSet(&sample, nullptr, nullptr);

@@ -59,8 +59,9 @@ class CFPlotReportType : public CReportType, public CQ41DEditReportType {
   const PointTable& GetReferenceIsotherm() const { return referenceIsotherm; }
   void SetReferenceFile(const CFileSpec& file) { referenceFile = file; }
   /// Makes the isotherm of the gas-adsorption sample in `file` the reference: both branches, every point, quantities
-  /// per gram. False, and nothing changes, when the file holds no gas-adsorption sample.
-  bool TakeReferenceSample(const CFileSpec& file);
+  /// per gram, or as they stand when the sample has no mass. False, and nothing changes, when the file holds no
+  /// gas-adsorption sample.
+  bool TakeReferenceSample(CFileManager& manager, const CFileSpec& file);
 
   // Editing.
 

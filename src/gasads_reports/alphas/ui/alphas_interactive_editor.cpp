@@ -18,7 +18,7 @@ constexpr double kLabelFraction = 0.5;
 
 const Template kAlphaSPageForm{
     CAlphaSReportType::kInteractiveForm, L"Alpha-S Method",
-    Row{CAlphaSEditor::OptionControls(), Host{CInteractive::kPanesControl}.Chars(100).Lines(36).Wide().Tall()}};
+    Row{CAlphaSEditor::OptionControls(), Host{CInteractive::kPanesControl}.Chars(84).Lines(36).Wide().Tall()}};
 
 class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractiveReport {
  public:

@@ -101,7 +101,11 @@ class CFPlotEditor final : public CKQIEditor {
     if (!selector.Run()) return;
     const CFileSpec chosen(selector.GetSelectedPath());
     // A file of another kind, or one that cannot be read, would leave the report with no reference at all.
-    if (!type_.TakeReferenceSample(chosen)) {
+    CFileSubsystem* files = GetFileSubsystem();
+    CFileManager* manager = type_.GetFileManager() ? type_.GetFileManager()
+                            : files                ? &files->GetFileManager()
+                                                   : nullptr;
+    if (!manager || !type_.TakeReferenceSample(*manager, chosen)) {
       CMsgBox::Error(LoadFormat(text::FRatioNotGasSample) % chosen.GetPath(), GetWnd());
       return;
     }
