@@ -99,6 +99,8 @@ CRSGraphCurveData* AddStyledCurve(CReportGraphData& graph, CReportModel& model, 
 
 double TidyValue(double value) { return std::abs(value) < 1e-12 ? 0 : value; }
 
+double TidyValue(double value, int decimals) { return std::abs(value) < 0.5 * std::pow(10.0, -decimals) ? 0 : value; }
+
 CReportDataItemBase* AddTextInsteadOfGraph(CReportTypeData* page, const CStr& text, CReportDataItemBase* previous) {
   CReportTextData* item = page->AddTextItem();
   item->SetText(text);

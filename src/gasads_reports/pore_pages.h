@@ -39,6 +39,8 @@ CRSGraphCurveData* AddStyledCurve(CReportGraphData& graph, CReportModel& model, 
 /// A value for a table: what rounding leaves of a difference of equal numbers, below 1e-12 either way, shows as 0
 /// and not as "-0.0000".
 double TidyValue(double value);
+/// The same for a value shown with `decimals` decimals: one that rounds to zero there shows as 0.
+double TidyValue(double value, int decimals);
 /// A line that stands in for a graph that cannot be drawn.
 CReportDataItemBase* AddTextInsteadOfGraph(CReportTypeData* page, const CStr& text, CReportDataItemBase* previous);
 

@@ -1,3 +1,5 @@
+#include "gasads_reports/pore_pages.h"
+
 #include <gmock/gmock.h>
 
 #include <cstdlib>
@@ -52,6 +54,17 @@ TEST_F(PorePages, TheMesoporousExampleGivesItsDistributionOnEveryBjhAndDhPage) {
     EXPECT_EQ(type.GetSubReportCount(), 7);
     EXPECT_GT(type.GetTotalPoreVolume().GetValue(), 0.1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// What rounds to zero at the shown decimals shows as 0, never as "-0.0000"; a small value that shows keeps its sign.
+TEST(TidyValue, ShowsAsZeroWhatRoundsToZeroAtItsDecimals) {
+  for (const auto& [value, decimals, shown] : {std::tuple{-4e-6, 4, 0.0}, std::tuple{4.9e-5, 4, 0.0},
+                                               std::tuple{-0.0008, 4, -0.0008}, std::tuple{-4e-6, 6, -4e-6}})
+    EXPECT_EQ(TidyValue(value, decimals), shown) << value << " with " << decimals;
 }
 
 }  // namespace

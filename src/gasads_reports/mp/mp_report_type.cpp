@@ -452,7 +452,8 @@ CReportDataItemBase* CMPMethod::BuildTable(CReportModel& model, CReportTypeData*
         const double upper = row + 1 < values.size() ? values[row + 1] : 0;
         table.AddString(index, Format(L"%0.3f - %7.3f", DecimalPoint()) % values[row] % upper);
       } else {
-        table.AddNumber(index, TidyValue(values[row]));
+        // A flat stretch of the t-plot leaves differences of slopes that round to zero: they show as 0, not -0.0000.
+        table.AddNumber(index, TidyValue(values[row], 4));
       }
     }
   }
