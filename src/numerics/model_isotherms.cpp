@@ -56,7 +56,7 @@ double MicroporeQuantity(double x, const SMicroporeModel& model) {
   const double potential = kGasConstant * model.temperature * std::log(1 / x);
   const double filled = model.limitingVolume * std::exp(-std::pow(potential / model.energy, 2));
   const double monolayer = model.betArea / (kCrossSection * kAvogadro / kMolarVolume);
-  const double c = model.betC;
-  const double film = monolayer * c * x / ((1 - x) * (1 - x + c * x));
-  return filled / kDensityFactor + film;
+  return filled / kDensityFactor + monolayer * BetQuantity(x, model.betC);
 }
+
+double BetQuantity(double x, double c) { return c * x / ((1 - x) * (1 - x + c * x)); }

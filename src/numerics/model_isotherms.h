@@ -28,3 +28,6 @@ struct SMicroporeModel {
 /// W0 exp(-(RT ln(1/x) / E)²) as liquid, plus the BET quantity of a monolayer that covers `betArea` with molecules of
 /// 0.162 nm². 0 < x < 1.
 double MicroporeQuantity(double x, const SMicroporeModel& model = {});
+
+/// The BET isotherm in units of the monolayer: C x / ((1 - x)(1 - x + C x)). 0 <= x < 1.
+double BetQuantity(double x, double c);

@@ -1,7 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "foundation/option_flags.h"
+#include "gasads_reports/alphas/alphas_report.h"
+#include "gasads_reports/alphas/reference_curve_file.h"
+#include "gasads_reports/fratio/fratio_report.h"
 #include "gasads_reports/gad.h"
+#include "gasads_reports/gas_ads_report_gen.h"
+#include "gasads_reports/report_catalogue.h"
 #include "gasads_reports/report_header_fill.h"
+#include "gasads_reports/report_options.h"
+#include "gasads_reports/sample_reports.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "platform/home_folder.h"
 #include "report_base_fixtures.h"
@@ -41,6 +49,47 @@ TEST(ExampleGasSamples, ReportTheQuantitiesOfTheirModels) {
     EXPECT_NEAR(x, c.x, 1e-12);
     EXPECT_NEAR(q, c.quantity, c.quantity * 5e-4);
   }
+}
+
+// Each example is read against the shipped alpha-S curve and, for the f-ratio, against the other example.
+TEST(ExampleGasSamples, CarryTheirStandardsAndReportAgainstThem) {
+  ASSERT_TRUE(PrepareHomeFolder());
+  RegisterGasAdsSubsetCreators();
+  SetOption(EOption::GasAdsReports);
+  CFileManager manager(L"5917");
+  CReportListBase catalogue;
+  for (const SGasCatalogueRow& row : GasAdsCatalogueRows())
+    catalogue.Adopt(row.row.create(&manager, CFileSpec(), EAccessMode::Read));
+  GetGasAdsSampleReportHooks().createReportOptions = [&catalogue](CGasAdsSample& sample) {
+    return std::make_unique<CGasAdsReportOpt>(catalogue, &sample);
+  };
+  // The file that Load finds: the BET isotherm with C = 100 over its value at 0.4, and the area of a monolayer of
+  // 1 cm³/g STP at 0.162 nm², 4.352578 m²/g by NumPy (22414 cm³/mol, 6.02214076e23 /mol).
+  const SReferenceCurveText shipped =
+      ParseReferenceCurveText(test::ReadText(test::HomeFile(L"Synthetic BET C=100 nitrogen reference.ALS")));
+  EXPECT_EQ(shipped.area, 4.3526);
+  ASSERT_GT(shipped.points.GetCount(), 20);
+  for (const CKQPoint& point : shipped.points) {
+    const double q = 100 * point.x / ((1 - point.x) * (1 - point.x + 100 * point.x));
+    EXPECT_NEAR(point.y, q / 1.6420361247947455, 5e-5) << point.x;  // C·0.4 / (0.6 · 40.6) at 0.4.
+  }
+  for (const auto& [file, other] : {std::pair{L"Example Mesoporous N2.SMP", L"Example Microporous N2.SMP"},
+                                    {L"Example Microporous N2.SMP", L"Example Mesoporous N2.SMP"}}) {
+    SCOPED_TRACE(CStr(file).ToUtf8());
+    CGasAdsSample sample(&manager, test::HomeFile(CStr(L"samples/") + file), EAccessMode::Read);
+    CReportOptionsBase& options = *sample.GetReportOptions();
+    auto& alphaS = dynamic_cast<CAlphaSReportType&>(*options.GetReportList().FindById(report_id::AlphaS));
+    auto& fRatio = dynamic_cast<CFPlotReportType&>(*options.GetReportList().FindById(report_id::FRatio));
+    EXPECT_EQ(alphaS.referenceCurve.GetCount(), shipped.points.GetCount());
+    EXPECT_EQ(alphaS.GetReferenceArea(), 4.3526);
+    EXPECT_EQ(fRatio.GetReferenceFile().GetFileName(), other);
+    const CGasAdsReportGen run(sample, options);
+    EXPECT_TRUE(alphaS.Calculate(run));
+    EXPECT_TRUE(alphaS.GetSurfaceArea().has_value());
+    EXPECT_TRUE(fRatio.Calculate(run));
+  }
+  GetGasAdsSampleReportHooks().createReportOptions = nullptr;
+  ClearOption(EOption::GasAdsReports);
 }
 
 }  // namespace

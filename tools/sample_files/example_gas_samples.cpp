@@ -4,11 +4,16 @@
 #include <sstream>
 #include <vector>
 
+#include "gasads_reports/alphas/alphas_report.h"
+#include "gasads_reports/alphas/reference_curve_file.h"
+#include "gasads_reports/fratio/fratio_report.h"
 #include "gasads_reports/report_catalogue.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_reports/sample_reports.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "numerics/isotherm_fits.h"
 #include "numerics/model_isotherms.h"
+#include "platform/file_system.h"
 #include "report_model/report_ids.h"
 #include "samples/sample_status.h"
 
@@ -27,6 +32,39 @@ const std::vector<double> kMesoporeDesorption{0.99, 0.97, 0.95, 0.93, 0.90, 0.88
                                               0.65, 0.60, 0.55, 0.50, 0.45, 0.40, 0.35, 0.30, 0.20, 0.15};
 const std::vector<double> kMicroporeAdsorption{1e-6, 3e-6, 1e-5, 3e-5, 1e-4, 3e-4, 1e-3, 3e-3, 0.01, 0.02, 0.05, 0.10,
                                                0.15, 0.20, 0.25, 0.30, 0.40, 0.50, 0.60, 0.70, 0.80, 0.90, 0.95};
+
+/// The alpha-S reference of the examples: the BET isotherm of a nitrogen monolayer of 1 cm³/g STP with C = 100,
+/// normalised to 1 at relative pressure 0.4. Its area is that of the monolayer.
+constexpr wchar_t kReferenceFile[] = L"Synthetic BET C=100 nitrogen reference.ALS";
+constexpr double kReferenceC = 100;
+constexpr double kNitrogenCrossSection = 0.162;  // nm².
+const std::vector<double> kReferencePressures{0.0001, 0.0002, 0.0005, 0.001, 0.002, 0.005, 0.01, 0.02, 0.03, 0.05,
+                                              0.07,   0.10,   0.15,   0.20,  0.25,  0.30,  0.35, 0.40, 0.45, 0.50,
+                                              0.55,   0.60,   0.65,   0.70,  0.75,  0.80,  0.85, 0.90, 0.95};
+/// Wide enough that both examples have points to fit.
+constexpr double kExampleLower = 0.5;
+constexpr double kExampleUpper = 1.2;
+
+struct SReferenceCurve {
+  PointTable points;
+  double area = 0;
+};
+
+SReferenceCurve MakeReferenceCurve() {
+  SReferenceCurve curve;
+  const double atPointFour = BetQuantity(0.4, kReferenceC);
+  for (const double x : kReferencePressures) curve.points.Add(CKQPoint(x, BetQuantity(x, kReferenceC) / atPointFour));
+  curve.area = MonolayerArea(1, kNitrogenCrossSection);
+  // As the file holds them, so that the samples and the file agree.
+  const SReferenceCurveText text = ParseReferenceCurveText(MakeReferenceCurveText(curve.area, curve.points));
+  return {text.points, text.area};
+}
+
+bool WriteReferenceCurveFile(const CStr& home, const SReferenceCurve& curve) {
+  const std::string text = MakeReferenceCurveText(curve.area, curve.points);
+  return WriteFileAtomically((home + kReferenceFile).Str(),
+                             ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
 
 struct SExample {
   const wchar_t* file;
@@ -56,6 +94,26 @@ void SelectReports(CGasAdsSample& sample) {
     const ReportId id = reports.GetAt(index)->GetOptionCode();
     if (id != report_id::ManufacturingIsotherm && id != report_id::GasUserDefined) options->AddSelected(id);
   }
+}
+
+/// Gives the sample's alpha-S report the shipped curve, and its f-ratio report the other example as its reference.
+bool ChooseStandards(CFileManager& manager, const CStr& home, const SExample& example, const SExample& other,
+                     const SReferenceCurve& curve) {
+  CGasAdsSample sample(&manager, home + example.file, EAccessMode::Edit);
+  CReportOptionsBase* options = sample.GetReportOptions();
+  if (!options) return false;
+  auto* alphaS = dynamic_cast<CAlphaSReportType*>(options->GetReportList().FindById(report_id::AlphaS));
+  auto* fRatio = dynamic_cast<CFPlotReportType*>(options->GetReportList().FindById(report_id::FRatio));
+  if (!alphaS || !fRatio) return false;
+  alphaS->referenceCurve = curve.points;
+  alphaS->referenceArea.Value() = curve.area;
+  alphaS->referenceName = kReferenceFile;
+  alphaS->SetFitRange(kExampleLower, kExampleUpper);
+  if (!fRatio->TakeReferenceSample(manager, home + other.file)) return false;
+  // Named as it lies beside the sample, not where the build wrote it.
+  fRatio->SetReferenceFile(CFileSpec(CFileSpec(home + other.file).GetFileName()));
+  fRatio->referenceDescription = fRatio->GetReferenceFile().GetPath();
+  return sample.SaveTo({});
 }
 
 /// An isotherm text of relative pressures and quantities per gram.
@@ -109,8 +167,11 @@ bool WriteGasExamples(CFileManager& manager, const CStr& home) {
   for (const double x : kMesoporeDesorption) mesopores.emplace_back(x, MesoporeQuantity(x, false));
   std::vector<std::pair<double, double>> micropores;
   for (const double x : kMicroporeAdsorption) micropores.emplace_back(x, MicroporeQuantity(x));
-  const bool written =
-      WriteExample(manager, home, kMesopores, mesopores) && WriteExample(manager, home, kMicropores, micropores);
+  const SReferenceCurve curve = MakeReferenceCurve();
+  const bool written = WriteExample(manager, home, kMesopores, mesopores) &&
+                       WriteExample(manager, home, kMicropores, micropores) && WriteReferenceCurveFile(home, curve) &&
+                       ChooseStandards(manager, home, kMesopores, kMicropores, curve) &&
+                       ChooseStandards(manager, home, kMicropores, kMesopores, curve);
   createOptions = nullptr;
   return written;
 }
