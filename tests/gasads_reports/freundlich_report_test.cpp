@@ -7,6 +7,7 @@
 #include "editor_owner.h"
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
+#include "gasads_reports/data_set_loop.h"
 #include "support/driver.h"
 #include "texts/bet_report.h"
 #include "texts/chem_reports.h"
@@ -66,6 +67,46 @@ TEST_F(FreundlichReport, FitsTheFixtureAndAPowerLawInTheUsersUnits) {
   ASSERT_TRUE(Freundlich().Calculate(rootRun));
   EXPECT_NEAR(Freundlich().GetConstant(), 0.5, 1e-9);
   EXPECT_NEAR(Freundlich().GetExponent(), 2, 1e-9);
+}
+
+TEST_F(FreundlichReport, OverlaysKeepTheirPlaceAndLeaveTheSamplesOwnResults) {
+  // Twice the fixture's quantities: the same n, log10 K higher by log10 2, so K = 2 · 15.1500.
+  std::vector<std::pair<double, double>> doubled;
+  for (const auto& [x, q] : kFixturePoints) doubled.emplace_back(x, 2 * q);
+  MakeSample(L"Doubled.SMP", doubled);
+  MakeSample(L"Flat.SMP", {{0.05, 10}, {0.05, 10}});  // One pressure: no line.
+  options.GetOverlays().SetNames({L"Doubled.SMP", L"Flat.SMP"});
+  Freundlich().freundlichPlot.overlay = true;
+  Freundlich().isothermPlotSelected = true;
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const auto report = RunReports(*sample);
+  EXPECT_EQ(report->GetPages()[0]->GetName(), FitPageTitle(text::FreundlichReportName, -1));  // The error page.
+
+  // Either plot asks for the overlays, and both show them.
+  const std::vector<const CReportGraphData*> graphs = GraphsOf(*report);
+  ASSERT_EQ(graphs.size(), 2U);
+  for (const CReportGraphData* graph : graphs) {
+    ASSERT_EQ(graph->GetCurves().size(), 3U);
+    EXPECT_EQ(graph->GetCurves()[1]->GetName(), L"Doubled (Doubled.SMP)");
+    EXPECT_EQ(graph->GetCurves()[2]->GetName(), CStr(text::FailedDataSetPrefix) + L"Flat (Flat.SMP)");
+  }
+  // The linear form: the doubled sample's line has the slope 1/n and the intercept log10(2 K); the failed one none.
+  const CRSGraphOverlayData* line = graphs[0]->GetCurves()[1]->GetLineOverlay();
+  ASSERT_NE(line, nullptr);
+  EXPECT_NEAR(line->GetPolynomial().GetCoefficient(1), 1 / 3.5471, 5e-5);
+  EXPECT_NEAR(line->GetPolynomial().GetCoefficient(0), std::log10(2 * 15.1500), 5e-6);
+  const CRSGraphOverlayData* none = graphs[0]->GetCurves()[2]->GetLineOverlay();
+  EXPECT_TRUE(none == nullptr || !none->IsVisible());
+  // The isotherm: the failed sample has no model curve.
+  const CRSGraphCurveData* failedModel = graphs[1]->GetCurves()[2]->GetSubCurve();
+  EXPECT_TRUE(failedModel == nullptr || failedModel->GetPointCount() == 0);
+
+  // What other reports read is the sample's own.
+  CGasAdsReportGen run(*sample, options);
+  ASSERT_TRUE(Freundlich().Calculate(run));
+  EXPECT_TRUE(Freundlich().HasFailed(2));
+  EXPECT_NEAR(Freundlich().GetExponent(), 3.5471, 5e-5);
+  EXPECT_NEAR(Freundlich().GetConstant(), 15.1500, 5e-5);
 }
 
 TEST_F(FreundlichReport, APointAtNoPressureKeepsItsRowButHasNoModel) {

@@ -35,14 +35,18 @@ class GasReportSamples : public GasFixture {
   CFileSpec SamplePath(const CStr& name) const { return folders.samples.path.WithFileName(name); }
 
   /// A saved sample of one gram whose isotherm has these (relative pressure, cm³/g STP) points, and that sample
-  /// opened again.
+  /// opened again. Its analysis temperature is the conditions' default unless `temperature` (K) is given.
   std::unique_ptr<CGasAdsSample> MakeSample(const CStr& name, const std::vector<std::pair<double, double>>& points,
-                                            double mass = 1) {
+                                            double mass = 1, double temperature = 0) {
     {
       CGasAdsSample made(&folders.manager, SamplePath(name), EAccessMode::Edit);
       made.GetSampleInformation().Mass.SampleMass.Value() = mass;
       made.GetSampleInformation().SetFieldValue(1, name);
       made.GetAnalysisCond().poAndT.enteredPo.Value() = 760;
+      if (temperature > 0) {
+        made.GetAnalysisCond().poAndT.bathTemperature.Value() = temperature;
+        made.GetGasCollectedData().FollowConditionsWhileEmpty();
+      }
       std::ostringstream text;
       text.precision(17);
       text << "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n";
@@ -78,6 +82,17 @@ class GasReportSamples : public GasFixture {
   /// Copies of the catalogue's report types, as a sample's options hold them.
   COrdaneReportOptions options{Fill(catalogue, folders.manager), nullptr};
 };
+
+/// The graphs of a report, page by page.
+inline std::vector<const CReportGraphData*> GraphsOf(const CReportModel& model) {
+  std::vector<const CReportGraphData*> graphs;
+  for (const auto& page : model.GetPages()) {
+    for (const auto& item : page->GetItems()) {
+      if (const auto* graph = dynamic_cast<const CReportGraphData*>(item.get())) graphs.push_back(graph);
+    }
+  }
+  return graphs;
+}
 
 /// The pages of a report, by name.
 inline const CReportTypeData& Page(const CReportModel& model, const CStr& name) {

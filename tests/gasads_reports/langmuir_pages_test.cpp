@@ -70,8 +70,17 @@ class LangmuirPages : public GasReportSamples, public Driver {
 
 TEST_F(LangmuirPages, DraggingTheFitRangeRecalculatesAtOnce) {
   Langmuir().useInterpolationTable = true;  // Never used here.
+  // The page's pressure axis follows the isotherm plot's options, its P/Q axis the Langmuir plot's.
+  Langmuir().isothermPlot.autoX = false;
+  Langmuir().isothermPlot.lower.x = 0;
+  Langmuir().isothermPlot.upper.x = 500;
+  Langmuir().langmuirPlot.autoX = false;
+  Langmuir().langmuirPlot.upper.x = 300;
   Open(true);
   ASSERT_NE(Editor(), nullptr);
+  const CRSGraphAxisData& pressureAxis = *Interactive().GetGraph(CInteractive::TopLeft)->FindAxis(1);
+  EXPECT_FALSE(pressureAxis.IsAutoMaximum());
+  EXPECT_DOUBLE_EQ(pressureAxis.GetMaximum(), 500);
   EXPECT_TRUE(Langmuir().GetOptionFlag());
   EXPECT_DOUBLE_EQ(Range().GetTo(), 760);
   EXPECT_TRUE(Results().contains("Langmuir surface area: 418.7388 ± 27.0680 m²/g"))

@@ -7,10 +7,13 @@
 #include "editor_owner.h"
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
+#include "gasads_reports/data_set_loop.h"
 #include "support/driver.h"
+#include "texts/bet_report.h"
 #include "texts/chem_reports.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/kqi_editor.h"
+#include "units/base_units.h"
 
 using namespace test;
 
@@ -23,21 +26,21 @@ class TemkinReport : public GasReportSamples {
 };
 
 TEST_F(TemkinReport, FitsTheFixtureAndALogarithmicIsotherm) {
-  // A line through (ln P, Q) of the fixture in mmHg, fitted once in Python: slope B 17.309558. The sample's analysis
-  // temperature is what its Po of 760 mmHg gives for nitrogen.
-  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  // A line through (ln P, Q) of the fixture in mmHg, fitted once in Python: slope B 17.309558, and at the fixture's
+  // 77.35 K the coefficient 0.00831441 · 77.35 / 17.309558 = 0.037154.
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints, 1, 77.35);
   CGasAdsReportGen run(*sample, options);
   const double t = run.GetAt(0)->GetValue(GAD::AnalysisTemperature);
-  EXPECT_NEAR(t, 77.3, 0.01);
+  EXPECT_DOUBLE_EQ(t, 77.35);
   ASSERT_TRUE(Temkin().Calculate(run));
-  EXPECT_NEAR(Temkin().GetCoefficient(), 0.00831441 * t / 17.309558, 5e-8);
+  EXPECT_NEAR(Temkin().GetCoefficient(), 0.037154, 5e-7);
   EXPECT_NEAR(Temkin().GetBindingConstant(), 0.2611, 5e-5);
   EXPECT_TRUE(Temkin().FailsValidation(run));  // K below 1 per mmHg.
 
   // Q = 10 ln(2 P): B = 10, K = 2 and the coefficient R T / 10.
   std::vector<std::pair<double, double>> points;
   for (const auto& [x, ignored] : kFixturePoints) points.emplace_back(x, 10 * std::log(2 * 760 * x));
-  auto exact = MakeSample(L"Exact.SMP", points);
+  auto exact = MakeSample(L"Exact.SMP", points, 1, 77.35);
   CGasAdsReportGen exactRun(*exact, options);
   ASSERT_TRUE(Temkin().Calculate(exactRun));
   EXPECT_NEAR(Temkin().GetBindingConstant(), 2, 1e-9);
@@ -51,6 +54,65 @@ TEST_F(TemkinReport, FitsTheFixtureAndALogarithmicIsotherm) {
   Temkin().heatOfAdsorption.Value() = 20;
   ASSERT_TRUE(Temkin().Calculate(exactRun));
   EXPECT_NEAR(Temkin().GetCoefficient(), 0.00831441 * t * 50 / (10 * 20), 1e-9);
+}
+
+TEST_F(TemkinReport, InKilopascalsAndMillimolesOnlyTheUnitsMove) {
+  // Q = 10 ln(2 P), P in mmHg and Q in cm³/g STP. In kPa and mmol/g, with 0.1333224 kPa per mmHg and
+  // 0.04461477 mmol per cm³ STP: Q' = 0.4461477 ln(2 P' / 0.1333224), so B' = 0.4461477, K' = 15.001230 per kPa
+  // and the coefficient R T / B' = 0.00831441 · 77.35 / 0.4461477 = 1.441494.
+  std::vector<std::pair<double, double>> points;
+  for (const auto& [x, ignored] : kFixturePoints) points.emplace_back(x, 10 * std::log(2 * 760 * x));
+  auto sample = MakeSample(L"Exact.SMP", points, 1, 77.35);
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  GetBaseUnits().SetActiveUnit(GasAmountAdsorbed_T::Instance(), EUnit::Mmol);
+  CGasAdsReportGen run(*sample, options);
+  ASSERT_TRUE(Temkin().Calculate(run));
+  EXPECT_NEAR(Temkin().GetBindingConstant(), 15.001230, 5e-6);
+  EXPECT_NEAR(Temkin().GetCoefficient(), 1.441494, 5e-6);
+  EXPECT_FALSE(Temkin().FailsValidation(run));
+  const auto report = RunReports(*sample);
+  const QStringList rows = PageRows(*report->GetPages()[0]);
+  EXPECT_TRUE(rows.contains("Binding constant K: 15.0012 ± 0.0000 1/kPa")) << rows.join('\n').toStdString();
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::MmHg);
+  GetBaseUnits().SetActiveUnit(GasAmountAdsorbed_T::Instance(), EUnit::Cm3Stp);
+}
+
+TEST_F(TemkinReport, OverlaysKeepTheirPlaceAndLeaveTheSamplesOwnResults) {
+  // Twice the fixture's quantities: B and A double, so the coefficient halves and K = exp(A / B) stays 0.2611.
+  std::vector<std::pair<double, double>> doubled;
+  for (const auto& [x, q] : kFixturePoints) doubled.emplace_back(x, 2 * q);
+  MakeSample(L"Doubled.SMP", doubled, 1, 77.35);
+  MakeSample(L"Flat.SMP", {{0.05, 10}, {0.05, 10}});  // One pressure: no line.
+  options.GetOverlays().SetNames({L"Doubled.SMP", L"Flat.SMP"});
+  Temkin().temkinPlot.overlay = true;
+  Temkin().isothermPlotSelected = true;
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints, 1, 77.35);
+  const auto report = RunReports(*sample);
+  EXPECT_EQ(report->GetPages()[0]->GetName(), FitPageTitle(text::TemkinReportName, -1));  // The error page.
+
+  const std::vector<const CReportGraphData*> graphs = GraphsOf(*report);
+  ASSERT_EQ(graphs.size(), 2U);
+  for (const CReportGraphData* graph : graphs) {
+    ASSERT_EQ(graph->GetCurves().size(), 3U);
+    EXPECT_EQ(graph->GetCurves()[1]->GetName(), L"Doubled (Doubled.SMP)");
+    EXPECT_EQ(graph->GetCurves()[2]->GetName(), CStr(text::FailedDataSetPrefix) + L"Flat (Flat.SMP)");
+  }
+  // The doubled sample's line: slope 2 · 17.309558, and ln K = A / B as for the sample.
+  const CRSGraphOverlayData* line = graphs[0]->GetCurves()[1]->GetLineOverlay();
+  ASSERT_NE(line, nullptr);
+  const CPolynomial& fitted = line->GetPolynomial();
+  EXPECT_NEAR(fitted.GetCoefficient(1), 2 * 17.309558, 5e-5);
+  EXPECT_NEAR(std::exp(fitted.GetCoefficient(0) / fitted.GetCoefficient(1)), 0.2611, 5e-5);
+  const CRSGraphOverlayData* none = graphs[0]->GetCurves()[2]->GetLineOverlay();
+  EXPECT_TRUE(none == nullptr || !none->IsVisible());
+  const CRSGraphCurveData* failedModel = graphs[1]->GetCurves()[2]->GetSubCurve();
+  EXPECT_TRUE(failedModel == nullptr || failedModel->GetPointCount() == 0);
+
+  // What other reports read is the sample's own.
+  CGasAdsReportGen run(*sample, options);
+  ASSERT_TRUE(Temkin().Calculate(run));
+  EXPECT_NEAR(Temkin().GetCoefficient(), 0.037154, 5e-7);
+  EXPECT_NEAR(Temkin().GetBindingConstant(), 0.2611, 5e-5);
 }
 
 TEST_F(TemkinReport, APressureOfZeroFails) {

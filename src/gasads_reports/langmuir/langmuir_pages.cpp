@@ -167,14 +167,21 @@ CStr CLangmuirReportType::CurveName(const GADList& dataSets, int index) const {
   return failed_[index] ? CStr(text::FailedDataSetPrefix) + name : name;
 }
 
-void CLangmuirReportType::SetUpLangmuirAxes(CReportGraphData& graph, const CStr& title) const {
+void CLangmuirReportType::SetUpLangmuirAxes(CReportGraphData& graph, const CStr& title, bool interactive) const {
   graph.SetTitle(title);
   graph.SetLegendMode(ELegendMode::Top);
   CRSGraphAxisData* x =
       graph.AddAxis(LoadFormat(text::LangmuirPressureHeading) % PressureLabel(), EAxisKind::X, kXAxisId);
   CRSGraphAxisData* y = graph.AddAxis(TransformTitle(text::LangmuirTransformAxis), EAxisKind::Y, kYAxisId);
   const CPlotData& plot = langmuirPlot;
-  plot.autoX ? AxisFromZero(*x) : FixAxisRange(*x, DisplayPressure(plot.lower.x), DisplayPressure(plot.upper.x));
+  if (interactive) {
+    // The interactive page shows its pressures as the isotherm plot does; both of its ends may scale.
+    const CPlotData& isotherm = isothermPlot;
+    isotherm.autoX ? x->SetTickFlags(true, true)
+                   : FixAxisRange(*x, DisplayPressure(isotherm.lower.x), DisplayPressure(isotherm.upper.x));
+  } else {
+    plot.autoX ? AxisFromZero(*x) : FixAxisRange(*x, DisplayPressure(plot.lower.x), DisplayPressure(plot.upper.x));
+  }
   plot.autoY ? AxisFromZero(*y) : FixAxisRange(*y, DisplayTransform(plot.lower.y), DisplayTransform(plot.upper.y));
   ApplyAxisDefaults(*x);
   y->SetScaleMode(EAxisScaleMode::Normal);

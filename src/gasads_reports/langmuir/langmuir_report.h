@@ -100,7 +100,9 @@ class CLangmuirReportType : public CReportType, public CQ41DEditReportType {
                                         const CStr& name) const;
   /// Puts the results of the data set calculated last into curves of `AddTransformCurves`.
   void FillTransformCurves(CRSGraphCurveData& curve, const GAD& dataSet, bool failed) const;
-  void SetUpLangmuirAxes(CReportGraphData& graph, const CStr& title) const;
+  /// The axes of the Langmuir plot. On the `interactive` page the pressure axis follows the isotherm plot's options,
+  /// and the P/Q axis those of the Langmuir plot.
+  void SetUpLangmuirAxes(CReportGraphData& graph, const CStr& title, bool interactive = false) const;
   CStr CurveName(const GADList& dataSets, int index) const;
 
   // Editing.

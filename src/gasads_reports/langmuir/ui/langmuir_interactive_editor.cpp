@@ -58,7 +58,7 @@ class CLangmuirInteractiveEditor final : public CKQIEditor, public CInteractiveR
 
   void FillGraph(int pane, CReportModel& model, CReportGraphData& graph) override {
     if (pane != kLangmuirPane) return;
-    langmuir_.SetUpLangmuirAxes(graph, CStr(text::LangmuirPlotGraphTitle));
+    langmuir_.SetUpLangmuirAxes(graph, CStr(text::LangmuirPlotGraphTitle), true);
     for (int index = 0; index < Shown(); ++index)
       langmuir_.AddTransformCurves(graph, model, index, langmuir_.CurveName(GetDataSets(), index));
     UpdateGraph(pane, graph);
