@@ -2,15 +2,25 @@
 #include <QGuiApplication>
 #include <QRegularExpression>
 
+#include "gasads_reports/admin/admin_reports.h"
+#include "gasads_reports/freundlich/freundlich_report.h"
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
+#include "gasads_reports/langmuir/langmuir_report.h"
+#include "gasads_reports/temkin/temkin_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/report_graph_data.h"
+#include "report_model/items/report_text_data.h"
+#include "report_model/report_model.h"
+#include "report_model/report_options_base.h"
+#include "report_model/report_type_data.h"
+#include "report_views/output/report_file.h"
 #include "report_views/report_frame.h"
 #include "samples/sample_status.h"
 #include "samples/ui/sample_forms.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "support/report_text.h"
+#include "texts/gas_reports.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 
@@ -115,6 +125,75 @@ TEST_F(GasIsothermJourney, APastedIsothermIsEditedAndReported) {
   EXPECT_EQ(ShownGas()->GetGasCollectedData().GetPressureTable().GetPointCount(), 10);
   EXPECT_EQ(ShownPage()->GetPointWindow(true)->GetGraph()->GetCurve(0)->GetPointCount(), 8);
   EXPECT_DOUBLE_EQ(first().first, 0.06);
+}
+
+TEST_F(GasIsothermJourney, ThreeModelIsothermsReportAPastedIsotherm) {
+  // Nitrogen at 77.35 K on one gram: the isotherm of the report tests.
+  constexpr char kNitrogen[] =
+      "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
+      "0.05, 44.2\n0.10, 51.0\n0.15, 55.7\n0.20, 60.1\n0.25, 64.7\n0.30, 69.8\n0.40, 77.0\n0.50, 85.0\n";
+  Menu({"Options", "Presentation", "Advanced"});
+  Menu({"File", "New Gas-Adsorption Sample"});
+  Enter(SampleMass, "1.0000");
+  Press(kEnteredData);
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  ASSERT_NE(ShownPage(), nullptr);
+  Press(Page::EditPoAndT);
+  QWidget* form = FindWindow("and Temperature");
+  ASSERT_NE(form, nullptr);
+  In(form).Enter(kEnteredPo, "760");
+  In(form).Enter(kBath, "77.35");
+  In(form).Press("OK");
+  QGuiApplication::clipboard()->setText(kNitrogen);
+  Press(Page::PasteText);
+
+  // All three with their isotherm plots, checked by the validation report, and listed by the options report.
+  CReportOptionsBase& options = *ShownGas()->GetReportOptions();
+  CReportListBase& reports = options.GetReportList();
+  dynamic_cast<CLangmuirReportType&>(*reports.FindReportType(report_id::Langmuir)).isothermPlotSelected = true;
+  dynamic_cast<CFreundlichReportType&>(*reports.FindReportType(report_id::Freundlich)).isothermPlotSelected = true;
+  dynamic_cast<CTemkinReportType&>(*reports.FindReportType(report_id::Temkin)).isothermPlotSelected = true;
+  auto& validation = dynamic_cast<CValidationReportType&>(*reports.FindReportType(report_id::Validation));
+  for (ReportId id : {report_id::Langmuir, report_id::Freundlich, report_id::Temkin}) {
+    validation.entries[id - 100] = true;
+    options.AddSelected(id);
+  }
+  options.AddSelected(report_id::Validation);
+  options.AddSelected(report_id::OptionsReport);
+
+  CReportModel model;
+  ShownGas()->GenerateReports(model);
+  const char* folder = std::getenv("TARVEX_SCREENSHOTS");
+  const CFileSpec pdf = folder ? CFileSpec(CStr::FromUtf8(folder) + L"/model_isotherms.pdf")
+                               : test::HomeFile(L"reports/model_isotherms.pdf");
+  EXPECT_TRUE(SaveReport(model, pdf));
+  const std::vector<std::string> pages = test::PageNames(model);
+  EXPECT_THAT(pages, testing::IsSupersetOf({"Langmuir Surface Area Report", "Freundlich Isotherm Plot",
+                                            "Temkin Isotherm Plot", "Validation Report", "Options Report"}))
+      << testing::PrintToString(pages);
+  QStringList rows;
+  for (const std::string& name : pages) rows += test::PageRows(model, QString::fromStdString(name));
+  EXPECT_FALSE(rows.filter("418.7388 ± 27.0680 m²/g").isEmpty()) << rows.join('\n').toStdString();
+  EXPECT_FALSE(rows.filter("n: 3.5471 ± 0.2311").isEmpty());
+  EXPECT_FALSE(rows.filter("Temkin coefficient R·T/B: 0.037154").isEmpty());
+  EXPECT_FALSE(rows.filter("Binding constant K: 0.2611").isEmpty());
+  // Langmuir's correlation and Temkin's binding constant fail; Freundlich passes.
+  const QStringList checked = test::PageRows(model, "Validation Report");
+  EXPECT_EQ(checked.filter("Poor Langmuir correlation").size(), 1) << checked.join('\n').toStdString();
+  EXPECT_EQ(checked.filter("Below 1").size(), 1);
+  // Its coefficient is named as its page names it, without normalisation.
+  EXPECT_EQ(checked.filter("Temkin coefficient R·T/B:").size(), 1);
+  // The pages of those two say so at their head; Freundlich's do not.
+  for (const std::string& name : pages) {
+    const CReportTypeData* page = model.FindPage(CStr::FromUtf8(name));
+    ASSERT_NE(page, nullptr) << name;
+    const bool warned = std::ranges::any_of(page->GetItems(), [&](const auto& item) {
+      const auto* line = dynamic_cast<const CReportTextData*>(item.get());
+      return line && line->GetText() == CStr(text::ValidationWarning);
+    });
+    const bool failing = name.starts_with("Langmuir") || name.starts_with("Temkin");
+    EXPECT_EQ(warned, failing && name.find("Error") == std::string::npos) << name;
+  }
 }
 
 }  // namespace

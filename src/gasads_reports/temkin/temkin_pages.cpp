@@ -45,14 +45,20 @@ struct SCheck {
   CStr advice;
 };
 
-std::vector<SCheck> CheckResults(const CTemkinReportType::SResults& r) {
+/// The coefficient's label says how it is normalised.
+TextId CoefficientLabel(bool perMonolayer, bool perHeat) {
+  if (perMonolayer && perHeat) return text::TemkinCoefficientRelative;
+  if (perMonolayer) return text::TemkinCoefficientPerMonolayer;
+  return perHeat ? text::TemkinCoefficientPerHeat : text::TemkinCoefficientRow;
+}
+
+std::vector<SCheck> CheckResults(const CTemkinReportType::SResults& r, TextId coefficientLabel) {
   const auto check = [](TextId label, bool failed, TextId result, TextId advice) {
     return failed ? SCheck{label, true, CStr(result), CStr(advice)} : SCheck{label, false, CStr(text::Pass), {}};
   };
   return {check(text::TemkinBindingRow, r.bindingConstant < kLowestBindingConstant, text::TemkinBindingBelowOne,
                 text::TemkinBindingAdvice),
-          check(text::TemkinCoefficientPerMonolayer, r.coefficient < 0, text::TemkinCoefficientNegative,
-                text::TemkinCoefficientAdvice)};
+          check(coefficientLabel, r.coefficient < 0, text::TemkinCoefficientNegative, text::TemkinCoefficientAdvice)};
 }
 
 }  // namespace
@@ -91,15 +97,15 @@ CReportDataItemBase* CTemkinReportType::BuildResultsPage(CReportTypeData* page, 
   const CStr energy(text::KilojoulePerMole);
   if (useMonolayerCapacity) AddLabelledValueById(list, text::TemkinMonolayerLabel, monolayerCapacity);
   if (useHeatOfAdsorption) AddLabelledValueById(list, text::TemkinHeatLabel, heatOfAdsorption, energy);
+  const TextId label = CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption);
   if (useMonolayerCapacity && useHeatOfAdsorption) {
-    list.AddFixedPlusMinus(text::TemkinCoefficientRelative, 4, r.coefficient, r.coefficientError);
+    list.AddFixedPlusMinus(label, 4, r.coefficient, r.coefficientError);
   } else if (useMonolayerCapacity) {
-    list.AddFixedPlusMinus(text::TemkinCoefficientPerMonolayer, 4, r.coefficient, r.coefficientError, energy);
+    list.AddFixedPlusMinus(label, 4, r.coefficient, r.coefficientError, energy);
   } else if (useHeatOfAdsorption) {
-    list.AddFixedPlusMinus(text::TemkinCoefficientPerHeat, 6, r.coefficient, r.coefficientError,
-                           DInverseVolume::Formatter().GetUnitsLabel());
+    list.AddFixedPlusMinus(label, 6, r.coefficient, r.coefficientError, DInverseVolume::Formatter().GetUnitsLabel());
   } else {
-    list.AddFixedPlusMinus(text::TemkinCoefficientRow, 6, r.coefficient, r.coefficientError,
+    list.AddFixedPlusMinus(label, 6, r.coefficient, r.coefficientError,
                            LoadFormat(text::TemkinCoefficientUnit) % QuantityLabel());
   }
   list.AddFixedPlusMinus(text::TemkinBindingRow, 4, r.bindingConstant, r.bindingConstantError, L"1/" + PressureLabel());
@@ -214,7 +220,8 @@ bool CTemkinReportType::FailsValidation(const GADList& dataSets) {
     Calculate(dataSets);
     SetCollectErrors(collecting);
   }
-  const std::vector<SCheck> checks = CheckResults(results_);
+  const std::vector<SCheck> checks =
+      CheckResults(results_, CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption));
   return std::any_of(checks.begin(), checks.end(), [](const SCheck& check) { return check.failed; });
 }
 
@@ -223,7 +230,8 @@ CReportDataItemBase* CTemkinReportType::AddValidationDetails(CReportTypeData* pa
   CReportDataItemBase* note = AddNotGeneratedNote(dataSets, page, previous);
   if (note != previous) return note;
   CReportOptionsTable list(page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
-  for (const SCheck& check : CheckResults(results_)) list.AddRowAndBlank(CStr(check.label), check.result, check.advice);
+  for (const SCheck& check : CheckResults(results_, CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption)))
+    list.AddRowAndBlank(CStr(check.label), check.result, check.advice);
   list.AddBlankRow();
   return list.GetItem();
 }
