@@ -3,6 +3,7 @@
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/hk/hk_report_type.h"
+#include "gasads_reports/hk/ui/hk_editor.h"
 #include "gasads_reports/mp/mp_report_type.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -136,6 +137,15 @@ TEST_F(PoreReports, TheInteractivePagesShowTheMicroporesAndDraggingMovesOnlyThei
   ASSERT_NE(hk, nullptr);
   EXPECT_GT(hk->GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 5);
   Screenshot("hk_interactive_page", &MainFrame());
+  // The page's model choices are calculated at once: a cylinder is wider than a slit that fills at the same pressure.
+  auto& horvath = dynamic_cast<CHorvathKawazoe&>(hk->GetReportType());
+  ASSERT_NE(horvath.GetResult(0), nullptr);
+  const double slitMedian = horvath.GetResult(0)->medianWidth;
+  SetChecked(CHKEditor::FirstGeometry + 1, true);
+  EXPECT_EQ(horvath.GetGeometry(), EHKGeometry::Cylinder);
+  ASSERT_NE(horvath.GetResult(0), nullptr);
+  EXPECT_GT(horvath.GetResult(0)->medianWidth, slitMedian);
+  EXPECT_TRUE(window.IsModified());
 
   // The Dubinin pages follow each other: Radushkevich, then Astakhov.
   const int astakhov = static_cast<int>(modes.indexOf("Dubinin-Astakhov"));

@@ -187,15 +187,10 @@ class HKAdsOptionsEditor final : public CMessageFormDlg {
 CHKEditor::CHKEditor(CEditorHost* host, CHorvathKawazoe& type)
     : CKQIEditor(CHorvathKawazoe::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
   AddPressureRangeFields(this, Range, type.GetPressureRange());
-  if (type.selection_ > 1) type.selection_ = 0;
-  if (type.geometry_ > 2) type.geometry_ = 0;
-  auto* selection = AddField<CKQRadioField>(Computed, Entered, &type.selection_);
+  CKQRadioField* selection = AddModelFields(*this, type, [] {});
   auto* computed = AddField<CKQStaticField>(ComputedValue);
   selection->EnableWhenSelected(computed, Computed);
   selection->EnableWhenSelected(AddField<CKQStaticField>(ComputedUnit), Computed);
-  auto* entered = AddField<NumberField>(EnteredValue, &type.entered_, SNumericFormat::Scientific(10, 3));
-  entered->SetRange(1e-46, 9.99e-40);
-  selection->EnableWhenSelected(entered, Entered);
   selection->On(EEventKind::ButtonClicked, [this] { ShowComputedValue(); });
   AddField<CKQButtonField>(Parameters, [this] {
     if (!HKAdsOptionsEditor(this, type_.params_, type_.selection_ == CHorvathKawazoe::eComputed).RunModal()) return;
@@ -203,11 +198,6 @@ CHKEditor::CHKEditor(CEditorHost* host, CHorvathKawazoe& type)
     OnDataChanged();
     SetModified(true);
   });
-  auto* geometry = AddField<CKQRadioField>(FirstGeometry, FirstGeometry + 2, &type.geometry_);
-  // A sphere has no entered parameter of its own.
-  geometry->EnableWhenNotSelected(selection, FirstGeometry + 2);
-  AddField<CKQCheckField>(ChengYang, &type.chengYang_);
-  AddField<CKQCheckField>(Smoothed, &type.smoothed_);
   pages_ = AddField<CReportPageListField>(report_pages::List, std::span<bool>(type.items_.data(), 3), [this] {
     std::vector<SChoice> entries{{CStr(text::HkTabularOption), 0}};
     for (int plot = 0; plot < CHorvathKawazoe::kPlotCount; ++plot) {
@@ -223,6 +213,25 @@ CHKEditor::CHKEditor(CEditorHost* host, CHorvathKawazoe& type)
   ShowComputedValue();
   // The physical parameters, columns and plots are reached through this form's buttons, which lock with it.
   ApplyReportFormAccess(*this, GetFields(), true);
+}
+
+CKQRadioField* CHKEditor::AddModelFields(CKQIEditor& view, CHorvathKawazoe& type,
+                                         const std::function<void()>& changed) {
+  if (type.selection_ > 1) type.selection_ = 0;
+  if (type.geometry_ > 2) type.geometry_ = 0;
+  auto* selection = view.AddField<CKQRadioField>(Computed, Entered, &type.selection_);
+  auto* entered = view.AddField<NumberField>(EnteredValue, &type.entered_, SNumericFormat::Scientific(10, 3));
+  entered->SetRange(1e-46, 9.99e-40);
+  selection->EnableWhenSelected(entered, Entered);
+  auto* geometry = view.AddField<CKQRadioField>(FirstGeometry, FirstGeometry + 2, &type.geometry_);
+  // A sphere has no entered parameter of its own.
+  geometry->EnableWhenNotSelected(selection, FirstGeometry + 2);
+  for (CKQField* field : {static_cast<CKQField*>(selection), static_cast<CKQField*>(geometry),
+                          static_cast<CKQField*>(view.AddField<CKQCheckField>(ChengYang, &type.chengYang_)),
+                          static_cast<CKQField*>(view.AddField<CKQCheckField>(Smoothed, &type.smoothed_))})
+    field->On(EEventKind::ButtonClicked, changed);
+  entered->On(EEventKind::ValueCommitted, changed);
+  return selection;
 }
 
 bool CHKEditor::OpenPageForm(int page) {

@@ -3,6 +3,7 @@
 #include "gasads_reports/hk/hk_report_type.h"
 #include "ui_framework/views/kqi_editor.h"
 
+class CKQRadioField;
 class CReportPageListField;
 
 /// The options of a Horvath-Kawazoe report: the interaction parameter, the geometry, the corrections and the pages.
@@ -29,6 +30,11 @@ class CHKEditor final : public CKQIEditor {
   };
 
   CHKEditor(CEditorHost* host, CHorvathKawazoe& type);
+
+  /// Binds the choices of the calculation that the interactive page also offers: the interaction parameter's source
+  /// and entered value, the geometry and the two corrections. `changed` runs after each change. Returns the source's
+  /// radio buttons.
+  static CKQRadioField* AddModelFields(CKQIEditor& view, CHorvathKawazoe& type, const std::function<void()>& changed);
 
   /// Opens the form of page `page`: 0 the columns, 1 or 2 a plot. False when none opened.
   bool OpenPageForm(int page);

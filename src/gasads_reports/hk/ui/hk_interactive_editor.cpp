@@ -4,6 +4,7 @@
 #include "foundation/format.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/hk/hk_report_type.h"
+#include "gasads_reports/hk/ui/hk_editor.h"
 #include "gasads_reports/pore_pages.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -23,8 +24,17 @@ using namespace form;
 
 constexpr double kLabelFraction = 0.55;
 
-const Template kHkPageForm{CHorvathKawazoe::kInteractiveForm, L"Horvath-Kawazoe",
-                           Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()}};
+using enum CHKEditor::Control;
+
+const Template kHkPageForm{
+    CHorvathKawazoe::kInteractiveForm, L"Horvath-Kawazoe",
+    Column{Row{Group{L"Interaction parameter",
+                     Column{Radio{Computed, L"&Computed from the physical parameters"},
+                            Row{Radio{Entered, L"E&ntered:"}, Edit{EnteredValue}.Chars(10), Label{L"erg·cm⁴"}}}},
+               Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"S&phere"}}},
+               Column{Check{ChengYang, L"C&heng-Yang correction"}, Check{Smoothed, L"Smoothed &derivative"}, Spring{}},
+               Spring{}},
+           Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()}};
 
 class CHKInteractiveEditor final : public CKQIEditor, public CInteractiveReport {
  public:
@@ -41,6 +51,11 @@ class CHKInteractiveEditor final : public CKQIEditor, public CInteractiveReport 
     hk_.Calculate(GetDataSets());
     AddValueList(kResultsPane, kLabelFraction, CStr(text::HkTabularTitle));
     AddGraph(kVolumePane, true);
+    // Each change of the model is calculated and drawn at once.
+    CHKEditor::AddModelFields(*this, type, [this] {
+      SetModified(true);
+      Recalculate();
+    });
     RefreshGraph(true);
     InitView();
   }
