@@ -14,6 +14,7 @@
 #include "script_tests/run/scr_wait_prompt.h"
 #include "script_tests/scr_rpt_base.h"
 #include "script_tests/step_library.h"
+#include "script_tests/ui/rpt_list_editor.h"
 #include "script_tests/ui/step_editor.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
@@ -25,6 +26,11 @@
 namespace {
 
 constexpr int kDegas = 1;
+// Controls of the simple page of a test.
+constexpr int kConditionsChoice = 1501;
+constexpr int kReportOptionsChoice = 1513;
+constexpr int kLoadTest = 1661;
+constexpr int kSaveTestAs = 1663;
 const QStringList kOpenTests{"Degas", "Unit 1", "Open Script Tests..."};
 
 class ScriptTestJourney : public Journey {
@@ -121,6 +127,11 @@ TEST_F(ScriptTestJourney, ATestThatHasRunShowsItsStepsWithoutChangingThem) {
   // The simple page keeps the steps as they ran, as the full editor does.
   In(simple).Choose(StepList, 1);
   for (const int id : {StepInsert, StepDelete, StepMoveDown}) EXPECT_FALSE(In(simple).IsEnabled(id)) << id;
+  // Nor can other conditions or another test's method replace them; its reports may still change.
+  for (const int id : {kConditionsChoice, kReportOptionsChoice, kLoadTest})
+    EXPECT_FALSE(In(simple).IsEnabled(id)) << id;
+  EXPECT_TRUE(In(simple).IsEnabled(kSaveTestAs));
+  EXPECT_TRUE(In(simple).IsEnabled(report_list_control::AddData));
   QWidget* conditions = ShowConditions();
   ASSERT_NE(conditions, nullptr);
   In(conditions).Choose(StepList, 1);
@@ -131,6 +142,43 @@ TEST_F(ScriptTestJourney, ATestThatHasRunShowsItsStepsWithoutChangingThem) {
   Settle();
   EXPECT_TRUE(In(conditions).Items(StepList)[1].contains("  2"));
   Screenshot("script-test-steps-read-only");
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ScriptTestJourney, TheSimplePageTakesTheMethodOfAnotherTestAndSavesUnderAnotherName) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  MakeTest(L"leak.DAV-529");
+  {
+    CScrSample empty(kDegas, &GetFileSubsystem()->GetFileManager(), ScriptFolderFile(L"empty.DAV-529"),
+                     EAccessMode::Edit);
+    empty.GetAnalysisCond().title = L"No steps yet";
+    ASSERT_TRUE(empty.Save());
+  }
+  QWidget* page = OpenTest("empty.DAV-529");
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(In(page).Items(step_control::StepList).size(), 1);
+  OnDialog([&] { ChooseFile("leak.DAV-529"); });
+  In(page).Press(kLoadTest);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_EQ(In(page).Items(step_control::StepList).size(), 5);
+  EXPECT_TRUE(IsEnabled(ContainerBar::SaveButton));
+  Screenshot("script-test-simple-page-loaded");
+
+  OnDialog([&] { ChooseFile(ScriptFolderFile(L"copy.DAV-529").GetPath().ToQString()); });
+  In(page).Press(kSaveTestAs);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  // The window goes on with the copy, which others can read meanwhile.
+  EXPECT_NE(FindWindow("copy.DAV-529"), nullptr);
+  {
+    const CScrSample copy(kDegas, &GetFileSubsystem()->GetFileManager(), ScriptFolderFile(L"copy.DAV-529"),
+                          EAccessMode::Read);
+    ASSERT_TRUE(copy.IsValid());
+    EXPECT_EQ(copy.GetAnalysisCond().GetScript().GetStepCount(), 4);
+    EXPECT_EQ(copy.GetScrSampleInfo().GetFieldValue(1), L"Leak check");
+  }
+  EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
 }

@@ -255,6 +255,56 @@ TEST_F(ScriptDocumentTest, AFileThatDoesNotOpenIsNamedWithItsError) {
   EXPECT_EQ(messages.Count(text::ScriptTestOpenFailed), 0);
 }
 
+/// The segments of a file from the first one up, as long as they follow each other.
+int CountSegments(const CSubsetFile& file) {
+  int count = 0;
+  while (file.HasSubset(static_cast<SubsetType>(CScrSample::kSegmentBoundary + count))) ++count;
+  return count;
+}
+
+TEST_F(ScriptDocumentTest, ATestSavedUnderAnotherNameGoesOnInThatFile) {
+  const auto read = [&](const CStr& name) {
+    return std::make_unique<CScrSample>(kDegas, &folders.manager, test::HomeFile(name), EAccessMode::Read);
+  };
+  // A new test, and one that has a file already.
+  for (const bool saved : {false, true}) {
+    SCOPED_TRACE(saved);
+    auto document = Open(L"source.DAV-529");
+    if (saved) {
+      ASSERT_TRUE(document->Save());
+    }
+    document->GetAnalysisCond().title = L"Copied";
+    ASSERT_TRUE(document->SaveTo(test::HomeFile(L"copy.DAV-529")));
+    ASSERT_EQ(document->GetFileSpec(), test::HomeFile(L"copy.DAV-529"));
+    // Others read the new file while the test is open in it.
+    ASSERT_TRUE(read(L"copy.DAV-529")->IsValid());
+    EXPECT_EQ(read(L"copy.DAV-529")->GetAnalysisCond().title, L"Copied");
+
+    // Saved there again, it replaces the segments that it wrote there.
+    document->GetReportOptions().title = L"Again";
+    ASSERT_TRUE(document->Save());
+    EXPECT_EQ(CountSegments(*document->GetSubsetFile()), 2);
+    document.reset();
+    EXPECT_EQ(read(L"copy.DAV-529")->GetReportOptions().title, L"Again");
+  }
+  // The first file stays as it was.
+  const auto source = read(L"source.DAV-529");
+  ASSERT_TRUE(source->IsValid());
+  EXPECT_EQ(source->GetAnalysisCond().title, L"Script Test Conditions");
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(ScriptDocumentTest, APartSavedAloneLeavesTheTestWithItsOwnSegments) {
+  const auto document = Open();
+  ASSERT_TRUE(document->Save());
+  ASSERT_TRUE(document->GetAnalysisCond().SaveTo(test::HomeFile(L"alone.SAC-529")));
+  EXPECT_EQ(document->GetFileSpec(), test::HomeFile(L"test.DAV-529"));
+  ASSERT_TRUE(document->Save());
+  EXPECT_EQ(CountSegments(*document->GetSubsetFile()), 2);
+  const CScrAnalysisCond alone(kDegas, &folders.manager, test::HomeFile(L"alone.SAC-529"), EAccessMode::Read);
+  EXPECT_TRUE(alone.IsValid());
+}
+
 TEST_F(ScriptDocumentTest, OnlyATestThatHasNotRunTakesAnotherTestsMethod) {
   {
     const auto source = Open(L"source.DAV-529");

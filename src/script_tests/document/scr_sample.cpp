@@ -100,6 +100,16 @@ bool CScrSample::WriteToFile(CSubsetFile* file) {
   return written && CSampleBase::WriteToFile(file);
 }
 
+bool CScrSample::SaveTo(const CFileSpec& path) {
+  const CSubsetFile* before = GetSubsetFile();
+  if (!CSampleBase::SaveTo(path)) return false;
+  if (HasParts() && GetSubsetFile() != before) {
+    conditions_->AdoptWrittenSegment();
+    reportOptions_->AdoptWrittenSegment();
+  }
+  return true;
+}
+
 bool CScrSample::WriteDataParts(CSubsetFile* file) {
   return HasParts() && WriteParts(file, {collected_.get(), GetSampleLog()});
 }

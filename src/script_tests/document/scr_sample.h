@@ -71,6 +71,8 @@ class CScrSample final : public CSampleBase {
   SubsetType GetTypeId() const override;
   /// Tells the operator why the test did not open: that another window holds it, or what the file's error was.
   bool ReportOpenStatus() override;
+  /// Saved into another file, the document goes on in that file, and so do the segments of its parts.
+  [[nodiscard]] bool SaveTo(const CFileSpec& path) override;
   /// After a failure the whole document holds its defaults.
   bool ReadFromFile(CSubsetFile* file) override;
   [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;

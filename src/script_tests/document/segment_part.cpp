@@ -43,7 +43,9 @@ bool CScrSegmentPart::ReadFromFile(CSubsetFile* file) {
 }
 
 void CScrSegmentPart::FreeSegment(CSubsetFile* file) {
-  if (segment_ != 0 && IsOwnFile(file) && file->HasSubset(segment_)) file->RemoveSubset(segment_);
+  // Writing into another file must not lose the own file's segment, which the next save in place frees.
+  if (segment_ == 0 || !IsOwnFile(file)) return;
+  if (file->HasSubset(segment_)) file->RemoveSubset(segment_);
   segment_ = 0;
 }
 
@@ -56,7 +58,7 @@ bool CScrSegmentPart::WriteToFile(CSubsetFile* file) {
     // The file knows the document that holds it, and the part alone only when it is saved by itself.
     const auto segment = file->CreateWriteSegment(GetRoot(), kSegmentOffset);
     if (segment->IsOk()) {
-      segment_ = segment->GetType();
+      segment_ = written_ = segment->GetType();
       written = segment->WriteRecord(body_);
     }
   }
@@ -70,6 +72,13 @@ bool CScrSegmentPart::WriteToFile(CSubsetFile* file) {
     written = file->WriteAttributes() && written;
   }
   return written;
+}
+
+bool CScrSegmentPart::SaveTo(const CFileSpec& path) {
+  const CSubsetFile* before = GetSubsetFile();
+  if (!CCoordSubset::SaveTo(path)) return false;
+  if (GetSubsetFile() != before) AdoptWrittenSegment();
+  return true;
 }
 
 CContainer* CScrSegmentPart::OpenContainerWindow() {

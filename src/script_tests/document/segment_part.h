@@ -20,8 +20,11 @@ class CScrSegmentPart : public CCoordSubset {
   bool IsDegas() const { return kind_ == 1; }
   const CStr& GetTitle() const { return title; }
   SubsetType GetSegmentType() const { return segment_; }
-  /// Frees the body's segment in the own file; the next write makes a new one.
+  /// Frees the body's segment in the own file; the next write makes a new one. Another file's segments stay.
   void FreeSegment(CSubsetFile* file);
+  /// After the part, or its document, has moved into the file that it was last written to: the body's segment is
+  /// the one written there.
+  void AdoptWrittenSegment() { segment_ = written_; }
 
   CStr GetLabel() const override { return title; }
   void SetLabel(const CStr& label) override { title = label; }
@@ -32,6 +35,8 @@ class CScrSegmentPart : public CCoordSubset {
   bool ReadFromFile(CSubsetFile* file) override;
   /// The body into a new segment, then the entry.
   [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;
+  /// Saved alone into another file, the part goes on in that file, with the segment written there.
+  [[nodiscard]] bool SaveTo(const CFileSpec& path) override;
   /// Only for a file that can be written.
   CContainer* OpenContainerWindow() override;
 
@@ -44,4 +49,6 @@ class CScrSegmentPart : public CCoordSubset {
   CDataContainer& body_;
   const wchar_t* fileTag_;
   SubsetType segment_ = 0;
+  /// The segment of the last write, whichever file it went to.
+  SubsetType written_ = 0;
 };

@@ -101,10 +101,24 @@ const Template kSimple{kSimpleForm, L"Script Test",
                                    {Label{PrefixLabel, L"Data file &prefix:"}, TextEdit{Prefix}.Chars(4)},
                                    {Label{L"&Conditions:"}, Combo{ConditionsChoice}.Wide()},
                                    {Label{L"&Report options:"}, Combo{ReportOptionsChoice}.Wide()}},
-                              Group{L"Steps", StepsPanel()}.Tall(2), Group{L"Reports", ReportList(true)}.Tall()}};
+                              Group{L"Steps", StepsPanel()}.Tall(2), Group{L"Reports", ReportList(true)}.Tall(),
+                              Row{Spring{}, Button{Load, L"L&oad test..."}, Button{SaveAs, L"Sa&ve test as..."}}}};
 
 const Template kSelection{kSelectionForm, L"Select Reports",
                           Column{ListBox{SelectedReports}.Lines(10).Chars(40), OkCancel{}}};
+
+// What locks a control: the status of the test, when it shares a bit with the control's level. In audit mode the
+// levels that hold the status "complete" also lock the control for an operator.
+constexpr unsigned kLockedOnceRun = sample_status::Complete | sample_status::Analyzing;  // 3
+constexpr unsigned kLockedWhenEntered = sample_status::Entered;                          // 4
+constexpr unsigned kLockedOnceRunOrEntered = kLockedOnceRun | kLockedWhenEntered;        // 7
+
+/// Has the status of the test lock the field at `level`; without `enabled` it also stays grey.
+void Lock(CKQIEditor& editor, CKQField* field, unsigned level, bool enabled = true) {
+  if (!field) return;
+  if (!enabled) field->Disable();
+  editor.RegisterLockControl(field, level);
+}
 
 SFileListEntry* ScriptFolder() {
   CFileSubsystem* files = GetFileSubsystem();
@@ -149,6 +163,34 @@ void SavePartAs(CKQIEditor& editor, CCoordSubset& part, const CFileSpec& file) {
   editor.SetModified(true);
 }
 
+/// Takes the information, conditions and report options of another test of the script folder.
+void LoadTestFrom(CKQIEditor& editor, CScrSample& test) {
+  const CFileSpec file = ChooseOne(editor.GetWnd(), ESelectorKind::OpenSample, text::OpenScriptTestTitle,
+                                   ScriptPattern(test.GetKind()), {ScriptPattern(test.GetKind())}, true);
+  if (file.IsEmpty()) return;
+  if (!test.CopyMethodFromFile(file)) return CMsgBox::SystemError(test.GetScrSampleInfo().GetFileError(), file);
+  if (auto* window = editor.GetHostWindow<CContainer>()) window->RefreshAll();
+  editor.UpdateControls();
+  editor.SetModified(true);
+}
+
+/// Saves the whole test into another file of the script folder, in which the window then goes on.
+void SaveTestAs(CKQIEditor& editor, CScrSample& test) {
+  const CFileSpec file = ChooseOne(editor.GetWnd(), ESelectorKind::SaveSample, text::SaveScriptTestAsTitle,
+                                   ScriptPattern(test.GetKind()), {}, false);
+  if (file.IsEmpty()) return;
+  auto* window = editor.GetHostWindow<CContainer>();
+  if (window) window->CommitPendingInput();
+  if (!test.SaveTo(file)) {
+    CMsgBox::Error(LoadFormat(text::ScriptPartSaveFailed) % file.GetPath());
+    editor.SetModified(true);
+    return;
+  }
+  if (!window) return;
+  window->SetUntitled(false);
+  window->SetModified(false);
+}
+
 class CScrSmpInfoEditor final : public SmpInfoEditorBase {
  public:
   CScrSmpInfoEditor(CEditorHost* host, CScrSample& test)
@@ -157,12 +199,14 @@ class CScrSmpInfoEditor final : public SmpInfoEditorBase {
     AddField<CKQButtonField>(AddLogEntry, [this, &information] {
       if (information.GetLog() && information.GetLog()->PromptAndAddEntry(GetWnd())) SetModified(true);
     });
-    const bool unused = test.GetTypeWord() == sample_status::NoAnalysis;
-    AddField<CKQButtonField>(Load, [this] { OnLoad(); })->Enable(unused);
-    AddField<CKQButtonField>(SaveAs, [this] { OnSaveAs(); });
-    AddField<CKQTextEditField>(Prefix, &information.CodeText, CScrSampleInfo::kPrefixLength,
-                               input::kPrintable | input::kAllowEmpty, PrefixLabel)
-        ->Enable(unused);
+    const bool unused = test.AreStepsEditable();
+    Lock(*this, AddField<CKQButtonField>(Load, [this] { LoadTestFrom(*this, test_); }), kLockedOnceRunOrEntered,
+         unused);
+    AddField<CKQButtonField>(SaveAs, [this] { SaveTestAs(*this, test_); });
+    Lock(*this,
+         AddField<CKQTextEditField>(Prefix, &information.CodeText, CScrSampleInfo::kPrefixLength,
+                                    input::kPrintable | input::kAllowEmpty, PrefixLabel),
+         kLockedOnceRunOrEntered, unused);
     AddField<CKQCheckField>(AskBeforeRun, &information.askBeforeRun);
     AddField<CKQNumericEditField<std::uint16_t>>(Count, &information.count, 5, 0, CountLabel)
         ->SetRange(1, CScrSampleInfo::kMaxCount);
@@ -172,22 +216,6 @@ class CScrSmpInfoEditor final : public SmpInfoEditorBase {
   }
 
  private:
-  void OnLoad() {
-    const CFileSpec file = ChooseOne(GetWnd(), ESelectorKind::OpenSample, text::OpenScriptTestTitle,
-                                     ScriptPattern(test_.GetKind()), {ScriptPattern(test_.GetKind())}, true);
-    if (file.IsEmpty()) return;
-    if (!test_.CopyMethodFromFile(file)) return CMsgBox::SystemError(test_.GetScrSampleInfo().GetFileError(), file);
-    if (auto* window = GetHostWindow<CContainer>()) window->RefreshAll();
-    UpdateControls();
-    SetModified(true);
-  }
-
-  void OnSaveAs() {
-    SavePartAs(*this, test_,
-               ChooseOne(GetWnd(), ESelectorKind::SaveSample, text::SaveScriptTestAsTitle,
-                         ScriptPattern(test_.GetKind()), {}, false));
-  }
-
   CScrSample& test_;
 };
 
@@ -197,8 +225,11 @@ class CScrAnalysisCondEditor final : public CKQIEditor {
       : CKQIEditor(kConditions, host, &conditions, conditions.GetFileManager(), conditions.GetFileSpec()),
         conditions_(conditions) {
     const bool editable = AreStepsEditable(conditions);
-    AddField<CKQTextEditField>(ConditionsTitle, &conditions.title, CScrSegmentPart::kMaxTitleLength, input::kPrintable);
-    AddField<CKQButtonField>(Load, [this] { OnLoad(); })->Enable(editable);
+    Lock(*this,
+         AddField<CKQTextEditField>(ConditionsTitle, &conditions.title, CScrSegmentPart::kMaxTitleLength,
+                                    input::kPrintable),
+         kLockedOnceRun);
+    Lock(*this, AddField<CKQButtonField>(Load, [this] { OnLoad(); }), kLockedOnceRunOrEntered, editable);
     AddField<CKQButtonField>(SaveAs, [this] { OnSaveAs(); });
     CreateScriptStepEditor(this, conditions.GetScript(), editable);
     InitView();
@@ -227,9 +258,12 @@ class CScrReportOptEditor final : public CKQIEditor {
  public:
   CScrReportOptEditor(CEditorHost* host, CScrReportOpt& options)
       : CKQIEditor(kReportOptions, host, &options, options.GetFileManager(), options.GetFileSpec()), options_(options) {
-    AddField<CKQTextEditField>(ReportOptionsTitle, &options.title, CScrSegmentPart::kMaxTitleLength, input::kPrintable);
-    AddField<CKQButtonField>(Load, [this] { OnLoad(); });
-    AddField<CKQButtonField>(AddReportsOfFile, [this] { OnAddReportsOfFile(); });
+    Lock(*this,
+         AddField<CKQTextEditField>(ReportOptionsTitle, &options.title, CScrSegmentPart::kMaxTitleLength,
+                                    input::kPrintable),
+         kLockedOnceRun);
+    Lock(*this, AddField<CKQButtonField>(Load, [this] { OnLoad(); }), kLockedWhenEntered);
+    Lock(*this, AddField<CKQButtonField>(AddReportsOfFile, [this] { OnAddReportsOfFile(); }), kLockedWhenEntered);
     AddField<CKQButtonField>(SaveAs, [this] { OnSaveAs(); });
     list_ = CreateReportListEditor(this, options.GetReportList(), true);
     InitView();
@@ -270,10 +304,13 @@ class CScrReportOptEditor final : public CKQIEditor {
 /// Lists the conditions or report-options files of the script folder, and takes the one chosen.
 class CPartChoice {
  public:
-  CPartChoice(CKQIEditor& editor, int id, CScrSegmentPart& part, const CStr& pattern) : editor_(editor), part_(part) {
+  /// Without `enabled` the part cannot be chosen, whatever the status of the test.
+  CPartChoice(CKQIEditor& editor, int id, CScrSegmentPart& part, const CStr& pattern, bool enabled = true)
+      : editor_(editor), part_(part) {
     SFileListEntry* folder = ScriptFolder();
     if (!folder || !editor.HasControl(id)) return;
     combo_ = editor.AddField<CFileSelectComboField>(id, *folder, &part.title, pattern);
+    Lock(editor, combo_, kLockedOnceRun, enabled);
     combo_->SetAutoNotify(false);  // Only a file that the user chooses changes the part.
     combo_->On(EEventKind::SelectionChanged, [this] {
       CFileSpec file;
@@ -291,13 +328,18 @@ class CScrSimpleSampleEditor final : public SmpInfoEditorBase {
  public:
   CScrSimpleSampleEditor(CEditorHost* host, CScrSample& test)
       : SmpInfoEditorBase(kSimple, &test.GetScrSampleInfo(), host),
+        test_(test),
+        // Other conditions would replace the steps of a test that has run.
         conditions_(*this, ConditionsChoice, test.GetAnalysisCond(),
-                    GetScrStepLibrary(test.GetKind()).GetConditionsPattern()),
+                    GetScrStepLibrary(test.GetKind()).GetConditionsPattern(), test.AreStepsEditable()),
         reportOptions_(*this, ReportOptionsChoice, test.GetReportOptions(),
                        GetScrStepLibrary(test.GetKind()).GetReportOptionsPattern()) {
     AddField<CKQTextEditField>(Prefix, &test.GetScrSampleInfo().CodeText, CScrSampleInfo::kCompactPrefixLength,
                                input::kPrintable | input::kAllowEmpty, PrefixLabel)
         ->Enable(test.AreStepsEditable());
+    Lock(*this, AddField<CKQButtonField>(Load, [this] { LoadTestFrom(*this, test_); }), kLockedOnceRunOrEntered,
+         test.AreStepsEditable());
+    AddField<CKQButtonField>(SaveAs, [this] { SaveTestAs(*this, test_); });
     // A test that has run keeps the steps that it ran, here as in the full editor.
     CreateScriptStepEditor(this, test.GetAnalysisCond().GetScript(), test.AreStepsEditable());
     CreateReportListEditor(this, test.GetReportOptions().GetReportList(), true);
@@ -307,6 +349,7 @@ class CScrSimpleSampleEditor final : public SmpInfoEditorBase {
   }
 
  private:
+  CScrSample& test_;
   CPartChoice conditions_;
   CPartChoice reportOptions_;
 };
