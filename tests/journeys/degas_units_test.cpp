@@ -1,5 +1,8 @@
 #include "texts/degas_units.h"
 
+#include <QActionEvent>
+#include <QMenuBar>
+
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "degas/loopback_degas_unit.h"
 #include "degas/status/diag_data_dsg.h"
@@ -17,6 +20,8 @@
 #include "foundation/format.h"
 #include "foundation/profile.h"
 #include "foundation/storage/product_features.h"
+#include "instrument/startup/init_startup_type.h"
+#include "instrument/ui/comm_inst_init_dialog.h"
 #include "link/layers/crc16.h"
 #include "link/records/unit_log_record.h"
 #include "manual_control/diagnostics/manifold_outgas_rate_diag.h"
@@ -44,6 +49,29 @@ struct StepRecorder final : COperDSGSnk {
   }
   std::uint32_t port;
   std::vector<int> steps;
+};
+
+/// Notes, as the analyzer's menu joins the menu bar, whether a degas unit has started or is starting.
+class AnalyzerMenuWatch final : public QObject {
+ public:
+  AnalyzerMenuWatch() { qApp->installEventFilter(this); }
+  ~AnalyzerMenuWatch() override { qApp->removeEventFilter(this); }
+
+  bool seen = false;
+  bool degasUnitBusy = false;
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ActionAdded || !qobject_cast<QMenuBar*>(watched)) return false;
+    if (static_cast<QActionEvent*>(event)->action()->text().remove(u'&') != "Unit 1") return false;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    const auto progress = std::ranges::count_if(windows, [](const QWidget* window) {
+      return window->isVisible() && dynamic_cast<const CCommInstInitDialog*>(window);
+    });
+    seen = true;
+    degasUnitBusy = CInitStartupType::GetKind(EUnitKind::Degas).HasUnits() || progress > 1;
+    return false;
+  }
 };
 
 class DegasJourney : public Journey {
@@ -108,6 +136,14 @@ TEST_F(DegasJourney, ANewHomeFolderHasASimulatedUnitWithSixIdlePorts) {
     EXPECT_FALSE(IsEnabled(CDSGStatusView::FirstCancel + port));
   }
   Screenshot("degas-status");
+}
+
+TEST_F(DegasJourney, TheUnitStartsOnceTheAnalyzerHas) {
+  const AnalyzerMenuWatch watch;
+  Start();
+  ASSERT_TRUE(watch.seen);
+  EXPECT_FALSE(watch.degasUnitBusy);
+  EXPECT_NO_THROW(Unit());
 }
 
 TEST_F(DegasJourney, ASampleIsDegassedOnPort2AndWaitsForItsBackfill) {

@@ -6,6 +6,7 @@
 #include "foundation/auto_restart.h"
 #include "foundation/profile.h"
 #include "instrument/calibration/cal_system.h"
+#include "instrument/startup/init_startup_type.h"
 #include "instrument/status/instrument.h"
 #include "instrument/ui/analyzer_config_form.h"
 #include "instrument/ui/comm_inst_init_dialog.h"
@@ -268,6 +269,13 @@ TEST_F(RealUnit, AnAbsentOneIsCancelledAndTheNextStarts) {
   Restart();
   EXPECT_TRUE(Exit()) << "while the unit is awaited";
   EXPECT_FALSE(IsAutoRestartActive());
+}
+
+TEST_F(RealUnit, WhileItIsAwaitedTheDegasUnitComesUp) {
+  peer.SwitchOff(true);
+  Start();
+  EXPECT_TRUE(RunUntil([] { return CInitStartupType::GetKind(EUnitKind::Degas).HasUnits(); }, 10));
+  EXPECT_FALSE(IsUp(1));
 }
 
 TEST_F(RealUnit, OneThatNeverAnswersIsGivenUpAndTheNextStarts) {

@@ -5,6 +5,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/profile.h"
 #include "instrument/unit/instrument_system_base.h"
+#include "platform/process_state.h"
 #include "shell/commands.h"
 #include "shell/main_frame.h"
 #include "texts/instrument.h"
@@ -12,6 +13,7 @@
 
 namespace {
 
+/// In the order in which they start.
 constexpr EUnitKind kKinds[] = {EUnitKind::Analyzer, EUnitKind::Degas};
 
 class CInitStartupAnalyzer final : public CInitStartupType {
@@ -49,6 +51,7 @@ CInitStartupType::~CInitStartupType() = default;
 CInitStartupType& CInitStartupType::GetKind(EUnitKind kind) {
   static CInitStartupAnalyzer analyzers;
   static CInitStartupPrepUnit degasUnits;
+  [[maybe_unused]] static const bool resets = RegisterStateReset(ForgetStartOrder);
   if (kind == EUnitKind::Analyzer) return analyzers;
   return degasUnits;
 }
@@ -57,13 +60,46 @@ void CInitStartupType::PostStart(StartRoutine routine, EUnitKind kind, unsigned 
   CInitStartupType& units = GetKind(kind);
   units.menuBase_ = menuBase;
   units.start_ = std::move(routine);
-  if (CMainFrameBase* frame = GetMainFrame())
+  if (CMainFrameBase* frame = GetMainFrame()) {
+    units.holdsNextKind_ = true;
     frame->PostMessage(frame_message::FirstUnitStart + static_cast<unsigned>(kind));
+  }
 }
 
 void CInitStartupType::RunStart(EUnitKind kind) {
   CInitStartupType& units = GetKind(kind);
-  if (units.start_) units.start_(units);
+  for (const EUnitKind earlier : kKinds) {
+    if (earlier == kind) break;
+    if (GetKind(earlier).holdsNextKind_) {
+      units.waitsForEarlierKind_ = true;
+      return;
+    }
+  }
+  if (units.start_) return units.start_(units);
+  units.LetNextKindStart();
+}
+
+void CInitStartupType::LetNextKindStart() {
+  if (!std::exchange(holdsNextKind_, false)) return;
+  CInitStartupType* next = NextKind();
+  if (!next || !std::exchange(next->waitsForEarlierKind_, false)) return;
+  const auto position = std::ranges::find_if(kKinds, [next](EUnitKind kind) { return &GetKind(kind) == next; });
+  if (CMainFrameBase* frame = GetMainFrame())
+    frame->PostMessage(frame_message::FirstUnitStart + static_cast<unsigned>(*position));
+}
+
+CInitStartupType* CInitStartupType::NextKind() const {
+  for (std::size_t index = 0; index + 1 < std::size(kKinds); ++index) {
+    if (&GetKind(kKinds[index]) == this) return &GetKind(kKinds[index + 1]);
+  }
+  return nullptr;
+}
+
+void CInitStartupType::ForgetStartOrder() {
+  for (const EUnitKind kind : kKinds) {
+    GetKind(kind).holdsNextKind_ = false;
+    GetKind(kind).waitsForEarlierKind_ = false;
+  }
 }
 
 bool CInitStartupType::QueryCloseAllKinds(TextId question) {
@@ -78,6 +114,8 @@ void CInitStartupType::CloseAllUnitSystems() {
 
 void CInitStartupType::CloseUnitSystems() {
   start_ = nullptr;
+  holdsNextKind_ = false;
+  waitsForEarlierKind_ = false;
   starting_.clear();
   if (std::exchange(sequenceRuns_, false)) EndAutoRestart();
   for (int index = 0; index < kSlotCount; ++index) {
@@ -108,17 +146,15 @@ void CInitStartupType::StartUnits(CreateRoutine create, const StartRoutine& hook
   create_ = std::move(create);
   ReadUnitCount(maximum);
   if (hook) hook(*this);
-  if (configuredUnits_ <= 0) return;
+  if (configuredUnits_ <= 0) return LetNextKindStart();
   if (!std::exchange(sequenceRuns_, true)) BeginAutoRestart();
   create_(1);
 }
 
 void CInitStartupType::StartNextUnit(int finishedUnitNumber) {
-  if (finishedUnitNumber < configuredUnits_) {
-    create_(finishedUnitNumber + 1);
-  } else if (std::exchange(sequenceRuns_, false)) {
-    EndAutoRestart();
-  }
+  if (finishedUnitNumber < configuredUnits_) return create_(finishedUnitNumber + 1);
+  if (std::exchange(sequenceRuns_, false)) EndAutoRestart();
+  LetNextKindStart();
 }
 
 void CInitStartupType::RecountAndAdd(CreateRoutine create, int unitNumber) {

@@ -23,6 +23,8 @@ class CInitStartupType {
   /// Has the main window call `RunStart` from the event loop, which runs `routine`. Unit n gets the menu template
   /// `menuBase` + n - 1.
   static void PostStart(StartRoutine routine, EUnitKind kind, unsigned menuBase);
+  /// The kinds come up in turn: the degas units once the analyzers have started, have been given up, or wait for their
+  /// network. Until then the start of a later kind waits, and follows from the event loop.
   static void RunStart(EUnitKind kind);
   /// Whether the program may end. While units are at work the operator is asked, once; none is the standard question.
   static bool QueryCloseAllKinds(TextId question = TextId::None);
@@ -39,6 +41,9 @@ class CInitStartupType {
   void StartUnits(CreateRoutine create, const StartRoutine& hook, int maximum);
   /// Goes on with the unit after this one, or ends the sequence.
   void StartNextUnit(int finishedUnitNumber);
+  /// Lets the next kind start: every unit of this one has started or been given up, or one waits for its network,
+  /// which may take any time.
+  void LetNextKindStart();
   /// Starts a unit that has been added to the settings while the program runs.
   void RecountAndAdd(CreateRoutine create, int unitNumber);
   void ReadUnitCount(int maximum);
@@ -68,12 +73,19 @@ class CInitStartupType {
  private:
   int FindSlot(const CInstrumentSystemBase* system) const;
   void CloseUnitSystems();
+  /// The kind that comes up after this one, or null.
+  CInitStartupType* NextKind() const;
+  static void ForgetStartOrder();
 
   std::array<std::unique_ptr<CInstrumentSystemBase>, kSlotCount> slots_;
   std::vector<std::unique_ptr<CInstrumentSystemBase>> starting_;
   StartRoutine start_;
   CreateRoutine create_;
   bool sequenceRuns_ = false;
+  /// From `PostStart` until `LetNextKindStart`.
+  bool holdsNextKind_ = false;
+  /// The start has been posted while an earlier kind held it.
+  bool waitsForEarlierKind_ = false;
   int maximumUnits_ = 0;
   int configuredUnits_ = 0;
   unsigned menuBase_ = 0;

@@ -60,6 +60,7 @@ void CInstInit5917::Connect(CInstrumentSystem5917& system) {
   CCommPhysicalTCP& layer = *tcp;
   physical_ = std::move(tcp);
   patienceTimer_.Start(kConnectPatienceMs);
+  Analyzers().LetNextKindStart();
   system.SetupLink(L"5917", layer);
   layer.StartConnection();
 }
