@@ -2,6 +2,7 @@
 
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
+#include "gasads_reports/dubinin/ui/dubinin_editor.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/hk/ui/hk_editor.h"
 #include "gasads_reports/mp/mp_report_type.h"
@@ -166,6 +167,16 @@ TEST_F(PoreReports, TheInteractivePagesShowTheMicroporesAndDraggingMovesOnlyThei
   EXPECT_DOUBLE_EQ(dubinin.GetRangeLow(0), radushkevichLow);
   EXPECT_DOUBLE_EQ(dubinin.GetRangeHigh(0), radushkevichHigh);
   EXPECT_TRUE(window.IsModified());
+
+  // A fixed exponent is fitted at once; the Radushkevich page, whose exponent is 2, has none to offer.
+  SetChecked(DubininEditor::ComputeExponent, false);
+  Enter(DubininEditor::FixedExponent, "3");
+  ASSERT_NE(dubinin.GetResult(0), nullptr);
+  EXPECT_DOUBLE_EQ(dubinin.GetResult(0)->astakhov.exponent, 3);
+  Screenshot("dubinin_interactive_fixed_exponent", &MainFrame());
+  Choose(ContainerBar::ModeSelector, astakhov - 1);
+  EXPECT_FALSE(IsVisible(DubininEditor::ComputeExponent));
+  EXPECT_FALSE(IsVisible(DubininEditor::FixedExponent));
 }
 
 }  // namespace

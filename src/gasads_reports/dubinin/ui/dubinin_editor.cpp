@@ -122,11 +122,7 @@ DubininEditor::DubininEditor(CEditorHost* host, CDubininReportType& type)
   // One method at least stays selected.
   radushkevich->On(EEventKind::ButtonClicked, [this] { KeepOneMethod(true); });
   astakhov->On(EEventKind::ButtonClicked, [this] { KeepOneMethod(false); });
-  auto* compute = AddField<CKQCheckField>(ComputeExponent, &type.computeExponent_);
-  astakhov->EnableWhenChecked(compute);
-  auto* exponent = AddField<NumberField>(FixedExponent, &type.fixedExponent_, 8, 4, 0, FixedExponentUnit);
-  exponent->SetRange(1, 9.9999);
-  compute->EnableWhenUnchecked(exponent);
+  astakhov->EnableWhenChecked(AddExponentFields(*this, type, [] {}));
   for (auto [first, method] : {std::pair{RadushkevichLow, 0}, std::pair{AstakhovLow, 1}}) {
     SDubininRange& range = type.ranges_[method];
     auto* low = AddField<NumberField>(first, &range.lower, 10, 6);
@@ -155,6 +151,17 @@ DubininEditor::DubininEditor(CEditorHost* host, CDubininReportType& type)
   AddField<CKQCheckField>(SummarySelected, &type.items_[3]);
   InitView();
   ApplyReportFormAccess(*this, GetFields(), true);
+}
+
+CKQCheckField* DubininEditor::AddExponentFields(CKQIEditor& view, CDubininReportType& type,
+                                                const std::function<void()>& changed) {
+  auto* compute = view.AddField<CKQCheckField>(ComputeExponent, &type.computeExponent_);
+  auto* exponent = view.AddField<NumberField>(FixedExponent, &type.fixedExponent_, 8, 4, 0, FixedExponentUnit);
+  exponent->SetRange(1, 9.9999);
+  compute->EnableWhenUnchecked(exponent);
+  compute->On(EEventKind::ButtonClicked, changed);
+  exponent->On(EEventKind::ValueCommitted, changed);
+  return compute;
 }
 
 void DubininEditor::KeepOneMethod(bool radushkevichClicked) {

@@ -3,6 +3,7 @@
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "ui_framework/views/kqi_editor.h"
 
+class CKQCheckField;
 class CReportPageListField;
 
 /// The options of a Dubinin report: the methods, the exponent, the two fit ranges and the pages. The affinity
@@ -28,6 +29,11 @@ class DubininEditor final : public CKQIEditor {
   };
 
   DubininEditor(CEditorHost* host, CDubininReportType& type);
+
+  /// Binds the exponent of the Astakhov fit, searched or fixed, which the Astakhov page also offers. `changed` runs
+  /// after each change. Returns the search's check box.
+  static CKQCheckField* AddExponentFields(CKQIEditor& view, CDubininReportType& type,
+                                          const std::function<void()>& changed);
 
   /// Opens the form of page `page`: 0 the columns, 1 the Dubinin plots, 2 the distribution plot. False when none
   /// opened.

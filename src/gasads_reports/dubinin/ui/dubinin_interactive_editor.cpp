@@ -3,6 +3,7 @@
 
 #include "foundation/format.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
+#include "gasads_reports/dubinin/ui/dubinin_editor.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/pore_pages.h"
 #include "gasads_reports/ui/interactive_report.h"
@@ -24,8 +25,14 @@ using namespace form;
 
 constexpr double kLabelFraction = 0.55;
 
+using enum DubininEditor::Control;
+
+// The exponent's line stays hidden on the Radushkevich page, whose exponent is 2.
 const Template kDubininPageForm{CDubininReportType::kInteractiveForm, L"Dubinin",
-                                Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()}};
+                                Column{Row{Check{ComputeExponent, L"&Search the Astakhov exponent"},
+                                           Label{FixedExponent + 100, L"&Fixed exponent:"},
+                                           Edit{FixedExponent}.Chars(8), Unit{FixedExponentUnit, L" "}, Spring{}},
+                                       Host{CInteractive::kPanesControl}.Chars(110).Lines(31).Wide().Tall()}};
 
 class CDubininInteractiveEditor final : public CKQIEditor, public CInteractiveReport {
  public:
@@ -45,6 +52,17 @@ class CDubininInteractiveEditor final : public CKQIEditor, public CInteractiveRe
                  Kind() == CDubininReportType::eAstakhovPlot ? CStr(text::DubininAstakhovTableTitle)
                                                              : CStr(text::DubininRadushkevichTableTitle));
     AddGraph(kPlotPane, true);
+    if (method_ == CDubininReportType::eAstakhov) {
+      // A new exponent is fitted and drawn at once, and the markers move onto the new axis.
+      DubininEditor::AddExponentFields(*this, type, [this] {
+        SetModified(true);
+        Recalculate();
+        ShowFitRange();
+      });
+    } else {
+      for (int id : {int{ComputeExponent}, FixedExponent + 100, int{FixedExponent}, int{FixedExponentUnit}})
+        ShowField(id, false);
+    }
     ShowFitRange();
     RefreshGraph(true);
     InitView();
