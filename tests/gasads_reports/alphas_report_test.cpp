@@ -377,6 +377,18 @@ TEST_F(AlphaSReport, InteractivePageMovesTheIntervalAndRecalculatesOnEveryEdit) 
   EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 6);
   EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetSubCurve()->GetPointCount(), 2);
 
+  // Typed limits move the window on the plot too.
+  ui.In(window.get()).Enter(CAlphaSEditor::LowerLimit, "0.8");
+  EXPECT_EQ(AlphaS().lowerLimit.GetValue(), 0.8);
+  EXPECT_DOUBLE_EQ(dynamic_cast<CReportGraphRangeWin&>(*page.GetGraphWindow(CInteractive::TopLeft)).GetFrom(), 0.8);
+  EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 4);
+  // An edited cell counts at once: 0.2 now reads 0.83, within the interval.
+  ui.In(window.get()).EnterCell(CAlphaSEditor::Points, 3, 1, "0.83");
+  EXPECT_EQ(AlphaS().referenceCurve[3].y, 0.83);
+  EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 5);
+  AlphaS().referenceCurve[3].y = 0.7805;
+  page.OnRangeChanged(CInteractive::TopLeft, true, 0.7, 1.2);
+
   // Without its last point the curve misses the point at 0.5; a point appended to the curve in the table brings it
   // back at once.
   AlphaS().referenceCurve.RemoveAt(7);

@@ -57,6 +57,34 @@ void AddIsothermPlotFields(CKQIEditor& editor, CPlotData& ip, bool& selected, in
   isothermPlot->EnableWhenChecked(isothermOverlays)->EnableWhenChecked(isoAutoX)->EnableWhenChecked(isoAutoY);
 }
 
+form::Element LinearPlotBlock(const wchar_t* caption) {
+  using namespace linear_plot;
+  return PlotBlock(Selected, caption, Overlays,
+                   {AutoX, XLabel, MinimumX, MaximumX, XUnit, AutoY, YLabel, MinimumY, MaximumY, YUnit});
+}
+
+void AddLinearPlotFields(CKQIEditor& editor, CPlotData& plot, bool& selected, const SAxisEntry& x,
+                         const SAxisEntry& y) {
+  using namespace linear_plot;
+  using NumberField = CKQNumericEditField<double>;
+  const auto add = [&editor](auto* field) { return Lockable(editor, field); };
+  const auto number = [&](int id, double& value, const SAxisEntry& axis, int label, int unit) {
+    return add(editor.AddField<NumberField>(id, &value, axis.width, axis.decimals, label, unit, axis.units))
+        ->SetRange(axis.lower, axis.upper);
+  };
+  auto* plotSelected = add(editor.AddField<CKQCheckField>(Selected, &selected));
+  auto* overlays = add(editor.AddField<CKQCheckField>(Overlays, &plot.overlay));
+  auto* autoX = add(editor.AddField<CKQCheckField>(AutoX, &plot.autoX));
+  auto* autoY = add(editor.AddField<CKQCheckField>(AutoY, &plot.autoY));
+  auto* minX = number(MinimumX, plot.lower.x, x, XLabel, 0);
+  auto* maxX = number(MaximumX, plot.upper.x, x, 0, XUnit);
+  auto* minY = number(MinimumY, plot.lower.y, y, YLabel, 0);
+  auto* maxY = number(MaximumY, plot.upper.y, y, 0, YUnit);
+  new CKQMinMaxSubEditor<double>(&editor, minX, maxX);
+  new CKQMinMaxSubEditor<double>(&editor, minY, maxY);
+  LinkPlotFields(plotSelected, overlays, autoX, minX, maxX, autoY, minY, maxY);
+}
+
 namespace {
 
 constexpr int kFirstFurtherFlag = 11930;

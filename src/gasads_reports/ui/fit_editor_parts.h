@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ui_framework/form/form.h"
+#include "units/units_list.h"
 
 class CKQCheckField;
 class CKQField;
@@ -22,6 +23,38 @@ form::Element PlotBlock(int selected, const wchar_t* caption, int overlays, std:
 /// turns the rest on.
 void LinkPlotFields(CKQCheckField* selected, CKQCheckField* overlays, CKQCheckField* autoX, CKQField* minX,
                     CKQField* maxX, CKQCheckField* autoY, CKQField* minY, CKQField* maxY);
+
+/// The controls of the one plot of a comparison report's form.
+namespace linear_plot {
+enum Control {
+  Selected = 11014,
+  AutoX = 11032,
+  AutoY = 11033,
+  MinimumX = 11034,
+  MaximumX = 11035,
+  MinimumY = 11036,
+  MaximumY = 11037,
+  Overlays = 11046,
+  XUnit = 11051,
+  YUnit = 11052,
+  XLabel = 11057,
+  YLabel = 11060,
+};
+}  // namespace linear_plot
+
+/// How one axis' range is typed: its width, decimals, unit and limits.
+struct SAxisEntry {
+  int width;
+  int decimals;
+  CUnitsList units;
+  double lower;
+  double upper;
+};
+
+/// The plot's switch with its overlays and axes, and the binding of those fields, each among those that audit mode
+/// locks; each "from" is kept below its "to".
+form::Element LinearPlotBlock(const wchar_t* caption);
+void AddLinearPlotFields(CKQIEditor& editor, CPlotData& plot, bool& selected, const SAxisEntry& x, const SAxisEntry& y);
 
 /// The controls of the isotherm plot on those forms.
 namespace isotherm_plot {

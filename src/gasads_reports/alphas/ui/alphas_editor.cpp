@@ -28,8 +28,6 @@ using namespace form;
 using Editor = CAlphaSEditor;
 using NumberField = CKQNumericEditField<double>;
 
-enum GridColumn { PressureColumn = 0, ValueColumn = 1 };
-
 const CKQPoint kSmallest{CAlphaSReportType::kFirstPressure, CAlphaSReportType::kFirstValue};
 CKQPoint Largest() { return {DPressureAlphaS().GetMax(), DAlphaS().GetMax()}; }
 
@@ -64,10 +62,7 @@ Element CAlphaSEditor::OptionControls() {
       Group{L"Calculation", Row{Rows{{Label{LimitsLabel, L"&Fit interval:"}, Edit{LowerLimit}, Label{L"to"},
                                       Edit{UpperLimit}, Label{L"alpha-S"}}},
                                 Button{Pressures, L"Press&ures..."}}},
-      Group{L"Pages",
-            Column{Check{TableSelected, L"Alpha-S &report"},
-                   PlotBlock(PlotSelected, L"Alpha-S &plot", Overlays,
-                             {AutoX, XLabel, MinimumX, MaximumX, XUnit, AutoY, YLabel, MinimumY, MaximumY, YUnit})}},
+      Group{L"Pages", Column{Check{TableSelected, L"Alpha-S &report"}, LinearPlotBlock(L"Alpha-S &plot")}},
   };
 }
 
@@ -92,6 +87,8 @@ void CAlphaSEditor::Build() {
     auto* lower = Lockable(*this, AddField<NumberField>(LowerLimit, &type.lowerLimit, LimitsLabel, 0));
     auto* upper = Lockable(*this, AddField<NumberField>(UpperLimit, &type.upperLimit, 0, 0));
     new CKQMinMaxSubEditor<double>(this, lower, upper);
+    lower->On(EEventKind::ValueCommitted, [this] { LimitsChanged(); });
+    upper->On(EEventKind::ValueCommitted, [this] { LimitsChanged(); });
   }
   auto* area = Lockable(*this, AddField<NumberField>(Area, &type.referenceArea, AreaLabel, AreaUnit));
   area->SetOption(true);
@@ -102,21 +99,9 @@ void CAlphaSEditor::Build() {
     }));
   }
   Lockable(*this, AddField<CKQCheckField>(TableSelected, &type.tableSelected));
-  auto* plot = Lockable(*this, AddField<CKQCheckField>(PlotSelected, &type.plotSelected));
-  auto* overlays = Lockable(*this, AddField<CKQCheckField>(Overlays, &type.plot.overlay));
-  auto* autoX = Lockable(*this, AddField<CKQCheckField>(AutoX, &type.plot.autoX));
-  auto* autoY = Lockable(*this, AddField<CKQCheckField>(AutoY, &type.plot.autoY));
   const double largestQuantity = DVolumeAds().GetMax();
-  const CUnitsList quantity = UnitsOf<GasAmountAdsorbed_T>();
-  auto* minX = Lockable(*this, AddField<NumberField>(MinimumX, &type.plot.lower.x, 8, 4, XLabel, 0)->SetRange(0, 1000));
-  auto* maxX = Lockable(*this, AddField<NumberField>(MaximumX, &type.plot.upper.x, 9, 4, 0, XUnit)->SetRange(0, 1000));
-  auto* minY = Lockable(*this, AddField<NumberField>(MinimumY, &type.plot.lower.y, 9, 4, YLabel, 0, quantity)
-                                   ->SetRange(-largestQuantity, largestQuantity));
-  auto* maxY = Lockable(*this, AddField<NumberField>(MaximumY, &type.plot.upper.y, 9, 4, 0, YUnit, quantity)
-                                   ->SetRange(-largestQuantity, largestQuantity));
-  new CKQMinMaxSubEditor<double>(this, minX, maxX);
-  new CKQMinMaxSubEditor<double>(this, minY, maxY);
-  LinkPlotFields(plot, overlays, autoX, minX, maxX, autoY, minY, maxY);
+  AddLinearPlotFields(*this, type.plot, type.plotSelected, {9, 4, {}, 0, DAlphaS().GetMax()},
+                      {9, 4, UnitsOf<GasAmountAdsorbed_T>(), -largestQuantity, largestQuantity});
   InitView();
   if (!type.GetParent() && HasControl(Pressures)) EnableField(Pressures, false);
   ApplyCurrentLockState();
@@ -176,7 +161,8 @@ bool CAlphaSEditor::SaveReferenceCurve() {
 
 // The table.
 
-CAlphaSTable::CAlphaSTable(CAlphaSEditor* editor, int gridId) : CKQGridSubEditor(editor, gridId), editor_(editor) {}
+CAlphaSTable::CAlphaSTable(CAlphaSEditor* editor, int gridId)
+    : CRisingPointTable(editor, gridId, kSmallest, Largest()), editor_(editor) {}
 
 void CAlphaSTable::SetupGrid() {
   SetMinRows(1);
@@ -186,98 +172,21 @@ void CAlphaSTable::SetupGrid() {
   LoadGrid();
 }
 
-void CAlphaSTable::LoadGrid() {
-  DeleteAllRows();
-  PointTable& curve = editor_->GetReportType().referenceCurve;
-  if (curve.IsEmpty()) curve.Add(kSmallest);
-  SetDataRowCount(curve.GetCount());
-  for (int row = 0; row < curve.GetCount(); ++row) ShowRow(row);
-  RedrawCell(-1, -1);
-}
+PointTable& CAlphaSTable::GetPoints() const { return editor_->GetReportType().referenceCurve; }
 
-void CAlphaSTable::ShowRow(int row) {
-  const CKQPoint& point = editor_->GetReportType().referenceCurve[row];
-  SetNumericCell(row, PressureColumn, point.x);
-  SetNumericCell(row, ValueColumn, point.y);
-  NumberRow(row);
-}
-
-bool CAlphaSTable::ValidateCell(int row, int column, const CStr& /*text*/, bool& /*showError*/) {
-  // Each row lies between its neighbours, so that the curve keeps its points in order.
-  const int last = GetDataRowCount() - 1;
-  const double value = GetCellValue<double>(row, column);
-  const double previous = row == 0 ? kSmallest[column] : GetCellValue<double>(row - 1, column);
-  const double next = row == last ? Largest()[column] : GetCellValue<double>(row + 1, column);
-  const bool aboveOk = row == 0 ? previous <= value : previous < value;
-  const bool belowOk = row == last ? value <= next : value < next;
-  const bool valid = aboveOk && belowOk;
-  if (valid) editor_->SetModified(true);
-  return valid;
-}
-
-void CAlphaSTable::StoreCell(int row, int column, const CStr& /*text*/) {
-  PointTable& curve = editor_->GetReportType().referenceCurve;
-  while (curve.GetCount() <= row) curve.Add(CKQPoint(0, 0));
-  curve[row][column] = GetCellValue<double>(row, column);
-  Changed();
-}
-
-namespace {
-
-/// Each coordinate as its value type keeps it: near a limit it becomes the limit, clearly beyond it stays.
-CKQPoint AsStored(const CKQPoint& point) {
+CKQPoint CAlphaSTable::Stored(const CKQPoint& point) const {
   DPressureAlphaS x;
   DAlphaS y;
   return {x.SetValue(point.x), y.SetValue(point.y)};
 }
 
-}  // namespace
-
-bool CAlphaSTable::InsertRow(int row) {
-  PointTable& curve = editor_->GetReportType().referenceCurve;
-  if (row < 0 || row >= curve.GetCount()) return false;
-  const CKQPoint here = curve[row];
-  if (!(here.x > kSmallest.x && here.y > kSmallest.y)) return false;
-  const CKQPoint inserted = AsStored(row == 0 ? here / 2 : (curve[row - 1] + here) / 2);
-  if (!curve.InsertAt(inserted, row) || !CKQGridSubEditor::InsertRow(row)) return false;
-  ShowRow(row);
-  NumberRows();
-  Changed();
-  return true;
-}
-
-bool CAlphaSTable::AppendRow() {
-  PointTable& curve = editor_->GetReportType().referenceCurve;
-  const int count = curve.GetCount();
-  if (GetDataRowCount() == 0 || count == 0) return false;
-  const CKQPoint last = curve[count - 1];
-  const CKQPoint appended = AsStored(count == 1 ? last * 2 : last * 2 - curve[count - 2]);
-  if (!curve.Add(appended) || !CKQGridSubEditor::AppendRow()) return false;
-  ShowRow(count);
-  Changed();
-  return true;
-}
-
-bool CAlphaSTable::DeleteRow(int row) {
-  PointTable& curve = editor_->GetReportType().referenceCurve;
-  if (GetDataRowCount() <= GetMinRows() || !curve.RemoveAt(row)) return false;
-  CKQGridSubEditor::DeleteRow(row);
-  NumberRows();
-  Changed();
-  return true;
-}
-
-void CAlphaSTable::ClearRows() {
-  editor_->GetReportType().referenceCurve.RemoveAll();
-  LoadGrid();
-  Changed();
-}
-
-void CAlphaSTable::Changed() {
+void CAlphaSTable::PointsChanged() {
   editor_->SetModified(true);
   RedrawCell(-1, -1);
   editor_->ReferenceChanged();
 }
+
+void CAlphaSTable::CellAccepted() { editor_->SetModified(true); }
 
 // Opening.
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "gasads_reports/ui/rising_point_table.h"
 #include "ui_framework/form/form.h"
-#include "ui_framework/grid/grid_sub_editor.h"
 #include "ui_framework/views/kqi_editor.h"
 
 class CAlphaSReportType;
@@ -24,19 +24,7 @@ class CAlphaSEditor : public CKQIEditor {
     AreaUnit = 108,
     LimitsLabel = 109,
     Pressures = 11020,
-    PlotSelected = 11014,
     TableSelected = 11016,
-    AutoX = 11032,
-    AutoY = 11033,
-    MinimumX = 11034,
-    MaximumX = 11035,
-    MinimumY = 11036,
-    MaximumY = 11037,
-    Overlays = 11046,
-    XUnit = 11051,
-    YUnit = 11052,
-    XLabel = 11057,
-    YLabel = 11060,
   };
 
   /// The form of its own, or `form` when a page adds windows of its own to these controls.
@@ -58,8 +46,10 @@ class CAlphaSEditor : public CKQIEditor {
   /// False, with its message, when the file could not be written.
   bool WriteReferenceCurve(const CStr& path);
 
-  /// The curve or the area has changed.
+  /// The curve, the area or the pressure range has changed.
   virtual void ReferenceChanged() {}
+  /// A fit limit has been typed.
+  virtual void LimitsChanged() {}
 
   /// The controls of the form, which the interactive page places beside its panes.
   static form::Element OptionControls();
@@ -71,29 +61,23 @@ class CAlphaSEditor : public CKQIEditor {
   CAlphaSTable* table_ = nullptr;
 };
 
-/// The reference curve: relative pressure and alpha-S, both rising from row to row. The table never has fewer than
-/// one row; an empty curve first gets the smallest point.
-class CAlphaSTable final : public CKQGridSubEditor {
+/// The reference curve: relative pressure and alpha-S, both rising from row to row, from (1e-9, 0.0001) to the two
+/// values' upper limits. A point that insert or append computes keeps to those limits only where it reads like one of
+/// them; one clearly beyond stays as computed.
+class CAlphaSTable final : public CRisingPointTable {
  public:
   CAlphaSTable(CAlphaSEditor* editor, int gridId);
 
   void SetupGrid() override;
-  void Refresh() override { LoadGrid(); }
-  void LoadGrid();
 
-  bool ValidateCell(int row, int column, const CStr& text, bool& showError) override;
-  void StoreCell(int row, int column, const CStr& text) override;
-  /// Halves the first row, or takes the mean of the row and the one above.
-  bool InsertRow(int row) override;
-  bool DeleteRow(int row) override;
-  /// Leaves the smallest point.
-  void ClearRows() override;
-  /// Doubles a single row, or carries the last two on in a straight line; a point beyond the limits stays.
-  bool AppendRow() override;
+ protected:
+  PointTable& GetPoints() const override;
+  /// The first row is halved.
+  CKQPoint BeforeFirst() const override { return {0, 0}; }
+  CKQPoint Stored(const CKQPoint& point) const override;
+  void PointsChanged() override;
+  void CellAccepted() override;
 
  private:
-  void ShowRow(int row);
-  void Changed();
-
   CAlphaSEditor* editor_;
 };

@@ -40,6 +40,10 @@ class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractive
   }
 
   void ReferenceChanged() override { Recalculate(); }
+  void LimitsChanged() override {
+    SetGraphRange(kPlotPane, alphaS_.lowerLimit.GetDisplayValue(), alphaS_.upperLimit.GetDisplayValue());
+    Recalculate();
+  }
 
  protected:
   void RangeChanged(int pane, double from, double to) override {

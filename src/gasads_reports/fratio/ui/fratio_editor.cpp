@@ -27,19 +27,7 @@ enum Control {
   ReferenceFile = 100,
   ChooseReference = 101,
   Pressures = 11020,
-  PlotSelected = 11014,
   TableSelected = 11016,
-  AutoX = 11032,
-  AutoY = 11033,
-  MinimumX = 11034,
-  MaximumX = 11035,
-  MinimumY = 11036,
-  MaximumY = 11037,
-  Overlays = 11046,
-  XUnit = 11051,
-  YUnit = 11052,
-  XLabel = 11057,
-  YLabel = 11060,
 };
 
 const Template kFRatioForm{
@@ -48,10 +36,7 @@ const Template kFRatioForm{
         Group{L"Reference sample",
               Column{Row{Value{ReferenceFile}.Chars(60), Spring{}},
                      Row{Button{ChooseReference, L"&Choose..."}, Button{Pressures, L"Press&ures..."}, Spring{}}}},
-        Group{L"Pages",
-              Column{Check{TableSelected, L"f-Ratio &report"},
-                     PlotBlock(PlotSelected, L"f-Ratio &plot", Overlays,
-                               {AutoX, XLabel, MinimumX, MaximumX, XUnit, AutoY, YLabel, MinimumY, MaximumY, YUnit})}},
+        Group{L"Pages", Column{Check{TableSelected, L"f-Ratio &report"}, LinearPlotBlock(L"f-Ratio &plot")}},
     }};
 
 SFileListEntry* SampleFolder() {
@@ -70,22 +55,8 @@ class CFPlotEditor final : public CKQIEditor {
         if (type_.EditPressureRange(*this)) UpdateControls();
       }));
     Lockable(*this, AddField<CKQCheckField>(TableSelected, &type.tableSelected));
-    auto* plot = Lockable(*this, AddField<CKQCheckField>(PlotSelected, &type.plotSelected));
-    auto* overlays = Lockable(*this, AddField<CKQCheckField>(Overlays, &type.plot.overlay));
-    auto* autoX = Lockable(*this, AddField<CKQCheckField>(AutoX, &type.plot.autoX));
-    auto* autoY = Lockable(*this, AddField<CKQCheckField>(AutoY, &type.plot.autoY));
-    const CUnitsList pressure = UnitsOf<GasRelativePressure_T>();
-    auto* minX = Lockable(
-        *this, AddField<NumberField>(MinimumX, &type.plot.lower.x, 11, 9, XLabel, 0, pressure)->SetRange(0, 1));
-    auto* maxX =
-        Lockable(*this, AddField<NumberField>(MaximumX, &type.plot.upper.x, 11, 9, 0, XUnit, pressure)->SetRange(0, 1));
-    auto* minY =
-        Lockable(*this, AddField<NumberField>(MinimumY, &type.plot.lower.y, 9, 4, YLabel, 0)->SetRange(-1000, 1000));
-    auto* maxY =
-        Lockable(*this, AddField<NumberField>(MaximumY, &type.plot.upper.y, 9, 4, 0, YUnit)->SetRange(-1000, 1000));
-    new CKQMinMaxSubEditor<double>(this, minX, maxX);
-    new CKQMinMaxSubEditor<double>(this, minY, maxY);
-    LinkPlotFields(plot, overlays, autoX, minX, maxX, autoY, minY, maxY);
+    AddLinearPlotFields(*this, type.plot, type.plotSelected, {11, 9, UnitsOf<GasRelativePressure_T>(), 0, 1},
+                        {9, 4, {}, -1000, 1000});
     InitView();
     if (!type.GetParent() && HasControl(Pressures)) EnableField(Pressures, false);
     ApplyCurrentLockState();

@@ -41,7 +41,8 @@ CStr AskForFile(QWidget* parent, bool saving) {
 
 }  // namespace
 
-CTCurveTable::CTCurveTable(CTCurveFileEditor* editor, int gridId) : CKQGridSubEditor(editor, gridId), editor_(editor) {}
+CTCurveTable::CTCurveTable(CTCurveFileEditor* editor, int gridId)
+    : CRisingPointTable(editor, gridId, kSmallest, Largest()), editor_(editor) {}
 
 void CTCurveTable::SetupGrid() {
   SetMinRows(1);
@@ -51,83 +52,14 @@ void CTCurveTable::SetupGrid() {
   LoadGrid();
 }
 
-void CTCurveTable::LoadGrid() {
-  DeleteAllRows();
-  UserDefinedEquation& curve = *editor_->GetEquation();
-  if (curve.GetPoints().IsEmpty()) curve.AddPoint(kSmallest);
-  SetDataRowCount(curve.GetPoints().GetCount());
-  for (int row = 0; row < curve.GetPoints().GetCount(); ++row) ShowRow(row);
-  RedrawCell(-1, -1);
-}
+PointTable& CTCurveTable::GetPoints() const { return editor_->GetEquation()->GetPoints(); }
 
-void CTCurveTable::ShowRow(int row) {
-  const CKQPoint& point = editor_->GetEquation()->GetPoints()[row];
-  SetNumericCell(row, Pressure, point.x);
-  SetNumericCell(row, Thickness, point.y);
-  NumberRow(row);
-}
-
-bool CTCurveTable::ValidateCell(int row, int column, const CStr& /*text*/, bool& /*showError*/) {
-  // Every row must lie between both of its neighbours, so that the curve keeps all its points in order.
-  const int last = GetDataRowCount() - 1;
-  const double value = GetCellValue<double>(row, column);
-  const double previous = row == 0 ? kSmallest[column] : GetCellValue<double>(row - 1, column);
-  const double next = row == last ? Largest()[column] : GetCellValue<double>(row + 1, column);
-  const bool aboveOk = row == 0 ? previous <= value : previous < value;
-  const bool belowOk = row == last ? value <= next : value < next;
-  const bool valid = aboveOk && belowOk;
-  if (valid) editor_->SetModified(true);
-  return valid;
-}
-
-void CTCurveTable::StoreCell(int row, int column, const CStr& /*text*/) {
-  UserDefinedEquation& curve = *editor_->GetEquation();
-  curve.GetPoints()[row][column] = GetCellValue<double>(row, column);
-  curve.PointsChanged();
-  NotifyModified();
-}
-
-bool CTCurveTable::InsertRow(int row) {
-  PointTable& points = editor_->GetEquation()->GetPoints();
-  const CKQPoint here = points[row];
-  if (!(here.x > kSmallest.x && here.y > kSmallest.y)) return false;
-  const CKQPoint above = row == 0 ? kSmallest : points[row - 1];
-  const CKQPoint inserted = (above + here) / 2;
-  if (!points.InsertAt(inserted, row) || !CKQGridSubEditor::InsertRow(row)) return false;
-  ShowRow(row);
-  editor_->GetEquation()->PointsChanged();
-  NotifyModified();
-  return true;
-}
-
-bool CTCurveTable::AppendRow() {
-  PointTable& points = editor_->GetEquation()->GetPoints();
-  const int count = points.GetCount();
-  if (GetDataRowCount() == 0 || count == 0) return false;
-  const CKQPoint last = points[count - 1];
-  const CKQPoint appended = count == 1 ? last * 2 : last * 2 - points[count - 2];
-  if (!points.Add(appended) || !CKQGridSubEditor::AppendRow()) return false;
-  ShowRow(count);
-  editor_->GetEquation()->PointsChanged();
-  NotifyModified();
-  return true;
-}
-
-bool CTCurveTable::DeleteRow(int row) {
-  PointTable& points = editor_->GetEquation()->GetPoints();
-  if (GetDataRowCount() <= GetMinRows() || !points.RemoveAt(row)) return false;
-  CKQGridSubEditor::DeleteRow(row);
-  editor_->GetEquation()->PointsChanged();
-  NotifyModified();
-  return true;
-}
-
-void CTCurveTable::ClearRows() {
-  editor_->GetEquation()->GetPoints().RemoveAll();
-  LoadGrid();
+void CTCurveTable::PointsChanged() {
   editor_->GetEquation()->PointsChanged();
   NotifyModified();
 }
+
+void CTCurveTable::CellAccepted() { editor_->SetModified(true); }
 
 void CTCurveTable::NotifyModified() {
   editor_->SetModified(true);
