@@ -142,6 +142,12 @@ TEST_F(ScriptTestJourney, ATestThatHasRunShowsItsStepsWithoutChangingThem) {
   Settle();
   EXPECT_TRUE(In(conditions).Items(StepList)[1].contains("  2"));
   Screenshot("script-test-steps-read-only");
+  // Its reports may still change.
+  SelectTab("Script Test Report Options");
+  QWidget* reportOptions = FindView(1054);
+  ASSERT_NE(reportOptions, nullptr);
+  EXPECT_TRUE(In(reportOptions).IsEnabled(report_list_control::AddData));
+  Screenshot("script-test-report-options-of-a-run");
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
 }
@@ -379,6 +385,18 @@ TEST_F(ScriptTestJourney, TheShippedExampleRunsOnTheSimulatedUnitAndTablesItsRea
   EXPECT_EQ(rows[0], "Pressure and heater 1");
   EXPECT_TRUE(rows[1].startsWith("0:00:00.00 ")) << rows[1].toStdString();
   EXPECT_EQ(rows[3].split(' ').size(), 3) << rows[3].toStdString();
+
+  // The operator shows its reports, which also leave their data-exchange file beside it.
+  ASSERT_TRUE(document->Save());
+  SetOption(EOption::ServiceMode);
+  OnDialog([&] { ChooseFile("Example Readings.DAV-529"); });
+  OnDialog(2232, [&] { Press("OK"); });
+  Menu({"Degas", "Unit 1", "Run Script Test Reports..."});
+  Settle();
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_TRUE(ScriptFolderFile(L"Example Readings.ECD").Exists());
+  Screenshot("script-test-example-report");
+  ClearOption(EOption::ServiceMode);
 }
 
 }  // namespace
