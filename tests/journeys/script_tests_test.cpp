@@ -10,6 +10,7 @@
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/subset_file.h"
 #include "platform/home_folder.h"
+#include "script_reports/scr_rpt_data.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/run/scr_wait_prompt.h"
 #include "script_tests/scr_rpt_base.h"
@@ -31,6 +32,7 @@ constexpr int kConditionsChoice = 1501;
 constexpr int kReportOptionsChoice = 1513;
 constexpr int kLoadTest = 1661;
 constexpr int kSaveTestAs = 1663;
+constexpr int kAddReportsOfFile = 1662;
 const QStringList kOpenTests{"Degas", "Unit 1", "Open Script Tests..."};
 
 class ScriptTestJourney : public Journey {
@@ -185,6 +187,47 @@ TEST_F(ScriptTestJourney, TheSimplePageTakesTheMethodOfAnotherTestAndSavesUnderA
     EXPECT_EQ(copy.GetScrSampleInfo().GetFieldValue(1), L"Leak check");
   }
   EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ScriptTestJourney, TheReportOptionsTakeTheReportsOfAnotherTestAtTheSelectedLine) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  MakeTest(L"logged.DAV-529", sample_status::NoAnalysis, true);
+  {
+    CScrSample other(kDegas, &GetFileSubsystem()->GetFileManager(), ScriptFolderFile(L"reports.DAV-529"),
+                     EAccessMode::Edit);
+    auto data = std::make_unique<CScrRptData>(kDegas);
+    data->title = L"Other data";
+    other.GetReportOptions().GetReportList().Insert(std::move(data), 0);
+    other.GetReportOptions().GetReportList().Insert(NewScrRptOfKind(EScrRptKind::Log, kDegas), 1);
+    ASSERT_TRUE(other.Save());
+  }
+  ASSERT_NE(OpenTest("logged.DAV-529"), nullptr);
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  Settle();
+  SelectTab("Script Test Report Options");
+  QWidget* options = FindView(1054);
+  ASSERT_NE(options, nullptr);
+  using namespace report_list_control;
+  const QString log = In(options).Items(Reports).front();
+  In(options).Choose(Reports, 0);
+  OnDialog([&] { ChooseFile("reports.DAV-529"); });
+  In(options).Press(kAddReportsOfFile);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  // In their file's order, before the selected report.
+  EXPECT_EQ(In(options).Items(Reports), (QStringList{"Other data", log, log, ""}));
+
+  // Saved alone, the report options name themselves.
+  const CFileSpec alone = ScriptFolderFile(L"alone.SRO-529");
+  OnDialog([&] { ChooseFile(alone.GetPath().ToQString()); });
+  In(options).Press(kSaveTestAs);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  CFileManager& files = GetFileSubsystem()->GetFileManager();
+  EXPECT_EQ(files.GetFileAttribute(alone, attribute::DocumentTag), L"ROpts");
+  EXPECT_EQ(files.GetFileAttribute(alone, attribute::Description), L"Script Test Report Options");
+  Press(ContainerBar::SaveButton);
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
 }
