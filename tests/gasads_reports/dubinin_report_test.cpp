@@ -12,10 +12,12 @@
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
+#include "report_model/script_data_series.h"
 #include "samples/sample_status.h"
 #include "support/data_folders.h"
 #include "support/driver.h"
 #include "support/environment.h"
+#include "texts/bet_report.h"
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "units/base_units.h"
@@ -88,6 +90,17 @@ TEST_F(DubininReport, IdealDataGiveBackTheirVolumeEnergyExponentAndWidths) {
   EXPECT_NEAR(type.GetRadushkevichArea().GetValue(), 1125.57, 0.05);
   EXPECT_NEAR(type.GetRadushkevichCapacity().GetValue(), 0.4 / kDensity, 0.05);
   EXPECT_TRUE(type.GetMethodSwitch(0) && type.GetMethodSwitch(1));
+
+  // Scripts receive the Astakhov distribution at the width that each point fills; it peaks at the point nearest the
+  // modal width.
+  SScriptDataSeries series;
+  type.AppendScriptData(series, 0);
+  ASSERT_EQ(series.x.size(), 20U);
+  ASSERT_EQ(series.y.size(), 20U);
+  const auto peak = std::ranges::max_element(series.y) - series.y.begin();
+  const auto nearest =
+      std::ranges::min_element(series.x, {}, [](double w) { return std::abs(w - 14.92); }) - series.x.begin();
+  EXPECT_LE(std::abs(peak - nearest), 1) << series.x[peak];
   type.EnableMethods(false, true);
   EXPECT_FALSE(type.GetMethodSwitch(0));
   EXPECT_TRUE(type.GetMethodSwitch(1));
@@ -128,6 +141,7 @@ TEST_F(DubininReport, EntriesFollowTheMethodsAndTheFailedOverlayAddsTheErrorPage
   ASSERT_EQ(graph->GetCurves().size(), 2U);
   EXPECT_EQ(graph->GetCurve(0)->GetPointCount(), 20);
   EXPECT_EQ(graph->GetCurve(1)->GetPointCount(), 0);
+  EXPECT_THAT(graph->GetCurve(1)->GetName().ToUtf8(), testing::StartsWith(CStr(text::FailedDataSetPrefix).ToUtf8()));
 }
 
 TEST_F(DubininReport, KryptonHasNoAffinityAndFailsWithAWordedMessage) {

@@ -17,6 +17,7 @@
 #include "samples/sample_status.h"
 #include "support/driver.h"
 #include "support/environment.h"
+#include "texts/bet_report.h"
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "units/base_units.h"
@@ -33,9 +34,12 @@ class HkReport : public testing::Test {
  protected:
   void TearDown() override { GetBaseUnits() = CBaseUnits(); }
 
-  GAD& AddDataSet(const std::vector<std::pair<double, double>>& points, double temperature = 77.35) {
-    tables.push_back(std::make_unique<CPressureTable>(IsothermTable(options.GetReportList(), points)));
-    auto* set = list.Adopt(std::make_unique<GAD>(nullptr, &options, tables.back().get()));
+  /// A data set of these points, of the sample whose options are `owner` (the reporting sample's by default).
+  GAD& AddDataSet(const std::vector<std::pair<double, double>>& points, double temperature = 77.35,
+                  COrdaneReportOptions* owner = nullptr) {
+    if (!owner) owner = &options;
+    tables.push_back(std::make_unique<CPressureTable>(IsothermTable(owner->GetReportList(), points)));
+    auto* set = list.Adopt(std::make_unique<GAD>(nullptr, owner, tables.back().get()));
     set->SetPressureTable(*tables.back());
     set->SetPointCounts(static_cast<int>(points.size()), 0);
     set->SetValue(GAD::DensityFactor, 0.0015468);
@@ -79,6 +83,30 @@ TEST_F(HkReport, TheDefaultSolidGivesTheSlitWidthsOfTheirFillingPressures) {
   type.AppendScriptData(series, 0);
   ASSERT_EQ(series.y.size(), 3U);
   EXPECT_NEAR(series.y[1], 50 * 0.0015468, 1e-12);
+}
+
+// An overlay without a temperature fails: the error page comes first, its curve is empty and marked as failed, and
+// the sample keeps its widths.
+TEST_F(HkReport, AFailedOverlayLeavesTheSamplesResultAndAnEmptyCurveMarkedAsFailed) {
+  AddDataSet({{1.833e-4, 100}, {5.120e-3, 150}, {3.940e-2, 200}});
+  HkCatalogue other;
+  COrdaneReportOptions overlayOptions{other, nullptr};
+  AddDataSet({{1.833e-4, 100}, {5.120e-3, 150}}, 0, &overlayOptions);
+  CHorvathKawazoe& type = Type();
+  type.GetPlotOptions(0).overlaySelection = eHKOverlaySamples;
+  ASSERT_TRUE(type.Calculate(list));
+  EXPECT_NE(type.GetResult(0), nullptr);
+  EXPECT_EQ(type.GetResult(1), nullptr);
+  EXPECT_EQ(type.GetReportEntry(0), CHorvathKawazoe::kErrorEntry);
+  EXPECT_EQ(type.GetSubReportCount(), 4);
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"page");
+  auto* graph = dynamic_cast<CReportGraphData*>(type.BuildReport(2, model, page, list, nullptr));
+  ASSERT_NE(graph, nullptr);
+  ASSERT_EQ(graph->GetCurves().size(), 2U);
+  EXPECT_EQ(graph->GetCurve(0)->GetPointCount(), 3);
+  EXPECT_EQ(graph->GetCurve(1)->GetPointCount(), 0);
+  EXPECT_THAT(graph->GetCurve(1)->GetName().ToUtf8(), testing::StartsWith(CStr(text::FailedDataSetPrefix).ToUtf8()));
 }
 
 TEST_F(HkReport, ASampleWithoutATemperatureOrPointsFailsWithWordedMessages) {

@@ -9,8 +9,10 @@
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
+#include "report_model/script_data_series.h"
 #include "support/driver.h"
 #include "support/environment.h"
+#include "texts/bet_report.h"
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "units/base_units.h"
@@ -29,9 +31,11 @@ class MpReport : public testing::Test {
  protected:
   void TearDown() override { GetBaseUnits() = CBaseUnits(); }
 
-  GAD& AddDataSet(const std::vector<std::pair<double, double>>& points) {
-    tables.push_back(std::make_unique<CPressureTable>(IsothermTable(options.GetReportList(), points)));
-    auto* set = list.Adopt(std::make_unique<GAD>(nullptr, &options, tables.back().get()));
+  /// A data set of these points, of the sample whose options are `owner` (the reporting sample's by default).
+  GAD& AddDataSet(const std::vector<std::pair<double, double>>& points, COrdaneReportOptions* owner = nullptr) {
+    if (!owner) owner = &options;
+    tables.push_back(std::make_unique<CPressureTable>(IsothermTable(owner->GetReportList(), points)));
+    auto* set = list.Adopt(std::make_unique<GAD>(nullptr, owner, tables.back().get()));
     set->SetPressureTable(*tables.back());
     set->SetPointCounts(static_cast<int>(points.size()), 0);
     set->SetValue(GAD::DensityFactor, 0.0015468);
@@ -63,6 +67,63 @@ TEST_F(MpReport, AStraightTPlotHasNoMicroporesAndTheAreaOfItsSlope) {
   EXPECT_EQ(type.GetHydraulicRadius().GetValue(), 0);
   EXPECT_NEAR(type.GetFirstThickness().GetValue(), HarkinsJura(0.02), 1e-9);
   EXPECT_EQ(type.GetSubReportCount(), 1);
+}
+
+// A microporous sample: a plateau of 100 cm³/g STP that fills below a film of 5 Å, on 50 m²/g of outer surface. Its
+// micropores hold 100 × 0.0015468 = 0.15468 cm³/g of liquid; the t-plot's slope falls from
+// 10⁴ (0.0015468 × 20 + 0.005) = 359.36 to 50 m²/g at 5 Å, so 309.36 m²/g are micropore walls. The 0.2 Å grid puts that
+// fall into the step from 5.0 to 5.2 Å, whose mean 5.1 Å gives 309.36 × 5.1 × 10⁻⁴ = 0.1577736 cm³/g.
+std::vector<std::pair<double, double>> MicroporousPoints() {
+  std::vector<std::pair<double, double>> points;
+  for (int k = 1; k <= 40; ++k) {
+    const double p = 0.02 * k;
+    const double t = HarkinsJura(p);
+    points.emplace_back(p, 100 * std::min(1.0, t / 5) + 50 * 1e-4 * t / 0.0015468);
+  }
+  return points;
+}
+
+// A script receives each step's upper thickness and its volume; a failed overlay draws an empty curve marked as failed
+// behind the error page, and the sample keeps its results.
+TEST_F(MpReport, ScriptsAndOverlaysTakeTheStepsOfEachDataSet) {
+  AddDataSet(MicroporousPoints());
+  MpCatalogue other;
+  COrdaneReportOptions overlayOptions{other, nullptr};
+  AddDataSet({{0.1, 10}}, &overlayOptions);
+  CMPMethod& type = Type();
+  type.SetReportFlag(1, true);
+  type.GetPlotOptions(0).overlaySelection = eMPOverlaySamples;
+  ASSERT_TRUE(type.Calculate(list));
+  EXPECT_NEAR(type.GetMicroporeVolume().GetValue(), 0.1577736, 1e-5);
+  EXPECT_NEAR(type.GetMicroporeArea().GetValue(), 309.36, 0.01);
+  EXPECT_TRUE(type.HasFailed(1));
+
+  SScriptDataSeries series;
+  type.AppendScriptData(series, 0);
+  ASSERT_GT(series.x.size(), 2U);
+  ASSERT_EQ(series.x.size(), series.y.size());
+  double volume = 0;
+  for (size_t k = 0; k < series.y.size(); ++k) {
+    volume += series.y[k];
+    // From the first point's film to the grid, then steps of 0.2 Å.
+    if (k > 1) {
+      EXPECT_NEAR(series.x[k] - series.x[k - 1], 0.2, 1e-9) << k;
+    }
+  }
+  EXPECT_NEAR(volume, type.GetMicroporeVolume().GetValue(), 1e-9);
+  SScriptDataSeries nothing;
+  type.AppendScriptData(nothing, 1);
+  EXPECT_TRUE(nothing.x.empty());
+
+  EXPECT_EQ(type.GetReportEntry(0), CMPMethod::kErrorEntry);
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"page");
+  auto* graph = dynamic_cast<CReportGraphData*>(type.BuildReport(2, model, page, list, nullptr));
+  ASSERT_NE(graph, nullptr);
+  ASSERT_EQ(graph->GetCurves().size(), 2U);
+  EXPECT_EQ(graph->GetCurve(0)->GetPointCount(), static_cast<int>(series.x.size()));
+  EXPECT_EQ(graph->GetCurve(1)->GetPointCount(), 0);
+  EXPECT_THAT(graph->GetCurve(1)->GetName().ToUtf8(), testing::StartsWith(CStr(text::FailedDataSetPrefix).ToUtf8()));
 }
 
 TEST_F(MpReport, TooFewPointsFailWithAWordedMessageAndTheErrorPageFirst) {

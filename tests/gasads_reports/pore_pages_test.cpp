@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "foundation/option_flags.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "platform/home_folder.h"
@@ -35,6 +36,25 @@ class PorePages : public GasReportSamples {
     std::fclose(file);
   }
 };
+
+// Each pore-size type of a gas sample keeps its options in a subset of its own, and is on offer once the gas reports
+// are (Horvath-Kawazoe with the micropore reports).
+TEST_F(PorePages, EachTypeStoresItsOptionsInItsOwnSubset) {
+  EXPECT_FALSE(Report<CReportTypeBase>(report_id::HorvathKawazoe).IsOffered());
+  SetOption(EOption::MicroporeReports);
+  for (const auto& [id, subset] : {std::pair{report_id::BjhAdsorption, 315},
+                                   {report_id::BjhDesorption, 316},
+                                   {report_id::DhAdsorption, 331},
+                                   {report_id::DhDesorption, 332},
+                                   {report_id::MpMethod, 318},
+                                   {report_id::HorvathKawazoe, 317},
+                                   {report_id::Dubinin, 319}}) {
+    const CReportTypeBase& type = Report<CReportTypeBase>(id);
+    EXPECT_EQ(type.GetTypeId(), subset) << id;
+    EXPECT_TRUE(type.IsOffered()) << id;
+  }
+  ClearOption(EOption::MicroporeReports);
+}
 
 TEST_F(PorePages, TheMesoporousExampleGivesItsDistributionOnEveryBjhAndDhPage) {
   auto sample = Example(L"Example Mesoporous N2.SMP");
