@@ -143,6 +143,12 @@ TEST(AlphaSCurveFile, ReadsBlanksCommasAndEitherLineEndAndWritesNineAndFourDecim
   curve.Add(CKQPoint(0.123456789012, 1.23456));
   curve.Add(CKQPoint(1e-9, 0.0001));
   EXPECT_EQ(MakeReferenceCurveText(4.35258, curve), "Area=4.3526\n0.123456789\t1.2346\n0.000000001\t0.0001\n");
+  // The largest numbers are written out in full, and no more points are read than the options can keep.
+  curve.Add(CKQPoint(-1.7e308, 1.7e308));
+  EXPECT_EQ(ParseReferenceCurveText(MakeReferenceCurveText(0, curve)).points[2], CKQPoint(-1.7e308, 1.7e308));
+  std::string many;
+  for (int i = 0; i <= kMostReferencePoints; ++i) many += "0.5 1\n";
+  EXPECT_EQ(ParseReferenceCurveText(many).points.GetCount(), kMostReferencePoints);
 }
 
 /// The record of version 4 as it stands on disk.

@@ -1,6 +1,7 @@
 #include "gasads_reports/alphas/reference_curve_file.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 
@@ -31,9 +32,11 @@ std::optional<double> Number(std::string_view word) {
 }
 
 std::string Fixed(double value, int decimals) {
-  char buffer[64];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-  return std::string(buffer, result.ptr);
+  // Room for the largest double in fixed notation, its sign and its decimals.
+  std::array<char, 512> buffer{};
+  const auto result =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+  return std::string(buffer.data(), result.ptr);
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ SReferenceCurveText ParseReferenceCurveText(std::string_view text) {
     }
     curve.area = *area;
   }
-  for (;;) {
+  while (curve.points.GetCount() < kMostReferencePoints) {
     const std::string_view first = NextWord(rest);
     if (first.empty()) return curve;
     const std::optional<double> x = Number(first);
@@ -63,6 +66,7 @@ SReferenceCurveText ParseReferenceCurveText(std::string_view text) {
     }
     curve.points.Add(CKQPoint(*x, *y));
   }
+  return curve;
 }
 
 std::string MakeReferenceCurveText(double area, const PointTable& points) {

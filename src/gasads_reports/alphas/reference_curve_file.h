@@ -18,7 +18,11 @@ struct SReferenceCurveText {
   bool complete = true;
 };
 
-/// A pair counts once both its numbers have been read, also the last one of a file without a final line end.
+/// As many points as the options can keep: their count is stored in 16 bits.
+inline constexpr int kMostReferencePoints = 65535;
+
+/// A pair counts once both its numbers have been read, also the last one of a file without a final line end. Points
+/// beyond the most that the options keep are not read.
 SReferenceCurveText ParseReferenceCurveText(std::string_view text);
 
 /// The area with four decimals, the relative pressures with nine and the alpha-S values with four.
