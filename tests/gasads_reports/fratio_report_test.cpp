@@ -77,6 +77,22 @@ TEST_F(FRatioReport, NeedsAReferenceAndDividesByItsIsothermWithinItsSpan) {
   EXPECT_TRUE(FRatio().GetPoints().IsEmpty());
 }
 
+TEST_F(FRatioReport, LeavesTheRatioEmptyWhereTheReferencePrintsAsNothingButPlotsAllButAnExactZero) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  FRatio().SetReferenceFile(SamplePath(L"Reference.SMP"));
+  for (const double tiny : {1e-12, 0.0}) {
+    SCOPED_TRACE(tiny);
+    FRatio().referenceIsotherm.RemoveAll();
+    FRatio().referenceIsotherm.Add(CKQPoint(0.1, tiny));
+    FRatio().referenceIsotherm.Add(CKQPoint(0.5, tiny));
+    const auto report = RunReports(*sample);
+    const QStringList table = Rows(*report, text::ReportPageSuffix);
+    EXPECT_TRUE(table.contains("0.100000000 51.0000 0.0000")) << table.join('\n').toStdString();
+    const CReportGraphData& plot = GraphOf(Page(*report, CStr(text::FRatioName) + CStr(text::PlotPageSuffix)));
+    EXPECT_EQ(plot.GetCurves()[0]->GetPointCount(), tiny == 0 ? 0 : 7);
+  }
+}
+
 TEST_F(FRatioReport, RefusesAFileThatHoldsNoGasAdsorptionSample) {
   MakeSample(L"Reference.SMP", kFixturePoints);
   ASSERT_TRUE(FRatio().TakeReferenceSample(folders.manager, SamplePath(L"Reference.SMP")));
