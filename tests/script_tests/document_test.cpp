@@ -11,6 +11,7 @@
 #include "support/data_folders.h"
 #include "support/driver.h"
 #include "support/environment.h"
+#include "support/faulty_files.h"
 #include "test_library.h"
 #include "texts/report_model.h"
 #include "texts/script_tests.h"
@@ -294,13 +295,23 @@ TEST_F(ScriptDocumentTest, ATestSavedUnderAnotherNameGoesOnInThatFile) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
-TEST_F(ScriptDocumentTest, APartSavedAloneLeavesTheTestWithItsOwnSegments) {
+TEST_F(ScriptDocumentTest, ACopyElsewhereLeavesTheTestWithItsOwnSegments) {
   const auto document = Open();
   ASSERT_TRUE(document->Save());
+  // The conditions alone, and the whole test into a file that cannot be written.
   ASSERT_TRUE(document->GetAnalysisCond().SaveTo(test::HomeFile(L"alone.SAC-529")));
+  {
+    test::FaultyFiles files;
+    files.RestrictTo(L"full.DAV-529");
+    files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    EXPECT_FALSE(document->SaveTo(test::HomeFile(L"full.DAV-529")));
+  }
+  messages.Clear();
   EXPECT_EQ(document->GetFileSpec(), test::HomeFile(L"test.DAV-529"));
+  // Saved in place, the test replaces its own segments rather than adding to them.
   ASSERT_TRUE(document->Save());
   EXPECT_EQ(CountSegments(*document->GetSubsetFile()), 2);
+  EXPECT_FALSE(document->GetSubsetFile()->HasSubset(CScrSample::kSegmentBoundary + 2));
   const CScrAnalysisCond alone(kDegas, &folders.manager, test::HomeFile(L"alone.SAC-529"), EAccessMode::Read);
   EXPECT_TRUE(alone.IsValid());
 }
