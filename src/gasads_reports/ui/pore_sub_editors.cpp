@@ -10,6 +10,7 @@
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/views/form_view.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void CReportPageListField::StoreMark(int index) {
 }
 
 bool OpenReportSubForm(Editor& owner, int viewId, const std::function<void(CContainer*)>& create) {
+  // A child that `create` leaves empty, as when its form cannot be built, is closed again.
   auto* window = owner.GetHostWindow<CContainer>();
   return window && window->OpenChild(&owner, viewId, create) != nullptr;
 }
@@ -118,6 +120,7 @@ bool OpenPoreColumnForm(Editor& owner, int templateId, CDataContainer& columns, 
                         int firstColumn, int firstKind, int lastKind, std::function<CStr(int)> header,
                         const CReportType& type) {
   return OpenReportSubForm(owner, templateId, [&](CContainer* child) {
+    if (!CDialogSizeProbe(templateId).IsValid()) return;
     auto choices = [header = std::move(header), firstKind, lastKind] {
       std::vector<SChoice> entries{{CStr(text::ColumnKindNone), 0}};
       for (int kind = firstKind; kind <= lastKind; ++kind) entries.emplace_back(header(kind), kind);
@@ -131,6 +134,7 @@ bool OpenPoreColumnForm(Editor& owner, int templateId, CDataContainer& columns, 
 bool OpenPorePlotForm(Editor& owner, int viewId, CPoreTypedPlotData& plot, const CReportType& type,
                       SPorePlotChoices choices) {
   return OpenReportSubForm(owner, viewId, [&](CContainer* child) {
+    if (!CDialogSizeProbe(CPorePlotEditor::kTemplateId).IsValid()) return;
     const QPointer<Editor> watched(&owner);
     (new CPorePlotEditor(child, viewId, plot, type, std::move(choices), [watched] {
       if (watched) watched->UpdateControls();

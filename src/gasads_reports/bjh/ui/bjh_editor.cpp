@@ -5,6 +5,7 @@
 #include "gasads_reports/ui/pore_editor_parts.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/views/form_view.h"
 #include "units/base_units.h"
 
 namespace {
@@ -186,6 +187,8 @@ CBJHEditor::CBJHEditor(CEditorHost* host, CBJHBaseReportType& type)
 }
 
 bool CBJHBaseReportType::Edit(CContainer* window) {
+  // The form is measured first; one that cannot be built has been reported and opens nothing.
+  if (!window || !CDialogSizeProbe(IsBJH() ? CBJHEditor::kBjhForm : CBJHEditor::kDhForm).IsValid()) return false;
   (new CBJHEditor(window, *this))->SaveSnapshot();
   return true;
 }

@@ -8,6 +8,7 @@
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/views/form_view.h"
 #include "ui_framework/views/min_max_sub_editor.h"
 #include "units/base_units.h"
 
@@ -179,6 +180,7 @@ bool DubininEditor::OpenPageForm(int page) {
     case 1:
     case 2:
       return OpenReportSubForm(*this, page == 1 ? kIsoForm : kPlotForm, [this, page](CContainer* child) {
+        if (!CDialogSizeProbe(page == 1 ? kIsoForm : kPlotForm).IsValid()) return;
         CPlotData& plot = page == 2 ? type_.distributionPlot_ : static_cast<CPlotData&>(type_.transformPlot_);
         (new DubininPlotEditor(child, plot, page == 2, type_))->SaveSnapshot();
       });
@@ -188,6 +190,8 @@ bool DubininEditor::OpenPageForm(int page) {
 }
 
 bool CDubininReportType::Edit(CContainer* window) {
+  // The form is measured first; one that cannot be built has been reported and opens nothing.
+  if (!window || !CDialogSizeProbe(kEditorForm).IsValid()) return false;
   (new DubininEditor(window, *this))->SaveSnapshot();
   return true;
 }

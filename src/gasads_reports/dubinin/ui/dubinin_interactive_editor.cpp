@@ -16,6 +16,7 @@
 #include "texts/pore_reports.h"
 #include "ui_framework/form/form.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/views/form_view.h"
 #include "ui_framework/views/kqi_editor.h"
 #include "units/base_units.h"
 
@@ -191,6 +192,7 @@ class CDubininInteractiveEditor final : public CKQIEditor, public CInteractiveRe
 bool CDubininReportType::OpenInteractivePage(CContainer* window, CReportType& isotherm,
                                              std::shared_ptr<GADList> dataSets, int page) {
   if (page < 0 || page > 1 || !window || !dataSets || dataSets->GetCount() == 0) return false;
+  if (!CDialogSizeProbe(kInteractiveForm).IsValid()) return false;
   new CDubininInteractiveEditor(window, *this, page, isotherm, std::move(dataSets));
   return true;
 }

@@ -7,6 +7,7 @@
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/views/form_view.h"
 #include "units/base_units.h"
 
 namespace {
@@ -251,6 +252,8 @@ void CHKEditor::ShowComputedValue() {
 }
 
 bool CHorvathKawazoe::Edit(CContainer* window) {
+  // The form is measured first; one that cannot be built has been reported and opens nothing.
+  if (!window || !CDialogSizeProbe(kEditorForm).IsValid()) return false;
   (new CHKEditor(window, *this))->SaveSnapshot();
   return true;
 }

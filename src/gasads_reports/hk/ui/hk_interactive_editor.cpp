@@ -15,6 +15,7 @@
 #include "texts/pore_reports.h"
 #include "ui_framework/form/form.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/views/form_view.h"
 #include "ui_framework/views/kqi_editor.h"
 #include "units/base_units.h"
 
@@ -125,6 +126,7 @@ class CHKInteractiveEditor final : public CKQIEditor, public CInteractiveReport 
 bool CHorvathKawazoe::OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                                           int page) {
   if (page != 0 || !window || !dataSets || dataSets->GetCount() == 0) return false;
+  if (!CDialogSizeProbe(kInteractiveForm).IsValid()) return false;
   new CHKInteractiveEditor(window, *this, isotherm, std::move(dataSets));
   return true;
 }

@@ -6,6 +6,7 @@
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/views/form_view.h"
 
 namespace {
 
@@ -98,6 +99,8 @@ bool CMPEditor::OpenPageForm(int page) {
 }
 
 bool CMPMethod::Edit(CContainer* window) {
+  // The form is measured first; one that cannot be built has been reported and opens nothing.
+  if (!window || !CDialogSizeProbe(kEditorForm).IsValid()) return false;
   (new CMPEditor(window, *this))->SaveSnapshot();
   return true;
 }
