@@ -23,6 +23,7 @@
 #include "script_tests/step_library.h"
 #include "support/captured_messages.h"
 #include "support/data_folders.h"
+#include "support/driver.h"
 #include "support/environment.h"
 #include "support/faulty_files.h"
 #include "support/manual_clock.h"
@@ -329,6 +330,7 @@ TEST_F(RunMonitorWithFakeUnit, ADefaultDataPromptSendsTheNearestFloat) {
   ASSERT_NE(prompt, nullptr);
   EXPECT_DOUBLE_EQ(prompt->GetLargest(), 9999.99);
   EXPECT_FALSE(prompt->isModal());
+  Driver::Screenshot("script-run-data-prompt", prompt);
   auto* edit = prompt->findChild<QLineEdit*>(QString::number(scr_prompt::PromptValue));
   ASSERT_NE(edit, nullptr);
   edit->setText(QStringLiteral("1.1"));

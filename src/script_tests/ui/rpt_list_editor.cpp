@@ -36,6 +36,10 @@ class CScrRptListField final : public CKQCheckListBoxField {
     Fill();
     return true;
   }
+  void PrepareItem(QStandardItem& item) override {
+    // The line where new reports go has no report to tick.
+    if (!fillingEmptyLine_) CKQCheckListBoxField::PrepareItem(item);
+  }
 
  private:
   void Fill() {
@@ -44,7 +48,10 @@ class CScrRptListField final : public CKQCheckListBoxField {
       const CScrRpt* report = list_.GetReport(i);
       AddItem(report->GetName(), kNoItemData, report->IsIncluded());
     }
-    if (withEmptyLine_) AddItem(CStr());
+    if (!withEmptyLine_) return;
+    fillingEmptyLine_ = true;
+    AddItem(CStr());
+    fillingEmptyLine_ = false;
   }
 
   void OnCheckChanged() {
@@ -56,6 +63,7 @@ class CScrRptListField final : public CKQCheckListBoxField {
 
   CScrRptList& list_;
   bool withEmptyLine_;
+  bool fillingEmptyLine_ = false;
 };
 
 class CListOrder final : public COrderedReportList {
