@@ -1,15 +1,20 @@
 #include "app/degas_unit.h"
 
+#include "degas/script/script_dsg.h"
 #include "degas/system/degas_system_529.h"
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
 #include "degas/ui/degas_calibration_commands.h"
 #include "degas/ui/degas_windows.h"
+#include "degas/ui/dsg_status_view.h"
+#include "degas/ui/schematic/manual_control_view_dsg.h"
+#include "degas/unit/instrument_dsg.h"
 #include "foundation/option_flags.h"
 #include "foundation/storage/product_features.h"
 #include "samples/degas/degas_port_source.h"
 #include "samples/sample_status.h"
 #include "script_tests/ui/script_test_commands.h"
+#include "script_tests/ui/service/service_test_controller.h"
 #include "texts/file_selector.h"
 #include "ui_framework/files/file_status.h"
 
@@ -32,6 +37,25 @@ void EquipDegasUnit(CInstrumentSystem529& unit) {
   AddDegasWizards(unit);
   AddDegasCalibration(unit);
   AddScriptTestCommands(unit);
+  AddDegasServiceTests(unit);
+}
+
+void AddDegasServiceTests(CInstrumentSystem529& unit) {
+  const SServiceTestUnit service{
+      .config = unit.GetConfig(),
+      .log = unit.GetEventLog(),
+      .transport = &unit.GetInstrument()->GetScriptTransport(),
+      .makeScript = [](std::size_t capacity) { return std::make_unique<CScrScriptDSG>(capacity); },
+  };
+  const SServiceTestViews views{
+      .status = [&unit](CKQViewFrame& frame) -> CKQFrameInterface* {
+        return new CDSGStatusView(&frame, unit.GetInstrument(), *unit.GetStatusSource());
+      },
+      .manualControl = [&unit](CKQViewFrame& frame) -> CManualControlViewBase* {
+        return new CManualControlViewDSG(&frame, unit.GetInstrument()->GetManualSource(), unit.GetConfig());
+      },
+  };
+  AddServiceTests(unit, service, views);
 }
 
 void AddScriptTestCommands(CInstrumentSystem529& unit) {

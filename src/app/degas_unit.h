@@ -6,6 +6,8 @@ class CInstrumentSystem529;
 void EquipDegasUnit(CInstrumentSystem529& unit);
 /// The commands of the unit's script tests.
 void AddScriptTestCommands(CInstrumentSystem529& unit);
+/// The service test, the user diagnostics and the scheduled diagnostics.
+void AddDegasServiceTests(CInstrumentSystem529& unit);
 
 /// Has the product follow the number of configured degas units: while there is one, samples keep degas conditions
 /// in steps for a unit and its port, and the file lists know the states of a degas.

@@ -107,7 +107,7 @@ TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
   EXPECT_EQ(FirstCurve().GetPointCount(), kTargets);
   EXPECT_EQ(FindIn<CInstSchematicStatusView>(AnalysisWindow())->GetPortTexts(0).detail, L"Repeat");
   Screenshot("running", &MainFrame());
-  for (const char* page : {"Instrument Log", "Instrument Schematic", "All Readings", "Status"}) {
+  for (const char* page : {"Instrument Activity", "Instrument Schematic", "All Readings", "Status"}) {
     ShowPage(page);
     Screenshot(page, &MainFrame());
   }

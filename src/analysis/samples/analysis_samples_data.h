@@ -14,14 +14,17 @@ class COrdaneSample;
 class CSampleBase;
 
 /// How a port stands in the step that runs.
-/// A script test's port takes Finished when its script was cancelled and ScriptFinished when it ran to its end.
+/// A script test's port takes ScriptAborted when its script was cancelled, ScriptFinished when it ran to its end and
+/// ScriptComplete once its data are all in.
 enum class EPortActivity : std::int16_t {
   None = 0,
   Running = 1,
   Suspended = 2,
   Finished = 3,
   ScriptFinished = 4,
-  Idle = 5
+  Idle = 5,
+  ScriptAborted = Finished,
+  ScriptComplete = Idle,
 };
 
 /// How many characters of a sample's path lists and messages show.

@@ -52,6 +52,8 @@ std::vector<menu::Entry> DegasUnitMenu(int index) {
       item(script_test_command::PrintSummaries, L"Print Script Test Summ&aries..."),
       item(script_test_command::List, L"List S&cript Tests..."),
       item(script_test_command::OpenSavedReports, L"S&how Saved Test Reports..."),
+      item(script_test_command::ServiceTest, L"Run Service &Test..."),
+      item(script_test_command::UserDiagnostics, L"Run Dia&gnostic Test..."),
       menu::Separator(),
       item(degas_command::CalibratePressure, L"Calibrate &Pressure Scale..."),
       item(degas_command::CalibrateVacuum, L"Calibrate &Vacuum Level..."),

@@ -7,10 +7,14 @@ class DocumentTypes;
 namespace script_test_command {
 enum Offset : unsigned {
   Open = 6,
+  ServiceTest = 7,
   Reports = 8,
   PrintSummaries = 9,
   List = 10,
+  UserDiagnostics = 12,
   OpenSavedReports = 19,
+  EditSchedule = 20,
+  ProblemPackage = 21,
 };
 }  // namespace script_test_command
 

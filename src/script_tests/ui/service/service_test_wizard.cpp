@@ -1,0 +1,272 @@
+#include "script_tests/ui/service/service_test_wizard.h"
+
+#include "analysis/ui/frame/wizard_header.h"
+#include "foundation/auto_restart.h"
+#include "foundation/byte_stream.h"
+#include "foundation/format.h"
+#include "foundation/msg_box.h"
+#include "foundation/storage/subset_types.h"
+#include "instrument/config/inst_config_base.h"
+#include "link/channels/scr_comm_transport.h"
+#include "report_model/ui/report_dest_dialogs.h"
+#include "script_tests/service/service_test_samples.h"
+#include "script_tests/ui/service/service_test_states.h"
+#include "shell/main_frame.h"
+#include "texts/calibration_runs.h"
+#include "texts/service_tests.h"
+#include "texts/windows.h"
+
+namespace {
+
+SubsetType RecordTypeOf(EServiceTestKind kind) {
+  switch (kind) {
+    case EServiceTestKind::Analysis:
+      return subset_type::ServiceTestWizard;
+    case EServiceTestKind::UserDiagnostics:
+      return subset_type::UserDiagnosticsWizard;
+    default:
+      return subset_type::ScheduledDiagnosticsWizard;
+  }
+}
+
+CReportDest RunReportDestination() {
+  return CReportDest(EReportDestinationEnum::Screen, CStr(), true, 1, EExportFileType::Report);
+}
+
+}  // namespace
+
+int ScriptKindOf(const CInstConfigBase& config) { return config.GetUnitKind() == EUnitKind::Degas ? 1 : 0; }
+
+CServiceTestWizard::CServiceTestWizard(EServiceTestKind kind, SServiceTestUnit unit)
+    : UnitSubset(unit.config->GetSstFile()),
+      kind_(kind),
+      unit_(std::move(unit)),
+      samples_(std::make_shared<CServiceTestSamplesData>(RecordTypeOf(kind), ScriptKindOf(*unit_.config))),
+      destination_(RunReportDestination()) {
+  samples_->SetDefaults();
+  SetSubState(nullptr, Idle, false);
+  AddTransition(Idle, 0, SelectSamples);
+  AddTransition(SelectSamples, 3, kEnd);
+  AddTransition(SelectSamples, 1, Running);
+  AddTransition(Running, 1, SelectSamples);
+  AddTransition(Running, 2, SelectSamples);
+  AddTransition(Running, 0, Running);
+  AddTransition(Running, 3, kEnd);
+  if (kind != EServiceTestKind::Scheduled) {
+    Load();
+    if (Activate() && IsActive()) restarting_ = BeginAutoRestart() > 0;
+  }
+  constructing_ = false;
+  if (kind != EServiceTestKind::Scheduled) SaveState();
+}
+
+CServiceTestWizard::~CServiceTestWizard() {
+  if (restarting_) InterruptAutoRestart();
+  ReleaseViews();
+  DeleteStates();
+}
+
+CWizardHeader* CServiceTestWizard::GetHeader() const { return header_; }
+
+int CServiceTestWizard::GetDeviceKind() const { return samples_->GetDeviceKind(); }
+
+CServiceTestAnalysisState* CServiceTestWizard::GetRunState() const {
+  return GetCurrentIndex() == Running ? dynamic_cast<CServiceTestAnalysisState*>(GetSubState()) : nullptr;
+}
+
+void CServiceTestWizard::SetBusy(bool busy) {
+  if (!unit_.config) return;
+  busy ? unit_.config->SetBusy() : unit_.config->ClearBusy();
+}
+
+void CServiceTestWizard::Enter() {
+  CWizzardHandler::Enter();
+  GoTo(SelectSamples);
+  if (!restarting_) restarting_ = BeginAutoRestart() > 0;
+  SetBusy(true);
+  SaveState();
+}
+
+void CServiceTestWizard::Leave() {
+  if (!constructing_ && std::exchange(restarting_, false)) EndAutoRestart();
+  CWizzardHandler::Leave();
+  samples_->SetDefaults();
+  SaveState();
+  SetBusy(false);
+}
+
+bool CServiceTestWizard::Activate() {
+  if (!GetSubState()) return false;
+  if (GetSubState()->Activate()) {
+    CWizzardState::Activate();
+    SetBusy(true);
+    return true;
+  }
+  SetBusy(false);
+  SetSubState(nullptr, Idle, false);
+  return false;
+}
+
+void CServiceTestWizard::OnButton1() {
+  if (GetCurrentIndex() == SelectSamples && !samples_->CanReleaseAll()) return;
+  Navigate(1);
+}
+
+void CServiceTestWizard::OnButton3() {
+  samples_->SetDefaults();
+  SaveState();
+  Navigate(3);
+}
+
+void CServiceTestWizard::SetFrame(CWizardHeader* header) {
+  header_ = header;
+  if (CServiceTestAnalysisState* run = GetRunState()) run->SetWizardHeader(header);
+}
+
+void CServiceTestWizard::EditReportDestination() {
+  CReportDestDlg dialog(GetMainFrame(), destination_, /*switchable=*/true);
+  std::ignore = dialog.RunModal();
+}
+
+void CServiceTestWizard::SetSamplesReady(bool ready) { samples_->SetReady(ready); }
+
+std::unique_ptr<CWizzardState> CServiceTestWizard::CreateState(int index) {
+  std::unique_ptr<CWizzardState> state;
+  if (index == SelectSamples) {
+    samples_->SetDefaults();
+    state = std::make_unique<CServiceTestSelectSamplesState>(*this, samples_);
+  } else if (index == Running) {
+    state = std::make_unique<CServiceTestAnalysisState>(*this, samples_);
+  }
+  SetButtons(index);
+  return state;
+}
+
+CKQFrameInterface* CServiceTestWizard::CreateView(CInstrumentSystemFrame& frame) {
+  if (GetCurrentIndex() != SelectSamples && GetCurrentIndex() != Running) return nullptr;
+  CKQFrameInterface* view = CWizzardHandler::CreateView(frame);
+  SetButtons(GetCurrentIndex());
+  SaveState();
+  return view;
+}
+
+void CServiceTestWizard::SetButtons(int state) {
+  using namespace wizard_button;
+  if (state == SelectSamples) {
+    SetButtonText(Back, text::ServiceTestRunAgain);
+    SetButtonText(Next, text::WizardStart);
+    SetButtonText(Cancel, text::WizardClose);
+    for (const int button : {Back, Next, Cancel}) ShowButton(button, true);
+    ShowButton(Stop, false);
+    EnableButton(Back, false);
+    EnableButton(Next, samples_->IsReady());
+    EnableButton(Cancel, true);
+  } else if (state == Running) {
+    const CServiceTestAnalysisState* run = GetRunState();
+    const bool complete = run && run->IsComplete();
+    SetButtonText(Stop, text::WizardCancel);
+    ShowButton(Stop, true);
+    for (const int button : {Back, Next, Cancel}) EnableButton(button, complete);
+    EnableButton(Stop, !complete);
+  }
+}
+
+void CServiceTestWizard::SaveState() {
+  if (constructing_ || !IsValid()) return;
+  if (Save() || std::exchange(saveFailureTold_, true)) return;
+  CMsgBox::Notice(LoadFormat(text::CalibrationStateNotSaved) % GetFileSpec().GetPath());
+}
+
+SubsetType CServiceTestWizard::GetTypeId() const { return RecordTypeOf(kind_); }
+
+void CServiceTestWizard::SetDefaults() {
+  samples_->SetDefaults();
+  destination_ = RunReportDestination();
+  nameCounter_ = 0;
+}
+
+bool CServiceTestWizard::ReadData(ByteReader& in) {
+  if (StoredVersion() < kRecordVersion) return true;
+  if (!samples_->Read(in) || !destination_.Read(in)) return false;
+  std::uint16_t state = 0;
+  in.Read(nameCounter_, state);
+  if (!in.Good()) return false;
+  if (state == Running && unit_.transport && unit_.transport->IsScriptActive()) {
+    SetSubState(CreateState(Running), Running, false);
+    GetSubState()->ReadState(in);
+  } else {
+    SetSubState(nullptr, Idle, false);
+  }
+  return in.Good();
+}
+
+bool CServiceTestWizard::WriteData(ByteWriter& out) const {
+  samples_->Write(out);
+  destination_.Write(out);
+  out.U16(nameCounter_);
+  const bool running = GetCurrentIndex() == Running && GetSubState();
+  out.U16(static_cast<std::uint16_t>(GetCurrentIndex() < 0 ? 0 : GetCurrentIndex()));
+  if (running) GetSubState()->WriteState(out);
+  return out.Good();
+}
+
+// The scheduled runs.
+
+CSchedDiagWizard::CSchedDiagWizard(SServiceTestUnit unit)
+    : CServiceTestWizard(EServiceTestKind::Scheduled, std::move(unit)) {
+  AddTransition(Idle, 1, SelectSamples);
+  AddTransition(SelectSamples, 1, Running);
+  AddTransition(SelectSamples, 3, kEnd);
+  AddTransition(SelectSamples, 2, SelectSamples);
+  AddTransition(Running, 3, kEnd);
+  AddTransition(Running, 2, kEnd);
+  AddTransition(Running, 0, SelectSamples);
+}
+
+void CSchedDiagWizard::Enter() {
+  if (GetSamples()->IsStopRequested()) return Leave();
+  CWizzardHandler::Enter();
+  SetSubState(nullptr, Idle, false);
+  GetSamples()->SetDefaults();
+  SetBusy(true);
+  Navigate(1);
+}
+
+void CSchedDiagWizard::Leave() {
+  CWizzardHandler::Leave();
+  GetSamples()->SetDefaults();
+  SetBusy(false);
+}
+
+void CSchedDiagWizard::SetButtons(int) {
+  using namespace wizard_button;
+  for (const int button : {Next, Back, Cancel}) ShowButton(button, false);
+  SetButtonText(Stop, text::WizardCancel);
+  ShowButton(Stop, true);
+}
+
+void CSchedDiagWizard::OnButton2() {
+  GetSamples()->SetDefaults();
+  Navigate(3);
+  if (IsActive()) Leave();
+}
+
+void CSchedDiagWizard::OnButton3() { OnButton2(); }
+
+CKQFrameInterface* CSchedDiagWizard::CreateView(CInstrumentSystemFrame& frame) {
+  if (GetCurrentIndex() != Running) return nullptr;
+  CKQFrameInterface* view = CWizzardHandler::CreateView(frame);
+  SetButtons(Running);
+  return view;
+}
+
+std::unique_ptr<CWizzardState> CSchedDiagWizard::CreateState(int index) {
+  std::unique_ptr<CWizzardState> state;
+  if (index == SelectSamples) {
+    state = std::make_unique<CSchedDiagState>(*this, GetSamples(), tests_, promptEnabled_, promptMinutes_);
+  } else if (index == Running) {
+    state = std::make_unique<CServiceTestAnalysisState>(*this, GetSamples());
+  }
+  SetButtons(index);
+  return state;
+}

@@ -1,0 +1,190 @@
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "analysis/run/analysis_state_interface.h"
+#include "instrument/config/unit_subset.h"
+#include "report_model/report_dest.h"
+#include "script_tests/run/scr_anl_mon.h"
+#include "ui_framework/wizard/wizzard_handler.h"
+
+class CInstConfigBase;
+class CInstLog;
+class CScrCommTransport;
+class CServiceTestAnalysisState;
+class CServiceTestAnalysisStateView;
+class CServiceTestSamplesData;
+class CWizardHeader;
+
+/// The kinds of service-test activity of a unit; the number is also the wizard's run mode.
+enum class EServiceTestKind : std::int32_t { Analysis = 0, Degas = 1, UserDiagnostics = 2, Scheduled = 3 };
+
+/// What a service-test wizard needs of its unit.
+struct SServiceTestUnit {
+  std::shared_ptr<CInstConfigBase> config;
+  std::shared_ptr<CInstLog> log;
+  CScrCommTransport* transport = nullptr;
+  /// An empty command script of the unit's kind.
+  std::function<std::unique_ptr<CScrScriptBase>(std::size_t capacity)> makeScript;
+};
+
+/// Drives one service-test activity of a unit: the choice of the test, then its run on the unit and its end. It keeps
+/// its sample table, report destination and name counter as a record in the unit's state file, rewritten at every
+/// change of step, and comes back into a run that the unit still holds when the program starts again. From `Enter` to
+/// `Leave` the unit is busy, and the program is started again after a logon.
+class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
+ public:
+  enum State { Idle = 0, SelectSamples = 1, Running = 2 };
+  static constexpr std::uint8_t kRecordVersion = 3;
+
+  CServiceTestWizard(EServiceTestKind kind, SServiceTestUnit unit);
+  ~CServiceTestWizard() override;
+
+  EServiceTestKind GetKind() const { return kind_; }
+  int GetRunMode() const { return static_cast<int>(kind_); }
+  int GetDeviceKind() const;
+  const SServiceTestUnit& GetServiceUnit() const { return unit_; }
+  const std::shared_ptr<CServiceTestSamplesData>& GetSamples() const { return samples_; }
+  CReportDest& GetReportDestination() { return destination_; }
+  std::uint16_t GetNameCounter() const { return nameCounter_; }
+  void SetNameCounter(std::uint16_t counter) { nameCounter_ = counter; }
+  CWizardHeader* GetHeader() const;
+
+  virtual bool IsActive() const { return GetCurrentIndex() != Idle && GetCurrentIndex() != kNoState; }
+  virtual bool IsRunningTest() const { return GetCurrentIndex() == Running; }
+  /// The header of the frame that shows the wizard, or null; a run that goes on takes it over.
+  virtual void SetFrame(CWizardHeader* header);
+  /// Lets the operator choose where the reports go; Cancel leaves the destination as it was.
+  void EditReportDestination();
+  void SetSamplesReady(bool ready);
+  /// Null outside a run.
+  CServiceTestAnalysisState* GetRunState() const;
+
+  void Enter() override;
+  void Leave() override;
+  bool Activate() override;
+  void OnButton1() override;
+  void OnButton3() override;
+  void OnStateChanged() override { SaveState(); }
+  CKQFrameInterface* CreateView(CInstrumentSystemFrame& frame) override;
+  /// Shows the buttons that a step offers.
+  virtual void SetButtons(int state);
+  /// Writes the record to the state file; the first failure is told to the operator, and the wizard goes on.
+  virtual void SaveState();
+
+  SubsetType GetTypeId() const override;
+  std::uint8_t GetVersion() const override { return kRecordVersion; }
+  bool ConvertVersion(std::uint8_t stored) override { return stored < kRecordVersion; }
+  void SetDefaults() override;
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+ protected:
+  std::unique_ptr<CWizzardState> CreateState(int index) override;
+  bool IsConstructing() const { return constructing_; }
+  void SetBusy(bool busy);
+
+ private:
+  const EServiceTestKind kind_;
+  SServiceTestUnit unit_;
+  std::shared_ptr<CServiceTestSamplesData> samples_;
+  CReportDest destination_;
+  std::uint16_t nameCounter_ = 0;
+  QPointer<CWizardHeader> header_;
+  bool constructing_ = true;
+  bool restarting_ = false;
+  bool saveFailureTold_ = false;
+};
+
+/// Runs the tests of a schedule entry one after the other, without the operator: it asks first about a test that
+/// wants it, when the entry allows, and ends when the tests are done or the operator has cancelled one. A scheduled run
+/// is neither stored nor taken up again.
+class CSchedDiagWizard final : public CServiceTestWizard {
+ public:
+  explicit CSchedDiagWizard(SServiceTestUnit unit);
+
+  void SetTests(std::vector<CFileSpec> tests) { tests_ = std::move(tests); }
+  const std::vector<CFileSpec>& GetTests() const { return tests_; }
+  void SetPromptEnabled(bool enabled) { promptEnabled_ = enabled; }
+  void SetPromptMinutes(std::uint16_t minutes) { promptMinutes_ = minutes; }
+
+  void Enter() override;
+  void Leave() override;
+  bool Activate() override { return false; }
+  void SaveState() override {}
+  void SetButtons(int state) override;
+  void OnButton2() override;
+  void OnButton3() override;
+  CKQFrameInterface* CreateView(CInstrumentSystemFrame& frame) override;
+
+ protected:
+  std::unique_ptr<CWizzardState> CreateState(int index) override;
+
+ private:
+  std::vector<CFileSpec> tests_;
+  bool promptEnabled_ = false;
+  std::uint16_t promptMinutes_ = 0;
+};
+
+/// The run of a service test: it builds the script from the document at port 0, stores what the unit records in the
+/// document, logs the run's start and end in the document's log and the unit's event log, drives the header's run
+/// buttons, and at the end saves the document, writes its data-exchange file and makes its reports.
+class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisStateInterface {
+ public:
+  CServiceTestAnalysisState(CServiceTestWizard& owner, std::shared_ptr<CServiceTestSamplesData> samples);
+  /// Clears the transport's script, so that no sink is left with it.
+  ~CServiceTestAnalysisState() override;
+
+  bool IsComplete() const { return complete_; }
+  void SetWizardHeader(CWizardHeader* header);
+  void SetView(CServiceTestAnalysisStateView* view) { view_ = view; }
+
+  void Enter() override;
+  void Leave() override;
+  bool Activate() override;
+  CKQFrameInterface* CreateView(CInstrumentSystemFrame& frame) override;
+  void OnButton0() override;
+  void OnButton1() override { Finish(1); }
+  void OnButton2() override;
+  void OnButton3() override { Finish(3); }
+
+  // The operations of the header's prompts.
+  void Cancel() override;
+  void Suspend() override;
+  void Resume() override;
+  void Skip() override;
+
+  CStr GetPromptCaption() override;
+  CStr GetWaitPromptText(std::uint8_t kind, std::uint16_t number) override;
+  std::unique_ptr<CScrScriptBase> CreateScript(std::size_t capacity) override;
+  void BuildScript(CScrScriptBase& script) override;
+  std::uint16_t GetStepCount() override;
+  CStr GetDataPromptText(std::uint16_t step, std::uint16_t number) override;
+  std::shared_ptr<CScrWaitPromptData> CreateDataPrompt(std::uint16_t step, std::uint16_t number,
+                                                       const CStr& caption) override;
+  void OnRecordingStarted() override;
+  void DescribeRunSource() override;
+  void OnDataBlock(const CRecordBlock& block, std::uint16_t taken) override;
+  void OnRecordingFinished() override;
+  void OnLogStarted() override;
+  void OnLogFinished() override;
+  void OnRunComplete() override;
+
+ private:
+  void Finish(int result);
+  void LogEntry(TextId text);
+  void SetRunButtons(bool skip, bool suspend, bool resume);
+  void ForgetScript();
+  void WriteReportFile(const CScrSample& document);
+
+  CServiceTestWizard& wizard_;
+  QPointer<CWizardHeader> header_;
+  CServiceTestAnalysisStateView* view_ = nullptr;
+  bool complete_ = false;
+};
+
+/// The unit's script-test script kind: 1 for a degas unit, 0 for an analyzer.
+int ScriptKindOf(const CInstConfigBase& config);

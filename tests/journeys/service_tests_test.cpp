@@ -1,0 +1,127 @@
+#include "texts/service_tests.h"
+
+#include <QFile>
+
+#include "analysis/samples/analysis_samples_data.h"
+#include "degas/system/drystage_chain.h"
+#include "degas/system/instrument_system_529.h"
+#include "eventlog_security/log/inst_log.h"
+#include "foundation/format.h"
+#include "foundation/option_flags.h"
+#include "samples/sample_log.h"
+#include "samples/sample_status.h"
+#include "script_tests/document/scr_sample.h"
+#include "script_tests/service/service_test_samples.h"
+#include "script_tests/ui/service/service_test_controller.h"
+#include "script_tests/ui/service/service_test_states.h"
+#include "shell/file_subsystem.h"
+#include "support/journey.h"
+
+namespace {
+
+constexpr int kDegas = 1;
+const QStringList kServiceTest{"Degas", "Unit 1", "Run Service Test..."};
+const QStringList kDiagnostics{"Degas", "Unit 1", "Run Diagnostic Test..."};
+
+class ServiceTestJourney : public Journey {
+ protected:
+  static CFileSpec InFolder(EDirectoryKind kind, const CStr& name) {
+    return CFileSpec(GetFileSubsystem()->GetDirectory(kind).GetFolderText() + name);
+  }
+  static CFileSpec Example() { return InFolder(EDirectoryKind::Script, L"Example Readings.DAV-529"); }
+
+  static CInstrumentSystem529& Unit() { return *CDrystageChain::GetChain()->GetUnitSystem(0); }
+  static CServiceTestController& Controller(EServiceTestKind kind) {
+    for (const auto& controller : Unit().GetControllers()) {
+      auto* service = dynamic_cast<CServiceTestController*>(controller.get());
+      if (service && service->GetKind() == kind) return *service;
+    }
+    throw std::runtime_error("no such service test");
+  }
+  static CServiceTestWizard& Wizard(EServiceTestKind kind) { return Controller(kind).GetServiceWizard(); }
+
+  /// Runs until the run page has its buttons again.
+  bool RunToTheEnd(EServiceTestKind kind) {
+    return AdvanceUntil(
+        [&] {
+          const CServiceTestAnalysisState* run = Wizard(kind).GetRunState();
+          return run && run->IsComplete();
+        },
+        240'000);
+  }
+
+  static int CountEntries(const CScrSample& test, TextId text) {
+    const CStr expected = LoadFormat(text) % test.GetFileSpec().GetPath();
+    int count = 0;
+    for (int index = 0; index < test.GetSampleLog()->GetEntryCount(); ++index)
+      count += test.GetSampleLog()->GetEntry(index).text == expected ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgain) {
+  Start();
+  EXPECT_FALSE(IsMenuEnabled(kServiceTest));
+  SetOption(EOption::ServiceMode);
+  ASSERT_TRUE(IsMenuEnabled(kServiceTest));
+  const CFileSpec copy = InFolder(EDirectoryKind::Script, L"copy.DAV-529");
+  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
+
+  Menu(kServiceTest);
+  QWidget* page = FindView(1060);
+  ASSERT_NE(page, nullptr);
+  Screenshot("service-test-choice");
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
+  EXPECT_FALSE(wizard.IsButtonActive(wizard_button::Next));
+  OnDialog([&] { ChooseFile("copy.DAV-529"); });
+  In(page).Press(1062);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  ASSERT_TRUE(wizard.IsButtonActive(wizard_button::Next));
+  Press("Start");
+  EXPECT_TRUE(Unit().GetConfig()->IsBusy());
+  QWidget* results = FindView(2250);
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(In(results).Items(2251), QStringList{"Readings"});
+  EXPECT_EQ(In(results).Text(2253), "Pressure and heater 1");
+  Advance(20'000);
+  Screenshot("service-test-running", FindWindow("Service Test"));
+  ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
+  Settle();
+  Screenshot("service-test-complete");
+
+  // The table holds the test while the run page stands.
+  const CScrSample* test = wizard.GetSamples()->GetScriptTestSample(0).get();
+  ASSERT_NE(test, nullptr);
+  EXPECT_EQ(test->GetTypeWord(), sample_status::Complete);
+  EXPECT_EQ(wizard.GetSamples()->GetPortRunState(0), EPortActivity::ScriptComplete);
+  EXPECT_EQ(test->GetScrCollectedData().GetTable(0).GetEntryCount(), 3U);
+  EXPECT_TRUE(copy.WithExtension(L".ECD").Exists());
+  EXPECT_FALSE(copy.WithExtension(L".REP").Exists());
+  EXPECT_EQ(CountEntries(*test, text::ServiceTestStarted), 1);
+  EXPECT_EQ(CountEntries(*test, text::ServiceTestCompleted), 1);
+
+  // Again: the data of the first run are emptied first.
+  QWidget* window = FindWindow("Service Test");
+  ASSERT_NE(window, nullptr);
+  Screenshot("service-test-results", window);
+  {
+    auto* view = dynamic_cast<CServiceTestAnalysisStateView*>(FindView(2250));
+    ASSERT_NE(view, nullptr);
+    QSplitter* splitter = view->GetSplitter();
+    ASSERT_NE(splitter, nullptr);
+    EXPECT_GT(splitter->widget(0)->width(), 300);
+  }
+  In(window).Press("Run Again");
+  ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
+  const CScrSample* again = wizard.GetSamples()->GetScriptTestSample(0).get();
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->GetScrCollectedData().GetTable(0).GetEntryCount(), 3U);
+  In(window).Press("Close");
+  Settle();
+  EXPECT_FALSE(wizard.IsActive()) << wizard.GetCurrentIndex();
+  EXPECT_FALSE(Unit().GetConfig()->IsBusy());
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+}  // namespace
