@@ -331,6 +331,12 @@ TEST_F(AlphaSEditor, LoadsAndSavesCurveFilesAndTellsWhatFailed) {
   Press(CAlphaSEditor::SaveCurve);
   EXPECT_EQ(messages.Count(text::SaveFailed), 1);
   EXPECT_EQ(AlphaS().referenceName, saved.GetCompactPath(54));
+
+  // Cancel brings back the options as they were when the form opened.
+  editor->RevertData();
+  EXPECT_THAT(Curve(), testing::ElementsAre(CKQPoint(1e-9, 0.0001)));
+  EXPECT_TRUE(AlphaS().referenceName.IsEmpty());
+  EXPECT_EQ(AlphaS().GetReferenceArea(), 0);
 }
 
 /// A document whose only editor is the interactive page of its alpha-S report.

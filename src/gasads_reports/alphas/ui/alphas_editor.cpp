@@ -19,6 +19,7 @@
 #include "ui_framework/fields/static_field.h"
 #include "ui_framework/files/file_selector.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/views/form_view.h"
 #include "ui_framework/views/min_max_sub_editor.h"
 #include "units/units_list.h"
 
@@ -191,7 +192,8 @@ void CAlphaSTable::CellAccepted() { editor_->SetModified(true); }
 // Opening.
 
 bool CAlphaSReportType::Edit(CContainer* window) {
-  if (!window) return false;
+  // The form is measured first; one that cannot be built has been reported and opens nothing.
+  if (!window || !CDialogSizeProbe(kEditorForm).IsValid()) return false;
   (new CAlphaSEditor(window, *this))->SaveSnapshot();
   return true;
 }

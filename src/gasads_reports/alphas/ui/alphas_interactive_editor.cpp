@@ -9,6 +9,7 @@
 #include "report_model/report_options_table.h"
 #include "texts/alphas_report.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/views/form_view.h"
 
 namespace {
 
@@ -107,6 +108,7 @@ class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractive
 bool CAlphaSReportType::OpenInteractivePage(CContainer* window, CReportType& isotherm,
                                             std::shared_ptr<GADList> dataSets, int page) {
   if (page != 0 || !window || !dataSets || dataSets->GetCount() == 0) return false;
+  if (!CDialogSizeProbe(kInteractiveForm).IsValid()) return false;
   (new CAlphaSInteractiveEditor(window, *this, isotherm, std::move(dataSets)))->SaveSnapshot();
   return true;
 }

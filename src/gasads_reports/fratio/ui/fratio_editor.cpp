@@ -15,6 +15,7 @@
 #include "ui_framework/files/file_selector.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/views/form_view.h"
 #include "ui_framework/views/min_max_sub_editor.h"
 #include "units/units_list.h"
 
@@ -91,7 +92,8 @@ class CFPlotEditor final : public CKQIEditor {
 }  // namespace
 
 bool CFPlotReportType::Edit(CContainer* window) {
-  if (!window) return false;
+  // The form is measured first; one that cannot be built has been reported and opens nothing.
+  if (!window || !CDialogSizeProbe(kEditorForm).IsValid()) return false;
   (new CFPlotEditor(window, *this))->SaveSnapshot();
   return true;
 }
