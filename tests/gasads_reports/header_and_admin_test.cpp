@@ -88,6 +88,11 @@ TEST_F(AdminReports, CountTheirPagesByTheirFlags) {
   log.pageFlag = listing.pageFlag = 2;
   EXPECT_EQ(log.GetSubReportCount(), 0);
   EXPECT_EQ(listing.GetSubReportCount(), 1);
+  // The log and the listing have nothing to edit; validation and the manufacturing isotherm have their forms.
+  EXPECT_EQ(log.GetEditInterface(), nullptr);
+  EXPECT_EQ(listing.GetEditInterface(), nullptr);
+  for (ReportId id : {report_id::Validation, report_id::ManufacturingIsotherm})
+    EXPECT_NE(options.GetReportList().FindById(id)->GetEditInterface(), nullptr) << id;
 
   // With no report to check, the validation report still has its page: the heading and a note.
   options.AddSelected(report_id::Validation);

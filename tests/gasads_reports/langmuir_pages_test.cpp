@@ -126,6 +126,7 @@ TEST_F(LangmuirPages, TheOptionEditorEnablesByItsBoxesAndRestoresOnCancel) {
   EXPECT_TRUE(editor->FindField(11678)->IsEnabled());
   // The isotherm plot's range follows its own autoscale switch, not the plot's.
   EXPECT_TRUE(editor->FindField(11042)->IsEnabled());
+  EXPECT_FALSE(editor->FindField(11044)->IsEnabled());  // Its y axis scales itself.
   // Fit limits beyond 1000 mmHg are refused.
   In(editor).Enter(11679, "1200");
   EXPECT_TRUE(In(editor).IsMarked(11679));

@@ -51,10 +51,17 @@ void AddIsothermPlotFields(CKQIEditor& editor, CPlotData& ip, bool& selected, in
   auto* isoMaxY = add(editor.AddField<NumberField>(MaximumY, &ip.upper.y, yWidth, 4, 0, YUnit, quantity))
                       ->SetRange(-largestQuantity, largestQuantity);
   new CKQMinMaxSubEditor<double>(&editor, isoMinY, isoMaxY);
-  // The ranges follow their autoscale switches alone, also while the plot is off.
-  isoAutoX->EnableWhenUnchecked(isoMinX, false)->EnableWhenUnchecked(isoMaxX, false);
-  isoAutoY->EnableWhenUnchecked(isoMinY, false)->EnableWhenUnchecked(isoMaxY, false);
   isothermPlot->EnableWhenChecked(isothermOverlays)->EnableWhenChecked(isoAutoX)->EnableWhenChecked(isoAutoY);
+  // The ranges follow their autoscale switches alone, also while the plot is off.
+  FollowAutoscale(isothermPlot, isoAutoX, ip.autoX, isoMinX, isoMaxX);
+  FollowAutoscale(isothermPlot, isoAutoY, ip.autoY, isoMinY, isoMaxY);
+}
+
+void FollowAutoscale(CKQCheckField* plot, CKQCheckField* automatic, const bool& on, CKQField* from, CKQField* to) {
+  automatic->EnableWhenUnchecked(from, false)->EnableWhenUnchecked(to, false);
+  // A disabled switch applies no rule, so the plot's switch, applied after it, applies the same.
+  const auto unless = [&on] { return NKQActionField::Unless(on); };
+  plot->AddRule(from, unless, false)->AddRule(to, unless, false);
 }
 
 form::Element LinearPlotBlock(const wchar_t* caption) {

@@ -74,6 +74,10 @@ enum Control {
 };
 }  // namespace isotherm_plot
 
+/// Enables an axis' range while its autoscale switch is clear, also while the plot is off and the switch disabled: the
+/// plot's own switch then applies the same rule.
+void FollowAutoscale(CKQCheckField* plot, CKQCheckField* automatic, const bool& on, CKQField* from, CKQField* to);
+
 /// "Isotherm plot" and its options.
 form::Element IsothermPlotBlock();
 /// Binds that block, every field among those that audit mode locks: x the pressure from 0 to 1000, y the quantity

@@ -65,9 +65,9 @@ class CLangmuirEditor final : public CKQIEditor {
     add(AddField<CKQCheckField>(ReportSelected, &type.reportSelected));
     auto* langmuirPlot = add(AddField<CKQCheckField>(LangmuirPlotSelected, &type.langmuirPlotSelected));
     auto* langmuirOverlays = add(AddField<CKQCheckField>(LangmuirOverlays, &type.langmuirPlot.overlay));
-    const auto axis = [this, &add](int automatic, bool& on, int minimumId, double& minimum, int maximumId,
-                                   double& maximum, int width, int decimals, int label, int unit,
-                                   const CUnitsList& units, double lower, double upper) {
+    const auto axis = [this, &add, langmuirPlot](int automatic, bool& on, int minimumId, double& minimum, int maximumId,
+                                                 double& maximum, int width, int decimals, int label, int unit,
+                                                 const CUnitsList& units, double lower, double upper) {
       auto* check = add(AddField<CKQCheckField>(automatic, &on));
       auto* from =
           add(AddField<NumberField>(minimumId, &minimum, width, decimals, label, 0, units))->SetRange(lower, upper);
@@ -75,7 +75,7 @@ class CLangmuirEditor final : public CKQIEditor {
           add(AddField<NumberField>(maximumId, &maximum, width, decimals, 0, unit, units))->SetRange(lower, upper);
       new CKQMinMaxSubEditor<double>(this, from, to);
       // The range follows its autoscale switch alone, also while the plot is off.
-      check->EnableWhenUnchecked(from, false)->EnableWhenUnchecked(to, false);
+      FollowAutoscale(langmuirPlot, check, on, from, to);
       return check;
     };
     CPlotData& lp = type.langmuirPlot;
