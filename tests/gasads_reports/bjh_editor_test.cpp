@@ -135,34 +135,4 @@ TEST_F(BjhEditor, TheFixedSizesKeepTwoRows) {
   EXPECT_THAT(Sizes(five), testing::ElementsAre(50, 40));
 }
 
-TEST_F(BjhEditor, TheBlankEntryFreesAGasRow) {
-  ASSERT_TRUE(PrepareHomeFolder());
-  test::DataFolders folders;
-  AdsParameters table;
-  table.Set(L"N2", 9.53, 0);
-  table.Set(L"Ar", 10.44, 0);
-  ui.OnDialog(11093, [&] {
-    Driver::Screenshot(QStringLiteral("bjh-property-factors"));
-    EXPECT_EQ(ui.Text(AdsParamEditor::kFirstCombo + 1), QStringLiteral("Ar"));
-    // A second row cannot take a gas that another holds.
-    ui.Choose(AdsParamEditor::kFirstCombo + 1, QStringLiteral("N2"));
-    EXPECT_EQ(ui.StatusText(), CStr(text::AdsorptiveNamedTwice).ToQString());
-    ui.Choose(AdsParamEditor::kFirstCombo + 1, QString::fromWCharArray(AdsParamEditor::kBlankEntry));
-    ui.Enter(AdsParamEditor::kFirstValue, QStringLiteral("9.6"));
-    ui.Press(form::OkButton);
-  });
-  ASSERT_TRUE(EditPropertyFactors(nullptr, table));
-  EXPECT_TRUE(table.GetAt(1).IsFree());
-  EXPECT_EQ(table.IndexOf(L"Ar"), AdsParameters::kNotFound);
-  EXPECT_DOUBLE_EQ(table.Find(L"N2").GetValue(0), 9.6);
-
-  // Cancel leaves the table as it was.
-  ui.OnDialog(11093, [&] {
-    ui.Enter(AdsParamEditor::kFirstValue, QStringLiteral("5"));
-    ui.Press(form::CancelButton);
-  });
-  EXPECT_FALSE(EditPropertyFactors(nullptr, table));
-  EXPECT_DOUBLE_EQ(table.Find(L"N2").GetValue(0), 9.6);
-}
-
 }  // namespace

@@ -308,12 +308,6 @@ TEST_F(DubininReport, TheEditorKeepsOneMethodAndItsEditsSurvive) {
     ui.SetChecked(DubininEditor::ComputeExponent, false);
     ui.Enter(DubininEditor::FixedExponent, QStringLiteral("2.5"));
     ui.Enter(DubininEditor::AstakhovLow + 1, QStringLiteral("0.02"));
-    ui.OnDialog(DubininEditor::kAffinityForm, [&] {
-      Driver::Screenshot(QStringLiteral("dubinin-affinity"));
-      ui.Enter(AdsParamEditor::kFirstValue, QStringLiteral("0.35"));
-      ui.Press(form::OkButton);
-    });
-    ui.Press(DubininEditor::Adsorptives);
   }
   ByteWriter out;
   ASSERT_TRUE(type.Write(out));
@@ -325,7 +319,6 @@ TEST_F(DubininReport, TheEditorKeepsOneMethodAndItsEditsSurvive) {
   EXPECT_DOUBLE_EQ(reopened.GetFixedExponent(), 2.5);
   EXPECT_DOUBLE_EQ(reopened.GetRangeHigh(1), 0.02);
   EXPECT_DOUBLE_EQ(reopened.GetRangeHigh(0), 0.05);
-  EXPECT_DOUBLE_EQ(reopened.GetGasTable().Find(L"N2").GetValue(0), 0.35);
   {
     DubininEditor editor(nullptr, reopened);
     editor.SaveSnapshot();

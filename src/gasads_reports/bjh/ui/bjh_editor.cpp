@@ -150,9 +150,7 @@ CBJHEditor::CBJHEditor(CEditorHost* host, CBJHBaseReportType& type)
   if (HasControl(FirstCorrection)) AddField<CKQRadioField>(FirstCorrection, FirstCorrection + 2, &type.correction_);
   AddField<CKQCheckField>(Derivative, &type.derivative_);
   AddField<CKQRadioField>(FirstDirection, FirstDirection + 1, &type.cumulativeDirection_);
-  AddField<CKQButtonField>(Adsorptives, [this] {
-    if (EditPropertyFactors(this, type_.adsorptives_)) SetModified(true);
-  });
+  AddField<CKQButtonField>(Adsorptives, [this] { OpenPropertyFactors(*this, type_.adsorptives_, type_); });
 
   auto* table = AddField<CKQCheckField>(TableSelected, &type.items_[0]);
   auto* mode = AddField<CKQRadioField>(FirstColumnMode, FirstColumnMode + 1, &type.columnMode_);

@@ -1,8 +1,12 @@
 #include "gasads_reports/bjh/ui/bjh_pore_editors.h"
 
 #include "adsorptives/ui/adsorptive_combos.h"
+#include "gasads_reports/report_type.h"
+#include "gasads_reports/ui/lockable_field.h"
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/views/form_view.h"
 #include "units/value_types/result_values.h"
 
 namespace {
@@ -30,8 +34,7 @@ Element AdsorptiveRows(bool twoValues) {
   return Rows(lines);
 }
 
-const Template kPropertyFactorTemplate{kPropertyFactorForm, L"Adsorbate Property Factors",
-                                       Column{AdsorptiveRows(false), OkCancel{}}};
+const Template kPropertyFactorTemplate{kPropertyFactorForm, L"Adsorbate Property Factors", AdsorptiveRows(false)};
 
 /// A row's gas, which tells the form when the user chooses another.
 class RowCombo final : public GasComboBox {
@@ -170,35 +173,49 @@ bool EditFixedPoreSizes(QWidget* parent, CFixedPoreTable& table) {
 
 // The adsorptive parameters.
 
-AdsParamEditor::AdsParamEditor(int templateId, QWidget* parent, AdsParameters& table, const CUnitsList& firstUnits,
-                               const CUnitsList& secondUnits)
-    : CMessageFormDlg(parent, templateId), table_(table) {
+AdsParamEditor::AdsParamEditor(int templateId, CEditorHost* host, AdsParameters& table, const CReportType& type,
+                               const CUnitsList& firstUnits, const CUnitsList& secondUnits)
+    : CKQIEditor(templateId, host, &table, type.GetFileManager(), type.GetFileSpec()), table_(table) {
   const bool twoValues = HasControl(kFirstSecondValue);
   for (int row = 0; row < kRows; ++row) {
     AdsData& entry = table_.GetAt(static_cast<unsigned short>(row));
     auto* first = AddField<CKQNumericEditField<double>>(kFirstValue + row, &entry.Value(0), 9, 5, 0, kFirstUnit + row,
                                                         firstUnits);
     first->SetRange(0, 100);
-    firstValues_.push_back(first);
+    firstValues_.push_back(Lockable(*this, first));
     if (twoValues)
-      secondValues_.push_back(AddField<CKQNumericEditField<double>>(kFirstSecondValue + row, &entry.Value(1), 9, 5, 0,
-                                                                    kFirstSecondUnit + row, secondUnits));
+      secondValues_.push_back(
+          Lockable(*this, AddField<CKQNumericEditField<double>>(kFirstSecondValue + row, &entry.Value(1), 9, 5, 0,
+                                                                kFirstSecondUnit + row, secondUnits)));
     // The other rows offer the gases that the first found in the adsorptive folder.
     GasComboBox* combo = row == 0 ? AddField<RowCombo>(kFirstCombo, *this, 0)
                                   : AddField<RowCombo>(kFirstCombo + row, combos_.front()->GetGasList(), *this, row);
-    combos_.push_back(combo);
+    combo->AddItem(CStr(kBlankEntry));
+    combos_.push_back(Lockable(*this, combo));
   }
+  InitView();
+  UpdateControls();
+  ApplyCurrentLockState();
 }
 
-void AdsParamEditor::OnInitDialog() {
-  CMessageFormDlg::OnInitDialog();
-  for (int row = 0; row < kRows; ++row) {
+namespace {
+
+/// Selects a row's gas, or the blank entry for none, without taking it as the user's choice.
+void ShowGas(GasComboBox& combo, const CStr& name) {
+  const int index = combo.FindStringExact(name.IsEmpty() ? CStr(AdsParamEditor::kBlankEntry) : name);
+  if (index >= 0) combo.SelectItem(index);
+}
+
+}  // namespace
+
+void AdsParamEditor::UpdateControls() {
+  CKQIEditor::UpdateControls();
+  for (int row = 0; row < kRows && row < std::ssize(combos_); ++row) {
     GasComboBox& combo = *combos_[row];
     const CStr& name = table_.GetAt(static_cast<unsigned short>(row)).GetName();
-    combo.AddItem(CStr(kBlankEntry));
     // A gas that no adsorptive file has is still shown.
     if (!name.IsEmpty() && combo.FindStringExact(name) < 0) combo.AddItem(name);
-    combo.SelectString(name.IsEmpty() ? CStr(kBlankEntry) : name, false);
+    ShowGas(combo, name);
   }
 }
 
@@ -231,16 +248,17 @@ void AdsParamEditor::OnAdsorptiveSelected(int row) {
     SetModified(true);
     return;
   }
-  combo.SelectString(CStr(kBlankEntry), false);
-  if (!entry.GetName().IsEmpty()) combo.SelectString(entry.GetName(), false);
+  // The row keeps its gas.
+  ShowGas(combo, entry.GetName());
   ShowFieldMessage(CStr(text::AdsorptiveNamedTwice));
 }
 
-bool EditPropertyFactors(QWidget* parent, AdsParameters& table, bool readOnly) {
-  AdsParameters edited = table;
-  AdsParamEditor dialog(kPropertyFactorForm, parent, edited, SmallLength_T::Instance(), CUnitsList());
-  if (readOnly) dialog.DisableAll();
-  if (!dialog.RunModal() || readOnly) return false;
-  table = edited;
-  return true;
+bool OpenPropertyFactors(Editor& owner, AdsParameters& table, const CReportType& type, bool readOnly) {
+  auto* window = owner.GetHostWindow<CContainer>();
+  return window && window->OpenChild(&owner, kPropertyFactorForm, [&](CContainer* child) {
+    if (!CDialogSizeProbe(kPropertyFactorForm).IsValid()) return;
+    auto* editor = new AdsParamEditor(kPropertyFactorForm, child, table, type, SmallLength_T::Instance(), CUnitsList());
+    if (readOnly) editor->DisableAll();
+    editor->SaveSnapshot();
+  }) != nullptr;
 }

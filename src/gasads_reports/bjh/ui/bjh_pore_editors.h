@@ -6,8 +6,11 @@
 #include "gasads_reports/params/fixed_pore_table.h"
 #include "ui_framework/grid/grid_sub_editor.h"
 #include "ui_framework/views/form_dialog.h"
+#include "ui_framework/views/kqi_editor.h"
 #include "units/units_list.h"
 
+class CReportType;
+class Editor;
 class GasComboBox;
 template <class T>
 class CKQNumericEditField;
@@ -45,9 +48,10 @@ class CFPTable final : public CKQGridSubEditor {
 /// as it was.
 bool EditFixedPoreSizes(QWidget* parent, CFixedPoreTable& table);
 
-/// The eight gases of a pore-size report with their one or two numbers. A gas can be named in one row only; the blank
-/// entry frees a row. The form decides whether there is a second column (control 11120).
-class AdsParamEditor : public CMessageFormDlg {
+/// The eight gases of a pore-size report with their one or two numbers, a page of its own beside the options. A gas
+/// can be named in one row only; the blank entry frees a row. The form decides whether there is a second column
+/// (control 11120). Every edit changes the table at once; Cancel restores it.
+class AdsParamEditor : public CKQIEditor {
  public:
   static constexpr int kFirstCombo = 11070;
   static constexpr int kFirstValue = 11110;
@@ -58,17 +62,17 @@ class AdsParamEditor : public CMessageFormDlg {
   /// The entry that frees a row.
   static constexpr const wchar_t* kBlankEntry = L"  ";
 
-  AdsParamEditor(int templateId, QWidget* parent, AdsParameters& table, const CUnitsList& firstUnits,
-                 const CUnitsList& secondUnits);
+  /// `type` owns the table; its file is the one edited.
+  AdsParamEditor(int templateId, CEditorHost* host, AdsParameters& table, const CReportType& type,
+                 const CUnitsList& firstUnits, const CUnitsList& secondUnits);
 
   /// Column 0 or 1; any other changes nothing.
   void SetValueRange(int column, double lower, double upper);
   void DisableAll();
   /// A row's gas was chosen.
   void OnAdsorptiveSelected(int row);
-
- protected:
-  void OnInitDialog() override;
+  /// Shows the rows' gases again, also one that no adsorptive file names.
+  void UpdateControls() override;
 
  private:
   AdsParameters& table_;
@@ -77,5 +81,6 @@ class AdsParamEditor : public CMessageFormDlg {
   std::vector<CKQNumericEditField<double>*> secondValues_;
 };
 
-/// The adsorbate property factors of a BJH or Dollimore-Heal report, in Å (or the user's length unit), 0 to 100.
-bool EditPropertyFactors(QWidget* parent, AdsParameters& table, bool readOnly = false);
+/// Opens the form of the adsorbate property factors of a BJH or Dollimore-Heal report, in Å (or the user's length
+/// unit), 0 to 100, beside `owner`, or shows it; with `readOnly` every field is disabled. False when none opened.
+bool OpenPropertyFactors(Editor& owner, AdsParameters& table, const CReportType& type, bool readOnly = false);

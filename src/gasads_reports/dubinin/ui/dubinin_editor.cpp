@@ -57,15 +57,13 @@ const Template kPlotTemplate{
     Column{Row{Check{Curve, L"C&urve"}, Check{Points, L"&Points"}, Check{Overlays, L"&Overlay samples"}, Spring{}},
            AxisRows()}};
 
-const Template kAffinityForm{DubininEditor::kAffinityForm, L"Affinity Coefficients",
-                             Column{Rows{[] {
-                                      std::vector<Cells> lines{{Label{L"Adsorptive"}, Label{L"β"}}};
-                                      for (int row = 0; row < AdsParamEditor::kRows; ++row)
-                                        lines.push_back({Combo{AdsParamEditor::kFirstCombo + row},
-                                                         Edit{AdsParamEditor::kFirstValue + row}.Chars(9)});
-                                      return lines;
-                                    }()},
-                                    OkCancel{}}};
+const Template kAffinityTemplate{
+    DubininEditor::kAffinityForm, L"Affinity Coefficients", Column{Rows{[] {
+      std::vector<Cells> lines{{Label{L"Adsorptive"}, Label{L"β"}}};
+      for (int row = 0; row < AdsParamEditor::kRows; ++row)
+        lines.push_back({Combo{AdsParamEditor::kFirstCombo + row}, Edit{AdsParamEditor::kFirstValue + row}.Chars(9)});
+      return lines;
+    }()}}};
 
 /// The axes of a plot; the distribution also has its style, of which one part always stays on.
 class DubininPlotEditor final : public CKQIEditor {
@@ -133,12 +131,13 @@ DubininEditor::DubininEditor(CEditorHost* host, CDubininReportType& type)
     new CKQMinMaxSubEditor<double>(this, low, high, 0);
   }
   AddField<CKQButtonField>(Adsorptives, [this] {
-    AdsParameters edited = type_.gases_;
-    AdsParamEditor dialog(kAffinityForm, this, edited, CUnitsList(), CUnitsList());
-    dialog.SetValueRange(0, 0, 100);
-    if (!dialog.RunModal()) return;
-    type_.gases_ = edited;
-    SetModified(true);
+    OpenReportSubForm(*this, kAffinityForm, [this](CContainer* child) {
+      if (!CDialogSizeProbe(kAffinityForm).IsValid()) return;
+      // The affinity coefficients β have no unit.
+      auto* editor = new AdsParamEditor(kAffinityForm, child, type_.gases_, type_, CUnitsList(), CUnitsList());
+      editor->SetValueRange(0, 0, 100);
+      editor->SaveSnapshot();
+    });
   });
   pages_ = AddField<CReportPageListField>(report_pages::List, std::span<bool>(type.items_.data(), 3), [this] {
     const CStr length = GetBaseUnits().GetUnitsLabel(BJHPoreDim_T::Instance());

@@ -1,5 +1,5 @@
-// The option forms of the MP, Horvath-Kawazoe and Dubinin reports in a document window: the list of pages with its
-// marks, and the column and plot forms, which open in windows of their own.
+// The option forms of the pore-size reports in a document window: the list of pages with its marks, and the column,
+// plot and adsorptive forms, which open in windows of their own.
 
 #include <gmock/gmock.h>
 
@@ -7,6 +7,9 @@
 #include "foundation/format.h"
 #include "foundation/option_flags.h"
 #include "gas_report_samples.h"
+#include "gasads_reports/bjh/bjh_report_type.h"
+#include "gasads_reports/bjh/ui/bjh_editor.h"
+#include "gasads_reports/bjh/ui/bjh_pore_editors.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/dubinin/ui/dubinin_editor.h"
 #include "gasads_reports/hk/hk_report_type.h"
@@ -30,9 +33,9 @@ constexpr int kPlotForm = CPorePlotEditor::kTemplateId;
 
 QString Wording(TextId id) { return CStr(id).ToQString(); }
 
-class MicroporeEditors : public GasReportSamples, public Driver {
+class PoreForms : public GasReportSamples, public Driver {
  protected:
-  ~MicroporeEditors() override { window.reset(); }
+  ~PoreForms() override { window.reset(); }
 
   /// Opens the type's option form in a document window of its own.
   template <class Type>
@@ -65,7 +68,7 @@ class MicroporeEditors : public GasReportSamples, public Driver {
   CKQIEditor* editor = nullptr;
 };
 
-TEST_F(MicroporeEditors, MpListsItsPagesWithMarksAndOpensEachFormOnce) {
+TEST_F(PoreForms, MpListsItsPagesWithMarksAndOpensEachFormOnce) {
   auto& type = Report<CMPMethod>(report_id::MpMethod);
   const Hands form = Open(type, "mp_option_editor");
   EXPECT_THAT(form.Items(kList),
@@ -140,7 +143,7 @@ TEST_F(MicroporeEditors, MpListsItsPagesWithMarksAndOpensEachFormOnce) {
   EXPECT_EQ(type.GetColumns().GetKind(2), eMPVolume);
 }
 
-TEST_F(MicroporeEditors, AuditModeLocksTheMpFormForAnOperatorOfAnAnalysedSample) {
+TEST_F(PoreForms, AuditModeLocksTheMpFormForAnOperatorOfAnAnalysedSample) {
   SetOption(EOption::LogonAndAudit);
   const Hands form = Open(Report<CMPMethod>(report_id::MpMethod), "mp_option_editor_locked");
   EXPECT_GT(editor->ApplyLockState(sample_status::Analyzing), 5);
@@ -154,7 +157,7 @@ TEST_F(MicroporeEditors, AuditModeLocksTheMpFormForAnOperatorOfAnAnalysedSample)
   ClearOption(EOption::LogonAndAudit);
 }
 
-TEST_F(MicroporeEditors, HkListsItsPlotsByTypeAndKeepsTheirOverlaysApart) {
+TEST_F(PoreForms, HkListsItsPlotsByTypeAndKeepsTheirOverlaysApart) {
   auto& type = Report<CHorvathKawazoe>(report_id::HorvathKawazoe);
   const Hands form = Open(type, "hk_option_editor");
   EXPECT_THAT(form.Items(kList), ElementsAre(Wording(text::HkTabularOption), Wording(text::HkCumulativePlotOption),
@@ -188,7 +191,7 @@ TEST_F(MicroporeEditors, HkListsItsPlotsByTypeAndKeepsTheirOverlaysApart) {
   EXPECT_EQ(type.GetPlotOptions(1).plotType, eHKDifferential);
 }
 
-TEST_F(MicroporeEditors, DubininListsTheDistributionOnlyWithTheAstakhovMethod) {
+TEST_F(PoreForms, DubininListsTheDistributionOnlyWithTheAstakhovMethod) {
   auto& type = Report<CDubininReportType>(report_id::Dubinin);
   const Hands form = Open(type, "dubinin_option_editor");
   const QString distribution =
@@ -224,6 +227,51 @@ TEST_F(MicroporeEditors, DubininListsTheDistributionOnlyWithTheAstakhovMethod) {
   EXPECT_DOUBLE_EQ(type.GetDistributionPlot().upper.x, 40);
   plot->RevertData();
   EXPECT_TRUE(type.GetDistributionPlot().autoX);
+
+  // The affinity coefficients, which have no unit.
+  form.Press(DubininEditor::Adsorptives);
+  Settle();
+  CKQIEditor* affinity = Child(DubininEditor::kAffinityForm);
+  ASSERT_NE(affinity, nullptr);
+  Screenshot("dubinin_affinity_form", affinity->window());
+  In(affinity).Enter(AdsParamEditor::kFirstValue, QStringLiteral("0.35"));
+  ByteWriter out;
+  ASSERT_TRUE(type.Write(out));
+  CDubininReportType reopened(nullptr);
+  ByteReader in(out.Data());
+  ASSERT_TRUE(reopened.Read(in));
+  EXPECT_DOUBLE_EQ(reopened.GetGasTable().Find(L"N2").GetValue(0), 0.35);
+}
+
+// The gases of the property factors: one row a gas; a gas already named elsewhere is refused and the row keeps its
+// own; the blank entry frees a row; Cancel restores the table.
+TEST_F(PoreForms, ThePropertyFactorsKeepOneRowAGasAndTheBlankEntryFreesARow) {
+  auto& type = Report<CBJHAdReportType>(report_id::BjhAdsorption);
+  const Hands form = Open(type, "bjh_option_editor");
+  form.Press(CBJHEditor::Adsorptives);
+  Settle();
+  CKQIEditor* factors = Child(11093);
+  ASSERT_NE(factors, nullptr);
+  Screenshot("bjh_property_factors", factors->window());
+  const Hands rows = In(factors);
+  const AdsParameters& table = type.GetAdsorptiveTable();
+  EXPECT_EQ(rows.Text(AdsParamEditor::kFirstCombo + 1), QStringLiteral("Ar"));
+  EXPECT_FALSE(factors->IsModified()) << "showing the gases changes nothing";
+  rows.Choose(AdsParamEditor::kFirstCombo + 1, QStringLiteral("N2"));
+  EXPECT_EQ(In(factors->window()).StatusText(), CStr(text::AdsorptiveNamedTwice).ToQString());
+  EXPECT_EQ(table.GetAt(1).GetName(), L"Ar");
+  EXPECT_EQ(rows.Text(AdsParamEditor::kFirstCombo + 1), QStringLiteral("Ar"));
+  rows.Choose(AdsParamEditor::kFirstCombo + 1, QString::fromWCharArray(AdsParamEditor::kBlankEntry));
+  EXPECT_TRUE(table.GetAt(1).IsFree());
+  rows.Enter(AdsParamEditor::kFirstValue, QStringLiteral("0.96"));  // nm
+  EXPECT_DOUBLE_EQ(table.Find(L"N2").GetValue(0), 9.6);
+  form.Press(CBJHEditor::Adsorptives);
+  Settle();
+  EXPECT_EQ(ChildCount(), 1);
+
+  factors->RevertData();
+  EXPECT_EQ(table.IndexOf(L"Ar"), 1);
+  EXPECT_DOUBLE_EQ(table.Find(L"N2").GetValue(0), 9.53);
 }
 
 }  // namespace
