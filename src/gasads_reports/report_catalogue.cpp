@@ -16,6 +16,7 @@
 #include "gasads_reports/mp/mp_report_type.h"
 #include "gasads_reports/report_list.h"
 #include "gasads_reports/temkin/temkin_report.h"
+#include "gasads_reports/tplot/tplot_report.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
 #include "texts/bet_report.h"
@@ -34,6 +35,7 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
       {{CreateReportType<CLangmuirReportType>, text::LangmuirReportTitle}},
       {{CreateReportType<CFreundlichReportType>, text::FreundlichReportTitle}},
       {{CreateReportType<CTemkinReportType>, text::TemkinReportTitle}},
+      {{CreateReportType<CTPlotReportType>, text::TPlotTitle}},
       {{CreateReportType<CAlphaSReportType>, text::AlphaSTitle}},
       {{CreateReportType<CFPlotReportType>, text::FRatioTitle}},
       {{CreateReportType<CBJHAdReportType>, text::BjhAdsorptionTitle}},
