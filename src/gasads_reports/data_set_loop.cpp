@@ -62,6 +62,36 @@ void RecalculateFirstQuietly(CReportType& report, const GADList& dataSets,
   report.SetCollectErrors(collecting);
 }
 
+void CDataSetHeadings::Forget() {
+  primary_.Empty();
+  overlays_.clear();
+  success_.Empty();
+}
+
+void CDataSetHeadings::Head(CReportType& report, const GADList& dataSets, int index) {
+  if (index == 0) {
+    const CStr heading(text::ReportedSampleHeading);
+    if (heading == primary_) return;
+    primary_ = heading;
+    report.AddError(heading);
+    return;
+  }
+  const CStr heading =
+      CStr(text::OverlaySampleHeading) + dataSets.GetAt(index)->GetFileSpec().GetCompactPath(kLongestPath);
+  if (std::find(overlays_.begin(), overlays_.end(), heading) != overlays_.end()) return;
+  report.AddErrorById(text::DataSetSeparator);
+  report.AddError(heading);
+  // One for each overlay that a run can hold.
+  if (overlays_.size() < 25) overlays_.push_back(heading);
+}
+
+void CDataSetHeadings::NoteSuccess(CReportType& report) {
+  const CStr note(text::DataSetWithoutProblems);
+  if (note == success_) return;
+  success_ = note;
+  report.AddError(note);
+}
+
 std::vector<int> FitPageList(bool errorPage, bool report, bool linearPlot, bool isothermPlot) {
   std::vector<int> pages;
   if (errorPage) pages.push_back(-1);

@@ -25,6 +25,22 @@ int StartDataSets(CReportType& report, int count, std::array<bool, 26>& failed, 
 void RecalculateFirstQuietly(CReportType& report, const GADList& dataSets,
                              const std::function<bool(const GAD&)>& calculate);
 
+/// The headings that a report type has put into its list of errors, so that calculating again while the list stands
+/// names each data set, and says that one had no problems, only once. `Forget` them whenever the list is emptied.
+class CDataSetHeadings {
+ public:
+  void Forget();
+  /// "Reported sample:" for the first data set; for an overlay a separator and its path.
+  void Head(CReportType& report, const GADList& dataSets, int index);
+  /// That the data set had no problems.
+  void NoteSuccess(CReportType& report);
+
+ private:
+  CStr primary_;
+  std::vector<CStr> overlays_;
+  CStr success_;
+};
+
 /// The pages of a report that fits one line and plots it: the error page (-1) when a data set failed, then the
 /// results (0), the linear plot (1) and the isotherm (2) as they are chosen.
 std::vector<int> FitPageList(bool errorPage, bool report, bool linearPlot, bool isothermPlot);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/legacy_record.h"
 #include "gasads_reports/summary_legacy_flags.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Bet, text::BetReportName, text::BetTitle, true};
-constexpr int kLongestPath = 54;
 constexpr double kDefaultTable[] = {0.05, 0.125, 0.2, 0.275, 0.35};
 constexpr int kSummaryFlag = 0;
 
@@ -53,28 +53,7 @@ void CBETReportType::NoteOldSelection(bool selected) {
 
 void CBETReportType::ResetErrors() {
   CReportType::ResetErrors();
-  // The headings and the note are given again with each new list of errors.
-  primaryHeading_.Empty();
-  overlayHeadings_.clear();
-  successNote_.Empty();
-}
-
-void CBETReportType::AddHeadings(const GADList& dataSets, int index) {
-  if (index == 0) {
-    const CStr heading(text::ReportedSampleHeading);
-    if (heading != primaryHeading_) {
-      primaryHeading_ = heading;
-      AddError(heading);
-    }
-    return;
-  }
-  if (!WantsOverlays()) return;
-  const CStr heading =
-      CStr(text::OverlaySampleHeading) + dataSets.GetAt(index)->GetFileSpec().GetCompactPath(kLongestPath);
-  if (std::find(overlayHeadings_.begin(), overlayHeadings_.end(), heading) != overlayHeadings_.end()) return;
-  AddErrorById(text::DataSetSeparator);
-  AddError(heading);
-  if (overlayHeadings_.size() < kMaxDataSets - 1) overlayHeadings_.push_back(heading);
+  headings_.Forget();  // They are given again with each new list of errors.
 }
 
 bool CBETReportType::CalculateData(const GADList& dataSets, int count) {
@@ -89,7 +68,7 @@ bool CBETReportType::CalculateData(const GADList& dataSets, int count) {
   count = std::min(count, kMaxDataSets);
   for (int index = 0; index < count; ++index) {
     const GAD& dataSet = *dataSets.GetAt(index);
-    AddHeadings(dataSets, index);
+    if (index == 0 || WantsOverlays()) headings_.Head(*this, dataSets, index);
     CBETFit& fit = fits_[index];
     CalculateDataSet(fit, dataSet);
     calculatedSets_[index] = true;
@@ -105,9 +84,8 @@ bool CBETReportType::CalculateData(const GADList& dataSets, int count) {
       failed_[index] = !ok;
       if (!ok) {
         errorPage_ = true;
-      } else if (const CStr note(text::DataSetWithoutProblems); note != successNote_) {
-        successNote_ = note;
-        AddError(note);
+      } else {
+        headings_.NoteSuccess(*this);
       }
     }
   }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "chemisorption_reports/q41d_edit_report_type.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad.h"
 #include "gasads_reports/report_type.h"
 #include "gasads_sample/conditions/pressure_table.h"
@@ -135,7 +136,6 @@ class CBETReportType : public CReportType, public CQ41DEditReportType {
   void Construct();
   /// The older records' shorter layouts, which differ in their offsets.
   void ImportShortRecord(ByteSpan record, int reportAt, int plotAt, int summaryAt, int rangesAt);
-  void AddHeadings(const GADList& dataSets, int index);
   bool Interpolate(CBETFit& fit, const GAD& dataSet, CDoubleArray& x, CDoubleArray& y, CShortArray& flags, double lower,
                    double upper);
 
@@ -151,7 +151,5 @@ class CBETReportType : public CReportType, public CQ41DEditReportType {
   std::array<bool, kMaxDataSets> calculatedSets_{};
   bool errorPage_ = false;
   bool calculated_ = false;
-  CStr primaryHeading_;
-  std::vector<CStr> overlayHeadings_;
-  CStr successNote_;
+  CDataSetHeadings headings_;
 };

@@ -9,7 +9,6 @@
 #include "gasads_reports/pore_pages.h"
 #include "gasads_reports/summary_legacy_flags.h"
 #include "report_model/script_data_series.h"
-#include "texts/gas_isotherm.h"
 #include "texts/gas_reports.h"
 #include "texts/thickness_curves.h"
 #include "texts/tplot_report.h"
@@ -17,7 +16,6 @@
 namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::TPlot, text::TPlotTitle, text::TPlotName, true};
-constexpr int kLongestPath = 54;
 /// The t-plot's place in the summary's tables of old selections.
 constexpr int kSummaryFlag = 2;
 /// The user's total area that an older record implies.
@@ -101,27 +99,7 @@ void CTPlotReportType::SetThicknessRange(double lower, double upper) {
 
 void CTPlotReportType::ResetErrors() {
   CReportType::ResetErrors();
-  // The headings and the note are given again with each new list of errors.
-  primaryHeading_.Empty();
-  overlayHeadings_.clear();
-  successNote_.Empty();
-}
-
-void CTPlotReportType::AddHeadings(const GADList& dataSets, int index) {
-  if (index == 0) {
-    const CStr heading(text::ReportedSampleHeading);
-    if (heading != primaryHeading_) {
-      primaryHeading_ = heading;
-      AddError(heading);
-    }
-    return;
-  }
-  const CStr heading =
-      CStr(text::OverlaySampleHeading) + dataSets.GetAt(index)->GetFileSpec().GetCompactPath(kLongestPath);
-  if (std::find(overlayHeadings_.begin(), overlayHeadings_.end(), heading) != overlayHeadings_.end()) return;
-  AddErrorById(text::DataSetSeparator);
-  AddError(heading);
-  if (overlayHeadings_.size() < kMaxDataSets - 1) overlayHeadings_.push_back(heading);
+  headings_.Forget();  // They are given again with each new list of errors.
 }
 
 double CTPlotReportType::GetTotalSurfaceArea(const GADList& dataSets) {
@@ -175,12 +153,9 @@ bool CTPlotReportType::CalculateData(const GADList& dataSets, int count) {
     errorPage_ = true;
   }
   for (int index = 0; index < count; ++index) {
-    AddHeadings(dataSets, index);
+    headings_.Head(*this, dataSets, index);
     if (CalculateDataSet(*dataSets.GetAt(index), results_[index])) {
-      if (const CStr note(text::DataSetWithoutProblems); note != successNote_) {
-        successNote_ = note;
-        AddError(note);
-      }
+      headings_.NoteSuccess(*this);
       continue;
     }
     errorPage_ = true;

@@ -5,6 +5,7 @@
 
 #include "chemisorption_reports/q41d_edit_report_type.h"
 #include "foundation/records/point.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/report_type.h"
 #include "gasads_reports/thickness/thickness_set.h"
 #include "numerics/t_plot.h"
@@ -160,7 +161,6 @@ class CTPlotReportType : public CReportType, public CQ41DEditReportType {
   void Construct();
   /// After each older record: the curves that it did not know, and the total area from BET.
   void DefaultNewerOptions();
-  void AddHeadings(const GADList& dataSets, int index);
   /// The validation checks of the sample's result, each with its label and whether it failed.
   std::vector<std::pair<TextId, bool>> Checks() const;
 
@@ -173,7 +173,5 @@ class CTPlotReportType : public CReportType, public CQ41DEditReportType {
   std::array<bool, kMaxDataSets> failed_{};
   bool errorPage_ = false;
   bool calculated_ = false;
-  CStr primaryHeading_;
-  std::vector<CStr> overlayHeadings_;
-  CStr successNote_;
+  CDataSetHeadings headings_;
 };
