@@ -232,6 +232,40 @@ TEST_F(ScriptTestJourney, TheReportOptionsTakeTheReportsOfAnotherTestAtTheSelect
   EXPECT_TRUE(Exit());
 }
 
+TEST_F(ScriptTestJourney, ConditionsSavedAloneComeBackThroughTheSimplePage) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  MakeTest(L"leak.DAV-529");
+  {
+    CScrSample empty(kDegas, &GetFileSubsystem()->GetFileManager(), ScriptFolderFile(L"empty.DAV-529"),
+                     EAccessMode::Edit);
+    ASSERT_TRUE(empty.Save());
+  }
+  ASSERT_NE(OpenTest("leak.DAV-529"), nullptr);
+  QWidget* conditions = ShowConditions();
+  ASSERT_NE(conditions, nullptr);
+  In(conditions).Enter(1500, "Leak steps");
+  const CFileSpec alone = ScriptFolderFile(L"leak.SAC-529");
+  OnDialog([&] { ChooseFile(alone.GetPath().ToQString()); });
+  In(conditions).Press(kSaveTestAs);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_EQ(GetFileSubsystem()->GetFileManager().GetFileAttribute(alone, attribute::DocumentTag), L"AnlCond");
+  Press(ContainerBar::SaveButton);
+  Menu({"File", "Close All"});
+
+  QWidget* page = OpenTest("empty.DAV-529");
+  ASSERT_NE(page, nullptr);
+  const QStringList choices = In(page).Items(kConditionsChoice);
+  ASSERT_TRUE(choices.contains("Leak steps")) << choices.join(", ").toStdString();
+  In(page).Choose(kConditionsChoice, "Leak steps");
+  Settle();
+  EXPECT_EQ(In(page).Items(step_control::StepList).size(), 5);
+  EXPECT_TRUE(IsEnabled(ContainerBar::SaveButton));
+  Press(ContainerBar::SaveButton);
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
 TEST_F(ScriptTestJourney, SummariesListTheTestsStepsAndRecordedRun) {
   Start();
   SetOption(EOption::ServiceMode);
