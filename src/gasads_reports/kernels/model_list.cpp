@@ -1,0 +1,142 @@
+#include "gasads_reports/kernels/model_list.h"
+
+#include <algorithm>
+#include <array>
+
+#include "foundation/format.h"
+#include "foundation/msg_box.h"
+#include "gasads_reports/kernels/model_file.h"
+#include "platform/file_system.h"
+#include "platform/process_state.h"
+#include "texts/kernel_reports.h"
+
+namespace {
+
+/// The identifier takes a few hundred bytes; its description, at most some thousand characters.
+constexpr std::size_t kHeaderBytes = 64 * 1024;
+constexpr int kMostNumberedFiles = 1000;
+
+std::shared_ptr<CDFTModelList>& Library() {
+  static std::shared_ptr<CDFTModelList> library;
+  return library;
+}
+
+const bool kResets = RegisterStateReset([] { Library().reset(); });
+
+/// 2 for ".DF3", 1 for ".DF2", 0 for any other name.
+std::uint32_t FileKindOf(const std::wstring& name) {
+  const CStr extension = CFileSpec(CStr(name)).GetExtension();
+  if (extension.EqualsNoCase(L".DF3")) return CDFTModelID::eDualFile;
+  if (extension.EqualsNoCase(L".DF2")) return CDFTModelID::eSingleFile;
+  return CDFTModelID::eNoFile;
+}
+
+}  // namespace
+
+template <class ID>
+TModelDescription<ID>::TModelDescription(const CFileSpec& file) : file_(file) {
+  const std::unique_ptr<File> opened = Files().Open(file.GetPath().Str(), EOpenMode::Read);
+  if (!opened) {
+    const int error = LastFileError();
+    status_ = SStatusWord::Make(SStatusWord::eInvalid, error != 0 ? error : SStatusWord::kBadRecord);
+    return;
+  }
+  Bytes header(std::min<std::uint64_t>(opened->Size(), kHeaderBytes));
+  ByteReader in(header);
+  if (!opened->ReadAt(0, header) || !ID::Read(in)) {
+    status_ = SStatusWord::Make(SStatusWord::eInvalid, SStatusWord::kBadRecord);
+  }
+}
+
+template <class ID, class Model>
+bool TModelList<ID, Model>::FolderExists() const {
+  const std::optional<SFileStatus> status = GetFileStatus(folder_);
+  return status && status->isFolder;
+}
+
+template <class ID, class Model>
+void TModelList<ID, Model>::Scan() {
+  if (!FolderExists()) {
+    CMsgBox::Error(CStr(text::KernelLibraryMissing));
+    return;
+  }
+  std::vector<SFileStatus> entries = ListFolder(folder_);
+  std::ranges::sort(entries, {}, &SFileStatus::name);
+  for (const SFileStatus& entry : entries) {
+    const std::uint32_t kind = entry.isFolder ? CDFTModelID::eNoFile : FileKindOf(entry.name);
+    if (kind == CDFTModelID::eNoFile) continue;
+    auto description = std::make_unique<Description>(CFileSpec(CStr(folder_ + entry.name)));
+    description->SetFileKind(kind);
+    const SStatusWord read = description->GetStatus();
+    if (!read.IsValid()) {
+      status_ = SStatusWord::Make(SStatusWord::eLookupFailed, read.Code());
+      CMsgBox::LogOnly(LoadFormat(text::KernelFolderUnreadable) % CStr(entry.name) % GetErrorText(read.Code()));
+      return;
+    }
+    this->InsertAtCount(std::move(description));
+  }
+}
+
+template <class ID, class Model>
+SStatusWord TModelList<ID, Model>::Reload() {
+  this->SetCount(0);
+  Scan();
+  return status_;
+}
+
+template <class ID, class Model>
+int TModelList<ID, Model>::FindIndex(const ID& id) const {
+  for (int i = 0; i < this->GetCount(); ++i) {
+    const Description* description = this->GetSlot(i);
+    if (description && description->IsSameModel(id)) return i;
+  }
+  return -1;
+}
+
+template <class ID, class Model>
+SStatusWord TModelList<ID, Model>::LoadModel(const ID& id, std::shared_ptr<Model>& model) const {
+  const int index = FindIndex(id);
+  if (index < 0) return SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::eNotFound);
+  auto loaded = std::make_shared<Model>(this->GetSlot(index)->GetFileSpec());
+  const SStatusWord status = loaded->GetStatus();
+  model = status.IsValid() ? std::move(loaded) : nullptr;
+  return status;
+}
+
+template <class ID, class Model>
+void TModelList<ID, Model>::SaveModel(const CDataContainer& id, double threshold, const CDoubleArray& pressures,
+                                      const CDoubleArray& widths, const CDoubleMatrix& kernel) {
+  if (!FolderExists()) {
+    CMsgBox::Error(L"DEBUG -- 'models' subdirectory does not exist.");
+    return;
+  }
+  std::wstring path;
+  for (int number = 0; number < kMostNumberedFiles && path.empty(); ++number) {
+    const std::wstring candidate = folder_ + L"model" + std::to_wstring(number) + L".DF2";
+    if (!GetFileStatus(candidate)) path = candidate;
+  }
+  if (path.empty()) {
+    CMsgBox::Error(L"DEBUG -- Number of module files exceeds 1000.");
+    return;
+  }
+  if (!WriteFileAtomically(path, KernelFileBytes(id, threshold, pressures, widths, kernel))) {
+    CMsgBox::SystemError(LastFileError(), CStr(path));
+  }
+  Reload();
+}
+
+template class TModelDescription<CDFTModelID>;
+template class TModelList<CDFTModelID, CDFTModel>;
+
+CDFTModelList::CDFTModelList(const std::wstring& folder) : TModelList(folder) { Scan(); }
+
+std::shared_ptr<CDFTModelList> GetDFTModelList() { return Library(); }
+void SetDFTModelList(std::shared_ptr<CDFTModelList> library) { Library() = std::move(library); }
+bool HasDFTModels() { return Library() && Library()->GetCount() > 0; }
+
+std::shared_ptr<CDFTModel> CDFTModelID::FindModel() const {
+  const std::shared_ptr<CDFTModelList> library = GetDFTModelList();
+  std::shared_ptr<CDFTModel> model;
+  if (library) library->LoadModel(*this, model);
+  return model;
+}

@@ -1,0 +1,223 @@
+#include <gmock/gmock.h>
+
+#include "gasads_reports/kernels/model_file.h"
+#include "gasads_reports/kernels/model_list.h"
+#include "gasads_reports/kernels/regularization.h"
+#include "platform/file_system.h"
+#include "platform/home_folder.h"
+#include "support/captured_messages.h"
+#include "texts/kernel_reports.h"
+
+namespace {
+
+/// Bytes as they stand in a file, written out field by field.
+class HandBytes {
+ public:
+  HandBytes& U8(std::uint8_t v) { return Put(v); }
+  HandBytes& U16(std::uint16_t v) { return Put(v); }
+  HandBytes& U32(std::uint32_t v) { return Put(v); }
+  HandBytes& F64(double v) { return Put(v); }
+  HandBytes& Text(const std::wstring& text) {
+    U8(0xE0).U16(1).U32(text.empty() ? 0 : static_cast<std::uint32_t>(2 * text.size() + 2));
+    for (const wchar_t c : text) U16(static_cast<std::uint16_t>(c));
+    if (!text.empty()) U16(0);
+    return *this;
+  }
+  HandBytes& Narrow(const std::string& text, std::size_t width) {
+    for (std::size_t i = 0; i < width; ++i) U8(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
+    return *this;
+  }
+  /// A current identifier: version 2, pore size, variant 0, cylinder, 77.35 K.
+  HandBytes& Identifier(const std::wstring& name, const std::wstring& adsorptive = L"N2") {
+    return U8(2).U16(0).U16(0).U16(1).F64(77.35).Text(adsorptive).Text(name).Text(L"T").Text(L"D");
+  }
+  /// A model of two pressures and two widths; `rows` kernel rows.
+  HandBytes& Model(const std::wstring& name, std::uint32_t rows = 2) {
+    Identifier(name).F64(0.0245);
+    U32(2).F64(0.1).F64(0.5);
+    U32(2).F64(20).F64(40);
+    U32(rows).U32(2);
+    for (std::uint32_t i = 0; i < 2 * rows; ++i) F64(0.1 * (i + 1));
+    return *this;
+  }
+  const Bytes& Get() const { return bytes_; }
+
+ private:
+  template <class T>
+  HandBytes& Put(T value) {
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(&value);  // This machine is little-endian.
+    bytes_.insert(bytes_.end(), raw, raw + sizeof value);
+    return *this;
+  }
+  Bytes bytes_;
+};
+
+std::wstring ModelsFolder() { return HomeFolder() + L"models/"; }
+
+void Put(const std::wstring& name, const Bytes& bytes) {
+  MakeFolders(ModelsFolder());
+  ASSERT_TRUE(WriteFileAtomically(ModelsFolder() + name, bytes));
+}
+
+TEST(KernelModelID, ReadsBothStoredVersionsAndWritesTheCurrentOne) {
+  CDFTModelID id;
+  const Bytes stored = HandBytes().Identifier(L"Kelvin").Get();
+  ByteReader current(stored);
+  ASSERT_TRUE(id.Read(current));
+  EXPECT_EQ(id.GetGeometry(), 1);
+  EXPECT_EQ(id.GetTemperature(), 77.35);
+  EXPECT_EQ(id.GetName(), L"Kelvin");
+  EXPECT_EQ(id.GetSize(), HandBytes().Identifier(L"Kelvin").Get().size());
+
+  // The first version kept the texts in fixed fields of 8-bit characters.
+  const HandBytes old = HandBytes()
+                            .U8(1)
+                            .U16(1)
+                            .U16(1)
+                            .U16(0)
+                            .F64(87.3)
+                            .Narrow("Ar", 4)
+                            .Narrow("Step", 40)
+                            .Narrow("Title", 40)
+                            .Narrow("Description", 128);
+  ByteReader in(old.Get());
+  ASSERT_TRUE(id.Read(in));
+  EXPECT_EQ(id.GetCategory(), 1);
+  EXPECT_EQ(id.GetAdsorptive(), L"Ar");
+  EXPECT_EQ(id.GetDescription(), L"Description");
+  ByteWriter out;
+  ASSERT_TRUE(id.Write(out));
+  EXPECT_EQ(out.Data()[0], 2);
+
+  Bytes newer = HandBytes().Identifier(L"Kelvin").Get();
+  newer[0] = 3;
+  ByteReader refused(newer);
+  EXPECT_FALSE(id.Read(refused));
+  EXPECT_EQ(id.GetName(), L"Invalid");
+}
+
+TEST(KernelModelID, KeysOnKindAndNameAndMatchesWithin2K) {
+  const CDFTModelID a(0, 0, 1, 77.35, L"N2", L"Kelvin", L"", L"");
+  EXPECT_TRUE(a.IsSameModel(CDFTModelID(0, 0, 1, 87.3, L"Ar", L"KELVIN", L"x", L"y")));
+  EXPECT_FALSE(a.IsSameModel(CDFTModelID(0, 1, 1, 77.35, L"N2", L"Kelvin", L"", L"")));
+  for (const double t : {77.0, 79.3}) EXPECT_TRUE(a.MatchesTemperature(t)) << t;
+  for (const double t : {75.35, 79.35}) EXPECT_FALSE(a.MatchesTemperature(t)) << t;
+  EXPECT_TRUE(a.MatchesAdsorptive(L"n2"));
+}
+
+TEST(KernelRegularization, ReadsTheFiveWeightsOfTheFirstVersionAsTheUserValue) {
+  HandBytes old = HandBytes().U8(1).U16(3);
+  for (const double v : {0.0, 0.001, 0.01, 0.05, 1.0}) old.F64(v);
+  CDFTRegularization smoothing;
+  ByteReader in(old.Get());
+  ASSERT_TRUE(smoothing.Read(in));
+  EXPECT_EQ(smoothing.GetIndex(), 14);
+  EXPECT_EQ(smoothing.GetValue(), 0.05);
+  EXPECT_EQ(smoothing.GetValueAt(13), 10);
+  EXPECT_EQ(smoothing.GetValueAt(20), 0);
+
+  HandBytes current = HandBytes().U8(2).U16(15);
+  for (int i = 0; i < 15; ++i) current.F64(i);
+  ByteReader in2(current.Get());
+  ASSERT_TRUE(smoothing.Read(in2));
+  EXPECT_EQ(smoothing.GetIndex(), 0);
+  EXPECT_EQ(smoothing.GetValueAt(7), 7);
+  EXPECT_EQ(smoothing.GetSize(), 123u);
+}
+
+TEST(KernelFile, ReadsWhatWasWrittenByHandAndRefusesShortOrMismatchedFiles) {
+  SKernelData data;
+  const Bytes file = HandBytes().Model(L"K").Get();
+  ByteReader in(file);
+  ASSERT_TRUE(ReadKernel(in, data));
+  EXPECT_EQ(data.threshold, 0.0245);
+  EXPECT_EQ(data.widths[1], 40);
+  EXPECT_EQ(data.kernel(1, 0), 0.1 * 3);
+  EXPECT_EQ(KernelFileBytes(data.id, data.threshold, data.pressures, data.widths, data.kernel), file);
+
+  const Bytes withExtraRow = HandBytes().Model(L"K", 3).Get();
+  ByteReader extraRow(withExtraRow);
+  EXPECT_FALSE(ReadKernel(extraRow, data));
+
+  // Counts of 357,913,941 rows by 536,870,911 columns with no values behind them.
+  Bytes huge = HandBytes()
+                   .Identifier(L"K")
+                   .F64(0.0245)
+                   .U32(2)
+                   .F64(0.1)
+                   .F64(0.5)
+                   .U32(2)
+                   .F64(20)
+                   .F64(40)
+                   .U32(357'913'941)
+                   .U32(536'870'911)
+                   .Get();
+  ByteReader tooShort(huge);
+  SKernelData untouched;
+  EXPECT_FALSE(ReadKernel(tooShort, untouched));
+  EXPECT_EQ(untouched.kernel.GetRowCount(), 0);
+  huge.resize(huge.size() - 20);  // Into the widths.
+  ByteReader cut(huge);
+  EXPECT_FALSE(ReadKernel(cut, untouched));
+}
+
+TEST(KernelLibrary, ListsModelFilesByNameInAnyCaseAndStopsAtAnUnreadableOne) {
+  test::CapturedMessages messages;
+  Put(L"b.df2", HandBytes().Model(L"Second").Get());
+  Put(L"A.DF3", HandBytes().Model(L"First").Get());
+  Put(L"c.DF2", Bytes{2, 0, 0});  // Cut short inside its identifier.
+  Put(L"d.df2", HandBytes().Model(L"Never").Get());
+  Put(L"notes.txt", Bytes{1});
+
+  const CDFTModelList library(ModelsFolder());
+  ASSERT_EQ(library.GetCount(), 2);
+  EXPECT_EQ(library.GetDescription(0)->GetName(), L"First");
+  EXPECT_EQ(library.GetDescription(0)->GetFileKind(), CDFTModelID::eDualFile);
+  EXPECT_EQ(library.GetDescription(1)->GetFileKind(), CDFTModelID::eSingleFile);
+  EXPECT_EQ(library.GetStatus(), SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::kBadRecord));
+  EXPECT_EQ(messages.Count(text::KernelFolderUnreadable), 1);
+  EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST(KernelLibrary, LoadsTheFirstModelOfAKeyAndRefusesAnInconsistentFile) {
+  Put(L"a.DF2", HandBytes().Model(L"Kelvin").Get());
+  Put(L"b.DF2", HandBytes().Model(L"KELVIN").Get());
+  Put(L"c.DF2", HandBytes().Model(L"Broken", 3).Get());
+  const CDFTModelList library(ModelsFolder());
+  ASSERT_EQ(library.GetCount(), 3);
+
+  std::shared_ptr<CDFTModel> model;
+  EXPECT_TRUE(library.LoadModel(CDFTModelID(0, 0, 1, 0, L"", L"kelvin", L"", L""), model).IsValid());
+  ASSERT_TRUE(model);
+  EXPECT_EQ(model->GetKernel()(1, 1), 0.4);
+  EXPECT_EQ(library.FindIndex(CDFTModelID(0, 0, 1, 0, L"", L"Kelvin", L"", L"")), 0);
+
+  EXPECT_EQ(library.LoadModel(CDFTModelID(0, 0, 1, 0, L"", L"Broken", L"", L""), model),
+            SStatusWord::Make(SStatusWord::eInvalid, SStatusWord::eUnreadable));
+  EXPECT_FALSE(model);
+  EXPECT_EQ(library.LoadModel(CDFTModelID(0, 0, 0, 0, L"", L"Kelvin", L"", L""), model),
+            SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::eNotFound));
+}
+
+TEST(KernelLibrary, AMissingFolderIsAnEmptyLibraryAndSaysSo) {
+  test::CapturedMessages messages;
+  CDFTModelID::Init();
+  ASSERT_TRUE(GetDFTModelList());
+  EXPECT_EQ(GetDFTModelList()->GetCount(), 0);
+  EXPECT_FALSE(HasDFTModels());
+  EXPECT_EQ(messages.Count(text::KernelLibraryMissing), 1);
+  EXPECT_FALSE(CDFTModelID(0, 0, 1, 0, L"", L"Kelvin", L"", L"").FindModel());
+}
+
+TEST(KernelLibrary, SaveModelWritesTheNextFreeNumberAndReloads) {
+  for (int i = 0; i < 3; ++i) Put(L"model" + std::to_wstring(i) + L".DF2", HandBytes().Model(L"M").Get());
+  CDFTModelList library(ModelsFolder());
+  const CDFTModelID id(1, 0, 0, 77.35, L"N2", L"New", L"", L"");
+  library.SaveModel(id, 0.5, CDoubleArray{0.1}, CDoubleArray{100}, CDoubleMatrix(1, 1));
+  EXPECT_EQ(library.GetCount(), 4);
+  EXPECT_TRUE(GetFileStatus(ModelsFolder() + L"model3.DF2"));
+  std::shared_ptr<CDFTModel> model;
+  EXPECT_TRUE(library.LoadModel(id, model).IsValid());
+}
+
+}  // namespace
