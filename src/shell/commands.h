@@ -23,6 +23,7 @@ inline constexpr CommandId Report = 1018;
 inline constexpr CommandId CloseAllReports = 1019;
 inline constexpr CommandId OpenReport = 1030;
 inline constexpr CommandId HeatOfAdsorption = 1179;
+inline constexpr CommandId KernelModels = 1270;
 
 inline constexpr CommandId GridSettings = 1031;
 inline constexpr CommandId FillHistograms = 1032;
