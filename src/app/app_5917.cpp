@@ -12,6 +12,7 @@
 #include "foundation/profile.h"
 #include "foundation/storage/subset_types.h"
 #include "gasads_reports/interactive_pages.h"
+#include "gasads_reports/kernels/model_id.h"
 #include "gasads_reports/report_catalogue.h"
 #include "gasads_reports/sample_reports.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -136,6 +137,7 @@ std::unique_ptr<CCoordSubset> C5917App::CreateDefaultSample(CFileManager* manage
 }
 
 void C5917App::PostStartup() {
+  CDFTModelID::Init();
   PostAnalyzerStart(EquipAnalyzer);
   StartDegasChain();
 }

@@ -32,6 +32,7 @@ const Template kMainMenu{
               {
                   Item(command::Report, L"&Start Report...", L"Ctrl+R"),
                   Item(command::HeatOfAdsorption, L"&Heat of Adsorption..."),
+                  Item(command::KernelModels, L"&Kernel Models..."),
                   Separator(),
                   Item(command::OpenReport, L"&Open Report..."),
                   Item(command::CloseAllReports, L"&Close All Reports"),

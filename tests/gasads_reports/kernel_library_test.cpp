@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "gasads_reports/kernels/model_file.h"
 #include "gasads_reports/kernels/model_list.h"
 #include "gasads_reports/kernels/regularization.h"
+#include "platform/encoding.h"
 #include "platform/file_system.h"
 #include "platform/home_folder.h"
 #include "support/captured_messages.h"
+#include "support/shipped_gases.h"
 #include "texts/kernel_reports.h"
 
 namespace {
@@ -218,6 +222,29 @@ TEST(KernelLibrary, SaveModelWritesTheNextFreeNumberAndReloads) {
   EXPECT_TRUE(GetFileStatus(ModelsFolder() + L"model3.DF2"));
   std::shared_ptr<CDFTModel> model;
   EXPECT_TRUE(library.LoadModel(id, model).IsValid());
+}
+
+TEST(KernelLibrary, ShipsTheClassicalKernelsEachOnceAndNamedWithItsGas) {
+  std::filesystem::copy(ToUtf8(ShippedDataFolder()) + "home/models", ToUtf8(ModelsFolder()));
+  CDFTModelID::Init();
+  const CDFTModelList& library = *GetDFTModelList();
+  ASSERT_EQ(library.GetCount(), 5);
+  std::vector<std::wstring> names;
+  for (int i = 0; i < library.GetCount(); ++i) {
+    const auto* model = library.GetDescription(i);
+    names.push_back(model->GetName().Str());
+    EXPECT_EQ(model->GetTitle(), L"Classical model, not DFT");
+    EXPECT_TRUE(model->GetName().StartsWith(model->GetAdsorptive()));
+    EXPECT_EQ(model->IsDualCapable(), model->GetName().EndsWith(L"HK slit"));
+  }
+  EXPECT_THAT(names, testing::ElementsAre(L"Ar HK slit", L"N2 HK slit", L"N2 Kelvin cylinder", L"N2 Kelvin slit",
+                                          L"N2 Langmuir energy"));
+  const std::shared_ptr<CDFTModel> cylinder = CDFTModelID(0, 0, 1, 0, L"", L"N2 Kelvin cylinder", L"", L"").FindModel();
+  ASSERT_TRUE(cylinder);
+  EXPECT_EQ(cylinder->GetWidthCount(), 80);
+  EXPECT_NEAR(cylinder->GetThreshold(), 0.85 * 0.0288434, 1e-6);
+  // The widest pore is full at the top row: the liquid's density.
+  EXPECT_NEAR(cylinder->GetFillDensity(cylinder->GetPressureCount() - 1, 79), 0.0288434, 1e-6);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 namespace {
 
 /// The identifier takes a few hundred bytes; its description, at most some thousand characters.
-constexpr std::size_t kHeaderBytes = 64 * 1024;
+constexpr std::size_t kHeaderBytes = 16 * 1024;
 constexpr int kMostNumberedFiles = 1000;
 
 std::shared_ptr<CDFTModelList>& Library() {
