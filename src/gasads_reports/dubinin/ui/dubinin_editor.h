@@ -2,13 +2,14 @@
 
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "ui_framework/views/kqi_editor.h"
+#include "units/base_units.h"
 
 class CKQCheckField;
 class CReportPageListField;
 
 /// The options of a Dubinin report: the methods, the exponent, the two fit ranges and the pages. The affinity
 /// coefficients open in a dialog; the columns and the options of both kinds of plot in windows of their own, once each.
-class DubininEditor final : public CKQIEditor {
+class DubininEditor final : public CKQIEditor, public CBaseUnitsNotify {
  public:
   static constexpr int kColumnForm = 11060;
   static constexpr int kIsoForm = 11061;
@@ -40,6 +41,8 @@ class DubininEditor final : public CKQIEditor {
   bool OpenPageForm(int page);
   /// A page form has kept or dropped its changes.
   void OnDataChanged() override { UpdateControls(); }
+  /// The page list names some pages by the user's units.
+  void OnUnitsChanged() override { UpdateControls(); }
 
  private:
   void KeepOneMethod(bool radushkevichClicked);

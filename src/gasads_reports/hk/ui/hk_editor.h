@@ -2,13 +2,14 @@
 
 #include "gasads_reports/hk/hk_report_type.h"
 #include "ui_framework/views/kqi_editor.h"
+#include "units/base_units.h"
 
 class CKQRadioField;
 class CReportPageListField;
 
 /// The options of a Horvath-Kawazoe report: the interaction parameter, the geometry, the corrections and the pages.
 /// The physical parameters open in a dialog; the columns and each plot's options in windows of their own, once each.
-class CHKEditor final : public CKQIEditor {
+class CHKEditor final : public CKQIEditor, public CBaseUnitsNotify {
  public:
   static constexpr int kParameterForm = 11032;
   /// The column form; its window is found by this id, and that of plot n (1 or 2) by kColumnForm + n.
@@ -40,6 +41,8 @@ class CHKEditor final : public CKQIEditor {
   bool OpenPageForm(int page);
   /// A page form has kept or dropped its changes.
   void OnDataChanged() override { UpdateControls(); }
+  /// The page list names some pages by the user's units.
+  void OnUnitsChanged() override { UpdateControls(); }
 
  private:
   void ShowComputedValue();
