@@ -109,6 +109,32 @@ TEST_F(HkReport, AFailedOverlayLeavesTheSamplesResultAndAnEmptyCurveMarkedAsFail
   EXPECT_THAT(graph->GetCurve(1)->GetName().ToUtf8(), testing::StartsWith(CStr(text::FailedDataSetPrefix).ToUtf8()));
 }
 
+// A fixed range is kept in Å and in cm³/g (per Å): the x range is a width, shown in the user's length unit, and the y
+// range follows the plot's quantity whatever slot the plot is in.
+TEST_F(HkReport, FixedRangesAreShownInTheUsersUnitsOfTheirQuantity) {
+  AddDataSet({{1.833e-4, 100}, {5.120e-3, 150}, {3.940e-2, 200}});
+  CHorvathKawazoe& type = Type();
+  GetBaseUnits().SetActiveUnit(SmallLength_T::Instance(), EUnit::Nanometer);
+  for (HKPlotData& plot : {std::ref(type.GetPlotOptions(0)), std::ref(type.GetPlotOptions(1))}) {
+    plot.autoX = plot.autoY = false;
+    plot.lower = {5, 0};
+    plot.upper = {20, 0.05};
+  }
+  // The first slot shows the differential volume, the second the cumulative one.
+  type.GetPlotOptions(0).plotType = eHKDifferential;
+  type.GetPlotOptions(1).plotType = eHKCumulative;
+  ASSERT_TRUE(type.Calculate(list));
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"page");
+  for (const auto& [output, yMaximum] : {std::pair{1, 0.5}, std::pair{2, 0.05}}) {
+    auto* graph = dynamic_cast<CReportGraphData*>(type.BuildReport(output, model, page, list, nullptr));
+    ASSERT_NE(graph, nullptr);
+    EXPECT_NEAR(graph->FindAxis(kXAxisId)->GetMinimum(), 0.5, 1e-12) << output;
+    EXPECT_NEAR(graph->FindAxis(kXAxisId)->GetMaximum(), 2, 1e-12) << output;
+    EXPECT_NEAR(graph->FindAxis(kYAxisId)->GetMaximum(), yMaximum, 1e-12) << output;
+  }
+}
+
 TEST_F(HkReport, ASampleWithoutATemperatureOrPointsFailsWithWordedMessages) {
   AddDataSet({{1.833e-4, 100}, {5.120e-3, 150}}, 0);
   CHorvathKawazoe& type = Type();
