@@ -124,4 +124,39 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   EXPECT_TRUE(Exit());
 }
 
+TEST_F(ServiceTestJourney, DiagnosticsMakeANewDataFileOfTheTemplateAndCountOnAfterARestart) {
+  Start();
+  ASSERT_TRUE(IsMenuEnabled(kDiagnostics));  // The shipped example stands in the template folder.
+  Menu(kDiagnostics);
+  QWidget* page = FindView(2126);
+  ASSERT_NE(page, nullptr);
+  In(page).Choose(1668, "Example readings");
+  EXPECT_TRUE(In(page).Text(1141).endsWith("00000")) << In(page).Text(1141).toStdString();
+  In(page).Enter(1043, "Ada");
+  In(page).SetChecked(1460, false);
+  Screenshot("diagnostics-choice");
+  Press("Start");
+  ASSERT_TRUE(RunToTheEnd(EServiceTestKind::UserDiagnostics));
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::UserDiagnostics);
+  const CScrSample* test = wizard.GetSamples()->GetScriptTestSample(0).get();
+  ASSERT_NE(test, nullptr);
+  const CFileSpec data = test->GetFileSpec();
+  EXPECT_EQ(data.GetDriveDirectory(),
+            GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText());
+  EXPECT_EQ(test->GetScrSampleInfo().GetFieldValue(2), L"Ada");
+  EXPECT_TRUE(data.WithExtension(L".REP").Exists());
+  EXPECT_TRUE(data.WithExtension(L".ECD").Exists());
+  In(FindWindow("Diagnostics")).Press("Close");
+  Settle();
+
+  Restart();
+  Menu(kDiagnostics);
+  page = FindView(2126);
+  ASSERT_NE(page, nullptr);
+  In(page).Choose(1668, "Example readings");
+  EXPECT_TRUE(In(page).Text(1141).endsWith("00001")) << In(page).Text(1141).toStdString();
+  In(FindWindow("Diagnostics")).Press("Close");
+  EXPECT_TRUE(Exit());
+}
+
 }  // namespace
