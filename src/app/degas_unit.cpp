@@ -14,6 +14,7 @@
 #include "samples/degas/degas_port_source.h"
 #include "samples/sample_status.h"
 #include "script_tests/ui/script_test_commands.h"
+#include "script_tests/ui/service/diagnostics_schedule.h"
 #include "script_tests/ui/service/service_test_controller.h"
 #include "texts/file_selector.h"
 #include "ui_framework/files/file_status.h"
@@ -55,7 +56,7 @@ void AddDegasServiceTests(CInstrumentSystem529& unit) {
         return new CManualControlViewDSG(&frame, unit.GetInstrument()->GetManualSource(), unit.GetConfig());
       },
   };
-  AddServiceTests(unit, service, views);
+  AddDiagnosticsSchedule(unit, AddServiceTests(unit, service, views));
 }
 
 void AddScriptTestCommands(CInstrumentSystem529& unit) {

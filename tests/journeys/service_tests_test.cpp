@@ -1,6 +1,8 @@
 #include "texts/service_tests.h"
 
+#include <QDir>
 #include <QFile>
+#include <QTimeEdit>
 
 #include "analysis/samples/analysis_samples_data.h"
 #include "degas/system/drystage_chain.h"
@@ -15,6 +17,7 @@
 #include "script_tests/ui/service/service_test_controller.h"
 #include "script_tests/ui/service/service_test_states.h"
 #include "shell/file_subsystem.h"
+#include "support/environment.h"
 #include "support/journey.h"
 
 namespace {
@@ -156,6 +159,58 @@ TEST_F(ServiceTestJourney, DiagnosticsMakeANewDataFileOfTheTemplateAndCountOnAft
   In(page).Choose(1668, "Example readings");
   EXPECT_TRUE(In(page).Text(1141).endsWith("00001")) << In(page).Text(1141).toStdString();
   In(FindWindow("Diagnostics")).Press("Close");
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, AScheduledEntryAcrossMidnightRunsItsTestsOnceInItsWindow) {
+  constexpr std::int64_t kSunday1March2026 = 1772323200;  // 00:00, and journeys run in UTC.
+  test::Clock().SetNow(kSunday1March2026 + 23 * 3600 + 30 * 60);
+  Start();
+  const QStringList editSchedule{"Degas", "Unit 1", "Edit Diagnostic Schedule..."};
+  ASSERT_TRUE(IsMenuEnabled(editSchedule));
+  OnDialog(2333, [&] {
+    Press("Daily");
+    qobject_cast<QTimeEdit*>(Control(2340))->setTime(QTime(23, 0));
+    qobject_cast<QTimeEdit*>(Control(2341))->setTime(QTime(1, 0));
+    Choose(2342, "Example readings");
+    Press("Add");
+    Choose(2342, "Example readings");
+    Press("Add");
+    EXPECT_EQ(Items(2349).size(), 3);
+    Screenshot("diagnostic-schedule");
+    Press("OK");
+  });
+  Menu(editSchedule);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  Settle();
+  QWidget* prompt = FindView(2228);
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_EQ(In(prompt).Text(1007).count("Example Readings.DAV-529"), 2) << In(prompt).Text(1007).toStdString();
+  Screenshot("scheduled-start-prompt", prompt);
+
+  // After the minute both tests run, one after the other, and the window closes.
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
+  Advance(60'000);
+  Settle();
+  EXPECT_EQ(FindView(2228), nullptr);
+  EXPECT_TRUE(wizard.IsActive());
+  ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 600'000));
+  Settle();
+  EXPECT_EQ(FindWindow("Diagnostics - Degas"), nullptr);
+  const QStringList copies =
+      QDir(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().ToQString())
+          .entryList({"*.DAV"});
+  ASSERT_EQ(copies.size(), 2) << copies.join(",").toStdString();
+  for (const QString& name : copies) {
+    const CScrSample ran(kDegas, &GetFileSubsystem()->GetFileManager(),
+                         InFolder(EDirectoryKind::UserDiagnosticScript, CStr(name)), EAccessMode::Read);
+    EXPECT_EQ(ran.GetTypeWord(), sample_status::Complete) << name.toStdString();
+    EXPECT_EQ(ran.GetScrCollectedData().GetTable(0).GetEntryCount(), 3U) << name.toStdString();
+  }
+  // No second prompt comes within the window, before midnight or after it.
+  Advance(30 * 60'000);
+  Settle();
+  EXPECT_EQ(FindView(2228), nullptr);
   EXPECT_TRUE(Exit());
 }
 

@@ -54,6 +54,7 @@ std::vector<menu::Entry> DegasUnitMenu(int index) {
       item(script_test_command::OpenSavedReports, L"S&how Saved Test Reports..."),
       item(script_test_command::ServiceTest, L"Run Service &Test..."),
       item(script_test_command::UserDiagnostics, L"Run Dia&gnostic Test..."),
+      item(script_test_command::EditSchedule, L"Edit Diagnostic Sched&ule..."),
       menu::Separator(),
       item(degas_command::CalibratePressure, L"Calibrate &Pressure Scale..."),
       item(degas_command::CalibrateVacuum, L"Calibrate &Vacuum Level..."),

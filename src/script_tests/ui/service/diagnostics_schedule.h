@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QPointer>
+#include <memory>
+
+#include "foundation/events/time_one_shot.h"
+#include "script_tests/schedule/schedule_data.h"
+
+class CInstrumentSystemBase;
+class CSchedStartOrNotDlg;
+class CServiceTestController;
+
+/// The diagnostics schedule of one unit at work. It looks at the schedule when its timer expires, whenever the unit
+/// turns busy or idle, after the editor and after the prompt, and has an entry whose window has come offered to the
+/// operator; the scheduled diagnostics then run its tests.
+class CDiagnosticsScheduler {
+ public:
+  /// `scheduled` runs the tests; both must outlive the scheduler.
+  CDiagnosticsScheduler(CInstrumentSystemBase& system, CServiceTestController& scheduled);
+  /// Closes an open prompt, starting nothing.
+  ~CDiagnosticsScheduler();
+  CDiagnosticsScheduler(const CDiagnosticsScheduler&) = delete;
+  CDiagnosticsScheduler& operator=(const CDiagnosticsScheduler&) = delete;
+
+  CScrScheduleDiagnosticData& GetSchedule() { return *schedule_; }
+  CSchedStartOrNotDlg* GetPrompt() const;
+  bool IsTimerRunning() const { return timer_.IsRunning(); }
+
+  void ScheduleNextCheck();
+  void RunScheduledEntry(int entry);
+  /// The editor's command: a confirmed edit is saved and looked at; a cancelled one is read again from the file, and
+  /// looked at as well, so that the timer goes on.
+  void EditSchedule();
+
+  // For the prompt.
+  /// Copies the entry's tests as new data files and hands them to the scheduled diagnostics, unless the unit has turned
+  /// busy meanwhile: then the entry is no longer pending, and fires again when the unit is idle within its window.
+  void StartEntry(int entry);
+  /// The prompt has gone: a once entry that ran is cleared.
+  void OnPromptClosed(int entry);
+
+ private:
+  void Save();
+
+  CInstrumentSystemBase& system_;
+  CServiceTestController& scheduled_;
+  std::unique_ptr<CScrScheduleDiagnosticData> schedule_;
+  CTimeOneShot timer_;
+  QPointer<CSchedStartOrNotDlg> prompt_;
+  bool saveFailureTold_ = false;
+};
+
+/// Runs the editor of a schedule; true when the operator confirmed it. The edits are made on the schedule itself: the
+/// caller saves it, or reads it again from its file. `deviceKind` chooses the kind of script test offered.
+bool EditScheduleDiagnostics(CScrScheduleDiagnosticData& schedule, int deviceKind);
+
+/// Gives the unit its schedule, its check and the editor's command.
+CDiagnosticsScheduler& AddDiagnosticsSchedule(CInstrumentSystemBase& system, CServiceTestController& scheduled);
