@@ -79,7 +79,8 @@ const Template kScheduleForm{
         OkCancel{},
     }};
 
-const Template kStartOrNotForm{2228, L"", Column{Memo{Message}.ReadOnly().Chars(70).Lines(8), OkCancel{}}};
+/// The form of both questions of the scheduled runs, beside the other.
+constexpr int kStartOrNotForm = 2228;
 
 CFileManager* Manager() { return GetFileSubsystem() ? &GetFileSubsystem()->GetFileManager() : nullptr; }
 
