@@ -24,8 +24,11 @@ int StartDataSets(CReportType& report, int count, std::array<bool, 26>& failed, 
   return count;
 }
 
-bool CalculateEachDataSet(CReportType& report, const GADList& dataSets, int count, std::array<bool, 26>& failed,
-                          bool& errorPage, const std::function<bool(const GAD&)>& calculate) {
+namespace {
+
+/// With `headings` each data set is named only once while the list of errors stands.
+bool CalculateEach(CReportType& report, const GADList& dataSets, int count, std::array<bool, 26>& failed,
+                   bool& errorPage, CDataSetHeadings* headings, const std::function<bool(const GAD&)>& calculate) {
   if (count == 0) {
     report.ReportNoDataError();
     return false;
@@ -35,7 +38,9 @@ bool CalculateEachDataSet(CReportType& report, const GADList& dataSets, int coun
   count = std::min(count, static_cast<int>(failed.size()));
   for (int index = 0; index < count; ++index) {
     const GAD& dataSet = *dataSets.GetAt(index);
-    if (index == 0) {
+    if (headings) {
+      headings->Head(report, dataSets, index);
+    } else if (index == 0) {
       if (report.IsCollectingErrors()) report.AddError(CStr(text::ReportedSampleHeading));
     } else {
       report.AddErrorById(text::DataSetSeparator);
@@ -43,7 +48,7 @@ bool CalculateEachDataSet(CReportType& report, const GADList& dataSets, int coun
         report.AddError(CStr(text::OverlaySampleHeading) + dataSet.GetFileSpec().GetCompactPath(kLongestPath));
     }
     if (calculate(dataSet)) {
-      report.AddErrorById(text::DataSetWithoutProblems);
+      headings ? headings->NoteSuccess(report) : void(report.AddErrorById(text::DataSetWithoutProblems));
       continue;
     }
     errorPage = true;
@@ -52,6 +57,19 @@ bool CalculateEachDataSet(CReportType& report, const GADList& dataSets, int coun
   }
   if (count > 1) RecalculateFirstQuietly(report, dataSets, calculate);
   return true;
+}
+
+}  // namespace
+
+bool CalculateEachDataSet(CReportType& report, const GADList& dataSets, int count, std::array<bool, 26>& failed,
+                          bool& errorPage, const std::function<bool(const GAD&)>& calculate) {
+  return CalculateEach(report, dataSets, count, failed, errorPage, nullptr, calculate);
+}
+
+bool CalculateEachDataSet(CReportType& report, const GADList& dataSets, int count, std::array<bool, 26>& failed,
+                          bool& errorPage, CDataSetHeadings& headings,
+                          const std::function<bool(const GAD&)>& calculate) {
+  return CalculateEach(report, dataSets, count, failed, errorPage, &headings, calculate);
 }
 
 void RecalculateFirstQuietly(CReportType& report, const GADList& dataSets,

@@ -110,12 +110,18 @@ TEST_F(AlphaSReport, ReadsOverlaysWithTheirOwnCurveAndKeepsTheSamplesOwnResults)
   // After the overlays the results are the sample's own, not the last overlay's.
   EXPECT_NEAR(AlphaS().GetFit().slope, 77, 0.02);
   EXPECT_NEAR(*AlphaS().GetSurfaceArea(), 100, 0.02);
-  // Each run lists its headings again, and only once.
+  // Calculated again while its errors stand, the report names each data set only once.
   CGasAdsReportGen run(*sample, options);
   AlphaS().ResetErrors();
   AlphaS().Calculate(run);
   AlphaS().Calculate(run);
-  EXPECT_EQ(std::ranges::count(AlphaS().GetErrors(), CStr(text::ReportedSampleHeading)), 2);
+  for (const CStr& once : {CStr(text::ReportedSampleHeading), CStr(text::DataSetWithoutProblems),
+                           CStr(text::OverlaySampleHeading) + SamplePath(L"High.SMP").GetCompactPath(54)}) {
+    EXPECT_EQ(std::ranges::count(AlphaS().GetErrors(), once), 1) << once.ToUtf8();
+  }
+  AlphaS().ResetErrors();
+  AlphaS().Calculate(run);
+  EXPECT_EQ(std::ranges::count(AlphaS().GetErrors(), CStr(text::ReportedSampleHeading)), 1);
 }
 
 TEST(AlphaSCurveFile, ReadsBlanksCommasAndEitherLineEndAndWritesNineAndFourDecimals) {

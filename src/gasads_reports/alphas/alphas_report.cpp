@@ -61,8 +61,13 @@ std::optional<double> CAlphaSReportType::GetSurfaceArea() const {
 }
 
 bool CAlphaSReportType::CalculateData(const GADList& dataSets, int count) {
-  return CalculateEachDataSet(*this, dataSets, count, failed_, errorPage_,
+  return CalculateEachDataSet(*this, dataSets, count, failed_, errorPage_, headings_,
                               [this](const GAD& dataSet) { return CalculateDataSet(dataSet); });
+}
+
+void CAlphaSReportType::ResetErrors() {
+  CReportType::ResetErrors();
+  headings_.Forget();  // They are given again with each new list of errors.
 }
 
 void CAlphaSReportType::RecalculateFirst(const GADList& dataSets) {

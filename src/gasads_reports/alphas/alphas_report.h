@@ -5,6 +5,7 @@
 
 #include "chemisorption_reports/q41d_edit_report_type.h"
 #include "foundation/records/point.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/report_type.h"
 #include "numerics/comparison_plots.h"
 #include "report_model/plot_data.h"
@@ -54,6 +55,8 @@ class CAlphaSReportType : public CReportType, public CQ41DEditReportType {
   /// Calculates every data set, each with its own sample's reference curve and interval, and last the first again,
   /// so that the results afterwards are the sample's own. False when the first fails.
   bool CalculateData(const GADList& dataSets, int count) override;
+  /// Forgets the data sets that the list named.
+  void ResetErrors() override;
   /// Calculates one data set into the results; true when it has a fit. Fewer than two points in the interval are
   /// listed as an error.
   bool CalculateDataSet(const GAD& dataSet);
@@ -133,4 +136,5 @@ class CAlphaSReportType : public CReportType, public CQ41DEditReportType {
   double densityFactor_ = 0;
   std::array<bool, kMaxDataSets> failed_{};
   bool errorPage_ = false;
+  CDataSetHeadings headings_;
 };

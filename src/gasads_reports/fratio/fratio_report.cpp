@@ -56,11 +56,16 @@ TextId CFPlotReportType::ComputeReferenceValues(const GAD& dataSet, const PointT
 }
 
 bool CFPlotReportType::CalculateData(const GADList& dataSets, int count) {
-  return CalculateEachDataSet(*this, dataSets, count, failed_, errorPage_, [this](const GAD& dataSet) {
+  return CalculateEachDataSet(*this, dataSets, count, failed_, errorPage_, headings_, [this](const GAD& dataSet) {
     const TextId error = ComputeReferenceValues(dataSet, referenceIsotherm);
     if (error != TextId::None) AddErrorById(error);
     return error == TextId::None;
   });
+}
+
+void CFPlotReportType::ResetErrors() {
+  CReportType::ResetErrors();
+  headings_.Forget();  // They are given again with each new list of errors.
 }
 
 bool CFPlotReportType::TakeReferenceSample(CFileManager& manager, const CFileSpec& file) {

@@ -5,6 +5,7 @@
 #include "chemisorption_reports/q41d_edit_report_type.h"
 #include "foundation/file_spec.h"
 #include "foundation/records/point.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/report_type.h"
 #include "report_model/plot_data.h"
 
@@ -46,6 +47,8 @@ class CFPlotReportType : public CReportType, public CQ41DEditReportType {
 
   /// Every data set against this report's reference. False when the first fails.
   bool CalculateData(const GADList& dataSets, int count) override;
+  /// Forgets the data sets that the list named.
+  void ResetErrors() override;
   /// Fills the points of one data set that the reference covers, and the reference quantities at their pressures,
   /// from `reference`. The number of the text that tells why not, or `TextId::None`.
   TextId ComputeReferenceValues(const GAD& dataSet, const PointTable& reference);
@@ -104,4 +107,5 @@ class CFPlotReportType : public CReportType, public CQ41DEditReportType {
   PointTable referenceValues_;
   std::array<bool, kMaxDataSets> failed_{};
   bool errorPage_ = false;
+  CDataSetHeadings headings_;
 };
