@@ -13,6 +13,7 @@
 #include "report_model/report_options_base.h"
 #include "report_views/output/report_file.h"
 #include "report_views/report_frame.h"
+#include "report_views/windows/report_graph_range_win.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "support/report_text.h"
@@ -167,6 +168,15 @@ TEST_F(PoreReports, TheInteractivePagesShowTheMicroporesAndDraggingMovesOnlyThei
   EXPECT_DOUBLE_EQ(dubinin.GetRangeLow(0), radushkevichLow);
   EXPECT_DOUBLE_EQ(dubinin.GetRangeHigh(0), radushkevichHigh);
   EXPECT_TRUE(window.IsModified());
+
+  // A narrower range on the isotherm gives another exponent, and the markers move onto its axis.
+  page->OnRangeSelection(CInteractiveReport::kRangePane, true, 3e-4, 0.5, {});
+  const double refitted = dubinin.GetResult(0)->astakhov.exponent;
+  EXPECT_GT(std::abs(refitted - n), 1e-3);
+  auto* markers = dynamic_cast<CReportGraphRangeWin*>(page->GetGraphWindow(CInteractive::TopLeft));
+  ASSERT_NE(markers, nullptr);
+  EXPECT_NEAR(markers->GetFrom(), std::pow(2.0, refitted), 1e-9);
+  EXPECT_NEAR(markers->GetTo(), std::pow(5.0, refitted), 1e-9);
 
   // A fixed exponent is fitted at once; the Radushkevich page, whose exponent is 2, has none to offer.
   SetChecked(DubininEditor::ComputeExponent, false);

@@ -58,7 +58,6 @@ class CDubininInteractiveEditor final : public CKQIEditor, public CInteractiveRe
       DubininEditor::AddExponentFields(*this, type, [this] {
         SetModified(true);
         Recalculate();
-        ShowFitRange();
       });
     } else {
       for (int id : {int{ComputeExponent}, FixedExponent + 100, int{FixedExponent}, int{FixedExponentUnit}})
@@ -78,6 +77,12 @@ class CDubininInteractiveEditor final : public CKQIEditor, public CInteractiveRe
     dubinin_.SetRange(method_, dubinin_.FromPlotAxis(method_, b), dubinin_.FromPlotAxis(method_, a));
     SetModified(true);
     Recalculate();
+  }
+
+  /// A new fit of the Astakhov method may find another exponent, and with it another transformed axis: the markers
+  /// move onto it, whatever the fit followed, the range on the isotherm included.
+  void Recalculate() override {
+    CInteractiveReport::Recalculate();
     if (method_ == CDubininReportType::eAstakhov) ShowFitRange();
   }
 
