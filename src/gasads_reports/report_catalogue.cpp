@@ -11,6 +11,7 @@
 #include "gasads_reports/freundlich/freundlich_report.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/isotherm/isotherm.h"
+#include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/langmuir/langmuir_report.h"
 #include "gasads_reports/manufacturing/manu_isotherm.h"
 #include "gasads_reports/mp/mp_report_type.h"
@@ -43,6 +44,9 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
       {{CreateReportType<CDHAdReportType>, text::DhAdsorptionTitle}},
       {{CreateReportType<CDHDesReportType>, text::DhDesorptionTitle}},
       {{CreateReportType<CHorvathKawazoe>, text::HorvathKawazoeTitle}},
+      {{CreateReportType<CDFTDualModelReportType>, text::DftDualModelTitle}, true},
+      {{CreateReportType<CDFTPoreSizeReportType>, text::DftPoreSizeTitle}},
+      {{CreateReportType<CDFTSurfaceEnergyReportType>, text::DftSurfaceEnergyTitle}},
       {{CreateReportType<CDubininReportType>, text::DubininTitle}},
       {{CreateReportType<CMPMethod>, text::MpMethodTitle}},
       {{CreateReportType<COptionsReportType>, text::GasOptionsReportName}},

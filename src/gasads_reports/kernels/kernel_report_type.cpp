@@ -1,0 +1,696 @@
+#include "gasads_reports/kernels/kernel_report_type.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "foundation/format.h"
+#include "gasads_reports/gad.h"
+#include "gasads_reports/gad_list.h"
+#include "gasads_reports/kernels/kernel_fit.h"
+#include "gasads_reports/kernels/model.h"
+#include "gasads_reports/kernels/model_list.h"
+#include "gasads_reports/pore_pages.h"
+#include "gasads_reports/pores/imported_pore_data.h"
+#include "gasads_reports/report_header_fill.h"
+#include "gasads_reports/report_options.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/graph_curve_data.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/items/report_rect.h"
+#include "report_model/report_ids.h"
+#include "report_model/report_model.h"
+#include "report_model/report_options_table.h"
+#include "report_model/report_std_table.h"
+#include "report_model/report_type_data.h"
+#include "report_model/script_data_series.h"
+#include "texts/chem_reports.h"
+#include "texts/gas_isotherm.h"
+#include "texts/gas_reports.h"
+#include "texts/kernel_reports.h"
+#include "texts/units.h"
+#include "units/base_units.h"
+#include "units/value_types/adsorption_values.h"
+
+namespace {
+
+constexpr int kLongestPath = 54;
+constexpr int kPoreSizeRecords = 12;
+constexpr int kEnergyRecords = 7;
+/// Where the ten records of the first version go in the twelve of the second.
+constexpr std::array<int, 10> kOldRecordPlaces{0, 1, 2, 3, 5, 6, 7, 9, 10, 11};
+constexpr double kLowestPressureWanted = 1.0 / 7600;
+constexpr double kHighestPoreSizePressure = 0.9;
+constexpr double kHighestEnergyPressure = 0.6;
+
+CStr SampleName(const CGasAdsSample* sample) { return sample ? sample->GetSampleInfo().GetFieldValue(1) : CStr(); }
+
+/// A temperature as the user reads it: its edit text and unit.
+CStr TemperatureText(double kelvin) {
+  const DBathTemp value(kelvin);
+  return value.GetEditText() + L" " + GetBaseUnits().GetUnitsLabel(DBathTemp::Formatter().GetUnits());
+}
+
+}  // namespace
+
+// Construction and the stored options.
+
+CDFTReportType::CDFTReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode,
+                               const SReportIdentity& identity)
+    : CReportType(manager, path, mode, identity), goodness_(std::make_unique<CDFTGoodnessVsSmoothing>(this)) {}
+
+CDFTReportType::CDFTReportType(CCoordSubset* parent, const SReportIdentity& identity)
+    : CReportType(parent, identity), goodness_(std::make_unique<CDFTGoodnessVsSmoothing>(this)) {}
+
+CDFTReportType::~CDFTReportType() = default;
+
+void CDFTReportType::BuildRecords() {
+  const short category = GetModelCategory();
+  const bool pores = IsPoreSizeType();
+  records_.SetCount(0);
+  records_.SetCount(pores ? kPoreSizeRecords : kEnergyRecords);
+  int slot = 0;
+  const auto put = [&](std::unique_ptr<CBaseReport> record) { records_.SetSlot(slot++, std::move(record)); };
+  put(std::make_unique<CDFTResultTable>(category));
+  put(std::make_unique<CDFTIsothermTable>());
+  using G = CDFTResultGraph;
+  if (pores) {
+    for (const int quantity : {G::eCumulativeArea, G::eIncrementalArea, G::eAreaPerWidth, G::eAreaPerLogWidth})
+      put(std::make_unique<G>(category, quantity));
+    for (const int quantity : {G::eCumulativeVolume, G::eIncrementalVolume, G::eVolumePerWidth, G::eVolumePerLogWidth})
+      put(std::make_unique<G>(category, quantity, this));
+  } else {
+    for (const int quantity : {G::eCumulativeArea, G::eIncrementalArea, G::eAreaPerWidth})
+      put(std::make_unique<G>(category, quantity));
+  }
+  put(std::make_unique<CDFTGoodnessOfFitGraph>(1));
+  put(std::make_unique<CDFTGoodnessOfFitGraph>(0));
+  modelID_.SetCategory(category);
+  secondModelID_.SetCategory(category);
+}
+
+void CDFTReportType::SetDefaults() {
+  CReportType::SetDefaults();
+  regularization_.SetDefaults();
+  GetPressureRange().SetDefaults();
+  GetPressureRange().SetFrom(0);
+  // A list that a shorter record left is laid out again, so that every page has its record.
+  if (records_.GetCount() != (IsPoreSizeType() ? kPoreSizeRecords : kEnergyRecords)) BuildRecords();
+  records_.SetDefaults();
+  modelID_.SetDefaults();
+  secondModelID_.SetDefaults();
+  modelID_.SetCategory(GetModelCategory());
+  secondModelID_.SetCategory(GetModelCategory());
+  secondPath_.Empty();
+  secondRange_.SetDefaults();
+  secondRange_.SetFrom(1e-9);
+  secondRange_.SetTo(1);
+  secondRange_.SetFlag(true);
+}
+
+bool CDFTReportType::ReadOldRecords(ByteReader& in) {
+  if (!IsPoreSizeType()) return records_.Read(in);
+  // The first version had no graphs per width: its ten records move into their places, and the two new ones are off.
+  CBaseReportList old(static_cast<int>(kOldRecordPlaces.size()), true);
+  for (int i = 0; i < old.GetCount(); ++i) old.SetSlot(i, records_.TakeSlot(kOldRecordPlaces[i]));
+  const bool good = old.Read(in);
+  for (int i = 0; i < old.GetCount(); ++i) records_.SetSlot(kOldRecordPlaces[i], old.TakeSlot(i));
+  for (const int added : {4, 8}) {
+    if (CBaseReport* record = records_.GetSlot(added)) record->SetEnabled(false);
+  }
+  return good;
+}
+
+bool CDFTReportType::ReadData(ByteReader& in) {
+  if (!CReportType::ReadData(in)) return false;
+  // A record that held fewer slots, or empty ones, is read into the type's own layout.
+  if (records_.GetCount() != (IsPoreSizeType() ? kPoreSizeRecords : kEnergyRecords)) BuildRecords();
+  in.Read(regularization_, modelID_, GetPressureRange());
+  const bool records = StoredVersion() == 1 ? ReadOldRecords(in) : records_.Read(in);
+  if (!records) return in.Fail();
+  if (StoredVersion() >= 2) {
+    in.Read(secondPath_, secondModelID_, secondRange_);
+  } else {
+    secondPath_.Empty();
+    secondModelID_.SetDefaults();
+    secondRange_.SetFrom(1e-9);
+    secondRange_.SetTo(1);
+    secondRange_.SetFlag(true);
+  }
+  modelID_.SetCategory(GetModelCategory());
+  secondModelID_.SetCategory(GetModelCategory());
+  // Keep the type's layout: a stored list of another length, or with empty slots, takes the defaults there.
+  const bool pores = IsPoreSizeType();
+  if (records_.GetCount() != (pores ? kPoreSizeRecords : kEnergyRecords) ||
+      std::any_of(records_.begin(), records_.end(), [](const CBaseReport* r) { return r == nullptr; })) {
+    std::vector<bool> enabled;
+    for (int i = 0; i < records_.GetCount(); ++i)
+      enabled.push_back(!records_.GetSlot(i) || records_.GetSlot(i)->IsEnabled());
+    BuildRecords();
+    for (int i = 0; i < std::min<int>(enabled.size(), records_.GetCount()); ++i)
+      records_.GetSlot(i)->SetEnabled(enabled[i]);
+  }
+  return in.Good();
+}
+
+bool CDFTReportType::WriteData(ByteWriter& out) const {
+  CReportType::WriteData(out);
+  return out.Write(regularization_, modelID_, GetPressureRange(), records_, secondPath_, secondModelID_, secondRange_);
+}
+
+CStr CDFTReportType::GetDisplayName() const { return GetTypeName() + CStr(text::KernelReportsSuffix); }
+
+bool CDFTReportType::UsesPoint(int index, int /*pointCount*/, int adsorptionCount, int /*desorptionCount*/) const {
+  return static_cast<std::uint16_t>(index) < static_cast<std::uint16_t>(adsorptionCount);
+}
+
+void CDFTReportType::SetSecondPressureRange(double lower, double upper) {
+  secondRange_.SetFrom(lower);
+  secondRange_.SetTo(upper);
+  secondRange_.SetFlag(true);
+}
+
+bool CDFTReportType::SecondSampleExists() const { return !secondPath_.IsEmpty() && CFileSpec(secondPath_).Exists(); }
+
+std::shared_ptr<CGasAdsSample> CDFTReportType::OpenSecondSample() const {
+  if (!SecondSampleExists()) return nullptr;
+  auto sample = std::make_shared<CGasAdsSample>(GetFileManager(), CFileSpec(secondPath_), EAccessMode::Read);
+  return sample->IsValid() ? sample : nullptr;
+}
+
+void CDFTReportType::ClearSecondIsotherm() {
+  secondPoints_.RemoveAll();
+  secondExcluded_.clear();
+  secondName_.Empty();
+}
+
+bool CDFTReportType::WantsOverlays() const {
+  return std::any_of(records_.begin(), records_.end(),
+                     [](const CBaseReport* record) { return record && record->UsesOverlaySamples(); });
+}
+
+// Results.
+
+const CDFTFitResult* CDFTReportType::GetResult(int index) const {
+  if (index < 0 || index >= GetResultCount()) return nullptr;
+  // An old result of a smoothing that is still to be computed again would show curves of the past.
+  if (resultsInteractive_ && (index >= static_cast<int>(done_.size()) || !done_[index])) return nullptr;
+  return results_[index].get();
+}
+
+std::vector<const CDFTFitResult*> CDFTReportType::GetResults() const {
+  std::vector<const CDFTFitResult*> results;
+  for (int i = 0; i < GetResultCount(); ++i) results.push_back(GetResult(i));
+  return results;
+}
+
+int CDFTReportType::GetDoneCount() const {
+  return static_cast<int>(std::count_if(done_.begin(), done_.end(), [](std::int16_t d) { return d != 0; }));
+}
+
+bool CDFTReportType::IsCalculating() const {
+  const int done = GetDoneCount();
+  return GetOptionFlag() && done > 0 && done < GetResultCount();
+}
+
+void CDFTReportType::ClearResults() { std::fill(done_.begin(), done_.end(), 0); }
+
+void CDFTReportType::ClearResult(int index) {
+  if (index >= 0 && index < static_cast<int>(done_.size())) done_[index] = 0;
+}
+
+void CDFTReportType::FreeResults() {
+  results_.clear();
+  copies_.clear();
+  done_.clear();
+}
+
+void CDFTReportType::ResetErrors() {
+  CReportType::ResetErrors();
+  firstNotice_.Empty();
+  for (CStr& notice : overlayNotices_) notice.Empty();
+}
+
+void CDFTReportType::AddNotice(const CStr& text) { AddError(text); }
+
+bool CDFTReportType::CalculateData(const GADList& dataSets, int count) {
+  if (count <= 0) {
+    ReportNoDataError();
+    return false;
+  }
+  const bool interactive = GetOptionFlag();
+  // Results of the other mode are laid out differently: they go before anything else is done.
+  if (interactive != resultsInteractive_) FreeResults();
+  resultsInteractive_ = interactive;
+  if (!results_.empty() && GetDoneCount() == 0) FreeResults();
+  failure_ = false;
+  firstResult_ = true;
+
+  if (interactive) {
+    const int total = kSmoothingSteps + count - 1;
+    if (GetDoneCount() == 0) {
+      done_.assign(total, 0);
+      results_.clear();
+      copies_.clear();
+      results_.resize(total);
+      copies_.resize(total);
+      const int selected = regularization_.GetIndex();
+      ComputeResult(*dataSets.GetAt(0), selected, selected);
+    } else if (IsCalculating()) {
+      const int j = static_cast<int>(std::find(done_.begin(), done_.end(), 0) - done_.begin());
+      if (j >= kSmoothingSteps) {
+        const GAD& set = *dataSets.GetAt(j - kSmoothingSteps + 1);
+        const auto* own = dynamic_cast<const CDFTReportType*>(set.GetReportType(GetOptionCode()));
+        ComputeResult(set, j, own ? own->GetRegularization().GetIndex() : regularization_.GetIndex());
+      } else {
+        ComputeResult(*dataSets.GetAt(0), j, j);
+      }
+    }
+    return true;
+  }
+
+  results_.clear();
+  results_.resize(count);
+  for (int i = 0; i < count; ++i) {
+    const GAD& set = *dataSets.GetAt(i);
+    const auto* own = dynamic_cast<const CDFTReportType*>(set.GetReportType(GetOptionCode()));
+    auto result = std::make_unique<CDFTFitResult>(own ? own->GetRegularization() : regularization_,
+                                                  set.GetFileSpec().GetPath(), SampleName(set.GetSample()));
+    if (i > 0) {
+      const CStr notice = CStr(text::OverlaySampleHeading) + set.GetFileSpec().GetCompactPath(kLongestPath);
+      if (std::find(overlayNotices_.begin(), overlayNotices_.end(), notice) == overlayNotices_.end()) {
+        AddErrorById(text::DataSetSeparator);
+        AddError(notice);
+        const auto free = std::find_if(overlayNotices_.begin(), overlayNotices_.end(),
+                                       [](const CStr& entry) { return entry.IsEmpty(); });
+        if (free != overlayNotices_.end()) *free = notice;
+      }
+    } else {
+      const CStr heading(text::ReportedSampleHeading);
+      if (firstNotice_ != heading) {
+        AddError(heading);
+        firstNotice_ = heading;
+      }
+      // A missing folder gave an empty library: either way there is nothing to fit with.
+      if (!HasDFTModels()) AddErrorById(text::KernelLibraryMissing);
+    }
+    if (!CalculateDataSet(*result, set)) {
+      failure_ = true;
+      if (i == 0) {
+        firstResult_ = false;
+        results_.clear();
+        return true;
+      }
+      continue;
+    }
+    results_[i] = std::move(result);
+  }
+  return true;
+}
+
+void CDFTReportType::ComputeResult(const GAD& dataSet, int index, int smoothingIndex) {
+  if (index < 0 || index >= GetResultCount()) return;
+  copies_[index] = std::make_unique<CDFTRegularization>(regularization_);
+  copies_[index]->SetIndex(smoothingIndex);
+  results_[index] = std::make_unique<CDFTFitResult>(*copies_[index], dataSet.GetFileSpec().GetPath(),
+                                                    SampleName(dataSet.GetSample()));
+  // A failed fit leaves its result empty: the editor shows nothing for it.
+  if (!CalculateDataSet(*results_[index], dataSet)) results_[index].reset();
+  done_[index] = 1;
+}
+
+CStr CDFTReportType::FitErrorText(SStatusWord status, const CStr& modelDescription) {
+  if (status.Kind() == SStatusWord::eValid) return {};
+  switch (status.Code()) {
+    case SStatusWord::eUnreadable:
+    case SStatusWord::eNotPrepared:
+      return LoadFormat(text::KernelFitFailed) % modelDescription;
+    case SStatusWord::eNotFound:
+      return CStr(text::KernelFitNoSolution);
+    case SStatusWord::eNotValidForFit:
+      return CStr(text::KernelModelNotReady);
+    default:
+      return {};
+  }
+}
+
+bool CDFTReportType::CalculateDataSet(CDFTFitResult& result, const GAD& dataSet) {
+  const auto* found = dynamic_cast<const CDFTReportType*>(dataSet.GetReportType(GetOptionCode()));
+  const CDFTReportType& own = found ? *found : *this;
+  const CDFTModelID& id = own.GetModelID();
+  if (!id.MatchesAdsorptive(dataSet.GetAnalysisGas())) {
+    AddError(LoadFormat(text::KernelAdsorptiveMismatch) % dataSet.GetAnalysisGas() % id.GetAdsorptive());
+    return false;
+  }
+  const double temperature = dataSet.GetValue(GAD::AnalysisTemperature);
+  if (!id.MatchesTemperature(temperature)) {
+    AddError(LoadFormat(text::KernelTemperatureMismatch) % TemperatureText(temperature) %
+             TemperatureText(id.GetTemperature()));
+    return false;
+  }
+  PointTable points;
+  dataSet.GetPoints(points, 1, GetOptionCode(), own.GetPressureRange(), GAD::Adsorption, false);
+  // The reason of a model that cannot be used is said: the error page would give none.
+  const std::shared_ptr<CDFTModelList> library = GetDFTModelList();
+  std::shared_ptr<CDFTModel> model;
+  const SStatusWord loaded =
+      library ? library->LoadModel(id, model) : SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::eNotFound);
+  if (!model) {
+    if (library && library->GetCount() > 0) {
+      AddError(LoadFormat(text::KernelModelUnusable) % id.GetName() %
+               CStr(loaded.Code() == SStatusWord::eNotFound ? text::KernelModelNotFound : text::KernelModelUnreadable));
+    }
+    return false;
+  }
+  if (!model->Prepare(points).IsValid()) {
+    AddError(LoadFormat(text::KernelModelUnusable) % id.GetName() % CStr(text::KernelModelNotPrepared));
+    return false;
+  }
+  // The library's own identifier, so that the pages show the kernel's title and description.
+  result.SetModelID(model->GetID());
+  ClearSecondIsotherm();
+  const double lambda = result.GetValue();
+
+  if (own.IsDualModel() && own.SecondSampleExists()) {
+    const std::shared_ptr<CGasAdsSample> second = own.OpenSecondSample();
+    const auto secondFailed = [&] {
+      AddError(LoadFormat(text::KernelSecondSampleUnusable) % own.GetSecondSamplePath());
+      return false;
+    };
+    if (!second) return secondFailed();
+    CGasAdsCollectedData& collected = second->GetGasCollectedData();
+    GAD set(second.get(), second->GetReportOptions(), &collected.GetPressureTable().GetPoints());
+    FillReportHeader(collected, set);
+    secondName_ = SampleName(second.get());
+    PointTable secondPoints;
+    set.GetPoints(secondPoints, 1, GetOptionCode(), secondRange_, GAD::Adsorption, false);
+    set.GetPoints(secondPoints_, 1, report_id::Isotherm, CPressureRange(), GAD::Adsorption, false);
+    secondExcluded_ = set.GetExclusions(true, report_id::DftDualModel);
+    const CDFTModelID& secondID = own.GetSecondModelID();
+    if (!secondID.MatchesTemperature(set.GetValue(GAD::AnalysisTemperature)) ||
+        !secondID.MatchesAdsorptive(set.GetAnalysisGas())) {
+      AddError(LoadFormat(text::KernelSecondModelUnusable) % secondID.GetName());
+      return false;
+    }
+    std::shared_ptr<CDFTModel> secondModel = secondID.FindModel();
+    if (secondPoints.IsEmpty()) return secondFailed();
+    if (!secondModel || !secondModel->Prepare(secondPoints).IsValid()) {
+      AddError(LoadFormat(text::KernelSecondModelUnusable) % secondID.GetName());
+      return false;
+    }
+    result.SetSecondModel(secondModel->GetID(), secondName_);
+    const CDFTDualModel dual(model, secondModel);
+    if (!dual.GetStatus().IsValid()) {
+      AddError(LoadFormat(text::KernelSecondModelUnusable) % secondID.GetName());
+      return false;
+    }
+    const CDFTKernelFit fit(result, &dual, lambda);
+    if (!fit.IsOk()) {
+      AddError(FitErrorText(fit.GetStatus(), id.GetDescription()));
+      return false;
+    }
+    result.SetMeasured(points, secondPoints);
+    return true;
+  }
+  const CDFTKernelFit fit(result, model.get(), lambda);
+  if (!fit.IsOk()) {
+    AddError(FitErrorText(fit.GetStatus(), id.GetDescription()));
+    return false;
+  }
+  result.SetMeasured(points);
+  return true;
+}
+
+// Pages.
+
+int CDFTReportType::GetSubReportCount() const {
+  int count = failure_ ? 1 : 0;
+  if (firstResult_) {
+    for (const CBaseReport* record : records_) count += record && record->IsEnabled();
+  }
+  return count;
+}
+
+int CDFTReportType::SelectedRecordIndex(int output) const {
+  int n = output - (failure_ ? 1 : 0);
+  for (int i = 0; i < records_.GetCount(); ++i) {
+    const CBaseReport* record = records_.GetSlot(i);
+    if (record && record->IsEnabled() && n-- == 0) return i;
+  }
+  return 0;
+}
+
+CStr CDFTReportType::GetOutputTitle(int output) const {
+  CStr title = GetTitle() + L" ";
+  if (output == 0 && failure_) return title + L" " + CStr(text::PreparationErrorsPage);
+  const CBaseReport* record = records_.GetSlot(SelectedRecordIndex(output));
+  return title + (record ? record->GetName() : CStr());
+}
+
+CReportDataItemBase* CDFTReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
+                                                 const GADList& dataSets, CReportDataItemBase* previous) {
+  if (!page) return previous;
+  previous = AddValidationWarning(dataSets, page, previous);
+  if (output == 0 && failure_) return DoError(page, model, previous);
+  CBaseReport* record = records_.GetSlot(SelectedRecordIndex(output));
+  if (!record) return previous;
+  const std::vector<const CDFTFitResult*> results = GetResults();
+  CReportDataItemBase* added = record->AddToReport(results, page, model, previous);
+  return added ? added : previous;
+}
+
+CReportDataItemBase* CDFTReportType::AddOptionsList(CReportTypeData* page, CReportModel& model, int,
+                                                    CReportDataItemBase* previous, bool show) {
+  if (!page) return previous;
+  CReportOptionsTable list(show, page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
+  list.AddLabelIdRow(text::KernelVariantLabel, CStr(modelID_.GetVariant() != 0 ? text::KernelVariantDensityValue
+                                                                               : text::KernelVariantClassicalValue));
+  list.AddLabelIdRow(text::KernelGeometryLabel, CStr(modelID_.GetGeometry() != 0 ? text::KernelGeometryCylinderValue
+                                                                                 : text::KernelGeometrySlitValue));
+  list.AddLabelIdRow(text::KernelModelLabel, modelID_.GetName());
+  if (IsDualModel()) {
+    list.AddLabelIdRow(text::KernelSecondSampleLine, CFileSpec(secondPath_).GetCompactPath(kLongestPath));
+    list.AddLabelIdRow(text::KernelSecondModelLine, secondModelID_.GetName());
+  }
+  list.AddLabelIdRow(text::KernelSmoothingLabel, regularization_.GetText());
+  return records_.AddSelectionTable(page, model, list.GetItem(), show);
+}
+
+void CDFTReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {
+  const CDFTFitResult* result = GetResult(dataSet);
+  if (!result) return;
+  for (int i = 0; i < result->GetWidthCount(); ++i) {
+    series.x.push_back(result->GetWidth(i));
+    series.y.push_back(result->GetIncrementalVolume(i));
+  }
+}
+
+CReportDataItemBase* CDFTReportType::AddSummarySection(CReportTypeData* page, CReportModel& model,
+                                                       CReportDataItemBase* previous) {
+  const CDFTFitResult* result = GetResult(0);
+  if (!page || !result || result->GetWidthCount() == 0) return previous;
+  if (IsPoreSizeType()) {
+    CReportDataItemBase* item = AddRangeSummary(*result, page, model, previous);
+    if (auto* table = dynamic_cast<CReportTableData*>(item)) table->SetTitle(GetTypeName());
+    return item;
+  }
+  CReportStdTable table(page, previous, GetTypeName(), 1, kReportLeft, kReportRight, model);
+  if (STableColumnInfo* info = table.AddColumn(0, CStr())) info->displayWidth = 700;
+  table.HideHeadings();
+  table.AddString(0, LoadFormat(text::KernelTotalAreaLine) % GetCumulativeSurfaceArea().GetEditText());
+  return table.GetItem();
+}
+
+DDFTPoreVolume CDFTReportType::GetTotalPoreVolume() const {
+  const CDFTFitResult* result = GetResult(0);
+  const int n = result ? result->GetWidthCount() : 0;
+  return DDFTPoreVolume(n > 0 ? result->GetCumulativeVolume(n - 1) : 0);
+}
+
+DDFTSurfaceArea CDFTReportType::GetTotalSurfaceArea() const {
+  const CDFTFitResult* result = GetResult(0);
+  return DDFTSurfaceArea(GetCumulativeSurfaceArea().GetValue() + (result ? result->GetAreaAbove() : 0));
+}
+
+DDFTSurfaceArea CDFTReportType::GetCumulativeSurfaceArea() const {
+  const CDFTFitResult* result = GetResult(0);
+  const int n = result ? result->GetWidthCount() : 0;
+  return DDFTSurfaceArea(n > 0 ? result->GetCumulativeArea(n - 1) : 0);
+}
+
+void CDFTReportType::AddImportedCurves(CReportModel& model, CReportGraphData& graph, int quantity) const {
+  const auto* options = dynamic_cast<const CGasAdsReportOpt*>(GetParent());
+  if (!options) return;
+  int index = 1;
+  for (const CImportedPoreDataSet& set : options->GetImportedPoreData()) {
+    CRSGraphCurveData* curve = AddPlotCurve(graph, model, set.GetName(), kXAxisId, kYAxisId, index++, 0, false, 0);
+    if (curve) set.AddToCurve(*curve, SCurveKind::FromDFTPlot(quantity), false, false);
+  }
+}
+
+// Validation.
+
+bool CDFTReportType::CheckPressureSpan(const GADList& dataSets, CReportOptionsTable* list) const {
+  const GAD* sample = dataSets.GetAt(0);
+  if (!sample) return false;
+  PointTable points;
+  sample->GetPoints(points, 1, GetOptionCode(), GetPressureRange(), GAD::Adsorption, false);
+  if (points.IsEmpty()) return false;
+  const double first = points[0].x;
+  const double last = points[points.GetCount() - 1].x;
+  const bool low = first > kLowestPressureWanted;
+  const double limit = IsPoreSizeType() ? kHighestPoreSizePressure : kHighestEnergyPressure;
+  const bool high = last > limit;
+  if (list) {
+    list->AddRowAndBlank(CStr(text::KernelRangeCheck), CStr(low ? text::KernelLowEndMissing : text::Pass),
+                         low ? CStr(text::KernelLowEndAdvice) : CStr());
+    const TextId verdict = IsPoreSizeType() ? text::KernelHighEndPoreSize : text::KernelHighEndEnergy;
+    const TextId advice = IsPoreSizeType() ? text::KernelHighEndPoreAdvice : text::KernelHighEndEnergyAdvice;
+    list->AddRowAndBlank(CStr(L" "), CStr(high ? verdict : text::Pass), high ? CStr(advice) : CStr());
+  }
+  return low || high;
+}
+
+CReportDataItemBase* CDFTReportType::AddValidationDetails(CReportTypeData* page, CReportModel& model, int,
+                                                          const GADList& dataSets, CReportDataItemBase* previous) {
+  CReportDataItemBase* note = AddNotGeneratedNote(dataSets, page, previous);
+  if (note != previous) return note;
+  CReportOptionsTable list(page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
+  CheckPressureSpan(dataSets, &list);
+  list.AddBlankRow();
+  return list.GetItem();
+}
+
+// Interactive editing.
+
+void CDFTReportType::FillInteractivePlot(CReportModel& model, CReportGraphData& graph, const GADList& dataSets) {
+  if (auto* distribution = dynamic_cast<CDFTResultGraph*>(records_.GetSlot(2)))
+    distribution->BuildInteractiveGraph(model, graph, *this, dataSets);
+  if (IsPoreSizeType() && GetOptionFlag() && GetShowImportedPoreData()) {
+    const auto* options = dynamic_cast<const CGasAdsReportOpt*>(GetParent());
+    int index = static_cast<int>(graph.GetCurves().size());
+    if (options) {
+      for (const CImportedPoreDataSet& set : options->GetImportedPoreData()) {
+        AddPlotCurve(graph, model, set.GetName() + L" : " + CStr(text::KernelCumulativeVolumeShort), kXAxisId, kYAxisId,
+                     index++, 0, false, 0);
+        AddPlotCurve(graph, model, set.GetName() + L" : " + CStr(text::KernelVolumePerWidthShort), kXAxisId,
+                     kSecondYAxisId, index++, 0, false, 0);
+      }
+    }
+  }
+}
+
+int CDFTReportType::RefreshInteractivePlot(CReportGraphData& graph) {
+  if (auto* distribution = dynamic_cast<CDFTResultGraph*>(records_.GetSlot(2))) {
+    const std::vector<const CDFTFitResult*> results = GetResults();
+    distribution->FillInteractiveGraph(graph, results, regularization_.GetIndex(), kSmoothingSteps,
+                                       std::max(kSmoothingSteps, GetResultCount()));
+  }
+  if (IsCalculating()) return 1;
+  if (!IsPoreSizeType() || !GetOptionFlag() || !GetShowImportedPoreData()) return 0;
+  const auto* options = dynamic_cast<const CGasAdsReportOpt*>(GetParent());
+  if (!options) return 0;
+  const int sets = static_cast<int>(options->GetImportedPoreData().size());
+  int curve = static_cast<int>(graph.GetCurves().size()) - 2 * sets;
+  for (const CImportedPoreDataSet& set : options->GetImportedPoreData()) {
+    if (CRSGraphCurveData* cumulative = graph.GetCurve(curve++))
+      set.AddToCurve(*cumulative, SCurveKind::FromDFTPlot(CDFTResultGraph::eCumulativeVolume), false, false);
+    if (CRSGraphCurveData* perWidth = graph.GetCurve(curve++))
+      set.AddToCurve(*perWidth, SCurveKind::FromDFTPlot(CDFTResultGraph::eVolumePerWidth), false, false);
+  }
+  return sets;
+}
+
+void CDFTReportType::RefreshGoodnessVsSmoothing(CReportGraphData& graph) const {
+  std::vector<const CDFTFitResult*> results = GetResults();
+  results.resize(std::min<std::size_t>(results.size(), kSmoothingSteps));
+  goodness_->FillGraph(graph, results);
+}
+
+int CDFTReportType::NearestSmoothingIndex(double x) const {
+  int best = regularization_.GetIndex();
+  double distance = std::abs(x - -1000);
+  for (int i = 0; i < kSmoothingSteps; ++i) {
+    if (!GetResult(i)) continue;
+    const double value = i == 0 ? 1e-6 : regularization_.GetValueAt(i);
+    if (std::abs(x - value) < distance) {
+      distance = std::abs(x - value);
+      best = i;
+    }
+  }
+  return best;
+}
+
+void CDFTReportType::FillSecondIsothermCurve(CRSGraphCurveData& curve) const {
+  CDataSetColumn* x = curve.GetXDataSet();
+  CDataSetColumn* y = curve.GetYDataSet();
+  if (!x || !y) return;
+  x->Clear();
+  y->Clear();
+  for (const CKQPoint& point : secondPoints_) {
+    x->AddDouble(DPressureRel(point.x).GetDisplayValue());
+    y->AddDouble(DVolumeAds(point.y).GetDisplayValue());
+  }
+}
+
+// The three types.
+
+SReportIdentity CDFTPoreSizeReportType::Identity() {
+  return {EOption::GasAdsReports, report_id::DftPoreSize, text::DftPoreSizeTitle, text::KernelPoreSizeName, true};
+}
+CDFTPoreSizeReportType::CDFTPoreSizeReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+    : CDFTReportType(manager, path, mode, Identity()) {
+  BuildRecords();
+  SetDefaults();
+  Load();
+}
+CDFTPoreSizeReportType::CDFTPoreSizeReportType(CCoordSubset* parent) : CDFTReportType(parent, Identity()) {
+  BuildRecords();
+  SetDefaults();
+  Load();
+}
+std::unique_ptr<CReportTypeBase> CDFTPoreSizeReportType::CreateInstance(CCoordSubset* parent) const {
+  return std::make_unique<CDFTPoreSizeReportType>(parent);
+}
+TextId CDFTPoreSizeReportType::GetExtraTextId() const { return text::KernelPoreSizeExtra; }
+CStr CDFTPoreSizeReportType::GetTypeName() const { return CStr(text::DftPoreSizeTitle); }
+
+SReportIdentity CDFTSurfaceEnergyReportType::Identity() {
+  return {EOption::GasAdsReports, report_id::DftSurfaceEnergy, text::DftSurfaceEnergyTitle,
+          text::KernelSurfaceEnergyName, true};
+}
+CDFTSurfaceEnergyReportType::CDFTSurfaceEnergyReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+    : CDFTReportType(manager, path, mode, Identity()) {
+  BuildRecords();
+  SetDefaults();
+  Load();
+}
+CDFTSurfaceEnergyReportType::CDFTSurfaceEnergyReportType(CCoordSubset* parent) : CDFTReportType(parent, Identity()) {
+  BuildRecords();
+  SetDefaults();
+  Load();
+}
+std::unique_ptr<CReportTypeBase> CDFTSurfaceEnergyReportType::CreateInstance(CCoordSubset* parent) const {
+  return std::make_unique<CDFTSurfaceEnergyReportType>(parent);
+}
+TextId CDFTSurfaceEnergyReportType::GetExtraTextId() const { return text::KernelSurfaceEnergyExtra; }
+CStr CDFTSurfaceEnergyReportType::GetTypeName() const { return CStr(text::DftSurfaceEnergyTitle); }
+
+SReportIdentity CDFTDualModelReportType::Identity() {
+  return {EOption::GasAdsReports, report_id::DftDualModel, text::DftDualModelTitle, text::KernelDualModelName, true};
+}
+CDFTDualModelReportType::CDFTDualModelReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+    : CDFTReportType(manager, path, mode, Identity()) {
+  BuildRecords();
+  SetDefaults();
+  Load();
+}
+CDFTDualModelReportType::CDFTDualModelReportType(CCoordSubset* parent) : CDFTReportType(parent, Identity()) {
+  BuildRecords();
+  SetDefaults();
+  Load();
+}
+std::unique_ptr<CReportTypeBase> CDFTDualModelReportType::CreateInstance(CCoordSubset* parent) const {
+  return std::make_unique<CDFTDualModelReportType>(parent);
+}
+TextId CDFTDualModelReportType::GetExtraTextId() const { return text::KernelDualModelExtra; }
+CStr CDFTDualModelReportType::GetTypeName() const { return CStr(text::DftDualModelTitle); }

@@ -1,0 +1,222 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "foundation/records/point.h"
+#include "gasads_reports/kernels/fit_result.h"
+#include "gasads_reports/kernels/model_id.h"
+#include "gasads_reports/kernels/regularization.h"
+#include "gasads_reports/kernels/report_records.h"
+#include "gasads_reports/kernels/status_word.h"
+#include "gasads_reports/report_type.h"
+
+class CGasAdsSample;
+class CReportOptionsTable;
+class GAD;
+
+/// The reports that fit an isotherm as a non-negative sum of a kernel's model isotherms, with a choice of smoothing:
+/// the distributions of pore volume and area over width, or of area over adsorption energy. The dual type fits a
+/// second sample's isotherm of the same material at once, against its own kernel.
+///
+/// A normal run keeps one result per data set. An interactive editor keeps fifteen for the sample, one per smoothing
+/// weight, then one per overlay, and computes one of them each time it calculates.
+class CDFTReportType : public CReportType, public CQ41DEditReportType {
+ public:
+  static constexpr int kSmoothingSteps = CDFTRegularization::kCount;
+  static constexpr int kMostOverlayNotes = 25;
+
+  CDFTReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode, const SReportIdentity& identity);
+  CDFTReportType(CCoordSubset* parent, const SReportIdentity& identity);
+  ~CDFTReportType() override;
+
+  virtual bool IsPoreSizeType() const = 0;
+  virtual bool IsDualModel() const = 0;
+  virtual std::int16_t GetModelCategory() const = 0;
+  virtual CStr GetTypeName() const = 0;
+  /// The form of the interactive editor.
+  int GetInteractiveForm() const { return IsDualModel() ? 12168 : 12157; }
+
+  uint8_t GetVersion() const override { return 2; }
+  void SetDefaults() override;
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+  CStr GetDisplayName() const override;
+  bool UsesPoint(int index, int pointCount, int adsorptionCount, int desorptionCount) const override;
+
+  // Options.
+
+  CDFTRegularization& GetRegularization() { return regularization_; }
+  const CDFTRegularization& GetRegularization() const { return regularization_; }
+  CDFTModelID& GetModelID() { return modelID_; }
+  const CDFTModelID& GetModelID() const { return modelID_; }
+  CDFTModelID& GetSecondModelID() { return secondModelID_; }
+  const CDFTModelID& GetSecondModelID() const { return secondModelID_; }
+  CBaseReportList& GetRecords() { return records_; }
+  const CBaseReportList& GetRecords() const { return records_; }
+  CDFTGoodnessVsSmoothing& GetGoodnessVsSmoothing() { return *goodness_; }
+  CPressureRange& GetSecondPressureRange() { return secondRange_; }
+  void SetSecondPressureRange(double lower, double upper);
+  const CStr& GetSecondSamplePath() const { return secondPath_; }
+  void SetSecondSamplePath(const CStr& path) { secondPath_ = path; }
+  bool SecondSampleExists() const;
+  /// The second sample opened for reading; null when there is no such file or it holds no sound sample.
+  std::shared_ptr<CGasAdsSample> OpenSecondSample() const;
+  const PointTable& GetSecondIsotherm() const { return secondPoints_; }
+  const std::vector<bool>& GetSecondExclusions() const { return secondExcluded_; }
+  const CStr& GetSecondSampleName() const { return secondName_; }
+  void ClearSecondIsotherm();
+  void SetModelCategory(std::int16_t category) { modelID_.SetCategory(category); }
+
+  // Calculation.
+
+  bool CalculateData(const GADList& dataSets, int count) override;
+  bool WantsOverlays() const override;
+  void SetShowOverlays(std::int16_t on) override { CReportType::SetShowOverlays(on && !IsDualModel()); }
+  /// Null past the results, and in interactive mode for a result that is not computed afresh.
+  const CDFTFitResult* GetResult(int index) const;
+  int GetResultCount() const { return static_cast<int>(results_.size()); }
+  /// The results as the pages take them.
+  std::vector<const CDFTFitResult*> GetResults() const;
+  int GetSmoothingStepCount() const { return kSmoothingSteps; }
+  int GetDoneCount() const;
+  bool IsCalculating() const;
+  void ClearResults();
+  void ClearResult(int index);
+  void FreeResults();
+  bool HasFirstResult() const { return firstResult_; }
+  bool HasFailure() const { return failure_; }
+  /// Fits one data set into `result`; false, with the reason added to the errors where there is one, when it fails.
+  bool CalculateDataSet(CDFTFitResult& result, const GAD& dataSet);
+  /// The message of a failed fit or model; empty for a sound status.
+  static CStr FitErrorText(SStatusWord status, const CStr& modelDescription);
+
+  // Pages.
+
+  int GetSubReportCount() const override;
+  CStr GetOutputTitle(int output) const override;
+  /// The record of a page: the n-th enabled one.
+  int SelectedRecordIndex(int output) const;
+  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                   CReportDataItemBase* previous) override;
+  CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
+                                      CReportDataItemBase* previous, bool show) override;
+  void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
+  /// The sample's totals for the summary report: a table of four rows for pores, one row for energies.
+  CReportDataItemBase* AddSummarySection(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous);
+  DDFTPoreVolume GetTotalPoreVolume() const;
+  DDFTSurfaceArea GetTotalSurfaceArea() const;
+  DDFTSurfaceArea GetCumulativeSurfaceArea() const;
+  /// The imported pore data of the sample as curves of a result graph.
+  void AddImportedCurves(CReportModel& model, CReportGraphData& graph, int quantity) const;
+
+  // Validation.
+
+  bool SupportsValidation() const override { return true; }
+  bool FailsValidation(const GADList& dataSets) override { return CheckPressureSpan(dataSets, nullptr); }
+  CReportDataItemBase* AddValidationDetails(CReportTypeData* page, CReportModel& model, int output,
+                                            const GADList& dataSets, CReportDataItemBase* previous) override;
+  /// Whether the points used reach low and stay low enough; with a list, its rows.
+  bool CheckPressureSpan(const GADList& dataSets, CReportOptionsTable* list) const;
+
+  // Interactive editing.
+
+  int GetInteractivePageCount() const override { return 1; }
+  bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
+                           int page) override;
+  void FillInteractivePlot(CReportModel& model, CReportGraphData& graph, const GADList& dataSets);
+  /// Fills the distribution curves; the number of imported sets drawn, and true at once while calculating.
+  int RefreshInteractivePlot(CReportGraphData& graph);
+  void DrawGoodnessVsSmoothing(CReportModel& model, CReportGraphData& graph) { goodness_->BuildGraph(model, graph); }
+  void RefreshGoodnessVsSmoothing(CReportGraphData& graph) const;
+  /// Among the computed smoothing indices, the one whose weight lies nearest to `x`.
+  int NearestSmoothingIndex(double x) const;
+  void FillSecondIsothermCurve(CRSGraphCurveData& curve) const;
+
+  CEditReportType* GetEditInterface() override { return this; }
+  bool Edit(CContainer* window) override;
+  CContainer* OpenContainer() override { return OpenContainerWindow(); }
+  void ResetErrors() override;
+
+ protected:
+  /// Builds the records of the type's layout.
+  void BuildRecords();
+
+ private:
+  void ComputeResult(const GAD& dataSet, int index, int smoothingIndex);
+  bool ReadOldRecords(ByteReader& in);
+  void AddNotice(const CStr& text);
+
+  CDFTRegularization regularization_;
+  CDFTModelID modelID_;
+  CBaseReportList records_{0, true};
+  std::unique_ptr<CDFTGoodnessVsSmoothing> goodness_;
+  CStr secondPath_;
+  CPressureRange secondRange_;
+  CDFTModelID secondModelID_;
+  PointTable secondPoints_;
+  std::vector<bool> secondExcluded_;
+  CStr secondName_;
+  bool failure_ = false;
+  bool firstResult_ = true;
+  std::vector<std::unique_ptr<CDFTFitResult>> results_;
+  std::vector<std::unique_ptr<CDFTRegularization>> copies_;
+  std::vector<std::int16_t> done_;
+  bool resultsInteractive_ = false;
+  CStr firstNotice_;
+  std::array<CStr, kMostOverlayNotes> overlayNotices_;
+};
+
+/// The pore-size distribution of one isotherm.
+class CDFTPoreSizeReportType final : public CDFTReportType {
+ public:
+  static SReportIdentity Identity();
+  CDFTPoreSizeReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  explicit CDFTPoreSizeReportType(CCoordSubset* parent);
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  SubsetType GetTypeId() const override { return 328; }
+  CStr GetTypeKey() const override { return L"CDFTPoreSizeReportType"; }
+  TextId GetExtraTextId() const override;
+  int GetEditorTemplateId() const override { return 11160; }
+  bool IsPoreSizeType() const override { return true; }
+  bool IsDualModel() const override { return false; }
+  std::int16_t GetModelCategory() const override { return CDFTModelID::ePoreSize; }
+  CStr GetTypeName() const override;
+};
+
+/// The distribution of surface area over adsorption energy.
+class CDFTSurfaceEnergyReportType final : public CDFTReportType {
+ public:
+  static SReportIdentity Identity();
+  CDFTSurfaceEnergyReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  explicit CDFTSurfaceEnergyReportType(CCoordSubset* parent);
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  SubsetType GetTypeId() const override { return 329; }
+  CStr GetTypeKey() const override { return L"CDFTSurfaceEnergyReportType"; }
+  TextId GetExtraTextId() const override;
+  int GetEditorTemplateId() const override { return 11161; }
+  bool IsPoreSizeType() const override { return false; }
+  bool IsDualModel() const override { return false; }
+  std::int16_t GetModelCategory() const override { return CDFTModelID::eSurfaceEnergy; }
+  CStr GetTypeName() const override;
+};
+
+/// The pore-size distribution that fits two isotherms of one material, each against its own kernel.
+class CDFTDualModelReportType final : public CDFTReportType {
+ public:
+  static SReportIdentity Identity();
+  CDFTDualModelReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  explicit CDFTDualModelReportType(CCoordSubset* parent);
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  SubsetType GetTypeId() const override { return 340; }
+  CStr GetTypeKey() const override { return L"CDFTDualModelReportType"; }
+  TextId GetExtraTextId() const override;
+  int GetEditorTemplateId() const override { return 12167; }
+  bool IsPoreSizeType() const override { return true; }
+  bool IsDualModel() const override { return true; }
+  std::int16_t GetModelCategory() const override { return CDFTModelID::ePoreSize; }
+  CStr GetTypeName() const override;
+};

@@ -1,0 +1,206 @@
+// The interactive page of the kernel reports: the distribution of the chosen smoothing and of the overlays, the fit's
+// deviation and roughness over the smoothing, whose marker chooses among the weights computed so far, and the
+// isotherm on which the pressure range is dragged. The fits are computed one per idle pass.
+
+#include "foundation/events/parallel_queue.h"
+#include "gasads_reports/gad_list.h"
+#include "gasads_reports/kernels/kernel_report_type.h"
+#include "gasads_reports/kernels/ui/kernel_editors.h"
+#include "gasads_reports/ui/interactive_report.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_views/windows/report_graph_point_win.h"
+#include "shell/defaults.h"
+#include "ui_framework/fields/radio_field.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/frames/wait_cursor.h"
+
+namespace {
+
+using namespace form;
+using E = CDFTReportEditor::Control;
+
+enum Control { FirstRange = 130, SecondRange = 131 };
+
+Element Choices(bool dual) {
+  std::vector<Cells> rows;
+  if (!dual) rows.push_back({Label{L"&Kernel:"}, Combo{E::FirstModel + 1}.Chars(24)});
+  rows.push_back({Label{E::FirstModel + 3, L"&Geometry:"}, Combo{E::FirstModel + 2}.Chars(24)});
+  rows.push_back({Label{L"&Model:"}, Combo{E::FirstModel + 4}.Chars(24)});
+  if (dual) rows.push_back({Label{L"&Second model:"}, Combo{E::SecondModel + 4}.Chars(24)});
+  rows.push_back({Label{L"&Smoothing:"}, Combo{CDFTRegularizationEdit::Choice}.Chars(16)});
+  rows.push_back({Label{L"&User weight:"}, Edit{CDFTRegularizationEdit::UserValue}.Chars(10)});
+  return Rows{rows};
+}
+
+const Template kInteractiveForm{
+    12157, L"Kernel Distribution",
+    Column{Row{Choices(false), Spring{}}, Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()}};
+
+const Template kDualInteractiveForm{
+    12168, L"Kernel Dual Model",
+    Column{Row{Choices(true), Group{L"Range dragged", Radios{FirstRange, {L"&First isotherm", L"Se&cond isotherm"}}},
+               Spring{}},
+           Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()}};
+
+}  // namespace
+
+class CDFTInteractiveEditor;
+
+/// One fit of the interactive editor for each idle pass, until none is missing.
+class CDFTCalculationInterupt final : public CInteruptFunc {
+ public:
+  CDFTCalculationInterupt(CDFTReportType& report, CDFTInteractiveEditor& editor, const GADList& data)
+      : report_(report), editor_(editor), data_(data) {}
+  CInteruptFunc* Run() override;
+
+ private:
+  CDFTReportType& report_;
+  CDFTInteractiveEditor& editor_;
+  const GADList& data_;
+};
+
+class CDFTInteractiveEditor final : public CDFTReportEditor,
+                                    public CInteractiveReport,
+                                    public CReportGraphPointWinNotify {
+ public:
+  static constexpr int kDistributionPane = TopLeft;
+  static constexpr int kGoodnessPane = TopRight;
+
+  CDFTInteractiveEditor(CEditorHost* host, CDFTReportType& type, CReportType& isotherm,
+                        std::shared_ptr<GADList> dataSets)
+      : CDFTReportEditor(type.GetInteractiveForm(), host, type),
+        CInteractiveReport(*this, type, isotherm, std::move(dataSets)) {
+    SetTitle(type.GetDefaultName());
+    if (type.IsDualModel()) {
+      AddField<CKQRadioField>(FirstRange, SecondRange, &rangeFilter_)->On(EEventKind::ButtonClicked, [this] {
+        OnResultsChanged();
+      });
+      type.SetShowOverlays(0);
+    }
+    AddGraph(kDistributionPane, true);
+    AddPointGraph(kGoodnessPane);
+    constructed_ = true;
+    // Drawing the range calculates: the chosen smoothing at once, the rest in the background.
+    RefreshGraph(true);
+  }
+
+  ~CDFTInteractiveEditor() override { StopCalculation(); }
+
+  void StartCalculation() {
+    kernel_.ResetErrors();
+    kernel_.Calculate(GetDataSets());
+    running_ = new CDFTCalculationInterupt(kernel_, *this, GetDataSets());
+    if (CDefaults* defaults = GetDefaults()) {
+      defaults->GetIdleQueue().AddFunction(running_);
+    } else {
+      delete running_;
+      running_ = nullptr;
+    }
+  }
+
+  void StopCalculation() {
+    if (running_ && GetDefaults()) GetDefaults()->GetIdleQueue().CancelFunction(running_);
+    running_ = nullptr;
+  }
+
+  void UpdateCalculation() {
+    const WaitCursor wait;
+    if (kernel_.GetDoneCount() == 0) {
+      StopCalculation();
+      StartCalculation();
+    }
+    OnResultsChanged();
+  }
+
+  /// The slice that ended the work has deleted itself.
+  void Forget(const CDFTCalculationInterupt* ended) {
+    if (running_ == ended) running_ = nullptr;
+  }
+  bool IsRunning() const { return running_ != nullptr; }
+
+  // The notices of the parts.
+
+  void OnModelChanged() override { UpdateCalculation(); }
+  void ModelChanged(int reason) override {
+    kernel_.ClearResults();
+    CModelIDChangeNotify::ModelChanged(reason);
+  }
+  void OnRecalculate() override {
+    StopCalculation();
+    StartCalculation();
+    OnResultsChanged();
+  }
+
+  void OnResultsChanged() override {
+    if (!constructed_) return;
+    CInteractive::Refresh();
+    PlaceMarker();
+  }
+
+  void OnPointMoved(int marker, bool /*dropped*/, double x) override {
+    if (marker != 0) return;
+    const int nearest = kernel_.NearestSmoothingIndex(x);
+    if (nearest != kernel_.GetRegularization().GetIndex() && smoothing_) smoothing_->SelectIndex(nearest);
+    OnResultsChanged();
+  }
+
+ protected:
+  void FillGraph(int pane, CReportModel& model, CReportGraphData& graph) override {
+    if (pane == kDistributionPane) kernel_.FillInteractivePlot(model, graph, GetDataSets());
+    if (pane == kGoodnessPane) kernel_.DrawGoodnessVsSmoothing(model, graph);
+  }
+
+  void UpdateGraph(int pane, CReportGraphData& graph) override {
+    if (pane == kDistributionPane) kernel_.RefreshInteractivePlot(graph);
+    if (pane == kGoodnessPane) kernel_.RefreshGoodnessVsSmoothing(graph);
+    graph.UpdateAxes();
+  }
+
+  void ApplyRange(double from, double to, const ExcludedPoints& excluded) override {
+    if (rangeFilter_ == 1) {
+      kernel_.SetSecondPressureRange(from, to);
+      GetForm().SetModified(true);
+    } else {
+      StoreRange(kernel_.GetPressureRange(), from, to, excluded);
+    }
+  }
+
+  /// A new range starts the fits over.
+  void Recalculate() override {
+    if (!constructed_) return;
+    ModelChanged(0);
+  }
+
+  void Refresh() override { UpdateCalculation(); }
+
+ private:
+  void PlaceMarker() {
+    auto* window = dynamic_cast<CReportGraphPointWin*>(GetGraphWindow(kGoodnessPane));
+    if (!window) return;
+    const double value = kernel_.GetRegularization().GetValue();
+    window->SetMarkerCount(1);
+    window->SetMarker(0, value == 0 ? 1e-6 : value, this);
+  }
+
+  CDFTCalculationInterupt* running_ = nullptr;
+  std::uint16_t rangeFilter_ = 0;
+  bool constructed_ = false;
+};
+
+CInteruptFunc* CDFTCalculationInterupt::Run() {
+  if (report_.IsCalculating() && report_.Calculate(data_)) {
+    editor_.OnResultsChanged();
+    return this;
+  }
+  editor_.Forget(this);
+  delete this;
+  return nullptr;
+}
+
+bool CDFTReportType::OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
+                                         int page) {
+  if (page != 0 || !window || !dataSets || dataSets->GetCount() == 0) return false;
+  new CDFTInteractiveEditor(window, *this, isotherm, std::move(dataSets));
+  return true;
+}
