@@ -197,7 +197,9 @@ class CDFTSurfaceEnergyReportType final : public CDFTReportType {
   SubsetType GetTypeId() const override { return 329; }
   CStr GetTypeKey() const override { return L"CDFTSurfaceEnergyReportType"; }
   TextId GetExtraTextId() const override;
-  int GetEditorTemplateId() const override { return 11161; }
+  /// The fixed pore sizes' form has the number that this editor had in the older program.
+  static constexpr int kEditorForm = 11165;
+  int GetEditorTemplateId() const override { return kEditorForm; }
   bool IsPoreSizeType() const override { return false; }
   bool IsDualModel() const override { return false; }
   std::int16_t GetModelCategory() const override { return CDFTModelID::eSurfaceEnergy; }

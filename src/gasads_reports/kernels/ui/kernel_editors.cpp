@@ -55,7 +55,7 @@ Element SecondSampleGroup() {
 
 const Template kPoreSizeForm{11160, L"Kernel Pore Size Report",
                              Column{ModelGroup(E::FirstModel, L"Kernel", true), SmoothingGroup(), PagesGroup()}};
-const Template kEnergyForm{11161, L"Kernel Surface Energy Report",
+const Template kEnergyForm{CDFTSurfaceEnergyReportType::kEditorForm, L"Kernel Surface Energy Report",
                            Column{ModelGroup(E::FirstModel, L"Kernel", true), SmoothingGroup(), PagesGroup()}};
 const Template kDualForm{
     12167, L"Kernel Dual Model Report",
@@ -217,11 +217,13 @@ int CDFTRegularizationEdit::OnUserValue() {
 
 CDFTReportEditor::CDFTReportEditor(int form, CEditorHost* host, CDFTReportType& type)
     : CKQIEditor(form, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
+  // The interactive page drags its range and has no list of pages.
   AddField<CKQButtonField>(E::Pressures, [this] {
     if (type_.EditPressureRange(*this)) ModelChanged(0);
-  });
+  })->Optional();
   smoothing_ = new CDFTRegularizationEdit(type.GetRegularization(), this, this);
   pages_ = AddField<CKQCheckListBoxField>(E::Pages);
+  pages_->Optional();
   pages_->On(EEventKind::SelectionChanged, [this] { OnPageSelected(); });
   pages_->On(EEventKind::ItemCheckChanged, [this] {
     const int index = pages_->GetCurSel();
@@ -230,6 +232,7 @@ CDFTReportEditor::CDFTReportEditor(int form, CEditorHost* host, CDFTReportType& 
   });
   pages_->On(EEventKind::ItemActivated, [this] { EditSelectedPage(); });
   editPage_ = AddField<CKQButtonField>(E::EditPage, [this] { EditSelectedPage(); });
+  editPage_->Optional();
   const std::shared_ptr<CDFTModelList> library = GetDFTModelList();
   model_ = new CDFTModelIDEdit(library.get(), type.GetModelID(), this, E::FirstModel, this, type.IsDualModel());
   auto* sample = dynamic_cast<CGasAdsSample*>(type.GetRoot());

@@ -1,0 +1,93 @@
+#include "texts/kernel_reports.h"
+
+#include "gasads_reports/kernels/kernel_report_type.h"
+#include "gasads_reports/kernels/ui/kernel_editors.h"
+#include "gasads_reports/kernels/ui/model_library_dialog.h"
+#include "gasads_reports/ui/interactive_report.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/report_model.h"
+#include "report_model/report_options_base.h"
+#include "report_views/output/report_file.h"
+#include "shell/main_frame.h"
+#include "support/journey.h"
+#include "support/report_text.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/frames/container_bar.h"
+
+// The reports that fit kernels: their library, their pages on a shipped example, and their interactive page, which
+// computes one fit for each idle pass while the operator goes on working.
+
+namespace {
+
+class KernelReports : public Journey {
+ protected:
+  void SetUp() override {
+    Start();
+    MainFrame().resize(1400, 900);
+  }
+
+  static CGasAdsSample& Shown() { return dynamic_cast<CGasAdsSample&>(*MainFrame().FindActiveChild()->GetSubset()); }
+  static CDFTReportType& Kernel(ReportId id) {
+    return dynamic_cast<CDFTReportType&>(*Shown().GetReportOptions()->GetReportList().FindReportType(id));
+  }
+};
+
+TEST_F(KernelReports, TheLibraryListsTheShippedKernelsWithTheirTexts) {
+  OnDialog(CEditModelList::kForm, [&] {
+    EXPECT_EQ(Items(100), QStringList({"Ar HK slit.DF3", "N2 HK slit.DF3", "N2 Kelvin cylinder.DF2",
+                                       "N2 Kelvin slit.DF2", "N2 Langmuir energy.DF2"}));
+    Choose(100, 2);
+    EXPECT_EQ(Text(106), "N2 Kelvin cylinder");
+    EXPECT_EQ(Text(107), "Classical model, not DFT");
+    EXPECT_EQ(Text(103), "Cylinder");
+    Screenshot("kernel_library");
+    Press("Close");
+  });
+  Menu({"Reports", "Kernel Models..."});
+}
+
+TEST_F(KernelReports, TheMesoporousExampleGivesEveryPageOfTheCylinderKernel) {
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  CDFTReportType& pores = Kernel(report_id::DftPoreSize);
+  pores.GetModelID() = CDFTModelID(0, 0, 1, 77.35, L"N2", L"N2 Kelvin cylinder", L"", L"");
+  pores.GetPressureRange().SetFrom(0.05);
+  pores.GetPressureRange().SetTo(0.99);
+  Shown().GetReportOptions()->AddSelected(report_id::DftPoreSize);
+  CReportModel model;
+  Shown().GenerateReports(model);
+  const char* folder = std::getenv("TARVEX_SCREENSHOTS");
+  const CFileSpec pdf = folder ? CFileSpec(CStr::FromUtf8(folder) + L"/kernel_pore_size.pdf")
+                               : test::HomeFile(L"reports/kernel_pore_size.pdf");
+  EXPECT_TRUE(SaveReport(model, pdf));
+  const std::vector<std::string> pages = test::PageNames(model);
+  EXPECT_THAT(pages, testing::Contains(testing::HasSubstr("Distribution table")));
+  EXPECT_THAT(pages, testing::Contains(testing::HasSubstr("dV/dlog(w) volume graph")));
+  ASSERT_NE(pores.GetResult(0), nullptr);
+  EXPECT_GT(pores.GetTotalPoreVolume().GetValue(), 0.1);
+}
+
+TEST_F(KernelReports, TheInteractivePageFitsOneSmoothingPerIdlePassWhileTheUserTypes) {
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  CDFTReportType& pores = Kernel(report_id::DftPoreSize);
+  pores.GetModelID() = CDFTModelID(0, 0, 1, 77.35, L"N2", L"N2 Kelvin cylinder", L"", L"");
+  CContainer& window = *MainFrame().FindActiveChild();
+  const QStringList modes = Items(ContainerBar::ModeSelector);
+  const int page = static_cast<int>(modes.indexOf(QString::fromStdWString(pores.GetName().Str())));
+  ASSERT_GE(page, 0) << modes.join(", ").toStdString();
+  Choose(ContainerBar::ModeSelector, page);
+  auto* editor = dynamic_cast<CInteractiveReport*>(window.GetCurrentView());
+  ASSERT_NE(editor, nullptr);
+  // The chosen smoothing is fitted at once; the others follow, one each idle pass, while the user types.
+  EXPECT_GE(pores.GetDoneCount(), 1);
+  Choose(CDFTRegularizationEdit::Choice, 14);
+  Type(CDFTRegularizationEdit::UserValue, "0.05");
+  Settle();
+  EXPECT_TRUE(AdvanceUntil([&] { return pores.GetDoneCount() == pores.GetResultCount(); }, 60000));
+  EXPECT_GT(editor->GetGraph(CInteractive::TopRight)->GetCurve(0)->GetPointCount(), 10);
+  Screenshot("kernel_interactive_page", &MainFrame());
+  // Closing the page cancels nothing that is left: all is done.
+  EXPECT_FALSE(pores.IsCalculating());
+}
+
+}  // namespace
