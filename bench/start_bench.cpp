@@ -22,7 +22,6 @@ constexpr char kEmptyWindow[] = "empty_window";
 class StartedProgram {
  public:
   StartedProgram(const char* name, const char* stage) {
-    constexpr int kPatienceMs = 30'000;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", TARVEX_START_PROBE);
     process_.setProcessEnvironment(environment);
@@ -30,8 +29,7 @@ class StartedProgram {
     QElapsedTimer watch;
     watch.start();
     process_.start(QCoreApplication::applicationDirPath() + '/' + name, {});
-    for (QByteArray said; !said.contains(stage); said += process_.readAll()) {
-      if (process_.waitForReadyRead(kPatienceMs)) continue;
+    if (!Reaches(stage)) {
       process_.kill();
       qFatal("%s did not reach the stage \"%s\"", name, stage);
     }
@@ -39,6 +37,8 @@ class StartedProgram {
   }
 
   ~StartedProgram() {
+    // Asked to end while a unit still starts, the product would ask the operator first.
+    if (said_.contains(start_stage::kUnitReady)) static_cast<void>(Reaches(start_stage::kDegasUnitReady));
     process_.terminate();
     process_.waitForFinished();
   }
@@ -64,7 +64,16 @@ class StartedProgram {
   }
 
  private:
+  bool Reaches(const char* stage) {
+    constexpr int kPatienceMs = 30'000;
+    for (; !said_.contains(stage); said_ += process_.readAll()) {
+      if (!process_.waitForReadyRead(kPatienceMs)) return false;
+    }
+    return true;
+  }
+
   QProcess process_;
+  QByteArray said_;
   double startSeconds_ = 0;
 };
 

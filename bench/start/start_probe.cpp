@@ -27,15 +27,24 @@ class Probe final : public QObject {
     if (event->type() == QEvent::Paint && !painted_ && qobject_cast<QMainWindow*>(watched)) {
       painted_ = true;
       Later([] { Report(start_stage::kWindowShown); });
-    } else if (event->type() == QEvent::ActionAdded && !unitMenu_ && qobject_cast<QMenuBar*>(watched)) {
-      // The analyzer's menu stands in the menu bar; a degas unit's of the same name, in the Degas menu.
+    } else if (event->type() == QEvent::ActionAdded) {
+      // The analyzer's menu stands in the menu bar; a degas unit's of the same name, in the Degas menu, and is a
+      // submenu once the unit has started.
       const QAction* item = static_cast<QActionEvent*>(event)->action();
-      if (item->text().remove(u'&') == "Unit 1") unitMenu_ = item->menu();
+      const bool unit1 = item->text().remove(u'&') == "Unit 1";
+      if (unit1 && !unitMenu_ && qobject_cast<QMenuBar*>(watched)) {
+        unitMenu_ = item->menu();
+      } else if (const auto* menu = qobject_cast<QMenu*>(watched);
+                 unit1 && !degasUnitReady_ && item->menu() && menu && menu->title().remove(u'&') == "Degas") {
+        degasUnitReady_ = true;
+        Later([] { Report(start_stage::kDegasUnitReady); });
+      }
     }
-    if (painted_ && unitMenu_) {
-      qApp->removeEventFilter(this);
+    if (painted_ && unitMenu_ && !unitReported_) {
+      unitReported_ = true;
       Later([this] { OnUnitReady(); });
     }
+    if (unitReported_ && degasUnitReady_) qApp->removeEventFilter(this);
     return false;
   }
 
@@ -53,6 +62,8 @@ class Probe final : public QObject {
 
   bool painted_ = false;
   QMenu* unitMenu_ = nullptr;
+  bool unitReported_ = false;
+  bool degasUnitReady_ = false;
 };
 
 void InstallProbe() { qApp->installEventFilter(new Probe(qApp)); }
