@@ -140,9 +140,10 @@ TEST_F(ScriptTestJourney, ATestThatHasRunShowsItsStepsWithoutChangingThem) {
   for (const int id : {StepInsert, StepDelete, StepCopy, StepImport, StepClearAll, StepMoveUp, StepMoveDown})
     EXPECT_FALSE(In(conditions).IsEnabled(id)) << id;
   // Nor do the keys move a step.
+  const QStringList before = In(conditions).Items(StepList);
   In(conditions).Key(StepList, Qt::Key_Down, Qt::ControlModifier);
   Settle();
-  EXPECT_TRUE(In(conditions).Items(StepList)[1].contains("  2"));
+  EXPECT_EQ(In(conditions).Items(StepList), before);
   Screenshot("script-test-steps-read-only");
   // Its reports may still change.
   SelectTab("Script Test Report Options");
@@ -310,6 +311,15 @@ TEST_F(ScriptTestJourney, InsertingABlockStartInsertsItsStopAndSelectsIt) {
   In(page).Press(StepMoveDown);
   EXPECT_TRUE(In(page).Items(StepList)[3].startsWith("  4  Repeat")) << In(page).Items(StepList)[3].toStdString();
   EXPECT_TRUE(In(page).Items(StepList)[4].startsWith("  5    REM")) << In(page).Items(StepList)[4].toStdString();
+  // The arrow keys move the selected step under the same rule: back out of the block, but no block end onto its start.
+  In(page).Key(StepList, Qt::Key_Up, Qt::ControlModifier);
+  Settle();
+  EXPECT_TRUE(In(page).Items(StepList)[3].startsWith("  4  REM")) << In(page).Items(StepList)[3].toStdString();
+  EXPECT_TRUE(In(page).Items(StepList)[4].startsWith("  5  Repeat")) << In(page).Items(StepList)[4].toStdString();
+  In(page).Choose(StepList, 5);
+  In(page).Key(StepList, Qt::Key_Up, Qt::ControlModifier);
+  Settle();
+  EXPECT_TRUE(In(page).Items(StepList)[5].startsWith("  6  End of repeat"));
   EXPECT_TRUE(IsEnabled(ContainerBar::SaveButton));
   Press(ContainerBar::SaveButton);
   Settle();

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QListView>
+
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/file_error.h"
 #include "foundation/storage/subset_file.h"
+#include "report_model/items/report_header_data.h"
+#include "report_model/items/report_table_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
 #include "script_tests/document/scr_sample.h"
@@ -352,6 +356,69 @@ TEST_F(ScriptDocumentTest, ReportsAreTitledByTheirPlaceInTheList) {
   }
 }
 
+/// A table of a report header, a row to a line and "|" between the cells.
+QStringList HeaderRows(const CReportTableData& table) {
+  QStringList rows;
+  for (int row = 0; row < table.GetRowCount(); ++row) {
+    QStringList cells;
+    for (const STableColumnInfo* column : table.GetVisibleColumns()) cells.append(column->GetCellText(row).ToQString());
+    rows.append(cells.join(u'|'));
+  }
+  return rows;
+}
+
+TEST_F(ScriptDocumentTest, TheHeadersOfTheReportsShowTheFieldsInUseAndTheFreeTextOnlyFirst) {
+  const auto document = Open();
+  CScrSampleInfo& information = document->GetScrSampleInfo();
+  information.SetFieldValue(1, L"Leak check");
+  information.SetFieldValue(2, L"Ann");
+  information.SetFieldValue(3, L"spare");
+  information.Comment = L"Port 1 only";
+  CScrRptList& reports = document->GetReportOptions().GetReportList();
+  reports.Insert(Report(L"First"), 0);
+  reports.Insert(Report(L"Second"), 1);
+  const struct {
+    bool omit2, omit3, firstIncluded;
+    QStringList fields;  // The header's info lines of the user fields.
+    int notesOfFirstPage;
+  } cases[] = {
+      {false, true, true, {"Test|Leak check", "Operator|Ann"}, 1},
+      {true, false, true, {"Test|Leak check", "|spare"}, 1},
+      // The free text belongs to the report at the top of the list, and to no other.
+      {false, true, false, {"Test|Leak check", "Operator|Ann"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fields.join(", ").toStdString() + (c.firstIncluded ? "" : ", first not made"));
+    information.Omit2 = c.omit2;
+    information.Omit3 = c.omit3;
+    reports.GetReport(0)->SetIncluded(c.firstIncluded);
+    CReportModel model;
+    document->FillReport(model);
+    ASSERT_EQ(model.GetPages().size(), c.firstIncluded ? 2U : 1U);
+    for (std::size_t page = 0; page < model.GetPages().size(); ++page) {
+      const CReportHeaderData* header = model.GetPages()[page]->GetHeader();
+      ASSERT_NE(header, nullptr);
+      // The user fields come first; the file line follows them.
+      const QStringList info = HeaderRows(header->GetInfoTable());
+      ASSERT_GT(info.size(), c.fields.size());
+      for (int line = 0; line < c.fields.size(); ++line) {
+        // Script tests give the third field no prompt of their own: only its value counts.
+        if (c.fields[line].startsWith(u'|')) {
+          EXPECT_TRUE(info[line].endsWith(c.fields[line])) << info[line].toStdString();
+        } else {
+          EXPECT_EQ(info[line], c.fields[line]);
+        }
+      }
+      EXPECT_FALSE(info[static_cast<int>(c.fields.size())].contains(u"spare"));
+      const int notes = header->GetNotesTable().GetRowCount();
+      EXPECT_EQ(notes, page == 0 ? c.notesOfFirstPage : 0) << page;
+      if (notes > 0) {
+        EXPECT_TRUE(HeaderRows(header->GetNotesTable()).front().endsWith(u"Port 1 only"));
+      }
+    }
+  }
+}
+
 TEST_F(ScriptDocumentTest, NamesDataFilesByPrefixUnitAndCounter) {
   const CStr folder = test::HomeFile(L"").GetDirectory();
   std::uint16_t counter = 7;
@@ -403,6 +470,12 @@ TEST_F(ScriptDocumentTest, ReportListAddsDeletesAndMovesReports) {
   list.Insert(Report(L"Two"), 1);
   ui.OnDialog(19990, [&] {
     EXPECT_EQ(ui.Items(Reports), (QStringList{"One", "Two", ""}));
+    // With no line selected there is no report to edit or delete.
+    ui.Choose(Reports, 0);
+    EXPECT_TRUE(ui.IsEnabled(EditReport));
+    ui.Control<QListView>(Reports)->selectionModel()->clearSelection();
+    EXPECT_FALSE(ui.IsEnabled(EditReport));
+    EXPECT_FALSE(ui.IsEnabled(DeleteReport));
     // A log report needs no editor; with the empty line selected it goes to the end.
     ui.Choose(Reports, 2);
     EXPECT_FALSE(ui.IsEnabled(EditReport));

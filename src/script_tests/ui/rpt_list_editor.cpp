@@ -34,6 +34,9 @@ class CScrRptListField final : public CKQCheckListBoxField {
   bool BindControl(QWidget& control) override {
     if (!CKQCheckListBoxField::BindControl(control)) return false;
     Fill();
+    // The first line is selected from the start; the buttons follow it as they follow the user's choice.
+    CKQListBoxField::SelectItem(GetCurSel() >= 0 && GetCurSel() < GetCount() ? GetCurSel() : 0);
+    FireEvent(EEventKind::SelectionChanged, GetCurSel());
     return true;
   }
   void PrepareItem(QStandardItem& item) override {
@@ -114,7 +117,10 @@ class CScrRptListSubEdit final : public CReportListSubEditor {
   }
 
  private:
-  CScrRpt* Selected() const { return list_.GetReport(static_cast<std::size_t>(std::max(field_.GetCurSel(), 0))); }
+  /// None on the line for new reports, and when no line is selected.
+  CScrRpt* Selected() const {
+    return IsReportSelected() ? list_.GetReport(static_cast<std::size_t>(field_.GetCurSel())) : nullptr;
+  }
   bool IsReportSelected() const { return field_.GetCurSel() >= 0 && field_.GetCurSel() < list_.GetCount(); }
   std::size_t InsertionPlace() const {
     return IsReportSelected() ? static_cast<std::size_t>(field_.GetCurSel()) : list_.GetCount();
