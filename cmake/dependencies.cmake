@@ -14,6 +14,7 @@ find_library(QCUSTOMPLOT QCustomPlotQt6 REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Gsf REQUIRED IMPORTED_TARGET libgsf-1)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
+pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(Python REQUIRED IMPORTED_TARGET python3-embed)
 
 # tarvex_soname(VARIABLE MODULE) sets VARIABLE to the name under which the loader finds the library of a module that

@@ -15,6 +15,7 @@
 #include "samples/sample_status.h"
 #include "script_tests/ui/script_test_commands.h"
 #include "script_tests/ui/service/diagnostics_schedule.h"
+#include "script_tests/ui/service/problem_package.h"
 #include "script_tests/ui/service/service_test_controller.h"
 #include "texts/file_selector.h"
 #include "ui_framework/files/file_status.h"
@@ -57,6 +58,7 @@ void AddDegasServiceTests(CInstrumentSystem529& unit) {
       },
   };
   AddDiagnosticsSchedule(unit, AddServiceTests(unit, service, views));
+  AddProblemPackage(unit);
 }
 
 void AddScriptTestCommands(CInstrumentSystem529& unit) {

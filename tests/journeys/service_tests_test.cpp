@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTimeEdit>
 
 #include "analysis/samples/analysis_samples_data.h"
@@ -211,6 +212,63 @@ TEST_F(ServiceTestJourney, AScheduledEntryAcrossMidnightRunsItsTestsOnceInItsWin
   Advance(30 * 60'000);
   Settle();
   EXPECT_EQ(FindView(2228), nullptr);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, AProblemPackageHoldsItsFilesInOrderAndNoSecrets) {
+  Start();
+  const QStringList problemPackage{"Degas", "Unit 1", "Create Problem Package..."};
+  const CFileSpec archive = InFolder(EDirectoryKind::ProblemDiagnostic, L"unit1.zip");
+  const CFileSpec sample = InFolder(EDirectoryKind::Sample, L"Example Pt 35C.SMP");
+  const CFileSpec information = Unit().GetConfig()->GetConfigFolder().WithFileName(L"UserInformation.TXT");
+  OnDialog(2511, [&] {
+    Enter(2500, "Ada Lovelace");
+    Enter(2508, "The furnace does not heat.");
+    OnDialog([&] { ChooseFile(sample.GetPath().ToQString()); });
+    Press("Add");
+    EXPECT_EQ(Items(2505).size(), 2);
+    Screenshot("problem-package");
+    OnDialog([&] { ChooseFile(archive.GetPath().ToQString()); });
+    Press("Create Package");
+    EXPECT_TRUE(archive.Exists());
+    // A leftover file of information asks first; No makes nothing.
+    ASSERT_TRUE(QFile(information.GetPath().ToQString()).open(QIODevice::WriteOnly));
+    const CFileSpec second = InFolder(EDirectoryKind::ProblemDiagnostic, L"second.zip");
+    OnDialog([&] { ChooseFile(second.GetPath().ToQString()); });
+    OnMessage(text::ProblemInformationExists, "No");
+    Press("Create Package");
+    EXPECT_FALSE(second.Exists());
+    EXPECT_TRUE(information.Delete());
+    Press("OK");
+  });
+  Menu(problemPackage);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+
+  QProcess unzip;
+  unzip.start("unzip", {"-t", archive.GetPath().ToQString()});
+  ASSERT_TRUE(unzip.waitForFinished(30'000));
+  EXPECT_EQ(unzip.exitCode(), 0) << unzip.readAll().toStdString();
+  unzip.start("unzip", {"-Z1", archive.GetPath().ToQString()});
+  ASSERT_TRUE(unzip.waitForFinished(30'000));
+  const QStringList entries = QString::fromUtf8(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  const CStr unitId = Unit().GetConfig()->GetUnitId();
+  const QStringList expected{"UserInformation.TXT",
+                             "Example Pt 35C.SMP",
+                             "tarvex.INI",
+                             (L"info" + unitId + L".dat").ToQString(),
+                             (unitId + L".log").ToQString(),
+                             (L"cal" + unitId + L".dat").ToQString()};
+  EXPECT_EQ(entries, expected);
+  unzip.start("unzip", {"-p", archive.GetPath().ToQString(), "tarvex.INI"});
+  ASSERT_TRUE(unzip.waitForFinished(30'000));
+  const QByteArray settings = unzip.readAllStandardOutput();
+  EXPECT_TRUE(settings.contains("[")) << settings.toStdString();
+  EXPECT_FALSE(settings.contains("ServiceAccessCode"));
+  EXPECT_FALSE(settings.contains("OptionPresentationPassword"));
+  EXPECT_FALSE(information.Exists());
+  const QStringList left =
+      QDir(Unit().GetConfig()->GetCalibrationFile().GetDriveDirectory().ToQString()).entryList({"{*}"});
+  EXPECT_TRUE(left.isEmpty()) << left.join(",").toStdString();
   EXPECT_TRUE(Exit());
 }
 

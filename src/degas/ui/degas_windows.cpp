@@ -55,6 +55,7 @@ std::vector<menu::Entry> DegasUnitMenu(int index) {
       item(script_test_command::ServiceTest, L"Run Service &Test..."),
       item(script_test_command::UserDiagnostics, L"Run Dia&gnostic Test..."),
       item(script_test_command::EditSchedule, L"Edit Diagnostic Sched&ule..."),
+      item(script_test_command::ProblemPackage, L"Create &Problem Package..."),
       menu::Separator(),
       item(degas_command::CalibratePressure, L"Calibrate &Pressure Scale..."),
       item(degas_command::CalibrateVacuum, L"Calibrate &Vacuum Level..."),
