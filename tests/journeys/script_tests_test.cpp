@@ -12,6 +12,7 @@
 #include "platform/home_folder.h"
 #include "script_reports/scr_rpt_data.h"
 #include "script_tests/document/scr_sample.h"
+#include "script_tests/record_block_list.h"
 #include "script_tests/run/scr_wait_prompt.h"
 #include "script_tests/scr_rpt_base.h"
 #include "script_tests/step_library.h"
@@ -22,6 +23,7 @@
 #include "support/journey.h"
 #include "support/report_text.h"
 #include "support/script_test_run.h"
+#include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 
 namespace {
@@ -330,6 +332,44 @@ TEST_F(ScriptTestJourney, InsertingABlockStartInsertsItsStopAndSelectsIt) {
   }
   EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
   ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ScriptTestJourney, AnInsertedStepUsesItsRecordingOnceAndGivesItUpWhenDeleted) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  const CFileSpec path = MakeTest(L"stores.DAV-529");
+  QWidget* page = OpenTest("stores.DAV-529");
+  ASSERT_NE(page, nullptr);
+  CContainer* window = MainFrame().FindDocWindowForFile(path);
+  ASSERT_NE(window, nullptr);
+  auto* test = dynamic_cast<CScrSample*>(window->GetSubset());
+  ASSERT_NE(test, nullptr);
+  const CScrRecordBlockList& blocks = test->GetAnalysisCond().GetScript().GetBlockList();
+  using namespace step_control;
+  In(page).Choose(StepList, 4);
+  OnDialog(1053, [&] {
+    Choose(1510, "Store values");
+    Press("OK");
+  });
+  OnDialog(7045, [&] {
+    Enter(179, "Second");
+    SetChecked(181, true);
+    Press("OK");
+  });
+  In(page).Press(StepInsert);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  ASSERT_EQ(In(page).Items(StepList).size(), 6);
+  const CScrRecordBlock* second = blocks.Find(L"Second");
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->GetUseCount(), 1);
+  // Deleted, the step leaves no recording behind that would refuse another of that name.
+  In(page).Choose(StepList, 4);
+  In(page).Press(StepDelete);
+  EXPECT_EQ(In(page).Items(StepList).size(), 5);
+  EXPECT_EQ(blocks.Find(L"Second"), nullptr);
+  ClearOption(EOption::ServiceMode);
+  Press(ContainerBar::SaveButton);
   EXPECT_TRUE(Exit());
 }
 

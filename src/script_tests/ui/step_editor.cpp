@@ -230,9 +230,11 @@ class CScrAnlScriptSubedit final : public CSubEditor {
     if (!choice.RunModal() || !choice.GetChosenType()) return;
     std::unique_ptr<CScrAnlStep> step = Library().CreateStep(*choice.GetChosenType());
     if (!step) return;
-    if (step->HasEditor() && !step->EditInScript(Window(), true, &script_.GetBlockList(), true, steps, place)) return;
+    // A step's editor registers the step's recording when it is confirmed; a step without one registers here.
+    const bool edited = step->HasEditor();
+    if (edited && !step->EditInScript(Window(), true, &script_.GetBlockList(), true, steps, place)) return;
     std::unique_ptr<CScrAnlStep> stop = step->IsBlockStart() ? step->CreateMatchingStop() : nullptr;
-    step->RegisterBlocks(script_.GetBlockList());
+    if (!edited) step->RegisterBlocks(script_.GetBlockList());
     if (script_.InsertStep(std::move(step), place)) return;
     int selected = place;
     if (stop) {
