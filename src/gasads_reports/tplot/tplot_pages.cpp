@@ -205,7 +205,7 @@ CRSGraphCurveData* CTPlotReportType::AddPlotCurves(CReportGraphData& graph, CRep
   line->SetVisible(false);
   CRSGraphCurveData* outside = curve->AddSubCurve(model.AddDataSetColumn(), model.AddDataSetColumn());
   outside->SetGraphType(EGraphType::Points);
-  outside->SetName(CStr(text::ExcludedPointsCurve));
+  outside->SetName(CStr(text::TPlotOutsideRangeCurve));
   outside->SetOptionByte(1);
   outside->SetColor(BlendColorTowardGray(color, kOutsideFade));
   outside->SetMarker(CurveMarkerForIndex(index == 0 ? 0 : index + 1));

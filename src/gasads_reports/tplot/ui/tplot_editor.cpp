@@ -15,6 +15,7 @@
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/min_max_sub_editor.h"
 #include "units/units_list.h"
+#include "units/value_types/result_values.h"
 
 namespace {
 
@@ -32,21 +33,18 @@ const Template kTPlotForm{
                   Column{Radios{Editor::FirstEquation,
                                 {L"&Halsey", L"Harkins and &Jura", L"&Carbon Black STSA", L"&Broekhoff-de Boer",
                                  L"&Tabulated curve", L"&Kruk-Jaroniec-Sayari"}},
-                         Row{Button{Editor::EditEquation, L"&Edit Curve..."}, Spring{}}}},
-            Group{L"Total surface area",
-                  Column{Radios{Editor::FirstAreaSource, {L"B&ET", L"&Langmuir", L"&Entered:"}},
-                         Indent{Rows{{Label{Editor::UserAreaLabel, L"&Area:"}, Edit{Editor::UserArea}}}}, Spring{}}}},
+                         Row{Button{Editor::EditEquation, L"E&dit Curve..."}, Spring{}}}},
+            Group{L"Total surface area", Column{Radios{Editor::FirstAreaSource, {L"B&ET", L"&Langmuir", L"E&ntered:"}},
+                                                Indent{Rows{{Label{Editor::UserAreaLabel, L"&Area:"},
+                                                             Edit{Editor::UserArea}, Unit{Editor::UserAreaUnit}}}},
+                                                Spring{}}}},
         Group{L"Calculation", Column{Rows{{Label{Editor::LowerLabel, L"Thickness &range:"},
                                            Edit{Editor::LowerThickness}, Unit{Editor::LowerUnit}, Label{L"to"},
                                            Edit{Editor::UpperThickness}, Unit{Editor::UpperUnit}},
                                           {Label{Editor::CorrectionLabel, L"Surface area correction &factor:"},
                                            Edit{Editor::CorrectionFactor}}},
                                      Row{Button{Editor::Pressures, L"Press&ures..."}, Spring{}}}},
-        Group{L"Pages",
-              Column{Check{Editor::TablesSelected, L"t-Plot r&eport"},
-                     PlotBlock(Editor::GraphSelected, L"t-Plot &graph", Editor::Overlays,
-                               {Editor::AutoX, Editor::XLabel, Editor::MinimumX, Editor::MaximumX, Editor::XUnit,
-                                Editor::AutoY, Editor::YLabel, Editor::MinimumY, Editor::MaximumY, Editor::YUnit})}},
+        Group{L"Pages", Column{Check{Editor::TablesSelected, L"t-Plot re&port"}, LinearPlotBlock(L"t-Plot &graph")}},
     }};
 
 }  // namespace
@@ -71,7 +69,7 @@ CTPlotEditor::CTPlotEditor(int templateId, CEditorHost* host, CTPlotReportType& 
   auto* source = Lockable(
       *this, AddField<CKQRadioField>(FirstAreaSource, FirstAreaSource + kSourceCount - 1, &type.totalAreaSource));
   source->On(EEventKind::ButtonClicked, changed);
-  auto* area = Lockable(*this, AddField<NumberField>(UserArea, &type.userTotalArea, UserAreaLabel, 0));
+  auto* area = Lockable(*this, AddField<NumberField>(UserArea, &type.userTotalArea, UserAreaLabel, UserAreaUnit));
   area->SetOption(true);
   area->On(EEventKind::ValueCommitted, changed);
   source->EnableWhenSelected(area, FirstAreaSource + static_cast<int>(CTPlotReportType::AreaFromUser));
@@ -103,26 +101,11 @@ CTPlotEditor::CTPlotEditor(int templateId, CEditorHost* host, CTPlotReportType& 
   factor->SetOption(true);
   factor->On(EEventKind::ValueCommitted, changed);
 
-  if (HasControl(TablesSelected) && HasControl(GraphSelected)) {
+  if (HasControl(TablesSelected) && HasControl(linear_plot::Selected)) {
     Lockable(*this, AddField<CKQCheckField>(TablesSelected, &type.tablesSelected));
-    auto* graph = Lockable(*this, AddField<CKQCheckField>(GraphSelected, &type.graphSelected));
-    CPlotData& plot = type.plot;
-    auto* overlays = Lockable(*this, AddField<CKQCheckField>(Overlays, &plot.overlay));
-    auto* autoX = Lockable(*this, AddField<CKQCheckField>(AutoX, &plot.autoX));
-    auto* minX = Lockable(*this, AddField<NumberField>(MinimumX, &plot.lower.x, 11, 4, XLabel, 0, length));
-    auto* maxX = Lockable(*this, AddField<NumberField>(MaximumX, &plot.upper.x, 11, 4, 0, XUnit, length));
-    minX->SetRange(0, 99999);
-    maxX->SetRange(0, 99999);
-    new CKQMinMaxSubEditor<double>(this, minX, maxX);
-    auto* autoY = Lockable(*this, AddField<CKQCheckField>(AutoY, &plot.autoY));
-    const CUnitsList quantity = UnitsOf<GasAmountAdsorbed_T>();
     const double largest = DVolumeAds().GetMax();
-    auto* minY = Lockable(*this, AddField<NumberField>(MinimumY, &plot.lower.y, 11, 4, YLabel, 0, quantity));
-    auto* maxY = Lockable(*this, AddField<NumberField>(MaximumY, &plot.upper.y, 11, 4, 0, YUnit, quantity));
-    minY->SetRange(-largest, largest);
-    maxY->SetRange(-largest, largest);
-    new CKQMinMaxSubEditor<double>(this, minY, maxY);
-    LinkPlotFields(graph, overlays, autoX, minX, maxX, autoY, minY, maxY);
+    AddLinearPlotFields(*this, type.plot, type.graphSelected, {11, 4, length, 0, 99999},
+                        {11, 4, UnitsOf<GasAmountAdsorbed_T>(), -largest, largest});
   }
 }
 

@@ -7,8 +7,9 @@ template <class T>
 class CKQNumericEditField;
 
 /// The options of the t-plot: the thickness curve and range, the correction factor, where the total surface area
-/// comes from, the pressures and the pages. Every field writes straight into the report type. A field that a form
-/// lacks is left out, so that the interactive page can show the calculation's fields only.
+/// comes from, the pressures and the pages, whose graph has the controls of `linear_plot`. Every field writes straight
+/// into the report type. A field that a form lacks is left out, so that the interactive page can show the calculation's
+/// fields only.
 ///
 /// A thickness limit typed past the other moves the other, so that the range stays at least 0.1 Å wide within 0 to
 /// 999 Å.
@@ -16,20 +17,8 @@ class CTPlotEditor : public CKQIEditor {
  public:
   enum Control {
     EditEquation = 11010,
-    GraphSelected = 11014,
     TablesSelected = 11016,
     Pressures = 11020,
-    AutoX = 11032,
-    AutoY = 11033,
-    MinimumX = 11034,
-    MaximumX = 11035,
-    MinimumY = 11036,
-    MaximumY = 11037,
-    Overlays = 11046,
-    XUnit = 11051,
-    YUnit = 11052,
-    XLabel = 11057,
-    YLabel = 11060,
     FirstEquation = 11140,  ///< Six buttons, in the order of `Equation::EquationEnum`.
     UpperUnit = 11240,
     LowerUnit = 11241,
@@ -40,6 +29,7 @@ class CTPlotEditor : public CKQIEditor {
     CorrectionLabel = 11246,
     UserArea = 11250,
     UserAreaLabel = 11251,
+    UserAreaUnit = 11252,
     FirstAreaSource = 11257,  ///< Three buttons, in the order of `CTPlotReportType::ETotalArea`.
   };
 
