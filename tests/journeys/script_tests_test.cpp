@@ -10,6 +10,9 @@
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/subset_file.h"
 #include "platform/home_folder.h"
+#include "report_model/items/report_text_data.h"
+#include "report_model/report_model.h"
+#include "report_views/output/report_file.h"
 #include "script_reports/scr_rpt_data.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/record_block_list.h"
@@ -388,9 +391,20 @@ TEST_F(ScriptTestJourney, ReportsOfATestLeaveItsDataExchangeFileBesideIt) {
   EXPECT_FALSE(ForgetExpectedDialogs());
   EXPECT_TRUE(ScriptFolderFile(L"logged.ECD").Exists());
   ClearOption(EOption::ServiceMode);
-  // The saved reports stay open to every operator.
-  EXPECT_TRUE(IsMenuEnabled({"Degas", "Unit 1", "Show Saved Test Reports..."}));
+  // The saved reports of the runs stay open to every operator.
   EXPECT_FALSE(IsMenuEnabled({"Degas", "Unit 1", "Run Script Test Reports..."}));
+  const QStringList savedReports{"Degas", "Unit 1", "Show Saved Test Reports..."};
+  ASSERT_TRUE(IsMenuEnabled(savedReports));
+  CReportModel run;
+  run.SetTitle(L"Weekly leak check");
+  run.AddReportTypeData(L"Readings - 1")->AddTextItem()->SetText(L"No leak.");
+  const CStr diagnostics = GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText();
+  ASSERT_TRUE(SaveReport(run, CFileSpec(diagnostics + L"run.REP")));
+  OnDialog([&] { ChooseFile("run.REP"); });
+  Menu(savedReports);
+  Settle();
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_NE(FindWindow("Weekly leak check"), nullptr);
   EXPECT_TRUE(Exit());
 }
 
