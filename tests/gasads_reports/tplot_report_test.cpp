@@ -405,6 +405,11 @@ TEST_F(TPlotReports, ReadEveryOlderVersionWithDefaultsForWhatItLacks) {
     EXPECT_EQ(read.totalAreaSource, version >= 3 ? CTPlotReportType::AreaFromUser : CTPlotReportType::AreaFromBet);
     EXPECT_DOUBLE_EQ(read.userTotalArea.GetValue(), version >= 3 ? 321.5 : 1.0);
   }
+  // An old options record that had the t-plot selected tells the summary so, in the other table.
+  type.NoteOldSelection(true);
+  EXPECT_TRUE(CSummaryLegacyFlags::Get(CSummaryLegacyFlags::B, 2));
+  EXPECT_FALSE(CSummaryLegacyFlags::Get(CSummaryLegacyFlags::B, 0));
+
   // A record cut short leaves the defaults.
   Bytes cut = OwnFields(type, 4);
   cut.resize(cut.size() - 4);
