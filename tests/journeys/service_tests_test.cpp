@@ -6,6 +6,7 @@
 #include <QTimeEdit>
 
 #include "analysis/samples/analysis_samples_data.h"
+#include "analysis/ui/frame/wizard_header.h"
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
 #include "eventlog_security/log/inst_log.h"
@@ -269,6 +270,50 @@ TEST_F(ServiceTestJourney, AProblemPackageHoldsItsFilesInOrderAndNoSecrets) {
   const QStringList left =
       QDir(Unit().GetConfig()->GetCalibrationFile().GetDriveDirectory().ToQString()).entryList({"{*}"});
   EXPECT_TRUE(left.isEmpty()) << left.join(",").toStdString();
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  const CFileSpec copy = InFolder(EDirectoryKind::Script, L"copy.DAV-529");
+  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
+  Menu(kServiceTest);
+  OnDialog([&] { ChooseFile("copy.DAV-529"); });
+  In(FindView(1060)).Press(1062);
+  Press("Start");
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
+  const auto& samples = wizard.GetSamples();
+  ASSERT_TRUE(AdvanceUntil([&] { return samples->GetPortRunState(0) == EPortActivity::Running; }, 60'000));
+  QWidget* window = FindWindow("Service Test");
+  ASSERT_NE(window, nullptr);
+  const auto operate = [&](const QString& button) {
+    In(window).Press(button);
+    In(FindView(2239)).Press("OK");
+  };
+
+  operate("Suspend");
+  ASSERT_TRUE(AdvanceUntil([&] { return samples->GetPortRunState(0) == EPortActivity::Suspended; }, 10'000));
+  Screenshot("service-test-suspended", window);
+  EXPECT_FALSE(In(window).IsEnabled(CWizardHeader::SuspendButton));
+  EXPECT_TRUE(In(window).IsEnabled(CWizardHeader::ResumeButton));
+  operate("Resume");
+  ASSERT_TRUE(AdvanceUntil([&] { return samples->GetPortRunState(0) == EPortActivity::Running; }, 10'000));
+  operate("Skip");
+  Advance(2'000);
+
+  // A confirmed cancel aborts the run, which still ends in order.
+  In(window).Press("Cancel");
+  In(FindView(2239)).Press("OK");
+  ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
+  const CScrSample* test = samples->GetScriptTestSample(0).get();
+  ASSERT_NE(test, nullptr);
+  EXPECT_EQ(samples->GetPortRunState(0), EPortActivity::ScriptAborted);
+  EXPECT_TRUE(samples->IsStopRequested());
+  EXPECT_EQ(test->GetTypeWord(), sample_status::Complete);
+  EXPECT_EQ(CountEntries(*test, text::ServiceTestCompleted), 1);
+  In(window).Press("Close");
+  ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
 }
 

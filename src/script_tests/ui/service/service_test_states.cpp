@@ -505,6 +505,12 @@ void CServiceTestAnalysisState::WriteReportFile(const CScrSample& document) {
   std::ignore = SaveReport(model, document.GetFileSpec().WithExtension(L".REP"));
 }
 
+void CServiceTestAnalysisState::MarkPortComplete() {
+  // A cancelled run keeps its port aborted, so that its end does not read as a complete test.
+  if (GetSamples()->GetPortRunState(0) != EPortActivity::ScriptAborted)
+    GetSamples()->SetPortRunState(0, EPortActivity::ScriptComplete);
+}
+
 void CServiceTestAnalysisState::OnRunComplete() {
   complete_ = true;
   LogEntry(text::ServiceTestCompleted);
@@ -515,7 +521,7 @@ void CServiceTestAnalysisState::OnRunComplete() {
       document->SetTypeWord(sample_status::Complete);
       SaveDocument();
     }
-    GetSamples()->SetPortRunState(0, EPortActivity::ScriptComplete);
+    MarkPortComplete();
     wizard_.Enter();
     return;
   }
@@ -531,7 +537,7 @@ void CServiceTestAnalysisState::OnRunComplete() {
   document->SetTypeWord(sample_status::Complete);
   SaveDocument();
   const CFileSpec path = document->GetFileSpec();
-  GetSamples()->SetPortRunState(0, EPortActivity::ScriptComplete);
+  MarkPortComplete();
   if (wizard_.GetReportDestination().IsOutputOn()) CallSampleOfFile(path, wizard_.GetReportDestination());
   ExportScriptTestData(path);
   if (wizard_.GetRunMode() == 2) WriteReportFile(*document);

@@ -178,6 +178,7 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   void LogEntry(TextId text);
   void SetRunButtons(bool skip, bool suspend, bool resume);
   void ForgetScript();
+  void MarkPortComplete();
   void WriteReportFile(const CScrSample& document);
 
   CServiceTestWizard& wizard_;
