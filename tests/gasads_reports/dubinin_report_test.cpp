@@ -169,6 +169,19 @@ TEST_F(DubininReport, TheDistributionsFixedRangeIsPerLengthAsItsPoints) {
   double largest = 0;
   for (double value : result.astakhov.distribution) largest = std::max(largest, value);
   EXPECT_NEAR(graph->GetCurve(0)->GetYDataSet()->GetMaximum(), largest * 10, 1e-9);
+
+  // The Dubinin plots' range is a logarithm of the quantity: in mmol/g it lies lower by log10 22.4141 = 1.350522, as
+  // their points do (they were drawn at the stored values).
+  type.SetReportFlag(1, true);
+  CDubXIsoPlotData& transform = type.GetTransformPlot();
+  transform.autoY = false;
+  transform.lower.y = 1;
+  transform.upper.y = 3;
+  GetBaseUnits().SetActiveUnit(GasAmountAdsorbed_T::Instance(), EUnit::Mmol);
+  auto* plot = dynamic_cast<CReportGraphData*>(type.BuildReport(1, model, page, list, nullptr));
+  ASSERT_NE(plot, nullptr);
+  EXPECT_NEAR(plot->FindAxis(kYAxisId)->GetMinimum(), 1 - 1.350522, 1e-6);
+  EXPECT_NEAR(plot->FindAxis(kYAxisId)->GetMaximum(), 3 - 1.350522, 1e-6);
 }
 
 TEST_F(DubininReport, OlderRecordsAndTheLegacyBlock) {

@@ -560,9 +560,13 @@ CReportDataItemBase* CDubininReportType::BuildPlot(EKind kind, CReportModel& mod
       distribution ? CStr(LoadFormat(text::DubininDistributionAxis) % Label(DifferentialVolume_T::Instance()))
                    : CStr(text::DubininLogQuantityAxis),
       EAxisKind::Y, kYAxisId);
-  // The distribution's fixed range is per length, as its points are.
-  const double yFactor = distribution ? ToDisplay(1, SmallLength_Inv_T::Instance()) : 1;
-  SetAxisRange(*yAxis, options.autoY, options.lower.y * yFactor, options.upper.y * yFactor, false);
+  // A fixed range is in the unit of the points: per length for the distribution, and the logarithm of the quantity in
+  // the user's unit for the Dubinin plots, whose points lie lower by the logarithm of the unit's factor.
+  const auto yDisplay = [distribution](double y) {
+    return distribution ? y * ToDisplay(1, SmallLength_Inv_T::Instance())
+                        : ToDisplay(y, GasLogAmountAdsorbed_T::Instance());
+  };
+  SetAxisRange(*yAxis, options.autoY, yDisplay(options.lower.y), yDisplay(options.upper.y), false);
   if (!distribution && options.autoY) yAxis->SetTickFlags(true, true);
   ApplyAxisSettings(*yAxis, false);
 

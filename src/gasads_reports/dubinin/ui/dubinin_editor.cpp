@@ -78,7 +78,9 @@ class DubininPlotEditor final : public CKQIEditor {
     }
     AddField<CKQCheckField>(Overlays, &plot.overlay);
     const CUnitsList xUnits = distribution ? CUnitsList(SmallLength_T::Instance()) : CUnitsList();
-    const CUnitsList yUnits = distribution ? CUnitsList(SmallLength_Inv_T::Instance()) : CUnitsList();
+    // The Dubinin plots' y range is the logarithm of the quantity adsorbed, in the user's unit.
+    const CUnitsList yUnits =
+        distribution ? CUnitsList(SmallLength_Inv_T::Instance()) : CUnitsList(GasLogAmountAdsorbed_T::Instance());
     auto* autoX = AddField<CKQCheckField>(AutoX, &plot.autoX);
     NumberField* x[2];
     for (int end = 0; end < 2; ++end) {
