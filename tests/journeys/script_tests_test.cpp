@@ -1,3 +1,5 @@
+#include "texts/script_tests.h"
+
 #include "analysis/samples/analysis_samples_data.h"
 #include "degas/steps/dsg_step.h"
 #include "degas/steps/record_steps.h"
@@ -371,6 +373,80 @@ TEST_F(ScriptTestJourney, AnInsertedStepUsesItsRecordingOnceAndGivesItUpWhenDele
   In(page).Press(StepDelete);
   EXPECT_EQ(In(page).Items(StepList).size(), 5);
   EXPECT_EQ(blocks.Find(L"Second"), nullptr);
+  ClearOption(EOption::ServiceMode);
+  Press(ContainerBar::SaveButton);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ScriptTestJourney, StepsAreCopiedImportedOutsideBlocksAndClearedOnlyWhenConfirmed) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  const CFileSpec path = MakeTest(L"target.DAV-529");
+  // Two tests to import from: one whose recording "Store" keeps other values than the target's, and one that records
+  // under a name of its own.
+  const auto makeSource = [](const CStr& name, const CStr& recording) {
+    CScrSample source(kDegas, &GetFileSubsystem()->GetFileManager(), ScriptFolderFile(name), EAccessMode::Edit);
+    CScrAnlScript& script = source.GetAnalysisCond().GetScript();
+    auto store = std::make_unique<CScrDSGStoreRecording>();
+    std::array<bool, CScrDSGStoreRecording::kChannels> channels{};
+    channels[0] = true;
+    store->Data().SetSelection(recording, channels);
+    store->RegisterBlocks(script.GetBlockList());
+    script.InsertStep(std::move(store), 0);
+    auto comment = GetScrStepLibrary(kDegas).CreateStep(dsg_step::Comment);
+    script.InsertStep(std::move(comment), 1);
+    EXPECT_TRUE(source.Save());
+  };
+  makeSource(L"clash.DAV-529", L"Store");
+  makeSource(L"other.DAV-529", L"Second");
+  QWidget* page = OpenTest("target.DAV-529");
+  ASSERT_NE(page, nullptr);
+  CContainer* window = MainFrame().FindDocWindowForFile(path);
+  ASSERT_NE(window, nullptr);
+  auto* test = dynamic_cast<CScrSample*>(window->GetSubset());
+  ASSERT_NE(test, nullptr);
+  const CScrRecordBlockList& blocks = test->GetAnalysisCond().GetScript().GetBlockList();
+  using namespace step_control;
+  const auto rows = [&] { return In(page).Items(StepList); };
+
+  // A copy goes before its original, which stays selected.
+  In(page).Choose(StepList, 3);
+  In(page).Press(StepCopy);
+  ASSERT_EQ(rows().size(), 6);
+  EXPECT_TRUE(rows()[3].startsWith("  4  REM")) << rows()[3].toStdString();
+  EXPECT_TRUE(rows()[4].startsWith("  5  REM")) << rows()[4].toStdString();
+  EXPECT_EQ(In(page).Text(StepDescription), rows()[4].mid(5));
+
+  // Inside the repeat nothing is imported; nor are steps whose recording does not fit this test's of that name.
+  In(page).Choose(StepList, 1);
+  OnMessage(text::ImportInsideBlock);
+  In(page).Press(StepImport);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  In(page).Choose(StepList, 3);
+  OnDialog([&] { ChooseFile("clash.DAV-529"); });
+  OnMessage(text::ImportBlockClash);
+  In(page).Press(StepImport);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_EQ(rows().size(), 6);
+
+  // Outside every block the steps of the other test go in at the selected line, with their recording.
+  OnDialog([&] { ChooseFile("other.DAV-529"); });
+  In(page).Press(StepImport);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  ASSERT_EQ(rows().size(), 8);
+  EXPECT_TRUE(rows()[3].startsWith("  4  Store values in Second")) << rows()[3].toStdString();
+  EXPECT_TRUE(rows()[4].startsWith("  5  REM")) << rows()[4].toStdString();
+  ASSERT_NE(blocks.Find(L"Second"), nullptr);
+  EXPECT_EQ(blocks.Find(L"Second")->GetUseCount(), 1);
+
+  OnMessage(text::ConfirmClearAllSteps, "No");
+  In(page).Press(StepClearAll);
+  EXPECT_EQ(rows().size(), 8);
+  OnMessage(text::ConfirmClearAllSteps, "Yes");
+  In(page).Press(StepClearAll);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_EQ(rows(), QStringList{""});
+  EXPECT_EQ(blocks.GetCount(), 0);
   ClearOption(EOption::ServiceMode);
   Press(ContainerBar::SaveButton);
   EXPECT_TRUE(Exit());
