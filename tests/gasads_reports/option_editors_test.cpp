@@ -169,7 +169,7 @@ TEST_F(OptionEditors, ValidationTicksTheReportsThatItChecksAndListsThem) {
 TEST_F(OptionEditors, LockTheirFieldsForAnOperatorInAuditMode) {
   SetOption(EOption::LogonAndAudit);
   for (ReportId id : {report_id::Isotherm, report_id::Bet, report_id::Langmuir, report_id::Freundlich,
-                      report_id::Temkin, report_id::ManufacturingIsotherm, report_id::Validation}) {
+                      report_id::Temkin, report_id::TPlot, report_id::ManufacturingIsotherm, report_id::Validation}) {
     CKQIEditor& editor = Open(*options.GetReportList().FindById(id), "audited_option_editor");
     // An operator may not change the options of an analysed sample.
     EXPECT_GT(editor.ApplyLockState(0x2), 0) << id;

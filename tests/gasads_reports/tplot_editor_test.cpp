@@ -4,6 +4,7 @@
 
 #include "chemisorption_reports/ui/interactive.h"
 #include "gas_report_samples.h"
+#include "gasads_reports/langmuir/langmuir_report.h"
 #include "gasads_reports/thickness/ui/equation_editors.h"
 #include "gasads_reports/tplot/tplot_report.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
@@ -182,7 +183,12 @@ TEST_F(TPlotEditors, RecalculateWhileTheRangeIsDraggedAndTheOptionsChange) {
   form.Press(Editor::FirstEquation);  // Halsey.
   EXPECT_NE(Results(), before);
   EXPECT_TRUE(Results().contains("Thickness curve: Halsey")) << ResultText();
-  form.Press(Editor::FirstEquation + 1);    // Harkins-Jura.
+  form.Press(Editor::FirstEquation + 1);  // Harkins-Jura.
+  // A Langmuir fit without points gives no total: the list says so in its row.
+  Report<CLangmuirReportType>(report_id::Langmuir).SetFitRange(0, 1);
+  form.Press(Editor::FirstAreaSource + 1);  // Langmuir.
+  EXPECT_TRUE(Results().contains("Total surface area (Langmuir): " + CStr(text::TPlotNoTotalArea).ToQString()))
+      << ResultText();
   form.Press(Editor::FirstAreaSource + 2);  // Entered.
   form.Enter(Editor::UserArea, "0");        // Refused: below the value's least.
   form.Enter(Editor::UserArea, "300");
