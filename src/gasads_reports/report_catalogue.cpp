@@ -18,12 +18,14 @@
 #include "gasads_reports/report_list.h"
 #include "gasads_reports/temkin/temkin_report.h"
 #include "gasads_reports/tplot/tplot_report.h"
+#include "gasads_reports/user_defined/gas_user_report.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
 #include "texts/bet_report.h"
 #include "texts/chem_reports.h"
 #include "texts/gas_isotherm.h"
 #include "texts/gas_reports.h"
+#include "texts/python_reports.h"
 
 std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
   // Each report type takes its place here: the summary, the isotherm, BET, Langmuir, Freundlich, Temkin, t-plot,
@@ -49,6 +51,7 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
       {{CreateReportType<CDFTSurfaceEnergyReportType>, text::DftSurfaceEnergyTitle}},
       {{CreateReportType<CDubininReportType>, text::DubininTitle}},
       {{CreateReportType<CMPMethod>, text::MpMethodTitle}},
+      {{CreateReportType<CGasUserDefReportType>, text::GasUserReportTitle}, true},
       {{CreateReportType<COptionsReportType>, text::GasOptionsReportName}},
       {{CreateReportType<CSmpLogReportType>, text::SampleLogReportName}},
       {{CreateReportType<CValidationReport>, text::ValidationReportName}},

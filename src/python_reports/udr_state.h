@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
+#include "foundation/records/data_container.h"
 #include "python_reports/udr_output.h"
 #include "python_reports/udr_scripts.h"
 
@@ -40,4 +42,36 @@ struct SUDRState {
   /// Whether the last run found no usable interpreter.
   bool packagesMissing = false;
   std::shared_ptr<CUDRScripts> scripts;
+};
+
+/// A slot whose script is given the points inside `range`, and how it is stored. `Derived` sets the default title.
+template <class Derived, class Range>
+struct TUDRConfig : SUDRConfigBase, CDataContainer {
+  void SetDefaults() override { static_cast<Derived&>(*this) = Derived(); }
+  bool ReadData(ByteReader& in) override {
+    return in.Read(AsFlag32(enabled), AsFlag16(useOverlays), scriptId, title, range);
+  }
+  bool WriteData(ByteWriter& out) const override {
+    return out.Write(AsFlag32(enabled), AsFlag16(useOverlays), scriptId, title, range);
+  }
+
+  Range range;
+};
+
+/// The state of a report type whose five slots are of one kind, with room for ten scripts.
+template <class Config>
+struct TUDRState final : SUDRState {
+  static constexpr int kScriptCapacity = 10;
+
+  TUDRState() : SUDRState(kScriptCapacity) {
+    for (auto& config : configs) config = std::make_shared<Config>();
+  }
+
+  UDRConfigs GetConfigs() const override {
+    UDRConfigs shared;
+    std::ranges::copy(configs, shared.begin());
+    return shared;
+  }
+
+  std::array<std::shared_ptr<Config>, kUDRSlotCount> configs;
 };

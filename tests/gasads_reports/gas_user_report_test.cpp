@@ -1,0 +1,227 @@
+#include "gasads_reports/user_defined/gas_user_report.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "foundation/byte_stream.h"
+#include "gas_report_samples.h"
+#include "python_reports/interpreter/awaited_job.h"
+#include "texts/python_reports.h"
+
+using namespace test;
+using testing::DoubleNear;
+using testing::ElementsAre;
+using testing::Pointwise;
+
+namespace {
+
+MATCHER(NearlyEqual, "") { return std::abs(std::get<0>(arg) - std::get<1>(arg)) < 1e-9; }
+
+/// The BET isotherm of Vm = 100 cm³/g STP and C = 100 at P/Po 0.05 to 0.30: 435.26 m²/g for 0.162 nm².
+const std::vector<std::pair<double, double>> kBetPoints = {{0.05, 88.4564},  {0.10, 101.9368}, {0.15, 111.3379},
+                                                           {0.20, 120.1923}, {0.25, 129.4498}, {0.30, 139.5998}};
+
+class GasUserReport : public GasReportSamples {
+ protected:
+  GasUserReport() { options.AddSelected(report_id::GasUserDefined); }
+  CGasUserDefReportType& User() { return Report<CGasUserDefReportType>(report_id::GasUserDefined); }
+
+  /// Puts a script of this text into the slot and switches the slot on.
+  void Choose(int slot, const CStr& name, const CStr& text) {
+    SUDRGasConfig& config = *User().GetState()->configs[slot];
+    config.scriptId = User().GetState()->scripts->Add(name, text);
+    config.enabled = true;
+  }
+
+  /// What a script of the slot is given of a run.
+  CGasAdsPyScript Job(const GADList& run, const CPressureRange& range, int samples,
+                      const RequestedReports& requested = {}) {
+    return CGasAdsPyScript(std::make_shared<SUDROutput>(), L"", L"", requested, range, run, samples);
+  }
+};
+
+TEST_F(GasUserReport, HandsTheScriptThePointsInItsRangeAndTheTurningPointOnce) {
+  // Seven points up and five down, the top one shared: a table of 11.
+  auto sample = MakeSample(L"Loop.SMP", {{0.02, 40},
+                                         {0.05, 50},
+                                         {0.10, 60},
+                                         {0.20, 70},
+                                         {0.30, 80},
+                                         {0.50, 90},
+                                         {0.95, 200},
+                                         {0.50, 100},
+                                         {0.30, 85},
+                                         {0.20, 72},
+                                         {0.10, 61}});
+  CGasAdsReportGen run(*sample, options);
+  const GAD& data = *run.GetAt(0);
+  ASSERT_EQ(data.GetPressureTable().GetCount(), 11);
+  ASSERT_EQ(data.GetPointCount(0), 7);
+  ASSERT_EQ(data.GetPointCount(1), 5);
+  const std::vector<double> expected{0.05, 0.10, 0.20, 0.30, 0.30, 0.20, 0.10};
+  for (const CPressureRange& range : {CPressureRange(0.05, 0.30, true), CPressureRange(0.30, 0.05, true)}) {
+    const CGasAdsPyScript job = Job(run, range, 1);
+    const CGasAdsPyScript::SData& given = job.GetSamples().at(0);
+    EXPECT_THAT(given.relativePressures, Pointwise(NearlyEqual(), expected));
+    EXPECT_EQ(given.adsorptionCount, 4);
+    EXPECT_THAT(given.absolutePressures,
+                ElementsAre(DoubleNear(38, 1e-9), DoubleNear(76, 1e-9), DoubleNear(152, 1e-9), DoubleNear(228, 1e-9),
+                            DoubleNear(228, 1e-9), DoubleNear(152, 1e-9), DoubleNear(76, 1e-9)));
+    EXPECT_DOUBLE_EQ(given.quantities[4], 85);
+  }
+
+  // A point that the report excludes is never handed over; the count is of the points kept.
+  // The sample of this test has no report options of its own: the run's list gives the exclusion bits.
+  CPressureTable listed(&options.GetReportList());
+  for (const CPressureData& point : data.GetPressureTable()) listed.AppendPoint(point);
+  run.GetAt(0)->SetPressureTable(listed);
+  ASSERT_GE(data.GetExclusionBit(report_id::GasUserDefined), 0);
+  run.GetAt(0)->SetExclusions(true, report_id::GasUserDefined, {false, false, true});
+  ASSERT_TRUE(data.GetExclusions(true, report_id::GasUserDefined).at(2));
+  const CGasAdsPyScript job = Job(run, CPressureRange(0.05, 0.30, true), 1);
+  const CGasAdsPyScript::SData& kept = job.GetSamples().at(0);
+  EXPECT_THAT(kept.relativePressures, Pointwise(NearlyEqual(), std::vector{0.05, 0.20, 0.30, 0.30, 0.20, 0.10}));
+  EXPECT_EQ(kept.adsorptionCount, 3);
+  EXPECT_EQ(kept.texts.at("sample description"), L"Loop.SMP");
+  EXPECT_DOUBLE_EQ(kept.numbers.at("sample mass"), 1);
+}
+
+TEST_F(GasUserReport, HandsOnTheResultsOfTheReportsThatTheScriptsName) {
+  auto sample = MakeSample(L"Bet.SMP", kBetPoints, 1, 77.35);
+  MakeSample(L"Second.SMP", kBetPoints);
+  MakeSample(L"Third.SMP", kBetPoints);
+  options.GetOverlays().SetNames({L"Second.SMP", L"Third.SMP"});
+  CGasAdsReportGen run(*sample, options);
+  ASSERT_EQ(run.GetCount(), 3);
+  ASSERT_TRUE(Bet().CalculateData(run, run.GetCount()));
+
+  // Vm · N_A · 0.162 nm² / 22414 cm³ = 435.26 m²/g, with C = 100.
+  const CGasAdsPyScript one = Job(run, CPressureRange(), 1, {{report_id::Bet, L"bet"}, {report_id::TPlot, L"tplot"}});
+  ASSERT_EQ(one.GetReportResults().size(), 1U);
+  const SScriptDataSeries& bet = one.GetReportResults()[0][0];
+  EXPECT_EQ(bet.label, L"bet");
+  ASSERT_EQ(bet.values.size(), 3U);
+  EXPECT_NEAR(bet.values[0], 435.26, 435.26e-4);
+  EXPECT_NEAR(bet.values[1], 100, 1e-2);
+  EXPECT_NEAR(bet.values[2], 100, 1e-2);
+  // A report that the list lacks gives only its name.
+  EXPECT_EQ(one.GetReportResults()[0][1].label, L"tplot");
+  EXPECT_TRUE(one.GetReportResults()[0][1].values.empty());
+
+  // With the overlays, each data set has its own results.
+  const CGasAdsPyScript all = Job(run, CPressureRange(), 3, {{report_id::Bet, L"bet"}});
+  EXPECT_EQ(all.GetSamples().size(), 3U);
+  EXPECT_EQ(all.GetReportResults().size(), 3U);
+  EXPECT_EQ(all.GetReportResults()[2][0].values.size(), 3U);
+
+  // A slot takes the overlays only when it asks for them.
+  Choose(0, L"one", L"pass");
+  EXPECT_EQ(User().GetSampleCount(run, 0), 1);
+  User().GetState()->configs[0]->useOverlays = true;
+  EXPECT_EQ(User().GetSampleCount(run, 0), 3);
+  User().GetState()->configs[0]->enabled = false;
+  EXPECT_EQ(User().GetSampleCount(run, 0), 0);
+}
+
+TEST_F(GasUserReport, RunsTheScriptsOfItsSlotsAsPages) {
+  ASSERT_TRUE(CheckPythonPackages());
+  auto sample = MakeSample(L"Bet.SMP", kBetPoints, 1, 77.35);
+  Choose(0, L"bet",
+         LR"(import tvx
+relative, quantities, count, warm, cold, mass, description = tvx.isotherm()
+tvx.summary("Figures").add(None, ["points", "area"], [count, tvx.report('bet', 'surface area')])
+)");
+  Choose(2, L"failing", L"import tvx\nraise ValueError('no')\n");
+  User().GetState()->configs[2]->title = L"Pores";
+  const auto report = RunReports(*sample);
+
+  // The script that names "bet" has the BET report calculate first.
+  ASSERT_EQ(User().GetRequestedReports().size(), 1U);
+  EXPECT_EQ(User().GetRequestedReports()[0].first, report_id::Bet);
+  const SUDROutput& first = *User().GetState()->outputs[0];
+  ASSERT_EQ(first.GetCount(), 1);
+  ASSERT_TRUE(first.items[0].summary);
+  EXPECT_EQ(first.items[0].summary->title, L"User Report 1 : Figures");
+  const auto& rows = first.items[0].summary->sections.at(0).rows;
+  ASSERT_EQ(rows.size(), 2U);
+  EXPECT_EQ(rows[0].second, L"6.0");  // The module shows its numbers as floats.
+  EXPECT_NEAR(std::stod(rows[1].second.ToUtf8()), 435.26, 435.26e-4);
+  // The failing script has its error page, under its own title.
+  const SUDROutput& third = *User().GetState()->outputs[2];
+  ASSERT_EQ(third.GetCount(), 1);
+  EXPECT_TRUE(third.items[0].error);
+  EXPECT_EQ(User().GetSubReportCount(), 2);
+  const std::vector<std::string> pages = PageNames(*report);
+  EXPECT_THAT(pages, testing::Contains(testing::HasSubstr("Figures"))) << testing::PrintToString(pages);
+
+  // A script that names no report has none calculate.
+  User().GetState()->scripts->SetText(User().GetState()->configs[0]->scriptId, L"import tvx\n");
+  User().GetState()->configs[2]->enabled = false;
+  RunReports(*sample);
+  EXPECT_TRUE(User().GetRequestedReports().empty());
+}
+
+TEST_F(GasUserReport, NumbersItsUntitledSlotsAndListsTheSlotsThatAreOn) {
+  CGasUserDefReportType& type = User();
+  EXPECT_EQ(type.GetTitlePrefix(0), L"User Report 1 : ");
+  EXPECT_EQ(type.GetTitlePrefix(4), L"User Report 5 : ");
+  type.GetState()->configs[1]->title = L"Pores";
+  EXPECT_EQ(type.GetTitlePrefix(1), L"Pores : ");
+
+  Choose(1, L"pore fit", L"pass");
+  type.GetState()->configs[1]->useOverlays = true;
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Options");
+  type.AddOptionsList(page, model, 0, nullptr, true);
+  const QStringList rows = PageRows(*page);
+  for (const char* row : {"User Report 1 : No", "User Report 2 : Yes", "Title: Pores", "Script: pore fit",
+                          "Overlay sample: Yes", "User Report 5 : No"})
+    EXPECT_TRUE(rows.contains(row)) << row << "\n" << rows.join('\n').toStdString();
+  EXPECT_EQ(rows.filter("Script:").size(), 1);
+}
+
+TEST_F(GasUserReport, KeepsItsSlotsAndScriptsInItsRecord) {
+  CGasUserDefReportType& type = User();
+  Choose(3, L"fit", L"import tvx\n");
+  SUDRGasConfig& config = *type.GetState()->configs[3];
+  config.useOverlays = true;
+  config.title = L"Pores";
+  config.range = CPressureRange(0.3, 0.05, true);
+  config.interactiveSelected = true;
+
+  // The base, then five slots of version 1, each with its range, then the script list.
+  ByteWriter expected;
+  type.CReportTypeBase::WriteData(expected);
+  for (int slot = 0; slot < kUDRSlotCount; ++slot) {
+    const bool on = slot == 3;
+    expected.U8(1);
+    expected.U32(on ? 1 : 0);
+    expected.U16(on ? 1 : 0);
+    expected.I32(on ? config.scriptId : 0);
+    expected.Write(on ? CStr(L"Pores") : CStr(text::UntitledUserReport));
+    expected.U8(2);  // The range: version, ends and flag.
+    expected.F64(on ? 0.3 : 0);
+    expected.F64(on ? 0.05 : 1);
+    expected.U16(1);
+  }
+  expected.Write(*type.GetState()->scripts);
+  Bytes record{1};
+  record.insert(record.end(), expected.Data().begin(), expected.Data().end());
+  ByteWriter written;
+  ASSERT_TRUE(type.Write(written));
+  EXPECT_EQ(written.Data(), record);
+
+  type.SetDefaults();
+  ByteReader in(record);
+  ASSERT_TRUE(type.Read(in));
+  const SUDRGasConfig& read = *type.GetState()->configs[3];
+  EXPECT_TRUE(read.enabled && read.useOverlays);
+  EXPECT_EQ(read.title, L"Pores");
+  EXPECT_DOUBLE_EQ(read.range.GetFrom(), 0.3);
+  EXPECT_FALSE(read.interactiveSelected);
+  EXPECT_EQ(type.GetState()->scripts->GetText(read.scriptId), L"import tvx\n");
+  EXPECT_FALSE(type.GetState()->configs[0]->enabled);
+}
+
+}  // namespace
