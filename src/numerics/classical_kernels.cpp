@@ -66,6 +66,16 @@ CDoubleArray PoreKernelPressures(const CDoubleArray& fillPressures, const CDoubl
   return pressures;
 }
 
+SClassicalKernel KelvinKernel(int widthCount, EPoreShape shape, double rho) {
+  const CDoubleArray widths = LogSpaced(20, 3000, widthCount);
+  CDoubleArray fills;
+  for (const double w : widths) fills.Add(KelvinFillPressure(w, shape));
+  CDoubleArray film;
+  for (int k = 1; k <= 15; ++k) film.Add(0.01 * k);
+  return TabulateKernel(PoreKernelPressures(fills, film), widths,
+                        [shape, rho](double w, double p) { return KelvinAmount(w, p, shape, rho); });
+}
+
 SClassicalKernel TabulateKernel(const CDoubleArray& pressures, const CDoubleArray& widths,
                                 const std::function<double(double w, double p)>& amount) {
   SClassicalKernel kernel{pressures, widths, CDoubleMatrix(pressures.GetCount(), widths.GetCount())};

@@ -40,6 +40,10 @@ CDoubleArray LogSpaced(double first, double last, int count);
 /// pressures (their geometric mean) and one half a step above the last, below 1.
 CDoubleArray PoreKernelPressures(const CDoubleArray& fillPressures, const CDoubleArray& lowRows);
 
+/// The Kelvin kernel of `widthCount` widths log-spaced from 20 to 3000 Å: rows at P = 0.01 to 0.15 for the film, then
+/// one between each two neighbouring filling pressures and one above the last.
+SClassicalKernel KelvinKernel(int widthCount, EPoreShape shape, double rho);
+
 /// A kernel whose amount at (P, w) is `amount(w, P)`.
 SClassicalKernel TabulateKernel(const CDoubleArray& pressures, const CDoubleArray& widths,
                                 const std::function<double(double w, double p)>& amount);

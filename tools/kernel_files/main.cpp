@@ -34,11 +34,6 @@ struct SShippedModel {
 
 SShippedModel KelvinModel(EPoreShape shape) {
   const bool cylinder = shape == EPoreShape::Cylinder;
-  const CDoubleArray widths = LogSpaced(20, 3000, 80);
-  CDoubleArray fills;
-  for (const double w : widths) fills.Add(KelvinFillPressure(w, shape));
-  CDoubleArray film;
-  for (int k = 1; k <= 15; ++k) film.Add(0.01 * k);
   const CStr shapeName = cylinder ? L"cylinder" : L"slit";
   const CStr description =
       CStr(L"Nitrogen at 77.35 K in ") + (cylinder ? L"cylindrical" : L"slit-shaped") +
@@ -51,9 +46,7 @@ SShippedModel KelvinModel(EPoreShape shape) {
   return {std::wstring(L"N2 Kelvin ") + shapeName.Str() + L".DF2",
           CDFTModelID(CDFTModelID::ePoreSize, 0, static_cast<std::int16_t>(shape), kNitrogenTemperature, L"N2",
                       CStr(L"N2 Kelvin ") + shapeName, kTitle, description),
-          Threshold(kNitrogenDensityFactor),
-          TabulateKernel(PoreKernelPressures(fills, film), widths,
-                         [shape](double w, double p) { return KelvinAmount(w, p, shape, kNitrogenDensityFactor); })};
+          Threshold(kNitrogenDensityFactor), KelvinKernel(80, shape, kNitrogenDensityFactor)};
 }
 
 SHKMaterial MaterialOf(const CPhysParameter& row) {

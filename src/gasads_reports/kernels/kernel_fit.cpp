@@ -37,9 +37,9 @@ CDFTKernelFit::CDFTKernelFit(CDFTFitResult& result, const CDFTModelBase* model, 
   solver.SetDualTolerance(kDualToleranceFactor * largest);
   solver.SetMaxIterations(kMostIterations);
   // Whether it converged or stopped at the iteration limit, the last solution stands.
-  const CDoubleArray x = solver.GetSolution();
-  StoreFittedIsotherm(a, b, x);
-  StoreDistribution(x);
+  solution_ = solver.GetSolution();
+  StoreFittedIsotherm(a, b, solution_);
+  StoreDistribution(solution_);
 }
 
 SStatusWord CDFTKernelFit::BuildSystem(CDoubleMatrix& a, CDoubleArray& b) const {

@@ -15,6 +15,8 @@ class CDFTKernelFit {
   CDFTKernelFit(CDFTFitResult& result, const CDFTModelBase* model, double lambda);
 
   bool IsOk() const { return status_.Kind() == SStatusWord::eValid; }
+  /// The area of each used width; empty when the fit failed before solving.
+  const CDoubleArray& GetSolution() const { return solution_; }
   SStatusWord GetStatus() const { return status_; }
 
   /// The system of the fit: one row per used pressure, then the smoothing rows.
@@ -30,4 +32,5 @@ class CDFTKernelFit {
   const CDFTModelBase* model_;
   SStatusWord status_;
   double lambda_;
+  CDoubleArray solution_;
 };

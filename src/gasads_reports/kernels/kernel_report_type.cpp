@@ -337,6 +337,15 @@ bool CDFTReportType::CalculateDataSet(CDFTFitResult& result, const GAD& dataSet)
   const auto* found = dynamic_cast<const CDFTReportType*>(dataSet.GetReportType(GetOptionCode()));
   const CDFTReportType& own = found ? *found : *this;
   const CDFTModelID& id = own.GetModelID();
+  const std::shared_ptr<CDFTModelList> library = GetDFTModelList();
+  if (library && library->GetCount() > 0 && library->FindIndex(id) < 0) {
+    if (id.GetName().IsEmpty() || id.GetName() == CDFTModelID().GetName()) {
+      AddErrorById(text::KernelNoModelChosen);
+    } else {
+      AddError(LoadFormat(text::KernelModelUnusable) % id.GetName() % CStr(text::KernelModelNotFound));
+    }
+    return false;
+  }
   if (!id.MatchesAdsorptive(dataSet.GetAnalysisGas())) {
     AddError(LoadFormat(text::KernelAdsorptiveMismatch) % dataSet.GetAnalysisGas() % id.GetAdsorptive());
     return false;
@@ -350,7 +359,6 @@ bool CDFTReportType::CalculateDataSet(CDFTFitResult& result, const GAD& dataSet)
   PointTable points;
   dataSet.GetPoints(points, 1, GetOptionCode(), own.GetPressureRange(), GAD::Adsorption, false);
   // The reason of a model that cannot be used is said: the error page would give none.
-  const std::shared_ptr<CDFTModelList> library = GetDFTModelList();
   std::shared_ptr<CDFTModel> model;
   const SStatusWord loaded =
       library ? library->LoadModel(id, model) : SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::eNotFound);

@@ -7,8 +7,10 @@
 #include "texts/kernel_reports.h"
 #include "ui_framework/fields/list_box_field.h"
 #include "ui_framework/fields/static_field.h"
+#include "ui_framework/fields/text_edit_field.h"
 #include "ui_framework/form/form.h"
 #include "ui_framework/menus/menu.h"
+#include "units/base_units.h"
 #include "units/value_types/adsorption_values.h"
 
 namespace {
@@ -39,7 +41,7 @@ const Template kModelLibraryForm{
                     {Label{Caption(text::KernelTemperatureLabel)}, Value{Temperature}},
                     {Label{Caption(text::KernelNameLabel)}, Value{Name}},
                     {Label{Caption(text::KernelTitleLabel)}, Value{Title}},
-                    {Label{Caption(text::KernelDescriptionLabel)}, Text{Description}.Chars(40).Lines(8)}}},
+                    {Label{Caption(text::KernelDescriptionLabel)}, Memo{Description}.Chars(40).Lines(10).ReadOnly()}}},
            Buttons{Button{2, L"Close"}.Default()}}};
 
 }  // namespace
@@ -65,7 +67,9 @@ int CEditModelList::OnSelChange() {
   show(Variant, DFTVariantText(description->GetVariant()));
   show(Geometry, DFTGeometryText(description->GetGeometry()));
   show(Adsorptive, description->GetAdsorptive());
-  show(Temperature, DBathTemp(description->GetTemperature()).GetDisplayText());
+  const DBathTemp temperature(description->GetTemperature());
+  show(Temperature,
+       temperature.GetDisplayText().Trim() + L" " + GetBaseUnits().GetUnitsLabel(DBathTemp::Formatter().GetUnits()));
   show(Name, description->GetName());
   show(Title, description->GetTitle());
   show(Description, description->GetDescription());
