@@ -19,10 +19,12 @@
 #include "report_model/items/report_rect.h"
 #include "report_model/report_ids.h"
 #include "report_model/report_model.h"
+#include "report_model/report_options_base.h"
 #include "report_model/report_options_table.h"
 #include "report_model/report_std_table.h"
 #include "report_model/report_type_data.h"
 #include "report_model/script_data_series.h"
+#include "shell/file_subsystem.h"
 #include "texts/chem_reports.h"
 #include "texts/gas_isotherm.h"
 #include "texts/gas_reports.h"
@@ -171,9 +173,11 @@ void CDFTReportType::SetSecondPressureRange(double lower, double upper) {
 
 bool CDFTReportType::SecondSampleExists() const { return !secondPath_.IsEmpty() && CFileSpec(secondPath_).Exists(); }
 
-std::shared_ptr<CGasAdsSample> CDFTReportType::OpenSecondSample() const {
-  if (!SecondSampleExists()) return nullptr;
-  auto sample = std::make_shared<CGasAdsSample>(GetFileManager(), CFileSpec(secondPath_), EAccessMode::Read);
+std::shared_ptr<CGasAdsSample> CDFTReportType::OpenSecondSample(CFileManager* manager) const {
+  if (!manager) manager = GetFileManager();
+  if (!manager && GetFileSubsystem()) manager = &GetFileSubsystem()->GetFileManager();
+  if (!SecondSampleExists() || !manager) return nullptr;
+  auto sample = std::make_shared<CGasAdsSample>(manager, CFileSpec(secondPath_), EAccessMode::Read);
   return sample->IsValid() ? sample : nullptr;
 }
 
@@ -379,14 +383,18 @@ bool CDFTReportType::CalculateDataSet(CDFTFitResult& result, const GAD& dataSet)
   const double lambda = result.GetValue();
 
   if (own.IsDualModel() && own.SecondSampleExists()) {
-    const std::shared_ptr<CGasAdsSample> second = own.OpenSecondSample();
+    const std::shared_ptr<CGasAdsSample> second =
+        own.OpenSecondSample(dataSet.GetSample() ? dataSet.GetSample()->GetFileManager() : nullptr);
     const auto secondFailed = [&] {
       AddError(LoadFormat(text::KernelSecondSampleUnusable) % own.GetSecondSamplePath());
       return false;
     };
     if (!second) return secondFailed();
     CGasAdsCollectedData& collected = second->GetGasCollectedData();
-    GAD set(second.get(), second->GetReportOptions(), &collected.GetPressureTable().GetPoints());
+    // A sample without report options of its own reads its points as this sample's options have them.
+    const CReportOptionsBase* options =
+        second->GetReportOptions() ? second->GetReportOptions() : dynamic_cast<const CReportOptionsBase*>(GetParent());
+    GAD set(second.get(), options, &collected.GetPressureTable().GetPoints());
     FillReportHeader(collected, set);
     secondName_ = SampleName(second.get());
     PointTable secondPoints;

@@ -63,8 +63,9 @@ class CDFTReportType : public CReportType, public CQ41DEditReportType {
   const CStr& GetSecondSamplePath() const { return secondPath_; }
   void SetSecondSamplePath(const CStr& path) { secondPath_ = path; }
   bool SecondSampleExists() const;
-  /// The second sample opened for reading; null when there is no such file or it holds no sound sample.
-  std::shared_ptr<CGasAdsSample> OpenSecondSample() const;
+  /// The second sample opened for reading, through `manager` or else the type's own or the program's file manager;
+  /// null when there is no such file or it holds no sound sample.
+  std::shared_ptr<CGasAdsSample> OpenSecondSample(CFileManager* manager = nullptr) const;
   const PointTable& GetSecondIsotherm() const { return secondPoints_; }
   const std::vector<bool>& GetSecondExclusions() const { return secondExcluded_; }
   const CStr& GetSecondSampleName() const { return secondName_; }

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "gas_report_samples.h"
+#include "gasads_reports/kernels/kernel_report_type.h"
+#include "gasads_reports/kernels/model.h"
+#include "gasads_reports/kernels/model_list.h"
+#include "platform/encoding.h"
+#include "platform/home_folder.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/report_type_data.h"
+#include "support/report_text.h"
+#include "texts/kernel_reports.h"
+
+using namespace test;
+
+namespace {
+
+/// One microporous solid measured with nitrogen at 77.35 K and with argon at 87.3 K: slits of 6 to 12 Å whose areas
+/// rise and fall like a triangle, each isotherm taken at its step kernel's pressures from the shipped kernels.
+class KernelDualReport : public GasReportSamples {
+ protected:
+  KernelDualReport() {
+    std::filesystem::copy(ToUtf8(ShippedDataFolder()) + "home/models", ToUtf8(HomeFolder()) + "models");
+    CDFTModelID::Init();
+  }
+
+  static double Area(double w) { return w < 6 || w > 12 ? 0 : 100 * (1 - std::abs(w - 9) / 3); }
+
+  static std::vector<std::pair<double, double>> Isotherm(const CDFTModelID& id) {
+    const std::shared_ptr<CDFTModel> model = id.FindModel();
+    std::vector<std::pair<double, double>> points;
+    for (int row = 0; row < model->GetPressureCount(); ++row) {
+      double q = 0;
+      for (int column = 0; column < model->GetWidthCount(); ++column)
+        q += Area(model->GetWidth(column)) * model->GetKernel()(row, column);
+      points.emplace_back(model->GetPressure(row), q);
+    }
+    return points;
+  }
+
+  static CDFTModelID Step(const wchar_t* gas, double temperature) {
+    return CDFTModelID(0, 0, 0, temperature, gas, CStr(gas) + L" HK slit", L"", L"");
+  }
+};
+
+TEST_F(KernelDualReport, FitsBothIsothermsWithOneDistribution) {
+  {
+    CGasAdsSample argon(&folders.manager, SamplePath(L"argon.SMP"), EAccessMode::Edit);
+    argon.GetAnalysisCond().adsorptive.Formula = L"Ar";
+    EXPECT_TRUE(argon.SaveTo({}));
+  }
+  const std::unique_ptr<CGasAdsSample> nitrogen = MakeSample(L"nitrogen.SMP", Isotherm(Step(L"N2", 77.35)), 1, 77.35);
+  const std::unique_ptr<CGasAdsSample> argon = MakeSample(L"argon.SMP", Isotherm(Step(L"Ar", 87.3)), 1, 87.3);
+  ASSERT_EQ(argon->GetGasCollectedData().GetAdsorptivePart()->Formula, L"Ar");
+
+  auto& dual = Report<CDFTReportType>(report_id::DftDualModel);
+  dual.GetModelID() = Step(L"N2", 77.35);
+  dual.GetSecondModelID() = Step(L"Ar", 87.3);
+  dual.SetSecondSamplePath(SamplePath(L"argon.SMP").GetPath());
+  options.AddSelected(report_id::DftDualModel);
+  const auto model = RunReports(*nitrogen);
+
+  ASSERT_TRUE(dual.HasFirstResult());
+  const CDFTFitResult& result = *dual.GetResult(0);
+  EXPECT_TRUE(result.IsDualFit());
+  // Σ a w / 2 · 10⁻⁴ over the grid, and Σ a.
+  double volume = 0;
+  double area = 0;
+  for (int i = 0; i < result.GetWidthCount(); ++i) {
+    volume += Area(result.GetWidth(i)) * result.GetWidth(i) / 2 * 1e-4;
+    area += Area(result.GetWidth(i));
+  }
+  EXPECT_NEAR(dual.GetTotalPoreVolume().GetValue(), volume, 0.01 * volume);
+  EXPECT_NEAR(dual.GetTotalSurfaceArea().GetValue(), area, 0.01 * area);
+
+  const CReportTypeData& table = Page(*model, CStr(text::DftDualModelTitle) + L" " + CStr(text::KernelResultTableName));
+  const std::string text = TextOf(table);
+  EXPECT_THAT(text, testing::HasSubstr(CStr(text::KernelSecondSampleLine).ToUtf8() + "argon.SMP"));
+  EXPECT_THAT(text, testing::HasSubstr(CStr(text::KernelSecondModelLine).ToUtf8() + "Ar HK slit"));
+  const CReportTypeData& goodness =
+      Page(*model, CStr(text::DftDualModelTitle) + L" " + CStr(text::KernelGoodnessLogName));
+  int curves = 0;
+  for (const auto& item : goodness.GetItems())
+    if (const auto* graph = dynamic_cast<const CReportGraphData*>(item.get())) curves += graph->GetCurves().size();
+  EXPECT_EQ(curves, 4);
+}
+
+}  // namespace
