@@ -75,6 +75,12 @@ class ScriptTestJourney : public Journey {
     return FindView(1050);
   }
 
+  /// The test that a window shows, or none.
+  CScrSample* OpenDocument(const CFileSpec& path) {
+    CContainer* window = MainFrame().FindDocWindowForFile(path);
+    return window ? dynamic_cast<CScrSample*>(window->GetSubset()) : nullptr;
+  }
+
   /// The page of the conditions in the full editor.
   QWidget* ShowConditions() {
     Choose(ContainerBar::ModeSelector, "Advanced");
@@ -346,9 +352,7 @@ TEST_F(ScriptTestJourney, AnInsertedStepUsesItsRecordingOnceAndGivesItUpWhenDele
   const CFileSpec path = MakeTest(L"stores.DAV-529");
   QWidget* page = OpenTest("stores.DAV-529");
   ASSERT_NE(page, nullptr);
-  CContainer* window = MainFrame().FindDocWindowForFile(path);
-  ASSERT_NE(window, nullptr);
-  auto* test = dynamic_cast<CScrSample*>(window->GetSubset());
+  CScrSample* test = OpenDocument(path);
   ASSERT_NE(test, nullptr);
   const CScrRecordBlockList& blocks = test->GetAnalysisCond().GetScript().GetBlockList();
   using namespace step_control;
@@ -401,9 +405,7 @@ TEST_F(ScriptTestJourney, StepsAreCopiedImportedOutsideBlocksAndClearedOnlyWhenC
   makeSource(L"other.DAV-529", L"Second");
   QWidget* page = OpenTest("target.DAV-529");
   ASSERT_NE(page, nullptr);
-  CContainer* window = MainFrame().FindDocWindowForFile(path);
-  ASSERT_NE(window, nullptr);
-  auto* test = dynamic_cast<CScrSample*>(window->GetSubset());
+  CScrSample* test = OpenDocument(path);
   ASSERT_NE(test, nullptr);
   const CScrRecordBlockList& blocks = test->GetAnalysisCond().GetScript().GetBlockList();
   using namespace step_control;
