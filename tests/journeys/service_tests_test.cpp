@@ -3,15 +3,21 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTest>
 #include <QTimeEdit>
+#include <optional>
 
 #include "analysis/samples/analysis_samples_data.h"
 #include "analysis/ui/frame/wizard_header.h"
+#include "degas/loopback_degas_unit.h"
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
 #include "eventlog_security/log/inst_log.h"
+#include "foundation/byte_stream.h"
 #include "foundation/format.h"
 #include "foundation/option_flags.h"
+#include "foundation/profile.h"
+#include "link/layers/crc16.h"
 #include "samples/sample_log.h"
 #include "samples/sample_status.h"
 #include "script_tests/document/scr_sample.h"
@@ -115,6 +121,24 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
     QSplitter* splitter = view->GetSplitter();
     ASSERT_NE(splitter, nullptr);
     EXPECT_GT(splitter->widget(0)->width(), 300);
+    // Dropped near the top or the bottom, the upper pane keeps a tenth of the height or all but a tenth. The example's
+    // report has one entry; the lower pane stands in for a second.
+    splitter->widget(1)->show();
+    Settle();
+    QSplitterHandle* handle = splitter->handle(1);
+    ASSERT_NE(handle, nullptr);
+    const auto drag = [&](int y) {
+      const QPoint middle = handle->rect().center();
+      QTest::mousePress(handle, Qt::LeftButton, {}, middle);
+      QTest::mouseMove(handle, handle->mapFromGlobal(splitter->mapToGlobal(QPoint(middle.x(), y))));
+      QTest::mouseRelease(handle, Qt::LeftButton, {},
+                          handle->mapFromGlobal(splitter->mapToGlobal(QPoint(middle.x(), y))));
+      Settle();
+      return ReadProfileStringAt(GetSettingsFile(), EProfileSection::Private, L"BodyPos");
+    };
+    EXPECT_EQ(drag(1), L"0.100000");
+    EXPECT_EQ(drag(splitter->height() - 1), L"0.900000");
+    EXPECT_DOUBLE_EQ(view->GetBodyPosition(), 0.9);
   }
   In(window).Press("Run Again");
   ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
@@ -313,6 +337,77 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   EXPECT_EQ(test->GetTypeWord(), sample_status::Complete);
   EXPECT_EQ(CountEntries(*test, text::ServiceTestCompleted), 1);
   In(window).Press("Close");
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoublingARow) {
+  const Bytes image(5'000, 0x29);
+  test::WriteFile(test::HomeFile(L"Drystage/Drystage.BIN"), image);
+  std::optional<LoopbackDegasUnit> peer;  // A unit of its own, which runs on while the program is gone.
+  const auto connect = [&] {
+    peer.emplace("1234");
+    SShortStatus& firmware = peer->Unit().Startup().Status().status;
+    firmware.runsApplication = true;
+    firmware.imageCrc = Crc16Update(0, image);
+  };
+  connect();
+  Setting(L"Drystage 1", L"Serial", L"1234");
+  Setting(L"Drystage 1", L"TCPAddr", L"127.0.0.1");
+  const auto runUntil = [](const std::function<bool()>& done, int seconds) {
+    return test::Clock().AdvanceUntil([&] { return test::WaitUntil(done, 1); }, std::chrono::seconds(seconds));
+  };
+  const auto unitReady = [] {
+    const CInstrumentSystem529* unit = CDrystageChain::GetChain()->GetUnitSystem(0);
+    return unit && unit->GetRunControl();
+  };
+  Start();
+  ASSERT_TRUE(runUntil(unitReady, 60));
+  SetOption(EOption::ServiceMode);
+  const CFileSpec copy = InFolder(EDirectoryKind::Script, L"copy.DAV-529");
+  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
+  Menu(kServiceTest);
+  OnDialog([&] { ChooseFile("copy.DAV-529"); });
+  In(FindView(1060)).Press(1062);
+  Press("Start");
+  const auto rows = [] {
+    const auto test = Wizard(EServiceTestKind::Analysis).GetSamples()->GetScriptTestSample(0);
+    return test ? test->GetScrCollectedData().GetTable(0).GetEntryCount() : 0U;
+  };
+  ASSERT_TRUE(runUntil([&] { return rows() >= 1; }, 120));
+  {
+    const CServiceTestAnalysisState* run = Wizard(EServiceTestKind::Analysis).GetRunState();
+    ASSERT_NE(run, nullptr);
+    ByteWriter state;
+    run->WriteState(state);
+    EXPECT_EQ(state.Size(), 1290U);
+  }
+
+  Stop();
+  Start();
+  ASSERT_TRUE(runUntil(unitReady, 60));
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
+  ASSERT_TRUE(wizard.IsRunningTest());
+  EXPECT_NE(FindWindow("Service Test"), nullptr);
+  ASSERT_TRUE(runUntil(
+      [&] {
+        const CServiceTestAnalysisState* run = wizard.GetRunState();
+        return run && run->IsComplete();
+      },
+      240));
+  EXPECT_EQ(rows(), 3U);
+
+  // Killed again while it runs, by a unit that then loses its script: the run is not taken up.
+  In(FindWindow("Service Test")).Press("Run Again");
+  ASSERT_TRUE(runUntil([&] { return rows() >= 1; }, 120));
+  Stop();
+  peer.reset();
+  connect();
+  Start();
+  ASSERT_TRUE(runUntil(unitReady, 60));
+  EXPECT_FALSE(Wizard(EServiceTestKind::Analysis).IsActive());
+  EXPECT_EQ(FindWindow("Service Test"), nullptr);
+  EXPECT_FALSE(Unit().GetConfig()->IsBusy());
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
 }

@@ -164,6 +164,10 @@ void CServiceTestWizard::SetButtons(int state) {
   } else if (state == Running) {
     const CServiceTestAnalysisState* run = GetRunState();
     const bool complete = run && run->IsComplete();
+    // A run taken up after a restart has not been through the choice, which names the buttons.
+    SetButtonText(Back, text::ServiceTestRunAgain);
+    SetButtonText(Next, complete ? text::WizardNext : text::WizardStart);
+    SetButtonText(Cancel, text::WizardClose);
     SetButtonText(Stop, text::WizardCancel);
     ShowButton(Stop, true);
     for (const int button : {Back, Next, Cancel}) EnableButton(button, complete);
