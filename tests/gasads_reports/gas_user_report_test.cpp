@@ -4,10 +4,15 @@
 
 #include <cmath>
 
+#include "editor_owner.h"
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
 #include "python_reports/interpreter/awaited_job.h"
+#include "python_reports/ui/udr_editor.h"
+#include "support/driver.h"
 #include "texts/python_reports.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/views/kqi_editor.h"
 
 using namespace test;
 using testing::DoubleNear;
@@ -222,6 +227,41 @@ TEST_F(GasUserReport, KeepsItsSlotsAndScriptsInItsRecord) {
   EXPECT_FALSE(read.interactiveSelected);
   EXPECT_EQ(type.GetState()->scripts->GetText(read.scriptId), L"import tvx\n");
   EXPECT_FALSE(type.GetState()->configs[0]->enabled);
+}
+
+class GasUserReportEditor : public GasUserReport, public Driver {};
+
+TEST_F(GasUserReportEditor, GreysTheRowsWithoutAScriptAndRestoresOnCancel) {
+  CGasUserDefReportType& type = User();
+  const int32_t fit = type.GetState()->scripts->Add(L"fit", L"import tvx\n");
+  EditorOwner<CGasUserDefReportType> owner(&folders.manager, CFileSpec::InHome(L"options.SMP"), type);
+  auto window = std::make_unique<CContainer>(&owner, false);
+  ASSERT_TRUE(window->CreateAndShow());
+  Settle();
+  auto* editor = dynamic_cast<CKQIEditor*>(window->GetCurrentView());
+  ASSERT_NE(editor, nullptr);
+  Screenshot("gas_user_report_editor", window.get());
+  const Hands form = In(editor);
+  for (int row = 0; row < kUDRSlotCount; ++row) {
+    EXPECT_FALSE(form.IsEnabled(CUDREditor::Title + row)) << row;
+    EXPECT_FALSE(form.IsEnabled(CUDREditor::Overlays + row)) << row;
+  }
+
+  // Choosing the script switches the slot on and its row; the first entry, no script, off again.
+  form.Choose(CUDREditor::Script + 1, 1);
+  EXPECT_EQ(type.GetState()->configs[1]->scriptId, fit);
+  EXPECT_TRUE(type.GetState()->configs[1]->enabled);
+  EXPECT_TRUE(form.IsEnabled(CUDREditor::Title + 1));
+  form.Enter(CUDREditor::Title + 1, "Pores");
+  EXPECT_EQ(type.GetState()->configs[1]->title, L"Pores");
+  form.Choose(CUDREditor::Script + 1, 0);
+  EXPECT_FALSE(type.GetState()->configs[1]->enabled);
+  EXPECT_FALSE(form.IsEnabled(CUDREditor::Title + 1));
+
+  form.Choose(CUDREditor::Script + 3, 1);
+  editor->RevertData();
+  EXPECT_FALSE(type.GetState()->configs[3]->enabled);
+  EXPECT_EQ(type.GetState()->configs[1]->title, CStr(text::UntitledUserReport));
 }
 
 }  // namespace

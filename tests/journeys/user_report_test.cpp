@@ -7,8 +7,8 @@
 #include "chemisorption_reports/ui/isotherm_editor.h"
 #include "foundation/profile.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
-#include "python_reports/chemisorption/ui/udr_ligar_editor.h"
 #include "python_reports/chemisorption/ui/udr_ligar_interactive_edit.h"
+#include "python_reports/ui/udr_editor.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_wait.h"
 #include "report_model/ui/report_dest_sub_editor.h"
@@ -101,11 +101,11 @@ TEST_F(UserReport, TheExampleScriptIsAddedInTheEditorAndTravelsWithItsSample) {
   Press(kEditReport);
   QWidget* editor = FindView(CLigarUserDefReportType::kTemplateId);
   ASSERT_TRUE(editor);
-  EXPECT_FALSE(In(editor).IsEnabled(CUDRLigarEditor::Title));
+  EXPECT_FALSE(In(editor).IsEnabled(CUDREditor::Title));
   OnDialog([&] { ChooseFile(script.GetPath().ToQString()); });
   In(editor).Press(CUDRScriptsSubEditor::Add);
-  In(editor).Choose(CUDRLigarEditor::Script, 1);
-  In(editor).Enter(CUDRLigarEditor::Title, "Mine");
+  In(editor).Choose(CUDREditor::Script, 1);
+  In(editor).Enter(CUDREditor::Title, "Mine");
   Screenshot("user_report_options", &MainFrame());
   const CFileSpec refused = test::HomeFile(L"python/big_endian.py");
   test::WriteFile(refused, "\xFE\xFF");

@@ -15,8 +15,10 @@ using SUDRGasState = TUDRState<SUDRGasConfig>;
 /// scripts run, each report type that a script names in quotes ("bet", "tplot", "bjhads", ...) calculates, so that
 /// the scripts can read its results. Each graph, table report and summary that they declare is a page; a script that
 /// fails has one page, which says why.
-class CGasUserDefReportType final : public CReportType {
+class CGasUserDefReportType final : public CReportType, public CEditReportType {
  public:
+  static constexpr int kEditorForm = 12820;
+
   CGasUserDefReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CGasUserDefReportType(CCoordSubset* parent);
 
@@ -40,6 +42,10 @@ class CGasUserDefReportType final : public CReportType {
                                    CReportDataItemBase* previous) override;
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
+
+  CEditReportType* GetEditInterface() override { return this; }
+  int GetEditorTemplateId() const override { return kEditorForm; }
+  bool Edit(CContainer* window) override;
 
   void SetDefaults() override;
   std::uint8_t GetVersion() const override { return 1; }
