@@ -412,4 +412,68 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
   EXPECT_TRUE(Exit());
 }
 
+TEST_F(ServiceTestJourney, AOnceEntrySkipsATestThatNobodyAnswersAndIsClearedAfterwards) {
+  constexpr std::int64_t kSunday1March2026 = 1772323200;
+  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
+  Start();
+  {
+    const CFileSpec asks = InFolder(EDirectoryKind::Script, L"asks.DAV-529");
+    ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), asks.GetPath().ToQString()));
+    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), asks, EAccessMode::Edit);
+    test.GetScrSampleInfo().askBeforeRun = true;
+    test.GetScrSampleInfo().SetFieldValue(1, L"Asks first");
+    ASSERT_TRUE(test.Save());
+  }
+  const QStringList editSchedule{"Degas", "Unit 1", "Edit Diagnostic Schedule..."};
+  OnDialog(2333, [&] {
+    Press("Once");
+    qobject_cast<QTimeEdit*>(Control(2340))->setTime(QTime(9, 0));
+    qobject_cast<QTimeEdit*>(Control(2341))->setTime(QTime(11, 0));
+    Choose(2342, "Asks first");
+    Press("Add");
+    EXPECT_EQ(CellText(2349, 0, 2), QString::fromWCharArray(L"\u2714"));
+    SetChecked(2348, true);
+    Choose(2347, "15");
+    Press("OK");
+  });
+  Menu(editSchedule);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  Settle();
+  ASSERT_NE(FindView(2228), nullptr);
+
+  // The run asks about the test; nobody answers for a quarter of an hour, so it is skipped.
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
+  bool asked = false;
+  OnDialog(2228, [&] {
+    asked = true;
+    EXPECT_TRUE(In(FindView(2228)).Text(1007).contains("diagnostics/")) << In(FindView(2228)).Text(1007).toStdString();
+    Screenshot("scheduled-test-question");
+    Advance(15 * 60'000);
+  });
+  Advance(60'000);
+  Settle();
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_TRUE(asked);
+  ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 60'000));
+  const QStringList copies =
+      QDir(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().ToQString())
+          .entryList({"*.DAV"});
+  ASSERT_EQ(copies.size(), 1);
+  {
+    const CScrSample skipped(kDegas, &GetFileSubsystem()->GetFileManager(),
+                             InFolder(EDirectoryKind::UserDiagnosticScript, CStr(copies[0])), EAccessMode::Read);
+    EXPECT_EQ(skipped.GetTypeWord(), sample_status::NoAnalysis);
+  }
+
+  // The once entry is cleared.
+  OnDialog(2333, [&] {
+    Press("Once");
+    EXPECT_EQ(Items(2349).size(), 1);
+    Press("Cancel");
+  });
+  Menu(editSchedule);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_TRUE(Exit());
+}
+
 }  // namespace

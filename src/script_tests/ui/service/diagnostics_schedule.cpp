@@ -292,6 +292,7 @@ class CSchedStartOrNotDlg final : public CKQFormDialog {
     timer_.SetCallback([this] {
       if (started_) return;
       started_ = true;
+      hide();  // The run may ask about its first test before this returns.
       scheduler_.StartEntry(entry_);
       EndDialog(true);
     });
