@@ -8,6 +8,7 @@
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/report_catalogue.h"
 #include "gasads_reports/report_list.h"
+#include "gasads_reports/summary/summary_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "numerics/model_isotherms.h"
 #include "report_model/items/report_graph_data.h"
@@ -115,18 +116,6 @@ class IsothermPageOwner final : public CCoordSubset {
   std::shared_ptr<GADList> dataSets_;
 };
 
-/// Keeps the pressure that the marker sets, as the summary report does.
-class MarkedSummary final : public CSinglePointSummary {
- public:
-  void CalculateData(const GADList&) override {}
-  double GetSinglePointPressure(ESummaryFilter) const override { return pressure; }
-  void SetSinglePointPressure(ESummaryFilter, double value) override { pressure = value; }
-  void SetSinglePointShown(ESummaryFilter, bool) override {}
-  void AddSinglePointRows(CReportOptionsTable&, const GADList&) override {}
-
-  double pressure = 0;
-};
-
 double SecondsPerGasReport(int points) {
   OverlaidSamples samples(points);
   CGasAdsSample& sample = *samples.sample;
@@ -166,9 +155,11 @@ BENCH_FIGURE(bet_drag_vs_replot) {
 /// calculates the isotherm and redraws both branches, over a bare replot of the curves of its two graphs.
 BENCH_FIGURE(gas_drag_vs_replot) {
   OverlaidSamples samples(kManyPoints);
-  auto& isotherm =
-      dynamic_cast<CIsothermReportType&>(*samples.options.GetReportList().FindReportType(report_id::Isotherm));
-  MarkedSummary summary;
+  CReportListBase& reports = samples.options.GetReportList();
+  auto& isotherm = dynamic_cast<CIsothermReportType&>(*reports.FindReportType(report_id::Isotherm));
+  // The sample's own summary, which recomputes its single-point results at every step.
+  auto& summary = dynamic_cast<CSummaryReportType&>(*reports.FindReportType(report_id::Summary));
+  summary.AdsorptionPressure() = 0;  // The marker starts at the reference pressure.
   SetSinglePointSummaryFinder([&](const CReportListBase&) { return &summary; });
   IsothermPageOwner owner(&samples.folders.manager, isotherm,
                           std::make_shared<CGasAdsReportGen>(*samples.sample, samples.options));
@@ -180,9 +171,9 @@ BENCH_FIGURE(gas_drag_vs_replot) {
   if (!page) throw std::runtime_error("The page did not open");
   CReportGraphPointWin& adsorption = *page->GetPointWindow(true);
   const double middle = page->GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetYDataSet()->GetDoubles().at(2);
-  const double seconds =
-      SecondsPerDragStep(adsorption, page->GetReferencePressure(), middle, [&] { return summary.pressure > 0; }) /
-      (SecondsPerReplot(adsorption) + SecondsPerReplot(*page->GetPointWindow(false)));
+  const double seconds = SecondsPerDragStep(adsorption, page->GetReferencePressure(), middle,
+                                            [&] { return summary.AdsorptionPressure() > 0; }) /
+                         (SecondsPerReplot(adsorption) + SecondsPerReplot(*page->GetPointWindow(false)));
   SetSinglePointSummaryFinder(nullptr);
   return seconds;
 }

@@ -16,6 +16,7 @@
 #include "gasads_reports/manufacturing/manu_isotherm.h"
 #include "gasads_reports/mp/mp_report_type.h"
 #include "gasads_reports/report_list.h"
+#include "gasads_reports/summary/summary_report.h"
 #include "gasads_reports/temkin/temkin_report.h"
 #include "gasads_reports/tplot/tplot_report.h"
 #include "gasads_reports/user_defined/gas_user_report.h"
@@ -33,6 +34,7 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
   // size and surface energy, Dubinin, MP, the user's own (optional), then options, sample log, validation and the
   // manufacturing isotherm.
   return {
+      {{CreateReportType<CSummaryReport>, text::SummaryTitle}},
       {{CreateReportType<Isotherm>, text::GasIsothermReportName}},
       {{CreateReportType<CBETReportType>, text::BetReportName}},
       {{CreateReportType<CLangmuirReportType>, text::LangmuirReportTitle}},

@@ -8,6 +8,7 @@
 #include "gasads_reports/gas_ads_report_gen.h"
 #include "gasads_reports/isotherm/isotherm_report.h"
 #include "gasads_reports/report_options.h"
+#include "gasads_reports/summary/summary_report.h"
 #include "gasads_sample/catalogue.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 
@@ -16,6 +17,9 @@ void RegisterGasAdsReports() {
     return std::make_unique<CGasAdsReportOpt>(GetGasAdsCatalogue(), manager, path, mode);
   };
   RegisterSubsetCreator(subset_type::GasAdsReportOptions, createOptionsFile, ESubsetPriority::Part);
+
+  // The interactive isotherm sets the summary's single-point results, and opens only where there is a summary.
+  SetSinglePointSummaryFinder(FindSinglePointSummaryOf);
 
   GasAdsSampleReportHooks& hooks = GetGasAdsSampleReportHooks();
   hooks.createReportOptions = [](CGasAdsSample& sample) {

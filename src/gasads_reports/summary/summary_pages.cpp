@@ -1,0 +1,533 @@
+// The summary page: one titled list for each kind of result, each there only when one of its rows applies, and the
+// pass/fail criteria.
+
+#include <cstdio>
+
+#include "foundation/format.h"
+#include "gasads_reports/alphas/alphas_report.h"
+#include "gasads_reports/bet/bet_report.h"
+#include "gasads_reports/bjh/bjh_report_type.h"
+#include "gasads_reports/dubinin/dubinin_report_type.h"
+#include "gasads_reports/freundlich/freundlich_report.h"
+#include "gasads_reports/gad.h"
+#include "gasads_reports/gad_list.h"
+#include "gasads_reports/hk/hk_report_type.h"
+#include "gasads_reports/kernels/kernel_report_type.h"
+#include "gasads_reports/langmuir/langmuir_report.h"
+#include "gasads_reports/mp/mp_report_type.h"
+#include "gasads_reports/report_items.h"
+#include "gasads_reports/summary/summary_report.h"
+#include "gasads_reports/temkin/temkin_report.h"
+#include "gasads_reports/tplot/tplot_report.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/report_rect.h"
+#include "report_model/report_options_table.h"
+#include "report_model/report_type_data.h"
+#include "texts/alphas_report.h"
+#include "texts/freundlich_report.h"
+#include "texts/gas_reports.h"
+#include "texts/pore_reports.h"
+#include "texts/summary_report.h"
+#include "texts/temkin_report.h"
+#include "units/base_units.h"
+
+namespace {
+
+/// "%.3f"-like text of a number.
+CStr Fixed(int decimals, double value) {
+  wchar_t buffer[64];
+  std::swprintf(buffer, 64, L"%.*f", decimals, value);
+  return CStr(buffer);
+}
+
+CStr UnitLabel(const CUnitsType& kind, bool label = true) { return GetBaseUnits().GetUnitsLabel(kind, label); }
+
+/// The word of the pore dimension, "width", "radius" or "diameter".
+CStr DimensionWord() {
+  CStr word = UnitLabel(BJHPoreDim_T::Instance(), false);
+  return word.MakeLower();
+}
+
+CStr WidthFormula() {
+  return CStr(GetBaseUnits().GetActiveUnitId(BJHPoreDim_T::Instance()) == EUnit::PoreRadius ? text::SummaryTwoVOverA
+                                                                                            : text::SummaryFourVOverA);
+}
+
+CStr PlusMinus() { return CStr(text::PlusMinusSign); }
+
+}  // namespace
+
+/// What one build found of the other report types: each is null when absent, and "calculated" when its calculation
+/// on the run's data sets succeeded.
+struct CSummaryReportType::SPageState {
+  template <class T>
+  struct SType {
+    T* type = nullptr;
+    bool calculated = false;
+  };
+  SType<CBETReportType> bet;
+  SType<CLangmuirReportType> langmuir;
+  SType<CTPlotReportType> tplot;
+  std::array<SType<CBJHBaseReportType>, 4> pores;  ///< BJH adsorption, desorption, D-H adsorption, desorption.
+  SType<CDubininReportType> dubinin;
+  SType<CFreundlichReportType> freundlich;
+  SType<CTemkinReportType> temkin;
+  SType<CAlphaSReportType> alphas;
+  std::array<SType<CDFTReportType>, 3> kernels;  ///< Pore size, surface energy, dual model.
+  SType<CHorvathKawazoe> hk;
+  SType<CMPMethod> mp;
+  std::vector<CReportType*> found;
+  double density = 0;
+};
+
+namespace {
+
+enum EPore { BjhAds = 0, BjhDes = 1, DhAds = 2, DhDes = 3 };
+
+template <class T>
+void Find(CSummaryReportType::SPageState& state, const GAD& first, ReportId id, T*& out) {
+  out = dynamic_cast<T*>(first.GetReportType(id));
+  if (out) state.found.push_back(out);
+}
+
+}  // namespace
+
+std::optional<double> CSummaryReportType::QuantityValue(const CSummaryPassFail& criterion, const GADList& dataSets,
+                                                        SPageState& s) {
+  const GAD& first = *dataSets.GetAt(0);
+  using Q = CSummaryPassFail::EQuantity;
+  const auto pore = [&](int which, int what) -> std::optional<double> {
+    const auto& entry = s.pores[which];
+    if (!entry.calculated) return std::nullopt;
+    switch (what) {
+      case 0:
+        return entry.type->GetTotalPoreArea().GetValue();
+      case 1:
+        return entry.type->GetTotalPoreVolume().GetValue();
+      default:
+        return entry.type->GetAveragePoreDiameter().GetValue();
+    }
+  };
+  const bool astakhov = s.dubinin.calculated && s.dubinin.type->GetMethodSwitch(0);
+  const bool radushkevich = s.dubinin.calculated && s.dubinin.type->GetMethodSwitch(1);
+  switch (criterion.GetQuantity()) {
+    case Q::SinglePointArea:
+      if (!s.bet.type || !CalculateSinglePointArea(first)) return std::nullopt;
+      return area_;
+    case Q::BetArea:
+      if (!s.bet.calculated) return std::nullopt;
+      return s.bet.type->GetSurfaceArea(dataSets, 0);
+    case Q::LangmuirArea:
+      if (!s.langmuir.calculated) return std::nullopt;
+      return s.langmuir.type->GetSurfaceArea();
+    case Q::TPlotMicroporeArea:
+      if (!s.tplot.calculated) return std::nullopt;
+      return s.tplot.type->GetMicroporeArea();
+    case Q::TPlotExternalArea:
+      if (!s.tplot.calculated) return std::nullopt;
+      return s.tplot.type->GetExternalSurfaceArea();
+    case Q::BjhAdsorptionArea:
+      return pore(BjhAds, 0);
+    case Q::BjhDesorptionArea:
+      return pore(BjhDes, 0);
+    // The criterion names its own pressure, so its volume is taken there.
+    case Q::SinglePointAdsorptionVolume:
+      return VolumeAt(first, criterion.GetAdsorptionPressure(), GAD::Adsorption);
+    case Q::SinglePointDesorptionVolume:
+      return VolumeAt(first, criterion.GetDesorptionPressure(), GAD::Desorption);
+    case Q::TPlotMicroporeVolume:
+      if (!s.tplot.calculated) return std::nullopt;
+      return s.tplot.type->GetMicroporeVolume();
+    case Q::BjhAdsorptionVolume:
+      return pore(BjhAds, 1);
+    case Q::BjhDesorptionVolume:
+      return pore(BjhDes, 1);
+    case Q::AverageWidth:
+      CalculateAverageWidths(dataSets, s.bet.type, s.langmuir.type);
+      if (averageValid_[0]) return average_[0];
+      if (averageValid_[1]) return average_[1];
+      return std::nullopt;
+    case Q::BjhAdsorptionWidth:
+      return pore(BjhAds, 2);
+    case Q::BjhDesorptionWidth:
+      return pore(BjhDes, 2);
+    case Q::NanoparticleSize:
+      if (!s.bet.calculated) return std::nullopt;
+      return MakeNanoparticleSize(s.bet.type->GetSurfaceArea(dataSets, 0), s.density).GetValue();
+    case Q::AstakhovArea:
+      if (!astakhov) return std::nullopt;
+      return s.dubinin.type->GetAstakhovArea().GetValue();
+    case Q::AstakhovVolume:
+      if (!astakhov) return std::nullopt;
+      return s.dubinin.type->GetAstakhovPoreVolume().GetValue();
+    case Q::RadushkevichArea:
+      if (!radushkevich) return std::nullopt;
+      return s.dubinin.type->GetRadushkevichArea().GetValue();
+    case Q::RadushkevichCapacity:
+      if (!radushkevich) return std::nullopt;
+      return s.dubinin.type->GetRadushkevichCapacity().GetValue();
+    case Q::MpArea:
+      if (!s.mp.calculated) return std::nullopt;
+      return s.mp.type->GetMicroporeArea().GetValue();
+    case Q::MpVolume:
+      if (!s.mp.calculated) return std::nullopt;
+      return s.mp.type->GetMicroporeVolume().GetValue();
+    case Q::MpRadius:
+      if (!s.mp.calculated) return std::nullopt;
+      return s.mp.type->GetHydraulicRadius().GetValue();
+    case Q::HkVolume:
+      if (!s.hk.calculated) return std::nullopt;
+      return s.hk.type->GetMaximumVolume().GetValue();
+    case Q::HkWidth:
+      if (!s.hk.calculated) return std::nullopt;
+      return s.hk.type->GetMedianWidth().GetValue();
+    case Q::DhAdsorptionArea:
+      return pore(DhAds, 0);
+    case Q::DhDesorptionArea:
+      return pore(DhDes, 0);
+    case Q::DhAdsorptionVolume:
+      return pore(DhAds, 1);
+    case Q::DhDesorptionVolume:
+      return pore(DhDes, 1);
+    case Q::DhAdsorptionWidth:
+      return pore(DhAds, 2);
+    case Q::DhDesorptionWidth:
+      return pore(DhDes, 2);
+    default:
+      return 0.0;  // A damaged record's quantity: it reads as 0, as a generic number.
+  }
+}
+
+void CSummaryReportType::AddPassFailSection(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
+                                            SPageState& state, CReportDataItemBase*& last) {
+  bool any = false;
+  for (const CSummaryPassFail& criterion : criteria_) any = any || criterion.IsEnabled();
+  if (!any) return;
+  CReportOptionsTable table(page, last, CStr(text::SummaryPassFailSection), kReportLeft, kReportRight, model);
+  for (const CSummaryPassFail& criterion : criteria_) {
+    if (!criterion.IsEnabled()) continue;
+    CStr label = CSummaryPassFail::GetQuantityText(criterion.GetQuantity());
+    const int quantity = criterion.GetQuantity();
+    if (state.bet.type && (quantity == CSummaryPassFail::SinglePointAdsorptionVolume ||
+                           quantity == CSummaryPassFail::SinglePointDesorptionVolume)) {
+      const double pressure = quantity == CSummaryPassFail::SinglePointAdsorptionVolume
+                                  ? criterion.GetAdsorptionPressure()
+                                  : criterion.GetDesorptionPressure();
+      label += LoadFormat(text::CriterionAtPressure) % DPressureRel(pressure).GetEditText();
+    }
+    criterion.AddVerdictRows(table, label, QuantityValue(criterion, dataSets, state));
+  }
+  last = table.GetItem();
+}
+
+CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportModel& model, CReportTypeData* page,
+                                                     const GADList& dataSets, CReportDataItemBase* previous) {
+  if (!page) return previous;
+  if (dataSets.GetCount() == 0) {
+    ReportNoDataError();
+    return previous;
+  }
+  const GAD& first = *dataSets.GetAt(0);
+  SPageState s;
+  Find(s, first, report_id::Bet, s.bet.type);
+  Find(s, first, report_id::Langmuir, s.langmuir.type);
+  Find(s, first, report_id::TPlot, s.tplot.type);
+  constexpr ReportId kPoreIds[] = {report_id::BjhAdsorption, report_id::BjhDesorption, report_id::DhAdsorption,
+                                   report_id::DhDesorption};
+  for (int i = 0; i < 4; ++i) Find(s, first, kPoreIds[i], s.pores[i].type);
+  Find(s, first, report_id::Dubinin, s.dubinin.type);
+  Find(s, first, report_id::Freundlich, s.freundlich.type);
+  Find(s, first, report_id::Temkin, s.temkin.type);
+  Find(s, first, report_id::AlphaS, s.alphas.type);
+  constexpr ReportId kKernelIds[] = {report_id::DftPoreSize, report_id::DftSurfaceEnergy, report_id::DftDualModel};
+  for (int i = 0; i < 3; ++i) Find(s, first, kKernelIds[i], s.kernels[i].type);
+  Find(s, first, report_id::HorvathKawazoe, s.hk.type);
+  Find(s, first, report_id::MpMethod, s.mp.type);
+  if (CGasAdsSample* sample = first.GetSample()) s.density = sample->GetSampleInformation().Mass.GetDensity();
+
+  // Their failures show on their own pages, not here.
+  std::vector<bool> collecting;
+  for (CReportType* type : s.found) {
+    collecting.push_back(type->IsCollectingErrors());
+    type->SetCollectErrors(false);
+  }
+  const auto calculate = [&](auto& entry, bool wanted) {
+    entry.calculated = wanted && entry.type && entry.type->Calculate(dataSets);
+  };
+
+  if (IsOn(SinglePointArea) && s.bet.type) CalculateSinglePointArea(first);
+  const bool areaRow = s.bet.type && IsOn(SinglePointArea) && areaValid_;
+  calculate(s.bet, true);
+  if (s.bet.calculated) s.bet.calculated = !s.bet.type->HasFailed(0) && s.bet.type->GetSurfaceArea(dataSets, 0) > 0;
+  calculate(s.langmuir, true);
+  NoteResultValidity(s.bet.type, s.langmuir.type);
+  calculate(s.tplot, true);
+  for (auto& entry : s.pores) calculate(entry, true);
+  const bool betRow = s.bet.calculated && IsOn(BetArea);
+  const bool langmuirRow = s.langmuir.calculated && IsOn(LangmuirArea);
+  const bool microRow = s.tplot.calculated && IsOn(TPlotMicroporeArea);
+  const bool externalRow = s.tplot.calculated && IsOn(TPlotExternalArea);
+  const std::array<bool, 4> poreArea{
+      s.pores[0].calculated && IsOn(BjhAdsorptionArea), s.pores[1].calculated && IsOn(BjhDesorptionArea),
+      s.pores[2].calculated && IsOn(DhAdsorptionArea), s.pores[3].calculated && IsOn(DhDesorptionArea)};
+  CalculateSinglePointVolumes(dataSets);
+  const std::array<bool, 2> pointVolume{IsOn(SinglePointAdsorptionVolume) && volumeValid_[0],
+                                        IsOn(SinglePointDesorptionVolume) && volumeValid_[1]};
+  const bool tplotVolume = s.tplot.calculated && IsOn(TPlotMicroporeVolume);
+  const std::array<bool, 4> poreVolume{
+      s.pores[0].calculated && IsOn(BjhAdsorptionVolume), s.pores[1].calculated && IsOn(BjhDesorptionVolume),
+      s.pores[2].calculated && IsOn(DhAdsorptionVolume), s.pores[3].calculated && IsOn(DhDesorptionVolume)};
+  std::array<bool, 2> averageRow{};
+  if (IsOn(AverageWidth) && CalculateAverageWidths(dataSets, s.bet.type, s.langmuir.type)) {
+    averageRow = {averageValid_[0] && pointVolume[0], averageValid_[1] && pointVolume[1]};
+  } else if (!IsOn(AverageWidth)) {
+    averageValid_ = {};
+  }
+  const std::array<bool, 4> poreWidth{
+      s.pores[0].calculated && IsOn(BjhAdsorptionWidth), s.pores[1].calculated && IsOn(BjhDesorptionWidth),
+      s.pores[2].calculated && IsOn(DhAdsorptionWidth), s.pores[3].calculated && IsOn(DhDesorptionWidth)};
+
+  const CStr dimension = DimensionWord();
+  const CStr lengthUnit = UnitLabel(SmallLength_T::Instance());
+  CReportDataItemBase* last = previous;
+  bool anySection = false;
+  const auto section = [&](TextId title) {
+    anySection = true;
+    return CReportOptionsTable(page, last, CStr(title), kReportLeft, kReportRight, model);
+  };
+  const auto poreRange = [&](const CBJHBaseReportType& type) {
+    return CStr(LoadFormat(text::SummaryBetweenSizes) % type.GetMinPoreSize().GetEditText() % lengthUnit %
+                type.GetMaxPoreSize().GetEditText() % lengthUnit % dimension);
+  };
+
+  {
+    CReportOptionsTable heading(page, last, CStr(text::SummaryHeading), kReportLeft, kReportRight, model);
+    last = heading.GetItem();
+  }
+
+  // Surface areas.
+  if (areaRow || betRow || langmuirRow || microRow || externalRow || poreArea[0] || poreArea[1] || poreArea[2] ||
+      poreArea[3]) {
+    CReportOptionsTable table = section(text::SummaryAreaSection);
+    if (areaRow) {
+      table.AddRow(LoadFormat(text::SummarySinglePointAreaAt) % UnitLabel(GasRelativePressure_T::Instance()) %
+                       DPressureRel(areaPressure_).GetEditText(),
+                   DSurfaceArea(area_).GetValueText());
+      table.AddBlankRow();
+    }
+    if (betRow) {
+      AddLabelledValueById(table, text::SummaryBetArea, DSurfaceArea(s.bet.type->GetSurfaceArea(dataSets, 0)));
+      table.AddBlankRow();
+    }
+    if (langmuirRow) {
+      AddLabelledValueById(table, text::SummaryLangmuirArea, DSurfaceArea(s.langmuir.type->GetSurfaceArea()));
+      table.AddBlankRow();
+    }
+    if (microRow && s.tplot.type->GetMicroporeArea() >= 0) {
+      AddLabelledValueById(table, text::SummaryTPlotMicroporeArea, DSurfaceArea(s.tplot.type->GetMicroporeArea()));
+      table.AddBlankRow();
+    }
+    if (externalRow) {
+      AddLabelledValueById(table, text::SummaryTPlotExternalArea, DSurfaceArea(s.tplot.type->GetExternalSurfaceArea()));
+      table.AddBlankRow();
+    }
+    constexpr TextId kAreaTitles[] = {text::SummaryBjhAdsArea, text::SummaryBjhDesArea, text::SummaryDhAdsArea,
+                                      text::SummaryDhDesArea};
+    for (int i = 0; i < 4; ++i) {
+      if (!poreArea[i]) continue;
+      const CBJHBaseReportType& type = *s.pores[i].type;
+      const DSurfaceArea area = type.GetTotalPoreArea();
+      table.AddRow(CStr(kAreaTitles[i]), L" ");
+      // The adsorption branches show three decimals in the user's unit.
+      table.AddRow(poreRange(type),
+                   i % 2 == 0 ? Fixed(3, area.GetDisplayValue()) + L" " + area.GetUnitsLabel() : area.GetValueText());
+      table.AddBlankRow();
+    }
+    last = table.GetItem();
+  }
+
+  // Pore volumes.
+  if (pointVolume[0] || pointVolume[1] || tplotVolume || poreVolume[0] || poreVolume[1] || poreVolume[2] ||
+      poreVolume[3]) {
+    CReportOptionsTable table = section(text::SummaryVolumeSection);
+    for (int branch : {0, 1}) {
+      if (!pointVolume[branch]) continue;
+      const double x = branch == 0 ? adsorptionPressure_ : desorptionPressure_;
+      const DPoreSize width(width_[branch]);
+      table.AddRow(CStr(branch == 0 ? text::SummarySinglePointAdsVolume : text::SummarySinglePointDesVolume), L" ");
+      table.AddRow(LoadFormat(text::SummaryLessThanAt) % width.GetEditText() % width.GetUnitsLabel() % dimension %
+                       UnitLabel(GasRelativePressure_T::Instance()) % DPressureRel(x).GetEditText(),
+                   DPoreVolume(volume_[branch]).GetValueText());
+      table.AddBlankRow();
+    }
+    if (tplotVolume) {
+      table.AddRow(CStr(text::SummaryTPlotMicroporeVolume),
+                   DPoreVolume(s.tplot.type->GetMicroporeVolume()).GetValueText());
+      table.AddBlankRow();
+    }
+    constexpr TextId kVolumeTitles[] = {text::SummaryBjhAdsVolume, text::SummaryBjhDesVolume, text::SummaryDhAdsVolume,
+                                        text::SummaryDhDesVolume};
+    for (int i = 0; i < 4; ++i) {
+      if (!poreVolume[i]) continue;
+      table.AddRow(CStr(kVolumeTitles[i]), L" ");
+      table.AddRow(poreRange(*s.pores[i].type), s.pores[i].type->GetTotalPoreVolume().GetValueText());
+      table.AddBlankRow();
+    }
+    last = table.GetItem();
+  }
+
+  // Pore sizes.
+  if (averageRow[0] || averageRow[1] || poreWidth[0] || poreWidth[1] || poreWidth[2] || poreWidth[3]) {
+    CReportOptionsTable table = section(text::SummarySizeSection);
+    for (int branch : {0, 1}) {
+      if (!averageRow[branch]) continue;
+      table.AddRow(
+          LoadFormat(branch == 0 ? text::SummaryAdsAverageWidth : text::SummaryDesAverageWidth) % averageSource_,
+          DLength(average_[branch]).GetValueText());
+      table.AddBlankRow();
+    }
+    constexpr TextId kWidthTitles[] = {text::SummaryBjhAdsWidth, text::SummaryBjhDesWidth, text::SummaryDhAdsWidth,
+                                       text::SummaryDhDesWidth};
+    for (int i = 0; i < 4; ++i) {
+      if (!poreWidth[i]) continue;
+      table.AddRow(LoadFormat(kWidthTitles[i]) % dimension % WidthFormula(),
+                   s.pores[i].type->GetAveragePoreDiameter().GetValueText());
+      table.AddBlankRow();
+    }
+    last = table.GetItem();
+  }
+
+  // Fitted constants.
+  calculate(s.freundlich, IsOn(Freundlich));
+  if (s.freundlich.calculated) {
+    CReportOptionsTable table = section(text::SummaryFreundlichSection);
+    const CFreundlichReportType& f = *s.freundlich.type;
+    const DVolumeAds constant(f.GetConstant());
+    table.AddRow(CStr(text::FreundlichKLabel), constant.GetEditText() + L" " + PlusMinus() + L" " +
+                                                   Fixed(4, f.GetConstantError()) + L" " + constant.GetUnitsLabel());
+    table.AddBlankRow();
+    table.AddRow(CStr(text::FreundlichNLabel),
+                 Fixed(4, f.GetExponent()) + L" " + PlusMinus() + L" " + Fixed(4, f.GetExponentError()));
+    table.AddBlankRow();
+    last = table.GetItem();
+  }
+  calculate(s.temkin, IsOn(Temkin));
+  if (s.temkin.calculated) {
+    CReportOptionsTable table = section(text::SummaryTemkinSection);
+    const CTemkinReportType& t = *s.temkin.type;
+    table.AddRow(CStr(text::TemkinCoefficientRow),
+                 Fixed(6, t.GetCoefficient()) + L" " + PlusMinus() + L" " + Fixed(6, t.GetCoefficientError()) + L" " +
+                     CStr(LoadFormat(text::TemkinCoefficientUnit) % UnitLabel(GasAmountAdsorbed_T::Instance())));
+    table.AddBlankRow();
+    table.AddRow(CStr(text::TemkinBindingRow), Fixed(4, t.GetBindingConstant()) + L" " + PlusMinus() + L" " +
+                                                   Fixed(4, t.GetBindingConstantError()) + L" " +
+                                                   DPressureAbs().GetUnitsLabel());
+    table.AddBlankRow();
+    last = table.GetItem();
+  }
+  calculate(s.alphas, IsOn(AlphaS));
+  if (s.alphas.calculated) {
+    CReportOptionsTable table = section(text::SummaryAlphaSSection);
+    const CAlphaSReportType& a = *s.alphas.type;
+    if (a.GetReferenceArea() > 0) {
+      const std::optional<double> area = a.GetSurfaceArea();
+      table.AddRow(CStr(text::AlphaSSurfaceAreaLabel),
+                   area ? DSurfaceArea(*area).GetValueText() : CStr(text::AlphaSNoQuantityAt04));
+    }
+    AddLabelledValueById(table, text::AlphaSMicroporeVolumeLabel, DPoreVolume(a.GetMicroporeVolume()));
+    last = table.GetItem();
+  }
+  constexpr int kKernelOptions[] = {DftPoreSize, DftSurfaceEnergy, DftDualModel};
+  for (int i = 0; i < 3; ++i) {
+    calculate(s.kernels[i], IsOn(kKernelOptions[i]));
+    if (!s.kernels[i].calculated || !s.kernels[i].type->HasFirstResult()) continue;
+    CReportDataItemBase* added = s.kernels[i].type->AddSummarySection(page, model, last);
+    if (added != last) anySection = true;
+    last = added;
+  }
+  if (IsOn(Nanoparticle) && s.bet.calculated) {
+    CReportOptionsTable table = section(text::SummaryNanoparticleSection);
+    AddLabelledValueById(table, text::SummaryNanoparticleSize,
+                         MakeNanoparticleSize(s.bet.type->GetSurfaceArea(dataSets, 0), s.density));
+    table.AddBlankRow();
+    last = table.GetItem();
+  }
+  calculate(s.hk, IsOn(HkVolume) || IsOn(HkWidth));
+  if (s.hk.calculated) {
+    CReportOptionsTable table = section(text::SummaryHkSection);
+    const CHorvathKawazoe& hk = *s.hk.type;
+    if (IsOn(HkVolume)) {
+      const DPressureRel pressure = hk.GetPressureAtMaximum();
+      table.AddRow(LoadFormat(text::SummaryHkVolumeAt) % pressure.GetUnitsLabel() % pressure.GetEditText(),
+                   hk.GetMaximumVolume().GetValueText());
+      table.AddBlankRow();
+    }
+    if (IsOn(HkWidth)) {
+      AddLabelledValueById(table, text::SummaryHkMedianWidth, hk.GetMedianWidth());
+      table.AddBlankRow();
+    }
+    last = table.GetItem();
+  }
+  calculate(s.dubinin,
+            IsOn(RadushkevichArea) || IsOn(RadushkevichVolume) || IsOn(AstakhovArea) || IsOn(AstakhovVolume));
+  if (s.dubinin.calculated) {
+    const CDubininReportType& d = *s.dubinin.type;
+    if (d.GetMethodSwitch(1) && (IsOn(RadushkevichArea) || IsOn(RadushkevichVolume))) {
+      CReportOptionsTable table = section(text::DubininRadushkevichCaption);
+      if (IsOn(RadushkevichArea)) {
+        AddLabelledValueById(table, text::SummaryMicroporeArea, d.GetRadushkevichArea());
+        table.AddBlankRow();
+      }
+      if (IsOn(RadushkevichVolume)) {
+        AddLabelledValueById(table, text::SummaryMonolayerCapacity, d.GetRadushkevichCapacity());
+        table.AddBlankRow();
+      }
+      last = table.GetItem();
+    }
+    if (d.GetMethodSwitch(0) && (IsOn(AstakhovArea) || IsOn(AstakhovVolume))) {
+      CReportOptionsTable table = section(text::DubininAstakhovCaption);
+      if (IsOn(AstakhovArea)) {
+        AddLabelledValueById(table, text::SummaryMicroporeArea, d.GetAstakhovArea());
+        table.AddBlankRow();
+      }
+      if (IsOn(AstakhovVolume)) {
+        AddLabelledValueById(table, text::SummaryMicroporeVolume, d.GetAstakhovPoreVolume());
+        table.AddBlankRow();
+      }
+      last = table.GetItem();
+    }
+  }
+  calculate(s.mp, IsOn(MpArea) || IsOn(MpVolume) || IsOn(MpRadius));
+  if (s.mp.calculated) {
+    CReportOptionsTable table = section(text::SummaryMpSection);
+    const CMPMethod& mp = *s.mp.type;
+    const DLength from = mp.GetFirstThickness();
+    const DLength to = mp.GetLastThickness();
+    const CStr range = LoadFormat(text::SummaryBetweenRadii) % from.GetEditText() % from.GetUnitsLabel() %
+                       to.GetEditText() % to.GetUnitsLabel();
+    if (IsOn(MpArea)) {
+      table.AddRow(CStr(text::SummaryMpArea), L" ");
+      table.AddRow(range, mp.GetMicroporeArea().GetValueText());
+      table.AddBlankRow();
+    }
+    if (IsOn(MpVolume)) {
+      const DPoreVolume volume = mp.GetMicroporeVolume();
+      table.AddRow(CStr(text::SummaryMpVolume), L" ");
+      table.AddRow(range, Fixed(4, volume.GetDisplayValue()) + L" " + volume.GetUnitsLabel());
+      table.AddBlankRow();
+    }
+    if (IsOn(MpRadius)) {
+      AddLabelledValueById(table, text::SummaryMpRadius, mp.GetHydraulicRadius());
+      table.AddBlankRow();
+    }
+    last = table.GetItem();
+  }
+
+  AddPassFailSection(page, model, dataSets, s, last);
+  if (!anySection) {
+    CReportDataItemBase* none = AddTextLine(CStr(text::SummaryNothingSelected), page, last, {75, 0, 775, 25});
+    last = none;
+  }
+  for (size_t i = 0; i < s.found.size(); ++i) s.found[i]->SetCollectErrors(collecting[i]);
+  return last;
+}

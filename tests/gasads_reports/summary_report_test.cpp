@@ -1,0 +1,417 @@
+#include "gasads_reports/summary/summary_report.h"
+
+#include <gmock/gmock.h>
+
+#include "foundation/byte_stream.h"
+#include "gas_report_samples.h"
+#include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
+#include "gasads_reports/summary_legacy_flags.h"
+#include "report_model/items/report_table_data.h"
+#include "support/driver.h"
+#include "support/report_text.h"
+#include "texts/summary_report.h"
+#include "ui_framework/frames/container.h"
+
+using namespace test;
+using S = CSummaryReportType;
+
+namespace {
+
+/// The isotherm that the import example reads: six points within the BET limits, a rising branch of eight points and
+/// a falling one of two, on 0.5 g.
+///
+/// Figures, worked out once with NumPy from these points (nitrogen: 0.162 nm², 0.0015468 cm³ liquid per cm³ STP):
+/// - BET: the line through x/(Q(1-x)) of the six points gives vm, and vm · 6.02214129e23 · 0.162e-18 / 22414
+///   = 435.2577 m²/g;
+/// - single point at the nearest point to 0.3, 0.29: 0.71 · 137.4792 · 0.162 · 6.02214129e23 / 2.2414e22
+///   = 424.8562 m²/g;
+/// - pore volumes at 0.95: 400 · 0.0015468 = 0.618720 and 410 · 0.0015468 = 0.634188 cm³/g;
+/// - width at 0.95: 2 (9.53 / -ln 0.95 + (13.99 / (0.034 - log10 0.95))^0.5) = 403.122 Å;
+/// - average widths 4V/A: 56.8601 and 58.2816 Å; nanoparticle size at 2.2 g/cm³: 6e4 / (435.2577 · 2.2)
+///   = 62.6588 Å; a minimum of 500 m²/g fails by 64.7423.
+const std::vector<std::pair<double, double>> kImportExample = {
+    {0.06, 91.9738},  {0.10, 101.9368}, {0.15, 111.3379}, {0.20, 120.1923}, {0.25, 129.4498},
+    {0.29, 137.4792}, {0.95, 400},      {0.99, 420},      {0.95, 410},      {0.50, 200}};
+
+class SummaryReport : public GasReportSamples {
+ protected:
+  SummaryReport() { options.AddSelected(report_id::Summary); }
+
+  CSummaryReport& Summary() { return Report<CSummaryReport>(report_id::Summary); }
+
+  std::unique_ptr<CGasAdsSample> Example(double density = 0) {
+    auto sample = MakeSample(L"Example.SMP", kImportExample, 0.5);
+    if (density > 0) sample->GetSampleInformation().Mass.Density.Value() = density;
+    return sample;
+  }
+
+  QStringList SummaryRows(CGasAdsSample& sample) {
+    const auto model = RunReports(sample);
+    return PageRows(*model, QString::fromStdWString(CStr(text::SummaryTitle).Str()));
+  }
+};
+
+bool Has(const QStringList& rows, const QString& text) { return !rows.filter(text).isEmpty(); }
+
+TEST_F(SummaryReport, GivesTheImportExamplesFigures) {
+  auto sample = Example(2.2);
+  const QStringList rows = SummaryRows(*sample);
+  const std::string page = rows.join('\n').toStdString();
+  // Lengths show in the user's unit, nm at first; the results are kept in Å.
+  EXPECT_TRUE(Has(rows, "BET Surface Area: 435.2577")) << page;
+  EXPECT_TRUE(Has(rows, "= 0.300000000: 424.8562")) << page;  // The point at 0.29; the option stays 0.3.
+  EXPECT_DOUBLE_EQ(Summary().AreaPressure(), 0.3);
+  EXPECT_TRUE(Has(rows, "less than 40.3122 nm width at P/Po = 0.950000000: 0.618720")) << page;
+  EXPECT_TRUE(Has(rows, "0.634188")) << page;
+  EXPECT_TRUE(Has(rows, "Adsorption average pore width (4V/A by BET): 5.68601 nm")) << page;
+  EXPECT_TRUE(Has(rows, "Desorption average pore width (4V/A by BET): 5.82816 nm")) << page;
+  EXPECT_TRUE(Has(rows, "Average nanoparticle size: 6.2659 nm")) << page;
+  EXPECT_NEAR(Summary().GetSinglePointArea(), 424.8561728, 1e-6);
+  EXPECT_NEAR(Summary().GetSinglePointAdsorptionVolume(), 0.61872, 1e-9);
+  EXPECT_NEAR(Summary().GetSinglePointDesorptionVolume(), 0.634188, 1e-9);
+  EXPECT_NEAR(Summary().GetSinglePointWidth(0), 403.12229, 1e-3);
+  EXPECT_NEAR(Summary().GetAverageWidth(0), 56.86010, 1e-4);
+  EXPECT_NEAR(Summary().GetAverageWidth(1), 58.28161, 1e-4);
+  EXPECT_FALSE(Has(rows, "Pass/Fail")) << page;  // No criterion is enabled.
+}
+
+TEST_F(SummaryReport, JudgesItsCriteriaAndSaysWhenAResultWasNotComputed) {
+  auto sample = Example(2.2);
+  CSummaryPassFail& bet = Summary().GetCriterion(0);
+  bet.enabled = true;
+  bet.quantity = CSummaryPassFail::BetArea;
+  bet.TakeQuantityType(false);
+  bet.minimumOn = true;
+  bet.minimum.Value() = 500;
+  bet.belowMinimumMessage = L"Regrind the batch.";
+  // Volume at the criterion's own pressure, 0.99: 420 · 0.0015468 = 0.649656, above a maximum of 0.64 by 0.009656.
+  CSummaryPassFail& volume = Summary().GetCriterion(1);
+  volume.enabled = true;
+  volume.quantity = CSummaryPassFail::SinglePointAdsorptionVolume;
+  volume.adsorptionPressure = 0.99;
+  volume.TakeQuantityType(false);
+  volume.maximumOn = true;
+  volume.maximum.Value() = 0.64;
+  // A limit equal to the displayed value passes.
+  CSummaryPassFail& size = Summary().GetCriterion(2);
+  size.enabled = true;
+  size.quantity = CSummaryPassFail::NanoparticleSize;
+  size.TakeQuantityType(false);
+  size.minimumOn = size.maximumOn = true;
+  size.minimum.Value() = 62.659;
+  size.maximum.Value() = 62.659;
+  Summary().GetCriterion(3).enabled = true;  // Quantity 0 without limits.
+
+  QStringList rows = SummaryRows(*sample);
+  std::string page = rows.join('\n').toStdString();
+  EXPECT_TRUE(Has(rows, "Surface area: BET surface area FAILED: below the minimum of 500.0000 by 64.7423")) << page;
+  EXPECT_TRUE(Has(rows, "Regrind the batch.")) << page;
+  EXPECT_TRUE(Has(rows,
+                  "Single point adsorption total pore volume at 0.990000000 FAILED: above the maximum of "
+                  "0.640000 by 0.009656"))
+      << page;
+  EXPECT_TRUE(Has(rows, "Nanoparticle Size Passed")) << page;
+  EXPECT_TRUE(Has(rows, "Single point surface area No limit set")) << page;
+
+  // With no point in the BET range the BET area was not computed, which is no pass for a maximum either.
+  Bet().GetPressureRange() = CPressureRange(0.4, 0.5, true);
+  if (sample->GetReportOptions()) {
+    if (auto* own = dynamic_cast<CBETReportType*>(sample->GetReportOptions()->GetReportList().FindById(report_id::Bet)))
+      own->GetPressureRange() = CPressureRange(0.4, 0.5, true);
+  }
+  bet.minimumOn = false;
+  bet.maximumOn = true;
+  bet.maximum.Value() = 1000;
+  rows = SummaryRows(*sample);
+  page = rows.join('\n').toStdString();
+  EXPECT_TRUE(Has(rows, "Surface area: BET surface area Not computed")) << page;
+  EXPECT_FALSE(Has(rows, "BET Surface Area:")) << page;
+  EXPECT_FALSE(Has(rows, "Nanoparticle Size Passed")) << page;
+}
+
+TEST_F(SummaryReport, ForgetsResultsThatFailLater) {
+  auto sample = Example();
+  RunReports(*sample);
+  ASSERT_TRUE(Summary().IsVolumeValid(1));
+  // A desorption pressure that the falling branch does not reach: no volume, no width, no average width.
+  Summary().DesorptionPressure() = 0.2;
+  const QStringList rows = SummaryRows(*sample);
+  EXPECT_FALSE(Summary().IsVolumeValid(1));
+  EXPECT_EQ(Summary().GetSinglePointDesorptionVolume(), 0);
+  EXPECT_FALSE(Summary().IsAverageWidthValid(1));
+  EXPECT_FALSE(Has(rows, "0.634188"));
+  EXPECT_FALSE(Has(rows, "Desorption average pore width (4V/A by"));
+}
+
+TEST_F(SummaryReport, FindsTheAreaPressureWithinTheBetLimitsWhenAutomatic) {
+  auto sample = Example();
+  Summary().AreaPressure() = 0;
+  const auto made = std::make_shared<CGasAdsReportGen>(*sample, options);
+  GADList& run = *made;
+  ASSERT_TRUE(Summary().CalculateSinglePointArea(*run.GetAt(0)));
+  EXPECT_DOUBLE_EQ(Summary().AreaPressure(), 0.29);  // Kept, so that the next run is no longer automatic.
+  EXPECT_NEAR(Summary().GetSinglePointArea(), 424.8561728, 1e-6);
+  // A fixed 0.2 takes the point at 0.20 itself: 0.8 · 120.1923 · 0.162 · N_A / 2.2414e22 = 418.3758 m²/g.
+  Summary().AreaPressure() = 0.2;
+  ASSERT_TRUE(Summary().CalculateSinglePointArea(*run.GetAt(0)));
+  EXPECT_NEAR(Summary().GetSinglePointArea(), 0.8 * 120.1923 * 0.162 * S::kAvogadro / S::kStpMolarVolume, 1e-9);
+  EXPECT_DOUBLE_EQ(Summary().AreaPressure(), 0.2);
+}
+
+TEST_F(SummaryReport, ShowsOnlyTheNoteWhenNothingIsSelected) {
+  auto sample = Example();
+  Summary().SelectAll(false);
+  QStringList rows = SummaryRows(*sample);
+  EXPECT_EQ(rows, QStringList{"Summary"});
+  auto model = RunReports(*sample);
+  const CReportTypeData& page = Page(*model, CStr(text::SummaryTitle));
+  bool note = false;
+  for (const auto& item : page.GetItems()) {
+    if (const auto* line = dynamic_cast<const CReportTextData*>(item.get()))
+      note = note || line->GetText() == CStr(text::SummaryNothingSelected);
+  }
+  EXPECT_TRUE(note);
+}
+
+TEST(SummaryOptions, SelectAndReadTheirSwitches) {
+  CSummaryReportType summary(static_cast<CCoordSubset*>(nullptr));
+  summary.SelectAll(false);
+  EXPECT_TRUE(summary.IsOn(S::Selected));
+  summary.SelectOptionsOfReport(report_id::DftDualModel);  // Option 32 has no report of its own.
+  EXPECT_FALSE(summary.IsOn(S::DftDualModel));
+  summary.SelectOptionsOfReport(report_id::TPlot);
+  for (int option = 1; option <= S::kLastOption; ++option) {
+    const bool tplot = option == S::TPlotMicroporeArea || option == S::TPlotExternalArea ||
+                       option == S::TPlotMicroporeVolume || option == S::Selected;
+    EXPECT_EQ(summary.IsOn(option), tplot) << option;
+  }
+  // An unknown kind reads the adsorption volume's pressure and writes nothing.
+  summary.AdsorptionPressure() = 0.9;
+  const auto unknown = static_cast<CSinglePointSummary::ESummaryFilter>(5);
+  EXPECT_DOUBLE_EQ(summary.GetSinglePointPressure(unknown), 0.9);
+  summary.SetSinglePointPressure(unknown, 0.5);
+  EXPECT_DOUBLE_EQ(summary.AdsorptionPressure(), 0.9);
+  EXPECT_EQ(S::MakeNanoparticleSize(435.2577, 0).GetValue(), 0);
+  EXPECT_NEAR(S::MakeNanoparticleSize(435.2577, 2.2).GetValue(), 62.6588, 1e-4);
+}
+
+TEST(SummaryOptions, MayCheckOneItemOfEachEnd) {
+  struct Case {
+    std::vector<bool> ticked;
+    int position;
+    bool may;
+  };
+  for (const Case& c : {Case{{false, true, false, false, false, false}, 0, false},
+                        Case{{false, true, false, false, false, false}, 3, true},
+                        Case{{false, true, false, false, false, false}, 1, true},
+                        Case{{false, false, false, false, true, false}, 5, false},
+                        Case{{false, true, false, true, false, false}, 0, false},
+                        Case{{false, true, false, true, false, false}, 1, true},
+                        Case{{false, true, false, true, false, false}, 3, true},
+                        Case{{false, false, false, false, false, false}, 2, true}}) {
+    EXPECT_EQ(S::MayCheckItem(c.position, c.ticked, 2, 2), c.may) << c.position;
+  }
+}
+
+/// The summary's own part of a record, after the part that every report type stores.
+Bytes OwnPart(const CSummaryReportType& summary) {
+  ByteWriter out;
+  EXPECT_TRUE(summary.Write(out));
+  CSummaryReportType plain(static_cast<CCoordSubset*>(nullptr));
+  ByteWriter base;
+  EXPECT_TRUE(static_cast<const CReportTypeBase&>(plain).CReportTypeBase::WriteData(base));
+  const Bytes all = out.Take();
+  return Bytes(all.begin() + 1 + static_cast<std::ptrdiff_t>(base.Size()), all.end());
+}
+
+TEST(SummaryRecord, WritesTheCurrentLayoutAsLaidDown) {
+  CSummaryReportType summary(static_cast<CCoordSubset*>(nullptr));
+  summary.SelectAll(false);
+  summary.SetOn(S::BetArea, true);
+  summary.SetOn(S::DftDualModel, true);
+  summary.AreaPressure() = 0.25;
+  summary.GetCriterion(2).enabled = true;
+  ByteWriter expected;
+  expected.Write(std::uint16_t{1}, std::uint16_t{0}, 0.25);  // Fields 1 to 3.
+  expected.Write(std::uint16_t{1}, std::uint16_t{0}, std::uint16_t{0}, std::uint16_t{0}, std::uint16_t{0},
+                 std::uint16_t{0});                                                  // 4 to 9.
+  expected.Write(std::uint16_t{0}, 0.95, std::uint16_t{0}, 0.95);                    // 12 to 15.
+  for (int i = 0; i < 3 + 3 + 3 + 2 + 1 + 9; ++i) expected.Write(std::uint16_t{0});  // 16 to 41 but the D-H ones.
+  for (int i = 0; i < 4; ++i) {
+    expected.Write(std::uint8_t{2}, static_cast<std::uint16_t>(i == 2 ? 1 : 0), std::uint16_t{0}, std::uint16_t{0},
+                   std::uint16_t{0}, 0.3, 0.3, 0.0, 0.0, CStr(), CStr());
+  }
+  for (int i = 0; i < 6; ++i) expected.Write(std::uint16_t{0});  // The D-H switches.
+  expected.Write(std::uint16_t{1});                              // The dual model.
+  EXPECT_EQ(OwnPart(summary), expected.Data());
+
+  CSummaryReportType back(static_cast<CCoordSubset*>(nullptr));
+  ByteWriter whole;
+  ASSERT_TRUE(summary.Write(whole));
+  ByteReader in(whole.Data());
+  ASSERT_TRUE(back.Read(in));
+  EXPECT_EQ(OwnPart(back), expected.Data());
+}
+
+/// A record of an older version: the base's part, then the summary's own part as given.
+Bytes OlderRecord(std::uint8_t version, const Bytes& own) {
+  CSummaryReportType plain(static_cast<CCoordSubset*>(nullptr));
+  ByteWriter base;
+  EXPECT_TRUE(static_cast<const CReportTypeBase&>(plain).CReportTypeBase::WriteData(base));
+  Bytes record{version};
+  record.insert(record.end(), base.Data().begin(), base.Data().end());
+  record.insert(record.end(), own.begin(), own.end());
+  return record;
+}
+
+TEST(SummaryRecord, ReadsOlderVersionsWithWhatTheyLack) {
+  CSummaryReportType summary(static_cast<CCoordSubset*>(nullptr));
+  summary.SetOn(S::SinglePointArea, false);
+  // Version 6 lacks the area's pressure, the D-H switches and the dual model.
+  Bytes own = OwnPart(summary);
+  own.erase(own.begin() + 4, own.begin() + 12);
+  own.resize(own.size() - 14);
+  {
+    CSummaryReportType older(static_cast<CCoordSubset*>(nullptr));
+    const Bytes v6 = OlderRecord(6, own);
+    ByteReader in(v6);
+    ASSERT_TRUE(older.Read(in));
+    for (int option : {S::DhAdsorptionArea, S::DhDesorptionArea, S::DhAdsorptionVolume, S::DhDesorptionVolume,
+                       S::DhAdsorptionWidth, S::DhDesorptionWidth, S::DftDualModel})
+      EXPECT_FALSE(older.IsOn(option)) << option;
+    EXPECT_TRUE(older.IsOn(S::Nanoparticle));
+    EXPECT_DOUBLE_EQ(older.AreaPressure(), 0.3);  // The row was off: a fixed 0.3.
+  }
+  // Version 1 holds only the first switch; the others come from the old selection.
+  CSummaryLegacyFlags::Clear();
+  CSummaryLegacyFlags::Set(CSummaryLegacyFlags::A, 0, true);
+  CSummaryLegacyFlags::Set(CSummaryLegacyFlags::B, 0, true);
+  CSummaryLegacyFlags::Set(CSummaryLegacyFlags::A, 8, true);  // MP without its selection.
+  const Bytes v1 = OlderRecord(1, {1, 0});
+  CSummaryReportType oldest(static_cast<CCoordSubset*>(nullptr));
+  ByteReader in(v1);
+  ASSERT_TRUE(oldest.Read(in));
+  EXPECT_TRUE(oldest.IsOn(S::BetArea));
+  EXPECT_FALSE(oldest.IsOn(S::LangmuirArea));
+  EXPECT_FALSE(oldest.IsOn(S::MpArea));
+  EXPECT_TRUE(oldest.IsOn(S::SinglePointArea));  // No old flag: its default.
+  CSummaryLegacyFlags::Clear();
+}
+
+TEST(SummaryLegacy, TakesTheOldRecordsSelections) {
+  CSummaryReport summary(static_cast<CCoordSubset*>(nullptr));
+  Bytes record(19604, 0);
+  record[8296] = 1;  // BET.
+  record[8349] = 1;  // BJH, of the desorption branch.
+  record[8372] = 2;
+  record[8334] = 2;  // The desorption volume.
+  CReportListBase reports;
+  summary.ImportLegacyOptions(reports, record);
+  EXPECT_TRUE(summary.IsOn(S::BetArea));
+  EXPECT_FALSE(summary.IsOn(S::SinglePointArea));
+  EXPECT_FALSE(summary.IsOn(S::BjhAdsorptionArea));
+  EXPECT_TRUE(summary.IsOn(S::BjhDesorptionWidth));
+  EXPECT_FALSE(summary.IsOn(S::SinglePointAdsorptionVolume));
+  EXPECT_TRUE(summary.IsOn(S::SinglePointDesorptionVolume));
+  EXPECT_FALSE(summary.IsOn(S::Freundlich));
+  EXPECT_FALSE(summary.IsOn(S::MpRadius));
+  EXPECT_TRUE(summary.IsOn(S::DftDualModel));  // Not the old program's.
+}
+
+TEST_F(SummaryReport, ListsItsOptionsInFiveLists) {
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Options");
+  Summary().AddOptionsList(page, model, 0, nullptr, true);
+  std::vector<int> counts;
+  for (const auto& item : page->GetItems()) {
+    if (const auto* table = dynamic_cast<const CReportTableData*>(item.get())) counts.push_back(table->GetRowCount());
+  }
+  EXPECT_EQ(counts, (std::vector<int>{9, 9, 5, 6, 4}));
+  const QStringList rows = PageRows(*page);
+  EXPECT_TRUE(Has(rows, "Relative pressure: 0.950000000 P/Po")) << rows.join('\n').toStdString();
+  EXPECT_TRUE(Has(rows, "Pass/Fail Criteria 1: No"));
+
+  // An enabled criterion with both limits has five rows.
+  CSummaryPassFail& criterion = Summary().GetCriterion(0);
+  criterion.enabled = criterion.minimumOn = criterion.maximumOn = true;
+  CReportModel second;
+  CReportTypeData* again = second.AddReportTypeData(L"Options");
+  Summary().AddOptionsList(again, second, 0, nullptr, true);
+  const auto* last = dynamic_cast<const CReportTableData*>(again->GetItems().back().get());
+  ASSERT_NE(last, nullptr);
+  EXPECT_EQ(last->GetRowCount(), 8);
+}
+
+}  // namespace
+
+namespace {
+
+/// A document whose only editor is the interactive isotherm of its sample.
+class IsothermPageOwner final : public CCoordSubset {
+ public:
+  IsothermPageOwner(CFileManager* manager, CIsothermReportType& isotherm, std::shared_ptr<GADList> dataSets)
+      : CCoordSubset(manager, CFileSpec::InHome(L"page.SMP"), EAccessMode::Edit),
+        isotherm_(isotherm),
+        dataSets_(std::move(dataSets)) {
+    Load();
+  }
+  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
+  void SetDefaults() override {}
+  bool ReadData(ByteReader& in) override { return in.Good(); }
+  bool WriteData(ByteWriter& out) const override { return out.Good(); }
+  bool Edit(CContainer* window) override { return isotherm_.OpenInteractivePage(window, isotherm_, dataSets_, 0); }
+
+ private:
+  CIsothermReportType& isotherm_;
+  std::shared_ptr<GADList> dataSets_;
+};
+
+class SummaryInTheIsotherm : public SummaryReport, public Driver {
+ protected:
+  ~SummaryInTheIsotherm() override {
+    window.reset();
+    SetSinglePointSummaryFinder(nullptr);
+  }
+
+  std::unique_ptr<CContainer> window;
+};
+
+TEST_F(SummaryInTheIsotherm, ShowsTheSinglePointResultsAndTakesTheMarker) {
+  SetSinglePointSummaryFinder(FindSinglePointSummaryOf);
+  auto sample = Example();
+  auto dataSets = std::make_shared<CGasAdsReportGen>(*sample, options);
+  CSinglePointSummary* summary = FindSinglePointSummaryOf(dataSets->GetAt(0)->GetReportOptions()->GetReportList());
+  ASSERT_NE(summary, nullptr);
+  IsothermPageOwner owner(&folders.manager, Isotherm(), dataSets);
+  window = std::make_unique<CContainer>(&owner, false);
+  ASSERT_TRUE(window->CreateAndShow());
+  window->resize(1200, 760);
+  Settle();
+  auto* page = dynamic_cast<CIsothermInteractiveEditor*>(window->GetCurrentView());
+  ASSERT_NE(page, nullptr);
+  ASSERT_EQ(page->GetPointWindow(true)->GetMarkerCount(), 1);
+  EXPECT_EQ(page->GetSummaryItem(), CSinglePointSummary::AdsorptionPoreVolume);
+  EXPECT_DOUBLE_EQ(summary->GetSinglePointPressure(CSinglePointSummary::AdsorptionPoreVolume), 0.95);
+  QStringList rows;
+  for (const auto& shown : page->GetReportModel().GetPages()) rows += PageRows(*shown);
+  const std::string list = rows.join('\n').toStdString();
+  EXPECT_TRUE(Has(rows, "Pore volume: 0.618720 cm³/g")) << list;
+  EXPECT_TRUE(Has(rows, "Pore volume: 0.634188 cm³/g")) << list;
+  EXPECT_TRUE(Has(rows, "Single point surface area: 424.8562 m²/g")) << list;
+  Screenshot("summary_in_the_isotherm", window.get());
+
+  // Dropped near the point at 0.25, the marker sets the adsorption volume's pressure there: 129.4498 · 0.0015468.
+  page->OnPointMoved(0, true, 0.24);
+  EXPECT_DOUBLE_EQ(summary->GetSinglePointPressure(CSinglePointSummary::AdsorptionPoreVolume), 0.25);
+  rows.clear();
+  for (const auto& shown : page->GetReportModel().GetPages()) rows += PageRows(*shown);
+  EXPECT_TRUE(Has(rows, "Pore volume: 0.200233 cm³/g")) << rows.join('\n').toStdString();
+
+  window.reset();
+
+  // A sample whose list has no summary gets no interactive isotherm.
+  CReportListBase bare;
+  EXPECT_EQ(FindSinglePointSummaryOf(bare), nullptr);
+}
+
+}  // namespace
