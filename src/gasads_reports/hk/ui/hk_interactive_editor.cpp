@@ -7,6 +7,7 @@
 #include "gasads_reports/hk/ui/hk_editor.h"
 #include "gasads_reports/pore_pages.h"
 #include "gasads_reports/ui/interactive_report.h"
+#include "gasads_reports/ui/pore_editor_parts.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "platform/user_locale.h"
 #include "report_model/items/report_color.h"
@@ -59,6 +60,8 @@ class CHKInteractiveEditor final : public CKQIEditor, public CInteractiveReport 
     });
     RefreshGraph(true);
     InitView();
+    // Audit mode locks the model's choices here as on the options form.
+    ApplyReportFormAccess(*this, GetFields(), true);
   }
 
  protected:
