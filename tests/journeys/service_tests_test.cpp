@@ -476,4 +476,42 @@ TEST_F(ServiceTestJourney, AOnceEntrySkipsATestThatNobodyAnswersAndIsClearedAfte
   EXPECT_TRUE(Exit());
 }
 
+TEST_F(ServiceTestJourney, AScheduledStartWaitsWhileTheUnitIsBusyAndCancelSkipsTheRun) {
+  constexpr std::int64_t kSunday1March2026 = 1772323200;
+  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
+  Start();
+  const QStringList editSchedule{"Degas", "Unit 1", "Edit Diagnostic Schedule..."};
+  OnDialog(2333, [&] {
+    Press("Daily");
+    qobject_cast<QTimeEdit*>(Control(2340))->setTime(QTime(9, 0));
+    qobject_cast<QTimeEdit*>(Control(2341))->setTime(QTime(12, 0));
+    Choose(2342, "Example readings");
+    Press("Add");
+    Press("OK");
+  });
+  Menu(editSchedule);
+  Settle();
+  ASSERT_NE(FindView(2228), nullptr);
+
+  // The operator has set the unit to work meanwhile: OK starts nothing, and the entry comes again once it is idle.
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
+  Unit().GetConfig()->SetBusy();
+  In(FindView(2228)).Press("OK");
+  Settle();
+  EXPECT_FALSE(wizard.IsActive());
+  EXPECT_EQ(FindView(2228), nullptr);
+  Unit().GetConfig()->ClearBusy();
+  Settle();
+  ASSERT_NE(FindView(2228), nullptr);
+
+  // Cancel skips this window's run: no test starts and no prompt comes again within it.
+  In(FindView(2228)).Press("Cancel");
+  Settle();
+  Advance(60 * 60'000);
+  Settle();
+  EXPECT_FALSE(wizard.IsActive());
+  EXPECT_EQ(FindView(2228), nullptr);
+  EXPECT_TRUE(Exit());
+}
+
 }  // namespace

@@ -46,8 +46,8 @@ const SActivityDescriptor& DescriptorOf(EServiceTestKind kind) {
   }
 }
 
-constexpr int kColumns = 110;
-constexpr int kLines = 34;
+constexpr int kColumns = 130;
+constexpr int kLines = 40;
 
 /// Whether the template folder holds a test of the unit's kind; the whole extension counts.
 bool FindTestFiles(int deviceKind) {
