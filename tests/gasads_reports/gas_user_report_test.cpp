@@ -7,6 +7,7 @@
 #include "editor_owner.h"
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
+#include "gasads_reports/ui/interactive_report.h"
 #include "python_reports/interpreter/awaited_job.h"
 #include "python_reports/ui/udr_editor.h"
 #include "support/driver.h"
@@ -33,7 +34,7 @@ class GasUserReport : public GasReportSamples {
   CGasUserDefReportType& User() { return Report<CGasUserDefReportType>(report_id::GasUserDefined); }
 
   /// Puts a script of this text into the slot and switches the slot on.
-  void Choose(int slot, const CStr& name, const CStr& text) {
+  void ChooseScript(int slot, const CStr& name, const CStr& text) {
     SUDRGasConfig& config = *User().GetState()->configs[slot];
     config.scriptId = User().GetState()->scripts->Add(name, text);
     config.enabled = true;
@@ -121,7 +122,7 @@ TEST_F(GasUserReport, HandsOnTheResultsOfTheReportsThatTheScriptsName) {
   EXPECT_EQ(all.GetReportResults()[2][0].values.size(), 3U);
 
   // A slot takes the overlays only when it asks for them.
-  Choose(0, L"one", L"pass");
+  ChooseScript(0, L"one", L"pass");
   EXPECT_EQ(User().GetSampleCount(run, 0), 1);
   User().GetState()->configs[0]->useOverlays = true;
   EXPECT_EQ(User().GetSampleCount(run, 0), 3);
@@ -132,12 +133,12 @@ TEST_F(GasUserReport, HandsOnTheResultsOfTheReportsThatTheScriptsName) {
 TEST_F(GasUserReport, RunsTheScriptsOfItsSlotsAsPages) {
   ASSERT_TRUE(CheckPythonPackages());
   auto sample = MakeSample(L"Bet.SMP", kBetPoints, 1, 77.35);
-  Choose(0, L"bet",
-         LR"(import tvx
+  ChooseScript(0, L"bet",
+               LR"(import tvx
 relative, quantities, count, warm, cold, mass, description = tvx.isotherm()
 tvx.summary("Figures").add(None, ["points", "area"], [count, tvx.report('bet', 'surface area')])
 )");
-  Choose(2, L"failing", L"import tvx\nraise ValueError('no')\n");
+  ChooseScript(2, L"failing", L"import tvx\nraise ValueError('no')\n");
   User().GetState()->configs[2]->title = L"Pores";
   const auto report = RunReports(*sample);
 
@@ -174,7 +175,7 @@ TEST_F(GasUserReport, NumbersItsUntitledSlotsAndListsTheSlotsThatAreOn) {
   type.GetState()->configs[1]->title = L"Pores";
   EXPECT_EQ(type.GetTitlePrefix(1), L"Pores : ");
 
-  Choose(1, L"pore fit", L"pass");
+  ChooseScript(1, L"pore fit", L"pass");
   type.GetState()->configs[1]->useOverlays = true;
   CReportModel model;
   CReportTypeData* page = model.AddReportTypeData(L"Options");
@@ -188,7 +189,7 @@ TEST_F(GasUserReport, NumbersItsUntitledSlotsAndListsTheSlotsThatAreOn) {
 
 TEST_F(GasUserReport, KeepsItsSlotsAndScriptsInItsRecord) {
   CGasUserDefReportType& type = User();
-  Choose(3, L"fit", L"import tvx\n");
+  ChooseScript(3, L"fit", L"import tvx\n");
   SUDRGasConfig& config = *type.GetState()->configs[3];
   config.useOverlays = true;
   config.title = L"Pores";
@@ -262,6 +263,66 @@ TEST_F(GasUserReportEditor, GreysTheRowsWithoutAScriptAndRestoresOnCancel) {
   editor->RevertData();
   EXPECT_FALSE(type.GetState()->configs[3]->enabled);
   EXPECT_EQ(type.GetState()->configs[1]->title, CStr(text::UntitledUserReport));
+}
+
+/// A document whose only editor is one interactive page of the report.
+class UserPageOwner final : public CCoordSubset {
+ public:
+  UserPageOwner(CFileManager* manager, const CFileSpec& path) : CCoordSubset(manager, path, EAccessMode::Edit) {
+    Load();
+  }
+  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
+  void SetDefaults() override {}
+  bool ReadData(ByteReader& in) override { return in.Good(); }
+  bool WriteData(ByteWriter& out) const override { return out.Good(); }
+  bool Edit(CContainer* window) override { return type->OpenInteractivePage(window, *isotherm, dataSets, slot); }
+
+  CGasUserDefReportType* type = nullptr;
+  CReportType* isotherm = nullptr;
+  std::shared_ptr<GADList> dataSets;
+  int slot = 0;
+};
+
+TEST_F(GasUserReportEditor, AnInteractivePageRunsItsSlotForEachRangeAndLeavesTheOthers) {
+  ASSERT_TRUE(CheckPythonPackages());
+  auto sample = MakeSample(L"Bet.SMP", kBetPoints, 1, 77.35);
+  ChooseScript(1, L"count",
+               LR"(import tvx
+relative, quantities, count, warm, cold, mass, description = tvx.isotherm()
+tvx.graph("Points").add("", relative, quantities)
+tvx.summary("Kept").add(None, ["points"], [count])
+)");
+  ChooseScript(3, L"other", L"import tvx\ntvx.summary('Other').add(None, ['x'], [1])\n");
+  CGasUserDefReportType& type = User();
+  type.GetState()->configs[1]->range = CPressureRange(0, 1, true);
+  UserPageOwner owner(&folders.manager, CFileSpec::InHome(L"page.SMP"));
+  owner.type = &type;
+  owner.isotherm = &Isotherm();
+  owner.dataSets = std::make_shared<CGasAdsReportGen>(*sample, options);
+  owner.slot = 1;
+  auto window = std::make_unique<CContainer>(&owner, false);
+  ASSERT_TRUE(window->CreateAndShow());
+  window->resize(1200, 760);
+  Settle();
+  auto* page = dynamic_cast<CInteractiveReport*>(window->GetCurrentView());
+  ASSERT_NE(page, nullptr);
+  Screenshot("gas_user_report_page", window.get());
+  EXPECT_EQ(type.GetEntryName(1), L"User Report 2");
+  EXPECT_TRUE(type.GetState()->configs[1]->interactiveSelected);
+  const auto kept = [&] { return type.GetState()->outputs[1]->items.at(1).summary->sections.at(0).rows.at(0).second; };
+  EXPECT_EQ(kept(), L"6");
+  EXPECT_TRUE(type.GetState()->outputs[3]->items.empty());  // The page runs its own slot alone.
+
+  // A range of three points: the slot's script runs again, and the range is the slot's.
+  page->OnRangeSelection(CInteractive::BottomRight, true, 0.12, 0.27, {});
+  EXPECT_EQ(kept(), L"3");
+  EXPECT_DOUBLE_EQ(type.GetState()->configs[1]->range.GetFrom(), 0.12);
+  window.reset();
+  EXPECT_FALSE(type.GetState()->configs[1]->interactiveSelected);
+
+  // A report runs every slot.
+  RunReports(*sample);
+  EXPECT_FALSE(type.GetState()->outputs[3]->items.empty());
 }
 
 }  // namespace

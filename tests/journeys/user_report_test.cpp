@@ -9,6 +9,7 @@
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "python_reports/chemisorption/ui/udr_ligar_interactive_edit.h"
 #include "python_reports/ui/udr_editor.h"
+#include "python_reports/ui/udr_interactive_parts.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_wait.h"
 #include "report_model/ui/report_dest_sub_editor.h"
@@ -20,6 +21,7 @@
 #include "support/report_text.h"
 #include "texts/analysis.h"
 #include "texts/python_reports.h"
+#include "ui_framework/form/form.h"
 #include "ui_framework/frames/container_bar.h"
 
 using testing::AllOf;
@@ -169,7 +171,7 @@ TEST_F(UserReport, ResultsFollowTheDraggedRangeAlsoWhenTheCurvesChange) {
                                 L"tvx.summary().add('Other', ['Second script:'], ['ran'])"});
   OpenFile(Path());
   Choose(ContainerBar::ModeSelector, "1");
-  auto* editor = dynamic_cast<CUDRLigarInteractiveEdit*>(FindView(CUDRLigarInteractiveEdit::kTemplateId));
+  auto* editor = dynamic_cast<CUDRLigarInteractiveEdit*>(FindView(UDRInteractiveForm().GetId()));
   ASSERT_TRUE(editor);
   Screenshot("user_report_interactive", &MainFrame());
   CReportGraphRangeWin& isotherm = *editor->GetRangeWindow();

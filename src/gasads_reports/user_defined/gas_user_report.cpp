@@ -62,19 +62,26 @@ CStr CGasUserDefReportType::GetTitlePrefix(int slot) const {
 
 int CGasUserDefReportType::GetUsableDataSetCount(const GADList& dataSets) const { return dataSets.GetCount(); }
 
-int CGasUserDefReportType::GetSampleCount(const GADList& dataSets, int slot) const {
+CStr CGasUserDefReportType::GetEntryName(int slot) const {
+  if (!IsSlot(slot)) return text::UntitledUserReport;
+  const CStr& title = state_->configs[slot]->title;
+  // All five begin with the same title, and a list has to tell them apart.
+  if (title == CStr(text::UntitledUserReport)) return LoadFormat(text::NumberedUserEntry) % title % (slot + 1);
+  return title;
+}
+
+int CGasUserDefReportType::GetSampleCount(const GADList& dataSets, int slot, bool forEditor) const {
   if (!IsSlot(slot) || !state_->configs[slot]->enabled || dataSets.GetCount() == 0) return 0;
-  const bool withOverlays = GetOptionFlag() ? GetShowOverlays() : state_->configs[slot]->useOverlays;
+  const bool withOverlays = forEditor ? GetShowOverlays() : state_->configs[slot]->useOverlays;
   return withOverlays ? dataSets.GetCount() : 1;
 }
 
-void CGasUserDefReportType::PrepareRequestedReports(const GADList& dataSets) {
+void CGasUserDefReportType::PrepareRequestedReports(const GADList& dataSets, const std::vector<int>& slots) {
   requested_.clear();
   const CUDRScripts& scripts = *state_->scripts;
   for (const auto& [id, name] : kNamedReports) {
-    // Every slot's script counts, whether it is on or not.
     const bool named = std::ranges::any_of(
-        state_->configs, [&](const auto& config) { return scripts.TextMentionsReport(config->scriptId, name); });
+        slots, [&](int slot) { return scripts.TextMentionsReport(state_->configs[slot]->scriptId, name); });
     if (named) requested_.emplace_back(id, name);
   }
   const GAD* first = dataSets.GetAt(0);
@@ -90,16 +97,18 @@ void CGasUserDefReportType::PrepareRequestedReports(const GADList& dataSets) {
   }
 }
 
-bool CGasUserDefReportType::CalculateData(const GADList& dataSets, int) {
+bool CGasUserDefReportType::RunScripts(const GADList& dataSets, bool forEditor) {
   state_->packagesMissing = false;
-  for (const auto& output : state_->outputs) output->Clear();
-  const auto runs = [this](int slot) {
-    const SUDRGasConfig& config = *state_->configs[slot];
-    return config.enabled && state_->scripts->Contains(config.scriptId);
-  };
+  // The scripts of every slot count for the reports that they name, whether the slot is on or not; on an
+  // interactive page, only the page's slot runs and counts.
+  std::vector<int> considered;
   std::vector<int> slots;
   for (int slot = 0; slot < kUDRSlotCount; ++slot) {
-    if (runs(slot)) slots.push_back(slot);
+    const SUDRGasConfig& config = *state_->configs[slot];
+    if (forEditor && !config.interactiveSelected) continue;
+    considered.push_back(slot);
+    state_->outputs[slot]->Clear();
+    if (config.enabled && state_->scripts->Contains(config.scriptId)) slots.push_back(slot);
   }
   // The interpreter starts with the first script, and not before.
   if (slots.empty()) return true;
@@ -108,14 +117,14 @@ bool CGasUserDefReportType::CalculateData(const GADList& dataSets, int) {
     AddErrorById(text::PythonPackagesMissing);
     return false;
   }
-  PrepareRequestedReports(dataSets);
+  PrepareRequestedReports(dataSets, considered);
   // Every job takes its data before the first wait, during which a running analysis may change the sample.
   std::vector<std::shared_ptr<CGasAdsPyScript>> jobs;
   for (const int slot : slots) {
     const SUDRGasConfig& config = *state_->configs[slot];
-    jobs.push_back(std::make_shared<CGasAdsPyScript>(state_->outputs[slot], GetTitlePrefix(slot),
-                                                     state_->scripts->GetText(config.scriptId), requested_,
-                                                     config.range, dataSets, GetSampleCount(dataSets, slot)));
+    jobs.push_back(std::make_shared<CGasAdsPyScript>(
+        state_->outputs[slot], GetTitlePrefix(slot), state_->scripts->GetText(config.scriptId), requested_,
+        config.range, dataSets, GetSampleCount(dataSets, slot, forEditor)));
   }
   const auto state = state_;  // The document may be closed during a wait.
   for (const auto& job : jobs) job->Execute();

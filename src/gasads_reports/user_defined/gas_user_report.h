@@ -33,7 +33,10 @@ class CGasUserDefReportType final : public CReportType, public CEditReportType {
 
   /// Runs the script of every enabled slot, each with its own choice of overlays, and waits for them with the event
   /// loop running. False when a slot has a script and the interpreter lacks its packages; no script then runs.
-  bool CalculateData(const GADList& dataSets, int count) override;
+  bool CalculateData(const GADList& dataSets, int /*count*/) override { return RunScripts(dataSets, false); }
+  /// The same for the slot that an interactive page shows, with that page's choice of overlays; the other slots keep
+  /// what they made.
+  bool RunEditedSlots(const GADList& dataSets) { return RunScripts(dataSets, true); }
   /// The scripts decide what they read: every data set is handed on, and each slot takes what it asks for.
   int GetUsableDataSetCount(const GADList& dataSets) const override;
   int GetSubReportCount() const override;
@@ -43,6 +46,11 @@ class CGasUserDefReportType final : public CReportType, public CEditReportType {
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
 
+  int GetInteractivePageCount() const override { return kUDRSlotCount; }
+  /// Each slot has a page, named by its title.
+  CStr GetEntryName(int slot) const override;
+  bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
+                           int page) override;
   CEditReportType* GetEditInterface() override { return this; }
   int GetEditorTemplateId() const override { return kEditorForm; }
   bool Edit(CContainer* window) override;
@@ -54,11 +62,13 @@ class CGasUserDefReportType final : public CReportType, public CEditReportType {
 
   /// The title with which the slot's pages begin.
   CStr GetTitlePrefix(int slot) const;
-  /// How many of the data sets the slot's script is given: 0 for a slot that is off.
-  int GetSampleCount(const GADList& dataSets, int slot) const;
+  /// How many of the data sets the slot's script is given: 0 for a slot that is off. The slot's own switch chooses
+  /// the overlays, and on an interactive page the page's.
+  int GetSampleCount(const GADList& dataSets, int slot, bool forEditor = false) const;
 
  private:
-  void PrepareRequestedReports(const GADList& dataSets);
+  bool RunScripts(const GADList& dataSets, bool forEditor);
+  void PrepareRequestedReports(const GADList& dataSets, const std::vector<int>& slots);
 
   const std::shared_ptr<SUDRGasState> state_ = std::make_shared<SUDRGasState>();
   RequestedReports requested_;

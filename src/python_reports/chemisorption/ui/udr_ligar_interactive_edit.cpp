@@ -1,33 +1,18 @@
 #include "python_reports/chemisorption/ui/udr_ligar_interactive_edit.h"
 
-#include <QLabel>
-
 #include "chemisorption_reports/ordane_report_gen.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "python_reports/udr_report_items.h"
+#include "python_reports/ui/udr_interactive_parts.h"
 #include "report_model/report_options_table.h"
 #include "report_model/report_wait.h"
 #include "texts/python_reports.h"
-#include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 
 namespace {
 
-using namespace form;
-
 constexpr int kGraphPanes[] = {CInteractive::TopLeft, CInteractive::BottomLeft};
 constexpr double kLabelFraction = 0.5;
-
-const Template kInteractiveForm{CUDRLigarInteractiveEdit::kTemplateId, L"User-Defined Report",
-                                Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()}};
-
-QWidget* MakeMessage(const CStr& message) {
-  auto* label = new QLabel(message.ToQString());
-  label->setAlignment(Qt::AlignCenter);
-  label->setWordWrap(true);
-  label->setFrameShape(QFrame::StyledPanel);
-  return label;
-}
 
 }  // namespace
 
@@ -42,7 +27,7 @@ bool CLigarUserDefReportType::RunEntry(CContainer* window, CReportTypeBase& isot
 CUDRLigarInteractiveEdit::CUDRLigarInteractiveEdit(CEditorHost* host, CLigarUserDefReportType& type,
                                                    CReportTypeBase& isotherm, int slot,
                                                    std::shared_ptr<COrdaneReportGen> generator)
-    : CKQIEditor(kInteractiveForm, host, &type, type.GetFileManager(), type.GetFileSpec()),
+    : CKQIEditor(UDRInteractiveForm(), host, &type, type.GetFileManager(), type.GetFileSpec()),
       COrdaneInteractiveReport(*this, type, isotherm, std::move(generator)),
       type_(type),
       config_(type.GetState()->configs.at(slot)),
@@ -52,7 +37,7 @@ CUDRLigarInteractiveEdit::CUDRLigarInteractiveEdit(CEditorHost* host, CLigarUser
   type.PrepareEditedSlots(GetGenerator());
 
   // A message lies in the same place as its graph, since a later run may make the graph, or fail to.
-  for (int pane : kGraphPanes) messages_.at(pane) = MakeMessage(text::ScriptMadeNoGraph);
+  for (int pane : kGraphPanes) messages_.at(pane) = MakeScriptMessage(text::ScriptMadeNoGraph);
   LayoutWindows(messages_);
   for (int pane : kGraphPanes) AddStaticGraph(pane);
   if (const SUDRSummarySection* section = FindSection()) {
@@ -98,28 +83,12 @@ void CUDRLigarInteractiveEdit::UpdateGraph(int pane, CReportGraphData& graph) {
 }
 
 void CUDRLigarInteractiveEdit::FillValueList(CReportOptionsTable& values) {
-  if (const SUDRSummarySection* section = FindSection()) {
-    SUDRSummaryToValueList(*section, values);
-    return;
-  }
-  values.AddRow({}, type_.GetState()->packagesMissing ? text::PythonPackagesMissing : text::ScriptMadeNoSummary);
-  for (const SUDROutputItem& item : output_->items) {
-    if (item.error) values.AddRow({}, item.error->combined);
-  }
+  FillScriptValueList(values, *output_, type_.GetState()->packagesMissing);
 }
 
 const SUDRGraph* CUDRLigarInteractiveEdit::FindGraph(int pane) const {
   if (pane != TopLeft && pane != BottomLeft) return nullptr;
-  int skipped = pane == TopLeft ? 0 : 1;
-  for (const SUDROutputItem& item : output_->items) {
-    if (item.graph && skipped-- == 0) return item.graph.get();
-  }
-  return nullptr;
+  return FindScriptGraph(*output_, pane == TopLeft ? 0 : 1);
 }
 
-const SUDRSummarySection* CUDRLigarInteractiveEdit::FindSection() const {
-  for (const SUDROutputItem& item : output_->items) {
-    if (item.summary) return item.summary->sections.empty() ? nullptr : &item.summary->sections.front();
-  }
-  return nullptr;
-}
+const SUDRSummarySection* CUDRLigarInteractiveEdit::FindSection() const { return FindScriptSection(*output_); }

@@ -10,8 +10,6 @@ class CLigarUserDefReportType;
 /// section. Where one of these is missing, its pane says so.
 class CUDRLigarInteractiveEdit final : public CKQIEditor, public COrdaneInteractiveReport {
  public:
-  static constexpr int kTemplateId = 2542;
-
   CUDRLigarInteractiveEdit(CEditorHost* host, CLigarUserDefReportType& type, CReportTypeBase& isotherm, int slot,
                            std::shared_ptr<COrdaneReportGen> generator);
   ~CUDRLigarInteractiveEdit() override;
