@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimeEdit>
+#include <functional>
 #include <optional>
 
 #include "analysis/samples/analysis_samples_data.h"
@@ -59,6 +60,28 @@ class ServiceTestJourney : public Journey {
           return run && run->IsComplete();
         },
         240'000);
+  }
+
+  static constexpr std::int64_t kSunday1March2026 = 1772323200;  // 00:00, and journeys run in UTC.
+  static inline const QStringList kEditSchedule{"Degas", "Unit 1", "Edit Diagnostic Schedule..."};
+
+  /// Gives one entry of the schedule a window and tests in the editor, which `more` may go on with, and confirms it.
+  void ScheduleEntry(const QString& frequency, QTime from, QTime to, const QStringList& tests,
+                     const std::function<void()>& more = {}) {
+    OnDialog(2333, [&] {
+      Press(frequency);
+      qobject_cast<QTimeEdit*>(Control(2340))->setTime(from);
+      qobject_cast<QTimeEdit*>(Control(2341))->setTime(to);
+      for (const QString& test : tests) {
+        Choose(2342, test);
+        Press("Add");
+      }
+      if (more) more();
+      Press("OK");
+    });
+    Menu(kEditSchedule);
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    Settle();
   }
 
   static int CountEntries(const CScrSample& test, TextId text) {
@@ -189,26 +212,13 @@ TEST_F(ServiceTestJourney, DiagnosticsMakeANewDataFileOfTheTemplateAndCountOnAft
 }
 
 TEST_F(ServiceTestJourney, AScheduledEntryAcrossMidnightRunsItsTestsOnceInItsWindow) {
-  constexpr std::int64_t kSunday1March2026 = 1772323200;  // 00:00, and journeys run in UTC.
   test::Clock().SetNow(kSunday1March2026 + 23 * 3600 + 30 * 60);
   Start();
-  const QStringList editSchedule{"Degas", "Unit 1", "Edit Diagnostic Schedule..."};
-  ASSERT_TRUE(IsMenuEnabled(editSchedule));
-  OnDialog(2333, [&] {
-    Press("Daily");
-    qobject_cast<QTimeEdit*>(Control(2340))->setTime(QTime(23, 0));
-    qobject_cast<QTimeEdit*>(Control(2341))->setTime(QTime(1, 0));
-    Choose(2342, "Example readings");
-    Press("Add");
-    Choose(2342, "Example readings");
-    Press("Add");
+  ASSERT_TRUE(IsMenuEnabled(kEditSchedule));
+  ScheduleEntry("Daily", QTime(23, 0), QTime(1, 0), {"Example readings", "Example readings"}, [&] {
     EXPECT_EQ(Items(2349).size(), 3);
     Screenshot("diagnostic-schedule");
-    Press("OK");
   });
-  Menu(editSchedule);
-  EXPECT_FALSE(ForgetExpectedDialogs());
-  Settle();
   QWidget* prompt = FindView(2228);
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(In(prompt).Text(1007).count("Example Readings.DAV-529"), 2) << In(prompt).Text(1007).toStdString();
@@ -413,7 +423,6 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
 }
 
 TEST_F(ServiceTestJourney, AOnceEntrySkipsATestThatNobodyAnswersAndIsClearedAfterwards) {
-  constexpr std::int64_t kSunday1March2026 = 1772323200;
   test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
   Start();
   {
@@ -424,21 +433,11 @@ TEST_F(ServiceTestJourney, AOnceEntrySkipsATestThatNobodyAnswersAndIsClearedAfte
     test.GetScrSampleInfo().SetFieldValue(1, L"Asks first");
     ASSERT_TRUE(test.Save());
   }
-  const QStringList editSchedule{"Degas", "Unit 1", "Edit Diagnostic Schedule..."};
-  OnDialog(2333, [&] {
-    Press("Once");
-    qobject_cast<QTimeEdit*>(Control(2340))->setTime(QTime(9, 0));
-    qobject_cast<QTimeEdit*>(Control(2341))->setTime(QTime(11, 0));
-    Choose(2342, "Asks first");
-    Press("Add");
+  ScheduleEntry("Once", QTime(9, 0), QTime(11, 0), {"Asks first"}, [&] {
     EXPECT_EQ(CellText(2349, 0, 2), QString::fromWCharArray(L"\u2714"));
     SetChecked(2348, true);
     Choose(2347, "15");
-    Press("OK");
   });
-  Menu(editSchedule);
-  EXPECT_FALSE(ForgetExpectedDialogs());
-  Settle();
   ASSERT_NE(FindView(2228), nullptr);
 
   // The run asks about the test; nobody answers for a quarter of an hour, so it is skipped.
@@ -471,26 +470,15 @@ TEST_F(ServiceTestJourney, AOnceEntrySkipsATestThatNobodyAnswersAndIsClearedAfte
     EXPECT_EQ(Items(2349).size(), 1);
     Press("Cancel");
   });
-  Menu(editSchedule);
+  Menu(kEditSchedule);
   EXPECT_FALSE(ForgetExpectedDialogs());
   EXPECT_TRUE(Exit());
 }
 
 TEST_F(ServiceTestJourney, AScheduledStartWaitsWhileTheUnitIsBusyAndCancelSkipsTheRun) {
-  constexpr std::int64_t kSunday1March2026 = 1772323200;
   test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
   Start();
-  const QStringList editSchedule{"Degas", "Unit 1", "Edit Diagnostic Schedule..."};
-  OnDialog(2333, [&] {
-    Press("Daily");
-    qobject_cast<QTimeEdit*>(Control(2340))->setTime(QTime(9, 0));
-    qobject_cast<QTimeEdit*>(Control(2341))->setTime(QTime(12, 0));
-    Choose(2342, "Example readings");
-    Press("Add");
-    Press("OK");
-  });
-  Menu(editSchedule);
-  Settle();
+  ScheduleEntry("Daily", QTime(9, 0), QTime(12, 0), {"Example readings"});
   ASSERT_NE(FindView(2228), nullptr);
 
   // The operator has set the unit to work meanwhile: OK starts nothing, and the entry comes again once it is idle.
