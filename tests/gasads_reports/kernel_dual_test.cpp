@@ -2,16 +2,21 @@
 
 #include <filesystem>
 
+#include "editor_owner.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/model.h"
 #include "gasads_reports/kernels/model_list.h"
+#include "gasads_reports/kernels/ui/kernel_editors.h"
 #include "platform/encoding.h"
 #include "platform/home_folder.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_type_data.h"
+#include "support/driver.h"
 #include "support/report_text.h"
 #include "texts/kernel_reports.h"
+#include "ui_framework/fields/list_box_field.h"
+#include "ui_framework/views/kqi_editor.h"
 
 using namespace test;
 
@@ -85,6 +90,46 @@ TEST_F(KernelDualReport, FitsBothIsothermsWithOneDistribution) {
   for (const auto& item : goodness.GetItems())
     if (const auto* graph = dynamic_cast<const CReportGraphData*>(item.get())) curves += graph->GetCurves().size();
   EXPECT_EQ(curves, 4);
+}
+
+class KernelEditor : public KernelDualReport, public Driver {};
+
+TEST_F(KernelEditor, ListsThePagesAndTheModelsOfTheChosenKindAndTakesTheWholeIdentifier) {
+  CDFTReportType& type = Report<CDFTReportType>(report_id::DftPoreSize);
+  EditorOwner<CDFTReportType> owner(&folders.manager, CFileSpec::InHome(L"options.SMP"), type);
+  auto window = std::make_unique<CContainer>(&owner, false);
+  ASSERT_TRUE(window->CreateAndShow());
+  Settle();
+  auto* editor = dynamic_cast<CKQIEditor*>(window->GetCurrentView());
+  ASSERT_NE(editor, nullptr);
+  const Hands form = In(window.get());
+  EXPECT_EQ(form.Items(CDFTReportEditor::Pages).size(), 12);
+  // Tables have no options of their own; graphs do.
+  form.Choose(CDFTReportEditor::Pages, 0);
+  EXPECT_FALSE(form.IsEnabled(CDFTReportEditor::EditPage));
+  form.Choose(CDFTReportEditor::Pages, 2);
+  EXPECT_TRUE(form.IsEnabled(CDFTReportEditor::EditPage));
+  auto* pages = dynamic_cast<CKQCheckListBoxField*>(editor->FindField(CDFTReportEditor::Pages));
+  ASSERT_NE(pages, nullptr);
+  pages->SetItemCheck(3, false);
+  EXPECT_FALSE(type.GetRecords().GetSlot(3)->IsEnabled());
+
+  // The new type's slits: without a sample every gas and temperature is offered.
+  EXPECT_EQ(form.Items(CDFTReportEditor::FirstModel + 4), QStringList({"Ar HK slit", "N2 HK slit", "N2 Kelvin slit"}));
+  form.Choose(CDFTReportEditor::FirstModel + 2, 1);
+  EXPECT_EQ(form.Items(CDFTReportEditor::FirstModel + 4), QStringList({"N2 Kelvin cylinder"}));
+  form.Choose(CDFTReportEditor::FirstModel + 4, 0);
+  EXPECT_EQ(type.GetModelID().GetName(), L"N2 Kelvin cylinder");
+  EXPECT_EQ(type.GetModelID().GetTitle(), L"Classical model, not DFT");
+  EXPECT_EQ(type.GetModelID().GetAdsorptive(), L"N2");
+  EXPECT_EQ(type.GetModelID().GetGeometry(), 1);
+  // The user's weight is taken as it is typed, and the list shows it.
+  form.Choose(CDFTRegularizationEdit::Choice, 14);
+  form.Type(CDFTRegularizationEdit::UserValue, "0.05");
+  EXPECT_EQ(type.GetRegularization().GetValue(), 0.05);
+  EXPECT_EQ(form.Items(CDFTRegularizationEdit::Choice).at(14), "5.00e-002 (user)");
+  EXPECT_EQ(form.Text(CDFTRegularizationEdit::Choice), "5.00e-002 (user)");
+  Screenshot("kernel_option_editor", window.get());
 }
 
 }  // namespace

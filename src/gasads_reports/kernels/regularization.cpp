@@ -13,8 +13,9 @@ constexpr int kOldCount = 5;
 }  // namespace
 
 const TFormatter<double>& DDFTRegParam::Formatter() {
-  static const TFormatter<double> formatter(0, 10, 0, SNumericFormat{0, 5, ENumberStyle::General},
-                                            SNumericFormat{0, 5, ENumberStyle::General}, UnitsOf<>());
+  // The presets span six decades: three significant digits of each, in one form.
+  static const TFormatter<double> formatter(0, 10, 0, SNumericFormat::Scientific(0, 2),
+                                            SNumericFormat::Scientific(0, 2), UnitsOf<>());
   return formatter;
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/str.h"
 #include "units/value_types/value_type.h"
 
-/// A smoothing weight of the kernel fit: 0 to 10, no unit, shown with five significant digits.
+/// A smoothing weight of the kernel fit: 0 to 10, no unit, shown with three significant digits.
 class DDFTRegParam final : public TFormattedNumeric<double> {
  public:
   DDFTRegParam() : TFormattedNumeric(Formatter()) {}

@@ -226,8 +226,11 @@ CDFTReportEditor::CDFTReportEditor(int form, CEditorHost* host, CDFTReportType& 
   pages_->Optional();
   pages_->On(EEventKind::SelectionChanged, [this] { OnPageSelected(); });
   pages_->On(EEventKind::ItemCheckChanged, [this] {
-    const int index = pages_->GetCurSel();
-    if (CBaseReport* record = type_.GetRecords().GetSlot(index)) record->SetEnabled(pages_->IsItemChecked(index));
+    // The mark that changed need not be the selected item's.
+    for (int item = 0; item < pages_->GetCount(); ++item) {
+      if (CBaseReport* record = type_.GetRecords().GetSlot(pages_->GetItemData(item)))
+        record->SetEnabled(pages_->IsItemChecked(item));
+    }
     SetModified(true);
   });
   pages_->On(EEventKind::ItemActivated, [this] { EditSelectedPage(); });
