@@ -12,7 +12,6 @@
 #include "script_tests/service/service_test_samples.h"
 #include "script_tests/ui/service/service_test_states.h"
 #include "shell/main_frame.h"
-#include "texts/calibration_runs.h"
 #include "texts/service_tests.h"
 #include "texts/windows.h"
 
@@ -178,7 +177,7 @@ void CServiceTestWizard::SetButtons(int state) {
 void CServiceTestWizard::SaveState() {
   if (constructing_ || !IsValid()) return;
   if (Save() || std::exchange(saveFailureTold_, true)) return;
-  CMsgBox::Notice(LoadFormat(text::CalibrationStateNotSaved) % GetFileSpec().GetPath());
+  CMsgBox::Notice(LoadFormat(text::ServiceTestStateNotSaved) % GetFileSpec().GetPath());
 }
 
 SubsetType CServiceTestWizard::GetTypeId() const { return RecordTypeOf(kind_); }
