@@ -7,7 +7,9 @@
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/langmuir/langmuir_report.h"
 #include "gasads_reports/temkin/temkin_report.h"
+#include "gasads_reports/user_defined/gas_user_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "python_reports/interpreter/awaited_job.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_text_data.h"
 #include "report_model/report_model.h"
@@ -194,6 +196,48 @@ TEST_F(GasIsothermJourney, ThreeModelIsothermsReportAPastedIsotherm) {
     const bool failing = name.starts_with("Langmuir") || name.starts_with("Temkin");
     EXPECT_EQ(warned, failing && name.find("Error") == std::string::npos) << name;
   }
+}
+
+TEST_F(GasIsothermJourney, TheShippedBetScriptAgreesWithTheBetReport) {
+  ASSERT_TRUE(CheckPythonPackages());
+  // Vm = 100 cm³/g STP and C = 100 at 0.05 to 0.30: 435.26 m²/g for nitrogen's 0.162 nm².
+  constexpr char kBet[] =
+      "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
+      "0.05, 88.4564\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n0.30, 139.5998\n";
+  Menu({"Options", "Presentation", "Advanced"});
+  Menu({"File", "New Gas-Adsorption Sample"});
+  Enter(SampleMass, "1.0000");
+  Press(kEnteredData);
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  QGuiApplication::clipboard()->setText(kBet);
+  Press(Page::PasteText);
+
+  CReportOptionsBase& options = *ShownGas()->GetReportOptions();
+  auto& user = dynamic_cast<CGasUserDefReportType&>(*options.GetReportList().FindReportType(report_id::GasUserDefined));
+  const QByteArray script = QString::fromStdString(test::ReadText(test::HomeFile(L"python/bet_fit.py"))).toUtf8();
+  ASSERT_FALSE(script.isEmpty());
+  user.GetState()->configs[0]->ChooseScript(
+      user.GetState()->scripts->Add(L"bet_fit", CStr::FromUtf8(script.toStdString())));
+  options.AddSelected(report_id::GasUserDefined);
+
+  CReportModel model;
+  ShownGas()->GenerateReports(model);
+  const char* folder = std::getenv("TARVEX_SCREENSHOTS");
+  const CFileSpec pdf =
+      folder ? CFileSpec(CStr::FromUtf8(folder) + L"/bet_script.pdf") : test::HomeFile(L"reports/bet_script.pdf");
+  EXPECT_TRUE(SaveReport(model, pdf));
+  const std::vector<std::string> pages = test::PageNames(model);
+  EXPECT_THAT(pages, testing::IsSupersetOf(
+                         {"User Report 1 : BET Plot", "User Report 1 : BET Points", "User Report 1 : BET Results"}))
+      << testing::PrintToString(pages);
+  const QStringList rows = test::PageRows(model, "User Report 1 : BET Results");
+  const QStringList areas = rows.filter("Surface area");
+  ASSERT_EQ(areas.size(), 1) << rows.join('\n').toStdString();
+  // Its own figure and the report's, each 435.26 to 0.01 %.
+  const QRegularExpressionMatch match = QRegularExpression(R"(([\d.]+)\s+\(report: ([\d.]+)\))").match(areas.first());
+  ASSERT_TRUE(match.hasMatch()) << areas.first().toStdString();
+  EXPECT_NEAR(match.captured(1).toDouble(), 435.26, 435.26e-4);
+  EXPECT_NEAR(match.captured(2).toDouble(), 435.26, 435.26e-4);
 }
 
 }  // namespace

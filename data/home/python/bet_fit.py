@@ -1,0 +1,44 @@
+"""An example of a user-defined report of a gas-adsorption sample: the BET surface area of its first isotherm.
+
+The script fits the BET equation from relative pressures 0.05 to 0.30 with NumPy, draws the BET plot with its line and
+lists the points, and puts its own figures beside those of the program's BET report, which it names in quotes as
+'bet' so that the report is calculated first. With the BET report's range at 0.05 to 0.30 the two agree.
+"""
+import numpy as np
+
+import tvx
+
+AVOGADRO = 6.02214076e23
+MOLAR_VOLUME = 22414.0  # cm³ STP per mole.
+
+relative, quantity, adsorption_points, _warm, _cold, _mass, description = tvx.isotherm("rel")
+relative, quantity = relative[:adsorption_points], quantity[:adsorption_points]
+inside = (relative >= 0.05) & (relative <= 0.30) & (quantity > 0)
+x, q = relative[inside], quantity[inside]
+if len(x) < 3:
+    raise ValueError("The BET fit needs at least three adsorption points from 0.05 to 0.30.")
+
+transform = x / (q * (1 - x))
+slope, intercept = np.polyfit(x, transform, 1)
+capacity = 1 / (slope + intercept)
+constant = 1 + slope / intercept
+cross_section = tvx.adsorptive_data()[0]  # nm²
+area = capacity * AVOGADRO * cross_section * 1e-18 / MOLAR_VOLUME
+correlation = np.corrcoef(x, transform)[0, 1]
+
+line = np.array([0, x.max()])
+tvx.graph("BET Plot", "Relative Pressure (P/Po)", "1/[Q(Po/P - 1)] (g/cm³ STP)")
+tvx.graph.add("Points", x, transform, marker="o", graphtype="points")
+tvx.graph.add("Fitted line", line, intercept + slope * line, graphtype="curve")
+
+tvx.table("BET Points").addtable(description)
+tvx.table.addcolumn("Relative Pressure (P/Po)", [f"{value:.6f}" for value in x])
+tvx.table.addcolumn("Quantity Adsorbed (cm³/g STP)", [f"{value:.4f}" for value in q])
+tvx.table.addcolumn("1/[Q(Po/P - 1)]", [f"{value:.6f}" for value in transform])
+
+program = [tvx.report('bet', name) for name in ("surface area", "bet constant", "monolayer capacity")]
+tvx.summary("BET Results").add(
+    "This script and the BET report",
+    ["Surface area (m²/g):", "C:", "Monolayer capacity (cm³/g STP):", "Correlation coefficient:", "Points used:"],
+    [f"{area:.4f}   (report: {program[0]:.4f})", f"{constant:.4f}   (report: {program[1]:.4f})",
+     f"{capacity:.4f}   (report: {program[2]:.4f})", f"{correlation:.6f}", len(x)])
