@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimeEdit>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -13,7 +14,9 @@
 #include "degas/loopback_degas_unit.h"
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
+#include "eventlog_security/log/event.h"
 #include "eventlog_security/log/inst_log.h"
+#include "eventlog_security/log/log_data.h"
 #include "foundation/byte_stream.h"
 #include "foundation/format.h"
 #include "foundation/option_flags.h"
@@ -34,6 +37,17 @@ namespace {
 constexpr int kDegas = 1;
 const QStringList kServiceTest{"Degas", "Unit 1", "Run Service Test..."};
 const QStringList kDiagnostics{"Degas", "Unit 1", "Run Diagnostic Test..."};
+
+/// The texts that reach a unit's event log while it lives.
+struct EventTexts final : NInstLog::CObserver {
+  explicit EventTexts(CInstLog& log) : log_(log) { log.AddObserver(this); }
+  ~EventTexts() override { log_.RemoveObserver(this); }
+  void OnEvent(const NInstLog::CEvent& event) override { texts.push_back(event.Text); }
+  int Count(const CStr& text) const { return static_cast<int>(std::ranges::count(texts, text)); }
+
+  CInstLog& log_;
+  std::vector<CStr> texts;
+};
 
 class ServiceTestJourney : public Journey {
  protected:
@@ -101,6 +115,7 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   const CFileSpec copy = InFolder(EDirectoryKind::Script, L"copy.DAV-529");
   ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
 
+  EventTexts events(*Unit().GetEventLog());
   Menu(kServiceTest);
   QWidget* page = FindView(1060);
   ASSERT_NE(page, nullptr);
@@ -133,6 +148,9 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   EXPECT_FALSE(copy.WithExtension(L".REP").Exists());
   EXPECT_EQ(CountEntries(*test, text::ServiceTestStarted), 1);
   EXPECT_EQ(CountEntries(*test, text::ServiceTestCompleted), 1);
+  const CStr path = test->GetFileSpec().GetPath();
+  EXPECT_EQ(events.Count(LoadFormat(text::ServiceTestStarted) % path), 1);
+  EXPECT_EQ(events.Count(LoadFormat(text::ServiceTestCompleted) % path), 1);
 
   // Again: the data of the first run are emptied first.
   QWidget* window = FindWindow("Service Test");
