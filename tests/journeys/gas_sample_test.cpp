@@ -427,6 +427,9 @@ TEST_F(GasSampleJourney, ShippedExamplesReportFromTheReportButton) {
     const std::vector<std::string> pages = test::PageNames(frame->GetModel());
     EXPECT_THAT(pages, testing::Contains(testing::HasSubstr("BET")));
     EXPECT_THAT(pages, testing::Contains("Options Report"));
+    // The shipped BET script runs in the user-defined report's first row.
+    EXPECT_THAT(selected, testing::Contains(report_id::GasUserDefined));
+    EXPECT_THAT(pages, testing::Contains("User Report 1 : BET Results"));
     EXPECT_THAT(pages, testing::Not(testing::Contains("Error Report")));
     Menu({"File", "Close All"});
   }

@@ -10,10 +10,12 @@
 #include "gasads_reports/report_catalogue.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_reports/sample_reports.h"
+#include "gasads_reports/user_defined/gas_user_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "numerics/isotherm_fits.h"
 #include "numerics/model_isotherms.h"
 #include "platform/file_system.h"
+#include "python_reports/script_file.h"
 #include "report_model/report_ids.h"
 #include "samples/sample_status.h"
 
@@ -35,6 +37,7 @@ const std::vector<double> kMicroporeAdsorption{1e-6, 3e-6, 1e-5, 3e-5, 1e-4, 3e-
 
 /// The alpha-S reference of the examples: the BET isotherm of a nitrogen monolayer of 1 cm³/g STP with C = 100,
 /// normalised to 1 at relative pressure 0.4. Its area is that of the monolayer.
+constexpr wchar_t kBetScript[] = L"python/bet_fit.py";
 constexpr wchar_t kReferenceFile[] = L"Synthetic BET C=100 nitrogen reference.ALS";
 constexpr double kReferenceC = 100;
 constexpr double kNitrogenCrossSection = 0.162;  // nm².
@@ -85,15 +88,21 @@ const SExample kMicropores{
     L"and a BET film of 30 m²/g with C = 50 outside them, from x = 1e-6 to 0.95. The BET film is unbounded near "
     L"x = 1 and Dubinin-Radushkevich departs from real carbons at the lowest pressures."};
 
-/// Every report type of the catalogue but the manufacturing isotherm and the user's own reports.
-void SelectReports(CGasAdsSample& sample) {
+/// Every report type of the catalogue but the manufacturing isotherm; the user's own report runs the shipped BET
+/// script in its first row, so that every kind of report can be tried at once.
+bool SelectReports(CGasAdsSample& sample, const CStr& home) {
   CReportOptionsBase* options = sample.GetReportOptions();
-  if (!options) return;
+  if (!options) return false;
   const CReportListBase& reports = options->GetReportList();
   for (int index = 0; index < reports.GetCount(); ++index) {
     const ReportId id = reports.GetAt(index)->GetOptionCode();
-    if (id != report_id::ManufacturingIsotherm && id != report_id::GasUserDefined) options->AddSelected(id);
+    if (id != report_id::ManufacturingIsotherm) options->AddSelected(id);
   }
+  auto* user = dynamic_cast<CGasUserDefReportType*>(reports.FindById(report_id::GasUserDefined));
+  const SScriptFile script = ReadScriptFile(CFileSpec(home + kBetScript));
+  if (!user || !script.IsAccepted()) return false;
+  user->GetState()->configs[0]->ChooseScript(user->GetState()->scripts->Add(script.name, script.text));
+  return true;
 }
 
 /// Gives the sample's alpha-S report the shipped curve, and its f-ratio report the other example as its reference.
@@ -145,7 +154,7 @@ bool WriteExample(CFileManager& manager, const CStr& home, const SExample& examp
   // The measured data takes the conditions when it is opened with them.
   CGasAdsSample sample(&manager, path, EAccessMode::Edit);
   std::istringstream in(IsothermText(points));
-  SelectReports(sample);
+  if (!SelectReports(sample, home)) return false;
   return sample.GetGasCollectedData().ImportIsothermText(in, example.file) == static_cast<int>(points.size()) &&
          sample.SaveTo({});
 }
