@@ -31,6 +31,7 @@
 #include "shell/file_subsystem.h"
 #include "support/environment.h"
 #include "support/journey.h"
+#include "texts/shell.h"
 
 namespace {
 
@@ -517,6 +518,33 @@ TEST_F(ServiceTestJourney, AScheduledStartWaitsWhileTheUnitIsBusyAndCancelSkipsT
   Settle();
   EXPECT_FALSE(wizard.IsActive());
   EXPECT_EQ(FindView(2228), nullptr);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, AProgramThatEndsWhileTheStartPromptWaitsStartsNothing) {
+  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
+  Start();
+  ScheduleEntry("Once", QTime(9, 0), QTime(12, 0), {"Example readings"});
+  ASSERT_NE(FindView(2228), nullptr);
+  OnMessage(text::ConfirmCloseWhileBusy, "Yes");
+  const bool exited = Exit();
+  ForgetExpectedDialogs();
+  EXPECT_TRUE(exited);
+  // The prompt went with its unit: its minute starts nothing, and the once entry is neither run nor cleared.
+  Advance(60'000);
+  Start();
+  Settle();
+  const QDir copies(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().ToQString());
+  EXPECT_TRUE(copies.entryList({"*.DAV"}).isEmpty());
+  OnDialog(2333, [&] {
+    Press("Once");
+    EXPECT_EQ(Items(2349).size(), 2);
+    Press("Cancel");
+  });
+  Menu(kEditSchedule);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  Settle();
+  EXPECT_EQ(FindView(2228), nullptr);  // Still pending in its window.
   EXPECT_TRUE(Exit());
 }
 
