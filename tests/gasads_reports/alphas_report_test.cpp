@@ -8,6 +8,9 @@
 #include "gas_report_samples.h"
 #include "gasads_reports/alphas/reference_curve_file.h"
 #include "gasads_reports/alphas/ui/alphas_editor.h"
+#include "gasads_reports/ui/fit_editor_parts.h"
+#include "report_model/items/graph_axis_data.h"
+#include "report_model/items/report_color.h"
 #include "report_views/windows/report_graph_range_win.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
@@ -44,7 +47,7 @@ class AlphaSReport : public GasReportSamples {
     AlphaS().referenceArea.Value() = curve.area;
   }
   QStringList Rows(const CReportModel& report, TextId page) {
-    return PageRows(Page(report, CStr(text::AlphaSName) + CStr(page)));
+    return PageRows(Page(report, CStr(text::AlphaSAxis) + CStr(page)));
   }
 };
 
@@ -78,10 +81,22 @@ TEST_F(AlphaSReport, FailsWithTheDefaultCurveAndGivesTheClosedFormWithAReference
   EXPECT_EQ(table.filter(QRegularExpression("^Alpha-S surface area: (99\\.99|100\\.00)\\d* m²/g$")).size(), 1)
       << table.join('\n').toStdString();
   EXPECT_EQ(table.filter(QRegularExpression("\\*$")).size(), 8) << table.join('\n').toStdString();
-  const CReportGraphData& plot = GraphOf(Page(*report, CStr(text::AlphaSName) + CStr(text::PlotPageSuffix)));
+  const CReportGraphData& plot = GraphOf(Page(*report, CStr(text::AlphaSAxis) + CStr(text::PlotPageSuffix)));
   ASSERT_EQ(plot.GetCurves().size(), 1U);
   EXPECT_EQ(plot.GetCurves()[0]->GetPointCount(), 8);
   ASSERT_NE(plot.GetCurves()[0]->GetLineOverlay(), nullptr);
+  // The titles of its pages and a fixed y range kept as given, also the wrong way round.
+  EXPECT_THAT(PageNames(*report), testing::IsSupersetOf({"Alpha-S Report", "Alpha-S Plot"}));
+  AlphaS().plot.autoY = false;
+  AlphaS().plot.lower.y = 100;
+  AlphaS().plot.upper.y = 20;
+  const auto reversed = RunReports(*sample);
+  const CRSGraphAxisData& y = *GraphOf(Page(*reversed, CStr(L"Alpha-S Plot"))).FindAxis(kYAxisId);
+  EXPECT_FALSE(y.IsAutoMinimum() || y.IsAutoMaximum());
+  EXPECT_EQ(y.GetMinimum(), 100);
+  EXPECT_EQ(y.GetMaximum(), 20);
+  EXPECT_EQ(y.GetScaleMode(), EAxisScaleMode::Normal);
+  AlphaS().plot.autoY = true;
 
   // Without a reference area there is no area row, but the volume still shows.
   AlphaS().referenceArea.Value() = 0;
@@ -102,8 +117,8 @@ TEST_F(AlphaSReport, ReadsOverlaysWithTheirOwnCurveAndKeepsTheSamplesOwnResults)
   options.GetOverlays().SetNames({L"Half.SMP", L"High.SMP"});
   auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
   const auto report = RunReports(*sample);
-  EXPECT_EQ(report->GetPages()[0]->GetName(), CStr(text::AlphaSName) + CStr(text::ErrorReportSuffix));
-  const CReportGraphData& plot = GraphOf(Page(*report, CStr(text::AlphaSName) + CStr(text::PlotPageSuffix)));
+  EXPECT_EQ(report->GetPages()[0]->GetName(), CStr(text::AlphaSAxis) + CStr(text::ErrorReportSuffix));
+  const CReportGraphData& plot = GraphOf(Page(*report, CStr(text::AlphaSAxis) + CStr(text::PlotPageSuffix)));
   ASSERT_EQ(plot.GetCurves().size(), 3U);
   EXPECT_EQ(plot.GetCurves()[2]->GetName(), CStr(text::FailedDataSetPrefix) + L"High (High.SMP)");
   EXPECT_TRUE(AlphaS().HasFailed(2));
@@ -415,6 +430,30 @@ TEST_F(AlphaSReport, InteractivePageMovesTheIntervalAndRecalculatesOnEveryEdit) 
   EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 5);
   ui.In(window.get()).Press(CKQGridSubEditor::AppendButton);
   EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 6);
+
+  // Only the point at 0.05 (0.574) lies in 0.55 to 0.6: without a line it is left out, and the seven others are
+  // drawn greyed under the sample's name.
+  page.OnRangeChanged(CInteractive::TopLeft, true, 0.55, 0.6);
+  EXPECT_FALSE(AlphaS().GetFit().valid);
+  const CRSGraphCurveData& lone = *page.GetGraph(CInteractive::TopLeft)->GetCurve(0);
+  EXPECT_EQ(lone.GetPointCount(), 7);
+  EXPECT_EQ(lone.GetSubCurve()->GetPointCount(), 0);
+  EXPECT_EQ(lone.GetColor(), BlendColorTowardGray(CurveColorForIndex(0), 0.4F));
+  EXPECT_FALSE(lone.GetLineOverlay() && lone.GetLineOverlay()->IsVisible());
+  page.OnRangeChanged(CInteractive::TopLeft, true, 0.5, 1.2);
+  EXPECT_EQ(lone.GetColor(), CurveColorForIndex(0));
+  EXPECT_TRUE(lone.GetLineOverlay()->IsVisible());
+
+  // The plot's scaling is drawn as soon as it changes, not when the page opens again.
+  const CRSGraphAxisData& y = *page.GetGraph(CInteractive::TopLeft)->FindAxis(kYAxisId);
+  EXPECT_TRUE(y.IsAutoMaximum());
+  ui.In(window.get()).Press(linear_plot::AutoY);
+  ui.In(window.get()).Enter(linear_plot::MaximumY, "50");
+  EXPECT_FALSE(AlphaS().plot.autoY);
+  EXPECT_FALSE(y.IsAutoMaximum());
+  EXPECT_DOUBLE_EQ(y.GetMaximum(), 50);
+  ui.In(window.get()).Press(linear_plot::AutoY);
+  EXPECT_TRUE(y.IsAutoMaximum());
   window.reset();
 }
 

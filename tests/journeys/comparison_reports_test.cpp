@@ -45,11 +45,11 @@ TEST_F(ComparisonReports, BothExamplesGiveAlphaSAndFRatioPages) {
     CReportModel model;
     Shown().GenerateReports(model);
     const std::vector<std::string> pages = test::PageNames(model);
-    EXPECT_THAT(pages, IsSupersetOf({"Alpha-S Method Report", "Alpha-S Method Plot", "f-Ratio Method Report",
-                                     "f-Ratio Method Plot"}));
-    EXPECT_THAT(pages, Not(Contains("Alpha-S Method Error Report")));
+    EXPECT_THAT(pages,
+                IsSupersetOf({"Alpha-S Report", "Alpha-S Plot", "f-Ratio Method Report", "f-Ratio Method Plot"}));
+    EXPECT_THAT(pages, Not(Contains("Alpha-S Error Report")));
     EXPECT_THAT(pages, Not(Contains("f-Ratio Method Error Report")));
-    const QStringList results = test::PageRows(model, "Alpha-S Method Report");
+    const QStringList results = test::PageRows(model, "Alpha-S Report");
     EXPECT_EQ(results.filter("Alpha-S surface area:").size(), 1) << results.join('\n').toStdString();
   }
 }

@@ -48,7 +48,7 @@ int CAlphaSReportType::GetSubReportCount() const { return static_cast<int>(GetPa
 CStr CAlphaSReportType::GetOutputTitle(int output) const {
   const std::vector<int> pages = GetPageList();
   if (output < 0 || output >= std::ssize(pages)) return CStr();
-  return FitPageTitle(text::AlphaSName, pages[output]);
+  return FitPageTitle(text::AlphaSAxis, pages[output]);
 }
 
 CReportDataItemBase* CAlphaSReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
@@ -124,11 +124,25 @@ void CAlphaSReportType::SetUpAxes(CReportGraphData& graph) const {
   graph.SetLegendMode(ELegendMode::Top);
   CRSGraphAxisData* x = graph.AddAxis(CStr(text::AlphaSAxis), EAxisKind::X, kXAxisId);
   CRSGraphAxisData* y = graph.AddAxis(QuantityAxisTitle(), EAxisKind::Y, kYAxisId);
-  plot.autoX ? AxisFromZero(*x) : FixAxisRange(*x, plot.lower.x, plot.upper.x);
-  plot.autoY ? AxisFromZero(*y) : FixAxisRange(*y, DisplayQuantity(plot.lower.y), DisplayQuantity(plot.upper.y));
+  ApplyAxisRanges(graph);
   ApplyAxisDefaults(*x);
-  y->SetScaleMode(EAxisScaleMode::Normal);
   ApplyAxisDefaults(*y);
+}
+
+void CAlphaSReportType::ApplyAxisRanges(CReportGraphData& graph) const {
+  CRSGraphAxisData* x = graph.FindAxis(kXAxisId);
+  CRSGraphAxisData* y = graph.FindAxis(kYAxisId);
+  if (!x || !y) return;
+  x->SetScaleMode(EAxisScaleMode::Normal);
+  plot.autoX ? AxisFromZero(*x) : FixAxisRange(*x, plot.lower.x, plot.upper.x);
+  // The quantity axis keeps the user's ends as given, also the wrong way round.
+  if (plot.autoY) {
+    AxisFromZero(*y);
+  } else {
+    y->SetTickFlags(false, false);
+    y->SetRange(DisplayQuantity(plot.lower.y), DisplayQuantity(plot.upper.y));
+  }
+  y->SetScaleMode(EAxisScaleMode::Normal);
 }
 
 CRSGraphCurveData* CAlphaSReportType::AddAlphaSCurves(CReportGraphData& graph, CReportModel& model, int index,
@@ -149,23 +163,40 @@ CRSGraphCurveData* CAlphaSReportType::AddAlphaSCurves(CReportGraphData& graph, C
   return curve;
 }
 
-void CAlphaSReportType::FillAlphaSCurves(CRSGraphCurveData& curve) const {
+void CAlphaSReportType::FillAlphaSCurves(CRSGraphCurveData& curve, int index) const {
+  const SLinearFit& fit = plot_.fit;
+  // Without a line the points of the interval mean nothing: they are left out, and the others are drawn greyed
+  // under the sample's own name.
+  const bool fitted = fit.valid;
   std::vector<double> inX, inY, outX, outY;
   for (int i = 0; i < plot_.points.GetCount(); ++i) {
     if (!plot_.hasAlphaS[i]) continue;
     const bool inside = plot_.inFit[i];
+    if (inside && !fitted) continue;
     (inside ? inX : outX).push_back(plot_.points[i].x);
     (inside ? inY : outY).push_back(DisplayQuantity(plot_.points[i].y));
   }
-  curve.GetXDataSet()->SetDoubles(inX);
-  curve.GetYDataSet()->SetDoubles(inY);
-  if (CRSGraphCurveData* outside = curve.GetSubCurve()) {
-    outside->GetXDataSet()->SetDoubles(outX);
-    outside->GetYDataSet()->SetDoubles(outY);
+  const ReportColor color = CurveColorForIndex(index);
+  CRSGraphCurveData* outside = curve.GetSubCurve();
+  if (fitted) {
+    curve.SetColor(color);
+    curve.GetXDataSet()->SetDoubles(inX);
+    curve.GetYDataSet()->SetDoubles(inY);
+    if (outside) {
+      outside->GetXDataSet()->SetDoubles(outX);
+      outside->GetYDataSet()->SetDoubles(outY);
+    }
+  } else {
+    curve.SetColor(BlendColorTowardGray(color, kOutsideFade));
+    curve.GetXDataSet()->SetDoubles(outX);
+    curve.GetYDataSet()->SetDoubles(outY);
+    if (outside) {
+      outside->GetXDataSet()->SetDoubles({});
+      outside->GetYDataSet()->SetDoubles({});
+    }
   }
-  const SLinearFit& fit = plot_.fit;
   CRSGraphOverlayData* line = curve.GetLineOverlay();
-  if (!fit.valid || std::abs(fit.slope) == std::numeric_limits<double>::max()) {
+  if (!fitted || std::abs(fit.slope) == std::numeric_limits<double>::max()) {
     if (line) line->SetVisible(false);
     return;
   }
@@ -173,7 +204,7 @@ void CAlphaSReportType::FillAlphaSCurves(CRSGraphCurveData& curve) const {
   const double slope = DisplayQuantity(fit.slope);
   const double intercept = DisplayQuantity(fit.intercept);
   if (!line) line = curve.CreateLineOverlay(slope, intercept);
-  line->SetColor(BlendColorTowardGray(curve.GetColor(), kOutsideFade));
+  line->SetColor(BlendColorTowardGray(color, kOutsideFade));
   line->SetLine(slope, intercept);
   line->SetVisible(true);
 }
@@ -187,7 +218,7 @@ CReportDataItemBase* CAlphaSReportType::BuildPlotPage(CReportTypeData* page, CRe
   SetCollectErrors(false);
   for (int index = 0; index < count; ++index) {
     CalculateDataSet(*dataSets.GetAt(index));
-    FillAlphaSCurves(*AddAlphaSCurves(*graph, model, index, CurveName(dataSets, index)));
+    FillAlphaSCurves(*AddAlphaSCurves(*graph, model, index, CurveName(dataSets, index)), index);
   }
   SetCollectErrors(collecting);
   // What other reports read is the sample's own.

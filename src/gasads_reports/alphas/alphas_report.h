@@ -80,10 +80,13 @@ class CAlphaSReportType : public CReportType, public CQ41DEditReportType {
   void FillResultsList(CReportOptionsTable& list) const;
   /// Title and axes of the alpha-S plot.
   void SetUpAxes(CReportGraphData& graph) const;
+  /// The axes' ranges from the plot options, on a graph of `SetUpAxes`.
+  void ApplyAxisRanges(CReportGraphData& graph) const;
   /// The points in the interval with the fitted line, and the other points that have an alpha-S as a sub-curve.
   CRSGraphCurveData* AddAlphaSCurves(CReportGraphData& graph, CReportModel& model, int index, const CStr& name) const;
-  /// Puts the data set calculated last into curves of `AddAlphaSCurves`.
-  void FillAlphaSCurves(CRSGraphCurveData& curve) const;
+  /// Puts the data set calculated last into curves of `AddAlphaSCurves` for data set `index`. Without a valid fit the
+  /// points of the interval are left out, and the curve holds the others, greyed.
+  void FillAlphaSCurves(CRSGraphCurveData& curve, int index) const;
   CStr CurveName(const GADList& dataSets, int index) const;
 
   // Editing.

@@ -48,7 +48,7 @@ int CTPlotReportType::GetSubReportCount() const { return static_cast<int>(GetPag
 CStr CTPlotReportType::GetOutputTitle(int output) const {
   const std::vector<int> pages = GetPageList();
   if (output < 0 || output >= std::ssize(pages)) return CStr();
-  return FitPageTitle(text::TPlotName, pages[output]);
+  return FitPageTitle(text::TPlotTitle, pages[output]);
 }
 
 CReportDataItemBase* CTPlotReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
@@ -184,7 +184,9 @@ void CTPlotReportType::SetUpAxes(CReportGraphData& graph) const {
   if (plot.autoY) {
     AxisFromZero(*y);
   } else {
-    FixAxisRange(*y, DVolumeAds(plot.lower.y).GetDisplayValue(), DVolumeAds(plot.upper.y).GetDisplayValue());
+    // The quantity axis keeps the user's ends as given, also the wrong way round.
+    y->SetTickFlags(false, false);
+    y->SetRange(DVolumeAds(plot.lower.y).GetDisplayValue(), DVolumeAds(plot.upper.y).GetDisplayValue());
   }
   ApplyAxisDefaults(*x);
   y->SetScaleMode(EAxisScaleMode::Normal);

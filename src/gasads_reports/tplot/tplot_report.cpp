@@ -90,6 +90,11 @@ CStr CTPlotReportType::GetTotalAreaSourceText() const {
   }
 }
 
+std::uint16_t CTPlotReportType::GetPlotFlag(int n) const {
+  const bool flags[] = {plot.drawCurve, plot.drawPoints, plot.autoX, plot.autoY, plot.overlay};
+  return n >= 0 && n < std::ssize(flags) && flags[n] ? 1 : 0;
+}
+
 void CTPlotReportType::SetThicknessRange(double lower, double upper) {
   lowerThickness = lower;
   upperThickness = upper;

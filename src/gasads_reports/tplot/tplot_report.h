@@ -89,6 +89,16 @@ class CTPlotReportType : public CReportType, public CQ41DEditReportType {
   bool IsInThicknessRange(double t) const { return lowerThickness <= t && t <= upperThickness; }
   /// Both in Å.
   void SetThicknessRange(double lower, double upper);
+  /// The lower and upper thickness limits and the correction factor, as option values 0, 1 and 2; another number
+  /// gives the correction factor.
+  double& GetOptionValue(int n) { return n == 0 ? lowerThickness : n == 1 ? upperThickness : correctionFactor; }
+  double GetLowerThickness() const { return lowerThickness; }
+  double GetUpperThickness() const { return upperThickness; }
+  /// The plot's lower (0) or upper (1) ends, in Å and cm³/g STP.
+  const CKQPoint& GetPlotRangePoint(int n) const { return n == 0 ? plot.lower : plot.upper; }
+  /// The plot's flags, 1 or 0: 0 curve and 1 points (which the t-plot does not read), 2 x and 3 y scale by
+  /// themselves, 4 overlays are drawn; 0 for another number.
+  std::uint16_t GetPlotFlag(int n) const;
   /// The selected curve; a selection that names none gives the Halsey curve.
   const Equation& GetEquation() const;
   CStr GetEquationName() const;

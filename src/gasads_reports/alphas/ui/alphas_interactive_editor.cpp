@@ -4,6 +4,7 @@
 #include "gasads_reports/alphas/alphas_report.h"
 #include "gasads_reports/alphas/ui/alphas_editor.h"
 #include "gasads_reports/gad_list.h"
+#include "gasads_reports/ui/fit_editor_parts.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_options_table.h"
@@ -38,6 +39,7 @@ class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractive
     AddGraph(kPlotPane, true);
     SetGraphRange(kPlotPane, alphaS_.lowerLimit.GetDisplayValue(), alphaS_.upperLimit.GetDisplayValue());
     RefreshGraph(true);
+    FollowPlotScaling();
   }
 
   void ReferenceChanged() override { Recalculate(); }
@@ -71,6 +73,7 @@ class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractive
 
   void UpdateGraph(int pane, CReportGraphData& graph) override {
     if (pane != kPlotPane) return;
+    alphaS_.ApplyAxisRanges(graph);
     const bool collecting = alphaS_.IsCollectingErrors();
     alphaS_.SetCollectErrors(false);
     for (int index = 0; CRSGraphCurveData* curve = graph.GetCurve(index); ++index) {
@@ -80,7 +83,7 @@ class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractive
       }
       curve->Show();
       alphaS_.CalculateDataSet(*GetDataSets().GetAt(index));
-      alphaS_.FillAlphaSCurves(*curve);
+      alphaS_.FillAlphaSCurves(*curve, index);
     }
     // The list and the other reports read the sample's own results.
     if (Shown() > 1) alphaS_.CalculateDataSet(*GetDataSets().GetAt(0));
@@ -96,6 +99,17 @@ class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractive
   }
 
  private:
+  /// A change of the plot's scaling is drawn at once.
+  void FollowPlotScaling() {
+    using namespace linear_plot;
+    for (const int id : {AutoX, AutoY}) {
+      if (CKQField* field = FindField(id)) field->On(EEventKind::ButtonClicked, [this] { Recalculate(); });
+    }
+    for (const int id : {MinimumX, MaximumX, MinimumY, MaximumY}) {
+      if (CKQField* field = FindField(id)) field->On(EEventKind::ValueCommitted, [this] { Recalculate(); });
+    }
+  }
+
   /// How many data sets the page draws: with the overlays off, the sample's alone.
   int Shown() const { return alphaS_.GetUsableDataSetCount(GetDataSets()); }
 
