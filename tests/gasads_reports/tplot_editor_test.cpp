@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "chemisorption_reports/ui/interactive.h"
+#include "foundation/profile.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/langmuir/langmuir_report.h"
 #include "gasads_reports/thickness/ui/equation_editors.h"
 #include "gasads_reports/tplot/tplot_report.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
 #include "report_views/windows/report_graph_range_win.h"
+#include "shell/file_subsystem.h"
 #include "support/driver.h"
+#include "support/environment.h"
 #include "texts/bet_report.h"
 #include "texts/tplot_report.h"
 #include "ui_framework/frames/container.h"
@@ -132,6 +135,26 @@ TEST_F(TPlotEditors, EnableTheEnteredAreaAndRestoreOnCancel) {
   EXPECT_EQ(TPlot().totalAreaSource, CTPlotReportType::AreaFromBet);
   EXPECT_DOUBLE_EQ(TPlot().correctionFactor, 1.0);
   EXPECT_TRUE(TPlot().graphSelected);
+}
+
+TEST_F(TPlotEditors, OfferNothingToChangeToARestrictedUser) {
+  test::WriteFile(GetSettingsFile(), "[private]\nRestrictUser=1\n");
+  CFileSubsystem files(L"5917");
+  ASSERT_TRUE(files.IsUserRestricted());
+  for (const bool interactive : {false, true}) {
+    Open(interactive);
+    ASSERT_NE(View(), nullptr);
+    const Hands form = In(View());
+    for (const int id : {int{Editor::FirstEquation}, int{Editor::FirstAreaSource}, int{Editor::CorrectionFactor},
+                         int{Editor::LowerThickness}, int{Editor::UpperThickness}}) {
+      EXPECT_FALSE(form.IsEnabled(id)) << id << (interactive ? " interactive" : "");
+    }
+    window.reset();
+  }
+  test::WriteFile(GetSettingsFile(), "[private]\nRestrictUser=0\n");
+  files.ReadINIValues();
+  Open(false);
+  EXPECT_TRUE(In(View()).IsEnabled(Editor::CorrectionFactor));
 }
 
 TEST_F(TPlotEditors, OpenEachThicknessCurvesEditorOnce) {
