@@ -6,6 +6,7 @@
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
+#include "report_model/items/report_table_data.h"
 #include "report_model/report_options_table.h"
 #include "samples/sample_status.h"
 #include "support/captured_messages.h"
@@ -85,6 +86,15 @@ class IsothermInteractivePage : public GasReportSamples, public Driver {
   Editor_* Page() const { return dynamic_cast<Editor_*>(window->GetCurrentView()); }
   const CRSGraphCurveData& Branch(bool adsorption) const {
     return *Page()->GetPointWindow(adsorption)->GetGraph()->GetCurve(0);
+  }
+  /// The number of rows of the value list beside the graphs, and whether it shows its title; -1 without a list.
+  int ValueRows() const { return ValueList() ? ValueList()->GetRowCount() : -1; }
+  bool ValuesTitled() const { return ValueList() && ValueList()->GetSwitch(ETableSwitch::ShowTitle); }
+  const CReportTableData* ValueList() const {
+    for (const auto& item : Page()->GetReportModel().GetPages().front()->GetItems()) {
+      if (const auto* table = dynamic_cast<const CReportTableData*>(item.get())) return table;
+    }
+    return nullptr;
   }
   void PasteIsotherm() {
     QGuiApplication::clipboard()->setText(kIsotherm);
@@ -179,6 +189,14 @@ TEST_F(IsothermInteractivePage, WithoutASummaryThereIsNoMarker) {
   EXPECT_EQ(Page()->GetPointWindow(true)->GetMarkerCount(), 0);
   EXPECT_EQ(Page()->GetPointWindow(false)->GetMarkerCount(), 0);
   EXPECT_FALSE(IsEnabled(Editor_::AdsorptionPoreVolumeItem));
+  EXPECT_EQ(ValueRows(), 0);
+  EXPECT_FALSE(ValuesTitled());
+  // Back over relative pressure the radio's own rule would enable the items; there is still nothing to set.
+  SetChecked(Editor_::AbsolutePressureGraphs, true);
+  SetChecked(Editor_::RelativePressureGraphs, true);
+  EXPECT_FALSE(IsEnabled(Editor_::AdsorptionPoreVolumeItem));
+  EXPECT_EQ(Page()->GetPointWindow(true)->GetMarkerCount(), 0);
+  EXPECT_FALSE(ValuesTitled());
 }
 
 TEST_F(IsothermInteractivePage, OnceTheSummaryIsRegisteredItNeedsOne) {
@@ -196,6 +214,11 @@ TEST_F(IsothermInteractivePage, TheMarkerSetsTheSummarysPressure) {
   ASSERT_EQ(Page()->GetPointWindow(true)->GetMarkerCount(), 1);
   EXPECT_GT(summary.calculations, 0);
   EXPECT_TRUE(IsEnabled(Editor_::AdsorptionPoreVolumeItem));
+  // The summary has no pressure yet: both markers stand at the reference, 0.06 · 2/π.
+  for (const bool adsorption : {true, false})
+    EXPECT_NEAR(Page()->GetPointWindow(adsorption)->GetMarkerX(0), 0.0381971863, 1e-9) << adsorption;
+  EXPECT_TRUE(ValuesTitled());
+  EXPECT_EQ(ValueRows(), 1);
 
   struct Drop {
     int item;
@@ -219,9 +242,12 @@ TEST_F(IsothermInteractivePage, TheMarkerSetsTheSummarysPressure) {
   EXPECT_FALSE(Page()->IsModified());
 
   // Over absolute pressure the marker goes, and the value list has nothing.
+  EXPECT_NEAR(Page()->GetPointWindow(true)->GetMarkerX(0), 0.29, 1e-12);
   SetChecked(Editor_::AbsolutePressureGraphs, true);
   EXPECT_EQ(Page()->GetPointWindow(true)->GetMarkerCount(), 0);
   EXPECT_FALSE(IsEnabled(Editor_::AdsorptionPoreVolumeItem));
+  EXPECT_EQ(ValueRows(), 0);
+  EXPECT_FALSE(ValuesTitled());
 }
 
 }  // namespace

@@ -17,6 +17,10 @@ class CReportGraphPointWin : public CReportGraphWin {
 
   void SetMarkerCount(int count);
   int GetMarkerCount() const { return static_cast<int>(markers_.size()); }
+  /// Where the marker stands; 0 beyond the count.
+  double GetMarkerX(int index) const {
+    return index >= 0 && index < GetMarkerCount() ? markers_[static_cast<std::size_t>(index)].x : 0;
+  }
   /// Ignored beyond the count. `target` is not owned, may be null and is not told.
   void SetMarker(int index, double x, CReportGraphPointWinNotify* target);
 

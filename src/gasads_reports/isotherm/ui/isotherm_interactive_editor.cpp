@@ -18,6 +18,7 @@
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_options_base.h"
+#include "report_model/report_options_table.h"
 #include "samples/sample_status.h"
 #include "shell/file_subsystem.h"
 #include "texts/collected_data.h"
@@ -135,8 +136,14 @@ void CIsothermInteractiveEditor::UpdateGraph(int pane, CReportGraphData& graph) 
 }
 
 void CIsothermInteractiveEditor::FillValueList(CReportOptionsTable& values) {
-  if (summary_ && isotherm_.interactivePlotType == CIsothermReportType::RelativePressurePlot)
-    summary_->AddSinglePointRows(values, GetDataSets());
+  // The list holds the summary's single-point results, which are relative pressures: over absolute pressure, or
+  // without a summary, it stays empty and untitled.
+  if (!summary_ || isotherm_.interactivePlotType != CIsothermReportType::RelativePressurePlot) {
+    values.HideTitle();
+    return;
+  }
+  values.ShowTitle();
+  summary_->AddSinglePointRows(values, GetDataSets());
 }
 
 void CIsothermInteractiveEditor::OnDataChanged() {
