@@ -2,11 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/summary_legacy_flags.h"
 #include "report_model/items/report_table_data.h"
+#include "report_views/output/report_printing.h"
 #include "support/driver.h"
 #include "support/report_text.h"
 #include "texts/summary_report.h"
@@ -52,6 +56,18 @@ class SummaryReport : public GasReportSamples {
 };
 
 bool Has(const QStringList& rows, const QString& text) { return !rows.filter(text).isEmpty(); }
+
+/// With `TARVEX_SCREENSHOTS` set, leaves the pages there as a PDF file.
+void Keep(const CReportModel& model, const char* name) {
+  const char* folder = std::getenv("TARVEX_SCREENSHOTS");
+  if (!folder) return;
+  const std::optional<Bytes> pdf = MakePdfFile(model);
+  ASSERT_TRUE(pdf);
+  FILE* file = std::fopen((std::string(folder) + "/" + name + ".pdf").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(pdf->data(), 1, pdf->size(), file);
+  std::fclose(file);
+}
 
 TEST_F(SummaryReport, GivesTheImportExamplesFigures) {
   auto sample = Example(2.2);
@@ -104,11 +120,13 @@ TEST_F(SummaryReport, JudgesItsCriteriaAndSaysWhenAResultWasNotComputed) {
 
   QStringList rows = SummaryRows(*sample);
   std::string page = rows.join('\n').toStdString();
-  EXPECT_TRUE(Has(rows, "Surface area: BET surface area FAILED: below the minimum of 500.0000 by 64.7423")) << page;
+  Keep(*RunReports(*sample), "summary_page");
+  EXPECT_TRUE(Has(rows, "Surface area: BET surface area FAILED: below the minimum of 500.0000 m²/g by 64.7423 m²/g"))
+      << page;
   EXPECT_TRUE(Has(rows, "Regrind the batch.")) << page;
   EXPECT_TRUE(Has(rows,
-                  "Single point adsorption total pore volume at 0.990000000 FAILED: above the maximum of "
-                  "0.640000 by 0.009656"))
+                  "Single point adsorption total pore volume at P/Po = 0.990000000 FAILED: above the maximum "
+                  "of 0.640000 cm³/g by 0.009656 cm³/g"))
       << page;
   EXPECT_TRUE(Has(rows, "Nanoparticle Size Passed")) << page;
   EXPECT_TRUE(Has(rows, "Single point surface area No limit set")) << page;

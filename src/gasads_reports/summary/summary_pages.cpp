@@ -213,7 +213,8 @@ void CSummaryReportType::AddPassFailSection(CReportTypeData* page, CReportModel&
       const double pressure = quantity == CSummaryPassFail::SinglePointAdsorptionVolume
                                   ? criterion.GetAdsorptionPressure()
                                   : criterion.GetDesorptionPressure();
-      label += LoadFormat(text::CriterionAtPressure) % DPressureRel(pressure).GetEditText();
+      label += LoadFormat(text::CriterionAtPressure) % UnitLabel(GasRelativePressure_T::Instance()) %
+               DPressureRel(pressure).GetEditText();
     }
     criterion.AddVerdictRows(table, label, QuantityValue(criterion, dataSets, state));
   }

@@ -124,14 +124,14 @@ void CSummaryPassFail::AddVerdictRows(CReportOptionsTable& table, const CStr& la
   if (minimumOn && lower > v) {
     TFormattedNumeric<double> shortfall(minimum.GetFormatter());
     shortfall.SetConverted(lower - v);
-    table.AddRow(label, LoadFormat(text::VerdictBelowMinimum) % minimum.GetEditText() % shortfall.GetEditText());
+    table.AddRow(label, LoadFormat(text::VerdictBelowMinimum) % minimum.GetValueText() % shortfall.GetValueText());
     if (!belowMinimumMessage.IsEmpty()) table.AddRow(L" ", belowMinimumMessage);
     return;
   }
   if (maximumOn && v > upper) {
     TFormattedNumeric<double> excess(maximum.GetFormatter());
     excess.SetConverted(v - upper);
-    table.AddRow(label, LoadFormat(text::VerdictAboveMaximum) % maximum.GetEditText() % excess.GetEditText());
+    table.AddRow(label, LoadFormat(text::VerdictAboveMaximum) % maximum.GetValueText() % excess.GetValueText());
     if (!aboveMaximumMessage.IsEmpty()) table.AddRow(L" ", aboveMaximumMessage);
     return;
   }

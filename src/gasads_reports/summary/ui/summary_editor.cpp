@@ -267,7 +267,9 @@ void CSummaryEditor::EditCriterion(int index) {
 
 void CSummaryEditor::UpdateCriterionCaption(int index) {
   const CSummaryPassFail& criterion = summary_.GetCriterion(index);
-  SetFieldText(FirstCriterion + index, CSummaryPassFail::GetQuantityText(criterion.GetQuantity()));
+  // Numbered, so that each keeps its mnemonic.
+  SetFieldText(FirstCriterion + index, L"&" + CStr(std::to_wstring(index + 1)) + L"  " +
+                                           CSummaryPassFail::GetQuantityText(criterion.GetQuantity()));
 }
 
 bool CSummaryReport::Edit(CContainer* window) {
