@@ -9,6 +9,7 @@
 #include "report_model/report_model.h"
 #include "report_model/report_options_base.h"
 #include "report_views/output/report_file.h"
+#include "report_views/windows/report_graph_point_win.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "support/report_text.h"
@@ -88,6 +89,32 @@ TEST_F(KernelReports, TheInteractivePageFitsOneSmoothingPerIdlePassWhileTheUserT
   Screenshot("kernel_interactive_page", &MainFrame());
   // Closing the page cancels nothing that is left: all is done.
   EXPECT_FALSE(pores.IsCalculating());
+}
+
+TEST_F(KernelReports, TheMarkerChoosesAmongComputedWeightsAndClosingMidwayStopsTheWork) {
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  CDFTReportType& pores = Kernel(report_id::DftPoreSize);
+  pores.GetModelID() = CDFTModelID(0, 0, 1, 77.35, L"N2", L"N2 Kelvin cylinder", L"", L"");
+  pores.GetRegularization().SetIndex(7);
+  CContainer& window = *MainFrame().FindActiveChild();
+  Choose(ContainerBar::ModeSelector, QString::fromStdWString(pores.GetName().Str()));
+  auto* marker = dynamic_cast<CReportGraphPointWinNotify*>(window.GetCurrentView());
+  ASSERT_NE(marker, nullptr);
+  // Only the chosen weight, 0.01, is computed at first: the marker stays there wherever it is dragged.
+  ASSERT_LT(pores.GetDoneCount(), pores.GetResultCount());
+  marker->OnPointMoved(0, false, 3.0);
+  EXPECT_EQ(pores.GetRegularization().GetIndex(), 7);
+  ASSERT_TRUE(AdvanceUntil([&] { return pores.GetDoneCount() == pores.GetResultCount(); }, 60000));
+  marker->OnPointMoved(0, true, 3.0);
+  EXPECT_EQ(pores.GetRegularization().GetIndex(), 12);
+
+  // A new model starts over; closing the page then takes the queued work with it.
+  pores.ClearResults();
+  OnDialog([&] { Press("No"); });
+  window.CloseFrame(false);
+  Settle();
+  Advance(1000);
+  EXPECT_EQ(MainFrame().FindDocWindowForFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP")), nullptr);
 }
 
 }  // namespace
