@@ -1,6 +1,10 @@
 #include "texts/kernel_reports.h"
 
+#include <sstream>
+
 #include "gasads_reports/kernels/kernel_report_type.h"
+#include "gasads_reports/kernels/model.h"
+#include "gasads_reports/kernels/model_list.h"
 #include "gasads_reports/kernels/ui/kernel_editors.h"
 #include "gasads_reports/kernels/ui/model_library_dialog.h"
 #include "gasads_reports/ui/interactive_report.h"
@@ -10,6 +14,7 @@
 #include "report_model/report_options_base.h"
 #include "report_views/output/report_file.h"
 #include "report_views/windows/report_graph_point_win.h"
+#include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "support/report_text.h"
@@ -115,6 +120,51 @@ TEST_F(KernelReports, TheMarkerChoosesAmongComputedWeightsAndClosingMidwayStopsT
   Settle();
   Advance(1000);
   EXPECT_EQ(MainFrame().FindDocWindowForFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP")), nullptr);
+}
+
+TEST_F(KernelReports, TheDualPageDrawsTheSecondIsothermAndBothFits) {
+  // An argon isotherm of the microporous example's solid, from the argon step kernel.
+  const CFileSpec argonFile = test::HomeFile(L"samples/argon.SMP");
+  {
+    const std::shared_ptr<CDFTModel> argon = CDFTModelID(0, 0, 0, 87.3, L"Ar", L"Ar HK slit", L"", L"").FindModel();
+    ASSERT_TRUE(argon);
+    CGasAdsSample made(&GetFileSubsystem()->GetFileManager(), argonFile, EAccessMode::Edit);
+    made.GetSampleInformation().Mass.SampleMass.Value() = 1;
+    made.GetSampleInformation().SetFieldValue(1, L"argon");
+    made.GetAnalysisCond().adsorptive.Formula = L"Ar";
+    made.GetAnalysisCond().poAndT.enteredPo.Value() = 760;
+    made.GetAnalysisCond().poAndT.bathTemperature.Value() = 87.3;
+    made.GetGasCollectedData().FollowConditionsWhileEmpty();
+    std::ostringstream text;
+    text.precision(17);
+    text << "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n";
+    for (int row = 0; row < argon->GetPressureCount(); ++row) {
+      double q = 0;
+      for (int column = 0; column < argon->GetWidthCount(); ++column)
+        q += (argon->GetWidth(column) < 10 ? 60.0 : 10.0) * argon->GetKernel()(row, column);
+      text << argon->GetPressure(row) << ", " << q << "\n";
+    }
+    std::istringstream in(text.str());
+    made.GetGasCollectedData().ImportIsothermText(in, L"argon");
+    ASSERT_TRUE(made.SaveTo({}));
+  }
+  OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
+  CDFTReportType& dual = Kernel(report_id::DftDualModel);
+  dual.GetModelID() = CDFTModelID(0, 0, 0, 77.35, L"N2", L"N2 HK slit", L"", L"");
+  dual.GetSecondModelID() = CDFTModelID(0, 0, 0, 87.3, L"Ar", L"Ar HK slit", L"", L"");
+  dual.SetSecondSamplePath(argonFile.GetPath());
+  CContainer& window = *MainFrame().FindActiveChild();
+  Choose(ContainerBar::ModeSelector, QString::fromStdWString(dual.GetName().Str()));
+  auto* page = dynamic_cast<CInteractiveReport*>(window.GetCurrentView());
+  ASSERT_NE(page, nullptr);
+  ASSERT_TRUE(AdvanceUntil([&] { return dual.GetDoneCount() == dual.GetResultCount(); }, 60000));
+  const CDFTFitResult* result = dual.GetResult(dual.GetRegularization().GetIndex());
+  ASSERT_NE(result, nullptr);
+  EXPECT_TRUE(result->IsDualFit());
+  const auto& curves = page->GetGraph(CInteractiveReport::kRangePane)->GetCurves();
+  ASSERT_GE(curves.size(), 4U);
+  EXPECT_EQ(curves.back()->GetPointCount(), result->GetFittedTotal() - result->GetFittedCount());
+  Screenshot("kernel_dual_interactive_page", &MainFrame());
 }
 
 }  // namespace

@@ -181,6 +181,11 @@ class CDFTResultTable final : public CBaseReport {
   int category_;
 };
 
+/// Fill a curve's two columns, in display units, with the measured or the fitted points of a result from index `from`
+/// up to `to`: from 0 to the first isotherm's count it is that isotherm, from there on the second one's.
+void FillMeasuredCurve(const CDFTFitResult& result, CRSGraphCurveData& curve, int from, int to);
+void FillFittedCurve(const CDFTFitResult& result, CRSGraphCurveData& curve, int from, int to);
+
 /// The rows that head both tables: the model, the second sample and model of a dual fit, the smoothing and the fit's
 /// standard deviation. `split` puts the deviation into a list of its own.
 CReportDataItemBase* AddFitSummary(const CDFTFitResult& result, CReportTypeData* page, CReportModel& model,

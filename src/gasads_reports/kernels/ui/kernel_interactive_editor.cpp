@@ -7,9 +7,14 @@
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/ui/kernel_editors.h"
 #include "gasads_reports/ui/interactive_report.h"
+#include "report_model/items/graph_curve_data.h"
+#include "report_model/items/report_color.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_views/windows/report_graph_point_win.h"
+#include "report_views/windows/report_graph_range_win.h"
 #include "shell/defaults.h"
+#include "texts/gas_isotherm.h"
+#include "texts/kernel_reports.h"
 #include "ui_framework/fields/radio_field.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
@@ -27,7 +32,10 @@ Element Choices(bool dual) {
   if (!dual) rows.push_back({Label{L"&Kernel:"}, Combo{E::FirstModel + 1}.Chars(24)});
   rows.push_back({Label{E::FirstModel + 3, L"&Geometry:"}, Combo{E::FirstModel + 2}.Chars(24)});
   rows.push_back({Label{L"&Model:"}, Combo{E::FirstModel + 4}.Chars(24)});
-  if (dual) rows.push_back({Label{L"&Second model:"}, Combo{E::SecondModel + 4}.Chars(24)});
+  if (dual) {
+    rows.push_back({Label{E::SecondModel + 3, L"Second g&eometry:"}, Combo{E::SecondModel + 2}.Chars(24)});
+    rows.push_back({Label{L"Second m&odel:"}, Combo{E::SecondModel + 4}.Chars(24)});
+  }
   rows.push_back({Label{L"&Smoothing:"}, Combo{CDFTRegularizationEdit::Choice}.Chars(16)});
   rows.push_back({Label{L"&User weight:"}, Edit{CDFTRegularizationEdit::UserValue}.Chars(10)});
   return Rows{rows};
@@ -39,7 +47,13 @@ const Template kInteractiveForm{
 
 const Template kDualInteractiveForm{
     12168, L"Kernel Dual Model",
-    Column{Row{Choices(true), Group{L"Range dragged", Radios{FirstRange, {L"&First isotherm", L"Se&cond isotherm"}}},
+    Column{Row{Choices(true),
+               Column{Group{L"Range dragged", Radios{FirstRange, {L"&First isotherm", L"Se&cond isotherm"}}},
+                      Group{L"Second sample",
+                            Column{Row{Label{L"First:"}, Value{E::SampleName}.Chars(24)},
+                                   Row{Label{L"Second:"}, Value{E::SecondName}.Chars(24)},
+                                   Row{Button{E::Browse, L"&Browse..."}, Button{E::ClearSecond, L"C&lear"},
+                                       Button{E::OpenSecond, L"O&pen"}}}}},
                Spring{}},
            Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()}};
 
@@ -77,6 +91,8 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
         OnResultsChanged();
       });
       type.SetShowOverlays(0);
+      // The form's other fields are attached already; this one joins them.
+      InitView();
     }
     AddGraph(kDistributionPane, true);
     AddPointGraph(kGoodnessPane);
@@ -136,6 +152,7 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
     if (!constructed_) return;
     CInteractive::Refresh();
     PlaceMarker();
+    if (kernel_.IsDualModel()) ShowSecondIsotherm();
   }
 
   void OnPointMoved(int marker, bool /*dropped*/, double x) override {
@@ -183,6 +200,47 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
     window->SetMarker(0, value == 0 ? 1e-6 : value, this);
   }
 
+  /// On the isotherm of the dual report: the fit of the first isotherm, and the second isotherm with its fit, of the
+  /// chosen smoothing. A new range draws the isotherm anew, and these curves with it.
+  void ShowSecondIsotherm() {
+    CReportGraphData* graph = GetGraph(kRangePane);
+    const CDFTFitResult* result = kernel_.GetResult(kernel_.GetRegularization().GetIndex());
+    if (!graph || !result || !result->IsDualFit()) return;
+    const auto& curves = graph->GetCurves();
+    const bool present =
+        std::any_of(curves.begin(), curves.end(), [this](const auto& curve) { return &*curve == firstFit_; });
+    if (!present) {
+      const CStr fitted(text::KernelFittedCurve);
+      const CStr measured(text::AdsorptionBranch);
+      const int index = static_cast<int>(curves.size());
+      firstFit_ =
+          kernel_.AddPlotCurve(*graph, GetReportModel(), result->GetSampleName() + L" : " + measured + L" - " + fitted,
+                               kXAxisId, kYAxisId, index, 0, false, 0);
+      secondPoints_ = kernel_.AddPlotCurve(*graph, GetReportModel(), result->GetSecondSampleName() + L" : " + measured,
+                                           kXAxisId, kYAxisId, index + 1, 0, false, 0);
+      secondFit_ = kernel_.AddPlotCurve(*graph, GetReportModel(), result->GetSecondSampleName() + L" - " + fitted,
+                                        kXAxisId, kYAxisId, index + 2, 0, false, 0);
+      for (CRSGraphCurveData* fit : {firstFit_, secondFit_}) {
+        if (!fit) continue;
+        fit->SetGraphType(EGraphType::Curve);
+        fit->SetColor(MakeReportColor(0, 0, 0));
+      }
+      if (secondPoints_) {
+        secondPoints_->SetGraphType(EGraphType::Points);
+        secondPoints_->SetMarker(ECurveMarker::Circle);
+        secondPoints_->SetColor(CurveColorForIndex(1));
+      }
+    }
+    if (firstFit_) FillFittedCurve(*result, *firstFit_, 0, result->GetFittedCount());
+    if (secondPoints_) kernel_.FillSecondIsothermCurve(*secondPoints_);
+    if (secondFit_) FillFittedCurve(*result, *secondFit_, result->GetFittedCount(), result->GetFittedTotal());
+    graph->UpdateAxes();
+    if (CReportGraphRangeWin* window = GetRangeWindow()) window->Update(EReportUpdate::Reload);
+  }
+
+  CRSGraphCurveData* firstFit_ = nullptr;
+  CRSGraphCurveData* secondPoints_ = nullptr;
+  CRSGraphCurveData* secondFit_ = nullptr;
   CDFTCalculationInterupt* running_ = nullptr;
   std::uint16_t rangeFilter_ = 0;
   bool constructed_ = false;
