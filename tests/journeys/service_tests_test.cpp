@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "analysis/samples/analysis_samples_data.h"
+#include "analysis/ui/frame/wizard_frame_base.h"
 #include "analysis/ui/frame/wizard_header.h"
 #include "degas/loopback_degas_unit.h"
 #include "degas/system/drystage_chain.h"
@@ -348,6 +349,16 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   operate("Suspend");
   ASSERT_TRUE(AdvanceUntil([&] { return samples->GetPortRunState(0) == EPortActivity::Suspended; }, 10'000));
   Screenshot("service-test-suspended", window);
+  // The unit's status and schematic stand beside the run.
+  auto* frame = dynamic_cast<CWizardFrameBase*>(window);
+  ASSERT_NE(frame, nullptr);
+  for (const int page : {1, 2}) {
+    frame->ShowPage(page);
+    Settle();
+    Screenshot(QString("service-test-page-%1").arg(page), window);
+  }
+  frame->ShowPage(0);
+  Settle();
   EXPECT_FALSE(In(window).IsEnabled(CWizardHeader::SuspendButton));
   EXPECT_TRUE(In(window).IsEnabled(CWizardHeader::ResumeButton));
   operate("Resume");
