@@ -50,6 +50,8 @@ class CBJHBaseReportType : public CReportType, public CQ41DEditReportType {
   static constexpr int kItemCount = 8;
   static constexpr int kErrorEntry = 7;
   static constexpr int kDataSetCount = 26;
+  static constexpr int kBjhInteractiveForm = 12151;
+  static constexpr int kDhInteractiveForm = 12160;
 
   CBJHBaseReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode, const SReportIdentity& identity);
   CBJHBaseReportType(CCoordSubset* parent, const SReportIdentity& identity);
@@ -145,6 +147,14 @@ class CBJHBaseReportType : public CReportType, public CQ41DEditReportType {
 
   // Editing.
 
+  /// The options that the interactive page changes in place.
+  bool& DerivativeOption() { return derivative_; }
+  std::uint16_t& CumulativeDirection() { return cumulativeDirection_; }
+  std::uint16_t& CorrectionOption() { return correction_; }
+  double& FractionOption() { return fraction_; }
+  int GetInteractivePageCount() const override { return 1; }
+  bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
+                           int page) override;
   CEditReportType* GetEditInterface() override { return this; }
   bool Edit(CContainer* window) override;
   CContainer* OpenContainer() override;
