@@ -36,6 +36,11 @@ void FixAxisRange(CRSGraphAxisData& axis, double minimum, double maximum) {
   axis.SetRange(minimum, maximum);
 }
 
+void FixAxisRangeAsGiven(CRSGraphAxisData& axis, double first, double second) {
+  axis.SetTickFlags(false, false);
+  axis.SetRange(first, second);
+}
+
 void AxisFromZero(CRSGraphAxisData& axis) {
   axis.SetTickFlags(false, true);
   axis.SetAxisMin(0);

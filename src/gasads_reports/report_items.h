@@ -22,5 +22,7 @@ CReportGraphData* AddGraph(CReportTypeData* page, CReportDataItemBase* previous,
 void FixAxisRange(CRSGraphAxisData& axis, double minimum, double maximum);
 /// An axis from 0, whose other end follows the points.
 void AxisFromZero(CRSGraphAxisData& axis);
+/// A fixed range with the ends as the user gave them, also the wrong way round (the graph then scales by itself).
+void FixAxisRangeAsGiven(CRSGraphAxisData& axis, double first, double second);
 /// Gives an x axis the user's grid, and a y axis the user's ticks.
 void ApplyAxisDefaults(CRSGraphAxisData& axis);

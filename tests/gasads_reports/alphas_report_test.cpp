@@ -98,6 +98,28 @@ TEST_F(AlphaSReport, FailsWithTheDefaultCurveAndGivesTheClosedFormWithAReference
   EXPECT_EQ(y.GetScaleMode(), EAxisScaleMode::Normal);
   AlphaS().plot.autoY = true;
 
+  // Only the point at 0.05 (0.574) lies in 0.55 to 0.6: on a page it is left out without a line, and the seven
+  // others are drawn greyed under the sample's name.
+  AlphaS().SetFitRange(0.55, 0.6);
+  AlphaS().ResetErrors();
+  EXPECT_FALSE(AlphaS().Calculate(run));
+  CReportModel model;
+  CReportGraphData& graph = *model.AddReportTypeData(L"page")->AddGraphItem();
+  AlphaS().SetUpAxes(graph);
+  CRSGraphCurveData& lone = *AlphaS().AddAlphaSCurves(graph, model, 0, L"Fixture");
+  AlphaS().FillAlphaSCurves(lone, 0);
+  EXPECT_EQ(lone.GetPointCount(), 7);
+  EXPECT_EQ(lone.GetSubCurve()->GetPointCount(), 0);
+  EXPECT_EQ(lone.GetColor(), BlendColorTowardGray(CurveColorForIndex(0), 0.4F));
+  EXPECT_EQ(lone.GetLineOverlay(), nullptr);
+  AlphaS().SetFitRange(0.5, 1.2);
+  ASSERT_TRUE(AlphaS().Calculate(run));
+  AlphaS().FillAlphaSCurves(lone, 0);
+  EXPECT_EQ(lone.GetPointCount(), 8);
+  EXPECT_EQ(lone.GetColor(), CurveColorForIndex(0));
+  ASSERT_NE(lone.GetLineOverlay(), nullptr);
+  EXPECT_TRUE(lone.GetLineOverlay()->IsVisible());
+
   // Without a reference area there is no area row, but the volume still shows.
   AlphaS().referenceArea.Value() = 0;
   const QStringList noArea = Rows(*RunReports(*sample), text::ReportPageSuffix);
@@ -431,17 +453,15 @@ TEST_F(AlphaSReport, InteractivePageMovesTheIntervalAndRecalculatesOnEveryEdit) 
   ui.In(window.get()).Press(CKQGridSubEditor::AppendButton);
   EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 6);
 
-  // Only the point at 0.05 (0.574) lies in 0.55 to 0.6: without a line it is left out, and the seven others are
-  // drawn greyed under the sample's name.
+  // Only the point at 0.05 (0.574) lies in 0.55 to 0.6: the page still shows it in the interval, the seven others
+  // outside, and no line.
   page.OnRangeChanged(CInteractive::TopLeft, true, 0.55, 0.6);
   EXPECT_FALSE(AlphaS().GetFit().valid);
   const CRSGraphCurveData& lone = *page.GetGraph(CInteractive::TopLeft)->GetCurve(0);
-  EXPECT_EQ(lone.GetPointCount(), 7);
-  EXPECT_EQ(lone.GetSubCurve()->GetPointCount(), 0);
-  EXPECT_EQ(lone.GetColor(), BlendColorTowardGray(CurveColorForIndex(0), 0.4F));
-  EXPECT_FALSE(lone.GetLineOverlay() && lone.GetLineOverlay()->IsVisible());
+  EXPECT_EQ(lone.GetPointCount(), 1);
+  EXPECT_EQ(lone.GetSubCurve()->GetPointCount(), 7);
+  EXPECT_FALSE(lone.GetLineOverlay()->IsVisible());
   page.OnRangeChanged(CInteractive::TopLeft, true, 0.5, 1.2);
-  EXPECT_EQ(lone.GetColor(), CurveColorForIndex(0));
   EXPECT_TRUE(lone.GetLineOverlay()->IsVisible());
 
   // The plot's scaling is drawn as soon as it changes, not when the page opens again.

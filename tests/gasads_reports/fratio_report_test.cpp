@@ -7,6 +7,7 @@
 #include "gas_report_samples.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_reports/sample_reports.h"
+#include "report_model/items/graph_axis_data.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
 #include "support/environment.h"
@@ -67,6 +68,17 @@ TEST_F(FRatioReport, NeedsAReferenceAndDividesByItsIsothermWithinItsSpan) {
   const CReportGraphData& plot = GraphOf(Page(*report, CStr(text::FRatioName) + CStr(text::PlotPageSuffix)));
   ASSERT_EQ(plot.GetCurves().size(), 1U);
   EXPECT_EQ(plot.GetCurves()[0]->GetPointCount(), 6);
+  EXPECT_EQ(report->GetPages().back()->GetName(), CStr(L"f-Ratio Method Plot"));
+  // A fixed ratio range is kept as given, also the wrong way round.
+  FRatio().plot.autoY = false;
+  FRatio().plot.lower.y = 3;
+  FRatio().plot.upper.y = 1;
+  const auto reversed = RunReports(*sample);
+  const CRSGraphAxisData& y =
+      *GraphOf(Page(*reversed, CStr(text::FRatioName) + CStr(text::PlotPageSuffix))).FindAxis(kYAxisId);
+  EXPECT_FALSE(y.IsAutoMinimum() || y.IsAutoMaximum());
+  EXPECT_EQ(std::pair(y.GetMinimum(), y.GetMaximum()), std::pair(3.0, 1.0));
+  FRatio().plot.autoY = true;
 
   // None of the sample's points within the reference's span.
   auto high = MakeSample(L"High.SMP", {{0.6, 90}, {0.8, 100}});

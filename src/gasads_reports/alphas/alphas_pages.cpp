@@ -135,13 +135,7 @@ void CAlphaSReportType::ApplyAxisRanges(CReportGraphData& graph) const {
   if (!x || !y) return;
   x->SetScaleMode(EAxisScaleMode::Normal);
   plot.autoX ? AxisFromZero(*x) : FixAxisRange(*x, plot.lower.x, plot.upper.x);
-  // The quantity axis keeps the user's ends as given, also the wrong way round.
-  if (plot.autoY) {
-    AxisFromZero(*y);
-  } else {
-    y->SetTickFlags(false, false);
-    y->SetRange(DisplayQuantity(plot.lower.y), DisplayQuantity(plot.upper.y));
-  }
+  plot.autoY ? AxisFromZero(*y) : FixAxisRangeAsGiven(*y, DisplayQuantity(plot.lower.y), DisplayQuantity(plot.upper.y));
   y->SetScaleMode(EAxisScaleMode::Normal);
 }
 
@@ -163,11 +157,11 @@ CRSGraphCurveData* CAlphaSReportType::AddAlphaSCurves(CReportGraphData& graph, C
   return curve;
 }
 
-void CAlphaSReportType::FillAlphaSCurves(CRSGraphCurveData& curve, int index) const {
+void CAlphaSReportType::FillAlphaSCurves(CRSGraphCurveData& curve, int index, bool interactive) const {
   const SLinearFit& fit = plot_.fit;
-  // Without a line the points of the interval mean nothing: they are left out, and the others are drawn greyed
-  // under the sample's own name.
-  const bool fitted = fit.valid;
+  // Without a line the points of a page's interval mean nothing: they are left out, and the others are drawn greyed
+  // under the sample's own name. The interactive page keeps showing what the interval holds while it is moved.
+  const bool fitted = fit.valid || interactive;
   std::vector<double> inX, inY, outX, outY;
   for (int i = 0; i < plot_.points.GetCount(); ++i) {
     if (!plot_.hasAlphaS[i]) continue;
@@ -196,7 +190,7 @@ void CAlphaSReportType::FillAlphaSCurves(CRSGraphCurveData& curve, int index) co
     }
   }
   CRSGraphOverlayData* line = curve.GetLineOverlay();
-  if (!fitted || std::abs(fit.slope) == std::numeric_limits<double>::max()) {
+  if (!fit.valid || std::abs(fit.slope) == std::numeric_limits<double>::max()) {
     if (line) line->SetVisible(false);
     return;
   }

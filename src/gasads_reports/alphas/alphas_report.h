@@ -84,9 +84,10 @@ class CAlphaSReportType : public CReportType, public CQ41DEditReportType {
   void ApplyAxisRanges(CReportGraphData& graph) const;
   /// The points in the interval with the fitted line, and the other points that have an alpha-S as a sub-curve.
   CRSGraphCurveData* AddAlphaSCurves(CReportGraphData& graph, CReportModel& model, int index, const CStr& name) const;
-  /// Puts the data set calculated last into curves of `AddAlphaSCurves` for data set `index`. Without a valid fit the
-  /// points of the interval are left out, and the curve holds the others, greyed.
-  void FillAlphaSCurves(CRSGraphCurveData& curve, int index) const;
+  /// Puts the data set calculated last into curves of `AddAlphaSCurves` for data set `index`. Without a valid fit
+  /// there is no line, and on a page the points of the interval are left out and the curve holds the others, greyed;
+  /// the `interactive` page still shows the points of the interval.
+  void FillAlphaSCurves(CRSGraphCurveData& curve, int index, bool interactive = false) const;
   CStr CurveName(const GADList& dataSets, int index) const;
 
   // Editing.

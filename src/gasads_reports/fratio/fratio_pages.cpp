@@ -112,7 +112,7 @@ CReportDataItemBase* CFPlotReportType::BuildPlotPage(CReportTypeData* page, CRep
   CRSGraphAxisData* x = graph->AddAxis(LoadFormat(text::FRatioPressureAxis) % PressureLabel(), EAxisKind::X, kXAxisId);
   CRSGraphAxisData* y = graph->AddAxis(CStr(text::FRatioAxis), EAxisKind::Y, kYAxisId);
   plot.autoX ? AxisFromZero(*x) : FixAxisRange(*x, plot.lower.x, plot.upper.x);
-  plot.autoY ? AxisFromZero(*y) : FixAxisRange(*y, plot.lower.y, plot.upper.y);
+  plot.autoY ? AxisFromZero(*y) : FixAxisRangeAsGiven(*y, plot.lower.y, plot.upper.y);
   ApplyAxisDefaults(*x);
   y->SetScaleMode(EAxisScaleMode::Normal);
   ApplyAxisDefaults(*y);

@@ -184,9 +184,7 @@ void CTPlotReportType::SetUpAxes(CReportGraphData& graph) const {
   if (plot.autoY) {
     AxisFromZero(*y);
   } else {
-    // The quantity axis keeps the user's ends as given, also the wrong way round.
-    y->SetTickFlags(false, false);
-    y->SetRange(DVolumeAds(plot.lower.y).GetDisplayValue(), DVolumeAds(plot.upper.y).GetDisplayValue());
+    FixAxisRangeAsGiven(*y, DVolumeAds(plot.lower.y).GetDisplayValue(), DVolumeAds(plot.upper.y).GetDisplayValue());
   }
   ApplyAxisDefaults(*x);
   y->SetScaleMode(EAxisScaleMode::Normal);

@@ -83,7 +83,7 @@ class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractive
       }
       curve->Show();
       alphaS_.CalculateDataSet(*GetDataSets().GetAt(index));
-      alphaS_.FillAlphaSCurves(*curve, index);
+      alphaS_.FillAlphaSCurves(*curve, index, true);
     }
     // The list and the other reports read the sample's own results.
     if (Shown() > 1) alphaS_.CalculateDataSet(*GetDataSets().GetAt(0));
