@@ -43,6 +43,8 @@ TEST_F(KernelReports, TheLibraryListsTheShippedKernelsWithTheirTexts) {
   OnDialog(CEditModelList::kForm, [&] {
     EXPECT_EQ(Items(100), QStringList({"Ar HK slit.DF3", "N2 HK slit.DF3", "N2 Kelvin cylinder.DF2",
                                        "N2 Kelvin slit.DF2", "N2 Langmuir energy.DF2"}));
+    // The model selected on opening shows its texts before any choice.
+    EXPECT_EQ(Text(106), "Ar HK slit");
     Choose(100, 2);
     EXPECT_EQ(Text(106), "N2 Kelvin cylinder");
     EXPECT_EQ(Text(107), "Classical model, not DFT");

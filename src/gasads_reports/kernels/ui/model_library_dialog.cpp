@@ -58,6 +58,11 @@ CEditModelList::CEditModelList(QWidget* parent, const CDFTModelList& library)
   list_->On(EEventKind::SelectionChanged, [this] { OnSelChange(); });
 }
 
+void CEditModelList::OnInitDialog() {
+  CMessageFormDlg::OnInitDialog();
+  OnSelChange();
+}
+
 int CEditModelList::OnSelChange() {
   const int index = list_->GetCurSel();
   const auto* description = library_.GetDescription(index);

@@ -14,6 +14,10 @@ class CEditModelList final : public CMessageFormDlg {
   /// Shows the texts of the description at the list's selection.
   int OnSelChange();
 
+ protected:
+  /// Shows the texts of the model that is selected when the dialog opens.
+  void OnInitDialog() override;
+
  private:
   const CDFTModelList& library_;
   CKQListBoxField* list_;
