@@ -7,9 +7,11 @@
 #include "editor_owner.h"
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
+#include "gasads_reports/report_options.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "python_reports/interpreter/awaited_job.h"
 #include "python_reports/ui/udr_editor.h"
+#include "report_model/items/report_table_data.h"
 #include "support/driver.h"
 #include "texts/python_reports.h"
 #include "ui_framework/frames/container.h"
@@ -168,6 +170,73 @@ tvx.summary("Figures").add(None, ["points", "area"], [count, tvx.report('bet', '
   EXPECT_TRUE(User().GetRequestedReports().empty());
 }
 
+/// Has the package check look for a module that no Python has, for as long as it lives.
+class MissingPackage {
+ public:
+  MissingPackage() : kept_(RequiredPythonPackages()) { RequiredPythonPackages().push_back("tvx_absent_package"); }
+  ~MissingPackage() { RequiredPythonPackages() = kept_; }
+  MissingPackage(const MissingPackage&) = delete;
+  MissingPackage& operator=(const MissingPackage&) = delete;
+
+ private:
+  const std::vector<std::string> kept_;
+};
+
+TEST_F(GasUserReport, WithoutThePackagesAnEnabledScriptGivesOnePageThatSaysSo) {
+  auto sample = MakeSample(L"Bet.SMP", kBetPoints, 1, 77.35);
+  {
+    const MissingPackage missing;
+    // Without an enabled script the interpreter is not asked, and nothing is said.
+    RunReports(*sample);
+    EXPECT_FALSE(User().GetState()->packagesMissing);
+    EXPECT_EQ(User().GetSubReportCount(), 0);
+
+    ChooseScript(0, L"one", L"import tvx\ntvx.summary('One').add(None, ['x'], [1])\n");
+    ChooseScript(3, L"two", L"import tvx\ntvx.summary('Two').add(None, ['x'], [2])\n");
+    ASSERT_FALSE(CheckPythonPackages());
+    CGasAdsReportGen run(*sample, options);
+    EXPECT_FALSE(User().CalculateData(run, run.GetCount()));
+    const auto report = RunReports(*sample);
+    EXPECT_TRUE(User().GetState()->packagesMissing);
+    const std::string name = CStr(text::UserDefinedReports).ToUtf8();
+    const std::vector<std::string> pages = PageNames(*report);
+    EXPECT_EQ(std::ranges::count(pages, name), 1) << testing::PrintToString(pages);
+    EXPECT_THAT(TextOf(*report->FindPage(CStr(text::UserDefinedReports))),
+                testing::HasSubstr(CStr(text::PythonPackagesMissing).ToUtf8()));
+    EXPECT_THAT(pages, testing::Not(testing::Contains(testing::HasSubstr("One"))));
+  }
+  // Once the packages are there, the scripts run again.
+  ASSERT_TRUE(CheckPythonPackages());
+  RunReports(*sample);
+  EXPECT_FALSE(User().GetState()->packagesMissing);
+  EXPECT_EQ(User().GetSubReportCount(), 2);
+}
+
+TEST_F(GasUserReport, NumbersTheImportedPoreDataFromOneInTheOrderOfTheOptions) {
+  ASSERT_TRUE(CheckPythonPackages());
+  auto sample = MakeSample(L"Bet.SMP", kBetPoints, 1, 77.35);
+  CReportOptionsSubset sampleOptions(catalogue, nullptr);
+  sampleOptions.GetImportedPoreData().push_back(CImportedPoreDataSet{{100, 50, 20}, {0.1, 0.2, 0.3}, L"Hg"});
+  sampleOptions.GetImportedPoreData().push_back(CImportedPoreDataSet{{40, 30}, {0.5, 0.7}, L"Ar"});
+  CGasAdsReportGen run(*sample, sampleOptions);
+  const auto output = std::make_shared<SUDROutput>();
+  // Number 3 is past the list: an empty distribution.
+  const auto job = std::make_shared<CGasAdsPyScript>(output, L"", LR"(import tvx
+first, second, third = (tvx.imported_pore_data(n) for n in (1, 2, 3))
+tvx.summary("Imported").add(None, ["first width", "second width", "second count", "third count"],
+                            [first[0][0], second[0][0], len(second[0]), len(third[0])])
+)", RequestedReports{}, CPressureRange(), run, 1);
+  ASSERT_EQ(job->GetImportedData().size(), 2U);
+  job->Execute();
+  ASSERT_EQ(output->GetCount(), 1);
+  ASSERT_TRUE(output->items[0].summary) << (output->items[0].error ? output->items[0].error->combined.ToUtf8() : "");
+  const auto& rows = output->items[0].summary->sections.at(0).rows;
+  ASSERT_EQ(rows.size(), 4U);
+  const std::vector<double> expected{100, 40, 2, 0};
+  for (std::size_t row = 0; row < rows.size(); ++row)
+    EXPECT_DOUBLE_EQ(std::stod(rows[row].second.ToUtf8()), expected[row]) << rows[row].first.ToUtf8();
+}
+
 TEST_F(GasUserReport, NumbersItsUntitledSlotsAndListsTheSlotsThatAreOn) {
   CGasUserDefReportType& type = User();
   EXPECT_EQ(type.GetTitlePrefix(0), L"User Report 1 : ");
@@ -290,7 +359,7 @@ TEST_F(GasUserReportEditor, AnInteractivePageRunsItsSlotForEachRangeAndLeavesThe
                LR"(import tvx
 relative, quantities, count, warm, cold, mass, description = tvx.isotherm()
 tvx.graph("Points").add("", relative, quantities)
-tvx.summary("Kept").add(None, ["points"], [count])
+tvx.summary("Kept").add("In range", ["points"], [count])
 )");
   ChooseScript(3, L"other", L"import tvx\ntvx.summary('Other').add(None, ['x'], [1])\n");
   CGasUserDefReportType& type = User();
@@ -312,6 +381,14 @@ tvx.summary("Kept").add(None, ["points"], [count])
   const auto kept = [&] { return type.GetState()->outputs[1]->items.at(1).summary->sections.at(0).rows.at(0).second; };
   EXPECT_EQ(kept(), L"6");
   EXPECT_TRUE(type.GetState()->outputs[3]->items.empty());  // The page runs its own slot alone.
+  // The values beside the graph are headed by the name of the script's section.
+  const auto valuesTitle = [&] {
+    for (const auto& item : page->GetReportModel().GetPages().front()->GetItems()) {
+      if (const auto* table = dynamic_cast<const CReportTableData*>(item.get())) return table->GetTitle();
+    }
+    return CStr();
+  };
+  EXPECT_EQ(valuesTitle(), L"In range");
 
   // A range of three points: the slot's script runs again, and the range is the slot's.
   page->OnRangeSelection(CInteractive::BottomRight, true, 0.12, 0.27, {});

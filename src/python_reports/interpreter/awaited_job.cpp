@@ -21,12 +21,17 @@ constexpr std::chrono::milliseconds kGrace(5000);
 constexpr std::chrono::milliseconds kRepeat(50);
 
 class PackageCheck final : public CAwaitedJob {
+ public:
+  explicit PackageCheck(std::vector<std::string> names) : names_(std::move(names)) {}
+
+ private:
   bool Run() override {
-    const auto imports = [](const char* name) {
-      return NPython::CPyObject(PyImport_ImportModule(name), false).IsValid();
-    };
-    return imports("numpy") && imports("scipy");
+    return std::ranges::all_of(names_, [](const std::string& name) {
+      return NPython::CPyObject(PyImport_ImportModule(name.c_str()), false).IsValid();
+    });
   }
+
+  const std::vector<std::string> names_;
 };
 
 }  // namespace
@@ -73,10 +78,19 @@ int GetScriptTimeLimit() {
   return seconds > 0 ? std::min(seconds, kMostSeconds) : kDefaultSeconds;
 }
 
+std::vector<std::string>& RequiredPythonPackages() {
+  static std::vector<std::string> names{"numpy", "scipy"};
+  return names;
+}
+
 bool CheckPythonPackages() {
-  static bool present = false;
-  if (present) return true;
-  const auto check = std::make_shared<PackageCheck>();
+  // Once found, a module stays; one that is missing may be installed while the program runs.
+  static std::vector<std::string> found;
+  const std::vector<std::string>& names = RequiredPythonPackages();
+  if (!found.empty() && found == names) return true;
+  const auto check = std::make_shared<PackageCheck>(names);
   CPyManager::Instance().Post(check);
-  return present = check->WaitForCompletion() == CAwaitedJob::EOutcome::Succeeded;
+  if (check->WaitForCompletion() != CAwaitedJob::EOutcome::Succeeded) return false;
+  found = names;
+  return true;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <string>
+#include <vector>
 
 #include "python_reports/interpreter/py_manager.h"
 
@@ -34,5 +36,9 @@ class CAwaitedJob : public CPyScriptBase, public std::enable_shared_from_this<CA
 /// The seconds that a script may take: the setting "ScriptTimeLimit".
 int GetScriptTimeLimit();
 
-/// Whether the interpreter starts and can import NumPy and SciPy.
+/// The modules that the scripts need and `CheckPythonPackages` imports: NumPy and SciPy. Tests name one that is
+/// missing to see what the reports do without them.
+std::vector<std::string>& RequiredPythonPackages();
+
+/// Whether the interpreter starts and can import every module of `RequiredPythonPackages`.
 bool CheckPythonPackages();

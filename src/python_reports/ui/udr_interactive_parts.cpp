@@ -4,7 +4,9 @@
 
 #include "chemisorption_reports/ui/interactive.h"
 #include "python_reports/udr_report_items.h"
+#include "report_model/items/report_table_data.h"
 #include "report_model/report_options_table.h"
+#include "texts/chem_reports.h"
 #include "texts/python_reports.h"
 #include "ui_framework/forms.h"
 
@@ -44,7 +46,10 @@ QWidget* MakeScriptMessage(const CStr& message) {
 }
 
 void FillScriptValueList(CReportOptionsTable& values, const SUDROutput& output, bool packagesMissing) {
-  if (const SUDRSummarySection* section = FindScriptSection(output)) {
+  const SUDRSummarySection* section = FindScriptSection(output);
+  // The list is headed by the name of the section that it shows.
+  values.GetItem()->SetTitle(section && !section->name.IsEmpty() ? section->name : CStr(text::ResultsTitle));
+  if (section) {
     SUDRSummaryToValueList(*section, values);
     return;
   }

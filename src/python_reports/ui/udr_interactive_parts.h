@@ -21,5 +21,5 @@ const SUDRGraph* FindScriptGraph(const SUDROutput& output, int number);
 const SUDRSummarySection* FindScriptSection(const SUDROutput& output);
 /// A pane that stands where a graph would, and says why there is none.
 QWidget* MakeScriptMessage(const CStr& message);
-/// The section, or a row that says why there is none and a row for each error of the run.
+/// The section under its name, or a row that says why there is none and a row for each error of the run.
 void FillScriptValueList(CReportOptionsTable& values, const SUDROutput& output, bool packagesMissing);
