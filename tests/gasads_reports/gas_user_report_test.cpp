@@ -221,11 +221,13 @@ TEST_F(GasUserReport, NumbersTheImportedPoreDataFromOneInTheOrderOfTheOptions) {
   CGasAdsReportGen run(*sample, sampleOptions);
   const auto output = std::make_shared<SUDROutput>();
   // Number 3 is past the list: an empty distribution.
-  const auto job = std::make_shared<CGasAdsPyScript>(output, L"", LR"(import tvx
+  const CStr script =
+      LR"(import tvx
 first, second, third = (tvx.imported_pore_data(n) for n in (1, 2, 3))
 tvx.summary("Imported").add(None, ["first width", "second width", "second count", "third count"],
                             [first[0][0], second[0][0], len(second[0]), len(third[0])])
-)", RequestedReports{}, CPressureRange(), run, 1);
+)";
+  const auto job = std::make_shared<CGasAdsPyScript>(output, L"", script, RequestedReports{}, CPressureRange(), run, 1);
   ASSERT_EQ(job->GetImportedData().size(), 2U);
   job->Execute();
   ASSERT_EQ(output->GetCount(), 1);
