@@ -282,6 +282,23 @@ TEST_F(Dialog, PostedReportDeletesItself) {
   EXPECT_TRUE(report.isNull());
 }
 
+TEST(FormTemplate, IsFoundAtOnceAndBuiltOnceWhenFirstNeeded) {
+  int builds = 0;
+  const Template later{90090, L"Later", [&builds] {
+                         ++builds;
+                         return Column{Label{L"Built"}};
+                       }};
+  EXPECT_EQ(Find(90090), &later);
+  EXPECT_EQ(builds, 0);
+  QWidget first;
+  QWidget second;
+  Build(later.GetContent(), first);
+  Build(later.GetContent(), second);
+  EXPECT_EQ(builds, 1);
+  ASSERT_NE(second.findChild<QLabel*>(), nullptr);
+  EXPECT_EQ(second.findChild<QLabel*>()->text(), "Built");
+}
+
 TEST(InputFilter, AcceptsItsClassOnly) {
   const struct {
     input::Filter filter;

@@ -74,12 +74,14 @@ Element Content(const Parts& parts) {
 
 constexpr auto kTitle = L"Adsorptive Properties";
 
-const Template kFixedFactorsForm{11069, kTitle, Content({.dosing = true})};
-const Template kPropertyFileForm{11067, kTitle, Content({.propertyFiles = true, .dosing = true})};
-const Template kMassFlowForm{11068, kTitle, Content({.massFlow = true, .propertyFiles = true, .dosing = true})};
-const Template kChemisorptionForm{14007, kTitle, Content({.massFlow = true, .propertyFiles = true})};
-const Template kNoDosingForm{11929, kTitle, Content({.propertyFiles = true})};
-const Template kMixtureForm{12000, kTitle, Content({.massFlow = true, .propertyFiles = true, .mixture = true})};
+const Template kFixedFactorsForm{11069, kTitle, [] { return Content({.dosing = true}); }};
+const Template kPropertyFileForm{11067, kTitle, [] { return Content({.propertyFiles = true, .dosing = true}); }};
+const Template kMassFlowForm{11068, kTitle,
+                             [] { return Content({.massFlow = true, .propertyFiles = true, .dosing = true}); }};
+const Template kChemisorptionForm{14007, kTitle, [] { return Content({.massFlow = true, .propertyFiles = true}); }};
+const Template kNoDosingForm{11929, kTitle, [] { return Content({.propertyFiles = true}); }};
+const Template kMixtureForm{12000, kTitle,
+                            [] { return Content({.massFlow = true, .propertyFiles = true, .mixture = true}); }};
 
 }  // namespace
 

@@ -28,15 +28,16 @@ Element ComponentRows() {
 }
 
 const Template kGasMixtureForm{
-    12001, L"Gas Mixture",
-    Column{
-        ComponentRows(),
-        Label{SumWarning, L"The percentages do not add up to 100."},
-        Rows{
-            {Value{UnknownMark}.Chars(2), Label{UnknownNote, L"Not in this computer's gas table."}},
-            {Value{ChangedMark}.Chars(2), Label{ChangedNote, L"Differs from this computer's gas table."}},
-        },
-        OkCancel{},
+    12001, L"Gas Mixture", [] {
+      return Column{
+          ComponentRows(),
+          Label{SumWarning, L"The percentages do not add up to 100."},
+          Rows{
+              {Value{UnknownMark}.Chars(2), Label{UnknownNote, L"Not in this computer's gas table."}},
+              {Value{ChangedMark}.Chars(2), Label{ChangedNote, L"Differs from this computer's gas table."}},
+          },
+          OkCancel{},
+      };
     }};
 
 }  // namespace

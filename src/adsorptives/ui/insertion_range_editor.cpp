@@ -15,15 +15,16 @@ constexpr int kCountDigits = 4;
 constexpr int kMostPoints = 1000;
 
 const Template kInsertRangeForm{
-    11075, L"Insert Pressure Range",
-    Column{
-        Rows{
-            NumberRow(L"&Starting pressure:", Start, StartLabel, StartUnit),
-            NumberRow(L"&Ending pressure:", End, EndLabel, EndUnit),
-            NumberRow(L"&Number of points:", Count, CountLabel),
-        },
-        Group{L"Spacing", Radios{Linear, {L"&Linear", L"Lo&garithmic", L"Logarithmic towards s&aturation"}}},
-        OkCancel{},
+    11075, L"Insert Pressure Range", [] {
+      return Column{
+          Rows{
+              NumberRow(L"&Starting pressure:", Start, StartLabel, StartUnit),
+              NumberRow(L"&Ending pressure:", End, EndLabel, EndUnit),
+              NumberRow(L"&Number of points:", Count, CountLabel),
+          },
+          Group{L"Spacing", Radios{Linear, {L"&Linear", L"Lo&garithmic", L"Logarithmic towards s&aturation"}}},
+          OkCancel{},
+      };
     }};
 
 int RoomForRows(const CPTable& grid) {

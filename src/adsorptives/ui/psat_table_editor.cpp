@@ -14,8 +14,9 @@ using namespace form;
 constexpr int kMaxPoints = 1000;
 
 const Template kPsatTableForm{
-    PSatTableEditor::kTemplateId, L"Saturation Pressures",
-    Row{Grid{PSatTableEditor::Points}.Chars(48).Lines(14), Column{CKQGridSubEditor::ButtonColumn(), Spring{}}}};
+    PSatTableEditor::kTemplateId, L"Saturation Pressures", [] {
+      return Row{Grid{PSatTableEditor::Points}.Chars(48).Lines(14), Column{CKQGridSubEditor::ButtonColumn(), Spring{}}};
+    }};
 
 /// Column 0 is a point's x and column 1 its y. Both must rise from row to row.
 class PsatGrid final : public CKQGridSubEditor {

@@ -36,25 +36,30 @@ Element PointsPage(const std::wstring& advice, int first, int last, bool bothEnd
 }
 
 const Template kVacuumForm{
-    15039, L"Vacuum Gauge Calibration - %1%",
-    PointsPage(L"Bring the manifold to each pressure, then set the point to what the reference gauge reads.",
-               kManifoldPosition, kManifoldPosition, true)};
+    15039, L"Vacuum Gauge Calibration - %1%", [] {
+      return PointsPage(L"Bring the manifold to each pressure, then set the point to what the reference gauge reads.",
+                        kManifoldPosition, kManifoldPosition, true);
+    }};
 
 const Template kTemperaturesForm{
-    15040, L"Two-Point Temperature Calibration - %1%",
-    PointsPage(L"Bring the port to each temperature, then set the point to what the reference thermometer reads.", 0,
-               kAnalyzerPorts - 1, true)};
+    15040, L"Two-Point Temperature Calibration - %1%", [] {
+      return PointsPage(
+          L"Bring the port to each temperature, then set the point to what the reference thermometer reads.", 0,
+          kAnalyzerPorts - 1, true);
+    }};
 
-const Template kOffsetsForm{
-    15041, L"Temperature Offsets - %1%",
-    PointsPage(L"Set each sensor to what a reference thermometer beside it reads.", 0, kManifoldPosition, false)};
+const Template kOffsetsForm{15041, L"Temperature Offsets - %1%", [] {
+                              return PointsPage(L"Set each sensor to what a reference thermometer beside it reads.", 0,
+                                                kManifoldPosition, false);
+                            }};
 
-const Template kPointForm{15038, L"Calibrate %1% - %2%",
-                          Column{
-                              Value{CCalPointDlg::Sensor}.Chars(60).Bold(),
-                              Rows{NumberRow(L"Reference &temperature:", CCalPointDlg::Reference,
-                                             CCalPointDlg::Quantity, CCalPointDlg::ReferenceUnit)},
-                              OkCancel{},
+const Template kPointForm{15038, L"Calibrate %1% - %2%", [] {
+                            return Column{
+                                Value{CCalPointDlg::Sensor}.Chars(60).Bold(),
+                                Rows{NumberRow(L"Reference &temperature:", CCalPointDlg::Reference,
+                                               CCalPointDlg::Quantity, CCalPointDlg::ReferenceUnit)},
+                                OkCancel{},
+                            };
                           }};
 
 int FormOf(EMode mode) {

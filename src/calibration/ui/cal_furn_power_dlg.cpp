@@ -12,12 +12,13 @@ namespace {
 
 using namespace form;
 
-const Template kFurnaceForm{15058, L"Furnace Power - %1%",
-                            Column{
-                                Text{L"Enter the values as measured with the furnaces cold."}.Chars(60),
-                                Rows{{Label{L"Supply &voltage:"}, Edit{CCalFurnPowerDlg::Voltage}, Unit{L"V"}}},
-                                Group{L"Heater resistance", PortEdits(CCalFurnPowerDlg::FirstResistance, L"Ω")},
-                                OkCancel{},
+const Template kFurnaceForm{15058, L"Furnace Power - %1%", [] {
+                              return Column{
+                                  Text{L"Enter the values as measured with the furnaces cold."}.Chars(60),
+                                  Rows{{Label{L"Supply &voltage:"}, Edit{CCalFurnPowerDlg::Voltage}, Unit{L"V"}}},
+                                  Group{L"Heater resistance", PortEdits(CCalFurnPowerDlg::FirstResistance, L"Ω")},
+                                  OkCancel{},
+                              };
                             }};
 
 }  // namespace

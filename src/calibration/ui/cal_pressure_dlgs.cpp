@@ -13,27 +13,28 @@ namespace {
 using namespace form;
 
 const Template kScaleForm{
-    15042, L"Transducer Scale",
-    Column{
-        Text{L"Bring the selected transducers to a pressure that a reference gauge measures."}.Chars(70),
-        Rows{
-            {Radio{CCalPressScaleDlg::SetScale, L"&Scale to the reference pressure:"},
-             Edit{CCalPressScaleDlg::Pressure}, Unit{CCalPressScaleDlg::PressureUnit}},
-            {Radio{CCalPressScaleDlg::ResetScale, L"&Reset to the nominal scale"}},
-        },
-        Group{L"Transducers", PositionChecks(CCalPressScaleDlg::FirstPosition, kSensorPositions)},
-        OkCancel{},
+    15042, L"Transducer Scale", [] {
+      return Column{
+          Text{L"Bring the selected transducers to a pressure that a reference gauge measures."}.Chars(70),
+          Rows{
+              {Radio{CCalPressScaleDlg::SetScale, L"&Scale to the reference pressure:"},
+               Edit{CCalPressScaleDlg::Pressure}, Unit{CCalPressScaleDlg::PressureUnit}},
+              {Radio{CCalPressScaleDlg::ResetScale, L"&Reset to the nominal scale"}},
+          },
+          Group{L"Transducers", PositionChecks(CCalPressScaleDlg::FirstPosition, kSensorPositions)},
+          OkCancel{},
+      };
     }};
 
-const Template kResetForm{
-    15043, L"Reset Pressure Calibration - %1%",
-    Column{
-        Text{
-            L"This returns every pressure transducer to its nominal calibration. Zero, scale and match the transducers "
-            L"again before the next analysis."}
-            .Chars(70),
-        OkCancel{},
-    }};
+const Template kResetForm{15043, L"Reset Pressure Calibration - %1%", [] {
+                            return Column{
+                                Text{L"This returns every pressure transducer to its nominal calibration. Zero, scale "
+                                     L"and match the transducers "
+                                     L"again before the next analysis."}
+                                    .Chars(70),
+                                OkCancel{},
+                            };
+                          }};
 
 }  // namespace
 

@@ -20,25 +20,28 @@ constexpr double kLeastFullScale = 5;
 constexpr double kMostFullScale = 500;
 
 const Template kFullScaleForm{
-    15057, L"Mass-Flow Full Scales - %1%",
-    Column{
-        Text{L"Enter the full scale of each mass-flow controller, as its label gives it."}.Chars(66),
-        PortEdits(CCalMFCFullScaleDlg::FirstFullScale, kFlowUnit),
-        OkCancel{},
+    15057, L"Mass-Flow Full Scales - %1%", [] {
+      return Column{
+          Text{L"Enter the full scale of each mass-flow controller, as its label gives it."}.Chars(66),
+          PortEdits(CCalMFCFullScaleDlg::FirstFullScale, kFlowUnit),
+          OkCancel{},
+      };
     }};
 
 const Template kGasConstantForm{
-    15059, L"Mass-Flow Gas Constant - %1%",
-    Column{
-        Text{L"Let the gas flow through a controller, and measure the flow with a separate meter."}.Chars(70),
-        Group{L"Controller",
-              Radios{CGasFlowConstCalDlg::FirstController,
-                     {L"Port &1", L"Port &2", L"Port &3", L"Port &4", L"Port &5", L"Port &6", L"&None"}}},
-        Rows{
-            {Label{L"&Measured flow:"}, Edit{CGasFlowConstCalDlg::MeasuredFlow}, Unit{kFlowUnit}},
-            {Label{L"Gas constant:"}, Value{CGasFlowConstCalDlg::Result}.Chars(22).Bold()},
-        },
-        Buttons{Button{CGasFlowConstCalDlg::CalculateButton, L"&Calculate"}.Default(), Button{CancelButton, L"Close"}},
+    15059, L"Mass-Flow Gas Constant - %1%", [] {
+      return Column{
+          Text{L"Let the gas flow through a controller, and measure the flow with a separate meter."}.Chars(70),
+          Group{L"Controller",
+                Radios{CGasFlowConstCalDlg::FirstController,
+                       {L"Port &1", L"Port &2", L"Port &3", L"Port &4", L"Port &5", L"Port &6", L"&None"}}},
+          Rows{
+              {Label{L"&Measured flow:"}, Edit{CGasFlowConstCalDlg::MeasuredFlow}, Unit{kFlowUnit}},
+              {Label{L"Gas constant:"}, Value{CGasFlowConstCalDlg::Result}.Chars(22).Bold()},
+          },
+          Buttons{Button{CGasFlowConstCalDlg::CalculateButton, L"&Calculate"}.Default(),
+                  Button{CancelButton, L"Close"}},
+      };
     }};
 
 }  // namespace

@@ -31,32 +31,38 @@ Element Readings(int caption, int reading, int unit) {
   return Rows(lines);
 }
 
-const Template kZeroForm{kZeroSetupForm, L"Zero Transducers",
-                         SetupPage(L"The analyzer evacuates the selected transducers and takes their readings as zero. "
-                                   L"Fit an empty tube or a plug to each selected port first.",
-                                   kSensorPositions)};
+const Template kZeroForm{kZeroSetupForm, L"Zero Transducers", [] {
+                           return SetupPage(
+                               L"The analyzer evacuates the selected transducers and takes their readings as zero. "
+                               L"Fit an empty tube or a plug to each selected port first.",
+                               kSensorPositions);
+                         }};
 
-const Template kMatchForm{kMatchSetupForm, L"Match Transducers",
-                          SetupPage(L"The analyzer admits nitrogen and matches the selected transducers to the "
-                                    L"manifold's. Fit an empty tube or a plug to each selected port first.",
-                                    kAnalyzerPorts)};
+const Template kMatchForm{kMatchSetupForm, L"Match Transducers", [] {
+                            return SetupPage(
+                                L"The analyzer admits nitrogen and matches the selected transducers to the "
+                                L"manifold's. Fit an empty tube or a plug to each selected port first.",
+                                kAnalyzerPorts);
+                          }};
 
-const Template kServoForm{15047, L"Servo Valve Calibration",
-                          Column{
-                              Text{ServoPurpose,
-                                   L"The analyzer admits nitrogen and calibrates the servo valve against "
-                                   L"the manifold's 1000 mmHg transducer."},
-                              Text{ServoAdvice, L"Calibrate that transducer first. Then choose Start."},
-                              Spring{},
+const Template kServoForm{15047, L"Servo Valve Calibration", [] {
+                            return Column{
+                                Text{ServoPurpose,
+                                     L"The analyzer admits nitrogen and calibrates the servo valve against "
+                                     L"the manifold's 1000 mmHg transducer."},
+                                Text{ServoAdvice, L"Calibrate that transducer first. Then choose Start."},
+                                Spring{},
+                            };
                           }};
 
 const Template kMonitorForm{
-    15046, L"Calibrating",
-    Column{
-        BothRanges(Readings(CCalMonitor::HighCaption, CCalMonitor::HighReading, CCalMonitor::HighUnit),
-                   Readings(CCalMonitor::LowCaption, CCalMonitor::LowReading, CCalMonitor::LowUnit)),
-        Value{CCalMonitor::Status}.Wide(),
-        Spring{},
+    15046, L"Calibrating", [] {
+      return Column{
+          BothRanges(Readings(CCalMonitor::HighCaption, CCalMonitor::HighReading, CCalMonitor::HighUnit),
+                     Readings(CCalMonitor::LowCaption, CCalMonitor::LowReading, CCalMonitor::LowUnit)),
+          Value{CCalMonitor::Status}.Wide(),
+          Spring{},
+      };
     }};
 
 }  // namespace

@@ -28,54 +28,58 @@ std::vector<Cells> MethodLines(const std::vector<Cells>& further) {
   return lines;
 }
 
-const Template kMethodForm{15048, L"System Volume",
-                           Column{
-                               Text{L"Every dose is calculated from the system volume. Choose where it comes from."},
-                               Rows(MethodLines({{Radio{Measured, L"&Measure it against a reference volume"}}})),
-                               Spring{},
+const Template kMethodForm{15048, L"System Volume", [] {
+                             return Column{
+                                 Text{L"Every dose is calculated from the system volume. Choose where it comes from."},
+                                 Rows(MethodLines({{Radio{Measured, L"&Measure it against a reference volume"}}})),
+                                 Spring{},
+                             };
                            }};
 
 const Template kResultsForm{
-    15051, L"System Volume",
-    Column{
-        Text{L"The measurements are done. Choose the system volume to use."},
-        Rows(MethodLines({
-            {Radio{Measured, L"Use the &last measurement:"}, Number(LastVolume),
-             Unit{LastVolumeUnit, kCubicCentimetres}},
-            {Indent{Label{LastSecondLabel, L"Second value:"}}, Number(LastSecond), Gap{}},
-            {Radio{Averaged, L"Use an &average:"}},
-            {Indent{Label{CountLabel, L"&Number of last measurements:"}}, Spin{Count, CountEdit}, Gap{}},
-            {Indent{Label{MeanLabel, L"Mean:"}}, Number(Mean), Unit{MeanUnit, kCubicCentimetres}},
-            {Indent{Label{DeviationLabel, L"Standard deviation:"}}, Number(Deviation),
-             Unit{DeviationUnit, kCubicCentimetres}},
-        })),
-        Spring{},
+    15051, L"System Volume", [] {
+      return Column{
+          Text{L"The measurements are done. Choose the system volume to use."},
+          Rows(MethodLines({
+              {Radio{Measured, L"Use the &last measurement:"}, Number(LastVolume),
+               Unit{LastVolumeUnit, kCubicCentimetres}},
+              {Indent{Label{LastSecondLabel, L"Second value:"}}, Number(LastSecond), Gap{}},
+              {Radio{Averaged, L"Use an &average:"}},
+              {Indent{Label{CountLabel, L"&Number of last measurements:"}}, Spin{Count, CountEdit}, Gap{}},
+              {Indent{Label{MeanLabel, L"Mean:"}}, Number(Mean), Unit{MeanUnit, kCubicCentimetres}},
+              {Indent{Label{DeviationLabel, L"Standard deviation:"}}, Number(Deviation),
+               Unit{DeviationUnit, kCubicCentimetres}},
+          })),
+          Spring{},
+      };
     }};
 
 const Template kConditionsForm{
-    15049, L"Reference Volume",
-    Column{
-        Text{L"Fit the reference volume, and let it reach its temperature. The analyzer measures with nitrogen."},
-        Rows{
-            {Label{L"Reference &volume:"}, Edit{ReferenceVolume}, Unit{kCubicCentimetres}},
-            NumberRow(L"Reference &temperature:", ReferenceTemperature, ReferenceTemperatureLabel,
-                      ReferenceTemperatureUnit),
-            {Label{L"&Number of measurements:"}, Spin{Count, CountEdit}, Gap{}},
-        },
-        Spring{},
+    15049, L"Reference Volume", [] {
+      return Column{
+          Text{L"Fit the reference volume, and let it reach its temperature. The analyzer measures with nitrogen."},
+          Rows{
+              {Label{L"Reference &volume:"}, Edit{ReferenceVolume}, Unit{kCubicCentimetres}},
+              NumberRow(L"Reference &temperature:", ReferenceTemperature, ReferenceTemperatureLabel,
+                        ReferenceTemperatureUnit),
+              {Label{L"&Number of measurements:"}, Spin{Count, CountEdit}, Gap{}},
+          },
+          Spring{},
+      };
     }};
 
-const Template kRunningForm{15050, L"Measuring",
-                            Column{
-                                Value{volume_page::Progress}.Wide().Bold(),
-                                Rows{
-                                    {Label{L"Last volume:"}, Number(LastVolume), Unit{kCubicCentimetres}},
-                                    {Label{L"Second value:"}, Number(LastSecond), Gap{}},
-                                    {Label{L"Mean:"}, Number(RunningMean), Unit{kCubicCentimetres}},
-                                    {Label{L"Standard deviation:"}, Number(Deviation), Unit{kCubicCentimetres}},
-                                },
-                                Value{Status}.Wide(),
-                                Spring{},
+const Template kRunningForm{15050, L"Measuring", [] {
+                              return Column{
+                                  Value{volume_page::Progress}.Wide().Bold(),
+                                  Rows{
+                                      {Label{L"Last volume:"}, Number(LastVolume), Unit{kCubicCentimetres}},
+                                      {Label{L"Second value:"}, Number(LastSecond), Gap{}},
+                                      {Label{L"Mean:"}, Number(RunningMean), Unit{kCubicCentimetres}},
+                                      {Label{L"Standard deviation:"}, Number(Deviation), Unit{kCubicCentimetres}},
+                                  },
+                                  Value{Status}.Wide(),
+                                  Spring{},
+                              };
                             }};
 
 void ShowValues(CKQBaseView& page, const SVolumeCalibrationData& data, int meanControl) {

@@ -10,10 +10,11 @@ namespace {
 using namespace form;
 
 const Template kConfirmForm{
-    1075, L"Cancel",
-    Column{
-        Text{CCalibConfirmCancel::Message, L"The calibration is still running. Do you want to cancel it?"}.Chars(50),
-        Buttons{Button{OkButton, L"&Yes"}, Button{CancelButton, L"&No"}.Default()},
+    1075, L"Cancel", [] {
+      return Column{
+          Text{CCalibConfirmCancel::Message, L"The calibration is still running. Do you want to cancel it?"}.Chars(50),
+          Buttons{Button{OkButton, L"&Yes"}, Button{CancelButton, L"&No"}.Default()},
+      };
     }};
 
 }  // namespace

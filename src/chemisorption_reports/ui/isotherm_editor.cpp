@@ -21,16 +21,17 @@ using namespace form;
 
 constexpr int kMostColumns = 6;
 
-const Template kIsothermEditorForm{IsothermEditor::kTemplateId, L"Isotherm",
-                                   Column{
-                                       Host{CInteractive::kPanesControl}.Chars(110).Lines(30).Wide().Tall(),
-                                       Row{
-                                           Button{IsothermEditor::Import, L"&Import Isotherm..."},
-                                           Button{IsothermEditor::Paste, L"Pas&te Isotherm"},
-                                           Spring{},
-                                           Button{IsothermEditor::LoadProperties, L"&Load Gas Properties..."},
-                                           Button{IsothermEditor::SaveProperties, L"Save &Gas Properties..."},
-                                       },
+const Template kIsothermEditorForm{IsothermEditor::kTemplateId, L"Isotherm", [] {
+                                     return Column{
+                                         Host{CInteractive::kPanesControl}.Chars(110).Lines(30).Wide().Tall(),
+                                         Row{
+                                             Button{IsothermEditor::Import, L"&Import Isotherm..."},
+                                             Button{IsothermEditor::Paste, L"Pas&te Isotherm"},
+                                             Spring{},
+                                             Button{IsothermEditor::LoadProperties, L"&Load Gas Properties..."},
+                                             Button{IsothermEditor::SaveProperties, L"Save &Gas Properties..."},
+                                         },
+                                     };
                                    }};
 
 /// The statuses in which the collected data must not be replaced.

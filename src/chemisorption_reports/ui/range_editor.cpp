@@ -16,8 +16,9 @@ using namespace form;
 constexpr int kMostColumns = 6;
 constexpr double kLabelFraction = 0.45;
 
-const Template kRangeEditorForm{RangeEditor::kTemplateId, L"Range",
-                                Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()}};
+const Template kRangeEditorForm{RangeEditor::kTemplateId, L"Range", [] {
+                                  return Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()};
+                                }};
 
 }  // namespace
 

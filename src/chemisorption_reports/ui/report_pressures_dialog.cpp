@@ -15,12 +15,14 @@ using namespace form;
 using Dialog = COrdaneReportPressuresDialog;
 
 const Template kPressuresForm{
-    Dialog::kTemplateId, L"%s: Pressures",
-    Column{
-        Host{CInteractive::kPanesControl}.Chars(85).Lines(24).Wide().Tall(),
-        Rows{PressureRangeFields::Line(Dialog::FirstRange, L"&Pressure range:")},
-        Pane{Dialog::SecondRangePane, Rows{PressureRangeFields::Line(Dialog::SecondRange, L"&Second range:")}}.Hidden(),
-        OkCancel{},
+    Dialog::kTemplateId, L"%s: Pressures", [] {
+      return Column{
+          Host{CInteractive::kPanesControl}.Chars(85).Lines(24).Wide().Tall(),
+          Rows{PressureRangeFields::Line(Dialog::FirstRange, L"&Pressure range:")},
+          Pane{Dialog::SecondRangePane, Rows{PressureRangeFields::Line(Dialog::SecondRange, L"&Second range:")}}
+              .Hidden(),
+          OkCancel{},
+      };
     }};
 
 }  // namespace

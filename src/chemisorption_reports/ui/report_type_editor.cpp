@@ -48,27 +48,33 @@ Element FitForm(const Cells& ownOptions, bool withIsotherm) {
 Cells GeometryLine() { return NumberRow(L"Crystallite &geometry factor:", GeometryFactor, GeometryFactorLabel); }
 
 const Template kIsothermForm{
-    report_form::Isotherm, L"Isotherm Report",
-    Column{
-        Group{L"Isotherms",
-              Row{Check{FirstShownIsotherm, L"&First analysis"}, Check{FirstShownIsotherm + 1, L"&Repeat analysis"},
-                  Check{FirstShownIsotherm + 2, L"&Difference"}, Spring{}}},
-        Group{L"Pages", Column{Check{TablePage, L"&Table"}, PlotBlock(0, L"Linear &plot", true),
-                               PlotBlock(1, L"&Logarithmic plot", true)}},
+    report_form::Isotherm, L"Isotherm Report", [] {
+      return Column{
+          Group{L"Isotherms",
+                Row{Check{FirstShownIsotherm, L"&First analysis"}, Check{FirstShownIsotherm + 1, L"&Repeat analysis"},
+                    Check{FirstShownIsotherm + 2, L"&Difference"}, Spring{}}},
+          Group{L"Pages", Column{Check{TablePage, L"&Table"}, PlotBlock(0, L"Linear &plot", true),
+                                 PlotBlock(1, L"&Logarithmic plot", true)}},
+      };
     }};
-const Template kManufacturingForm{report_form::ManufacturingIsotherm, L"Manufacturing Isotherm",
-                                  Column{Group{L"Pages", PlotBlock(0, L"&Plot", true)}}};
-const Template kDifferenceForm{report_form::Difference, L"Difference Report", FitForm({Rows{GeometryLine()}}, false)};
+const Template kManufacturingForm{report_form::ManufacturingIsotherm, L"Manufacturing Isotherm", [] {
+                                    return Column{Group{L"Pages", PlotBlock(0, L"&Plot", true)}};
+                                  }};
+const Template kDifferenceForm{report_form::Difference, L"Difference Report",
+                               [] { return FitForm({Rows{GeometryLine()}}, false); }};
 const Template kSinfeltForm{
-    report_form::Sinfelt, L"Sinfelt Report",
-    FitForm({Rows{NumberRow(L"Re&ference pressure:", ReferencePressure, ReferencePressureLabel, ReferencePressureUnit),
-                  GeometryLine()}},
-            false)};
+    report_form::Sinfelt, L"Sinfelt Report", [] {
+      return FitForm(
+          {Rows{NumberRow(L"Re&ference pressure:", ReferencePressure, ReferencePressureLabel, ReferencePressureUnit),
+                GeometryLine()}},
+          false);
+    }};
 const Template kLangmuirForm{
-    report_form::Langmuir, L"Langmuir Report",
-    FitForm({Check{Dissociative, L"&Dissociative adsorption (√P in place of P)"}, Rows{GeometryLine()}}, true)};
-const Template kFreundlichForm{report_form::Freundlich, L"Freundlich Report", FitForm({}, true)};
-const Template kTemkinForm{report_form::Temkin, L"Temkin Report", FitForm({}, true)};
+    report_form::Langmuir, L"Langmuir Report", [] {
+      return FitForm({Check{Dissociative, L"&Dissociative adsorption (√P in place of P)"}, Rows{GeometryLine()}}, true);
+    }};
+const Template kFreundlichForm{report_form::Freundlich, L"Freundlich Report", [] { return FitForm({}, true); }};
+const Template kTemkinForm{report_form::Temkin, L"Temkin Report", [] { return FitForm({}, true); }};
 
 /// Gives the two fields of an axis its digits and unit, but not its limits: a plot may well reach beyond those.
 void FormatAxisFields(CKQBaseView& view, int first, const SPlotAxis& axis) {

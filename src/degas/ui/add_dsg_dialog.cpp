@@ -20,13 +20,14 @@ enum Control { Serial = 100 };
 
 constexpr int kSerialLength = 31;
 
-const Template kAddUnitForm{7028, L"Add Degas Unit",
-                            Column{
-                                Text{L"Enter the serial number on the unit's rating plate. A serial number that "
-                                     L"begins with DEMO adds a simulated unit."}
-                                    .Chars(48),
-                                Rows{{Label{L"&Serial number:"}, TextEdit{Serial}.Chars(kSerialLength)}},
-                                OkCancel{},
+const Template kAddUnitForm{7028, L"Add Degas Unit", [] {
+                              return Column{
+                                  Text{L"Enter the serial number on the unit's rating plate. A serial number that "
+                                       L"begins with DEMO adds a simulated unit."}
+                                      .Chars(48),
+                                  Rows{{Label{L"&Serial number:"}, TextEdit{Serial}.Chars(kSerialLength)}},
+                                  OkCancel{},
+                              };
                             }};
 
 /// A serial number that one of the maker's programs on this computer has given to one of its degas units.

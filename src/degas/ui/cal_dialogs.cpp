@@ -30,22 +30,24 @@ enum Control {
 };
 
 const Template kVacuumLevelForm{
-    7026, L"%1%",
-    Column{
-        Text{L"Evacuate the unit to a known vacuum, then enter it, or read it from the "
-             L"unit."},
-        Row{Rows{NumberRow(L"&Vacuum:", Vacuum, VacuumLabel, VacuumUnit)}, Button{Read, L"&Read"}, Spring{}},
-        OkCancel{},
+    7026, L"%1%", [] {
+      return Column{
+          Text{L"Evacuate the unit to a known vacuum, then enter it, or read it from the "
+               L"unit."},
+          Row{Rows{NumberRow(L"&Vacuum:", Vacuum, VacuumLabel, VacuumUnit)}, Button{Read, L"&Read"}, Spring{}},
+          OkCancel{},
+      };
     }};
 
 const Template kPressureScaleForm{
-    7027, L"%1%",
-    Column{
-        Radio{SetFullScale, L"&Calibrate the full scale"},
-        Indent{Row{Rows{NumberRow(L"&Pressure:", FullScale, FullScaleLabel, FullScaleUnit)}, Button{Read, L"&Read"},
-                   Spring{}}},
-        Radio{RestoreNominal, L"Restore the &nominal calibration"},
-        OkCancel{},
+    7027, L"%1%", [] {
+      return Column{
+          Radio{SetFullScale, L"&Calibrate the full scale"},
+          Indent{Row{Rows{NumberRow(L"&Pressure:", FullScale, FullScaleLabel, FullScaleUnit)}, Button{Read, L"&Read"},
+                     Spring{}}},
+          Radio{RestoreNominal, L"Restore the &nominal calibration"},
+          OkCancel{},
+      };
     }};
 
 std::int32_t Now() { return static_cast<std::int32_t>(GetClock().Now()); }

@@ -25,15 +25,20 @@ using EKind = CWizConfMonTypeDSG::EKind;
 enum Control { PressureLabel = 171, Pressure = 172 };
 enum Page { ZeroPage = 7023, ServoPage = 7024, RunningPage = 7025 };
 
-const Template kZeroPage{ZeroPage, L"Zero Calibration",
-                         Column{Text{L"The unit calibrates the zero of its pressure transducer. Evacuate the "
-                                     L"manifold first, then press Start."}}};
-const Template kServoPage{ServoPage, L"Servo Valve Calibration",
-                          Column{Text{L"The unit calibrates its servo valve against its pressure transducer. "
-                                      L"No port may be in use. Press Start to begin."}}};
-const Template kRunningPage{RunningPage, L"Calibrating",
-                            Column{Text{L"The unit is calibrating. This takes a few minutes."},
-                                   Rows{{Label{PressureLabel, L"Pressure:"}, Value{Pressure}.Chars(16)}}}};
+const Template kZeroPage{ZeroPage, L"Zero Calibration", [] {
+                           return Column{
+                               Text{L"The unit calibrates the zero of its pressure transducer. Evacuate the "
+                                    L"manifold first, then press Start."}};
+                         }};
+const Template kServoPage{ServoPage, L"Servo Valve Calibration", [] {
+                            return Column{
+                                Text{L"The unit calibrates its servo valve against its pressure transducer. "
+                                     L"No port may be in use. Press Start to begin."}};
+                          }};
+const Template kRunningPage{RunningPage, L"Calibrating", [] {
+                              return Column{Text{L"The unit is calibrating. This takes a few minutes."},
+                                            Rows{{Label{PressureLabel, L"Pressure:"}, Value{Pressure}.Chars(16)}}};
+                            }};
 
 constexpr SActivityDescriptor kZeroWizard{
     degas_command::CalibrateZero, false, L"CalDSGZeroWindow", text::DsgZeroWindowTitle, icon::Instrument,

@@ -31,29 +31,31 @@ Element PortChecks() {
 Element GasRow() { return Rows{{Label{CWizType::GasLabel, L"&Gas:"}, Combo{CWizType::Gas}.Chars(12)}}; }
 
 const Template kEvacuationPage{
-    degas_form::EvacuationPage, L"Evacuate",
-    Column{
-        Text{L"Tick the ports to evacuate. Ports that are at work cannot be ticked."},
-        PortChecks(),
-        Group{L"Evacuation",
-              Rows{
-                  NumberRow(L"Evacuation &rate:", CWizType::EvacuationRate, CWizType::EvacuationRateLabel,
-                            CWizType::EvacuationRateUnit),
-                  NumberRow(L"&Unrestricted evacuation from:", CWizType::Unrestricted, CWizType::UnrestrictedLabel,
-                            CWizType::UnrestrictedUnit),
-                  NumberRow(L"&Vacuum level:", CWizType::Vacuum, CWizType::VacuumLabel, CWizType::VacuumUnit),
-              }},
-        GasRow(),
+    degas_form::EvacuationPage, L"Evacuate", [] {
+      return Column{
+          Text{L"Tick the ports to evacuate. Ports that are at work cannot be ticked."},
+          PortChecks(),
+          Group{L"Evacuation",
+                Rows{
+                    NumberRow(L"Evacuation &rate:", CWizType::EvacuationRate, CWizType::EvacuationRateLabel,
+                              CWizType::EvacuationRateUnit),
+                    NumberRow(L"&Unrestricted evacuation from:", CWizType::Unrestricted, CWizType::UnrestrictedLabel,
+                              CWizType::UnrestrictedUnit),
+                    NumberRow(L"&Vacuum level:", CWizType::Vacuum, CWizType::VacuumLabel, CWizType::VacuumUnit),
+                }},
+          GasRow(),
+      };
     }};
 
 const Template kBackfillPage{
-    degas_form::BackfillPage, L"Backfill",
-    Column{
-        Text{L"Tick the ports to backfill. Ports that are at work cannot be ticked."},
-        PortChecks(),
-        Group{L"Backfill", Rows{NumberRow(L"Backfill &to:", CWizType::BackfillTarget, CWizType::BackfillTargetLabel,
-                                          CWizType::BackfillTargetUnit)}},
-        GasRow(),
+    degas_form::BackfillPage, L"Backfill", [] {
+      return Column{
+          Text{L"Tick the ports to backfill. Ports that are at work cannot be ticked."},
+          PortChecks(),
+          Group{L"Backfill", Rows{NumberRow(L"Backfill &to:", CWizType::BackfillTarget, CWizType::BackfillTargetLabel,
+                                            CWizType::BackfillTargetUnit)}},
+          GasRow(),
+      };
     }};
 
 }  // namespace

@@ -15,10 +15,11 @@ using namespace form;
 
 enum Control { Unit = 100 };
 
-const Template kRemoveUnitForm{7029, L"Remove Degas Unit",
-                               Column{
-                                   Rows{{Label{L"&Unit:"}, Combo{Unit}.Chars(32)}},
-                                   OkCancel{},
+const Template kRemoveUnitForm{7029, L"Remove Degas Unit", [] {
+                                 return Column{
+                                     Rows{{Label{L"&Unit:"}, Combo{Unit}.Chars(32)}},
+                                     OkCancel{},
+                                 };
                                }};
 
 class CRemoveDSGDialog final : public CMessageFormDlg {

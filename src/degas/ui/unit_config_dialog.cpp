@@ -14,22 +14,23 @@ using namespace form;
 using namespace unit_config;
 
 const Template kUnitConfigForm{
-    7021, L"Degas Unit Configuration",
-    Column{
-        Group{L"Degas Unit",
-              Column{
-                  UnitIdentityRows({Serial, BootVersion, FirmwareVersion, Program, Address}),
-                  Row{Button{ChangeAddress, L"Change &Address..."}, Button{Boards, L"&Boards..."}, Spring{}},
-              }},
-        Group{L"Calibration",
-              Rows{
-                  {Label{L"Pressure offset:"}, Value{CalOffset}.Chars(12), Value{CalOffsetDate}.Chars(22)},
-                  {Label{L"Pressure scale:"}, Value{CalScale}, Value{CalScaleDate}},
-                  {Label{L"Vacuum gauge:"}, Label{L""}, Value{CalVacuumDate}},
-                  {Label{L"Servo valve:"}, Label{L""}, Value{CalServoDate}},
-              }},
-        Row{Button{Remove, L"&Remove Unit"}, Spring{}},
-        OkCancel{},
+    7021, L"Degas Unit Configuration", [] {
+      return Column{
+          Group{L"Degas Unit",
+                Column{
+                    UnitIdentityRows({Serial, BootVersion, FirmwareVersion, Program, Address}),
+                    Row{Button{ChangeAddress, L"Change &Address..."}, Button{Boards, L"&Boards..."}, Spring{}},
+                }},
+          Group{L"Calibration",
+                Rows{
+                    {Label{L"Pressure offset:"}, Value{CalOffset}.Chars(12), Value{CalOffsetDate}.Chars(22)},
+                    {Label{L"Pressure scale:"}, Value{CalScale}, Value{CalScaleDate}},
+                    {Label{L"Vacuum gauge:"}, Label{L""}, Value{CalVacuumDate}},
+                    {Label{L"Servo valve:"}, Label{L""}, Value{CalServoDate}},
+                }},
+          Row{Button{Remove, L"&Remove Unit"}, Spring{}},
+          OkCancel{},
+      };
     }};
 
 /// What the program knows of a degas unit. Its Remove button ends the dialog as a cancel would, and asks for the unit's

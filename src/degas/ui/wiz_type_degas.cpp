@@ -30,11 +30,12 @@ const CStr kLineEnd = L"\r\n";
 using namespace form;
 
 const Template kDegasPage{
-    degas_form::DegasPage, L"Degas",
-    Column{
-        Text{L"Choose a sample or a file of degas conditions for each port that is to be degassed. "
-             L"From port 1 several files can be chosen at once; they go to the free ports in turn."},
-        degas_form::PortRows(L"Sample:", L"&Browse...", L"Clear", 34),
+    degas_form::DegasPage, L"Degas", [] {
+      return Column{
+          Text{L"Choose a sample or a file of degas conditions for each port that is to be degassed. "
+               L"From port 1 several files can be chosen at once; they go to the free ports in turn."},
+          degas_form::PortRows(L"Sample:", L"&Browse...", L"Clear", 34),
+      };
     }};
 
 bool IsDegassable(const CSampleBase& sample) {

@@ -18,11 +18,12 @@ constexpr SubsetType kQuickStartWizardRecord = 1393;
 constexpr int kCopyNamesPerPort = 100;
 
 const Template kQuickStartPage{
-    degas_form::QuickStartPage, L"Quick Start Conditions",
-    Column{
-        Text{L"These conditions apply when a port is started on the unit's own panel. Edit a port's conditions, then "
-             L"press Apply to keep them."},
-        degas_form::PortRows(L"Conditions:", L"&Edit...", nullptr, 26),
+    degas_form::QuickStartPage, L"Quick Start Conditions", [] {
+      return Column{
+          Text{L"These conditions apply when a port is started on the unit's own panel. Edit a port's conditions, then "
+               L"press Apply to keep them."},
+          degas_form::PortRows(L"Conditions:", L"&Edit...", nullptr, 26),
+      };
     }};
 
 }  // namespace

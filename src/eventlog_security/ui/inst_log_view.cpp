@@ -32,17 +32,18 @@ form::Element FilterRow() {
   return form::Row(std::move(cells));
 }
 
-const form::Template kLogForm{53900, L"Instrument Log",
-                              form::Column{
-                                  FilterRow(),
-                                  form::ListBox{Events}.Monospace().Lines(4),
-                                  form::Row{
-                                      form::Label{L"&Comment:"},
-                                      form::TextEdit{Comment}.Chars(12),
-                                      form::Button{AddComment, CStr(text::AddLogCommentButton).Str()},
-                                      form::Button{Report, CStr(text::EventLogReportButton).Str()},
-                                      form::Button{ExtraAction, L""}.Hidden(),
-                                  },
+const form::Template kLogForm{53900, L"Instrument Log", [] {
+                                return form::Column{
+                                    FilterRow(),
+                                    form::ListBox{Events}.Monospace().Lines(4),
+                                    form::Row{
+                                        form::Label{L"&Comment:"},
+                                        form::TextEdit{Comment}.Chars(12),
+                                        form::Button{AddComment, CStr(text::AddLogCommentButton).Str()},
+                                        form::Button{Report, CStr(text::EventLogReportButton).Str()},
+                                        form::Button{ExtraAction, L""}.Hidden(),
+                                    },
+                                };
                               }};
 
 std::unique_ptr<CInstLogViewSettings> LoadSettings(const EventLogUnit* unit) {

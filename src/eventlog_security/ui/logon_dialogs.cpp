@@ -16,24 +16,26 @@ constexpr int kLongestPassword = 29;
 constexpr int kOperatorRight = 0x100;
 constexpr int kDeveloperRight = 0x10;
 
-const Template kLogonForm{1131, L"Log On",
-                          Column{
-                              Rows{
-                                  {Label{L"&User ID:"}, TextEdit{UserId}.Chars(kLongestPassword)},
-                                  {Label{L"&Password:"}, TextEdit{Password}.Password()},
-                                  {Gap{}, Check{Choice, L"&Change my password"}},
-                              },
-                              OkCancel{},
+const Template kLogonForm{1131, L"Log On", [] {
+                            return Column{
+                                Rows{
+                                    {Label{L"&User ID:"}, TextEdit{UserId}.Chars(kLongestPassword)},
+                                    {Label{L"&Password:"}, TextEdit{Password}.Password()},
+                                    {Gap{}, Check{Choice, L"&Change my password"}},
+                                },
+                                OkCancel{},
+                            };
                           }};
 
 const Template kNewPasswordForm{
-    1132, L"Change Password",
-    Column{
-        Rows{
-            {Label{L"&New password:"}, TextEdit{NewPassword}.Password().Chars(kLongestPassword)},
-            {Label{L"&Repeat it:"}, TextEdit{RepeatedPassword}.Password()},
-        },
-        OkCancel{},
+    1132, L"Change Password", [] {
+      return Column{
+          Rows{
+              {Label{L"&New password:"}, TextEdit{NewPassword}.Password().Chars(kLongestPassword)},
+              {Label{L"&Repeat it:"}, TextEdit{RepeatedPassword}.Password()},
+          },
+          OkCancel{},
+      };
     }};
 
 /// Makes a request, which blocks the program until the helper has answered.

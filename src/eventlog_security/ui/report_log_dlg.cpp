@@ -25,11 +25,12 @@ QWidget* CreateDatePicker(QWidget* parent) {
 }
 
 const Template kLogReportForm{
-    2244, L"Log Report",
-    Column{
-        Row{Label{L"Report the events s&ince:"}, Custom{StartDate, CreateDatePicker}, Spring{}},
-        Group{L"Send the report to", DestinationBlock(destination_control::kReport, true)},
-        OkCancel{},
+    2244, L"Log Report", [] {
+      return Column{
+          Row{Label{L"Report the events s&ince:"}, Custom{StartDate, CreateDatePicker}, Spring{}},
+          Group{L"Send the report to", DestinationBlock(destination_control::kReport, true)},
+          OkCancel{},
+      };
     }};
 
 class CReportLogDlg final : public CDestinationDlgBase {

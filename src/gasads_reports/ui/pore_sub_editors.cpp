@@ -16,7 +16,7 @@ namespace {
 
 using namespace form;
 
-const Template kPlotForm{CPorePlotEditor::kTemplateId, L"Plot Options", PorePlotFormContent()};
+const Template kPlotForm{CPorePlotEditor::kTemplateId, L"Plot Options", [] { return PorePlotFormContent(); }};
 
 }  // namespace
 

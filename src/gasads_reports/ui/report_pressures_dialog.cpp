@@ -39,27 +39,31 @@ Element RangePart() {
   };
 }
 
-const Template kPressuresForm{Dialog::kTemplateId, L"%s: Pressures", Column{PointsPart(), RangePart(), OkCancel{}}};
+const Template kPressuresForm{Dialog::kTemplateId, L"%s: Pressures", [] {
+                                return Column{PointsPart(), RangePart(), OkCancel{}};
+                              }};
 
 const Template kBetPressuresForm{
-    CReportPressuresDialogBET::kTemplateId, L"%s: Pressures",
-    Column{
-        Row{PointsPart(),
-            Column{Check{CReportPressuresDialogBET::UseTable, L"Use an &interpolation table"},
-                   Row{Grid{Interpolation::Grid}.Chars(24).Lines(12).Tall(),
-                       Column{CKQGridSubEditor::ButtonColumn(),
-                              Button{Interpolation::StandardPointsButton, L"&Standard Points..."}, Spring{}}}}},
-        RangePart(),
-        OkCancel{},
+    CReportPressuresDialogBET::kTemplateId, L"%s: Pressures", [] {
+      return Column{
+          Row{PointsPart(),
+              Column{Check{CReportPressuresDialogBET::UseTable, L"Use an &interpolation table"},
+                     Row{Grid{Interpolation::Grid}.Chars(24).Lines(12).Tall(),
+                         Column{CKQGridSubEditor::ButtonColumn(),
+                                Button{Interpolation::StandardPointsButton, L"&Standard Points..."}, Spring{}}}}},
+          RangePart(),
+          OkCancel{},
+      };
     }};
 
 const Template kStandardPointsForm{
-    11065, L"Standard Points",
-    Column{
-        Group{L"Relative pressures to add",
-              Radios{FirstStandardSet,
-                     {L"&None", L"&One point", L"&Three points", L"&Five points", L"Five &low points"}}},
-        OkCancel{},
+    11065, L"Standard Points", [] {
+      return Column{
+          Group{L"Relative pressures to add",
+                Radios{FirstStandardSet,
+                       {L"&None", L"&One point", L"&Three points", L"&Five points", L"Five &low points"}}},
+          OkCancel{},
+      };
     }};
 
 /// The pressures of a set, in the user's notation.

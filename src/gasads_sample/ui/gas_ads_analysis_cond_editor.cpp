@@ -117,10 +117,10 @@ Element ConditionsForm() {
   };
 }
 
-const Template kConditionsForm{12166, L"Analysis Conditions", ConditionsForm()};
-const Template kAlternateConditionsForm{11071, L"Analysis Conditions", ConditionsForm()};
-const Template kPressureTableConditionsForm{12159, L"Analysis Conditions", ConditionsForm()};
-const Template kCompactConditionsForm{2402, L"Analysis Conditions", ConditionsForm()};
+const Template kConditionsForm{12166, L"Analysis Conditions", [] { return ConditionsForm(); }};
+const Template kAlternateConditionsForm{11071, L"Analysis Conditions", [] { return ConditionsForm(); }};
+const Template kPressureTableConditionsForm{12159, L"Analysis Conditions", [] { return ConditionsForm(); }};
+const Template kCompactConditionsForm{2402, L"Analysis Conditions", [] { return ConditionsForm(); }};
 
 Element PreparationForm() {
   return Column{
@@ -138,9 +138,9 @@ Element PreparationForm() {
   };
 }
 
-const Template kPreparationForm{11102, L"Preparation", PreparationForm()};
-const Template kNoMeasuredPoPreparationForm{2404, L"Preparation", PreparationForm()};
-const Template kCompactPreparationForm{12505, L"Preparation", PreparationForm()};
+const Template kPreparationForm{11102, L"Preparation", [] { return PreparationForm(); }};
+const Template kNoMeasuredPoPreparationForm{2404, L"Preparation", [] { return PreparationForm(); }};
+const Template kCompactPreparationForm{12505, L"Preparation", [] { return PreparationForm(); }};
 
 class CGasAdsPreparationEditor final : public CConditionsPage {
  public:

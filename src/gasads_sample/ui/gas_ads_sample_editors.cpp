@@ -72,26 +72,30 @@ Element DataTypeGroup() {
 }
 
 const Template kInformationForm{
-    14040, L"Sample Description",
-    Column{UserFieldRows(), Row{SampleMassGroup().Wide(), DataTypeGroup()}, SampleCommentBox()}};
-const Template kAdsorptiveForm{14041, L"Adsorptive", Column{AdsorptiveRow(), Spring{}}};
+    14040, L"Sample Description", [] {
+      return Column{UserFieldRows(), Row{SampleMassGroup().Wide(), DataTypeGroup()}, SampleCommentBox()};
+    }};
+const Template kAdsorptiveForm{14041, L"Adsorptive", [] { return Column{AdsorptiveRow(), Spring{}}; }};
 const Template kSampleTubeForm{
-    14042, L"Sample Tube",
-    Column{
-        Group{L"Free space of the tube", Radios{FromVolumes, {L"&Computed from its volumes", L"&Stored for the tube"}}},
-        Row{Group{L"Volumes", Rows{NumberRow(L"&Warm volume:", WarmVolume, WarmVolumeLabel, WarmVolumeUnit),
-                                   NumberRow(L"C&old volume:", ColdVolume, ColdVolumeLabel, ColdVolumeUnit),
-                                   NumberRow(L"Filler rod, w&arm side:", WarmRod, WarmRodLabel, WarmRodUnit),
-                                   NumberRow(L"Filler rod, co&ld side:", ColdRod, ColdRodLabel, ColdRodUnit)}},
-            Group{L"Stored values",
-                  Rows{NumberRow(L"Warm &free space:", WarmFreeSpace, WarmFreeSpaceLabel, WarmFreeSpaceUnit),
-                       NumberRow(L"Cold f&ree space:", ColdFreeSpace, ColdFreeSpaceLabel, ColdFreeSpaceUnit),
-                       NumberRow(L"&Non-ideality factor:", NonIdeality, NonIdealityLabel, NonIdealityUnit)}}},
-        Spring{}}};
+    14042, L"Sample Tube", [] {
+      return Column{
+          Group{L"Free space of the tube",
+                Radios{FromVolumes, {L"&Computed from its volumes", L"&Stored for the tube"}}},
+          Row{Group{L"Volumes", Rows{NumberRow(L"&Warm volume:", WarmVolume, WarmVolumeLabel, WarmVolumeUnit),
+                                     NumberRow(L"C&old volume:", ColdVolume, ColdVolumeLabel, ColdVolumeUnit),
+                                     NumberRow(L"Filler rod, w&arm side:", WarmRod, WarmRodLabel, WarmRodUnit),
+                                     NumberRow(L"Filler rod, co&ld side:", ColdRod, ColdRodLabel, ColdRodUnit)}},
+              Group{L"Stored values",
+                    Rows{NumberRow(L"Warm &free space:", WarmFreeSpace, WarmFreeSpaceLabel, WarmFreeSpaceUnit),
+                         NumberRow(L"Cold f&ree space:", ColdFreeSpace, ColdFreeSpaceLabel, ColdFreeSpaceUnit),
+                         NumberRow(L"&Non-ideality factor:", NonIdeality, NonIdealityLabel, NonIdealityUnit)}}},
+          Spring{}};
+    }};
 const Template kSimpleForm{
-    14043, L"Sample",
-    Column{UserFieldRows(), SampleMassGroup(), AdsorptiveRow(),
-           Rows{{Label{ReportOptionsLabel, L"Report opt&ions:"}, Combo{ReportOptions}.Wide()}}, Spring{}}};
+    14043, L"Sample", [] {
+      return Column{UserFieldRows(), SampleMassGroup(), AdsorptiveRow(),
+                    Rows{{Label{ReportOptionsLabel, L"Report opt&ions:"}, Combo{ReportOptions}.Wide()}}, Spring{}};
+    }};
 
 /// Chooses the analysis adsorptive, and opens its properties in a window of their own.
 class AdsorptiveChoice {

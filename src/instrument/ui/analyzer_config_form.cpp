@@ -13,32 +13,33 @@ using namespace form;
 using namespace analyzer_config;
 
 const Template kConfigurationForm{
-    15034, L"Unit Configuration",
-    Column{
-        Group{L"Analyzer",
-              Column{
-                  UnitIdentityRows({Serial, BootVersion, FirmwareVersion, Program, Address}),
-                  Row{Button{GasInlets, L"&Gas Inlets..."}, Button{ChangeAddress, L"Change &Address..."},
-                      Button{Boards, L"&Boards..."}, Spring{}},
-              }},
-        Group{
-            L"Calibration",
-            Rows{
-                {Label{L"Pressures:"}, Value{PressureState}.Chars(22),
-                 Button{PressureDetails, L"&Pressure Details..."}},
-                {Label{L"Temperatures:"}, Value{TemperatureState},
-                 Button{TemperatureDetails, L"&Temperature Details..."}},
-                {Separator{}},
-                {Label{L"Volume calibrated:"}, Value{VolumeDate}},
-                {Label{L"System volume:"}, Row{Value{SystemVolume}.Wide(0), Unit{SystemVolumeUnit, L"cm³"}, Spring{}}},
-                {Label{L"Reference volume:"},
-                 Row{Value{ReferenceVolume}.Wide(0), Unit{ReferenceVolumeUnit, L"cm³"}, Spring{}}},
-                {Separator{}},
-                {Label{L"Servo valve calibrated:"}, Value{ServoDate}},
-                {Label{L"Servo target:"}, Row{Value{ServoTarget}.Wide(0), Unit{ServoTargetUnit}, Spring{}}},
-                {Label{L"Servo reading:"}, Value{ServoReading}},
-            }},
-        OkCancel{},
+    15034, L"Unit Configuration", [] {
+      return Column{
+          Group{L"Analyzer",
+                Column{
+                    UnitIdentityRows({Serial, BootVersion, FirmwareVersion, Program, Address}),
+                    Row{Button{GasInlets, L"&Gas Inlets..."}, Button{ChangeAddress, L"Change &Address..."},
+                        Button{Boards, L"&Boards..."}, Spring{}},
+                }},
+          Group{L"Calibration",
+                Rows{
+                    {Label{L"Pressures:"}, Value{PressureState}.Chars(22),
+                     Button{PressureDetails, L"&Pressure Details..."}},
+                    {Label{L"Temperatures:"}, Value{TemperatureState},
+                     Button{TemperatureDetails, L"&Temperature Details..."}},
+                    {Separator{}},
+                    {Label{L"Volume calibrated:"}, Value{VolumeDate}},
+                    {Label{L"System volume:"},
+                     Row{Value{SystemVolume}.Wide(0), Unit{SystemVolumeUnit, L"cm³"}, Spring{}}},
+                    {Label{L"Reference volume:"},
+                     Row{Value{ReferenceVolume}.Wide(0), Unit{ReferenceVolumeUnit, L"cm³"}, Spring{}}},
+                    {Separator{}},
+                    {Label{L"Servo valve calibrated:"}, Value{ServoDate}},
+                    {Label{L"Servo target:"}, Row{Value{ServoTarget}.Wide(0), Unit{ServoTargetUnit}, Spring{}}},
+                    {Label{L"Servo reading:"}, Value{ServoReading}},
+                }},
+          OkCancel{},
+      };
     }};
 
 }  // namespace

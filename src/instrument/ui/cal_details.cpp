@@ -70,19 +70,21 @@ Element Table(const std::wstring& title, const SBlock& block, Sides sides) {
   return Table(title, sensors, sides);
 }
 
-const Template kTemperatureForm{15032, L"Temperature Calibration",
-                                Column{
-                                    Table(L"Temperature offsets", kTemperatures, kValueOnly),
-                                    Table(L"Two-point temperatures", kTemperaturePairs, kBothSides),
-                                    Buttons{Button{OkButton, L"Close"}.Default()},
+const Template kTemperatureForm{15032, L"Temperature Calibration", [] {
+                                  return Column{
+                                      Table(L"Temperature offsets", kTemperatures, kValueOnly),
+                                      Table(L"Two-point temperatures", kTemperaturePairs, kBothSides),
+                                      Buttons{Button{OkButton, L"Close"}.Default()},
+                                  };
                                 }};
 
-const Template kPressureForm{15033, L"Pressure Calibration",
-                             Column{
-                                 Table(L"1000 mmHg transducers", kHighRange, kBothSides),
-                                 Table(L"10 mmHg transducers", kLowRange, kBothSides),
-                                 Table(L"Vacuum gauge", {{L"Manifold:", kVacuumGauge}}, kBothSides),
-                                 Buttons{Button{OkButton, L"Close"}.Default()},
+const Template kPressureForm{15033, L"Pressure Calibration", [] {
+                               return Column{
+                                   Table(L"1000 mmHg transducers", kHighRange, kBothSides),
+                                   Table(L"10 mmHg transducers", kLowRange, kBothSides),
+                                   Table(L"Vacuum gauge", {{L"Manifold:", kVacuumGauge}}, kBothSides),
+                                   Buttons{Button{OkButton, L"Close"}.Default()},
+                               };
                              }};
 
 void ShowItem(CKQBaseView& dialog, const SLine& line, ECalSide side, const SCalItem& item) {

@@ -10,15 +10,16 @@ namespace {
 using namespace form;
 using enum CCommInstInitDialog::Control;
 
-const Template kProgressForm{1036, L"Starting Unit",
-                             Column{
-                                 Rows{
-                                     {Label{L"Boot block:"}, Value{BootVersion}.Chars(40)},
-                                     {Label{L"Firmware:"}, Value{FirmwareVersion}},
-                                 },
-                                 Separator{},
-                                 Text{Activity}.Lines(3),
-                                 Buttons{Button{CancelButton, L"Cancel"}},
+const Template kProgressForm{1036, L"Starting Unit", [] {
+                               return Column{
+                                   Rows{
+                                       {Label{L"Boot block:"}, Value{BootVersion}.Chars(40)},
+                                       {Label{L"Firmware:"}, Value{FirmwareVersion}},
+                                   },
+                                   Separator{},
+                                   Text{Activity}.Lines(3),
+                                   Buttons{Button{CancelButton, L"Cancel"}},
+                               };
                              }};
 
 }  // namespace

@@ -22,19 +22,20 @@ enum Control {
   Information = 1316,
 };
 
-const Template kBoardForm{1100, L"Board Identification",
-                          Column{
-                              Rows{
-                                  {Label{L"&Board:"}, Combo{Board}},
-                                  {Label{L"Version:"}, Value{Version}.Chars(36)},
-                                  {Label{L"Date:"}, Value{Date}},
-                                  {Label{L"Part number:"}, Value{PartNumber}},
-                                  {Label{L"Revision:"}, Value{Revision}},
-                                  {Label{ModelOrAddressLabel, L"Model number:"}, Value{ModelOrAddress}},
-                                  {Label{SerialOrSizeLabel, L"Serial number:"}, Value{SerialOrSize}},
-                                  {Label{L"Information:"}, Text{Information}},
-                              },
-                              Buttons{Button{OkButton, L"Close"}.Default()},
+const Template kBoardForm{1100, L"Board Identification", [] {
+                            return Column{
+                                Rows{
+                                    {Label{L"&Board:"}, Combo{Board}},
+                                    {Label{L"Version:"}, Value{Version}.Chars(36)},
+                                    {Label{L"Date:"}, Value{Date}},
+                                    {Label{L"Part number:"}, Value{PartNumber}},
+                                    {Label{L"Revision:"}, Value{Revision}},
+                                    {Label{ModelOrAddressLabel, L"Model number:"}, Value{ModelOrAddress}},
+                                    {Label{SerialOrSizeLabel, L"Serial number:"}, Value{SerialOrSize}},
+                                    {Label{L"Information:"}, Text{Information}},
+                                },
+                                Buttons{Button{OkButton, L"Close"}.Default()},
+                            };
                           }};
 
 }  // namespace

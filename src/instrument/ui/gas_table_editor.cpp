@@ -19,11 +19,12 @@ Element InletColumn(int first, int end) {
 }
 
 const Template kGasTableForm{
-    15031, L"Gas Inlets",
-    Column{
-        Text{L"Choose the gas that is connected to each inlet, or the empty entry when there is none."},
-        Row{InletColumn(0, kInlets / 2), Gap{}, InletColumn(kInlets / 2, kInlets)},
-        OkCancel{},
+    15031, L"Gas Inlets", [] {
+      return Column{
+          Text{L"Choose the gas that is connected to each inlet, or the empty entry when there is none."},
+          Row{InletColumn(0, kInlets / 2), Gap{}, InletColumn(kInlets / 2, kInlets)},
+          OkCancel{},
+      };
     }};
 
 }  // namespace

@@ -27,14 +27,15 @@ Cells OctetRow(const wchar_t* caption, const OctetControls& controls) {
   return cells;
 }
 
-const Template kAddressForm{1101, L"Unit Address",
-                            Column{
-                                Rows{
-                                    {Label{L"Unit number:"}, Edit{UnitNumber}.Chars(4).ReadOnly(), Gap{}},
-                                    OctetRow(L"&IP address:", kAddressControls),
-                                    OctetRow(L"&Subnet mask:", kMaskControls),
-                                },
-                                OkCancel{},
+const Template kAddressForm{1101, L"Unit Address", [] {
+                              return Column{
+                                  Rows{
+                                      {Label{L"Unit number:"}, Edit{UnitNumber}.Chars(4).ReadOnly(), Gap{}},
+                                      OctetRow(L"&IP address:", kAddressControls),
+                                      OctetRow(L"&Subnet mask:", kMaskControls),
+                                  },
+                                  OkCancel{},
+                              };
                             }};
 
 class AddressDialog final : public CMessageFormDlg {

@@ -19,11 +19,11 @@ constexpr wchar_t kLogarithmic[] = L"Logarithmic";
 enum Control { Transpiration = 12801, LinearScale = 12804, LogarithmicScale = 12805 };
 
 // clang-format off
-const Template kOptionsForm{14179, L"Live Graph Options", Column{
+const Template kOptionsForm{14179, L"Live Graph Options", [] { return Column{
     Check{Transpiration, L"Correct for &thermal transpiration"},
     Group{L"Pressure axis", Radios{LinearScale, {L"&Linear", L"Lo&garithmic"}}},
     OkCancel{},
-}};
+}; }};
 // clang-format on
 
 /// The Options menu can switch the correction off for all live graphs.

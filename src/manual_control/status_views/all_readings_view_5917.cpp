@@ -84,8 +84,10 @@ Element PortTable() {
   return Row{Rows(rows), Spring{}};
 }
 
-const Template kReadingsForm{15036, L"All Readings",
-                             Column{Group{L"Manifold", ManifoldTable()}, Group{L"Ports", PortTable()}, Spring{}}};
+const Template kReadingsForm{
+    15036, L"All Readings", [] {
+      return Column{Group{L"Manifold", ManifoldTable()}, Group{L"Ports", PortTable()}, Spring{}};
+    }};
 
 std::vector<CAllReadingsView::SReading> ListReadings() {
   std::vector<CAllReadingsView::SReading> readings;

@@ -16,8 +16,9 @@ using namespace form;
 
 constexpr int kInteractiveFormId = 2542;
 
-const Template kInteractiveForm{kInteractiveFormId, L"User-Defined Report",
-                                Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()}};
+const Template kInteractiveForm{kInteractiveFormId, L"User-Defined Report", [] {
+                                  return Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()};
+                                }};
 
 }  // namespace
 

@@ -8,12 +8,13 @@ namespace {
 
 using namespace form;
 
-const Template kScriptForm{2540, L"Edit Script",
-                           Column{
-                               Rows{{Label{L"&Name:"}, TextEdit{CUDRScriptEditor::Name}.Chars(40)}},
-                               Label{L"&Script:"},
-                               Memo{CUDRScriptEditor::Script}.Chars(110).Lines(26),
-                               OkCancel{},
+const Template kScriptForm{2540, L"Edit Script", [] {
+                             return Column{
+                                 Rows{{Label{L"&Name:"}, TextEdit{CUDRScriptEditor::Name}.Chars(40)}},
+                                 Label{L"&Script:"},
+                                 Memo{CUDRScriptEditor::Script}.Chars(110).Lines(26),
+                                 OkCancel{},
+                             };
                            }};
 
 }  // namespace

@@ -13,19 +13,20 @@ using namespace form;
 enum Control { Method = 12901, Conditions = 12902, Quantities = 12903, Codes = 12904, Log = 12905, Headings = 12906 };
 
 const Template kExportOptionsForm{
-    kExportOptionsFormId, L"Export Options",
-    Column{
-        Group{L"Contents",
-              Column{
-                  Check{Method, L"Sample information, &method and collected data"},
-                  Indent{Check{Conditions, L"Saturation pressure, &temperature and free space"}},
-                  Check{Quantities, L"&Quantities adsorbed"},
-                  Check{Codes, L"Point &codes and quantities dosed"},
-                  Check{Log, L"Sample &log"},
-                  Check{Headings, L"&Headings and labels"},
-              }},
-        Group{L"Send the export to", DestinationBlock(destination_control::kExport)},
-        OkCancel{},
+    kExportOptionsFormId, L"Export Options", [] {
+      return Column{
+          Group{L"Contents",
+                Column{
+                    Check{Method, L"Sample information, &method and collected data"},
+                    Indent{Check{Conditions, L"Saturation pressure, &temperature and free space"}},
+                    Check{Quantities, L"&Quantities adsorbed"},
+                    Check{Codes, L"Point &codes and quantities dosed"},
+                    Check{Log, L"Sample &log"},
+                    Check{Headings, L"&Headings and labels"},
+                }},
+          Group{L"Send the export to", DestinationBlock(destination_control::kExport)},
+          OkCancel{},
+      };
     }};
 
 constexpr const wchar_t* kSettingsKey = L"ExportFlags";

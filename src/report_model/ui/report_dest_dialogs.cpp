@@ -11,24 +11,28 @@ Element SwitchedBlock(const SDestinationControls& ids, const wchar_t* caption) {
   return Column{Check{ids.onSwitch, caption}, Indent{DestinationBlock(ids)}};
 }
 
-const Template kReportAndExportForm{2231, L"Report After Analysis",
-                                    Column{
-                                        Group{L"Report", SwitchedBlock(kReport, L"&Report after the analysis")},
-                                        Group{L"Export", SwitchedBlock(kExport, L"&Export after the analysis")},
-                                        OkCancel{},
+const Template kReportAndExportForm{2231, L"Report After Analysis", [] {
+                                      return Column{
+                                          Group{L"Report", SwitchedBlock(kReport, L"&Report after the analysis")},
+                                          Group{L"Export", SwitchedBlock(kExport, L"&Export after the analysis")},
+                                          OkCancel{},
+                                      };
                                     }};
 
-const Template kSwitchedReportForm{2240, L"Report Destination",
-                                   Column{SwitchedBlock(kReport, L"&Report when finished"), OkCancel{}}};
+const Template kSwitchedReportForm{2240, L"Report Destination", [] {
+                                     return Column{SwitchedBlock(kReport, L"&Report when finished"), OkCancel{}};
+                                   }};
 
-const Template kReportForm{2242, L"Report Destination",
-                           Column{Group{L"Send the report to", DestinationBlock(kReport, true)}, OkCancel{}}};
+const Template kReportForm{2242, L"Report Destination", [] {
+                             return Column{Group{L"Send the report to", DestinationBlock(kReport, true)}, OkCancel{}};
+                           }};
 
-const Template kExportForm{2243, L"Export Destination",
-                           Column{
-                               Rows{{Label{L"&Export:"}, Combo{ExportChoice}}},
-                               Group{L"Send the export to", DestinationBlock(kExport, true)},
-                               OkCancel{},
+const Template kExportForm{2243, L"Export Destination", [] {
+                             return Column{
+                                 Rows{{Label{L"&Export:"}, Combo{ExportChoice}}},
+                                 Group{L"Send the export to", DestinationBlock(kExport, true)},
+                                 OkCancel{},
+                             };
                            }};
 
 }  // namespace

@@ -70,16 +70,18 @@ namespace {
 using namespace form;
 
 const Template kReportOptionsForm{
-    COrdaneROEditor::kTemplateId, L"Report Options",
-    // Chemisorption corrects for a filler rod, gas adsorption for thermal transpiration: each editor names the group.
-    ReportOptionsLayout(Column{
-        Group{FillerRodGroup, L"Filler rod",
-              Column{
-                  Check{FillerRod, L"Apply the &filler rod correction"},
-                  Indent{Rows{NumberRow(L"Inside &diameter:", Diameter, DiameterLabel, DiameterUnit)}},
-              }},
-        Row{Button{ImportedPoreData, L"Imported &pore data..."}, Spring{}},
-    })};
+    COrdaneROEditor::kTemplateId, L"Report Options", [] {
+      return  // Chemisorption corrects for a filler rod, gas adsorption for thermal transpiration: each editor names
+              // the group.
+          ReportOptionsLayout(Column{
+              Group{FillerRodGroup, L"Filler rod",
+                    Column{
+                        Check{FillerRod, L"Apply the &filler rod correction"},
+                        Indent{Rows{NumberRow(L"Inside &diameter:", Diameter, DiameterLabel, DiameterUnit)}},
+                    }},
+              Row{Button{ImportedPoreData, L"Imported &pore data..."}, Spring{}},
+          });
+    }};
 
 }  // namespace
 

@@ -12,7 +12,9 @@ using namespace form;
 enum Control { Reports = 1148 };
 
 const Template kSelectReportsForm{
-    1138, L"Select Reports", Column{Label{L"&Reports to produce:"}, ListBox{Reports}.Chars(40).Lines(11), OkCancel{}}};
+    1138, L"Select Reports", [] {
+      return Column{Label{L"&Reports to produce:"}, ListBox{Reports}.Chars(40).Lines(11), OkCancel{}};
+    }};
 
 }  // namespace
 

@@ -19,54 +19,57 @@ using namespace graph_dialog;
 constexpr int kLongestName = 200;
 
 const Template kAxisForm{
-    53501, L"Axis Properties",
-    Column{
-        Rows{{Label{L"&Title:"}, TextEdit{AxisTitle}.Chars(40)}},
-        Row{
-            Group{L"Scale", Column{Radios{Linear, {L"&Linear", L"Lo&garithmic"}}, Check{Reversed, L"&Reversed"}}},
-            Group{L"Range",
-                  Rows{
-                      {Label{L"&From:"}, Edit{Minimum}.Chars(14), Check{AutoMinimum, L"&Automatic"}},
-                      {Label{L"T&o:"}, Edit{Maximum}.Chars(14), Check{AutoMaximum, L"A&utomatic"}},
-                  }}
-                .Wide(),
-        },
-        Group{L"Grid lines",
-              Row{Label{L"&Major:"}, Combo{MajorGrid}, Gap{}, Label{L"Mi&nor:"}, Combo{MinorGrid}, Spring{}}},
-        OkCancel{Button{TitleFont, L"T&itle Font..."}, Button{LabelFont, L"&Scale Font..."}},
+    53501, L"Axis Properties", [] {
+      return Column{
+          Rows{{Label{L"&Title:"}, TextEdit{AxisTitle}.Chars(40)}},
+          Row{
+              Group{L"Scale", Column{Radios{Linear, {L"&Linear", L"Lo&garithmic"}}, Check{Reversed, L"&Reversed"}}},
+              Group{L"Range",
+                    Rows{
+                        {Label{L"&From:"}, Edit{Minimum}.Chars(14), Check{AutoMinimum, L"&Automatic"}},
+                        {Label{L"T&o:"}, Edit{Maximum}.Chars(14), Check{AutoMaximum, L"A&utomatic"}},
+                    }}
+                  .Wide(),
+          },
+          Group{L"Grid lines",
+                Row{Label{L"&Major:"}, Combo{MajorGrid}, Gap{}, Label{L"Mi&nor:"}, Combo{MinorGrid}, Spring{}}},
+          OkCancel{Button{TitleFont, L"T&itle Font..."}, Button{LabelFont, L"&Scale Font..."}},
+      };
     }};
 
-const Template kCurveForm{53502, L"Curve Properties",
-                          Column{
-                              Rows{
-                                  {Label{L"&Name:"}, TextEdit{CurveName}.Chars(40)},
-                                  {Label{L"&Draw as:"}, Row{Combo{DrawAs}, Button{Color, L"&Color..."},
-                                                            Check{Visible, L"&Visible"}, Spring{}}},
-                              },
-                              Row{
-                                  Group{L"Line",
-                                        Rows{
-                                            {Label{L"&Style:"}, Combo{LineStyle}},
-                                            {Label{L"&Width:"}, Spin{LineWidth}},
-                                            {Check{Smooth, L"S&mooth"}},
-                                        }},
-                                  Group{L"Points", Column{Rows{
-                                                              {Label{L"S&ymbol:"}, Combo{Marker}},
-                                                              {Label{L"Si&ze:"}, Spin{MarkerSize}},
-                                                          },
-                                                          Spring{}}},
-                              },
-                              Group{L"Bars", Row{Check{OutlineBars, L"&Outline"}, Check{FillBars, L"&Fill"},
-                                                 Combo{FillPattern}, Button{FillColor, L"Fill Co&lor..."}, Spring{}}},
-                              OkCancel{},
+const Template kCurveForm{53502, L"Curve Properties", [] {
+                            return Column{
+                                Rows{
+                                    {Label{L"&Name:"}, TextEdit{CurveName}.Chars(40)},
+                                    {Label{L"&Draw as:"}, Row{Combo{DrawAs}, Button{Color, L"&Color..."},
+                                                              Check{Visible, L"&Visible"}, Spring{}}},
+                                },
+                                Row{
+                                    Group{L"Line",
+                                          Rows{
+                                              {Label{L"&Style:"}, Combo{LineStyle}},
+                                              {Label{L"&Width:"}, Spin{LineWidth}},
+                                              {Check{Smooth, L"S&mooth"}},
+                                          }},
+                                    Group{L"Points", Column{Rows{
+                                                                {Label{L"S&ymbol:"}, Combo{Marker}},
+                                                                {Label{L"Si&ze:"}, Spin{MarkerSize}},
+                                                            },
+                                                            Spring{}}},
+                                },
+                                Group{L"Bars", Row{Check{OutlineBars, L"&Outline"}, Check{FillBars, L"&Fill"},
+                                                   Combo{FillPattern}, Button{FillColor, L"Fill Co&lor..."}, Spring{}}},
+                                OkCancel{},
+                            };
                           }};
 
 const Template kLegendForm{
-    53503, L"Legend Properties",
-    Column{
-        Group{L"Show the legend",
-              Radios{NoLegend, {L"&Nowhere", L"At the &right", L"At the &top", L"At the &bottom", L"At the &left"}}},
-        OkCancel{Button{LegendFont, L"&Font..."}},
+    53503, L"Legend Properties", [] {
+      return Column{
+          Group{L"Show the legend",
+                Radios{NoLegend, {L"&Nowhere", L"At the &right", L"At the &top", L"At the &bottom", L"At the &left"}}},
+          OkCancel{Button{LegendFont, L"&Font..."}},
+      };
     }};
 
 /// The base of the three dialogs. It watches the graph, and is a child of the main window, which outlives it.

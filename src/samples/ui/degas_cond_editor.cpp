@@ -73,9 +73,9 @@ Element DegasForm(EDegasMode mode) {
   return Column(page);
 }
 
-const Template kDegasUnitForm{7000, L"Degas Conditions", DegasForm(EDegasMode::DegasUnit)};
-const Template kSingleStepForm{7001, L"Degas Conditions", DegasForm(EDegasMode::SingleStep)};
-const Template kStepsForm{7002, L"Degas Conditions", DegasForm(EDegasMode::Steps)};
+const Template kDegasUnitForm{7000, L"Degas Conditions", [] { return DegasForm(EDegasMode::DegasUnit); }};
+const Template kSingleStepForm{7001, L"Degas Conditions", [] { return DegasForm(EDegasMode::SingleStep); }};
+const Template kStepsForm{7002, L"Degas Conditions", [] { return DegasForm(EDegasMode::Steps); }};
 
 /// Lists the files of degas conditions, and imports the one that the user chooses.
 class ImportCombo final : public CFileSelectComboField {

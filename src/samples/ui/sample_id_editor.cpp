@@ -10,8 +10,10 @@ using namespace sample_control;
 
 namespace {
 
-const form::Template kSampleIdForm{1030, L"Sample Defaults",
-                                   form::Column{SampleNamingGroup(false), SamplePromptRows(), SampleCommentBox()}};
+const form::Template kSampleIdForm{
+    1030, L"Sample Defaults", [] {
+      return form::Column{SampleNamingGroup(false), SamplePromptRows(), SampleCommentBox()};
+    }};
 
 /// A window that saves and reverts the sample information together with the naming settings.
 class SmpIDEditControl final : public CContainer {

@@ -9,8 +9,10 @@ using namespace form;
 
 enum Control { LogText = 1017 };
 
-const Template kLogEntryForm{1040, L"Add Log Entry",
-                             Column{Label{L"&Comment for the sample log:"}, TextEdit{LogText}.Chars(60), OkCancel{}}};
+const Template kLogEntryForm{
+    1040, L"Add Log Entry", [] {
+      return Column{Label{L"&Comment for the sample log:"}, TextEdit{LogText}.Chars(60), OkCancel{}};
+    }};
 
 }  // namespace
 

@@ -26,16 +26,17 @@ enum Control {
 };
 
 const Template kDataReportForm{
-    1055, L"Data Report",
-    Column{
-        Rows{{Label{L"&Title:"}, TextEdit{Title}.Chars(30)}, {Label{L"&Recording:"}, Combo{Recording}}},
-        Row{ListBox{Items}.Lines(10).Chars(30).Wide(),
-            Column{Button{AddTable, L"Add &table..."}, Button{AddGraph, L"Add &graph..."},
-                   Button{AddHistogram, L"Add &histogram..."}, Button{Add1D, L"Add &1-D statistics..."},
-                   Button{Add2D, L"Add &2-D statistics..."}, Gap{}, Button{EditItem, L"&Edit..."},
-                   Button{DeleteItem, L"&Delete"}, Button{MoveUp, L"Move &up"}, Button{MoveDown, L"Move do&wn"},
-                   Spring{}}},
-        OkCancel{},
+    1055, L"Data Report", [] {
+      return Column{
+          Rows{{Label{L"&Title:"}, TextEdit{Title}.Chars(30)}, {Label{L"&Recording:"}, Combo{Recording}}},
+          Row{ListBox{Items}.Lines(10).Chars(30).Wide(),
+              Column{Button{AddTable, L"Add &table..."}, Button{AddGraph, L"Add &graph..."},
+                     Button{AddHistogram, L"Add &histogram..."}, Button{Add1D, L"Add &1-D statistics..."},
+                     Button{Add2D, L"Add &2-D statistics..."}, Gap{}, Button{EditItem, L"&Edit..."},
+                     Button{DeleteItem, L"&Delete"}, Button{MoveUp, L"Move &up"}, Button{MoveDown, L"Move do&wn"},
+                     Spring{}}},
+          OkCancel{},
+      };
     }};
 
 class CScrRptDataEdit final : public CMessageFormDlg {

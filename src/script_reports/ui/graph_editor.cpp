@@ -28,13 +28,14 @@ Element AxesGroup() {
 }
 
 const Template kGraphForm{
-    1057, L"Graph",
-    Column{
-        scr_form::TitleRow(),
-        Row{scr_form::RowWindowGroup(),
-            Group{L"Points", Column{Check{Markers, L"&Markers"}, Check{Lines, L"L&ines"}, Spring{}}}},
-        AxesGroup(),
-        OkCancel{},
+    1057, L"Graph", [] {
+      return Column{
+          scr_form::TitleRow(),
+          Row{scr_form::RowWindowGroup(),
+              Group{L"Points", Column{Check{Markers, L"&Markers"}, Check{Lines, L"L&ines"}, Spring{}}}},
+          AxesGroup(),
+          OkCancel{},
+      };
     }};
 
 class CScrRptGraphEdit final : public CMessageFormDlg {

@@ -22,14 +22,15 @@ Element SeriesGroup() {
 }
 
 const Template kHistogramForm{
-    1559, L"Histogram",
-    Column{
-        scr_form::TitleRow(),
-        Row{Group{L"Bins",
-                  Column{Radios{Logarithmic, {L"L&ogarithmic", L"L&inear"}},
-                         Rows{NumberRow(L"&Bins:", Bins), NumberRow(L"&From:", Minimum), NumberRow(L"T&o:", Maximum)}}},
-            SeriesGroup()},
-        OkCancel{},
+    1559, L"Histogram", [] {
+      return Column{
+          scr_form::TitleRow(),
+          Row{Group{L"Bins", Column{Radios{Logarithmic, {L"L&ogarithmic", L"L&inear"}},
+                                    Rows{NumberRow(L"&Bins:", Bins), NumberRow(L"&From:", Minimum),
+                                         NumberRow(L"T&o:", Maximum)}}},
+              SeriesGroup()},
+          OkCancel{},
+      };
     }};
 
 class CScrRptHistogramEdit final : public CMessageFormDlg {

@@ -36,15 +36,16 @@ Cells LimitRow(const wchar_t* caption, int check) {
   return {Check{check, caption}, Edit{check + 1}, TextEdit{check + 2}.Chars(30)};
 }
 
-const Template kLimitsForm{2131, L"Limits",
-                           Column{
-                               Group{L"First limits", Rows{{Gap{}, Label{L"Limit"}, Label{L"Message when beyond"}},
-                                                           LimitRow(L"&Lower:", FirstLowerOn),
-                                                           LimitRow(L"&Upper:", FirstUpperOn)}},
-                               Group{L"Second limits", Rows{{Gap{}, Label{L"Limit"}, Label{L"Message when beyond"}},
-                                                            LimitRow(L"L&ower:", SecondLowerOn),
-                                                            LimitRow(L"U&pper:", SecondUpperOn)}},
-                               OkCancel{},
+const Template kLimitsForm{2131, L"Limits", [] {
+                             return Column{
+                                 Group{L"First limits", Rows{{Gap{}, Label{L"Limit"}, Label{L"Message when beyond"}},
+                                                             LimitRow(L"&Lower:", FirstLowerOn),
+                                                             LimitRow(L"&Upper:", FirstUpperOn)}},
+                                 Group{L"Second limits", Rows{{Gap{}, Label{L"Limit"}, Label{L"Message when beyond"}},
+                                                              LimitRow(L"L&ower:", SecondLowerOn),
+                                                              LimitRow(L"U&pper:", SecondUpperOn)}},
+                                 OkCancel{},
+                             };
                            }};
 
 /// Edits one statistic's limits, on copies that reach the item only when the user accepts: Cancel leaves them as they
@@ -118,22 +119,25 @@ Element StatisticsGroup(std::size_t count, TextId firstName, const std::function
 
 bool IsSimple2D(std::size_t i) { return i == 4 || i == 5 || (i >= 7 && i <= 10); }
 
-const Template k1DForm{1064, L"1-D Statistics",
-                       Column{
-                           Rows{{Label{L"Recording:"}, Value{RecordingName}}},
-                           scr_form::TitleRow(),
-                           Group{L"Data", CNoviceRpt1DStatSubEditor::Layout(false)},
-                           StatisticsGroup(CScrRpt1DStat::kCount, text::ScrStatMean, [](std::size_t) { return false; }),
-                           OkCancel{},
-                       }};
+const Template k1DForm{
+    1064, L"1-D Statistics", [] {
+      return Column{
+          Rows{{Label{L"Recording:"}, Value{RecordingName}}},
+          scr_form::TitleRow(),
+          Group{L"Data", CNoviceRpt1DStatSubEditor::Layout(false)},
+          StatisticsGroup(CScrRpt1DStat::kCount, text::ScrStatMean, [](std::size_t) { return false; }),
+          OkCancel{},
+      };
+    }};
 
-const Template k2DForm{1065, L"2-D Statistics",
-                       Column{
-                           Rows{{Label{L"Recording:"}, Value{RecordingName}}},
-                           scr_form::TitleRow(),
-                           Group{L"Data", CNoviceRpt2DStatSubEditor::Layout(false)},
-                           StatisticsGroup(CScrRpt2DStat::kCount, text::ScrStat2DSlope, IsSimple2D),
-                           OkCancel{},
+const Template k2DForm{1065, L"2-D Statistics", [] {
+                         return Column{
+                             Rows{{Label{L"Recording:"}, Value{RecordingName}}},
+                             scr_form::TitleRow(),
+                             Group{L"Data", CNoviceRpt2DStatSubEditor::Layout(false)},
+                             StatisticsGroup(CScrRpt2DStat::kCount, text::ScrStat2DSlope, IsSimple2D),
+                             OkCancel{},
+                         };
                        }};
 
 /// What the two full editors share: the title, the show-if button and the rows of the statistics.

@@ -42,11 +42,12 @@ Element SideGroup(const std::wstring& title, int side) {
                                  Button{Down + side, L"Move do&wn"}, Spring{}}}};
 }
 
-const Template kSummaryForm{2289, L"Summary",
-                            Column{
-                                Rows{{Label{L"&Name:"}, TextEdit{SummaryName}.Chars(30)}},
-                                Row{SideGroup(L"Variables", 0), SideGroup(L"Results", 1)},
-                                OkCancel{},
+const Template kSummaryForm{2289, L"Summary", [] {
+                              return Column{
+                                  Rows{{Label{L"&Name:"}, TextEdit{SummaryName}.Chars(30)}},
+                                  Row{SideGroup(L"Variables", 0), SideGroup(L"Results", 1)},
+                                  OkCancel{},
+                              };
                             }};
 
 enum VariableControl {
@@ -59,20 +60,21 @@ enum VariableControl {
   TwoDimensional = 2294,
 };
 
-const Template kVariableForm{2290, L"Summary Variable",
-                             Column{
-                                 Rows{
-                                     {Label{L"&Recording:"}, Combo{VarRecording}.Chars(24)},
-                                     {Label{L"&Name:"}, TextEdit{VarName}.Chars(20)},
-                                     {Label{L"&Label:"}, TextEdit{VarLabel}.Chars(20)},
-                                     NumberRow(L"&Decimals:", Digits),
-                                 },
-                                 Check{VarListed, L"Li&st the value under the results that use it"},
-                                 Radio{OneDimensional, L"&One-dimensional statistic"},
-                                 Indent{CNoviceRpt1DStatSubEditor::Layout(true)},
-                                 Radio{TwoDimensional, L"&Two-dimensional statistic"},
-                                 Indent{CNoviceRpt2DStatSubEditor::Layout(true)},
-                                 OkCancel{},
+const Template kVariableForm{2290, L"Summary Variable", [] {
+                               return Column{
+                                   Rows{
+                                       {Label{L"&Recording:"}, Combo{VarRecording}.Chars(24)},
+                                       {Label{L"&Name:"}, TextEdit{VarName}.Chars(20)},
+                                       {Label{L"&Label:"}, TextEdit{VarLabel}.Chars(20)},
+                                       NumberRow(L"&Decimals:", Digits),
+                                   },
+                                   Check{VarListed, L"Li&st the value under the results that use it"},
+                                   Radio{OneDimensional, L"&One-dimensional statistic"},
+                                   Indent{CNoviceRpt1DStatSubEditor::Layout(true)},
+                                   Radio{TwoDimensional, L"&Two-dimensional statistic"},
+                                   Indent{CNoviceRpt2DStatSubEditor::Layout(true)},
+                                   OkCancel{},
+                               };
                              }};
 
 enum SubReportControl {
@@ -88,21 +90,22 @@ Cells SubLimitRow(const wchar_t* caption, int first) {
 }
 
 const Template kSubReportForm{
-    2291, L"Result",
-    Column{
-        Row{Label{L"&Title:"}, TextEdit{SubTitle}.Chars(30), Button{CScrShowIfButton::kId, L"&Show if..."}},
-        Rows{
-            {Label{L"&Name:"}, TextEdit{SubName}.Chars(30)},
-            {Label{L"&Formula:"}, TextEdit{Formula}.Chars(40)},
-            {Label{L"&Unit:"}, TextEdit{SubUnit}.Chars(12)},
-            NumberRow(L"&Decimals:", Digits),
-        },
-        Group{L"Limits", Rows{{Gap{}, Label{L"Limit"}, Label{L"Message when beyond"}},
-                              SubLimitRow(L"&Lower:", FirstLimit),
-                              SubLimitRow(L"&Upper:", FirstLimit + 6),
-                              SubLimitRow(L"Second l&ower:", FirstLimit + 3),
-                              SubLimitRow(L"Second u&pper:", FirstLimit + 9)}},
-        OkCancel{},
+    2291, L"Result", [] {
+      return Column{
+          Row{Label{L"&Title:"}, TextEdit{SubTitle}.Chars(30), Button{CScrShowIfButton::kId, L"&Show if..."}},
+          Rows{
+              {Label{L"&Name:"}, TextEdit{SubName}.Chars(30)},
+              {Label{L"&Formula:"}, TextEdit{Formula}.Chars(40)},
+              {Label{L"&Unit:"}, TextEdit{SubUnit}.Chars(12)},
+              NumberRow(L"&Decimals:", Digits),
+          },
+          Group{L"Limits", Rows{{Gap{}, Label{L"Limit"}, Label{L"Message when beyond"}},
+                                SubLimitRow(L"&Lower:", FirstLimit),
+                                SubLimitRow(L"&Upper:", FirstLimit + 6),
+                                SubLimitRow(L"Second l&ower:", FirstLimit + 3),
+                                SubLimitRow(L"Second u&pper:", FirstLimit + 9)}},
+          OkCancel{},
+      };
     }};
 
 class CScrSummarySubRptEdit final : public CMessageFormDlg {

@@ -25,11 +25,12 @@ Element ColumnsGroup() {
   return Group{L"Columns", Rows(rows)};
 }
 
-const Template kTableForm{1056, L"Table",
-                          Column{
-                              scr_form::TitleRow(),
-                              Row{scr_form::RowWindowGroup(), ColumnsGroup()},
-                              OkCancel{},
+const Template kTableForm{1056, L"Table", [] {
+                            return Column{
+                                scr_form::TitleRow(),
+                                Row{scr_form::RowWindowGroup(), ColumnsGroup()},
+                                OkCancel{},
+                            };
                           }};
 
 class CScrReportOptionsTableEditor final : public CMessageFormDlg {

@@ -18,9 +18,10 @@ using namespace scr_prompt;
 constexpr int kValueChars = 16;
 
 const Template kDataForm{
-    kDataTemplate, L"%1%",
-    Column{Text{PromptMessage}.Chars(64),
-           Rows{{Label{PromptValueName, L"Value:"}, Edit{PromptValue}, Unit{PromptValueUnit}}}, OkCancel{}}};
+    kDataTemplate, L"%1%", [] {
+      return Column{Text{PromptMessage}.Chars(64),
+                    Rows{{Label{PromptValueName, L"Value:"}, Edit{PromptValue}, Unit{PromptValueUnit}}}, OkCancel{}};
+    }};
 
 }  // namespace
 

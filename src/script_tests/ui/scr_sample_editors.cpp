@@ -75,37 +75,44 @@ Element ReportList(bool withSummary) {
 
 Cells UserFieldRow(const UserField& field) { return {Label{field.prompt, L""}, TextEdit{field.value}.Chars(30)}; }
 
-const Template kInformation{kInformationForm, L"Script Test",
-                            Column{Rows{UserFieldRow(kUserFields[0]),
-                                        UserFieldRow(kUserFields[1]),
-                                        {Label{PrefixLabel, L"Data file &prefix:"}, TextEdit{Prefix}.Chars(4)}},
-                                   Row{Check{AskBeforeRun, L"As&k before a scheduled run"},
-                                       Label{CountLabel, L"Cou&nt:"}, Edit{Count}.Chars(6), Spring{}},
-                                   SampleCommentBox(),
-                                   Row{Button{AddLogEntry, L"Add log &entry..."}, Spring{}, Button{Load, L"&Load..."},
-                                       Button{SaveAs, L"&Save as..."}}}};
+const Template kInformation{kInformationForm, L"Script Test", [] {
+                              return Column{
+                                  Rows{UserFieldRow(kUserFields[0]),
+                                       UserFieldRow(kUserFields[1]),
+                                       {Label{PrefixLabel, L"Data file &prefix:"}, TextEdit{Prefix}.Chars(4)}},
+                                  Row{Check{AskBeforeRun, L"As&k before a scheduled run"},
+                                      Label{CountLabel, L"Cou&nt:"}, Edit{Count}.Chars(6), Spring{}},
+                                  SampleCommentBox(),
+                                  Row{Button{AddLogEntry, L"Add log &entry..."}, Spring{}, Button{Load, L"&Load..."},
+                                      Button{SaveAs, L"&Save as..."}}};
+                            }};
 
-const Template kConditions{kConditionsForm, L"Script Test Conditions",
-                           Column{Rows{{Label{L"&Title:"}, TextEdit{ConditionsTitle}.Chars(41)}}, StepsPanel(),
-                                  Row{Spring{}, Button{Load, L"&Load..."}, Button{SaveAs, L"&Save as..."}}}};
+const Template kConditions{kConditionsForm, L"Script Test Conditions", [] {
+                             return Column{Rows{{Label{L"&Title:"}, TextEdit{ConditionsTitle}.Chars(41)}}, StepsPanel(),
+                                           Row{Spring{}, Button{Load, L"&Load..."}, Button{SaveAs, L"&Save as..."}}};
+                           }};
 
-const Template kReportOptions{
-    kReportOptionsForm, L"Script Test Report Options",
-    Column{Rows{{Label{L"&Title:"}, TextEdit{ReportOptionsTitle}.Chars(41)}}, ReportList(true),
-           Row{Button{AddReportsOfFile, L"Add reports &from file..."}, Spring{}, Button{Load, L"&Load..."},
-               Button{SaveAs, L"&Save as..."}}}};
+const Template kReportOptions{kReportOptionsForm, L"Script Test Report Options", [] {
+                                return Column{Rows{{Label{L"&Title:"}, TextEdit{ReportOptionsTitle}.Chars(41)}},
+                                              ReportList(true),
+                                              Row{Button{AddReportsOfFile, L"Add reports &from file..."}, Spring{},
+                                                  Button{Load, L"&Load..."}, Button{SaveAs, L"&Save as..."}}};
+                              }};
 
-const Template kSimple{kSimpleForm, L"Script Test",
-                       Column{Rows{UserFieldRow(kUserFields[0]),
-                                   UserFieldRow(kUserFields[1]),
-                                   {Label{PrefixLabel, L"Data file &prefix:"}, TextEdit{Prefix}.Chars(4)},
-                                   {Label{L"&Conditions:"}, Combo{ConditionsChoice}.Wide()},
-                                   {Label{L"&Report options:"}, Combo{ReportOptionsChoice}.Wide()}},
-                              Group{L"Steps", StepsPanel()}.Tall(2), Group{L"Reports", ReportList(true)}.Tall(),
-                              Row{Spring{}, Button{Load, L"L&oad test..."}, Button{SaveAs, L"Sa&ve test as..."}}}};
+const Template kSimple{kSimpleForm, L"Script Test", [] {
+                         return Column{
+                             Rows{UserFieldRow(kUserFields[0]),
+                                  UserFieldRow(kUserFields[1]),
+                                  {Label{PrefixLabel, L"Data file &prefix:"}, TextEdit{Prefix}.Chars(4)},
+                                  {Label{L"&Conditions:"}, Combo{ConditionsChoice}.Wide()},
+                                  {Label{L"&Report options:"}, Combo{ReportOptionsChoice}.Wide()}},
+                             Group{L"Steps", StepsPanel()}.Tall(2), Group{L"Reports", ReportList(true)}.Tall(),
+                             Row{Spring{}, Button{Load, L"L&oad test..."}, Button{SaveAs, L"Sa&ve test as..."}}};
+                       }};
 
-const Template kSelection{kSelectionForm, L"Select Reports",
-                          Column{ListBox{SelectedReports}.Lines(10).Chars(40), OkCancel{}}};
+const Template kSelection{kSelectionForm, L"Select Reports", [] {
+                            return Column{ListBox{SelectedReports}.Lines(10).Chars(40), OkCancel{}};
+                          }};
 
 // What locks a control: the status of the test, when it shares a bit with the control's level. In audit mode the
 // levels that hold the status "complete" also lock the control for an operator.

@@ -27,8 +27,10 @@ constexpr int kStepKinds = 1510;
 /// Blocks starts and stops stand out in blue.
 const QColor kBlockColor{0, 0, 255};
 
-const Template kSelectStepForm{1053, L"Insert Step",
-                               Column{Label{L"&Kind of step:"}, ListBox{kStepKinds}.Lines(12).Chars(30), OkCancel{}}};
+const Template kSelectStepForm{
+    1053, L"Insert Step", [] {
+      return Column{Label{L"&Kind of step:"}, ListBox{kStepKinds}.Lines(12).Chars(30), OkCancel{}};
+    }};
 
 /// Offers the kinds of step that may stand at a place of the script, by name.
 class CScrAnlSelStep final : public CMessageFormDlg {

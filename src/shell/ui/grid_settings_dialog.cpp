@@ -26,15 +26,16 @@ Element AxisGroup(const wchar_t* title, const AxisControls& ids) {
                       }};
 }
 
-const Template kGridLinesForm{1136, L"Graph Grid Lines",
-                              Column{
-                                  AxisGroup(L"Horizontal axis", kHorizontal),
-                                  AxisGroup(L"Vertical axis", kVertical),
-                                  Row{
-                                      Group{L"Major lines", Radios{MajorSolid, {L"&Solid", L"&Dotted"}}}.Wide(),
-                                      Group{L"Minor lines", Radios{MinorSolid, {L"S&olid", L"Do&tted"}}}.Wide(),
-                                  },
-                                  OkCancel{},
+const Template kGridLinesForm{1136, L"Graph Grid Lines", [] {
+                                return Column{
+                                    AxisGroup(L"Horizontal axis", kHorizontal),
+                                    AxisGroup(L"Vertical axis", kVertical),
+                                    Row{
+                                        Group{L"Major lines", Radios{MajorSolid, {L"&Solid", L"&Dotted"}}}.Wide(),
+                                        Group{L"Minor lines", Radios{MinorSolid, {L"S&olid", L"Do&tted"}}}.Wide(),
+                                    },
+                                    OkCancel{},
+                                };
                               }};
 
 void BindAxis(CKQBaseView& view, const AxisControls& ids, SGridSettings::Axis& axis) {

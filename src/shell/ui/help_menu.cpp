@@ -31,20 +31,21 @@ QWidget* CreateLogo(QWidget* parent) {
   return logo;
 }
 
-const Template kAboutForm{100, L"About",
-                          Column{
-                              Row{
-                                  Custom{Logo, CreateLogo}.Wide(0).Tall(0),
-                                  Gap{},
-                                  Column{
-                                      Value{Product}.Bold(),
-                                      Row{Label{L"Version"}, Value{Version}},
-                                      Value{Company},
-                                      Text{Copyright}.Chars(44),
-                                      Text{Trademarks}.Chars(44),
-                                  },
-                              },
-                              Buttons{Button{OkButton, L"OK"}.Default()},
+const Template kAboutForm{100, L"About", [] {
+                            return Column{
+                                Row{
+                                    Custom{Logo, CreateLogo}.Wide(0).Tall(0),
+                                    Gap{},
+                                    Column{
+                                        Value{Product}.Bold(),
+                                        Row{Label{L"Version"}, Value{Version}},
+                                        Value{Company},
+                                        Text{Copyright}.Chars(44),
+                                        Text{Trademarks}.Chars(44),
+                                    },
+                                },
+                                Buttons{Button{OkButton, L"OK"}.Default()},
+                            };
                           }};
 
 }  // namespace

@@ -17,7 +17,8 @@ namespace {
 
 enum Control { Lines = 100 };
 
-const form::Template kMessageLogForm{1001, L"Message Log", form::Column{form::ListBox{Lines}.Chars(100).Lines(14)}};
+const form::Template kMessageLogForm{1001, L"Message Log",
+                                     [] { return form::Column{form::ListBox{Lines}.Chars(100).Lines(14)}; }};
 
 uint32_t ReadLogLimit(const CFileSpec& settings) {
   constexpr int kLeastKilobytes = 400;

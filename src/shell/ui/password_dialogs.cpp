@@ -17,18 +17,20 @@ Element PasswordPrompt(const wchar_t* explanation, const wchar_t* caption, Contr
 }
 
 const Template kServiceAccessForm{
-    1035, L"Service Mode",
-    PasswordPrompt(L"Service mode is for trained service staff. It ends by itself after three days.", L"&Access code:",
-                   AccessCode)};
+    1035, L"Service Mode", [] {
+      return PasswordPrompt(L"Service mode is for trained service staff. It ends by itself after three days.",
+                            L"&Access code:", AccessCode);
+    }};
 const Template kChoosePasswordForm{
-    1076, L"Restricted Presentation",
-    PasswordPrompt(
-        L"In restricted presentation, samples show only their basic settings and the options are locked. Choose "
-        L"the password that will be needed to leave it.",
-        L"&New password:", Password)};
+    1076, L"Restricted Presentation", [] {
+      return PasswordPrompt(
+          L"In restricted presentation, samples show only their basic settings and the options are locked. Choose "
+          L"the password that will be needed to leave it.",
+          L"&New password:", Password);
+    }};
 const Template kAskPasswordForm{
     1077, L"Restricted Presentation",
-    PasswordPrompt(L"Enter the password to leave restricted presentation.", L"&Password:", Password)};
+    [] { return PasswordPrompt(L"Enter the password to leave restricted presentation.", L"&Password:", Password); }};
 
 /// Asks for a secret until `accepts` takes it, and shows `refusal` each time that it does not.
 class PasswordDialog final : public CMessageFormDlg {

@@ -13,13 +13,14 @@ using namespace form;
 enum Control { FirstQuantity = 600, FirstLength = 610, FirstPressure = 630, FirstTemperature = 650 };
 
 const Template kUnitSelectionForm{
-    15037, L"Unit Selection",
-    Column{
-        Row{Group{L"Quantity adsorbed", Radios{FirstQuantity, {L"µmol/g", L"mmol/g", L"cm³/g STP"}}}.Wide(),
-            Group{L"Pressure", Radios{FirstPressure, {L"kPa", L"mbar", L"mmHg"}}}.Wide()},
-        Row{Group{L"Length", Radios{FirstLength, {L"Nanometers", L"Angstroms"}}}.Wide(),
-            Group{L"Temperature", Radios{FirstTemperature, {L"Kelvin", L"Celsius"}}}.Wide()},
-        OkCancel{},
+    15037, L"Unit Selection", [] {
+      return Column{
+          Row{Group{L"Quantity adsorbed", Radios{FirstQuantity, {L"µmol/g", L"mmol/g", L"cm³/g STP"}}}.Wide(),
+              Group{L"Pressure", Radios{FirstPressure, {L"kPa", L"mbar", L"mmHg"}}}.Wide()},
+          Row{Group{L"Length", Radios{FirstLength, {L"Nanometers", L"Angstroms"}}}.Wide(),
+              Group{L"Temperature", Radios{FirstTemperature, {L"Kelvin", L"Celsius"}}}.Wide()},
+          OkCancel{},
+      };
     }};
 
 /// One group of radio buttons.

@@ -15,12 +15,13 @@ constexpr int kListedWindows = command::MoreWindows - command::FirstWindow;
 
 enum Control { WindowList = 100 };
 
-const form::Template kWindowsForm{51000, L"Windows",
-                                  form::Column{
-                                      form::Label{L"&Open windows:"},
-                                      form::ListBox{WindowList}.Chars(64).Lines(14),
-                                      form::Buttons{form::Button{form::OkButton, L"&Activate"}.Default(),
-                                                    form::Button{form::CancelButton, L"Cancel"}},
+const form::Template kWindowsForm{51000, L"Windows", [] {
+                                    return form::Column{
+                                        form::Label{L"&Open windows:"},
+                                        form::ListBox{WindowList}.Chars(64).Lines(14),
+                                        form::Buttons{form::Button{form::OkButton, L"&Activate"}.Default(),
+                                                      form::Button{form::CancelButton, L"Cancel"}},
+                                    };
                                   }};
 
 }  // namespace

@@ -63,7 +63,7 @@ const CFileSelectorItem& ItemOf(const void* data) { return *static_cast<const CF
 }  // namespace
 
 // clang-format off
-const Template kFileSelectorForm{1021, L"Select Files", Column{
+const Template kFileSelectorForm{1021, L"Select Files", [] { return Column{
     Rows{
         {Label{Id::FolderLabel, L"F&older:"}, TextEdit{Id::Folder}},
         {Label{Id::FileNameLabel, L"File &name:"}, TextEdit{Id::FileName}},
@@ -82,7 +82,7 @@ const Template kFileSelectorForm{1021, L"Select Files", Column{
     }}.Hidden(),
     Memo{Id::LongText}.Lines(3),
     Buttons{Button{ProgramOkButton, L"OK"}.Default(), Button{CancelButton, L"Cancel"}},
-}};
+}; }};
 // clang-format on
 
 int CompareFileSelectorItems(const CFileSelectorItem& first, const CFileSelectorItem& second, int column) {

@@ -163,9 +163,19 @@ Cells NumberRow(const std::wstring& caption, int editId, int labelId, int unitId
   return {Label{labelId, caption}, Edit{editId}, Unit{unitId}};
 }
 
+Template::Template(int id, std::wstring title, std::function<Element()> build)
+    : id_(id), title_(std::move(title)), build_(std::move(build)) {
+  Registry().push_back(this);
+}
+
 Template::Template(int id, std::wstring title, const Element& content)
     : id_(id), title_(std::move(title)), content_(content) {
   Registry().push_back(this);
+}
+
+const Element& Template::GetContent() const {
+  if (!content_) content_ = build_();
+  return *content_;
 }
 
 Template::~Template() { std::erase(Registry(), this); }

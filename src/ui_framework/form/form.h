@@ -3,6 +3,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -240,9 +241,11 @@ struct OkCancel : Element {
 Cells NumberRow(const std::wstring& caption, int editId, int labelId = 0, int unitId = 0);
 
 /// A form with its id and window title. It can be found by its id for as long as it exists, so define it at namespace
-/// scope, beside the view that uses it.
+/// scope, beside the view that uses it. Its content is best given as a function, which builds it when the form is
+/// first needed: a start then builds none of the many forms.
 class Template {
  public:
+  Template(int id, std::wstring title, std::function<Element()> build);
   Template(int id, std::wstring title, const Element& content);
   Template(const Template&) = delete;
   Template& operator=(const Template&) = delete;
@@ -253,12 +256,13 @@ class Template {
 
   int GetId() const { return id_; }
   const std::wstring& GetTitle() const { return title_; }
-  const Element& GetContent() const { return content_; }
+  const Element& GetContent() const;
 
  private:
   int id_;
   std::wstring title_;
-  Element content_;
+  std::function<Element()> build_;
+  mutable std::optional<Element> content_;
 };
 
 /// The template with this id, or null.

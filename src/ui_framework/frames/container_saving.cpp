@@ -19,10 +19,11 @@ using namespace form;
 
 enum Control { Message = 1022 };
 
-const Template kSaveAsForm{2236, L"Save As",
-                           Column{
-                               Text{Message}.Chars(56),
-                               Buttons{Button{OkButton, L"Save &As..."}.Default(), Button{CancelButton, L"Cancel"}},
+const Template kSaveAsForm{2236, L"Save As", [] {
+                             return Column{
+                                 Text{Message}.Chars(56),
+                                 Buttons{Button{OkButton, L"Save &As..."}.Default(), Button{CancelButton, L"Cancel"}},
+                             };
                            }};
 
 /// Offers to save under another name a file that another product created.

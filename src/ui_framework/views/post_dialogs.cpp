@@ -11,9 +11,13 @@ using namespace form;
 
 enum Control { Message = 1007 };
 
-const Template kWideReportForm{2237, L"", Column{Memo{Message}.ReadOnly().Monospace().Chars(90).Lines(20), OkCancel{}}};
-const Template kReportForm{2241, L"", Column{Memo{Message}.ReadOnly().Chars(60).Lines(10), OkCancel{}}};
-const Template kMessageForm{1002, L"", Column{Text{Message}, Buttons{Button{OkButton, L"OK"}.Default()}}};
+const Template kWideReportForm{2237, L"", [] {
+                                 return Column{Memo{Message}.ReadOnly().Monospace().Chars(90).Lines(20), OkCancel{}};
+                               }};
+const Template kReportForm{2241, L"", [] { return Column{Memo{Message}.ReadOnly().Chars(60).Lines(10), OkCancel{}}; }};
+const Template kMessageForm{1002, L"", [] {
+                              return Column{Text{Message}, Buttons{Button{OkButton, L"OK"}.Default()}};
+                            }};
 
 }  // namespace
 

@@ -24,9 +24,12 @@ Element PortBoxes() {
   return Column(boxes);
 }
 
-const Template kOnePortForm{1062, L"%1%", Column{Text{Prompt::Question}.Chars(kPromptChars), OkCancel{}}};
-const Template kPortsForm{2239, L"%1%",
-                          Column{Text{Prompt::Question}.Chars(kPromptChars), Indent{PortBoxes()}, OkCancel{}}};
+const Template kOnePortForm{1062, L"%1%", [] {
+                              return Column{Text{Prompt::Question}.Chars(kPromptChars), OkCancel{}};
+                            }};
+const Template kPortsForm{2239, L"%1%", [] {
+                            return Column{Text{Prompt::Question}.Chars(kPromptChars), Indent{PortBoxes()}, OkCancel{}};
+                          }};
 
 struct SOperation {
   void (CAnalysisStateInterface::*send)();

@@ -15,11 +15,12 @@ using namespace form;
 constexpr int kMaxSummaryTasks = 20;
 constexpr int kSummaryTabChars = 22;
 
-const Template kEditStepForm{CAnalysisEditStepView::kForm, L"Step",
-                             Column{
-                                 COrdaneSelectSamplesSubEditor::PortRows(),
-                                 COrdaneSelectSamplesSubEditor::MethodRow(),
-                                 Memo{CAnalysisEditStepView::kSummary}.ReadOnly().Lines(5),
+const Template kEditStepForm{CAnalysisEditStepView::kForm, L"Step", [] {
+                               return Column{
+                                   COrdaneSelectSamplesSubEditor::PortRows(),
+                                   COrdaneSelectSamplesSubEditor::MethodRow(),
+                                   Memo{CAnalysisEditStepView::kSummary}.ReadOnly().Lines(5),
+                               };
                              }};
 
 struct STaskLine {

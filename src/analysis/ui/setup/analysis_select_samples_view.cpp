@@ -7,13 +7,14 @@ namespace {
 using namespace form;
 
 const Template kSelectSamplesForm{
-    CAnalysisSelectSamplesView::kForm, L"Samples",
-    Column{
-        COrdaneSelectSamplesSubEditor::PortRows(),
-        Separator{},
-        Row{COrdaneSelectSamplesSubEditor::MethodRow(), Spring{},
-            Button{CAnalysisSelectSamplesView::kReportButton, L"&Report After Analysis..."}},
-        Spring{},
+    CAnalysisSelectSamplesView::kForm, L"Samples", [] {
+      return Column{
+          COrdaneSelectSamplesSubEditor::PortRows(),
+          Separator{},
+          Row{COrdaneSelectSamplesSubEditor::MethodRow(), Spring{},
+              Button{CAnalysisSelectSamplesView::kReportButton, L"&Report After Analysis..."}},
+          Spring{},
+      };
     }};
 
 }  // namespace

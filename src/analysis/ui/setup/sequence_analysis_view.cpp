@@ -18,20 +18,22 @@ using namespace form;
 using enum CSequenceAnalysisView::Control;
 
 const Template kSequenceForm{
-    CSequenceAnalysisView::kForm, L"Sequence",
-    Column{
-        Text{L"Each row is a port and each numbered column a step; an X marks the ports that the step uses. A port's "
-             L"masses and free space hold for all of its steps."},
-        Row{
-            Grid{Steps}.Lines(11),
-            Column{Button{AddStep, L"&Add Step"}, Button{InsertStep, L"&Insert Step"}, Button{EditStep, L"&Edit Step"},
-                   Button{DeleteStep, L"&Delete Step"}, Button{ClearAll, L"C&lear All"}, Spring{}},
-        }
-            .Tall(0),
-        Group{L"Samples of the selected step, by port", Memo{Summary}.ReadOnly().Lines(7)}.Tall(0),
-        Row{Button{OpenSequence, L"&Open Sequence..."}, Button{SaveSequence, L"Sa&ve Sequence..."},
-            Button{ReportButton, L"&Report After Analysis..."}.Hidden(), Spring{}},
-        Spring{},
+    CSequenceAnalysisView::kForm, L"Sequence", [] {
+      return Column{
+          Text{L"Each row is a port and each numbered column a step; an X marks the ports that the step uses. A port's "
+               L"masses and free space hold for all of its steps."},
+          Row{
+              Grid{Steps}.Lines(11),
+              Column{Button{AddStep, L"&Add Step"}, Button{InsertStep, L"&Insert Step"},
+                     Button{EditStep, L"&Edit Step"}, Button{DeleteStep, L"&Delete Step"},
+                     Button{ClearAll, L"C&lear All"}, Spring{}},
+          }
+              .Tall(0),
+          Group{L"Samples of the selected step, by port", Memo{Summary}.ReadOnly().Lines(7)}.Tall(0),
+          Row{Button{OpenSequence, L"&Open Sequence..."}, Button{SaveSequence, L"Sa&ve Sequence..."},
+              Button{ReportButton, L"&Report After Analysis..."}.Hidden(), Spring{}},
+          Spring{},
+      };
     }};
 
 }  // namespace

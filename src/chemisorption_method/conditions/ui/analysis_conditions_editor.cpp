@@ -73,9 +73,11 @@ Element ConditionsForm(EIntervals intervals) {
   };
 }
 
-const Template kDosingTableForm{14004, L"Analysis Conditions", ConditionsForm(EIntervals::InPressureTable)};
-const Template kEquilibrationTableForm{14005, L"Analysis Conditions", ConditionsForm(EIntervals::OwnTable)};
-const Template kSingleIntervalForm{14006, L"Analysis Conditions", ConditionsForm(EIntervals::Single)};
+const Template kDosingTableForm{14004, L"Analysis Conditions",
+                                [] { return ConditionsForm(EIntervals::InPressureTable); }};
+const Template kEquilibrationTableForm{14005, L"Analysis Conditions",
+                                       [] { return ConditionsForm(EIntervals::OwnTable); }};
+const Template kSingleIntervalForm{14006, L"Analysis Conditions", [] { return ConditionsForm(EIntervals::Single); }};
 
 constexpr int kVaporAdsorptiveForm = 11068;
 constexpr int kGasAdsorptiveForm = 14007;

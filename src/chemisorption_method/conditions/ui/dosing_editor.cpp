@@ -51,20 +51,22 @@ Element DosingForm(Cells limits) {
 Element FixedDosesCheck() { return Check{FixedDoses, L"Give &fixed doses at low pressure"}; }
 Cells DoseRow() { return NumberRow(L"&Dose amount:", Dose, DoseLabel, DoseUnit); }
 
-const Template kPlainForm{12650, L"Dosing", DosingForm({})};
-const Template kDelayForm{14019, L"Dosing",
-                          DosingForm({
-                              FixedDosesCheck(),
-                              Indent{Rows{DoseRow(), NumberRow(L"Dose dela&y:", Delay, DelayLabel, DelayUnit)}},
-                          })};
+const Template kPlainForm{12650, L"Dosing", [] { return DosingForm({}); }};
+const Template kDelayForm{14019, L"Dosing", [] {
+                            return DosingForm({
+                                FixedDosesCheck(),
+                                Indent{Rows{DoseRow(), NumberRow(L"Dose dela&y:", Delay, DelayLabel, DelayUnit)}},
+                            });
+                          }};
 const Template kLimitForm{
-    14020, L"Dosing",
-    DosingForm({
-        Check{LimitQuantity, L"&Limit the quantity adsorbed between two points"},
-        Indent{Rows{NumberRow(L"&Maximum increment:", MaxIncrement, MaxIncrementLabel, MaxIncrementUnit)}},
-        FixedDosesCheck(),
-        Indent{Rows{DoseRow()}},
-    })};
+    14020, L"Dosing", [] {
+      return DosingForm({
+          Check{LimitQuantity, L"&Limit the quantity adsorbed between two points"},
+          Indent{Rows{NumberRow(L"&Maximum increment:", MaxIncrement, MaxIncrementLabel, MaxIncrementUnit)}},
+          FixedDosesCheck(),
+          Indent{Rows{DoseRow()}},
+      });
+    }};
 
 }  // namespace
 

@@ -11,10 +11,11 @@ using namespace form;
 
 enum Control { Table = 14520 };
 
-const Template kEquilibrationForm{14021, L"Equilibration",
-                                  Column{
-                                      Label{L"&Each interval applies up to the pressure beside it:"},
-                                      Row{Grid{Table}.Chars(46).Lines(12), CKQGridSubEditor::ButtonColumn()},
+const Template kEquilibrationForm{14021, L"Equilibration", [] {
+                                    return Column{
+                                        Label{L"&Each interval applies up to the pressure beside it:"},
+                                        Row{Grid{Table}.Chars(46).Lines(12), CKQGridSubEditor::ButtonColumn()},
+                                    };
                                   }};
 
 /// The grid of the pressure bands.

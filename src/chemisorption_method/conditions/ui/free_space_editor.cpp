@@ -28,19 +28,20 @@ enum Control {
 };
 
 const Template kFreeSpaceForm{
-    14011, L"Free Space",
-    Column{
-        Radio{Measured, L"&Measure the free space"},
-        Indent{Rows{
-            NumberRow(L"Es&timated free space:", EstimatedWarm, EstimatedWarmLabel, EstimatedWarmUnit),
-            NumberRow(L"Est&imated cold free space:", EstimatedCold, EstimatedColdLabel, EstimatedColdUnit),
-            NumberRow(L"E&vacuation time:", Time, TimeLabel, TimeUnit),
-        }},
-        Radio{Entered, L"&Enter the free space"},
-        Indent{Rows{
-            NumberRow(L"&Free space:", Warm, WarmLabel, WarmUnit),
-            NumberRow(L"Col&d free space:", Cold, ColdLabel, ColdUnit),
-        }},
+    14011, L"Free Space", [] {
+      return Column{
+          Radio{Measured, L"&Measure the free space"},
+          Indent{Rows{
+              NumberRow(L"Es&timated free space:", EstimatedWarm, EstimatedWarmLabel, EstimatedWarmUnit),
+              NumberRow(L"Est&imated cold free space:", EstimatedCold, EstimatedColdLabel, EstimatedColdUnit),
+              NumberRow(L"E&vacuation time:", Time, TimeLabel, TimeUnit),
+          }},
+          Radio{Entered, L"&Enter the free space"},
+          Indent{Rows{
+              NumberRow(L"&Free space:", Warm, WarmLabel, WarmUnit),
+              NumberRow(L"Col&d free space:", Cold, ColdLabel, ColdUnit),
+          }},
+      };
     }};
 
 }  // namespace

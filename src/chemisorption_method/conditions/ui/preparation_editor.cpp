@@ -32,31 +32,32 @@ enum Control {
   UseTasks,
 };
 
-const Template kPreparationForm{14008, L"Preparation",
-                                Column{
-                                    Row{
-                                        Group{L"Backfill",
-                                              Column{
-                                                  Check{Backfill, L"&Backfill the sample tube at the start"},
-                                                  Rows{{Label{GasLabel, L"Backfill &gas:"}, Combo{Gas}}},
-                                                  Spring{},
-                                              }}
-                                            .Tall(0),
-                                        Group{L"Evacuation", Rows(CEvacuationSubEditor::FormRows())},
-                                    }
-                                        .Tall(0),
-                                    Check{UseTasks, L"Run these &tasks before the analysis"},
-                                    Row{
-                                        ListCtrl{Tasks}.Chars(66).Lines(12),
-                                        Column{
-                                            Button{AddButton, L"&Add..."}.Tip(L"Adds a task above the selected row"),
-                                            Button{EditButton, L"&Edit..."},
-                                            Button{DeleteButton, L"&Delete"},
-                                            Button{ClearButton, L"C&lear"},
-                                            Spring{},
-                                        },
-                                    },
-                                    Text{Description},
+const Template kPreparationForm{14008, L"Preparation", [] {
+                                  return Column{
+                                      Row{
+                                          Group{L"Backfill",
+                                                Column{
+                                                    Check{Backfill, L"&Backfill the sample tube at the start"},
+                                                    Rows{{Label{GasLabel, L"Backfill &gas:"}, Combo{Gas}}},
+                                                    Spring{},
+                                                }}
+                                              .Tall(0),
+                                          Group{L"Evacuation", Rows(CEvacuationSubEditor::FormRows())},
+                                      }
+                                          .Tall(0),
+                                      Check{UseTasks, L"Run these &tasks before the analysis"},
+                                      Row{
+                                          ListCtrl{Tasks}.Chars(66).Lines(12),
+                                          Column{
+                                              Button{AddButton, L"&Add..."}.Tip(L"Adds a task above the selected row"),
+                                              Button{EditButton, L"&Edit..."},
+                                              Button{DeleteButton, L"&Delete"},
+                                              Button{ClearButton, L"C&lear"},
+                                              Spring{},
+                                          },
+                                      },
+                                      Text{Description},
+                                  };
                                 }};
 
 bool HasData(const CAnalysisConditions& conditions) {

@@ -22,18 +22,19 @@ enum Control {
   HeldUnit,
 };
 
-const Template kTemperatureForm{14009, L"Temperature",
-                                Column{
-                                    Radio{Furnace, L"Heat the sample with the &furnace"},
-                                    Indent{Rows{
-                                        NumberRow(L"Analysis &temperature:", Target, TargetLabel, TargetUnit),
-                                        NumberRow(L"&Heating rate:", Rate, RateLabel, RateUnit),
-                                    }},
-                                    Radio{External, L"Control the temperature &externally"},
-                                    Indent{
-                                        Label{ExternalNote, L"Hold the sample at this temperature, as with a bath."},
-                                        Rows{NumberRow(L"Analysis te&mperature:", Held, HeldLabel, HeldUnit)},
-                                    },
+const Template kTemperatureForm{14009, L"Temperature", [] {
+                                  return Column{
+                                      Radio{Furnace, L"Heat the sample with the &furnace"},
+                                      Indent{Rows{
+                                          NumberRow(L"Analysis &temperature:", Target, TargetLabel, TargetUnit),
+                                          NumberRow(L"&Heating rate:", Rate, RateLabel, RateUnit),
+                                      }},
+                                      Radio{External, L"Control the temperature &externally"},
+                                      Indent{
+                                          Label{ExternalNote, L"Hold the sample at this temperature, as with a bath."},
+                                          Rows{NumberRow(L"Analysis te&mperature:", Held, HeldLabel, HeldUnit)},
+                                      },
+                                  };
                                 }};
 
 }  // namespace

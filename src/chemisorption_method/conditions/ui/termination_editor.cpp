@@ -10,11 +10,12 @@ using namespace form;
 
 enum Control { Backfill = 14500, GasLabel, Cool, Gas = 12661 };
 
-const Template kTerminationForm{14010, L"Termination",
-                                Column{
-                                    Check{Backfill, L"&Backfill the sample tube at the end of the analysis"},
-                                    Indent{Rows{{Label{GasLabel, L"Backfill &gas:"}, Combo{Gas}}}},
-                                    Check{Cool, L"Cool the sample &down after an analysis in the furnace"},
+const Template kTerminationForm{14010, L"Termination", [] {
+                                  return Column{
+                                      Check{Backfill, L"&Backfill the sample tube at the end of the analysis"},
+                                      Indent{Rows{{Label{GasLabel, L"Backfill &gas:"}, Combo{Gas}}}},
+                                      Check{Cool, L"Cool the sample &down after an analysis in the furnace"},
+                                  };
                                 }};
 
 }  // namespace

@@ -21,8 +21,8 @@ Element MetalLayout(int gridChars) {
   };
 }
 
-const Template kLibraryTemplate{MetalTableEditor::kLibraryForm, L"Metal Library", MetalLayout(72)};
-const Template kSampleTemplate{MetalTableEditor::kSampleForm, L"Active Metals", MetalLayout(118)};
+const Template kLibraryTemplate{MetalTableEditor::kLibraryForm, L"Metal Library", [] { return MetalLayout(72); }};
+const Template kSampleTemplate{MetalTableEditor::kSampleForm, L"Active Metals", [] { return MetalLayout(118); }};
 
 CContainer* FindWindowOf(const CCoordSubset* subset) {
   if (!Workspace::Get()) return nullptr;

@@ -23,11 +23,12 @@ Element SlotRows() {
 }
 
 const Template kStoichiometryForm{
-    14012, L"Stoichiometry Factors of %1%",
-    Column{
-        Text{L"The factor is the number of surface metal atoms that take up one molecule of the gas."},
-        SlotRows(),
-        OkCancel{},
+    14012, L"Stoichiometry Factors of %1%", [] {
+      return Column{
+          Text{L"The factor is the number of surface metal atoms that take up one molecule of the gas."},
+          SlotRows(),
+          OkCancel{},
+      };
     }};
 
 }  // namespace

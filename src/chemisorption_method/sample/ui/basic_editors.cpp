@@ -32,24 +32,29 @@ Element BasicLayout(Cells top, bool withLog) {
 
 Cells UserFieldRow(int prompt, int value) { return {Label{prompt, L""}, TextEdit{value}}; }
 
-const Template kBasicSampleForm{14034, L"Sample",
-                                BasicLayout({Rows{{Label{L"&Method:"}, Combo{Method}.Chars(40).Wide()},
-                                                  UserFieldRow(Prompt1, Value1),
-                                                  UserFieldRow(Prompt2, Value2)}},
-                                            true)};
+const Template kBasicSampleForm{14034, L"Sample", [] {
+                                  return BasicLayout({Rows{{Label{L"&Method:"}, Combo{Method}.Chars(40).Wide()},
+                                                           UserFieldRow(Prompt1, Value1),
+                                                           UserFieldRow(Prompt2, Value2)}},
+                                                     true);
+                                }};
 
 const Template kBasicMethodForm{
-    14038, L"Method",
-    BasicLayout({SampleNamingGroup(true), Rows{UserFieldRow(Prompt1, Value1), UserFieldRow(Prompt2, Value2)}}, false)};
+    14038, L"Method", [] {
+      return BasicLayout({SampleNamingGroup(true), Rows{UserFieldRow(Prompt1, Value1), UserFieldRow(Prompt2, Value2)}},
+                         false);
+    }};
 
-const Template kBasicDefaultForm{14036, L"Default Method",
-                                 BasicLayout({SampleNamingGroup(false),
-                                              Rows{
-                                                  {Label{L"Prompt"}, Label{L"Value in new samples"}, Gap{}},
-                                                  {Edit{Prompt1}.Chars(16), TextEdit{Value1}, Gap{}},
-                                                  {Edit{Prompt2}.Chars(16), TextEdit{Value2}, Check{Omit2, L"Omit"}},
-                                              }},
-                                             false)};
+const Template kBasicDefaultForm{14036, L"Default Method", [] {
+                                   return BasicLayout(
+                                       {SampleNamingGroup(false),
+                                        Rows{
+                                            {Label{L"Prompt"}, Label{L"Value in new samples"}, Gap{}},
+                                            {Edit{Prompt1}.Chars(16), TextEdit{Value1}, Gap{}},
+                                            {Edit{Prompt2}.Chars(16), TextEdit{Value2}, Check{Omit2, L"Omit"}},
+                                        }},
+                                       false);
+                                 }};
 
 /// Binds the buttons and the choices of files.
 void AttachMethodParts(CKQIEditor* editor, COrdaneSample& sample) {

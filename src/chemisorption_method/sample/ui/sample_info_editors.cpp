@@ -31,10 +31,11 @@ Element TemplateLayout(bool isMethod) {
 }
 
 const Template kSampleForm{
-    14033, L"Sample Description",
-    Column{SampleFieldRows(), MassAndDataType(), SampleCommentBox(), COrdaneSampleSubEditor::ButtonRow(true)}};
-const Template kDefaultForm{14035, L"Sample Description", TemplateLayout(false)};
-const Template kMethodForm{14037, L"Sample Description", TemplateLayout(true)};
+    14033, L"Sample Description", [] {
+      return Column{SampleFieldRows(), MassAndDataType(), SampleCommentBox(), COrdaneSampleSubEditor::ButtonRow(true)};
+    }};
+const Template kDefaultForm{14035, L"Sample Description", [] { return TemplateLayout(false); }};
+const Template kMethodForm{14037, L"Sample Description", [] { return TemplateLayout(true); }};
 
 class COrdaneSampleInfoEditor final : public SmpInfoEditorBase {
  public:

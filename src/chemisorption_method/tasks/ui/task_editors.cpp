@@ -21,29 +21,33 @@ enum FlowControl { FlowOption = 109, Rate = 114, RateLabel, RateUnit };
 
 Cells DurationRow() { return NumberRow(L"&Duration:", Duration, DurationLabel, DurationUnit); }
 
-const Template kSoakForm{
-    14014, L"Soak",
-    CTaskBaseEditor::Form(L"&Gas:", {
-                                        DurationRow(),
-                                        NumberRow(L"Minimum &pressure:", Pressure, PressureLabel, PressureUnit),
-                                        {Value{PressureBand}},
-                                    })};
+const Template kSoakForm{14014, L"Soak", [] {
+                           return CTaskBaseEditor::Form(
+                               L"&Gas:", {
+                                             DurationRow(),
+                                             NumberRow(L"Minimum &pressure:", Pressure, PressureLabel, PressureUnit),
+                                             {Value{PressureBand}},
+                                         });
+                         }};
 
-const Template kFlowForm{14015, L"Flow",
-                         CTaskBaseEditor::Form(L"&Gas:", {
-                                                             NumberRow(L"Flow &rate:", Rate, RateLabel, RateUnit),
-                                                             DurationRow(),
-                                                             {Check{FlowOption, L"&Alternative flow mode"}},
-                                                         })};
+const Template kFlowForm{14015, L"Flow", [] {
+                           return CTaskBaseEditor::Form(L"&Gas:",
+                                                        {
+                                                            NumberRow(L"Flow &rate:", Rate, RateLabel, RateUnit),
+                                                            DurationRow(),
+                                                            {Check{FlowOption, L"&Alternative flow mode"}},
+                                                        });
+                         }};
 
-const Template kLeakForm{
-    14016, L"Leak Test",
-    CTaskBaseEditor::Form(nullptr, {
-                                       NumberRow(L"Outgas rate &limit:", Limit, LimitLabel, LimitUnit),
-                                   })};
+const Template kLeakForm{14016, L"Leak Test", [] {
+                           return CTaskBaseEditor::Form(
+                               nullptr, {
+                                            NumberRow(L"Outgas rate &limit:", Limit, LimitLabel, LimitUnit),
+                                        });
+                         }};
 
-const Template kEvacuationForm{14017, L"Evacuation",
-                               CTaskBaseEditor::Form(L"Backfill &gas:", CEvacuationSubEditor::FormRows())};
+const Template kEvacuationForm{
+    14017, L"Evacuation", [] { return CTaskBaseEditor::Form(L"Backfill &gas:", CEvacuationSubEditor::FormRows()); }};
 
 class EvacuationTaskEditor final : public CTaskBaseEditor {
  public:

@@ -9,8 +9,9 @@ using namespace form;
 
 enum Control { Kinds = 14350 };
 
-const Template kSelectorForm{14039, L"Add Task",
-                             Column{Label{L"&Kind of task:"}, ListBox{Kinds}.Lines(5).Chars(28), OkCancel{}}};
+const Template kSelectorForm{14039, L"Add Task", [] {
+                               return Column{Label{L"&Kind of task:"}, ListBox{Kinds}.Lines(5).Chars(28), OkCancel{}};
+                             }};
 
 }  // namespace
 

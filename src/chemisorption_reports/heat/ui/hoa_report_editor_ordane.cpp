@@ -18,11 +18,12 @@ namespace {
 using namespace form;
 
 const Template kHeatOfAdsorptionForm{
-    CHOAReportEditorOrdane::kTemplateId, L"Heat of Adsorption",
-    CHOAReportEditor::Layout(Column{
-        Check{CHOAReportEditorOrdane::WithRepeat, L"Also from the re&peat analyses"},
-        Check{CHOAReportEditorOrdane::WithDifference, L"Also from the di&fferences (strongly bound gas)"},
-    })};
+    CHOAReportEditorOrdane::kTemplateId, L"Heat of Adsorption", [] {
+      return CHOAReportEditor::Layout(Column{
+          Check{CHOAReportEditorOrdane::WithRepeat, L"Also from the re&peat analyses"},
+          Check{CHOAReportEditorOrdane::WithDifference, L"Also from the di&fferences (strongly bound gas)"},
+      });
+    }};
 
 /// The answer comes from the folder's cache, which does not know a file that was copied there. Other kinds of
 /// sample carry the same creator, and are told apart by their entries.

@@ -34,13 +34,14 @@ constexpr double kFastestRate = 10.0;
 
 enum Control { Rate = 149, RateLabel = 150, RateUnit = 151, Target = 152, TargetLabel = 153, TargetUnit = 154 };
 
-const Template kHeaterForm{7022, L"Port %1% Heater Settings",
-                           Column{
-                               Rows{
-                                   NumberRow(L"&Target:", Target, TargetLabel, TargetUnit),
-                                   NumberRow(L"&Ramp rate:", Rate, RateLabel, RateUnit),
-                               },
-                               OkCancel{},
+const Template kHeaterForm{7022, L"Port %1% Heater Settings", [] {
+                             return Column{
+                                 Rows{
+                                     NumberRow(L"&Target:", Target, TargetLabel, TargetUnit),
+                                     NumberRow(L"&Ramp rate:", Rate, RateLabel, RateUnit),
+                                 },
+                                 OkCancel{},
+                             };
                            }};
 
 const menu::Template kHeaterMenu{

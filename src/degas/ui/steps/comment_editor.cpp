@@ -10,10 +10,11 @@ using namespace form;
 
 enum Control { Comment = 163 };
 
-const Template kCommentForm{7030, L"Comment",
-                            Column{
-                                Rows{{Label{L"&Comment:"}, TextEdit{Comment}.Chars(50)}},
-                                OkCancel{},
+const Template kCommentForm{7030, L"Comment", [] {
+                              return Column{
+                                  Rows{{Label{L"&Comment:"}, TextEdit{Comment}.Chars(50)}},
+                                  OkCancel{},
+                              };
                             }};
 
 }  // namespace

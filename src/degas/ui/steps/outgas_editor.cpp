@@ -10,15 +10,16 @@ using namespace form;
 
 enum Control { Name = 179, Option = 233, Gauge = 234, Duration = 235, DurationLabel = 236, DurationUnit = 237 };
 
-const Template kOutgasForm{7049, L"Measure Outgas Rate",
-                           Column{
-                               Rows{
-                                   {Label{L"&Recording:"}, TextEdit{Name}.Chars(30)},
-                                   NumberRow(L"&Measuring time:", Duration, DurationLabel, DurationUnit),
-                               },
-                               Check{Gauge, L"Measure with the &vacuum gauge"},
-                               Check{Option, L"Use the &second measurement method"},
-                               OkCancel{},
+const Template kOutgasForm{7049, L"Measure Outgas Rate", [] {
+                             return Column{
+                                 Rows{
+                                     {Label{L"&Recording:"}, TextEdit{Name}.Chars(30)},
+                                     NumberRow(L"&Measuring time:", Duration, DurationLabel, DurationUnit),
+                                 },
+                                 Check{Gauge, L"Measure with the &vacuum gauge"},
+                                 Check{Option, L"Use the &second measurement method"},
+                                 OkCancel{},
+                             };
                            }};
 
 }  // namespace

@@ -51,32 +51,34 @@ Element ChannelChecks() {
   return Rows(lines);
 }
 
-const Template kRecordStartForm{7044, L"Start Recording",
-                                Column{
-                                    Rows{
-                                        {Label{L"&Name:"}, TextEdit{Name}.Chars(30)},
-                                        {Label{L"&Interval:"}, Edit{Interval}, Unit{L"s"}},
-                                    },
-                                    Group{L"Record", ChannelChecks()},
-                                    Row{Button{NoneRecorded, L"&Clear all"}, Spring{}},
-                                    OkCancel{},
+const Template kRecordStartForm{7044, L"Start Recording", [] {
+                                  return Column{
+                                      Rows{
+                                          {Label{L"&Name:"}, TextEdit{Name}.Chars(30)},
+                                          {Label{L"&Interval:"}, Edit{Interval}, Unit{L"s"}},
+                                      },
+                                      Group{L"Record", ChannelChecks()},
+                                      Row{Button{NoneRecorded, L"&Clear all"}, Spring{}},
+                                      OkCancel{},
+                                  };
                                 }};
 
 const Template kStoreForm{
-    7045, L"Store Values",
-    Column{
-        Rows{{Label{L"&Name:"}, TextEdit{Name}.Chars(30)}},
-        Group{L"Record", ChannelChecks()},
-        Group{L"Entered by the operator",
-              Rows{
-                  {Check{EnteredPressure, L"&Pressure"}, Label{PressurePromptLabel, L"Prompt:"},
-                   TextEdit{PressurePrompt}.Chars(30)},
-                  {Check{EnteredVacuum, L"&Vacuum"}, Label{VacuumPromptLabel, L"Prompt:"}, TextEdit{VacuumPrompt}},
-                  {Check{EnteredTemperature, L"&Temperature"}, Label{TemperaturePromptLabel, L"Prompt:"},
-                   TextEdit{TemperaturePrompt}},
-              }},
-        Row{Button{NoneRecorded, L"&Clear all"}, Spring{}},
-        OkCancel{},
+    7045, L"Store Values", [] {
+      return Column{
+          Rows{{Label{L"&Name:"}, TextEdit{Name}.Chars(30)}},
+          Group{L"Record", ChannelChecks()},
+          Group{L"Entered by the operator",
+                Rows{
+                    {Check{EnteredPressure, L"&Pressure"}, Label{PressurePromptLabel, L"Prompt:"},
+                     TextEdit{PressurePrompt}.Chars(30)},
+                    {Check{EnteredVacuum, L"&Vacuum"}, Label{VacuumPromptLabel, L"Prompt:"}, TextEdit{VacuumPrompt}},
+                    {Check{EnteredTemperature, L"&Temperature"}, Label{TemperaturePromptLabel, L"Prompt:"},
+                     TextEdit{TemperaturePrompt}},
+                }},
+          Row{Button{NoneRecorded, L"&Clear all"}, Spring{}},
+          OkCancel{},
+      };
     }};
 
 /// Confirms only a step that records something, and whose recording agrees with the others of its name.

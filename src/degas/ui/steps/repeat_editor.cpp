@@ -26,22 +26,23 @@ enum Control {
 };
 
 const Template kRepeatForm{
-    7043, L"Repeat",
-    Column{
-        Radio{ByCount, L"Repeat a &number of times"},
-        Indent{Rows{{Label{L"&Times:"}, Edit{Count}}}},
-        Radio{UntilStable, L"Repeat until the pressure is &stable"},
-        Indent{Column{
-            Rows{
-                {Label{L"&At most:"}, Edit{MaxRepeats}, Unit{L"times"}},
-                {Label{SlopeLabel, L"&Pressure change below:"}, Edit{Slope}, Unit{SlopeUnit, L"mmHg"}},
-                {Label{IntervalLabel, L"&Reading every:"}, Edit{Interval}, Unit{IntervalUnit, L"s"}},
-                {Label{StablePointsLabel, L"Rea&dings:"}, Edit{StablePoints}},
-            },
-            Radio{Variant0, L"The change between the first and last readings"},
-            Radio{Variant1, L"The slope &fitted through the readings"},
-        }},
-        OkCancel{},
+    7043, L"Repeat", [] {
+      return Column{
+          Radio{ByCount, L"Repeat a &number of times"},
+          Indent{Rows{{Label{L"&Times:"}, Edit{Count}}}},
+          Radio{UntilStable, L"Repeat until the pressure is &stable"},
+          Indent{Column{
+              Rows{
+                  {Label{L"&At most:"}, Edit{MaxRepeats}, Unit{L"times"}},
+                  {Label{SlopeLabel, L"&Pressure change below:"}, Edit{Slope}, Unit{SlopeUnit, L"mmHg"}},
+                  {Label{IntervalLabel, L"&Reading every:"}, Edit{Interval}, Unit{IntervalUnit, L"s"}},
+                  {Label{StablePointsLabel, L"Rea&dings:"}, Edit{StablePoints}},
+              },
+              Radio{Variant0, L"The change between the first and last readings"},
+              Radio{Variant1, L"The slope &fitted through the readings"},
+          }},
+          OkCancel{},
+      };
     }};
 
 }  // namespace

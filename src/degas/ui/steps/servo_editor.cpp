@@ -23,19 +23,20 @@ enum Control {
   Ramp = 284,
 };
 
-const Template kServoForm{7046, L"Servo Valve",
-                          Column{
-                              Radio{Control, L"&Control the pressure"},
-                              Indent{Column{
-                                  Rows{NumberRow(L"&Target:", Target, TargetLabel, TargetUnit)},
-                                  Check{Ramp, L"&Ramp to the target"},
-                                  Indent{Rows{
-                                      NumberRow(L"R&ate:", Rate, RateLabel, RateUnit),
-                                      NumberRow(L"T&ime:", Time, TimeLabel, TimeUnit),
-                                  }},
-                              }},
-                              Radio{Off, L"Switch the servo valve &off"},
-                              OkCancel{},
+const Template kServoForm{7046, L"Servo Valve", [] {
+                            return Column{
+                                Radio{Control, L"&Control the pressure"},
+                                Indent{Column{
+                                    Rows{NumberRow(L"&Target:", Target, TargetLabel, TargetUnit)},
+                                    Check{Ramp, L"&Ramp to the target"},
+                                    Indent{Rows{
+                                        NumberRow(L"R&ate:", Rate, RateLabel, RateUnit),
+                                        NumberRow(L"T&ime:", Time, TimeLabel, TimeUnit),
+                                    }},
+                                }},
+                                Radio{Off, L"Switch the servo valve &off"},
+                                OkCancel{},
+                            };
                           }};
 
 }  // namespace

@@ -21,12 +21,13 @@ std::vector<Cells> ValveLines() {
 }
 
 const Template kSetValvesForm{
-    7047, L"Set Valves",
-    Column{
-        Group{L"Valves", Rows(ValveLines())},
-        Row{Button{AllOpen, L"All &open"}, Button{AllClose, L"All &close"}, Button{AllUnchanged, L"All &unchanged"},
-            Spring{}, Button{CopyPrevious, L"As the &previous step"}},
-        OkCancel{},
+    7047, L"Set Valves", [] {
+      return Column{
+          Group{L"Valves", Rows(ValveLines())},
+          Row{Button{AllOpen, L"All &open"}, Button{AllClose, L"All &close"}, Button{AllUnchanged, L"All &unchanged"},
+              Spring{}, Button{CopyPrevious, L"As the &previous step"}},
+          OkCancel{},
+      };
     }};
 
 }  // namespace

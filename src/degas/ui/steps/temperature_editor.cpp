@@ -34,14 +34,15 @@ std::vector<Cells> PortLines() {
   return lines;
 }
 
-const Template kTemperatureForm{
-    7048, L"Set Heater Temperatures",
-    Column{
-        Group{L"Heaters", Rows(PortLines())},
-        Check{Common, L"&Common setting"},
-        Row{Button{IncludeAll, L"Set &all"}, Button{IncludeNone, L"Set &none"}, Button{AllOff, L"All &off"}, Spring{}},
-        OkCancel{},
-    }};
+const Template kTemperatureForm{7048, L"Set Heater Temperatures", [] {
+                                  return Column{
+                                      Group{L"Heaters", Rows(PortLines())},
+                                      Check{Common, L"&Common setting"},
+                                      Row{Button{IncludeAll, L"Set &all"}, Button{IncludeNone, L"Set &none"},
+                                          Button{AllOff, L"All &off"}, Spring{}},
+                                      OkCancel{},
+                                  };
+                                }};
 
 }  // namespace
 

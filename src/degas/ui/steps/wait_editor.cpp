@@ -73,53 +73,55 @@ Cells TypeLine(EType type, const wchar_t* caption, Cells values = {}) {
 }
 
 const Template kWaitForm{
-    7041, L"Wait",
-    Column{
-        Row{
-            Group{L"Wait for",
-                  Rows{
-                      TypeLine(EType::Minutes, L"A time in &minutes",
-                               {Label{MinutesLabel, L"Time:"}, Edit{Minutes}, Unit{MinutesUnit}}),
-                      TypeLine(EType::Seconds, L"A time in &seconds",
-                               {Label{SecondsLabel, L"Time:"}, Edit{Seconds}, Unit{SecondsUnit}}),
-                      TypeLine(EType::Prompt, L"The &operator", {Label{L"Prompt:"}, TextEdit{Prompt}.Chars(30)}),
-                      TypeLine(EType::Pressure, L"A &pressure",
-                               {Label{TargetLabel, L"Target:"}, Edit{Target}, Unit{TargetUnit}, Radio{Below, L"Below"},
-                                Radio{Above, L"Above"}}),
-                      TypeLine(EType::PressureSlope, L"A steady p&ressure"),
-                      TypeLine(EType::PressureWithTimeout, L"A pressure, with a &time-out",
-                               {Label{TargetWithTimeoutLabel, L"Target:"}, Edit{TargetWithTimeout},
-                                Unit{TargetWithTimeoutUnit}, Radio{BelowWithTimeout, L"Below"},
-                                Radio{AboveWithTimeout, L"Above"}}),
-                      TypeLine(EType::PressureSlopeWithTimeout, L"A steady pressure, with a t&ime-out",
-                               {Label{SlopeTimeoutLabel, L"Time-out:"}, Edit{SlopeTimeout}, Unit{SlopeTimeoutUnit}}),
-                      TypeLine(EType::Temperature, L"A &heater temperature",
-                               {Label{TemperatureLabel, L"Target:"}, Edit{Temperature}, Unit{TemperatureUnit}}),
-                      TypeLine(EType::TemperatureSlope, L"A steady h&eater temperature"),
-                      TypeLine(EType::TemperatureWithTimeout, L"A heater temperature, with a time-o&ut",
-                               {Label{TemperatureWithTimeoutLabel, L"Target:"}, Edit{TemperatureWithTimeout},
-                                Unit{TemperatureWithTimeoutUnit}}),
-                      TypeLine(EType::TemperatureSlopeWithTimeout, L"A steady heater temperature, with a time-ou&t",
-                               {Label{TempSlopeTimeoutLabel, L"Time-out:"}, Edit{TempSlopeTimeout},
-                                Unit{TempSlopeTimeoutUnit}}),
-                  }},
-        },
-        Group{L"Pressure",
+    7041, L"Wait", [] {
+      return Column{
+          Row{
+              Group{L"Wait for",
+                    Rows{
+                        TypeLine(EType::Minutes, L"A time in &minutes",
+                                 {Label{MinutesLabel, L"Time:"}, Edit{Minutes}, Unit{MinutesUnit}}),
+                        TypeLine(EType::Seconds, L"A time in &seconds",
+                                 {Label{SecondsLabel, L"Time:"}, Edit{Seconds}, Unit{SecondsUnit}}),
+                        TypeLine(EType::Prompt, L"The &operator", {Label{L"Prompt:"}, TextEdit{Prompt}.Chars(30)}),
+                        TypeLine(EType::Pressure, L"A &pressure",
+                                 {Label{TargetLabel, L"Target:"}, Edit{Target}, Unit{TargetUnit},
+                                  Radio{Below, L"Below"}, Radio{Above, L"Above"}}),
+                        TypeLine(EType::PressureSlope, L"A steady p&ressure"),
+                        TypeLine(EType::PressureWithTimeout, L"A pressure, with a &time-out",
+                                 {Label{TargetWithTimeoutLabel, L"Target:"}, Edit{TargetWithTimeout},
+                                  Unit{TargetWithTimeoutUnit}, Radio{BelowWithTimeout, L"Below"},
+                                  Radio{AboveWithTimeout, L"Above"}}),
+                        TypeLine(EType::PressureSlopeWithTimeout, L"A steady pressure, with a t&ime-out",
+                                 {Label{SlopeTimeoutLabel, L"Time-out:"}, Edit{SlopeTimeout}, Unit{SlopeTimeoutUnit}}),
+                        TypeLine(EType::Temperature, L"A &heater temperature",
+                                 {Label{TemperatureLabel, L"Target:"}, Edit{Temperature}, Unit{TemperatureUnit}}),
+                        TypeLine(EType::TemperatureSlope, L"A steady h&eater temperature"),
+                        TypeLine(EType::TemperatureWithTimeout, L"A heater temperature, with a time-o&ut",
+                                 {Label{TemperatureWithTimeoutLabel, L"Target:"}, Edit{TemperatureWithTimeout},
+                                  Unit{TemperatureWithTimeoutUnit}}),
+                        TypeLine(EType::TemperatureSlopeWithTimeout, L"A steady heater temperature, with a time-ou&t",
+                                 {Label{TempSlopeTimeoutLabel, L"Time-out:"}, Edit{TempSlopeTimeout},
+                                  Unit{TempSlopeTimeoutUnit}}),
+                    }},
+          },
+          Group{
+              L"Pressure",
               Rows{
                   {Label{PressureTimeoutLabel, L"Time-out of a pressure wait:"}, Edit{PressureTimeout},
                    Unit{PressureTimeoutUnit}},
                   {Label{SlopeLabel, L"Steady when it changes less than:"}, Edit{Slope}, Unit{SlopeUnit, L"mmHg/min"}},
                   {Label{L"Read by:"}, Radio{Gauge0, L"The pressure transducer"}, Radio{Gauge1, L"The vacuum gauge"}},
               }},
-        Group{L"Heater",
-              Rows{
-                  {Label{MantleLabel, L"Heater:"}, Edit{Mantle}, Unit{MantleUnit, L"(1 to 6)"}},
-                  {Label{TemperatureTimeoutLabel, L"Time-out of a temperature wait:"}, Edit{TemperatureTimeout},
-                   Unit{TemperatureTimeoutUnit}},
-                  {Label{TempSlopeLabel, L"Steady when it changes less than:"}, Edit{TempSlope},
-                   Unit{TempSlopeUnit, L"°C/min"}},
-              }},
-        OkCancel{},
+          Group{L"Heater",
+                Rows{
+                    {Label{MantleLabel, L"Heater:"}, Edit{Mantle}, Unit{MantleUnit, L"(1 to 6)"}},
+                    {Label{TemperatureTimeoutLabel, L"Time-out of a temperature wait:"}, Edit{TemperatureTimeout},
+                     Unit{TemperatureTimeoutUnit}},
+                    {Label{TempSlopeLabel, L"Steady when it changes less than:"}, Edit{TempSlope},
+                     Unit{TempSlopeUnit, L"°C/min"}},
+                }},
+          OkCancel{},
+      };
     }};
 
 }  // namespace

@@ -37,8 +37,9 @@ Element ReportBoxes() {
   return Rows(lines);
 }
 
-const Template kValidationForm{CValidationReport::kEditorForm, L"Validation Report",
-                               Column{Group{L"Check these reports", ReportBoxes()}}};
+const Template kValidationForm{CValidationReport::kEditorForm, L"Validation Report", [] {
+                                 return Column{Group{L"Check these reports", ReportBoxes()}};
+                               }};
 
 class CValidationEditor final : public CKQIEditor {
  public:

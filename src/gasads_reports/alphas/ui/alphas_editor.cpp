@@ -49,7 +49,8 @@ CStr AskForFile(QWidget* parent, bool saving) {
   return selector.Run() ? selector.GetSelectedPath() : CStr();
 }
 
-const Template kAlphaSForm{CAlphaSReportType::kEditorForm, L"Alpha-S Method", CAlphaSEditor::OptionControls()};
+const Template kAlphaSForm{CAlphaSReportType::kEditorForm, L"Alpha-S Method",
+                           [] { return CAlphaSEditor::OptionControls(); }};
 
 }  // namespace
 

@@ -19,8 +19,9 @@ using namespace form;
 constexpr double kLabelFraction = 0.5;
 
 const Template kAlphaSPageForm{
-    CAlphaSReportType::kInteractiveForm, L"Alpha-S Method",
-    Row{CAlphaSEditor::OptionControls(), Host{CInteractive::kPanesControl}.Chars(84).Lines(36).Wide().Tall()}};
+    CAlphaSReportType::kInteractiveForm, L"Alpha-S Method", [] {
+      return Row{CAlphaSEditor::OptionControls(), Host{CInteractive::kPanesControl}.Chars(84).Lines(36).Wide().Tall()};
+    }};
 
 class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractiveReport {
  public:

@@ -63,19 +63,20 @@ Element PlotBlock(int selected, const wchar_t* caption, int overlays, std::array
 }
 
 const Template kBetForm{
-    CBETReportType::kEditorForm, L"BET Surface Area",
-    Column{
-        Group{L"Calculation", Row{Rows{{Label{LimitsLabel, L"BET &limits:"}, Edit{LowerLimit}, Label{L"to"},
-                                        Edit{UpperLimit}, Unit{LimitsUnit}}},
-                                  Button{Pressures, L"Press&ures..."}}},
-        Group{L"Pages",
-              Column{Check{ReportSelected, L"BET &report"},
-                     PlotBlock(BetPlotSelected, L"BET &plot", BetOverlays,
-                               {BetAutoX, BetXLabel, BetMinimumX, BetMaximumX, BetXUnit, BetAutoY, BetYLabel,
-                                BetMinimumY, BetMaximumY, BetYUnit}),
-                     PlotBlock(IsothermPlotSelected, L"&Isotherm plot", IsothermOverlays,
-                               {IsothermAutoX, IsothermXLabel, IsothermMinimumX, IsothermMaximumX, IsothermXUnit,
-                                IsothermAutoY, IsothermYLabel, IsothermMinimumY, IsothermMaximumY, IsothermYUnit})}},
+    CBETReportType::kEditorForm, L"BET Surface Area", [] {
+      return Column{
+          Group{L"Calculation", Row{Rows{{Label{LimitsLabel, L"BET &limits:"}, Edit{LowerLimit}, Label{L"to"},
+                                          Edit{UpperLimit}, Unit{LimitsUnit}}},
+                                    Button{Pressures, L"Press&ures..."}}},
+          Group{L"Pages",
+                Column{Check{ReportSelected, L"BET &report"},
+                       PlotBlock(BetPlotSelected, L"BET &plot", BetOverlays,
+                                 {BetAutoX, BetXLabel, BetMinimumX, BetMaximumX, BetXUnit, BetAutoY, BetYLabel,
+                                  BetMinimumY, BetMaximumY, BetYUnit}),
+                       PlotBlock(IsothermPlotSelected, L"&Isotherm plot", IsothermOverlays,
+                                 {IsothermAutoX, IsothermXLabel, IsothermMinimumX, IsothermMaximumX, IsothermXUnit,
+                                  IsothermAutoY, IsothermYLabel, IsothermMinimumY, IsothermMaximumY, IsothermYUnit})}},
+      };
     }};
 
 class CBETEditor final : public CKQIEditor {

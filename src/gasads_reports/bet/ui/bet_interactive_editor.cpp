@@ -18,8 +18,9 @@ using namespace form;
 
 constexpr double kLabelFraction = 0.5;
 
-const Template kBetPageForm{CBETReportType::kInteractiveForm, L"BET Surface Area",
-                            Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()}};
+const Template kBetPageForm{CBETReportType::kInteractiveForm, L"BET Surface Area", [] {
+                              return Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()};
+                            }};
 
 class CBETInteractiveEditor final : public CKQIEditor, public CInteractiveReport {
  public:

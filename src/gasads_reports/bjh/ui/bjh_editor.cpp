@@ -84,13 +84,15 @@ Element PagesPage(bool bjh) {
 }
 
 const Template kBjhForm{
-    CBJHEditor::kBjhForm, L"BJH Report",
-    Tabs{TabsControl, {Page{L"Calculation", CalculationPage(true)}, Page{L"Pages", PagesPage(true)}}}};
+    CBJHEditor::kBjhForm, L"BJH Report", [] {
+      return Tabs{TabsControl, {Page{L"Calculation", CalculationPage(true)}, Page{L"Pages", PagesPage(true)}}};
+    }};
 const Template kDhForm{
-    CBJHEditor::kDhForm, L"Dollimore-Heal Report",
-    Tabs{TabsControl, {Page{L"Calculation", CalculationPage(false)}, Page{L"Pages", PagesPage(false)}}}};
+    CBJHEditor::kDhForm, L"Dollimore-Heal Report", [] {
+      return Tabs{TabsControl, {Page{L"Calculation", CalculationPage(false)}, Page{L"Pages", PagesPage(false)}}};
+    }};
 
-const Template kPlotForm{CBJHEditor::kPlotForm, L"Plot Options", Column{PlotPage(0), OkCancel{}}};
+const Template kPlotForm{CBJHEditor::kPlotForm, L"Plot Options", [] { return Column{PlotPage(0), OkCancel{}}; }};
 
 void FillQuantities(CKQComboBoxField& combo) {
   for (int quantity = eCumulativeVolume; quantity <= eAreaPerLogDiameter; ++quantity)

@@ -17,8 +17,9 @@ constexpr int kPoreGrid = 11162;
 constexpr int kPoreTableForm = 11161;
 constexpr int kPropertyFactorForm = 11093;
 
-const Template kPoreTableTemplate{kPoreTableForm, L"Fixed Pore Sizes",
-                                  Column{Row{Grid{kPoreGrid}, CKQGridSubEditor::ButtonColumn()}, OkCancel{}}};
+const Template kPoreTableTemplate{kPoreTableForm, L"Fixed Pore Sizes", [] {
+                                    return Column{Row{Grid{kPoreGrid}, CKQGridSubEditor::ButtonColumn()}, OkCancel{}};
+                                  }};
 
 Element AdsorptiveRows(bool twoValues) {
   std::vector<Cells> lines{{Label{L"Adsorptive"}, Label{L"Factor"}, Gap{}}};
@@ -34,7 +35,8 @@ Element AdsorptiveRows(bool twoValues) {
   return Rows(lines);
 }
 
-const Template kPropertyFactorTemplate{kPropertyFactorForm, L"Adsorbate Property Factors", AdsorptiveRows(false)};
+const Template kPropertyFactorTemplate{kPropertyFactorForm, L"Adsorbate Property Factors",
+                                       [] { return AdsorptiveRows(false); }};
 
 /// A row's gas, which tells the form when the user chooses another.
 class RowCombo final : public GasComboBox {

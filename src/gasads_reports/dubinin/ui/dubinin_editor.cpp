@@ -23,22 +23,23 @@ Cells RangeLine(const wchar_t* caption, int first) {
 }
 
 const Template kDubininForm{
-    CDubininReportType::kEditorForm, L"Dubinin Report",
-    Column{
-        Row{Rows{PressureRangeLine(Range)}, Spring{}},
-        Group{L"Methods", Column{Row{Check{Radushkevich, L"Dubinin-&Radushkevich"},
-                                     Check{Astakhov, L"Dubinin-&Astakhov"}, Spring{}},
-                                 Check{ComputeExponent, L"&Search the Astakhov exponent"},
-                                 Row{Label{L"&Fixed exponent:"}, Edit{FixedExponent}.Chars(8),
-                                     Unit{FixedExponentUnit, L" "}, Spring{}}}},
-        Group{L"Fit ranges (relative pressure)", Rows{RangeLine(L"Dubinin-Radus&hkevich:", RadushkevichLow),
-                                                      RangeLine(L"Dubinin-Asta&khov:", AstakhovLow)}},
-        Row{Button{Adsorptives, L"Affinity &coefficients..."}, Spring{}},
-        Group{L"Pages", ReportPagesList()},
-        Check{SummarySelected, L"Offer to the s&ummary report"},
+    CDubininReportType::kEditorForm, L"Dubinin Report", [] {
+      return Column{
+          Row{Rows{PressureRangeLine(Range)}, Spring{}},
+          Group{L"Methods", Column{Row{Check{Radushkevich, L"Dubinin-&Radushkevich"},
+                                       Check{Astakhov, L"Dubinin-&Astakhov"}, Spring{}},
+                                   Check{ComputeExponent, L"&Search the Astakhov exponent"},
+                                   Row{Label{L"&Fixed exponent:"}, Edit{FixedExponent}.Chars(8),
+                                       Unit{FixedExponentUnit, L" "}, Spring{}}}},
+          Group{L"Fit ranges (relative pressure)", Rows{RangeLine(L"Dubinin-Radus&hkevich:", RadushkevichLow),
+                                                        RangeLine(L"Dubinin-Asta&khov:", AstakhovLow)}},
+          Row{Button{Adsorptives, L"Affinity &coefficients..."}, Spring{}},
+          Group{L"Pages", ReportPagesList()},
+          Check{SummarySelected, L"Offer to the s&ummary report"},
+      };
     }};
 
-const Template kColumnTemplate{DubininEditor::kColumnForm, L"Dubinin Columns", ColumnFormContent(1)};
+const Template kColumnTemplate{DubininEditor::kColumnForm, L"Dubinin Columns", [] { return ColumnFormContent(1); }};
 
 using enum pore_plot::Control;
 /// Dubinin's plots overlay the other samples or nothing, on a switch of their own.
@@ -50,20 +51,24 @@ Element AxisRows() {
       {Check{AutoY, L"Autoscale &y-axis"}, Edit{YMin}.Chars(10), Label{L"to"}, Edit{YMax}.Chars(10), Unit{YUnit}}};
 }
 
-const Template kIsoTemplate{DubininEditor::kIsoForm, L"Dubinin Plots",
-                            Column{AxisRows(), Check{Overlays, L"&Overlay samples"}}};
-const Template kPlotTemplate{
-    DubininEditor::kPlotForm, L"Dubinin-Astakhov Pore Size Distribution",
-    Column{Row{Check{Curve, L"C&urve"}, Check{Points, L"&Points"}, Check{Overlays, L"&Overlay samples"}, Spring{}},
-           AxisRows()}};
+const Template kIsoTemplate{DubininEditor::kIsoForm, L"Dubinin Plots", [] {
+                              return Column{AxisRows(), Check{Overlays, L"&Overlay samples"}};
+                            }};
+const Template kPlotTemplate{DubininEditor::kPlotForm, L"Dubinin-Astakhov Pore Size Distribution", [] {
+                               return Column{Row{Check{Curve, L"C&urve"}, Check{Points, L"&Points"},
+                                                 Check{Overlays, L"&Overlay samples"}, Spring{}},
+                                             AxisRows()};
+                             }};
 
 const Template kAffinityTemplate{
-    DubininEditor::kAffinityForm, L"Affinity Coefficients", Column{Rows{[] {
-      std::vector<Cells> lines{{Label{L"Adsorptive"}, Label{L"β"}}};
-      for (int row = 0; row < AdsParamEditor::kRows; ++row)
-        lines.push_back({Combo{AdsParamEditor::kFirstCombo + row}, Edit{AdsParamEditor::kFirstValue + row}.Chars(9)});
-      return lines;
-    }()}}};
+    DubininEditor::kAffinityForm, L"Affinity Coefficients", [] {
+      return Column{Rows{[] {
+        std::vector<Cells> lines{{Label{L"Adsorptive"}, Label{L"β"}}};
+        for (int row = 0; row < AdsParamEditor::kRows; ++row)
+          lines.push_back({Combo{AdsParamEditor::kFirstCombo + row}, Edit{AdsParamEditor::kFirstValue + row}.Chars(9)});
+        return lines;
+      }()}};
+    }};
 
 /// The axes of a plot; the distribution also has its style, of which one part always stays on.
 class DubininPlotEditor final : public CKQIEditor {

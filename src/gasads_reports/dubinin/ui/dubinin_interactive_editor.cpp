@@ -30,11 +30,13 @@ constexpr double kLabelFraction = 0.55;
 using enum DubininEditor::Control;
 
 // The exponent's line stays hidden on the Radushkevich page, whose exponent is 2.
-const Template kDubininPageForm{CDubininReportType::kInteractiveForm, L"Dubinin",
-                                Column{Row{Check{ComputeExponent, L"&Search the Astakhov exponent"},
-                                           Label{FixedExponent + 100, L"&Fixed exponent:"},
-                                           Edit{FixedExponent}.Chars(8), Unit{FixedExponentUnit, L" "}, Spring{}},
-                                       Host{CInteractive::kPanesControl}.Chars(110).Lines(31).Wide().Tall()}};
+const Template kDubininPageForm{
+    CDubininReportType::kInteractiveForm, L"Dubinin", [] {
+      return Column{
+          Row{Check{ComputeExponent, L"&Search the Astakhov exponent"}, Label{FixedExponent + 100, L"&Fixed exponent:"},
+              Edit{FixedExponent}.Chars(8), Unit{FixedExponentUnit, L" "}, Spring{}},
+          Host{CInteractive::kPanesControl}.Chars(110).Lines(31).Wide().Tall()};
+    }};
 
 class CDubininInteractiveEditor final : public CKQIEditor, public CInteractiveReport {
  public:

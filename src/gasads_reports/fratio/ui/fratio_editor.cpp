@@ -32,12 +32,13 @@ enum Control {
 };
 
 const Template kFRatioForm{
-    CFPlotReportType::kEditorForm, L"f-Ratio Method",
-    Column{
-        Group{L"Reference sample",
-              Column{Row{Value{ReferenceFile}.Chars(60), Spring{}},
-                     Row{Button{ChooseReference, L"&Choose..."}, Button{Pressures, L"Press&ures..."}, Spring{}}}},
-        Group{L"Pages", Column{Check{TableSelected, L"f-Ratio &report"}, LinearPlotBlock(L"f-Ratio &plot")}},
+    CFPlotReportType::kEditorForm, L"f-Ratio Method", [] {
+      return Column{
+          Group{L"Reference sample",
+                Column{Row{Value{ReferenceFile}.Chars(60), Spring{}},
+                       Row{Button{ChooseReference, L"&Choose..."}, Button{Pressures, L"Press&ures..."}, Spring{}}}},
+          Group{L"Pages", Column{Check{TableSelected, L"f-Ratio &report"}, LinearPlotBlock(L"f-Ratio &plot")}},
+      };
     }};
 
 SFileListEntry* SampleFolder() {

@@ -40,17 +40,18 @@ enum Control {
 };
 
 const Template kFreundlichForm{
-    CFreundlichReportType::kEditorForm, L"Freundlich",
-    Column{
-        Group{L"Calculation", Row{Check{UseMonolayer, L"Relative to a &monolayer capacity of"}, Edit{Monolayer},
-                                  Unit{MonolayerUnit}, Button{Pressures, L"Press&ures..."}}},
-        Group{L"Pages", Column{Check{ReportSelected, L"Freundlich &report"},
-                               PlotBlock(FreundlichPlotSelected, L"Freundlich &plot", FreundlichOverlays,
-                                         {FreundlichAutoX, FreundlichXLabel, FreundlichMinimumX, FreundlichMaximumX,
-                                          FreundlichXUnit, FreundlichAutoY, FreundlichYLabel, FreundlichMinimumY,
-                                          FreundlichMaximumY, FreundlichYUnit}),
-                               IsothermPlotBlock()}},
-        FurtherFlagsBlock(),
+    CFreundlichReportType::kEditorForm, L"Freundlich", [] {
+      return Column{
+          Group{L"Calculation", Row{Check{UseMonolayer, L"Relative to a &monolayer capacity of"}, Edit{Monolayer},
+                                    Unit{MonolayerUnit}, Button{Pressures, L"Press&ures..."}}},
+          Group{L"Pages", Column{Check{ReportSelected, L"Freundlich &report"},
+                                 PlotBlock(FreundlichPlotSelected, L"Freundlich &plot", FreundlichOverlays,
+                                           {FreundlichAutoX, FreundlichXLabel, FreundlichMinimumX, FreundlichMaximumX,
+                                            FreundlichXUnit, FreundlichAutoY, FreundlichYLabel, FreundlichMinimumY,
+                                            FreundlichMaximumY, FreundlichYUnit}),
+                                 IsothermPlotBlock()}},
+          FurtherFlagsBlock(),
+      };
     }};
 
 class CFreundlichEditor final : public CKQIEditor {

@@ -18,22 +18,23 @@ using NumberField = CKQNumericEditField<double>;
 using enum pore_plot::Control;
 
 const Template kHkForm{
-    CHorvathKawazoe::kEditorForm, L"Horvath-Kawazoe Report",
-    Column{
-        Row{Rows{PressureRangeLine(Range)}, Spring{}},
-        Group{L"Interaction parameter", Column{Row{Radio{Computed, L"&Computed from the physical parameters:"},
-                                                   Value{ComputedValue}, Label{ComputedUnit, L"erg·cm⁴"}, Spring{}},
-                                               Row{Radio{Entered, L"E&ntered:"}, Edit{EnteredValue}.Chars(10),
-                                                   Label{EnteredLabel, L"erg·cm⁴"}, Spring{}},
-                                               Row{Button{Parameters, L"&Physical parameters..."}, Spring{}}}},
-        Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"S&phere"}}},
-        Check{ChengYang, L"C&heng-Yang correction"},
-        Check{Smoothed, L"Smoothed &derivative"},
-        Group{L"Pages", ReportPagesList()},
-        Check{SummarySelected, L"Offer to the s&ummary report"},
+    CHorvathKawazoe::kEditorForm, L"Horvath-Kawazoe Report", [] {
+      return Column{
+          Row{Rows{PressureRangeLine(Range)}, Spring{}},
+          Group{L"Interaction parameter", Column{Row{Radio{Computed, L"&Computed from the physical parameters:"},
+                                                     Value{ComputedValue}, Label{ComputedUnit, L"erg·cm⁴"}, Spring{}},
+                                                 Row{Radio{Entered, L"E&ntered:"}, Edit{EnteredValue}.Chars(10),
+                                                     Label{EnteredLabel, L"erg·cm⁴"}, Spring{}},
+                                                 Row{Button{Parameters, L"&Physical parameters..."}, Spring{}}}},
+          Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"S&phere"}}},
+          Check{ChengYang, L"C&heng-Yang correction"},
+          Check{Smoothed, L"Smoothed &derivative"},
+          Group{L"Pages", ReportPagesList()},
+          Check{SummarySelected, L"Offer to the s&ummary report"},
+      };
     }};
 
-const Template kColumnTemplate{CHKEditor::kColumnForm, L"Horvath-Kawazoe Columns", ColumnFormContent(1)};
+const Template kColumnTemplate{CHKEditor::kColumnForm, L"Horvath-Kawazoe Columns", [] { return ColumnFormContent(1); }};
 
 enum ParameterControl {
   SolidCombo = 11231,
@@ -55,20 +56,22 @@ Cells ConstantRow(const wchar_t* caption, int id, const wchar_t* unit) {
 }
 
 const Template kParameterForm{
-    CHKEditor::kParameterForm, L"Horvath-Kawazoe Physical Parameters",
-    Column{Row{Group{L"Adsorbent", Column{Combo{SolidCombo},
-                                          Rows{ConstantRow(L"Diameter:", SolidDiameter, L"Å"),
-                                               ConstantRow(L"Zero-energy distance:", SolidDistance, L"Å"),
-                                               ConstantRow(L"Polarizability:", SolidPolarizability, L"cm³"),
-                                               ConstantRow(L"Magnetic susceptibility:", SolidSusceptibility, L"cm³"),
-                                               ConstantRow(L"Density:", SolidDensity, L"/cm²")}}},
-               Group{L"Adsorptive",
-                     Column{Combo{GasCombo}, Rows{ConstantRow(L"Diameter:", GasDiameter, L"Å"),
-                                                  ConstantRow(L"Zero-energy distance:", GasDistance, L"Å"),
-                                                  ConstantRow(L"Polarizability:", GasPolarizability, L"cm³"),
-                                                  ConstantRow(L"Magnetic susceptibility:", GasSusceptibility, L"cm³"),
-                                                  ConstantRow(L"Density:", GasDensity, L"/cm²")}}}},
-           OkCancel{}}};
+    CHKEditor::kParameterForm, L"Horvath-Kawazoe Physical Parameters", [] {
+      return Column{
+          Row{Group{L"Adsorbent", Column{Combo{SolidCombo},
+                                         Rows{ConstantRow(L"Diameter:", SolidDiameter, L"Å"),
+                                              ConstantRow(L"Zero-energy distance:", SolidDistance, L"Å"),
+                                              ConstantRow(L"Polarizability:", SolidPolarizability, L"cm³"),
+                                              ConstantRow(L"Magnetic susceptibility:", SolidSusceptibility, L"cm³"),
+                                              ConstantRow(L"Density:", SolidDensity, L"/cm²")}}},
+              Group{L"Adsorptive",
+                    Column{Combo{GasCombo}, Rows{ConstantRow(L"Diameter:", GasDiameter, L"Å"),
+                                                 ConstantRow(L"Zero-energy distance:", GasDistance, L"Å"),
+                                                 ConstantRow(L"Polarizability:", GasPolarizability, L"cm³"),
+                                                 ConstantRow(L"Magnetic susceptibility:", GasSusceptibility, L"cm³"),
+                                                 ConstantRow(L"Density:", GasDensity, L"/cm²")}}}},
+          OkCancel{}};
+    }};
 
 CStr PlotEntryName(int type) {
   if (type == eHKCumulative) return CStr(text::HkCumulativePlotOption);

@@ -29,14 +29,16 @@ constexpr double kLabelFraction = 0.55;
 using enum CHKEditor::Control;
 
 const Template kHkPageForm{
-    CHorvathKawazoe::kInteractiveForm, L"Horvath-Kawazoe",
-    Column{Row{Group{L"Interaction parameter",
-                     Column{Radio{Computed, L"&Computed from the physical parameters"},
-                            Row{Radio{Entered, L"E&ntered:"}, Edit{EnteredValue}.Chars(10), Label{L"erg·cm⁴"}}}},
-               Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"S&phere"}}},
-               Column{Check{ChengYang, L"C&heng-Yang correction"}, Check{Smoothed, L"Smoothed &derivative"}, Spring{}},
-               Spring{}},
-           Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()}};
+    CHorvathKawazoe::kInteractiveForm, L"Horvath-Kawazoe", [] {
+      return Column{
+          Row{Group{L"Interaction parameter",
+                    Column{Radio{Computed, L"&Computed from the physical parameters"},
+                           Row{Radio{Entered, L"E&ntered:"}, Edit{EnteredValue}.Chars(10), Label{L"erg·cm⁴"}}}},
+              Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"S&phere"}}},
+              Column{Check{ChengYang, L"C&heng-Yang correction"}, Check{Smoothed, L"Smoothed &derivative"}, Spring{}},
+              Spring{}},
+          Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()};
+    }};
 
 class CHKInteractiveEditor final : public CKQIEditor, public CInteractiveReport {
  public:

@@ -50,17 +50,19 @@ Element PlotsBlock() {
 }
 
 const Template kIsothermForm{
-    Isotherm::kEditorForm, L"Isotherm Report",
-    Column{
-        Group{L"Pages", PlotsBlock()},
-        Group{L"Plotted", Row{Check{Adsorption, L"A&dsorption"}, Check{Desorption, L"D&esorption"},
-                              Check{Overlays, L"O&verlay samples"}, Spring{}}},
-        Group{L"Columns of the table", Row{Check{ElapsedColumn, L"Elapsed ti&me"}, Check{IntervalColumn, L"&Interval"},
-                                           Check{WeightPercentColumn, L"&Weight percent"}, Spring{}}},
-        Group{L"Quantities", Column{Radios{PerGram,
-                                           {L"Per &gram", L"Per square metre of the BET s&urface area",
-                                            L"Per square metre of the e&ntered surface area:"}},
-                                    Indent{Row{Edit{SurfaceArea}.Chars(10), Unit{SurfaceAreaUnit}, Spring{}}}}},
+    Isotherm::kEditorForm, L"Isotherm Report", [] {
+      return Column{
+          Group{L"Pages", PlotsBlock()},
+          Group{L"Plotted", Row{Check{Adsorption, L"A&dsorption"}, Check{Desorption, L"D&esorption"},
+                                Check{Overlays, L"O&verlay samples"}, Spring{}}},
+          Group{L"Columns of the table",
+                Row{Check{ElapsedColumn, L"Elapsed ti&me"}, Check{IntervalColumn, L"&Interval"},
+                    Check{WeightPercentColumn, L"&Weight percent"}, Spring{}}},
+          Group{L"Quantities", Column{Radios{PerGram,
+                                             {L"Per &gram", L"Per square metre of the BET s&urface area",
+                                              L"Per square metre of the e&ntered surface area:"}},
+                                      Indent{Row{Edit{SurfaceArea}.Chars(10), Unit{SurfaceAreaUnit}, Spring{}}}}},
+      };
     }};
 
 /// The controls of one plot's form, which differ between the forms.

@@ -61,8 +61,8 @@ Element InteractiveForm(bool coldOnly) {
 constexpr int kInteractiveForm = 12198;
 constexpr int kInteractiveColdOnlyForm = 12199;
 
-const Template kIsothermForm{kInteractiveForm, L"Isotherm", InteractiveForm(false)};
-const Template kIsothermColdOnlyForm{kInteractiveColdOnlyForm, L"Isotherm", InteractiveForm(true)};
+const Template kIsothermForm{kInteractiveForm, L"Isotherm", [] { return InteractiveForm(false); }};
+const Template kIsothermColdOnlyForm{kInteractiveColdOnlyForm, L"Isotherm", [] { return InteractiveForm(true); }};
 
 int InteractiveFormFor(const CGasAdsCollectedData& data) {
   return data.GetFreeSpace().GetEditorFormId() == kFreeSpaceColdOnlyForm ? kInteractiveColdOnlyForm : kInteractiveForm;

@@ -53,21 +53,27 @@ Element SecondSampleGroup() {
                                             Button{E::OpenSecond, L"Op&en"}, Spring{}}}};
 }
 
-const Template kPoreSizeForm{11160, L"Kernel Pore Size Report",
-                             Column{ModelGroup(E::FirstModel, L"Kernel", true), SmoothingGroup(), PagesGroup()}};
-const Template kEnergyForm{CDFTSurfaceEnergyReportType::kEditorForm, L"Kernel Surface Energy Report",
-                           Column{ModelGroup(E::FirstModel, L"Kernel", true), SmoothingGroup(), PagesGroup()}};
-const Template kDualForm{
-    12167, L"Kernel Dual Model Report",
-    Column{Row{ModelGroup(E::FirstModel, L"First kernel", false), ModelGroup(E::SecondModel, L"Second kernel", false)},
-           SecondSampleGroup(), SmoothingGroup(), PagesGroup()}};
+const Template kPoreSizeForm{
+    11160, L"Kernel Pore Size Report", [] {
+      return Column{ModelGroup(E::FirstModel, L"Kernel", true), SmoothingGroup(), PagesGroup()};
+    }};
+const Template kEnergyForm{CDFTSurfaceEnergyReportType::kEditorForm, L"Kernel Surface Energy Report", [] {
+                             return Column{ModelGroup(E::FirstModel, L"Kernel", true), SmoothingGroup(), PagesGroup()};
+                           }};
+const Template kDualForm{12167, L"Kernel Dual Model Report", [] {
+                           return Column{Row{ModelGroup(E::FirstModel, L"First kernel", false),
+                                             ModelGroup(E::SecondModel, L"Second kernel", false)},
+                                         SecondSampleGroup(), SmoothingGroup(), PagesGroup()};
+                         }};
 
 enum GraphControl { Curve = 101, Histogram = 102, Overlay = 105, XAxis = 110, YAxis = 120 };
 
-const Template kGraphForm{CDFTResultGraph::kEditorForm, L"%s",
-                          Column{Group{L"Plot", Radios{Curve, {L"&Curve and points", L"&Histogram"}}},
-                                 Row{Label{L"&Overlay:"}, Combo{Overlay}.Chars(30), Spring{}},
-                                 GraphAxisBlock(XAxis, L"X axis", false), GraphAxisBlock(YAxis, L"Y axis", false)}};
+const Template kGraphForm{CDFTResultGraph::kEditorForm, L"%s", [] {
+                            return Column{Group{L"Plot", Radios{Curve, {L"&Curve and points", L"&Histogram"}}},
+                                          Row{Label{L"&Overlay:"}, Combo{Overlay}.Chars(30), Spring{}},
+                                          GraphAxisBlock(XAxis, L"X axis", false),
+                                          GraphAxisBlock(YAxis, L"Y axis", false)};
+                          }};
 
 SFileListEntry* SampleFolder() {
   CFileSubsystem* files = GetFileSubsystem();

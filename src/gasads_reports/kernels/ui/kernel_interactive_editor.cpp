@@ -41,21 +41,23 @@ Element Choices(bool dual) {
   return Rows{rows};
 }
 
-const Template kInteractiveForm{
-    12157, L"Kernel Distribution",
-    Column{Row{Choices(false), Spring{}}, Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()}};
+const Template kInteractiveForm{12157, L"Kernel Distribution", [] {
+                                  return Column{Row{Choices(false), Spring{}},
+                                                Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()};
+                                }};
 
 const Template kDualInteractiveForm{
-    12168, L"Kernel Dual Model",
-    Column{Row{Choices(true),
-               Column{Group{L"Range dragged", Radios{FirstRange, {L"&First isotherm", L"Se&cond isotherm"}}},
-                      Group{L"Second sample",
-                            Column{Row{Label{L"First:"}, Value{E::SampleName}.Chars(24)},
-                                   Row{Label{L"Second:"}, Value{E::SecondName}.Chars(24)},
-                                   Row{Button{E::Browse, L"&Browse..."}, Button{E::ClearSecond, L"C&lear"},
-                                       Button{E::OpenSecond, L"O&pen"}}}}},
-               Spring{}},
-           Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()}};
+    12168, L"Kernel Dual Model", [] {
+      return Column{Row{Choices(true),
+                        Column{Group{L"Range dragged", Radios{FirstRange, {L"&First isotherm", L"Se&cond isotherm"}}},
+                               Group{L"Second sample",
+                                     Column{Row{Label{L"First:"}, Value{E::SampleName}.Chars(24)},
+                                            Row{Label{L"Second:"}, Value{E::SecondName}.Chars(24)},
+                                            Row{Button{E::Browse, L"&Browse..."}, Button{E::ClearSecond, L"C&lear"},
+                                                Button{E::OpenSecond, L"O&pen"}}}}},
+                        Spring{}},
+                    Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()};
+    }};
 
 }  // namespace
 

@@ -32,17 +32,19 @@ enum Control {
 std::wstring Caption(TextId id) { return CStr(id).Str(); }
 
 const Template kModelLibraryForm{
-    CEditModelList::kForm, L"Kernel Models",
-    Column{Row{Column{Label{Caption(text::KernelLibraryModels)}, ListBox{Models}.Chars(24).Lines(12)},
-               Rows{{Label{Caption(text::KernelCategoryLabel)}, Value{Category}.Chars(40)},
-                    {Label{Caption(text::KernelVariantLabelText)}, Value{Variant}},
-                    {Label{Caption(text::KernelGeometryLabelText)}, Value{Geometry}},
-                    {Label{Caption(text::KernelAdsorptiveLabel)}, Value{Adsorptive}},
-                    {Label{Caption(text::KernelTemperatureLabel)}, Value{Temperature}},
-                    {Label{Caption(text::KernelNameLabel)}, Value{Name}},
-                    {Label{Caption(text::KernelTitleLabel)}, Value{Title}},
-                    {Label{Caption(text::KernelDescriptionLabel)}, Memo{Description}.Chars(40).Lines(10).ReadOnly()}}},
-           Buttons{Button{2, L"Close"}.Default()}}};
+    CEditModelList::kForm, L"Kernel Models", [] {
+      return Column{
+          Row{Column{Label{Caption(text::KernelLibraryModels)}, ListBox{Models}.Chars(24).Lines(12)},
+              Rows{{Label{Caption(text::KernelCategoryLabel)}, Value{Category}.Chars(40)},
+                   {Label{Caption(text::KernelVariantLabelText)}, Value{Variant}},
+                   {Label{Caption(text::KernelGeometryLabelText)}, Value{Geometry}},
+                   {Label{Caption(text::KernelAdsorptiveLabel)}, Value{Adsorptive}},
+                   {Label{Caption(text::KernelTemperatureLabel)}, Value{Temperature}},
+                   {Label{Caption(text::KernelNameLabel)}, Value{Name}},
+                   {Label{Caption(text::KernelTitleLabel)}, Value{Title}},
+                   {Label{Caption(text::KernelDescriptionLabel)}, Memo{Description}.Chars(40).Lines(10).ReadOnly()}}},
+          Buttons{Button{2, L"Close"}.Default()}};
+    }};
 
 }  // namespace
 

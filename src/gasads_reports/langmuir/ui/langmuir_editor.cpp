@@ -39,17 +39,18 @@ enum Control {
 };
 
 const Template kLangmuirForm{
-    CLangmuirReportType::kEditorForm, L"Langmuir Surface Area",
-    Column{
-        Group{L"Calculation", Row{Rows{{Label{LimitsLabel, L"&Fit range:"}, Edit{LowerLimit}, Label{L"to"},
-                                        Edit{UpperLimit}, Unit{LimitsUnit}}},
-                                  Button{Pressures, L"Press&ures..."}}},
-        Group{L"Pages",
-              Column{Check{ReportSelected, L"Langmuir &report"},
-                     PlotBlock(LangmuirPlotSelected, L"Langmuir &plot", LangmuirOverlays,
-                               {LangmuirAutoX, LangmuirXLabel, LangmuirMinimumX, LangmuirMaximumX, LangmuirXUnit,
-                                LangmuirAutoY, LangmuirYLabel, LangmuirMinimumY, LangmuirMaximumY, LangmuirYUnit}),
-                     IsothermPlotBlock()}},
+    CLangmuirReportType::kEditorForm, L"Langmuir Surface Area", [] {
+      return Column{
+          Group{L"Calculation", Row{Rows{{Label{LimitsLabel, L"&Fit range:"}, Edit{LowerLimit}, Label{L"to"},
+                                          Edit{UpperLimit}, Unit{LimitsUnit}}},
+                                    Button{Pressures, L"Press&ures..."}}},
+          Group{L"Pages",
+                Column{Check{ReportSelected, L"Langmuir &report"},
+                       PlotBlock(LangmuirPlotSelected, L"Langmuir &plot", LangmuirOverlays,
+                                 {LangmuirAutoX, LangmuirXLabel, LangmuirMinimumX, LangmuirMaximumX, LangmuirXUnit,
+                                  LangmuirAutoY, LangmuirYLabel, LangmuirMinimumY, LangmuirMaximumY, LangmuirYUnit}),
+                       IsothermPlotBlock()}},
+      };
     }};
 
 class CLangmuirEditor final : public CKQIEditor {

@@ -17,8 +17,9 @@ using namespace form;
 
 constexpr double kLabelFraction = 0.5;
 
-const Template kLangmuirPageForm{CLangmuirReportType::kInteractiveForm, L"Langmuir Surface Area",
-                                 Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()}};
+const Template kLangmuirPageForm{CLangmuirReportType::kInteractiveForm, L"Langmuir Surface Area", [] {
+                                   return Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()};
+                                 }};
 
 class CLangmuirInteractiveEditor final : public CKQIEditor, public CInteractiveReport {
  public:

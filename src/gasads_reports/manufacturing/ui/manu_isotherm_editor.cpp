@@ -22,12 +22,14 @@ enum Control {
 };
 
 const Template kManuForm{
-    CManuIsotherm::kEditorForm, L"Manufacturing Isotherm",
-    Column{Group{L"Sections",
-                 Column{Check{FreeSpaceSection, L"&Free space"}, Check{VolumeSection, L"&Calibration volume"},
-                        Indent{Rows{{Label{VolumeLabel, L"&Volume:"}, Edit{Volume}, Unit{VolumeUnit, L"cm³"}}}},
-                        Check{IsothermSection, L"&Isotherm"}, Check{LowPressureSection, L"&Low-pressure isotherm"}}},
-           Check{Overlays, L"&Overlay samples"}}};
+    CManuIsotherm::kEditorForm, L"Manufacturing Isotherm", [] {
+      return Column{
+          Group{L"Sections",
+                Column{Check{FreeSpaceSection, L"&Free space"}, Check{VolumeSection, L"&Calibration volume"},
+                       Indent{Rows{{Label{VolumeLabel, L"&Volume:"}, Edit{Volume}, Unit{VolumeUnit, L"cm³"}}}},
+                       Check{IsothermSection, L"&Isotherm"}, Check{LowPressureSection, L"&Low-pressure isotherm"}}},
+          Check{Overlays, L"&Overlay samples"}};
+    }};
 
 class CManuIsothermEditor final : public CKQIEditor {
  public:

@@ -13,16 +13,17 @@ namespace {
 using namespace form;
 using enum CMPEditor::Control;
 
-const Template kMpForm{CMPMethod::kEditorForm, L"MP-Method Report",
-                       Column{
-                           Row{Rows{PressureRangeLine(Range)}, Spring{}},
-                           Group{L"Thickness curve", Row{Radios{FirstCurve, {L"&Halsey", L"Harkins and &Jura"}},
-                                                         Button{EditCurve, L"&Edit curve..."}}},
-                           Group{L"Pages", ReportPagesList()},
-                           Check{SummarySelected, L"Offer to the s&ummary report"},
+const Template kMpForm{CMPMethod::kEditorForm, L"MP-Method Report", [] {
+                         return Column{
+                             Row{Rows{PressureRangeLine(Range)}, Spring{}},
+                             Group{L"Thickness curve", Row{Radios{FirstCurve, {L"&Halsey", L"Harkins and &Jura"}},
+                                                           Button{EditCurve, L"&Edit curve..."}}},
+                             Group{L"Pages", ReportPagesList()},
+                             Check{SummarySelected, L"Offer to the s&ummary report"},
+                         };
                        }};
 
-const Template kColumnTemplate{CMPEditor::kColumnForm, L"MP-Method Columns", ColumnFormContent(3)};
+const Template kColumnTemplate{CMPEditor::kColumnForm, L"MP-Method Columns", [] { return ColumnFormContent(3); }};
 
 /// The page list's name of a plot type; empty for a type that is none of the four.
 CStr PlotEntryName(int type) {

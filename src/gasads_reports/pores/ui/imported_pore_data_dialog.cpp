@@ -26,18 +26,20 @@ constexpr int kPrefixForm = 12834;
 constexpr int kPrefix = 12834;
 
 const Template kImportedPoreDataForm{
-    Dialog::kTemplateId, L"Imported Pore Data",
-    Column{
-        Label{L"&Data sets:"},
-        Row{ListBox{Dialog::Sets}.MultiSelect().Chars(40).Lines(10),
-            Column{Button{Dialog::Import, L"&Import..."}, Button{Dialog::Delete, L"&Delete"}, Spring{}}},
-        OkCancel{},
+    Dialog::kTemplateId, L"Imported Pore Data", [] {
+      return Column{
+          Label{L"&Data sets:"},
+          Row{ListBox{Dialog::Sets}.MultiSelect().Chars(40).Lines(10),
+              Column{Button{Dialog::Import, L"&Import..."}, Button{Dialog::Delete, L"&Delete"}, Spring{}}},
+          OkCancel{},
+      };
     }};
 
 const Template kPrefixDialogForm{
-    kPrefixForm, L"Name of the Pasted Data",
-    Column{Text{L"The pasted data sets are named after this text, followed by \" : \" and their own name."},
-           Rows{{Label{L"&Name:"}, TextEdit{kPrefix}.Chars(30)}}, OkCancel{}}};
+    kPrefixForm, L"Name of the Pasted Data", [] {
+      return Column{Text{L"The pasted data sets are named after this text, followed by \" : \" and their own name."},
+                    Rows{{Label{L"&Name:"}, TextEdit{kPrefix}.Chars(30)}}, OkCancel{}};
+    }};
 
 SFileListEntry* SampleFolder() {
   CFileSubsystem* files = GetFileSubsystem();

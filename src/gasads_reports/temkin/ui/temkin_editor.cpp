@@ -44,18 +44,19 @@ enum Control {
 };
 
 const Template kTemkinForm{
-    CTemkinReportType::kEditorForm, L"Temkin",
-    Column{
-        Group{L"Calculation", Column{Row{Check{UseMonolayer, L"Per &monolayer capacity of"}, Edit{Monolayer},
-                                         Unit{MonolayerUnit}, Button{Pressures, L"Press&ures..."}},
-                                     Row{Check{UseHeat, L"Per &heat of adsorption"}, Label{HeatLabel, L"Q ="},
-                                         Edit{Heat}, Unit{HeatUnit}}}},
-        Group{L"Pages", Column{Check{ReportSelected, L"Temkin &report"},
-                               PlotBlock(TemkinPlotSelected, L"Temkin &plot", TemkinOverlays,
-                                         {TemkinAutoX, TemkinXLabel, TemkinMinimumX, TemkinMaximumX, TemkinXUnit,
-                                          TemkinAutoY, TemkinYLabel, TemkinMinimumY, TemkinMaximumY, TemkinYUnit}),
-                               IsothermPlotBlock()}},
-        FurtherFlagsBlock(),
+    CTemkinReportType::kEditorForm, L"Temkin", [] {
+      return Column{
+          Group{L"Calculation", Column{Row{Check{UseMonolayer, L"Per &monolayer capacity of"}, Edit{Monolayer},
+                                           Unit{MonolayerUnit}, Button{Pressures, L"Press&ures..."}},
+                                       Row{Check{UseHeat, L"Per &heat of adsorption"}, Label{HeatLabel, L"Q ="},
+                                           Edit{Heat}, Unit{HeatUnit}}}},
+          Group{L"Pages", Column{Check{ReportSelected, L"Temkin &report"},
+                                 PlotBlock(TemkinPlotSelected, L"Temkin &plot", TemkinOverlays,
+                                           {TemkinAutoX, TemkinXLabel, TemkinMinimumX, TemkinMaximumX, TemkinXUnit,
+                                            TemkinAutoY, TemkinYLabel, TemkinMinimumY, TemkinMaximumY, TemkinYUnit}),
+                                 IsothermPlotBlock()}},
+          FurtherFlagsBlock(),
+      };
     }};
 
 class CTemkinEditor final : public CKQIEditor {

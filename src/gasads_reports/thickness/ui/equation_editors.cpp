@@ -20,36 +20,44 @@ Element CoefficientRows(std::initializer_list<std::pair<const wchar_t*, int>> ro
 }
 
 const Template kHalseyForm{
-    HalseyEditor::kTemplateId, L"Halsey Thickness Curve",
-    Column{Text{HalseyEditor::Explanation}.Chars(36),
-           CoefficientRows({{L"&A:", HalseyEditor::A}, {L"&B:", HalseyEditor::B}, {L"&C:", HalseyEditor::C}}),
-           Spring{}}};
+    HalseyEditor::kTemplateId, L"Halsey Thickness Curve", [] {
+      return Column{Text{HalseyEditor::Explanation}.Chars(36),
+                    CoefficientRows({{L"&A:", HalseyEditor::A}, {L"&B:", HalseyEditor::B}, {L"&C:", HalseyEditor::C}}),
+                    Spring{}};
+    }};
 
 const Template kHarkinsForm{
-    HarkinsEditor::kTemplateId, L"Harkins and Jura Thickness Curve",
-    Column{Text{HarkinsEditor::Explanation}.Chars(36),
-           CoefficientRows({{L"&A:", HarkinsEditor::A}, {L"&B:", HarkinsEditor::B}, {L"&C:", HarkinsEditor::C}}),
-           Spring{}}};
+    HarkinsEditor::kTemplateId, L"Harkins and Jura Thickness Curve", [] {
+      return Column{
+          Text{HarkinsEditor::Explanation}.Chars(36),
+          CoefficientRows({{L"&A:", HarkinsEditor::A}, {L"&B:", HarkinsEditor::B}, {L"&C:", HarkinsEditor::C}}),
+          Spring{}};
+    }};
 
 const Template kKrukJaroniecSayariForm{KrukJaroniecSayariEditor::kTemplateId, L"Kruk-Jaroniec-Sayari Thickness Curve",
-                                       Column{Text{KrukJaroniecSayariEditor::Explanation}.Chars(36),
-                                              CoefficientRows({{L"&A:", KrukJaroniecSayariEditor::A},
-                                                               {L"&B:", KrukJaroniecSayariEditor::B},
-                                                               {L"&C:", KrukJaroniecSayariEditor::C}}),
-                                              Spring{}}};
+                                       [] {
+                                         return Column{Text{KrukJaroniecSayariEditor::Explanation}.Chars(36),
+                                                       CoefficientRows({{L"&A:", KrukJaroniecSayariEditor::A},
+                                                                        {L"&B:", KrukJaroniecSayariEditor::B},
+                                                                        {L"&C:", KrukJaroniecSayariEditor::C}}),
+                                                       Spring{}};
+                                       }};
 
-const Template kCarbonForm{CarbonEditor::kTemplateId, L"Carbon Black STSA Thickness Curve",
-                           Column{Text{CarbonEditor::Explanation}.Chars(36),
-                                  CoefficientRows({{L"&A (quadratic):", CarbonEditor::A},
-                                                   {L"&B (linear):", CarbonEditor::B},
-                                                   {L"&C (constant):", CarbonEditor::C}}),
-                                  Text{CarbonEditor::UnitNote}.Chars(36), Spring{}}};
+const Template kCarbonForm{CarbonEditor::kTemplateId, L"Carbon Black STSA Thickness Curve", [] {
+                             return Column{Text{CarbonEditor::Explanation}.Chars(36),
+                                           CoefficientRows({{L"&A (quadratic):", CarbonEditor::A},
+                                                            {L"&B (linear):", CarbonEditor::B},
+                                                            {L"&C (constant):", CarbonEditor::C}}),
+                                           Text{CarbonEditor::UnitNote}.Chars(36), Spring{}};
+                           }};
 
 const Template kBroekhoffForm{
-    BroekhoffEditor::kTemplateId, L"Broekhoff-de Boer Thickness Curve",
-    Column{Text{BroekhoffEditor::Explanation}.Chars(36),
-           CoefficientRows({{L"&A:", BroekhoffEditor::A}, {L"&B:", BroekhoffEditor::B}, {L"&C:", BroekhoffEditor::C}}),
-           Spring{}}};
+    BroekhoffEditor::kTemplateId, L"Broekhoff-de Boer Thickness Curve", [] {
+      return Column{
+          Text{BroekhoffEditor::Explanation}.Chars(36),
+          CoefficientRows({{L"&A:", BroekhoffEditor::A}, {L"&B:", BroekhoffEditor::B}, {L"&C:", BroekhoffEditor::C}}),
+          Spring{}};
+    }};
 
 constexpr int kA = 0;
 constexpr int kB = 1;

@@ -12,11 +12,12 @@ using Editor_ = CTCurveFileEditor;
 constexpr int kLongestTitle = 200;
 
 const Template kTableForm{
-    Editor_::kTemplateId, L"User-Defined Thickness Curve",
-    Column{
-        Row{Grid{Editor_::Points}.Chars(44).Lines(12), Column{CKQGridSubEditor::ButtonColumn(), Spring{}}},
-        Rows{{Label{Editor_::TitleLabel, L"&Title:"}, TextEdit{Editor_::Title}.Chars(40)}},
-        Row{Button{Editor_::ReadFile, L"&Read File..."}, Button{Editor_::SaveFile, L"&Save File..."}, Spring{}},
+    Editor_::kTemplateId, L"User-Defined Thickness Curve", [] {
+      return Column{
+          Row{Grid{Editor_::Points}.Chars(44).Lines(12), Column{CKQGridSubEditor::ButtonColumn(), Spring{}}},
+          Rows{{Label{Editor_::TitleLabel, L"&Title:"}, TextEdit{Editor_::Title}.Chars(40)}},
+          Row{Button{Editor_::ReadFile, L"&Read File..."}, Button{Editor_::SaveFile, L"&Save File..."}, Spring{}},
+      };
     }};
 
 }  // namespace

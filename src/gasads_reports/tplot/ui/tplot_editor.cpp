@@ -27,24 +27,26 @@ constexpr int kEquationCount = 6;
 constexpr int kSourceCount = 3;
 
 const Template kTPlotForm{
-    CTPlotReportType::kEditorForm, L"t-Plot",
-    Column{
-        Row{Group{L"Thickness curve",
-                  Column{Radios{Editor::FirstEquation,
-                                {L"&Halsey", L"Harkins and &Jura", L"&Carbon Black STSA", L"&Broekhoff-de Boer",
-                                 L"&Tabulated curve", L"&Kruk-Jaroniec-Sayari"}},
-                         Row{Button{Editor::EditEquation, L"E&dit Curve..."}, Spring{}}}},
-            Group{L"Total surface area", Column{Radios{Editor::FirstAreaSource, {L"B&ET", L"&Langmuir", L"E&ntered:"}},
-                                                Indent{Rows{{Label{Editor::UserAreaLabel, L"&Area:"},
-                                                             Edit{Editor::UserArea}, Unit{Editor::UserAreaUnit}}}},
-                                                Spring{}}}},
-        Group{L"Calculation", Column{Rows{{Label{Editor::LowerLabel, L"Thickness &range:"},
-                                           Edit{Editor::LowerThickness}, Unit{Editor::LowerUnit}, Label{L"to"},
-                                           Edit{Editor::UpperThickness}, Unit{Editor::UpperUnit}},
-                                          {Label{Editor::CorrectionLabel, L"Surface area correction &factor:"},
-                                           Edit{Editor::CorrectionFactor}}},
-                                     Row{Button{Editor::Pressures, L"Press&ures..."}, Spring{}}}},
-        Group{L"Pages", Column{Check{Editor::TablesSelected, L"t-Plot re&port"}, LinearPlotBlock(L"t-Plot &graph")}},
+    CTPlotReportType::kEditorForm, L"t-Plot", [] {
+      return Column{
+          Row{Group{L"Thickness curve",
+                    Column{Radios{Editor::FirstEquation,
+                                  {L"&Halsey", L"Harkins and &Jura", L"&Carbon Black STSA", L"&Broekhoff-de Boer",
+                                   L"&Tabulated curve", L"&Kruk-Jaroniec-Sayari"}},
+                           Row{Button{Editor::EditEquation, L"E&dit Curve..."}, Spring{}}}},
+              Group{L"Total surface area",
+                    Column{Radios{Editor::FirstAreaSource, {L"B&ET", L"&Langmuir", L"E&ntered:"}},
+                           Indent{Rows{{Label{Editor::UserAreaLabel, L"&Area:"}, Edit{Editor::UserArea},
+                                        Unit{Editor::UserAreaUnit}}}},
+                           Spring{}}}},
+          Group{L"Calculation", Column{Rows{{Label{Editor::LowerLabel, L"Thickness &range:"},
+                                             Edit{Editor::LowerThickness}, Unit{Editor::LowerUnit}, Label{L"to"},
+                                             Edit{Editor::UpperThickness}, Unit{Editor::UpperUnit}},
+                                            {Label{Editor::CorrectionLabel, L"Surface area correction &factor:"},
+                                             Edit{Editor::CorrectionFactor}}},
+                                       Row{Button{Editor::Pressures, L"Press&ures..."}, Spring{}}}},
+          Group{L"Pages", Column{Check{Editor::TablesSelected, L"t-Plot re&port"}, LinearPlotBlock(L"t-Plot &graph")}},
+      };
     }};
 
 }  // namespace

@@ -22,21 +22,24 @@ using Editor = CTPlotEditor;
 constexpr double kLabelFraction = 0.55;
 
 const Template kTPlotPageForm{
-    CTPlotReportType::kInteractiveForm, L"t-Plot",
-    Row{Host{CInteractive::kPanesControl}.Chars(100).Lines(34).Wide().Tall(),
-        Column{
-            Group{L"Thickness curve",
-                  Column{Radios{Editor::FirstEquation,
-                                {L"&Halsey", L"Harkins and &Jura", L"&Carbon Black STSA", L"&Broekhoff-de Boer",
-                                 L"&Tabulated curve", L"&Kruk-Jaroniec-Sayari"}},
-                         Row{Button{Editor::EditEquation, L"E&dit Curve..."}, Spring{}}}},
-            Group{L"Thickness range",
-                  Rows{{Label{Editor::LowerLabel, L"&From"}, Edit{Editor::LowerThickness}, Unit{Editor::LowerUnit}},
-                       {Label{L"to"}, Edit{Editor::UpperThickness}, Unit{Editor::UpperUnit}}}},
-            Group{L"Total surface area", Column{Radios{Editor::FirstAreaSource, {L"B&ET", L"&Langmuir", L"E&ntered:"}},
-                                                Indent{Rows{{Label{Editor::UserAreaLabel, L"&Area:"},
-                                                             Edit{Editor::UserArea}, Unit{Editor::UserAreaUnit}}}}}},
-            Rows{{Label{Editor::CorrectionLabel, L"Correction &factor:"}, Edit{Editor::CorrectionFactor}}}, Spring{}}}};
+    CTPlotReportType::kInteractiveForm, L"t-Plot", [] {
+      return Row{
+          Host{CInteractive::kPanesControl}.Chars(100).Lines(34).Wide().Tall(),
+          Column{Group{L"Thickness curve",
+                       Column{Radios{Editor::FirstEquation,
+                                     {L"&Halsey", L"Harkins and &Jura", L"&Carbon Black STSA", L"&Broekhoff-de Boer",
+                                      L"&Tabulated curve", L"&Kruk-Jaroniec-Sayari"}},
+                              Row{Button{Editor::EditEquation, L"E&dit Curve..."}, Spring{}}}},
+                 Group{L"Thickness range", Rows{{Label{Editor::LowerLabel, L"&From"}, Edit{Editor::LowerThickness},
+                                                 Unit{Editor::LowerUnit}},
+                                                {Label{L"to"}, Edit{Editor::UpperThickness}, Unit{Editor::UpperUnit}}}},
+                 Group{L"Total surface area",
+                       Column{Radios{Editor::FirstAreaSource, {L"B&ET", L"&Langmuir", L"E&ntered:"}},
+                              Indent{Rows{{Label{Editor::UserAreaLabel, L"&Area:"}, Edit{Editor::UserArea},
+                                           Unit{Editor::UserAreaUnit}}}}}},
+                 Rows{{Label{Editor::CorrectionLabel, L"Correction &factor:"}, Edit{Editor::CorrectionFactor}}},
+                 Spring{}}};
+    }};
 
 /// The t-plot's option fields beside the panes of an interactive page. Every change of the options and every drag of
 /// the range calculates the report again and draws it.

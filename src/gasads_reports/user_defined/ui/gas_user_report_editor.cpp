@@ -8,7 +8,7 @@
 namespace {
 
 const form::Template kGasUserReportForm{CGasUserDefReportType::kEditorForm, L"User-Defined Reports",
-                                        CUDREditor::Layout()};
+                                        [] { return CUDREditor::Layout(); }};
 
 }  // namespace
 

@@ -65,9 +65,9 @@ Element FreeSpaceForm(bool coldOnly) {
   return Column{Row{ModeButtons(false), Column{Measured(false), Entered(false), Spring{}}}, NonIdeality(), Spring{}};
 }
 
-const Template kFreeSpaceForm{::kFreeSpaceForm, L"Free Space", FreeSpaceForm(false)};
-const Template kPortVolumeForm{kFreeSpacePortVolumeForm, L"Free Space", FreeSpaceForm(false)};
-const Template kColdOnlyForm{kFreeSpaceColdOnlyForm, L"Free Space", FreeSpaceForm(true)};
+const Template kFreeSpaceForm{::kFreeSpaceForm, L"Free Space", [] { return FreeSpaceForm(false); }};
+const Template kPortVolumeForm{kFreeSpacePortVolumeForm, L"Free Space", [] { return FreeSpaceForm(false); }};
+const Template kColdOnlyForm{kFreeSpaceColdOnlyForm, L"Free Space", [] { return FreeSpaceForm(true); }};
 
 /// The text that says why a property file was refused, or what was odd about one that was taken.
 void ReportStatus(EStatus status, const CStr& path) {

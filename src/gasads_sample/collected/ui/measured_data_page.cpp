@@ -34,16 +34,17 @@ enum Control {
 enum PointColumn { Number, Relative, Absolute, Quantity, ColumnCount };
 
 const Template kMeasuredDataForm{
-    12190, L"Measured Data",
-    Column{
-        Rows{{Label{L"Points:"}, Value{Points}.Chars(8)},
-             {Label{L"Points on the rising branch:"}, Value{Turn}.Chars(8)},
-             {Label{L"Saturation pressure:"}, Value{Po}.Chars(12), Unit{PoUnit}},
-             {Label{L"Analysis temperature:"}, Value{Temperature}.Chars(12), Unit{TemperatureUnit}},
-             {Label{L"Free space:"}, Value{FreeSpace}.Chars(24)}},
-        ListCtrl{PointList}.Chars(72).Lines(12),
-        Row{Button{EditPo, L"&Po and Temperature..."}, Button{EditFreeSpace, L"&Free Space..."}, Spring{}},
-        Spring{},
+    12190, L"Measured Data", [] {
+      return Column{
+          Rows{{Label{L"Points:"}, Value{Points}.Chars(8)},
+               {Label{L"Points on the rising branch:"}, Value{Turn}.Chars(8)},
+               {Label{L"Saturation pressure:"}, Value{Po}.Chars(12), Unit{PoUnit}},
+               {Label{L"Analysis temperature:"}, Value{Temperature}.Chars(12), Unit{TemperatureUnit}},
+               {Label{L"Free space:"}, Value{FreeSpace}.Chars(24)}},
+          ListCtrl{PointList}.Chars(72).Lines(12),
+          Row{Button{EditPo, L"&Po and Temperature..."}, Button{EditFreeSpace, L"&Free Space..."}, Spring{}},
+          Spring{},
+      };
     }};
 
 /// Shows what the data holds and opens its editors; it follows every change.

@@ -57,28 +57,31 @@ Element GeneralForm(int first, int count, bool withTable) {
                 Spring{}};
 }
 
-const Template kGeneralForm{po_form::kGeneral, L"Po and Temperature", GeneralForm(Editor_::ChoiceFirst, 10, false)};
-const Template kCompactForm{po_form::kCompact, L"Po and Temperature", GeneralForm(Editor_::ChoiceFirst, 6, false)};
+const Template kGeneralForm{po_form::kGeneral, L"Po and Temperature",
+                            [] { return GeneralForm(Editor_::ChoiceFirst, 10, false); }};
+const Template kCompactForm{po_form::kCompact, L"Po and Temperature",
+                            [] { return GeneralForm(Editor_::ChoiceFirst, 6, false); }};
 const Template kPsatTableForm{po_form::kWithPsatTable, L"Po and Temperature",
-                              GeneralForm(Editor_::ChoiceFirst, 10, true)};
+                              [] { return GeneralForm(Editor_::ChoiceFirst, 10, true); }};
 const Template kThreeTablesForm{po_form::kThreeTables, L"Po and Temperature",
-                                GeneralForm(Editor_::ThreeTablesFirst, 9, false)};
+                                [] { return GeneralForm(Editor_::ThreeTablesFirst, 9, false); }};
 
 const Template kSeparateForm{
-    po_form::kSeparateTube, L"Po and Temperature",
-    Column{
-        Row{Group{L"Po", Radios{Separate::OptionFirst,
-                                {L"Measured in the Po tube for each &point", L"Measured once",
-                                 L"Measured, with an &offset", L"From the gas in the Po tube, &measured there",
-                                 L"From the &saturation-pressure gas", L"From the &bath temperature", L"&Entered"}}},
-            Column{Group{L"Analysis temperature", Radios{Separate::TemperatureEntered, {L"Ente&red", L"&Computed"}}},
-                   Spring{}}},
-        Rows{{Label{Separate::EnteredPoLabel, L"E&ntered Po:"}, Edit{Separate::EnteredPo},
-              Unit{Separate::EnteredPoUnit}},
-             {Label{Separate::BathLabel, L"Ba&th temperature:"}, Edit{Separate::Bath}, Unit{Separate::BathUnit}}},
-        Group{L"Saturation-pressure gas", Row{Combo{Separate::PsatGasCombo}.Wide(), Value{Separate::PsatGasName},
-                                              Button{Separate::PsatGasButton, L"E&dit..."}}},
-        Spring{},
+    po_form::kSeparateTube, L"Po and Temperature", [] {
+      return Column{
+          Row{Group{L"Po", Radios{Separate::OptionFirst,
+                                  {L"Measured in the Po tube for each &point", L"Measured once",
+                                   L"Measured, with an &offset", L"From the gas in the Po tube, &measured there",
+                                   L"From the &saturation-pressure gas", L"From the &bath temperature", L"&Entered"}}},
+              Column{Group{L"Analysis temperature", Radios{Separate::TemperatureEntered, {L"Ente&red", L"&Computed"}}},
+                     Spring{}}},
+          Rows{{Label{Separate::EnteredPoLabel, L"E&ntered Po:"}, Edit{Separate::EnteredPo},
+                Unit{Separate::EnteredPoUnit}},
+               {Label{Separate::BathLabel, L"Ba&th temperature:"}, Edit{Separate::Bath}, Unit{Separate::BathUnit}}},
+          Group{L"Saturation-pressure gas", Row{Combo{Separate::PsatGasCombo}.Wide(), Value{Separate::PsatGasName},
+                                                Button{Separate::PsatGasButton, L"E&dit..."}}},
+          Spring{},
+      };
     }};
 
 /// An entered value and its controls.

@@ -29,7 +29,7 @@ enum Control {
 };
 
 // clang-format off
-const Template kFurnaceForm{15056, L"Furnace of Port %1%", Column{
+const Template kFurnaceForm{15056, L"Furnace of Port %1%", [] { return Column{
     Pane{ModePane, Column{
         Radio{ModeTemperature, L"Heat to a &temperature"},
         Indent{Rows{
@@ -45,7 +45,7 @@ const Template kFurnaceForm{15056, L"Furnace of Port %1%", Column{
     }},
     Text{Note},
     OkCancel{},
-}};
+}; }};
 // clang-format on
 
 }  // namespace

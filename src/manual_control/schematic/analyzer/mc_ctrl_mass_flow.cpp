@@ -23,14 +23,14 @@ constexpr QRectF kFirstLine(35, 8, 74, 15);
 enum Control { Flow = 2306, FullScale = 2307, GasConstant = 2308, FlowUnit = 2309, FullScaleUnit = 2310 };
 
 // clang-format off
-const Template kMassFlowForm{15055, L"Mass Flow of %1%", Column{
+const Template kMassFlowForm{15055, L"Mass Flow of %1%", [] { return Column{
     Rows{
         {Label{L"&Flow:"},        Edit{Flow},         Unit{FlowUnit}},
         {Label{L"Full scale:"},   Value{FullScale},   Unit{FullScaleUnit}},
         {Label{L"Gas constant:"}, Value{GasConstant}},
     },
     OkCancel{},
-}};
+}; }};
 // clang-format on
 
 /// Truncates; what the analyzer reports may be negative or no number.

@@ -21,9 +21,10 @@ enum Control { Mode0 = 1025, Mode1 = 1026, Target = 1037, TargetUnit = 1052 };
 Element TargetRow() { return Rows{NumberRow(L"&Target pressure:", Target, 0, TargetUnit)}; }
 
 const Template kServoForm{
-    1133, L"Servo Valve",
-    Column{TargetRow(), Group{L"Control mode", Radios{Mode0, {L"Mode &0", L"Mode &1"}}}, OkCancel{}}};
-const Template kFixedModeServoForm{1134, L"Servo Valve", Column{TargetRow(), OkCancel{}}};
+    1133, L"Servo Valve", [] {
+      return Column{TargetRow(), Group{L"Control mode", Radios{Mode0, {L"Mode &0", L"Mode &1"}}}, OkCancel{}};
+    }};
+const Template kFixedModeServoForm{1134, L"Servo Valve", [] { return Column{TargetRow(), OkCancel{}}; }};
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 namespace {
 
 const form::Template kUserReportForm{CLigarUserDefReportType::kTemplateId, L"User-Defined Reports",
-                                     CUDREditor::Layout()};
+                                     [] { return CUDREditor::Layout(); }};
 
 }  // namespace
 

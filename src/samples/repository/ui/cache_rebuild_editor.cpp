@@ -12,11 +12,11 @@
 using namespace form;
 
 // clang-format off
-const Template CCacheRebuildEditor::kForm{1123, L"Rebuild File List", Column{
+const Template CCacheRebuildEditor::kForm{1123, L"Rebuild File List", [] { return Column{
     Text{L"Choose the folder whose sample files are to be read again."},
     Rows(ChoiceRows()),
     OkCancel{},
-}};
+}; }};
 // clang-format on
 
 CCacheRebuildEditor::CCacheRebuildEditor(QWidget* parent, const CStr& user, const CStr& auditText)

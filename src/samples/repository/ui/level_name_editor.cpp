@@ -60,10 +60,12 @@ Element Parameters() {
                                         Omissible(L"Pa&rameter 3:", Parameter3, OmitParameter3)}};
 }
 
-const Template kShortForm{CLevelNameEditor::ShortForm, L"Level Names and Prompts",
-                          Column{Levels(), Prompts(false), OkCancel{}}};
-const Template kFullForm{CLevelNameEditor::FullForm, L"Level Names, Prompts and Parameters",
-                         Column{Levels(), Prompts(true), Parameters(), OkCancel{}}};
+const Template kShortForm{CLevelNameEditor::ShortForm, L"Level Names and Prompts", [] {
+                            return Column{Levels(), Prompts(false), OkCancel{}};
+                          }};
+const Template kFullForm{CLevelNameEditor::FullForm, L"Level Names, Prompts and Parameters", [] {
+                           return Column{Levels(), Prompts(true), Parameters(), OkCancel{}};
+                         }};
 
 }  // namespace
 

@@ -21,7 +21,7 @@ CStr NameIn(const CKQField* field) { return field->GetText().Trim(); }
 }  // namespace
 
 // clang-format off
-const Template CRepositoryAddEditor::kForm{1120, L"Add to Repository", Column{
+const Template CRepositoryAddEditor::kForm{1120, L"Add to Repository", [] { return Column{
     Group{L"Present entries", Rows(ChoiceRows())},
     Group{L"New entry", Rows{
         {Label{kCategoryNameLabel, L"Category:"}, TextEdit{CategoryName}},
@@ -29,7 +29,7 @@ const Template CRepositoryAddEditor::kForm{1120, L"Add to Repository", Column{
         NumberRow(L"First &sequence number:", SequenceNumber, SequenceLabel),
     }},
     OkCancel{},
-}};
+}; }};
 // clang-format on
 
 CRepositoryAddEditor::CRepositoryAddEditor(QWidget* parent)

@@ -64,19 +64,20 @@ QWidget* MakeTimeEdit(QWidget* parent) {
 }
 
 const Template kScheduleForm{
-    2333, L"Diagnostic Schedule",
-    Column{
-        Row{Group{L"Run the tests", Column{Radios{FirstFrequency, {L"&Monthly", L"&Weekly", L"&Daily", L"&Once"}},
-                                           Rows{{Label{L"Day of the &week:"}, Combo{DayOfWeek}.Chars(12)},
-                                                {Label{L"Day of the mo&nth:"}, Combo{DayOfMonth}.Chars(4)}}}},
-            Group{L"Between", Rows{{Label{L"&From:"}, Custom{StartTime, MakeTimeEdit}},
-                                   {Label{L"&Until:"}, Custom{EndTime, MakeTimeEdit}}}}},
-        Group{L"Tests", Column{Row{Combo{TestChoice}.Chars(40), Button{AddTest, L"&Add"},
-                                   Button{RemoveTest, L"&Remove"}, Button{ClearTests, L"C&lear"}},
-                               ListCtrl{TestList}.Lines(6),
-                               Row{Check{PromptEnabled, L"As&k before tests that want it, and wait"},
-                                   Combo{PromptMinutes}.Chars(4), Label{L"minutes"}, Spring{}}}},
-        OkCancel{},
+    2333, L"Diagnostic Schedule", [] {
+      return Column{
+          Row{Group{L"Run the tests", Column{Radios{FirstFrequency, {L"&Monthly", L"&Weekly", L"&Daily", L"&Once"}},
+                                             Rows{{Label{L"Day of the &week:"}, Combo{DayOfWeek}.Chars(12)},
+                                                  {Label{L"Day of the mo&nth:"}, Combo{DayOfMonth}.Chars(4)}}}},
+              Group{L"Between", Rows{{Label{L"&From:"}, Custom{StartTime, MakeTimeEdit}},
+                                     {Label{L"&Until:"}, Custom{EndTime, MakeTimeEdit}}}}},
+          Group{L"Tests", Column{Row{Combo{TestChoice}.Chars(40), Button{AddTest, L"&Add"},
+                                     Button{RemoveTest, L"&Remove"}, Button{ClearTests, L"C&lear"}},
+                                 ListCtrl{TestList}.Lines(6),
+                                 Row{Check{PromptEnabled, L"As&k before tests that want it, and wait"},
+                                     Combo{PromptMinutes}.Chars(4), Label{L"minutes"}, Spring{}}}},
+          OkCancel{},
+      };
     }};
 
 /// The form of both questions of the scheduled runs, beside the other.

@@ -51,24 +51,25 @@ constexpr wchar_t kInformationName[] = L"UserInformation.TXT";
 constexpr wchar_t kArchivePattern[] = L"*.zip";
 
 const Template kProblemForm{
-    2511, L"Problem Package",
-    Column{
-        Text{L"Tell us who you are and what went wrong. The package also takes the samples you add, the program's "
-             L"settings and what the unit knows about itself, its log and its calibration."},
-        Rows{
-            {Label{L"&Name:"}, TextEdit{Contact1}.Chars(40)},
-            {Label{L"A&ddress:"}, Memo{Contact2}.Lines(3)},
-            {Label{L"&Telephone:"}, TextEdit{Contact3}},
-            {Label{L"&E-mail:"}, TextEdit{Contact4}},
-            {Label{L"&Company:"}, TextEdit{Contact5}},
-        },
-        Label{L"What &went wrong:"},
-        Memo{Description}.Lines(5),
-        Label{L"&Sample files:"},
-        Row{ListBox{SampleList}.Lines(4).Wide(),
-            Column{Button{AddSamples, L"&Add..."}, Button{RemoveSample, L"&Remove"}, Button{ClearSamples, L"C&lear"},
-                   Spring{}}},
-        OkCancel{Button{CreatePackage, L"Create &Package..."}},
+    2511, L"Problem Package", [] {
+      return Column{
+          Text{L"Tell us who you are and what went wrong. The package also takes the samples you add, the program's "
+               L"settings and what the unit knows about itself, its log and its calibration."},
+          Rows{
+              {Label{L"&Name:"}, TextEdit{Contact1}.Chars(40)},
+              {Label{L"A&ddress:"}, Memo{Contact2}.Lines(3)},
+              {Label{L"&Telephone:"}, TextEdit{Contact3}},
+              {Label{L"&E-mail:"}, TextEdit{Contact4}},
+              {Label{L"&Company:"}, TextEdit{Contact5}},
+          },
+          Label{L"What &went wrong:"},
+          Memo{Description}.Lines(5),
+          Label{L"&Sample files:"},
+          Row{ListBox{SampleList}.Lines(4).Wide(),
+              Column{Button{AddSamples, L"&Add..."}, Button{RemoveSample, L"&Remove"}, Button{ClearSamples, L"C&lear"},
+                     Spring{}}},
+          OkCancel{Button{CreatePackage, L"Create &Package..."}},
+      };
     }};
 
 CStr WithLineFeeds(const CStr& text) {

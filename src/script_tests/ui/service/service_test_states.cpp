@@ -86,25 +86,28 @@ Element TestInformation() {
                                    }};
 }
 
-const Template kFileTemplate{kFileForm, L"Diagnostics",
-                             Column{
-                                 Rows{
-                                     {Label{L"&Test:"}, Combo{ScriptFile}.Chars(40)},
-                                     {Label{L"Data file:"}, Value{NewName}},
-                                     {Label{OperatorName + 20000, L"&Operator:"}, TextEdit{OperatorName}.Chars(41)},
-                                 },
-                                 TestInformation(),
-                                 Group{L"Reports at the end of the run",
-                                       Column{Check{destination_control::kReport.onSwitch, L"&Make the test's reports"},
-                                              Indent{DestinationBlock(destination_control::kReport)}}},
-                             }};
+const Template kFileTemplate{
+    kFileForm, L"Diagnostics", [] {
+      return Column{
+          Rows{
+              {Label{L"&Test:"}, Combo{ScriptFile}.Chars(40)},
+              {Label{L"Data file:"}, Value{NewName}},
+              {Label{OperatorName + 20000, L"&Operator:"}, TextEdit{OperatorName}.Chars(41)},
+          },
+          TestInformation(),
+          Group{L"Reports at the end of the run",
+                Column{Check{destination_control::kReport.onSwitch, L"&Make the test's reports"},
+                       Indent{DestinationBlock(destination_control::kReport)}}},
+      };
+    }};
 
 const Template kGridTemplate{
-    kGridForm, L"Service Test",
-    Column{
-        Rows{{Label{L"Test on the unit:"}, Value{PortFile}.Wide(), Button{ChoosePortFile, L"&Choose..."}}},
-        TestInformation(),
-        Row{Button{ReportsButton, L"&Reports..."}, Spring{}},
+    kGridForm, L"Service Test", [] {
+      return Column{
+          Rows{{Label{L"Test on the unit:"}, Value{PortFile}.Wide(), Button{ChoosePortFile, L"&Choose..."}}},
+          TestInformation(),
+          Row{Button{ReportsButton, L"&Reports..."}, Spring{}},
+      };
     }};
 
 /// Tells of every change of a widget's size.
@@ -127,17 +130,20 @@ QWidget* MakeSplitter(QWidget* parent) {
   return splitter;
 }
 
-const Template kResultTemplate{kResultForm, L"Results",
-                               Column{
-                                   Rows{
-                                       {Label{L"&Report:"}, Combo{ReportChoice}.Chars(40)},
-                                       {Label{UpperItemLabel, L"&Upper pane:"}, Combo{UpperItem}.Chars(40)},
-                                       {Label{LowerItemLabel, L"&Lower pane:"}, Combo{LowerItem}.Chars(40)},
-                                   },
-                                   Custom{Panes, MakeSplitter}.Wide().Tall(),
+const Template kResultTemplate{kResultForm, L"Results", [] {
+                                 return Column{
+                                     Rows{
+                                         {Label{L"&Report:"}, Combo{ReportChoice}.Chars(40)},
+                                         {Label{UpperItemLabel, L"&Upper pane:"}, Combo{UpperItem}.Chars(40)},
+                                         {Label{LowerItemLabel, L"&Lower pane:"}, Combo{LowerItem}.Chars(40)},
+                                     },
+                                     Custom{Panes, MakeSplitter}.Wide().Tall(),
+                                 };
                                }};
 
-const Template kQuestionTemplate{kQuestionForm, L"", Column{Memo{Message}.ReadOnly().Chars(70).Lines(8), OkCancel{}}};
+const Template kQuestionTemplate{kQuestionForm, L"", [] {
+                                   return Column{Memo{Message}.ReadOnly().Chars(70).Lines(8), OkCancel{}};
+                                 }};
 
 CFileManager* Manager() { return GetFileSubsystem() ? &GetFileSubsystem()->GetFileManager() : nullptr; }
 
