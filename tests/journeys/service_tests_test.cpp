@@ -1,6 +1,8 @@
 #include "texts/service_tests.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QFile>
 #include <QProcess>
 #include <QTest>
@@ -22,6 +24,7 @@
 #include "foundation/format.h"
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
+#include "link/channels/scr_notify.h"
 #include "link/layers/crc16.h"
 #include "samples/sample_log.h"
 #include "samples/sample_status.h"
@@ -31,6 +34,7 @@
 #include "script_tests/ui/service/service_test_states.h"
 #include "shell/file_subsystem.h"
 #include "support/environment.h"
+#include "support/faulty_files.h"
 #include "support/journey.h"
 #include "texts/shell.h"
 
@@ -49,6 +53,14 @@ struct EventTexts final : NInstLog::CObserver {
 
   CInstLog& log_;
   std::vector<CStr> texts;
+};
+
+/// What a sink of the unit's scripts last heard of the running script.
+struct ScriptTextSink final : CScrStateNotify {
+  explicit ScriptTextSink(CScrCommTransport* transport) : CScrStateNotify(transport) { Register(); }
+  void OnScriptText(const CStr& /*name*/, CScrAnlScript* told) override { script = told; }
+
+  CScrAnlScript* script = nullptr;
 };
 
 class ServiceTestJourney : public Journey {
@@ -100,6 +112,13 @@ class ServiceTestJourney : public Journey {
     Settle();
   }
 
+  /// The texts of the modal message box that stands.
+  static QString MessageText() {
+    QStringList texts;
+    for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) texts << label->text();
+    return texts.join('\n');
+  }
+
   static int CountEntries(const CScrSample& test, TextId text) {
     const CStr expected = LoadFormat(text) % test.GetFileSpec().GetPath();
     int count = 0;
@@ -128,8 +147,10 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   In(page).Press(1062);
   EXPECT_FALSE(ForgetExpectedDialogs());
   ASSERT_TRUE(wizard.IsButtonActive(wizard_button::Next));
+  ScriptTextSink sink(wizard.GetServiceUnit().transport);
   Press("Start");
   EXPECT_TRUE(Unit().GetConfig()->IsBusy());
+  EXPECT_NE(sink.script, nullptr);
   QWidget* results = FindView(2250);
   ASSERT_NE(results, nullptr);
   EXPECT_EQ(In(results).Items(2251), QStringList{"Readings"});
@@ -139,6 +160,8 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
   Settle();
   Screenshot("service-test-complete");
+  // The run's document goes with its end: no sink keeps its script.
+  EXPECT_EQ(sink.script, nullptr);
 
   // The table holds the test while the run page stands.
   const CScrSample* test = wizard.GetSamples()->GetScriptTestSample(0).get();
@@ -185,6 +208,7 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   }
   In(window).Press("Run Again");
   ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
+  EXPECT_EQ(sink.script, nullptr);
   const CScrSample* again = wizard.GetSamples()->GetScriptTestSample(0).get();
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->GetScrCollectedData().GetTable(0).GetEntryCount(), 3U);
@@ -324,6 +348,58 @@ TEST_F(ServiceTestJourney, AProblemPackageHoldsItsFilesInOrderAndNoSecrets) {
   const QStringList left =
       QDir(Unit().GetConfig()->GetCalibrationFile().GetDriveDirectory().ToQString()).entryList({"{*}"});
   EXPECT_TRUE(left.isEmpty()) << left.join(",").toStdString();
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, AnIncompleteOrUnwrittenProblemPackageIsReported) {
+  Start();
+  const QStringList problemPackage{"Degas", "Unit 1", "Create Problem Package..."};
+  const CFileSpec archive = InFolder(EDirectoryKind::ProblemDiagnostic, L"unit1.zip");
+  const CFileSpec sample = InFolder(EDirectoryKind::Sample, L"gone.SMP");
+  ASSERT_TRUE(QFile::copy(InFolder(EDirectoryKind::Sample, L"Example Pt 35C.SMP").GetPath().ToQString(),
+                          sample.GetPath().ToQString()));
+  const CFileSpec calibration = Unit().GetConfig()->GetCalibrationFile();
+  const QString calibrationAside = calibration.GetPath().ToQString() + ".aside";
+  OnDialog(2511, [&] {
+    OnDialog([&] { ChooseFile(sample.GetPath().ToQString()); });
+    Press("Add");
+    // The sample and the calibration are gone by the time the package is made: both are named.
+    ASSERT_TRUE(sample.Delete());
+    ASSERT_TRUE(QFile::rename(calibration.GetPath().ToQString(), calibrationAside));
+    OnDialog([&] { ChooseFile(archive.GetPath().ToQString()); });
+    OnDialog([&] {
+      const QString shown = MessageText();
+      EXPECT_TRUE(shown.contains("gone.SMP")) << shown.toStdString();
+      EXPECT_TRUE(shown.contains(calibration.GetFileName().ToQString())) << shown.toStdString();
+      Press("OK");
+    });
+    Press("Create Package");
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    EXPECT_TRUE(archive.Exists());
+    ASSERT_TRUE(QFile::rename(calibrationAside, calibration.GetPath().ToQString()));
+
+    // The operator's details cannot be written: nothing is made, and that is said.
+    const CFileSpec second = InFolder(EDirectoryKind::ProblemDiagnostic, L"second.zip");
+    test::FaultyFiles files;
+    files.RestrictTo(L"UserInformation.TXT");
+    files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    OnDialog([&] { ChooseFile(second.GetPath().ToQString()); });
+    OnMessage(text::ProblemPackageNotWritten);
+    Press("Create Package");
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    EXPECT_TRUE(files.HasStruck());
+    EXPECT_FALSE(second.Exists());
+    Press("OK");
+  });
+  Menu(problemPackage);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+
+  QProcess unzip;
+  unzip.start("unzip", {"-Z1", archive.GetPath().ToQString()});
+  ASSERT_TRUE(unzip.waitForFinished(30'000));
+  const QString entries = QString::fromUtf8(unzip.readAllStandardOutput());
+  EXPECT_FALSE(entries.contains("gone.SMP"));
+  EXPECT_TRUE(entries.contains("tarvex.INI")) << entries.toStdString();
   EXPECT_TRUE(Exit());
 }
 
