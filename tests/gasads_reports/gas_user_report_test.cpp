@@ -6,13 +6,17 @@
 
 #include "editor_owner.h"
 #include "foundation/byte_stream.h"
+#include "foundation/profile.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "python_reports/interpreter/awaited_job.h"
 #include "python_reports/ui/udr_editor.h"
+#include "python_reports/ui/udr_scripts_sub_editor.h"
 #include "report_model/items/report_table_data.h"
+#include "shell/file_subsystem.h"
 #include "support/driver.h"
+#include "support/environment.h"
 #include "texts/python_reports.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/kqi_editor.h"
@@ -334,6 +338,48 @@ TEST_F(GasUserReportEditor, GreysTheRowsWithoutAScriptAndRestoresOnCancel) {
   editor->RevertData();
   EXPECT_FALSE(type.GetState()->configs[3]->enabled);
   EXPECT_EQ(type.GetState()->configs[1]->title, CStr(text::UntitledUserReport));
+}
+
+TEST_F(GasUserReportEditor, DeletingAScriptEmptiesEveryRowThatUsedItAndARestrictedUserChangesNothing) {
+  CGasUserDefReportType& type = User();
+  type.GetState()->scripts->Add(L"fit", L"import tvx\n");
+  type.GetState()->scripts->Add(L"other", L"import tvx\n");
+  EditorOwner<CGasUserDefReportType> owner(&folders.manager, CFileSpec::InHome(L"options.SMP"), type);
+  auto window = std::make_unique<CContainer>(&owner, false);
+  ASSERT_TRUE(window->CreateAndShow());
+  Settle();
+  {
+    const Hands form = In(window->GetCurrentView());
+    form.Choose(CUDREditor::Script + 0, "fit");
+    form.Choose(CUDREditor::Script + 2, "fit");
+    form.Choose(CUDREditor::Script + 4, "other");
+    ASSERT_EQ(form.Items(CUDRScriptsSubEditor::List).value(0), "fit");
+    form.ClickCell(CUDRScriptsSubEditor::List, 0, 0);
+    form.Press(CUDRScriptsSubEditor::Delete);
+    for (const int row : {0, 2}) {
+      EXPECT_EQ(form.Text(CUDREditor::Script + row), "None") << row;
+      EXPECT_FALSE(form.IsEnabled(CUDREditor::Title + row)) << row;
+      EXPECT_FALSE(type.GetState()->configs[row]->enabled) << row;
+    }
+    EXPECT_EQ(form.Text(CUDREditor::Script + 4), "other");
+    EXPECT_THAT(form.Items(CUDREditor::Script + 1), ElementsAre("None", "other"));
+  }
+  window.reset();
+
+  test::WriteFile(GetSettingsFile(), "[private]\nRestrictUser=1\n");
+  CFileSubsystem files(L"5917");
+  ASSERT_TRUE(files.IsUserRestricted());
+  window = std::make_unique<CContainer>(&owner, false);
+  ASSERT_TRUE(window->CreateAndShow());
+  Settle();
+  const Hands form = In(window->GetCurrentView());
+  EXPECT_FALSE(form.IsEnabled(CUDREditor::Title + 4));
+  for (int row = 0; row < kUDRSlotCount; ++row) EXPECT_FALSE(form.IsEnabled(CUDREditor::Script + row)) << row;
+  for (const int id : {CUDRScriptsSubEditor::Add, CUDRScriptsSubEditor::Replace, CUDRScriptsSubEditor::Delete})
+    EXPECT_FALSE(form.IsEnabled(id)) << id;
+  window.reset();
+  test::WriteFile(GetSettingsFile(), "[private]\nRestrictUser=0\n");
+  files.ReadINIValues();
 }
 
 /// A document whose only editor is one interactive page of the report.
