@@ -16,6 +16,7 @@
 #include "support/driver.h"
 #include "support/environment.h"
 #include "support/faulty_files.h"
+#include "support/mouse.h"
 #include "texts/alphas_report.h"
 #include "texts/bet_report.h"
 #include "texts/gas_isotherm.h"
@@ -418,6 +419,20 @@ TEST_F(AlphaSReport, InteractivePageMovesTheIntervalAndRecalculatesOnEveryEdit) 
   EXPECT_TRUE(
       results().contains(CStr(text::BetResultLabel).ToQString() + " " + CStr(text::AlphaSTooFewPoints).ToQString()))
       << results().join('\n').toStdString();
+
+  // The window is dragged by its ends: it stays where it is let go, and the fit interval follows it.
+  auto& plot = dynamic_cast<CReportGraphRangeWin&>(*page.GetGraphWindow(CInteractive::TopLeft));
+  EXPECT_DOUBLE_EQ(plot.GetFrom(), AlphaS().lowerLimit.GetDisplayValue());
+  EXPECT_DOUBLE_EQ(plot.GetTo(), AlphaS().upperLimit.GetDisplayValue());
+  const auto at = [&](double alphaS) { return QPointF(plot.ToPixel(alphaS, 0).x(), plot.GetPlotArea().center().y()); };
+  Drag(plot, at(plot.GetTo()), at(1.2));
+  Drag(plot, at(plot.GetFrom()), at(0.5));
+  EXPECT_NEAR(plot.GetFrom(), 0.5, 0.01);
+  EXPECT_NEAR(plot.GetTo(), 1.2, 0.01);
+  EXPECT_NEAR(AlphaS().lowerLimit.GetValue(), plot.GetFrom(), 1e-4);
+  EXPECT_NEAR(AlphaS().upperLimit.GetValue(), plot.GetTo(), 1e-4);
+  EXPECT_TRUE(editor->IsModified());
+  EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(0)->GetPointCount(), 8);
 
   page.OnRangeChanged(CInteractive::TopLeft, true, 0.5, 1.2);
   EXPECT_EQ(AlphaS().lowerLimit.GetValue(), 0.5);
