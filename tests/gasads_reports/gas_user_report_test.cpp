@@ -11,6 +11,7 @@
 #include "gasads_reports/report_options.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "python_reports/interpreter/awaited_job.h"
+#include "python_reports/udr_report_items.h"
 #include "python_reports/ui/udr_editor.h"
 #include "python_reports/ui/udr_scripts_sub_editor.h"
 #include "report_model/items/report_table_data.h"
@@ -241,6 +242,19 @@ tvx.summary("Imported").add(None, ["first width", "second width", "second count"
   const std::vector<double> expected{100, 40, 2, 0};
   for (std::size_t row = 0; row < rows.size(); ++row)
     EXPECT_DOUBLE_EQ(std::stod(rows[row].second.ToUtf8()), expected[row]) << rows[row].first.ToUtf8();
+}
+
+TEST(GasUserReportPages, AGraphThatFollowsAnItemEndsHigher) {
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Graphs");
+  auto graph = std::make_shared<SUDRGraph>();
+  graph->title = L"Points";
+  graph->curves.emplace_back().points = {{0.1, 1}, {0.2, 2}};
+  const SUDROutputItem item{.graph = graph};
+  CReportDataItemBase* first = AddOutputItem(item, page, model, nullptr);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetRect().bottom, 650);
+  EXPECT_EQ(AddOutputItem(item, page, model, first)->GetRect().bottom, 630);
 }
 
 TEST_F(GasUserReport, NumbersItsUntitledSlotsAndListsTheSlotsThatAreOn) {
