@@ -74,7 +74,7 @@ TEST_F(SummaryReport, GivesTheImportExamplesFigures) {
   const QStringList rows = SummaryRows(*sample);
   const std::string page = rows.join('\n').toStdString();
   // Lengths show in the user's unit, nm at first; the results are kept in Å.
-  EXPECT_TRUE(Has(rows, "BET Surface Area: 435.2577")) << page;
+  EXPECT_TRUE(Has(rows, "BET surface area: 435.2577")) << page;
   EXPECT_TRUE(Has(rows, "= 0.300000000: 424.8562")) << page;  // The point at 0.29; the option stays 0.3.
   EXPECT_DOUBLE_EQ(Summary().AreaPressure(), 0.3);
   EXPECT_TRUE(Has(rows, "less than 40.3122 nm width at P/Po = 0.950000000: 0.618720")) << page;
@@ -143,7 +143,7 @@ TEST_F(SummaryReport, JudgesItsCriteriaAndSaysWhenAResultWasNotComputed) {
   rows = SummaryRows(*sample);
   page = rows.join('\n').toStdString();
   EXPECT_TRUE(Has(rows, "Surface area: BET surface area Not computed")) << page;
-  EXPECT_FALSE(Has(rows, "BET Surface Area:")) << page;
+  EXPECT_FALSE(Has(rows, "BET surface area:")) << page;
   EXPECT_FALSE(Has(rows, "Nanoparticle Size Passed")) << page;
 }
 

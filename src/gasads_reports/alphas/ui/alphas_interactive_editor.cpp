@@ -18,10 +18,10 @@ using namespace form;
 
 constexpr double kLabelFraction = 0.5;
 
-const Template kAlphaSPageForm{
-    CAlphaSReportType::kInteractiveForm, L"Alpha-S Method", [] {
-      return Row{CAlphaSEditor::OptionControls(), Host{CInteractive::kPanesControl}.Chars(84).Lines(36).Wide().Tall()};
-    }};
+const Template kAlphaSPageForm{CAlphaSReportType::kInteractiveForm, L"Alpha-S Method", [] {
+                                 return Row{CAlphaSEditor::OptionControls().Wide(0),
+                                            Host{CInteractive::kPanesControl}.Chars(84).Lines(36).Wide().Tall()};
+                               }};
 
 class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractiveReport {
  public:

@@ -2,6 +2,10 @@
 
 #include "gasads_reports/summary/ui/summary_editor.h"
 
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+
 #include "gasads_reports/summary/summary_report.h"
 #include "gasads_reports/ui/lockable_field.h"
 #include "texts/summary_report.h"
@@ -30,8 +34,22 @@ std::vector<CUnitText::Choice> DimensionWords() {
           {EUnit::PoreWidth, text::SummaryWidthWord}};
 }
 
-Cells WithWord(int check, const wchar_t* caption, int word) {
-  return {Check{check, caption}, Label{word, L"diameter"}, Spring{}};
+/// A check box whose caption runs on into the dimension word, so that the two read as one phrase.
+Element WithWord(int check, const wchar_t* caption, int word) {
+  return Custom{0, [=](QWidget* parent) {
+                  auto* pair = new QWidget(parent);
+                  auto* line = new QHBoxLayout(pair);
+                  line->setContentsMargins({});
+                  line->setSpacing(0);
+                  auto* box = new QCheckBox(QString::fromWCharArray(caption), pair);
+                  box->setObjectName(QString::number(check));
+                  auto* label = new QLabel(QStringLiteral("diameter"), pair);
+                  label->setObjectName(QString::number(word));
+                  line->addWidget(box);
+                  line->addWidget(label);
+                  line->addStretch(1);
+                  return pair;
+                }};
 }
 
 const Template kSummaryForm{
@@ -58,18 +76,20 @@ const Template kSummaryForm{
                            Check{Ed::DhDesorptionVolume, L"D-H desorption cumulative pore volume"}, Spring{}}}},
           Row{Group{L"Pore size",
                     Column{Check{Ed::AverageWidth, L"Average pore &width (4V/A)"},
-                           Row{WithWord(Ed::BjhAdsorptionWidth, L"BJH adsorption average pore", Ed::BjhAdsorptionWord)},
-                           Row{WithWord(Ed::BjhDesorptionWidth, L"BJH desorption average pore", Ed::BjhDesorptionWord)},
-                           Row{WithWord(Ed::DhAdsorptionWidth, L"D-H adsorption average pore", Ed::DhAdsorptionWord)},
-                           Row{WithWord(Ed::DhDesorptionWidth, L"D-H desorption average pore", Ed::DhDesorptionWord)},
-                           Spring{}}},
+                           WithWord(Ed::BjhAdsorptionWidth, L"BJH adsorption average pore", Ed::BjhAdsorptionWord),
+                           WithWord(Ed::BjhDesorptionWidth, L"BJH desorption average pore", Ed::BjhDesorptionWord),
+                           WithWord(Ed::DhAdsorptionWidth, L"D-H adsorption average pore", Ed::DhAdsorptionWord),
+                           WithWord(Ed::DhDesorptionWidth, L"D-H desorption average pore", Ed::DhDesorptionWord),
+                           Spring{}}}
+                  .Wide(0),
               Group{L"Other methods",
                     Column{Check{Ed::Freundlich, L"&Freundlich constants"}, Check{Ed::Temkin, L"Te&mkin constants"},
                            Check{Ed::AlphaS, L"Alpha-S surface area and micropore volume"},
                            Check{Ed::DftPoreSize, L"DFT &pore size totals"},
                            Check{Ed::DftSurfaceEnergy, L"DFT surface &energy totals"},
                            Check{Ed::Nanoparticle, L"&Nanoparticle size from the BET surface area"},
-                           Check{Ed::DftDualModel, L"DFT dual model totals"}, Spring{}}}},
+                           Check{Ed::DftDualModel, L"DFT dual model totals"}, Spring{}}}
+                  .Wide()},
           Group{L"Micropore methods",
                 Row{Column{Check{Ed::RadushkevichArea, L"Dubinin-Radushkevich surface area"},
                            Check{Ed::RadushkevichVolume, L"Dubinin-Radushkevich monolayer capacity"},
