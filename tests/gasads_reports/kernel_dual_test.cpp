@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "editor_owner.h"
@@ -8,6 +9,10 @@
 #include "gasads_reports/kernels/model.h"
 #include "gasads_reports/kernels/model_list.h"
 #include "gasads_reports/kernels/ui/kernel_editors.h"
+#include "gasads_reports/ui/interactive_report.h"
+#include "report_model/items/graph_axis_data.h"
+#include "report_model/items/graph_curve_data.h"
+#include "report_views/windows/report_graph_range_win.h"
 #include "platform/encoding.h"
 #include "platform/home_folder.h"
 #include "report_model/items/report_graph_data.h"
@@ -130,6 +135,88 @@ TEST_F(KernelEditor, ListsThePagesAndTheModelsOfTheChosenKindAndTakesTheWholeIde
   EXPECT_EQ(form.Items(CDFTRegularizationEdit::Choice).at(14), "5.00e-002 (user)");
   EXPECT_EQ(form.Text(CDFTRegularizationEdit::Choice), "5.00e-002 (user)");
   Screenshot("kernel_option_editor", window.get());
+}
+
+/// A document whose only editor is the interactive page of one kernel report.
+class PageOwner final : public CCoordSubset {
+ public:
+  PageOwner(CFileManager* manager, const CFileSpec& path) : CCoordSubset(manager, path, EAccessMode::Edit) { Load(); }
+  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
+  void SetDefaults() override {}
+  bool ReadData(ByteReader& in) override { return in.Good(); }
+  bool WriteData(ByteWriter& out) const override { return out.Good(); }
+  bool Edit(CContainer* window) override { return type->OpenInteractivePage(window, *isotherm, dataSets, 0); }
+
+  CDFTReportType* type = nullptr;
+  CReportType* isotherm = nullptr;
+  std::shared_ptr<GADList> dataSets;
+};
+
+TEST_F(KernelEditor, TheDualPageDragsTheRangeTheRadioButtonsChooseOnALogarithmicAxis) {
+  {
+    CGasAdsSample argon(&folders.manager, SamplePath(L"argon.SMP"), EAccessMode::Edit);
+    argon.GetAnalysisCond().adsorptive.Formula = L"Ar";
+    EXPECT_TRUE(argon.SaveTo({}));
+  }
+  const std::unique_ptr<CGasAdsSample> nitrogen = MakeSample(L"nitrogen.SMP", Isotherm(Step(L"N2", 77.35)), 1, 77.35);
+  const std::unique_ptr<CGasAdsSample> argon = MakeSample(L"argon.SMP", Isotherm(Step(L"Ar", 87.3)), 1, 87.3);
+  auto& dual = Report<CDFTReportType>(report_id::DftDualModel);
+  dual.GetModelID() = Step(L"N2", 77.35);
+  dual.GetSecondModelID() = Step(L"Ar", 87.3);
+  dual.SetSecondSamplePath(SamplePath(L"argon.SMP").GetPath());
+  dual.GetPressureRange().Set(0, 0.9, true);
+  dual.SetSecondPressureRange(0, 0.8);
+
+  PageOwner owner(&folders.manager, CFileSpec::InHome(L"page.SMP"));
+  owner.type = &dual;
+  owner.isotherm = &Report<CIsothermReportType>(report_id::Isotherm);
+  owner.dataSets = std::make_shared<CGasAdsReportGen>(*nitrogen, options);
+  auto window = std::make_unique<CContainer>(&owner, false);
+  ASSERT_TRUE(window->CreateAndShow());
+  window->resize(1200, 760);
+  Settle();
+  auto* page = dynamic_cast<CInteractiveReport*>(window->GetCurrentView());
+  ASSERT_NE(page, nullptr);
+  CReportGraphRangeWin& range = *page->GetRangeWindow();
+  const CReportGraphData& graph = *range.GetGraph();
+
+  // Both isotherms start far below 0.01: relative pressure runs on a logarithmic axis from 1e-10 to 1.
+  const CRSGraphAxisData& x = *graph.FindAxis(kXAxisId);
+  EXPECT_FALSE(x.IsLinear());
+  EXPECT_FALSE(x.IsAutoMinimum());
+  EXPECT_DOUBLE_EQ(x.GetMinimum(), 1e-10);
+  EXPECT_DOUBLE_EQ(x.GetMaximum(), 1.0);
+  ASSERT_GE(graph.GetCurves().size(), 4u);
+  EXPECT_EQ(graph.GetCurve(0)->GetGraphType(), EGraphType::Points);
+  const auto& curves = graph.GetCurves();
+  const auto second = std::find_if(curves.begin(), curves.end(),
+                                   [](const auto& curve) { return curve->GetName() == L"argon.SMP : Adsorption"; });
+  ASSERT_NE(second, curves.end());
+  EXPECT_EQ((*second)->GetGraphType(), EGraphType::Points);
+  EXPECT_DOUBLE_EQ(range.GetTo(), 0.9);
+
+  // "Second isotherm": the window shows the second range, and a drag is taken when it is complete.
+  const Hands form = In(window.get());
+  form.SetChecked(131, true);
+  EXPECT_DOUBLE_EQ(range.GetTo(), 0.8);
+  page->OnRangeSelection(CInteractive::BottomRight, false, 1e-4, 0.5, {});
+  EXPECT_DOUBLE_EQ(dual.GetSecondPressureRange().GetTo(), 0.8);
+  page->OnRangeSelection(CInteractive::BottomRight, true, 1e-4, 0.5, {});
+  EXPECT_DOUBLE_EQ(dual.GetSecondPressureRange().GetFrom(), 1e-4);
+  EXPECT_DOUBLE_EQ(dual.GetSecondPressureRange().GetTo(), 0.5);
+  EXPECT_DOUBLE_EQ(dual.GetPressureRange().GetTo(), 0.9);
+  EXPECT_DOUBLE_EQ(range.GetFrom(), 1e-4);
+  EXPECT_DOUBLE_EQ(range.GetTo(), 0.5);
+  // The new range starts the fits over: the chosen smoothing at once, the others queued.
+  EXPECT_EQ(dual.GetDoneCount(), 1);
+  EXPECT_TRUE(dual.IsCalculating());
+
+  // Back to the first isotherm: its range is shown again, untouched.
+  form.SetChecked(130, true);
+  EXPECT_DOUBLE_EQ(range.GetFrom(), 0);
+  EXPECT_DOUBLE_EQ(range.GetTo(), 0.9);
+  Screenshot("kernel_dual_page", window.get());
+  window.reset();
 }
 
 }  // namespace

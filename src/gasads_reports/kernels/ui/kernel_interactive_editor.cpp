@@ -90,6 +90,7 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
     SetTitle(type.GetDefaultName());
     if (type.IsDualModel()) {
       AddField<CKQRadioField>(FirstRange, SecondRange, &rangeFilter_)->On(EEventKind::ButtonClicked, [this] {
+        ShowFilteredRange();
         OnResultsChanged();
       });
       type.SetShowOverlays(0);
@@ -101,6 +102,7 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
     constructed_ = true;
     // Drawing the range calculates: the chosen smoothing at once, the rest in the background.
     RefreshGraph(true);
+    if (type.IsDualModel()) SetUpDualIsothermGraph();
   }
 
   ~CDFTInteractiveEditor() override { StopCalculation(); }
@@ -164,7 +166,6 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
     OnResultsChanged();
   }
 
- protected:
   void FillGraph(int pane, CReportModel& model, CReportGraphData& graph) override {
     if (pane == kDistributionPane) kernel_.FillInteractivePlot(model, graph, GetDataSets());
     if (pane == kGoodnessPane) kernel_.DrawGoodnessVsSmoothing(model, graph);
@@ -176,10 +177,26 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
     graph.UpdateAxes();
   }
 
+  /// The second isotherm's range is taken once the drag is complete, and the window goes on showing it.
+  void OnRangeSelection(int pane, bool force, double from, double to, const ExcludedPoints& excluded) override {
+    if (rangeFilter_ != 1) {
+      CInteractiveReport::OnRangeSelection(pane, force, from, to, excluded);
+      return;
+    }
+    if (!force) return;
+    ApplyRange(from, to, excluded);
+    ShowFilteredRange();
+  }
+
+  std::uint16_t GetRangeFilter() const { return rangeFilter_; }
+
+ protected:
   void ApplyRange(double from, double to, const ExcludedPoints& excluded) override {
     if (rangeFilter_ == 1) {
       kernel_.SetSecondPressureRange(from, to);
       GetForm().SetModified(true);
+      // Like a new first range, a new second one starts the fits over.
+      Recalculate();
     } else {
       StoreRange(kernel_.GetPressureRange(), from, to, excluded);
     }
@@ -194,6 +211,31 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
   void Refresh() override { UpdateCalculation(); }
 
  private:
+  /// The range window shows the range that the radio buttons choose: the report's or the second isotherm's.
+  void ShowFilteredRange() {
+    CReportGraphRangeWin* window = GetRangeWindow();
+    if (!window) return;
+    const CPressureRange& range = rangeFilter_ == 1 ? kernel_.GetSecondPressureRange() : kernel_.GetPressureRange();
+    window->SetRange(range.GetFrom(), range.GetTo());
+    window->Update(EReportUpdate::Reload);
+  }
+
+  /// Two isotherms that start in the micropores: relative pressure on a logarithmic axis, the measured points as
+  /// points.
+  void SetUpDualIsothermGraph() {
+    CReportGraphData* graph = GetGraph(kRangePane);
+    if (!graph) return;
+    if (CRSGraphAxisData* x = graph->FindAxis(kXAxisId)) {
+      x->SetLogarithmic();
+      x->SetScaleMode(EAxisScaleMode::Normal);
+      if (const CDefaults* defaults = GetDefaults()) defaults->ApplyGridSettings(*x);
+      x->SetRange(1e-10, 1.0);
+      x->SetTickFlags(false, false);
+    }
+    if (CRSGraphCurveData* points = graph->GetCurve(0)) points->SetGraphType(EGraphType::Points);
+    if (CReportGraphRangeWin* window = GetRangeWindow()) window->Update(EReportUpdate::Reload);
+  }
+
   void PlaceMarker() {
     auto* window = dynamic_cast<CReportGraphPointWin*>(GetGraphWindow(kGoodnessPane));
     if (!window) return;
