@@ -33,6 +33,8 @@
 #include "script_tests/ui/service/service_test_controller.h"
 #include "script_tests/ui/service/service_test_states.h"
 #include "shell/file_subsystem.h"
+#include "shell/main_frame.h"
+#include "support/captured_messages.h"
 #include "support/environment.h"
 #include "support/faulty_files.h"
 #include "support/journey.h"
@@ -117,6 +119,14 @@ class ServiceTestJourney : public Journey {
     QStringList texts;
     for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) texts << label->text();
     return texts.join('\n');
+  }
+
+  /// How many notices that show `text` stand open.
+  static int CountNotices(TextId text) {
+    const auto shows = [text](const QLabel* label) { return test::MatchesText(label->text(), text); };
+    return static_cast<int>(std::ranges::count_if(MainFrame().findChildren<QDialog*>(), [&](const QDialog* notice) {
+      return notice->isVisible() && std::ranges::any_of(notice->findChildren<QLabel*>(), shows);
+    }));
   }
 
   static int CountEntries(const CScrSample& test, TextId text) {
@@ -229,6 +239,28 @@ TEST_F(ServiceTestJourney, DiagnosticsMakeANewDataFileOfTheTemplateAndCountOnAft
   In(page).Choose(1668, "Example readings");
   EXPECT_TRUE(In(page).Text(1141).endsWith("00000")) << In(page).Text(1141).toStdString();
   In(page).Enter(1043, "Ada");
+  // The reports are asked for by the box, then go to a preview, to a printer with its copies, or to a folder.
+  EXPECT_EQ(In(page).Items(1358), (QStringList{"Preview", "Print", "File"}));
+  const CReportDest& destination = Wizard(EServiceTestKind::UserDiagnostics).GetReportDestination();
+  In(page).SetChecked(1460, false);
+  for (const int id : {1358, 1452, 1443}) EXPECT_FALSE(In(page).IsEnabled(id)) << id;
+  In(page).SetChecked(1460, true);
+  struct Case {
+    QString choice;
+    EReportDestinationEnum kind;
+    bool copies;
+    bool folder;
+  };
+  const Case cases[] = {{"Print", EReportDestinationEnum::Printer, true, false},
+                        {"File", EReportDestinationEnum::File, false, true},
+                        {"Preview", EReportDestinationEnum::Screen, false, false}};
+  for (const Case& c : cases) {
+    In(page).Choose(1358, c.choice);
+    EXPECT_EQ(destination.GetDestination(), c.kind) << c.choice.toStdString();
+    EXPECT_TRUE(In(page).IsEnabled(1358));
+    EXPECT_EQ(In(page).IsEnabled(1452), c.copies) << c.choice.toStdString();
+    EXPECT_EQ(In(page).IsEnabled(1443), c.folder) << c.choice.toStdString();
+  }
   In(page).SetChecked(1460, false);
   Screenshot("diagnostics-choice");
   Press("Start");
@@ -400,6 +432,42 @@ TEST_F(ServiceTestJourney, AnIncompleteOrUnwrittenProblemPackageIsReported) {
   const QString entries = QString::fromUtf8(unzip.readAllStandardOutput());
   EXPECT_FALSE(entries.contains("gone.SMP"));
   EXPECT_TRUE(entries.contains("tarvex.INI")) << entries.toStdString();
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, AServiceTestRecordThatCannotBeSavedIsToldOnceAndTheRunGoesOn) {
+  // The unit's state file stays open from the start on, so the faults must be there before it.
+  test::FaultyFiles files;
+  Start();
+  SetOption(EOption::ServiceMode);
+  const CFileSpec copy = InFolder(EDirectoryKind::Script, L"copy.DAV-529");
+  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
+  files.RestrictTo(wizard.GetFileSpec().GetFileName().Str());
+  Menu(kServiceTest);
+  QWidget* page = FindView(1060);
+  ASSERT_NE(page, nullptr);
+  OnDialog([&] { ChooseFile("copy.DAV-529"); });
+  In(page).Press(1062);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  // A full disk from here on: each save of the record fails, and only the first is told.
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  Press("Start");
+  ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
+  Settle();
+  EXPECT_TRUE(files.HasStruck());
+  EXPECT_EQ(CountNotices(text::ServiceTestStateNotSaved), 1);
+  const CScrSample* test = wizard.GetSamples()->GetScriptTestSample(0).get();
+  ASSERT_NE(test, nullptr);
+  EXPECT_EQ(test->GetTypeWord(), sample_status::Complete);
+  EXPECT_EQ(test->GetScrCollectedData().GetTable(0).GetEntryCount(), 3U);
+  EXPECT_EQ(wizard.GetSamples()->GetPortRunState(0), EPortActivity::ScriptComplete);
+  files.Heal();
+  QWidget* window = FindWindow("Service Test");
+  ASSERT_NE(window, nullptr);
+  In(window).Press("Close");
+  Settle();
+  ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
 }
 

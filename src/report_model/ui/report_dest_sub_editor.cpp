@@ -72,8 +72,10 @@ void CReportDestSubEditor::TakeTexts() {
 void CReportDestSubEditor::BuildControls() {
   CKQBaseView& view = *GetView();
   const int lastDestination = ids_.firstDestination + static_cast<int>(EReportDestinationEnum::File);
-  AddField<CKQRadioField>(ids_.firstDestination, lastDestination, &destination_->destination_)
-      ->On(EEventKind::ButtonClicked, [this] { ApplyEnabling(); });
+  if (view.HasControl(ids_.firstDestination)) {
+    AddField<CKQRadioField>(ids_.firstDestination, lastDestination, &destination_->destination_)
+        ->On(EEventKind::ButtonClicked, [this] { ApplyEnabling(); });
+  }
   if (view.HasControl(ids_.copies)) {
     AddField<CKQSpinButtonField>(ids_.copies, &destination_->copies_)->SetRange(1, CReportDest::kMaxCopies);
   }

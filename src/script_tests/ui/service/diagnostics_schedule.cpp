@@ -7,6 +7,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/file_manager.h"
+#include "foundation/storage/quiet_save.h"
 #include "instrument/config/inst_config_base.h"
 #include "instrument/unit/instrument_system_base.h"
 #include "platform/clock.h"
@@ -356,7 +357,7 @@ CDiagnosticsScheduler::~CDiagnosticsScheduler() {
 CSchedStartOrNotDlg* CDiagnosticsScheduler::GetPrompt() const { return prompt_; }
 
 void CDiagnosticsScheduler::Save() {
-  if (!schedule_->IsValid() || schedule_->Save() || std::exchange(saveFailureTold_, true)) return;
+  if (!schedule_->IsValid() || SaveQuietly(*schedule_) || std::exchange(saveFailureTold_, true)) return;
   CMsgBox::Notice(LoadFormat(text::DiagNotSaved) % system_.GetDisplayText() % schedule_->GetFileSpec().GetPath());
 }
 

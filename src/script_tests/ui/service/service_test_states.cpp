@@ -32,6 +32,7 @@
 #include "script_tests/step_library.h"
 #include "script_tests/ui/scr_rpt_view.h"
 #include "script_tests/ui/script_test_commands.h"
+#include "script_tests/ui/service/diag_report_dest_sub_editor.h"
 #include "script_tests/ui/service/service_test_wizard.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
@@ -86,6 +87,17 @@ Element TestInformation() {
                                    }};
 }
 
+/// Where the reports go: a preview, a printer with its copies, or files in a folder.
+Element ReportDestinationFields() {
+  const SDestinationControls& ids = destination_control::kReport;
+  constexpr int kCombo = CDiagReportDestSubEditor::kDestinationCombo;
+  return Rows{
+      {Label{kCombo + 20000, L"&Send to:"}, Combo{kCombo}.Chars(12)},
+      {Label{ids.copiesLabel, L"Copies:"}, Row{Spin{ids.copies, ids.copiesEdit}, Spring{}}},
+      {Label{ids.directory + 20000, L"Folder:"}, TextEdit{ids.directory}.Chars(36)},
+  };
+}
+
 const Template kFileTemplate{
     kFileForm, L"Diagnostics", [] {
       return Column{
@@ -97,7 +109,7 @@ const Template kFileTemplate{
           TestInformation(),
           Group{L"Reports at the end of the run",
                 Column{Check{destination_control::kReport.onSwitch, L"&Make the test's reports"},
-                       Indent{DestinationBlock(destination_control::kReport)}}},
+                       Indent{ReportDestinationFields()}}},
       };
     }};
 
@@ -239,7 +251,7 @@ CServiceTestSelectSamplesStateView::CServiceTestSelectSamplesStateView(CInstrume
     AddField<CKQStaticField>(NewName);
     AddField<CKQTextEditField>(OperatorName, &CServiceTestSelectSamplesState::OperatorText(), kOperatorLength,
                                input::kDefaultText | input::kAllowEmpty);
-    wizard.GetReportDestination().AttachToForm(this)->AddOutputSwitch();
+    (new CDiagReportDestSubEditor(this, &wizard.GetReportDestination()))->AddOutputSwitch();
   } else {
     AddField<CKQStaticField>(PortFile);
     AddField<CKQButtonField>(ChoosePortFile, [this] {

@@ -5,6 +5,7 @@
 #include "foundation/byte_stream.h"
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/quiet_save.h"
 #include "foundation/storage/subset_types.h"
 #include "instrument/config/inst_config_base.h"
 #include "link/channels/scr_comm_transport.h"
@@ -176,7 +177,8 @@ void CServiceTestWizard::SetButtons(int state) {
 
 void CServiceTestWizard::SaveState() {
   if (constructing_ || !IsValid()) return;
-  if (Save() || std::exchange(saveFailureTold_, true)) return;
+  // Saved quietly: the file layer would report every failed save of the run, and this is told once.
+  if (SaveQuietly(*this) || std::exchange(saveFailureTold_, true)) return;
   CMsgBox::Notice(LoadFormat(text::ServiceTestStateNotSaved) % GetFileSpec().GetPath());
 }
 

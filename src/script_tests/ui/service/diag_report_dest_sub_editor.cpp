@@ -1,0 +1,44 @@
+#include "script_tests/ui/service/diag_report_dest_sub_editor.h"
+
+#include "texts/service_tests.h"
+#include "ui_framework/fields/combo_box_field.h"
+#include "ui_framework/views/base_view.h"
+
+CDiagReportDestSubEditor::CDiagReportDestSubEditor(CKQBaseView* view, CReportDest* destination)
+    : CReportDestSubEditor(view, destination, true, false), kind_(destination->GetDestination()) {
+  auto* combo = AddField<CKQComboBoxTypedField<EReportDestinationEnum>>(kDestinationCombo, &kind_);
+  combo->AddItem(CStr(text::ServiceTestReportPreview), static_cast<int>(EReportDestinationEnum::Screen));
+  combo->AddItem(CStr(text::ServiceTestReportPrint), static_cast<int>(EReportDestinationEnum::Printer));
+  combo->AddItem(CStr(text::ServiceTestReportFile), static_cast<int>(EReportDestinationEnum::File));
+  combo->On(EEventKind::SelectionChanged, [this] {
+    GetDestination().SetDestination(kind_);
+    ApplyEnabling();
+  });
+  // The copies and the folder; the form has no radio buttons and no file type.
+  BuildControls();
+}
+
+void CDiagReportDestSubEditor::Refresh() {
+  kind_ = GetDestination().GetDestination();
+  CReportDestSubEditor::Refresh();
+}
+
+namespace {
+
+constexpr int LabelOf(int control) { return control + 20000; }
+
+}  // namespace
+
+void CDiagReportDestSubEditor::ApplyEnabling() {
+  CKQBaseView& view = *GetView();
+  const SDestinationControls& ids = GetControlIds();
+  const bool on = IsSwitchedOn();
+  const EReportDestinationEnum kind = GetDestination().GetDestination();
+  const auto enable = [&](int control, int label, bool enabled) {
+    view.EnableField(control, enabled);
+    view.EnableField(label, enabled);
+  };
+  enable(kDestinationCombo, LabelOf(kDestinationCombo), on);
+  enable(ids.copies, ids.copiesLabel, on && kind == EReportDestinationEnum::Printer);
+  enable(ids.directory, LabelOf(ids.directory), on && kind == EReportDestinationEnum::File);
+}
