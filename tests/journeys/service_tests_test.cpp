@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTreeWidget>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -293,6 +294,11 @@ TEST_F(ServiceTestJourney, AScheduledEntryAcrossMidnightRunsItsTestsOnceInItsWin
   ASSERT_TRUE(IsMenuEnabled(kEditSchedule));
   ScheduleEntry("Daily", QTime(23, 0), QTime(1, 0), {"Example readings", "Example readings"}, [&] {
     EXPECT_EQ(Items(2349).size(), 3);
+    // The count and the mark stand in the middle of their columns, the description on the left.
+    const QTreeWidgetItem* row = qobject_cast<QTreeWidget*>(Control(2349))->topLevelItem(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->textAlignment(0) & Qt::AlignHCenter, 0);
+    for (const int column : {1, 2}) EXPECT_EQ(row->textAlignment(column), Qt::AlignCenter) << column;
     Screenshot("diagnostic-schedule");
   });
   QWidget* prompt = FindView(2228);

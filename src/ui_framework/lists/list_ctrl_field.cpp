@@ -29,7 +29,7 @@ bool CKQListCtrlField::BindControl(QWidget& control) {
   return true;
 }
 
-void CKQListCtrlField::InsertColumnChars(int column, const CStr& heading, int widthChars) {
+void CKQListCtrlField::InsertColumnChars(int column, const CStr& heading, int widthChars, bool centred) {
   QTreeWidget* list = List();
   if (!list) return;
   // The control always has one column, which the first heading takes.
@@ -37,12 +37,18 @@ void CKQListCtrlField::InsertColumnChars(int column, const CStr& heading, int wi
   if (columnCount_++ > 0) list->model()->insertColumn(column);
   list->headerItem()->setText(column, heading.ToQString());
   list->setColumnWidth(column, widthChars * list->fontMetrics().horizontalAdvance('H'));
+  for (int& shifted : centred_) shifted += shifted >= column ? 1 : 0;
+  if (centred) {
+    list->headerItem()->setTextAlignment(column, Qt::AlignCenter);
+    centred_.push_back(column);
+  }
 }
 
 int CKQListCtrlField::AddRow(const std::vector<CStr>& texts, const void* data) {
   if (!List()) return -1;
   auto* item = new QTreeWidgetItem;
   for (int column = 0; const CStr& text : texts) item->setText(column++, text.ToQString());
+  for (const int column : centred_) item->setTextAlignment(column, Qt::AlignCenter);
   item->setData(0, Qt::UserRole, QVariant::fromValue(const_cast<void*>(data)));
   List()->addTopLevelItem(item);
   return GetItemCount() - 1;

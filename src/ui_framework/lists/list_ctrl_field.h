@@ -17,7 +17,8 @@ class CKQListCtrlField : public CKQField {
   explicit CKQListCtrlField(int id, bool multiSelect = false, Compare compare = {})
       : CKQField(id), multiSelect_(multiSelect), compare_(std::move(compare)) {}
 
-  void InsertColumnChars(int column, const CStr& heading, int widthChars);
+  /// A `centred` column shows its heading and texts in the middle, as for short counts and marks.
+  void InsertColumnChars(int column, const CStr& heading, int widthChars, bool centred = false);
 
   /// Appends a row with a text for each column and returns its index. `data` is not owned.
   int AddRow(const std::vector<CStr>& texts, const void* data = nullptr);
@@ -52,6 +53,7 @@ class CKQListCtrlField : public CKQField {
   bool multiSelect_;
   Compare compare_;
   int columnCount_ = 0;
+  std::vector<int> centred_;
   int sortColumn_ = -1;
   bool ascending_ = true;
 };

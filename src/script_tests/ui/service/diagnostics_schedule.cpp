@@ -133,8 +133,8 @@ class CScrSchedDiagDlg final : public CKQFormDialog {
   void OnInitDialog() override {
     CKQFormDialog::OnInitDialog();
     list_->InsertColumnChars(0, CStr(text::ListDescriptionHeading), 36);
-    list_->InsertColumnChars(1, CStr(text::ScheduleCountHeading), 8);
-    list_->InsertColumnChars(2, CStr(text::ScheduleAsksHeading), 10);
+    list_->InsertColumnChars(1, CStr(text::ScheduleCountHeading), 8, true);
+    list_->InsertColumnChars(2, CStr(text::ScheduleAsksHeading), 10, true);
     ShowEntry();
     SelectRow(0);
   }
