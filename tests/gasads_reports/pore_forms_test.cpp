@@ -18,10 +18,13 @@
 #include "gasads_reports/mp/ui/mp_editor.h"
 #include "gasads_reports/ui/pore_editor_parts.h"
 #include "gasads_reports/ui/pore_sub_editors.h"
+#include "gasads_reports/ui/report_pressures_dialog.h"
 #include "samples/sample_status.h"
 #include "support/driver.h"
 #include "texts/pore_reports.h"
+#include "texts/units.h"
 #include "ui_framework/frames/container.h"
+#include "units/base_units.h"
 
 using namespace test;
 using testing::ElementsAre;
@@ -32,6 +35,21 @@ constexpr int kList = report_pages::List;
 constexpr int kPlotForm = CPorePlotEditor::kTemplateId;
 
 QString Wording(TextId id) { return CStr(id).ToQString(); }
+
+/// A caption format filled with the user's pore size, as the plot forms name it.
+QString Caption(TextId id) {
+  return CStr(LoadFormat(id) % GetBaseUnits().GetUnitsLabel(CircleArea_T::Instance())).ToQString();
+}
+
+/// Pore sizes as radii until the end of the scope, the forms told of the change.
+struct RadiusUnits {
+  RadiusUnits() { Set(EUnit::Radius); }
+  ~RadiusUnits() { Set(EUnit::Diameter); }
+  static void Set(EUnit unit) {
+    GetBaseUnits().SetActiveUnit(CircleArea_T::Instance(), unit);
+    GetBaseUnits().NotifyUnitsChanged();
+  }
+};
 
 class PoreForms : public GasReportSamples, public Driver {
  protected:
@@ -109,6 +127,13 @@ TEST_F(PoreForms, MpListsItsPagesWithMarksAndOpensEachFormOnce) {
       ElementsAre(Wording(text::MpOverlayNone), Wording(text::MpOverlaySamples), Wording(text::MpCumulativeVolume),
                   Wording(text::MpVolumePerThickness), Wording(text::MpCumulativeArea)));
   EXPECT_EQ(form.Items(kList).at(2), Wording(text::MpAreaPerThicknessKind)) << "the page list follows the quantity";
+  EXPECT_EQ(plot->windowTitle(), Caption(text::MpAreaPerThicknessPlotCaption));
+  EXPECT_TRUE(plot->windowTitle().contains(Wording(text::UnitDiameter)));
+  {
+    const RadiusUnits radius;
+    EXPECT_EQ(plot->windowTitle(), Caption(text::MpAreaPerThicknessPlotCaption));
+    EXPECT_TRUE(plot->windowTitle().contains(Wording(text::UnitRadius))) << "the caption follows the units";
+  }
 
   // One of curve and points stays on.
   plotForm.SetChecked(pore_plot::Points, false);
@@ -121,6 +146,7 @@ TEST_F(PoreForms, MpListsItsPagesWithMarksAndOpensEachFormOnce) {
   EXPECT_EQ(type.GetPlotOptions(1).plotType, 3);
   EXPECT_TRUE(type.GetPlotOptions(1).drawCurve);
   EXPECT_EQ(form.Items(kList).at(2), Wording(text::MpVolumePerThicknessKind));
+  EXPECT_EQ(plot->windowTitle(), Caption(text::MpVolumePerThicknessPlotCaption));
 
   // The columns: 3 to 6 are the user's.
   form.Choose(kList, 0);
@@ -157,6 +183,30 @@ TEST_F(PoreForms, AuditModeLocksTheMpFormForAnOperatorOfAnAnalysedSample) {
   ClearOption(EOption::LogonAndAudit);
 }
 
+TEST_F(PoreForms, ThePressureButtonEditsTheRangeOfEachMicroporeReport) {
+  const auto check = [this](auto& type, int button, const QString& picture) {
+    const double from = type.GetPressureRange().GetFrom();
+    const Hands form = Open(type, picture);
+    OnDialog([this] {
+      Enter(CReportPressuresDialog::To, "0.25");
+      Press(form::OkButton);
+    });
+    form.Press(button);
+    EXPECT_EQ(type.GetPressureRange().GetTo(), 0.25);
+    EXPECT_EQ(type.GetPressureRange().GetFrom(), from);
+    EXPECT_TRUE(editor->IsModified());
+    OnDialog([this] {
+      Enter(CReportPressuresDialog::To, "0.5");
+      Press(form::CancelButton);
+    });
+    form.Press(button);
+    EXPECT_EQ(type.GetPressureRange().GetTo(), 0.25) << "Cancel keeps the range";
+  };
+  check(Report<CMPMethod>(report_id::MpMethod), CMPEditor::Range, "mp_option_editor_pressures");
+  check(Report<CHorvathKawazoe>(report_id::HorvathKawazoe), CHKEditor::Range, "hk_option_editor_pressures");
+  check(Report<CDubininReportType>(report_id::Dubinin), DubininEditor::Range, "dubinin_option_editor_pressures");
+}
+
 TEST_F(PoreForms, HkListsItsPlotsByTypeAndKeepsTheirOverlaysApart) {
   auto& type = Report<CHorvathKawazoe>(report_id::HorvathKawazoe);
   const Hands form = Open(type, "hk_option_editor");
@@ -175,7 +225,9 @@ TEST_F(PoreForms, HkListsItsPlotsByTypeAndKeepsTheirOverlaysApart) {
   };
   EXPECT_THAT(In(plot).Items(pore_plot::Overlay),
               ElementsAre(overlay(0), overlay(1), overlay(7), overlay(2), overlay(4), overlay(5), overlay(6)));
+  EXPECT_EQ(In(plot).Text(pore_plot::YLabel), Wording(text::HkDifferentialRangeCaption));
   In(plot).Choose(pore_plot::PlotType, Wording(text::HkCumulativeOverlay));
+  EXPECT_EQ(In(plot).Text(pore_plot::YLabel), Wording(text::HkCumulativeRangeCaption));
   EXPECT_EQ(form.Items(kList).at(2), Wording(text::HkCumulativePlotOption));
   form.DoubleClick(kList, 0);
   Settle();
@@ -216,6 +268,11 @@ TEST_F(PoreForms, DubininListsTheDistributionOnlyWithTheAstakhovMethod) {
   CKQIEditor* plot = Child(DubininEditor::kPlotForm);
   ASSERT_NE(plot, nullptr);
   Screenshot("dubinin_distribution_form", plot->window());
+  EXPECT_EQ(plot->windowTitle(), Caption(text::DubininDistributionPlotCaption));
+  {
+    const RadiusUnits radius;
+    EXPECT_TRUE(plot->windowTitle().contains(Wording(text::UnitRadius))) << "the caption follows the units";
+  }
   Screenshot("dubinin_plots_form", Child(DubininEditor::kIsoForm)->window());
   Screenshot("dubinin_column_form", Child(DubininEditor::kColumnForm)->window());
   In(plot).SetChecked(pore_plot::Curve, false);

@@ -1,5 +1,6 @@
 #include "gasads_reports/ui/pore_editor_parts.h"
 
+#include "gasads_reports/report_type.h"
 #include "gasads_reports/ui/lockable_field.h"
 #include "gasads_reports/ui/pressure_range_editor.h"
 #include "report_model/plot_data.h"
@@ -16,6 +17,19 @@ form::Cells PressureRangeLine(int first) {
 
 void AddPressureRangeFields(CKQBaseView* view, int first, CPressureRange& range) {
   new CPressureRangeSubEditor(view, range, {first, first + 1, first + 2, first + 3, first + 4});
+}
+
+form::Element PressureRangeButton() {
+  using namespace form;
+  return Row{Button{report_pressures::Button, L"Pressure &range..."}, Spring{}};
+}
+
+void AddPressureRangeButton(CKQBaseView& view, CReportType& type) {
+  if (!view.HasControl(report_pressures::Button)) return;
+  auto* button = view.AddField<CKQButtonField>(report_pressures::Button, [&view, &type] {
+    if (type.EditPressureRange(view)) view.UpdateControls();
+  });
+  if (!type.GetParent()) button->Enable(false);
 }
 
 void ApplyReportFormAccess(CKQIEditor& editor, const std::vector<CKQField*>& fields, bool restrictedSeesOnly) {

@@ -9,6 +9,7 @@ class CKQField;
 class CKQIEditor;
 class CPlotData;
 class CPressureRange;
+class CReportType;
 class CUnitsList;
 template <class T>
 class CKQNumericEditField;
@@ -19,6 +20,14 @@ class CKQNumericEditField;
 form::Cells PressureRangeLine(int first);
 /// Binds that line to the report's range, relative or absolute as the range is.
 void AddPressureRangeFields(CKQBaseView* view, int first, CPressureRange& range);
+/// The button that opens the report's pressures: its range and the points that it leaves out.
+namespace report_pressures {
+enum Control { Button = 11020 };
+}
+form::Element PressureRangeButton();
+/// Binds that button, where the view's form has it, to `type`'s range; it shows the view's data again after OK. Without
+/// a sample it is disabled.
+void AddPressureRangeButton(CKQBaseView& view, CReportType& type);
 /// Enters `fields` among those that audit mode locks and locks them as the edited document's status asks. With
 /// `restrictedSeesOnly`, a restricted user finds every field disabled. Option forms call it after `InitView`.
 void ApplyReportFormAccess(CKQIEditor& editor, const std::vector<CKQField*>& fields, bool restrictedSeesOnly);

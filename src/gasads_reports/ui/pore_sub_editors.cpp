@@ -11,6 +11,7 @@
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/form_view.h"
+#include "units/unit_kinds.h"
 
 namespace {
 
@@ -158,7 +159,10 @@ void CPorePlotEditor::FillOverlays() {
   for (const auto& [text, value] : choices_.overlays(plot_.plotType)) overlay_->AddItem(text, value);
 }
 
-void CPorePlotEditor::ShowTypeUnits() { SetTitle(choices_.caption(plot_.plotType)); }
+void CPorePlotEditor::ShowTypeUnits() {
+  SetTitleFormat(choices_.caption(plot_.plotType), CircleArea_T::Instance());
+  if (choices_.yRangeLabel) SetFieldText(pore_plot::YLabel, choices_.yRangeLabel(plot_.plotType));
+}
 
 void CPorePlotEditor::RevertData() {
   CKQIEditor::RevertData();

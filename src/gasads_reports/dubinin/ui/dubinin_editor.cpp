@@ -25,7 +25,7 @@ Cells RangeLine(const wchar_t* caption, int first) {
 const Template kDubininForm{
     CDubininReportType::kEditorForm, L"Dubinin Report", [] {
       return Column{
-          Row{Rows{PressureRangeLine(Range)}, Spring{}},
+          PressureRangeButton(),
           Group{L"Methods", Column{Row{Check{Radushkevich, L"Dubinin-&Radushkevich"},
                                        Check{Astakhov, L"Dubinin-&Astakhov"}, Spring{}},
                                    Check{ComputeExponent, L"&Search the Astakhov exponent"},
@@ -71,7 +71,7 @@ const Template kAffinityTemplate{
     }};
 
 /// The axes of a plot; the distribution also has its style, of which one part always stays on.
-class DubininPlotEditor final : public CKQIEditor {
+class DubininPlotEditor final : public CKQIEditor, public CBaseUnitsNotify {
  public:
   DubininPlotEditor(CEditorHost* host, CPlotData& plot, bool distribution, const CReportType& type)
       : CKQIEditor(distribution ? DubininEditor::kPlotForm : DubininEditor::kIsoForm, host, &plot,
@@ -105,8 +105,12 @@ class DubininPlotEditor final : public CKQIEditor {
     }
     new CKQMinMaxSubEditor<double>(this, y[0], y[1], 0);
     InitView();
+    // The distribution's caption names the user's pore size.
+    if (distribution) SetTitleFormat(CStr(text::DubininDistributionPlotCaption), CircleArea_T::Instance());
     ApplyReportFormAccess(*this, GetFields(), true);
   }
+
+  void OnUnitsChanged() override { UpdateTitle(); }
 
  private:
   void KeepOne(bool curveClicked) {
@@ -122,7 +126,7 @@ class DubininPlotEditor final : public CKQIEditor {
 
 DubininEditor::DubininEditor(CEditorHost* host, CDubininReportType& type)
     : CKQIEditor(CDubininReportType::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
-  AddPressureRangeFields(this, Range, type.GetPressureRange());
+  AddPressureRangeButton(*this, type);
   auto* radushkevich = AddField<CKQCheckField>(Radushkevich, &type.radushkevich_);
   auto* astakhov = AddField<CKQCheckField>(Astakhov, &type.astakhov_);
   // One method at least stays selected.

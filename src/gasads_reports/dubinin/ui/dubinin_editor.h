@@ -17,7 +17,7 @@ class DubininEditor final : public CKQIEditor, public CBaseUnitsNotify {
   static constexpr int kAffinityForm = 11062;
 
   enum Control {
-    Range = 11012,  // And the four after it.
+    Range = 11020,  // Opens the report's pressures.
     Adsorptives = 11447,
     Astakhov = 11442,
     Radushkevich = 11443,

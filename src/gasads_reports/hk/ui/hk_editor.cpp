@@ -20,7 +20,7 @@ using enum pore_plot::Control;
 const Template kHkForm{
     CHorvathKawazoe::kEditorForm, L"Horvath-Kawazoe Report", [] {
       return Column{
-          Row{Rows{PressureRangeLine(Range)}, Spring{}},
+          PressureRangeButton(),
           Group{L"Interaction parameter", Column{Row{Radio{Computed, L"&Computed from the physical parameters:"},
                                                      Value{ComputedValue}, Label{ComputedUnit, L"erg·cm⁴"}, Spring{}},
                                                  Row{Radio{Entered, L"E&ntered:"}, Edit{EnteredValue}.Chars(10),
@@ -97,6 +97,9 @@ SPorePlotChoices HkPlotChoices() {
     return plot.GetUnits();
   };
   choices.caption = [](int type) { return PlotEntryName(type); };
+  choices.yRangeLabel = [](int type) {
+    return CStr(type == eHKDifferential ? text::HkDifferentialRangeCaption : text::HkCumulativeRangeCaption);
+  };
   return choices;
 }
 
@@ -190,7 +193,7 @@ class HKAdsOptionsEditor final : public CMessageFormDlg {
 
 CHKEditor::CHKEditor(CEditorHost* host, CHorvathKawazoe& type)
     : CKQIEditor(CHorvathKawazoe::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
-  AddPressureRangeFields(this, Range, type.GetPressureRange());
+  AddPressureRangeButton(*this, type);
   CKQRadioField* selection = AddModelFields(*this, type, [] {});
   auto* computed = AddField<CKQStaticField>(ComputedValue);
   selection->EnableWhenSelected(computed, Computed);

@@ -16,7 +16,7 @@ class CHKEditor final : public CKQIEditor, public CBaseUnitsNotify {
   static constexpr int kColumnForm = 11034;
 
   enum Control {
-    Range = 11012,  // And the four after it.
+    Range = 11020,  // Opens the report's pressures.
     Parameters = 11032,
     SummarySelected = 11047,
     Computed = 11204,

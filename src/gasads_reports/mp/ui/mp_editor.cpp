@@ -15,7 +15,7 @@ using enum CMPEditor::Control;
 
 const Template kMpForm{CMPMethod::kEditorForm, L"MP-Method Report", [] {
                          return Column{
-                             Row{Rows{PressureRangeLine(Range)}, Spring{}},
+                             PressureRangeButton(),
                              Group{L"Thickness curve", Row{Radios{FirstCurve, {L"&Halsey", L"Harkins and &Jura"}},
                                                            Button{EditCurve, L"&Edit curve..."}}},
                              Group{L"Pages", ReportPagesList()},
@@ -58,7 +58,10 @@ SPorePlotChoices MpPlotChoices() {
     plot.plotType = type;
     return plot.GetUnits();
   };
-  choices.caption = [](int type) { return PlotEntryName(type); };
+  choices.caption = [](int type) {
+    if (type < 2 || type > 5) return PlotEntryName(type);
+    return CStr(static_cast<TextId>(static_cast<int>(text::MpCumulativeVolumePlotCaption) + type - 2));
+  };
   return choices;
 }
 
@@ -66,7 +69,7 @@ SPorePlotChoices MpPlotChoices() {
 
 CMPEditor::CMPEditor(CEditorHost* host, CMPMethod& type)
     : CKQIEditor(CMPMethod::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
-  AddPressureRangeFields(this, Range, type.GetPressureRange());
+  AddPressureRangeButton(*this, type);
   AddField<CKQRadioField>(FirstCurve, FirstCurve + 1, &type.choice_);
   AddField<CKQButtonField>(EditCurve, [this] {
     Equation& equation = type_.choice_ == 0 ? static_cast<Equation&>(type_.halsey_) : type_.harkins_;

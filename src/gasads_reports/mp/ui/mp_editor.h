@@ -15,7 +15,7 @@ class CMPEditor final : public CKQIEditor, public CBaseUnitsNotify {
 
   enum Control {
     EditCurve = 11010,
-    Range = 11060,  // And the four after it.
+    Range = 11020,  // Opens the report's pressures.
     SummarySelected = 11017,
     FirstCurve = 11140,  // Halsey, Harkins-Jura.
   };
