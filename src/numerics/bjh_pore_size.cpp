@@ -85,6 +85,8 @@ class CCalculation {
     SWork w;
     const std::size_t m = p_.size() - 1;
     w.boundaries.push_back(2 * Kelvin(p_[0].x));
+    // The pressure at which the lowest boundary so far was drawn: steps that only thin the films draw none.
+    double upperPressure = p_[0].x;
     for (std::size_t l = 0; l < m; ++l) {
       double dt = t_(p_[l].x) - t_(p_[l + 1].x);
       double films = 0;
@@ -106,7 +108,8 @@ class CCalculation {
         const double mean = kelvin::WeightedMeanDiameter(Kelvin(p_[l].x, false), Kelvin(p_[l + 1].x, false), faults_);
         const double tm = t_(kelvin::PressureOfDiameter(mean, k_, f_, false, faults_)) - t_(p_[l + 1].x);
         w.Open(2 * Kelvin(p_[l + 1].x, false), mean + 2 * tm, released / (CoreArea(mean) + FilmArea(mean, tm)),
-               p_[l].x);
+               upperPressure);
+        upperPressure = p_[l + 1].x;
       }
       for (std::size_t k = 0; k < opened; ++k) {
         w.means[k] += 2 * dt;

@@ -211,6 +211,36 @@ TEST(PoreSizeDistribution, KelvinCorrectionAndFractionShiftTheSizes) {
   EXPECT_EQ(peakOf(dollimore), dh);
 }
 
+TEST(PoreSizeDistribution, GivesEachIntervalThePressureOfItsUpperBoundary) {
+  // Without a film, the step from 0.8 to 0.7 releases nothing: the film-ring variant opens no interval there, so its
+  // second interval reaches from the boundary drawn at 0.8 down to 0.6. The others open one for each step.
+  const std::vector<CKQPoint> prepared{{0.9, 10}, {0.8, 8}, {0.7, 8}, {0.6, 5}, {0, 0}};
+  const auto noFilm = [](double) { return 0.0; };
+  struct Case {
+    EPoreSizeMethod method;
+    std::vector<double> pressures;
+  };
+  for (const Case& c :
+       {Case{EPoreSizeMethod::BjhKelvin, {0.9, 0.8, 0.7}}, Case{EPoreSizeMethod::BjhFilmCorrected, {0.9, 0.8}},
+        Case{EPoreSizeMethod::DollimoreHeal, {0.9, 0.8, 0.7}}}) {
+    SCOPED_TRACE(static_cast<int>(c.method));
+    SPoreSizeOptions options = With(c.method);
+    options.minPoreSize = 1;
+    options.maxPoreSize = 1e5;
+    const SPoreSizeDistribution result = PoreSizeDistribution(prepared, noFilm, options);
+    ASSERT_TRUE(result.IsValid());
+    ASSERT_EQ(result.intervals.size(), c.pressures.size());
+    const double fraction = c.method == EPoreSizeMethod::DollimoreHeal ? 0 : options.radiusFraction;
+    for (std::size_t i = 0; i < c.pressures.size(); ++i) {
+      const SPoreInterval& interval = result.intervals[i];
+      EXPECT_DOUBLE_EQ(interval.upperPressure, c.pressures[i]) << i;
+      // The boundary is the core of the Kelvin equation at that pressure, 2K / -ln P / (1 + f).
+      EXPECT_NEAR(interval.upperDiameter, 2 * options.propertyFactor / -std::log(c.pressures[i]) / (1 + fraction), 1e-9)
+          << i;
+    }
+  }
+}
+
 TEST(PoreSizeDistribution, FailsOnBadFactorsAndWithoutIntervals) {
   SPoreSizeOptions options;
   options.propertyFactor = 0;
