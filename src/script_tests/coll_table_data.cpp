@@ -20,7 +20,12 @@ bool IsWritable(EAccessMode mode) {
 
 CScrCollTableData::CScrCollTableData(CScrCollectedData* owner) : owner_(owner) {}
 
-CScrCollTableData::~CScrCollTableData() = default;
+CScrCollTableData::~CScrCollTableData() {
+  // A window may close after the document that it shows; it must not reach a table that is gone.
+  const std::vector<CScrCollTableDataNotify*> listeners = std::move(listeners_);
+  listeners_.clear();
+  for (CScrCollTableDataNotify* listener : listeners) listener->OnTableDeleted();
+}
 
 void CScrCollTableData::SetDefaults() {
   blocks_.clear();

@@ -15,6 +15,8 @@ class CScrCollTableDataNotify {
  public:
   virtual ~CScrCollTableDataNotify() = default;
   virtual void OnTableDataChanged() = 0;
+  /// The table is being deleted: a listener that outlives it forgets it here, and must not call it again.
+  virtual void OnTableDeleted() {}
 };
 
 /// One recorded table of a script test: a growing series of entries, each a 32-bit time word in milliseconds followed

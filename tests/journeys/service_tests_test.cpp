@@ -49,12 +49,17 @@ const QStringList kDiagnostics{"Degas", "Unit 1", "Run Diagnostic Test..."};
 
 /// The texts that reach a unit's event log while it lives.
 struct EventTexts final : NInstLog::CObserver {
-  explicit EventTexts(CInstLog& log) : log_(log) { log.AddObserver(this); }
-  ~EventTexts() override { log_.RemoveObserver(this); }
+  explicit EventTexts(CInstLog& log) : log_(&log) { log.AddObserver(this); }
+  ~EventTexts() override { Stop(); }
+  /// Before the program ends, which deletes the log.
+  void Stop() {
+    if (log_) log_->RemoveObserver(this);
+    log_ = nullptr;
+  }
   void OnEvent(const NInstLog::CEvent& event) override { texts.push_back(event.Text); }
   int Count(const CStr& text) const { return static_cast<int>(std::ranges::count(texts, text)); }
 
-  CInstLog& log_;
+  CInstLog* log_;
   std::vector<CStr> texts;
 };
 
@@ -228,6 +233,7 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   EXPECT_FALSE(wizard.IsActive()) << wizard.GetCurrentIndex();
   EXPECT_FALSE(Unit().GetConfig()->IsBusy());
   ClearOption(EOption::ServiceMode);
+  events.Stop();
   EXPECT_TRUE(Exit());
 }
 

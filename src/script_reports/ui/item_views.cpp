@@ -251,6 +251,7 @@ void CScrRptGraphView::StopListening() {
 }
 
 void CScrRptGraphView::Fill() {
+  if (!table_) return;
   if (graphItem_) graphItem_->FillGraph(*graph_, block_, *table_);
   if (histogram_) histogram_->FillGraph(*graph_, block_, *table_);
 }

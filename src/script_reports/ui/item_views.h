@@ -73,6 +73,7 @@ class CScrRptTableView final : public CScrTabularItemView, public CScrCollTableD
                    CScrCollTableData& table);
   ~CScrRptTableView() override;
   void OnTableDataChanged() override;
+  void OnTableDeleted() override { table_ = nullptr; }
 
  protected:
   CReportDataItemBase* GetShownItem() const override;
@@ -95,6 +96,7 @@ class CScrRptStatView final : public CScrTabularItemView, public CScrCollTableDa
                   CScrCollTableData& table);
   ~CScrRptStatView() override;
   void OnTableDataChanged() override;
+  void OnTableDeleted() override { table_ = nullptr; }
 
  protected:
   CReportDataItemBase* GetShownItem() const override;
@@ -154,6 +156,7 @@ class CScrRptGraphView final : public CScrItemViewBase, public CScrCollTableData
                    CScrCollTableData& table);
   ~CScrRptGraphView() override;
   void OnTableDataChanged() override;
+  void OnTableDeleted() override { table_ = nullptr; }
   void OnPaneResized(int type, int width, int height) override;
 
   CReportGraphData& GetGraph() { return *graph_; }

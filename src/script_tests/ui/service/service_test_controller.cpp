@@ -108,13 +108,20 @@ class CScrStatusView final : public CKQDrawView {
 
 }  // namespace
 
+/// Holds the status model of a window, as a base that is built before the window's widgets and outlives them: the
+/// strip under the pages is a child widget, deleted by the window's base, and lets go of the model as it goes.
+struct CScrWndStatusHolder {
+  explicit CScrWndStatusHolder(CScrCommTransport* transport) : status_(transport) {}
+  CScrWndStatus status_;
+};
+
 /// The window of a service test: the wizard, the unit's status and its schematic, over the script's progress.
-class CScrWindowFrame final : public CWizardFrameBase {
+class CScrWindowFrame final : private CScrWndStatusHolder, public CWizardFrameBase {
  public:
   enum Page { WizardPage = 0, StatusPage = 1, ManualPage = 2 };
 
   CScrWindowFrame(CServiceTestController& controller, CScrCommTransport* transport, const CInstConfigBase& config)
-      : CWizardFrameBase(controller), controller_(controller), status_(transport) {
+      : CScrWndStatusHolder(transport), CWizardFrameBase(controller), controller_(controller) {
     AddPage(text::OperationPage, WizardPage, /*followsWizard=*/true);
     AddPage(text::InstrumentLogPage, StatusPage, false);
     AddPage(text::SchematicPage, ManualPage, false);
@@ -131,7 +138,6 @@ class CScrWindowFrame final : public CWizardFrameBase {
   CKQFrameInterface* CreatePageView(int id) override { return controller_.CreatePageView(*this, id); }
 
   CServiceTestController& controller_;
-  CScrWndStatus status_;
 };
 
 CServiceTestController::CServiceTestController(CInstrumentSystemBase& system, SServiceTestUnit unit,
