@@ -401,14 +401,16 @@ class Listener final : public CScrCollTableDataNotify, public CScrCollDataNotify
  public:
   void OnTableDataChanged() override { ++tableChanges; }
   void OnCollectedDataChanged() override { ++dataChanges; }
+  void OnTableDeleted() override { ++tableDeletes; }
   int tableChanges = 0;
+  int tableDeletes = 0;
   int dataChanges = 0;
 };
 
 TEST_F(CollectedDataTest, TellsItsListeners) {
-  const auto document = Open();
+  std::array<Listener, 11> listeners;  // They outlive the document, which tells them when its tables go.
+  auto document = Open();
   CScrCollectedData& data = *document->data;
-  std::array<Listener, 11> listeners;
   for (Listener& listener : listeners) data.GetTable(1).AddTableNotify(&listener);
   data.AddDataNotify(&listeners[0]);
   data.GetTable(1).RemoveTableNotify(&listeners[3]);
@@ -421,6 +423,10 @@ TEST_F(CollectedDataTest, TellsItsListeners) {
   data.RemoveDataNotify(&listeners[0]);
   data.AddRecordBlock(UnitBlock(1, 0, 3));
   EXPECT_EQ(listeners[0].dataChanges, 1);
+  document.reset();
+  told.clear();
+  for (const Listener& listener : listeners) told.push_back(listener.tableDeletes);
+  EXPECT_EQ(told, (std::vector<int>{1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0}));
 }
 
 TEST_F(CollectedDataTest, KeepsConditionResultsThatItHas) {
