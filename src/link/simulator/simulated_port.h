@@ -53,7 +53,6 @@ class CSimulatedPort {
   std::uint32_t nextTask_ = 0;
   std::optional<std::uint32_t> startedTask_;
   std::optional<CSimulatedSample> sample_;
-  bool freeSpaceMeasured_ = false;
   bool evacuatedForRepeat_ = false;
   std::uint32_t firstPointSecond_ = 0;
   std::vector<SMeasuredPoint> first_;
