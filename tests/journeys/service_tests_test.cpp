@@ -249,6 +249,12 @@ TEST_F(ServiceTestJourney, DiagnosticsMakeANewDataFileOfTheTemplateAndCountOnAft
   // The reports are asked for by the box, then go to a preview, to a printer with its copies, or to a folder.
   EXPECT_EQ(In(page).Items(1358), (QStringList{"Preview", "Print", "File"}));
   const CReportDest& destination = Wizard(EServiceTestKind::UserDiagnostics).GetReportDestination();
+  // Report files are workbooks, by default in the sample folder.
+  const CStr sampleFolder = GetFileSubsystem()->GetDirectory(EDirectoryKind::Sample).GetFolderText();
+  EXPECT_EQ(destination.GetFileSpec().GetDriveDirectory(), sampleFolder);
+  EXPECT_EQ(destination.GetFileSpec().GetFileName(), L"*.xls");
+  EXPECT_EQ(destination.GetExportType(), EExportFileType::Spreadsheet);
+  EXPECT_EQ(CStr(In(page).Text(1443)), destination.GetFileSpec().GetDirectory());
   In(page).SetChecked(1460, false);
   for (const int id : {1358, 1452, 1443}) EXPECT_FALSE(In(page).IsEnabled(id)) << id;
   In(page).SetChecked(1460, true);
@@ -605,6 +611,29 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
   EXPECT_EQ(FindWindow("Service Test"), nullptr);
   EXPECT_FALSE(Unit().GetConfig()->IsBusy());
   ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, ScheduledCopiesThatCannotBeSavedAreToldOnceAndLeftOutOfTheRun) {
+  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
+  test::FaultyFiles files;
+  Start();
+  ScheduleEntry("Daily", QTime(9, 0), QTime(12, 0), {"Example readings", "Example readings"});
+  ASSERT_NE(FindView(2228), nullptr);
+  // The folder of the copies is full: neither copy is written, and the operator hears of it once, without the file
+  // layer's own message for each.
+  files.RestrictTo(L"diagnostics/");
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
+  Advance(60'000);
+  Settle();
+  EXPECT_TRUE(files.HasStruck());
+  EXPECT_EQ(CountNotices(text::ScheduledCopyNotSaved), 1);
+  ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 60'000));
+  const QDir copies(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().ToQString());
+  EXPECT_TRUE(copies.entryList({"*.DAV"}).isEmpty());
+  EXPECT_FALSE(Unit().GetConfig()->IsBusy());
+  files.Heal();
   EXPECT_TRUE(Exit());
 }
 

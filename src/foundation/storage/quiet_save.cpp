@@ -3,11 +3,10 @@
 #include "foundation/storage/coord_subset.h"
 #include "foundation/storage/subset_file.h"
 
-bool SaveQuietly(CCoordSubset& document) {
-  CSubsetFile* file = document.GetSubsetFile();
-  if (!file) return false;
-  file->SetQuiet(true);
-  const bool saved = document.Save();
-  file->SetQuiet(false);
-  return saved;
+bool SaveQuietly(CCoordSubset& document) { return SaveQuietly(document, CFileSpec()); }
+
+bool SaveQuietly(CCoordSubset& document, const CFileSpec& path) {
+  if (!document.GetSubsetFile()) return false;
+  const CQuietFileErrors quiet;
+  return document.SaveTo(path);
 }

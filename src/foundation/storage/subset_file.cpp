@@ -46,7 +46,7 @@ bool CSubsetFile::IsOnDisk() const { return store_->IsOnDisk(); }
 
 void CSubsetFile::OnFileError(int error) {
   lastError_ = error;
-  if (!quiet_) CMsgBox::SystemError(error, path_);
+  if (!quiet_ && !CQuietFileErrors::IsActive()) CMsgBox::SystemError(error, path_);
 }
 
 EAccessMode CSubsetFile::GetAccessMode(const CBaseKQI* user) const { return manager_.GetAccessMode(user, key_); }

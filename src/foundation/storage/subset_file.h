@@ -13,6 +13,21 @@ class CSeqFileSegment;
 class CWriteSegment;
 class SubsetStore;
 
+/// While one lives, no subset file shows its errors, not even one that is opened meanwhile; each keeps its last error.
+/// For unattended saves, which tell the operator in their own words. UI thread only, like every file.
+class CQuietFileErrors final {
+ public:
+  CQuietFileErrors() { ++depth_; }
+  ~CQuietFileErrors() { --depth_; }
+  CQuietFileErrors(const CQuietFileErrors&) = delete;
+  CQuietFileErrors& operator=(const CQuietFileErrors&) = delete;
+
+  static bool IsActive() { return depth_ > 0; }
+
+ private:
+  static inline int depth_ = 0;
+};
+
 /// An open subset file: any number of records, each under its own type, and the attributes of the whole. The file
 /// manager makes it and shares it among all users of its path. docs/file-format.md gives the bytes.
 ///
@@ -34,8 +49,6 @@ class CSubsetFile final {
   void SetLastError(int error) { lastError_ = error; }
   /// Keeps the error and shows it with the file's path.
   void OnFileError(int error);
-  /// A quiet file keeps its errors without showing them.
-  void SetQuiet(bool quiet) { quiet_ = quiet; }
   const CFileSpec& GetFileSpec() const { return path_; }
   const CSubsetKey& GetKey() const { return key_; }
   EAccessMode GetAccessMode(const CBaseKQI* user) const;

@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "foundation/storage/file_type_data.h"
+#include "foundation/storage/quiet_save.h"
 #include "foundation/storage/storage_hooks.h"
 #include "foundation/storage/subset_registry.h"
 #include "storage_fixture.h"
@@ -160,6 +161,33 @@ TEST_F(Subsets, SavingOntoAProtectedOrBusyFileFails) {
   EXPECT_TRUE(Blob(&manager, other, EAccessMode::Inspect).IsLoaded());
   EXPECT_FALSE(Blob(&manager, other, EAccessMode::Edit).IsLoaded());
   EXPECT_EQ(manager.GetState(), EACCES);
+}
+
+TEST_F(Subsets, AQuietSaveElsewhereShowsNoFailureAndKeepsTheBinding) {
+  Document document(&manager, path, EAccessMode::Edit);
+  ASSERT_TRUE(document.Save());
+  const CFileSpec gone = HomeFile(L"gone/other.SMP");
+  files.RestrictTo(L"other.SMP");
+  files.Inject(FaultyFiles::EFault::FailFromThenOn);
+  // The plain save shows the file layer's message; the quiet one keeps only the error.
+  EXPECT_FALSE(document.SaveTo(other));
+  EXPECT_EQ(messages.Shown().size(), 1U);
+  messages.Clear();
+  for (const CFileSpec& target : {other, gone}) {
+    EXPECT_FALSE(SaveQuietly(document, target)) << target.GetPath();
+    EXPECT_NE(document.GetFileError(), 0) << target.GetPath();
+    EXPECT_EQ(document.GetFileSpec(), path);
+    EXPECT_FALSE(target.Exists());
+  }
+  EXPECT_TRUE(messages.Shown().empty());
+  files.Heal();
+  ASSERT_TRUE(SaveQuietly(document, other));
+  EXPECT_EQ(document.GetFileSpec(), other);
+  // Only while the save lasts: a later failure of the same file is shown again.
+  files.Inject(FaultyFiles::EFault::FailFromThenOn);
+  document.text = "changed";
+  EXPECT_FALSE(document.Save());
+  EXPECT_EQ(messages.Shown().size(), 1U);
 }
 
 TEST_F(Subsets, ReadingAnotherFileKeepsTheBinding) {

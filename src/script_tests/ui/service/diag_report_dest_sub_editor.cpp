@@ -1,11 +1,28 @@
 #include "script_tests/ui/service/diag_report_dest_sub_editor.h"
 
+#include "shell/file_subsystem.h"
 #include "texts/service_tests.h"
 #include "ui_framework/fields/combo_box_field.h"
 #include "ui_framework/views/base_view.h"
 
+namespace {
+
+/// A test's report files are workbooks, and go by default into the sample folder, beside the data.
+CReportDest* WithWorkbookDefaults(CReportDest* destination) {
+  CFileSpec file = destination->GetFileSpec();
+  if (file.GetDirectory().IsEmpty() && GetFileSubsystem())
+    file.SetDirectory(GetFileSubsystem()->GetDirectory(EDirectoryKind::Sample).GetFolderText());
+  const EExportFileType workbook = EExportFileType::Spreadsheet;
+  CReportDest completed(destination->GetDestination(), file.WithExtension(GetExportExtension(workbook)).GetPath(),
+                        destination->IsOutputOn(), destination->GetCopies(), workbook, destination->IsExportOn());
+  *destination = completed;
+  return destination;
+}
+
+}  // namespace
+
 CDiagReportDestSubEditor::CDiagReportDestSubEditor(CKQBaseView* view, CReportDest* destination)
-    : CReportDestSubEditor(view, destination, true, false), kind_(destination->GetDestination()) {
+    : CReportDestSubEditor(view, WithWorkbookDefaults(destination), true, false), kind_(destination->GetDestination()) {
   auto* combo = AddField<CKQComboBoxTypedField<EReportDestinationEnum>>(kDestinationCombo, &kind_);
   combo->AddItem(CStr(text::ServiceTestReportPreview), static_cast<int>(EReportDestinationEnum::Screen));
   combo->AddItem(CStr(text::ServiceTestReportPrint), static_cast<int>(EReportDestinationEnum::Printer));

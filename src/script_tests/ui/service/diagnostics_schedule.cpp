@@ -400,7 +400,8 @@ void CDiagnosticsScheduler::StartEntry(int entry) {
       continue;
     }
     const CFileSpec copy = document.MakeDefaultFileSpec(counter, config->GetUnitId());
-    if (document.SaveTo(copy)) {
+    // Quietly, so that a full disk is told once for the whole entry rather than by the file layer for every copy.
+    if (SaveQuietly(document, copy)) {
       copies.push_back(copy);
     } else if (!std::exchange(failureTold, true)) {
       CMsgBox::Notice(LoadFormat(text::ScheduledCopyNotSaved) % copy.GetPath());
