@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 #include "editor_owner.h"
@@ -14,6 +15,7 @@
 #include "platform/home_folder.h"
 #include "report_model/items/graph_axis_data.h"
 #include "report_model/items/graph_curve_data.h"
+#include "report_model/items/report_color.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_type_data.h"
 #include "report_views/windows/report_graph_range_win.h"
@@ -186,13 +188,24 @@ TEST_F(KernelEditor, TheDualPageDragsTheRangeTheRadioButtonsChooseOnALogarithmic
   EXPECT_FALSE(x.IsAutoMinimum());
   EXPECT_DOUBLE_EQ(x.GetMinimum(), 1e-10);
   EXPECT_DOUBLE_EQ(x.GetMaximum(), 1.0);
-  ASSERT_GE(graph.GetCurves().size(), 4u);
-  EXPECT_EQ(graph.GetCurve(0)->GetGraphType(), EGraphType::Points);
-  const auto& curves = graph.GetCurves();
-  const auto second = std::find_if(curves.begin(), curves.end(),
-                                   [](const auto& curve) { return curve->GetName() == L"argon.SMP : Adsorption"; });
-  ASSERT_NE(second, curves.end());
-  EXPECT_EQ((*second)->GetGraphType(), EGraphType::Points);
+  // The first isotherm's points and its fit, then the second isotherm's points and its fit, each fit drawn at once.
+  struct Curve {
+    const wchar_t* name;
+    EGraphType type;
+  };
+  const std::array<Curve, 4> expected{{{L"nitrogen.SMP : Adsorption", EGraphType::Points},
+                                       {L"nitrogen.SMP : Adsorption - Fitted", EGraphType::Curve},
+                                       {L"argon.SMP : Adsorption", EGraphType::Points},
+                                       {L"argon.SMP : Adsorption - Fitted", EGraphType::Curve}}};
+  ASSERT_EQ(graph.GetCurves().size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    const CRSGraphCurveData& curve = *graph.GetCurve(static_cast<int>(i));
+    EXPECT_EQ(curve.GetName(), expected[i].name) << i;
+    EXPECT_EQ(curve.GetGraphType(), expected[i].type) << i;
+    EXPECT_GT(curve.GetPointCount(), 5) << i;
+  }
+  EXPECT_EQ(graph.GetCurve(1)->GetColor(), MakeReportColor(0, 0, 0));
+  EXPECT_EQ(graph.GetCurve(2)->GetMarker(), ECurveMarker::Circle);
   EXPECT_DOUBLE_EQ(range.GetTo(), 0.9);
 
   // "Second isotherm": the window shows the second range, and a drag is taken when it is complete.

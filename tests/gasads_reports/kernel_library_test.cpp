@@ -32,12 +32,13 @@ class HandBytes {
     return *this;
   }
   /// A current identifier: version 2, pore size, variant 0, cylinder, 77.35 K.
-  HandBytes& Identifier(const std::wstring& name, const std::wstring& adsorptive = L"N2") {
-    return U8(2).U16(0).U16(0).U16(1).F64(77.35).Text(adsorptive).Text(name).Text(L"T").Text(L"D");
+  HandBytes& Identifier(const std::wstring& name, const std::wstring& adsorptive = L"N2",
+                        const std::wstring& description = L"D") {
+    return U8(2).U16(0).U16(0).U16(1).F64(77.35).Text(adsorptive).Text(name).Text(L"T").Text(description);
   }
   /// A model of two pressures and two widths; `rows` kernel rows.
-  HandBytes& Model(const std::wstring& name, std::uint32_t rows = 2) {
-    Identifier(name).F64(0.0245);
+  HandBytes& Model(const std::wstring& name, std::uint32_t rows = 2, const std::wstring& description = L"D") {
+    Identifier(name, L"N2", description).F64(0.0245);
     U32(2).F64(0.1).F64(0.5);
     U32(2).F64(20).F64(40);
     U32(rows).U32(2);
@@ -165,22 +166,31 @@ TEST(KernelFile, ReadsWhatWasWrittenByHandAndRefusesShortOrMismatchedFiles) {
   EXPECT_FALSE(ReadKernel(cut, untouched));
 }
 
-TEST(KernelLibrary, ListsModelFilesByNameInAnyCaseAndStopsAtAnUnreadableOne) {
+TEST(KernelLibrary, ListsModelFilesByNameInAnyCaseAndLeavesOutOnlyAnUnreadableOne) {
   test::CapturedMessages messages;
   Put(L"b.df2", HandBytes().Model(L"Second").Get());
   Put(L"A.DF3", HandBytes().Model(L"First").Get());
   Put(L"c.DF2", Bytes{2, 0, 0});  // Cut short inside its identifier.
-  Put(L"d.df2", HandBytes().Model(L"Never").Get());
+  // A description of 30,000 characters puts the end of the identifier some 60 KB into the file.
+  const std::wstring longDescription(30'000, L'x');
+  Put(L"d.df2", HandBytes().Model(L"Long", 2, longDescription).Get());
+  Put(L"e.DF2", HandBytes().Model(L"Last").Get());
   Put(L"notes.txt", Bytes{1});
 
   const CDFTModelList library(ModelsFolder());
-  ASSERT_EQ(library.GetCount(), 2);
+  ASSERT_EQ(library.GetCount(), 4);
   EXPECT_EQ(library.GetDescription(0)->GetName(), L"First");
   EXPECT_EQ(library.GetDescription(0)->GetFileKind(), CDFTModelID::eDualFile);
   EXPECT_EQ(library.GetDescription(1)->GetFileKind(), CDFTModelID::eSingleFile);
+  EXPECT_EQ(library.GetDescription(2)->GetName(), L"Long");
+  EXPECT_EQ(library.GetDescription(2)->GetDescription().Str(), longDescription);
+  EXPECT_EQ(library.GetDescription(3)->GetName(), L"Last");
+  // The library says that a file was left out, and the log names it once.
   EXPECT_EQ(library.GetStatus(), SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::kBadRecord));
   EXPECT_EQ(messages.Count(text::KernelFolderUnreadable), 1);
   EXPECT_TRUE(messages.Shown().empty());
+  std::shared_ptr<CDFTModel> model;
+  EXPECT_TRUE(library.LoadModel(CDFTModelID(0, 0, 1, 0, L"", L"Long", L"", L""), model).IsValid());
 }
 
 TEST(KernelLibrary, LoadsTheFirstModelOfAKeyAndRefusesAnInconsistentFile) {

@@ -121,23 +121,64 @@ TEST_F(KernelReport, ASampleOfAnotherGasOrTemperatureIsRefusedWithItsReason) {
   struct Case {
     double temperature;
     const wchar_t* gas;
+    const wchar_t* model;  ///< Null for an identifier that was never chosen.
     TextId message;
   };
-  for (const Case& c :
-       {Case{77.35, L"Ar", text::KernelAdsorptiveMismatch}, Case{80, L"N2", text::KernelTemperatureMismatch},
-        Case{79.35, L"N2", text::KernelTemperatureMismatch}}) {
+  // The gas is compared before the temperature, and both before the model is looked up in the library.
+  for (const Case& c : {Case{77.35, L"Ar", L"N2 Kelvin cylinder", text::KernelAdsorptiveMismatch},
+                        Case{80, L"N2", L"N2 Kelvin cylinder", text::KernelTemperatureMismatch},
+                        Case{79.35, L"N2", L"N2 Kelvin cylinder", text::KernelTemperatureMismatch},
+                        Case{77.35, L"Ar", L"Gone", text::KernelAdsorptiveMismatch},
+                        Case{80, L"N2", L"Gone", text::KernelTemperatureMismatch},
+                        Case{77.35, L"N2", L"Gone", text::KernelModelUnusable},
+                        // An identifier never chosen has no gas to compare: it is named as missing.
+                        Case{77.35, L"Ar", nullptr, text::KernelNoModelChosen}}) {
     list.RemoveAll();
     tables.clear();
     AddDataSet(SampleS(), c.temperature, c.gas);
     CDFTReportType& type = PoreSize();
+    if (c.model) {
+      type.GetModelID().SetName(c.model);
+    } else {
+      type.GetModelID().SetDefaults();
+    }
     type.ResetErrors();
     ASSERT_TRUE(type.Calculate(list));
     EXPECT_FALSE(type.HasFirstResult()) << c.temperature;
     EXPECT_EQ(type.GetSubReportCount(), 1);
     const auto& errors = type.GetErrors();
-    EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const CStr& e) { return MatchesText(e, c.message); }))
-        << c.temperature;
+    const auto said = [&](TextId id) {
+      return std::count_if(errors.begin(), errors.end(), [&](const CStr& e) { return MatchesText(e, id); });
+    };
+    for (const TextId id : {text::KernelAdsorptiveMismatch, text::KernelTemperatureMismatch, text::KernelModelUnusable,
+                            text::KernelNoModelChosen}) {
+      EXPECT_EQ(said(id), id == c.message ? 1 : 0)
+          << c.temperature << " " << CStr(c.gas).ToUtf8() << " " << CStr(id).ToUtf8();
+    }
   }
+}
+
+TEST_F(KernelReport, AFailedInteractiveFitIsDoneButGivesNoResultAndNoPointOfTheGoodnessGraph) {
+  AddDataSet(SampleS(), 77.35, L"Ar");
+  CDFTReportType& type = PoreSize();
+  type.GetRegularization().SetIndex(3);
+  type.SetOptionFlag(true);
+  ASSERT_TRUE(type.Calculate(list));
+  for (int call = 0; call < 20 && type.IsCalculating(); ++call) ASSERT_TRUE(type.Calculate(list));
+  EXPECT_EQ(type.GetDoneCount(), 15);
+  EXPECT_FALSE(type.IsCalculating());
+  for (int i = 0; i < type.GetResultCount(); ++i) EXPECT_EQ(type.GetResult(i), nullptr) << i;
+
+  CReportModel model;
+  CReportGraphData& graph = *model.AddReportTypeData(L"goodness")->AddGraphItem();
+  type.DrawGoodnessVsSmoothing(model, graph);
+  type.RefreshGoodnessVsSmoothing(graph);
+  ASSERT_EQ(graph.GetCurves().size(), 2U);
+  EXPECT_EQ(graph.GetCurve(0)->GetPointCount(), 0);
+  EXPECT_EQ(graph.GetCurve(1)->GetPointCount(), 0);
+  // With nothing computed the marker stays on the chosen weight.
+  EXPECT_EQ(type.NearestSmoothingIndex(0.001), 3);
+  type.SetOptionFlag(false);
 }
 
 TEST_F(KernelReport, AnEmptyLibraryIsSaidOnTheErrorPageAndAnUnknownModelByName) {

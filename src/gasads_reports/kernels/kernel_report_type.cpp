@@ -317,7 +317,8 @@ void CDFTReportType::ComputeResult(const GAD& dataSet, int index, int smoothingI
   copies_[index]->SetIndex(smoothingIndex);
   results_[index] = std::make_unique<CDFTFitResult>(*copies_[index], dataSet.GetFileSpec().GetPath(),
                                                     SampleName(dataSet.GetSample()));
-  // A failed fit leaves its result empty: the editor shows nothing for it.
+  // A failed fit keeps no result. Kept with empty arrays it would read as a perfect fit, of deviation and roughness
+  // 0, on the goodness graph, and its marker would stop there.
   if (!CalculateDataSet(*results_[index], dataSet)) results_[index].reset();
   done_[index] = 1;
 }
@@ -342,12 +343,11 @@ bool CDFTReportType::CalculateDataSet(CDFTFitResult& result, const GAD& dataSet)
   const CDFTReportType& own = found ? *found : *this;
   const CDFTModelID& id = own.GetModelID();
   const std::shared_ptr<CDFTModelList> library = GetDFTModelList();
-  if (library && library->GetCount() > 0 && library->FindIndex(id) < 0) {
-    if (id.GetName().IsEmpty() || id.GetName() == CDFTModelID().GetName()) {
-      AddErrorById(text::KernelNoModelChosen);
-    } else {
-      AddError(LoadFormat(text::KernelModelUnusable) % id.GetName() % CStr(text::KernelModelNotFound));
-    }
+  const bool haveLibrary = library && library->GetCount() > 0;
+  // An identifier that was never chosen holds no gas or temperature to compare with: say what is missing instead.
+  if (haveLibrary && (id.GetName().IsEmpty() || id.GetName() == CDFTModelID().GetName()) &&
+      library->FindIndex(id) < 0) {
+    AddErrorById(text::KernelNoModelChosen);
     return false;
   }
   if (!id.MatchesAdsorptive(dataSet.GetAnalysisGas())) {
@@ -367,7 +367,7 @@ bool CDFTReportType::CalculateDataSet(CDFTFitResult& result, const GAD& dataSet)
   const SStatusWord loaded =
       library ? library->LoadModel(id, model) : SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::eNotFound);
   if (!model) {
-    if (library && library->GetCount() > 0) {
+    if (haveLibrary) {
       AddError(LoadFormat(text::KernelModelUnusable) % id.GetName() %
                CStr(loaded.Code() == SStatusWord::eNotFound ? text::KernelModelNotFound : text::KernelModelUnreadable));
     }

@@ -12,8 +12,9 @@
 
 namespace {
 
-/// The identifier takes a few hundred bytes; its description, at most some thousand characters.
-constexpr std::size_t kHeaderBytes = 16 * 1024;
+/// The identifier heads the file and takes a few hundred bytes; a long description takes more, so the window that it
+/// is read from grows until the identifier fits or the whole file is in it.
+constexpr std::uint64_t kFirstHeaderBytes = 16 * 1024;
 constexpr int kMostNumberedFiles = 1000;
 
 std::shared_ptr<CDFTModelList>& Library() {
@@ -41,11 +42,15 @@ TModelDescription<ID>::TModelDescription(const CFileSpec& file) : file_(file) {
     status_ = SStatusWord::Make(SStatusWord::eInvalid, error != 0 ? error : SStatusWord::kBadRecord);
     return;
   }
-  Bytes header(std::min<std::uint64_t>(opened->Size(), kHeaderBytes));
-  ByteReader in(header);
-  if (!opened->ReadAt(0, header) || !ID::Read(in)) {
-    status_ = SStatusWord::Make(SStatusWord::eInvalid, SStatusWord::kBadRecord);
+  const std::uint64_t size = opened->Size();
+  for (std::uint64_t window = std::min(size, kFirstHeaderBytes);; window = std::min(size, 4 * window)) {
+    Bytes header(window);
+    ByteReader in(header);
+    if (!opened->ReadAt(0, header)) break;
+    if (ID::Read(in)) return;
+    if (window == size) break;
   }
+  status_ = SStatusWord::Make(SStatusWord::eInvalid, SStatusWord::kBadRecord);
 }
 
 template <class ID, class Model>
@@ -68,10 +73,11 @@ void TModelList<ID, Model>::Scan() {
     auto description = std::make_unique<Description>(CFileSpec(CStr(folder_ + entry.name)));
     description->SetFileKind(kind);
     const SStatusWord read = description->GetStatus();
+    // A file that is not a model is logged and left out; it hides none of the models after it.
     if (!read.IsValid()) {
-      status_ = SStatusWord::Make(SStatusWord::eLookupFailed, read.Code());
+      if (status_.IsValid()) status_ = SStatusWord::Make(SStatusWord::eLookupFailed, read.Code());
       CMsgBox::LogOnly(LoadFormat(text::KernelFolderUnreadable) % CStr(entry.name) % GetErrorText(read.Code()));
-      return;
+      continue;
     }
     this->InsertAtCount(std::move(description));
   }

@@ -39,7 +39,7 @@ class TModelList : public TDynamicPtrTable<TModelDescription<ID>> {
 
   const std::wstring& GetFolder() const { return folder_; }
   bool FolderExists() const;
-  /// Of the first scan that failed; a later sound scan keeps it.
+  /// Of the first file that could not be read; a later sound scan keeps it.
   SStatusWord GetStatus() const { return status_; }
   const Description* GetDescription(int index) const { return this->GetSlot(index); }
 
@@ -55,7 +55,7 @@ class TModelList : public TDynamicPtrTable<TModelDescription<ID>> {
 
  protected:
   std::unique_ptr<Description> NewElement() const override { return std::make_unique<Description>(ID(), CFileSpec()); }
-  /// Reads the folder: each model file by the order of the names, up to the first that cannot be read.
+  /// Reads the folder: each model file by the order of the names; one that cannot be read is logged and left out.
   void Scan();
 
  private:

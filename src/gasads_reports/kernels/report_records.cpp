@@ -15,6 +15,7 @@
 #include "report_model/items/report_color.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_rect.h"
+#include "report_model/items/table_column_info.h"
 #include "report_model/report_model.h"
 #include "report_model/report_options_table.h"
 #include "report_model/report_std_table.h"
@@ -512,11 +513,12 @@ std::unique_ptr<CBaseReport> CDFTIsothermTable::Duplicate() const {
 
 namespace {
 
+/// Right-aligned, with the width and the number format of the value type.
 template <class Value>
 void FormatColumn(STableColumnInfo* info) {
   if (!info) return;
   info->SetAlignMode2();
-  info->SetFixedDecimals(Value::Formatter().GetDisplayFormat().precision);
+  ApplyColumnFormat(info, Value::Formatter().GetDisplayFormat());
 }
 
 }  // namespace

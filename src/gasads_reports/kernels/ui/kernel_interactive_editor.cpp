@@ -2,11 +2,16 @@
 // deviation and roughness over the smoothing, whose marker chooses among the weights computed so far, and the
 // isotherm on which the pressure range is dragged. The fits are computed one per idle pass.
 
+#include <array>
+
 #include "foundation/events/parallel_queue.h"
+#include "gasads_reports/gad.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/ui/kernel_editors.h"
 #include "gasads_reports/ui/interactive_report.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/data_set_column.h"
 #include "report_model/items/graph_curve_data.h"
 #include "report_model/items/report_color.h"
 #include "report_model/items/report_graph_data.h"
@@ -221,7 +226,7 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
   }
 
   /// Two isotherms that start in the micropores: relative pressure on a logarithmic axis, the measured points as
-  /// points.
+  /// points, and beside them the fit of the first isotherm and the second isotherm with its fit.
   void SetUpDualIsothermGraph() {
     CReportGraphData* graph = GetGraph(kRangePane);
     if (!graph) return;
@@ -233,7 +238,44 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
       x->SetTickFlags(false, false);
     }
     if (CRSGraphCurveData* points = graph->GetCurve(0)) points->SetGraphType(EGraphType::Points);
+    AddDualCurves(*graph);
     if (CReportGraphRangeWin* window = GetRangeWindow()) window->Update(EReportUpdate::Reload);
+  }
+
+  /// Curve 1, which the isotherm drew as the desorption branch that no kernel fit uses, becomes the first isotherm's
+  /// fit; curve 2 holds the second isotherm's points and curve 3 its fit. A graph drawn anew gets them again.
+  void AddDualCurves(CReportGraphData& graph) {
+    if (graph.GetCurves().size() >= kDualCurves) return;
+    const CStr measured(text::AdsorptionBranch);
+    const CStr fitted(text::KernelFittedCurve);
+    const GAD* first = GetDataSets().GetAt(0);
+    const CStr firstName = first && first->GetSample() ? first->GetSample()->GetSampleInfo().GetFieldValue(1) : CStr();
+    const CStr secondName = kernel_.GetSecondSampleName();
+    const std::array<CStr, 3> names{firstName + L" : " + measured + L" - " + fitted, secondName + L" : " + measured,
+                                    secondName + L" : " + measured + L" - " + fitted};
+    for (int index = 1; index < static_cast<int>(kDualCurves); ++index) {
+      CRSGraphCurveData* curve = graph.GetCurve(index);
+      if (!curve) {
+        curve = kernel_.AddPlotCurve(graph, GetReportModel(), names[index - 1], kXAxisId, kYAxisId, index, 0, false, 0);
+      }
+      if (!curve) return;
+      curve->SetName(names[index - 1]);
+      ClearColumns(*curve);
+      if (index == 2) {
+        curve->SetGraphType(EGraphType::Points);
+        curve->SetMarker(ECurveMarker::Circle);
+        curve->SetColor(CurveColorForIndex(1));
+        curve->Show();
+      } else {
+        curve->SetGraphType(EGraphType::Curve);
+        curve->SetColor(MakeReportColor(0, 0, 0));
+      }
+    }
+  }
+
+  static void ClearColumns(CRSGraphCurveData& curve) {
+    if (CDataSetColumn* x = curve.GetXDataSet()) x->Clear();
+    if (CDataSetColumn* y = curve.GetYDataSet()) y->Clear();
   }
 
   void PlaceMarker() {
@@ -245,46 +287,32 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
   }
 
   /// On the isotherm of the dual report: the fit of the first isotherm, and the second isotherm with its fit, of the
-  /// chosen smoothing. A new range draws the isotherm anew, and these curves with it.
+  /// chosen smoothing; no fit while that smoothing is still to be computed.
   void ShowSecondIsotherm() {
     CReportGraphData* graph = GetGraph(kRangePane);
+    if (!graph) return;
+    AddDualCurves(*graph);
+    if (graph->GetCurves().size() < kDualCurves) return;
+    CRSGraphCurveData& firstFit = *graph->GetCurve(1);
+    CRSGraphCurveData& secondPoints = *graph->GetCurve(2);
+    CRSGraphCurveData& secondFit = *graph->GetCurve(3);
     const CDFTFitResult* result = kernel_.GetResult(kernel_.GetRegularization().GetIndex());
-    if (!graph || !result || !result->IsDualFit()) return;
-    const auto& curves = graph->GetCurves();
-    const bool present =
-        std::any_of(curves.begin(), curves.end(), [this](const auto& curve) { return &*curve == firstFit_; });
-    if (!present) {
-      const CStr fitted(text::KernelFittedCurve);
-      const CStr measured(text::AdsorptionBranch);
-      const int index = static_cast<int>(curves.size());
-      firstFit_ =
-          kernel_.AddPlotCurve(*graph, GetReportModel(), result->GetSampleName() + L" : " + measured + L" - " + fitted,
-                               kXAxisId, kYAxisId, index, 0, false, 0);
-      secondPoints_ = kernel_.AddPlotCurve(*graph, GetReportModel(), result->GetSecondSampleName() + L" : " + measured,
-                                           kXAxisId, kYAxisId, index + 1, 0, false, 0);
-      secondFit_ = kernel_.AddPlotCurve(*graph, GetReportModel(), result->GetSecondSampleName() + L" - " + fitted,
-                                        kXAxisId, kYAxisId, index + 2, 0, false, 0);
-      for (CRSGraphCurveData* fit : {firstFit_, secondFit_}) {
-        if (!fit) continue;
-        fit->SetGraphType(EGraphType::Curve);
-        fit->SetColor(MakeReportColor(0, 0, 0));
-      }
-      if (secondPoints_) {
-        secondPoints_->SetGraphType(EGraphType::Points);
-        secondPoints_->SetMarker(ECurveMarker::Circle);
-        secondPoints_->SetColor(CurveColorForIndex(1));
-      }
+    if (result && result->GetFittedTotal() > 0) {
+      const CStr name = kernel_.GetSecondSampleName() + L" : " + CStr(text::AdsorptionBranch);
+      secondPoints.SetName(name);
+      secondFit.SetName(name + L" - " + CStr(text::KernelFittedCurve));
+      kernel_.FillSecondIsothermCurve(secondPoints);
+      FillFittedCurve(*result, firstFit, 0, result->GetFittedCount());
+      FillFittedCurve(*result, secondFit, result->GetFittedCount(), result->GetFittedTotal());
+    } else {
+      ClearColumns(firstFit);
+      ClearColumns(secondFit);
     }
-    if (firstFit_) FillFittedCurve(*result, *firstFit_, 0, result->GetFittedCount());
-    if (secondPoints_) kernel_.FillSecondIsothermCurve(*secondPoints_);
-    if (secondFit_) FillFittedCurve(*result, *secondFit_, result->GetFittedCount(), result->GetFittedTotal());
     graph->UpdateAxes();
     if (CReportGraphRangeWin* window = GetRangeWindow()) window->Update(EReportUpdate::Reload);
   }
 
-  CRSGraphCurveData* firstFit_ = nullptr;
-  CRSGraphCurveData* secondPoints_ = nullptr;
-  CRSGraphCurveData* secondFit_ = nullptr;
+  static constexpr std::size_t kDualCurves = 4;
   CDFTCalculationInterupt* running_ = nullptr;
   std::uint16_t rangeFilter_ = 0;
   bool constructed_ = false;

@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include <array>
+
+#include "foundation/byte_stream.h"
+#include "gasads_reports/kernels/fit_result.h"
+#include "gasads_reports/kernels/report_records.h"
+#include "report_model/items/graph_axis_data.h"
+#include "report_model/items/graph_curve_data.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/items/report_table_data.h"
+#include "report_model/report_model.h"
+#include "report_model/report_type_data.h"
+#include "support/report_text.h"
+#include "texts/kernel_reports.h"
+#include "units/base_units.h"
+
+using namespace test;
+
+namespace {
+
+using G = CDFTResultGraph;
+
+/// A fit over three widths of 20, 40 and 80 Å with 1, 2 and 3 m²/g of wall, 0.01, 0.02 and 0.06 cm³/g, and two points.
+CDFTFitResult MakeResult(const CStr& path) {
+  CDFTFitResult result(CDFTRegularization(), path, L"S");
+  result.SetModelID(CDFTModelID(0, 0, 1, 77.35, L"N2", L"Kernel K", L"Title T", L""));
+  result.SetDistribution({20, 40, 80}, {1, 2, 3}, {0.01, 0.02, 0.06}, 0);
+  result.SetFittedIsotherm({0.1, 0.2}, {10, 20}, {10, 19}, 2);
+  return result;
+}
+
+class KernelPages : public testing::Test {
+ protected:
+  CReportGraphData& Draw(CBaseReport& record, std::span<const CDFTFitResult* const> results) {
+    auto* graph = dynamic_cast<CReportGraphData*>(record.AddToReport(results, page, model, nullptr));
+    EXPECT_NE(graph, nullptr);
+    return *graph;
+  }
+  static std::vector<double> Values(const CRSGraphCurveData& curve) {
+    std::vector<double> values;
+    for (int i = 0; i < curve.GetYDataSet()->GetCount(); ++i) values.push_back(curve.GetYDataSet()->GetDouble(i));
+    return values;
+  }
+
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"page");
+  CDFTFitResult sample = MakeResult(L"/data/S.SMP");
+  CDFTFitResult overlay = MakeResult(L"/data/O.SMP");
+};
+
+TEST_F(KernelPages, TheSampleIsAHistogramTheOverlaysStayCurvesAndMissingOnesAreSkipped) {
+  G graph(0, G::eCumulativeVolume);
+  graph.plotType = G::eHistogram;
+  const std::array<const CDFTFitResult*, 3> results{&sample, nullptr, &overlay};
+  const CReportGraphData& drawn = Draw(graph, results);
+  ASSERT_EQ(drawn.GetCurves().size(), 2U);
+  EXPECT_FALSE(drawn.FindAxis(kXAxisId)->IsLinear());
+  EXPECT_EQ(drawn.GetCurve(0)->GetGraphType(), EGraphType::Histogram);
+  EXPECT_EQ(drawn.GetCurve(0)->GetName(), CStr(text::KernelCumulativeVolumeLong));
+  EXPECT_THAT(Values(*drawn.GetCurve(0)), testing::ElementsAre(0.01, 0.03, 0.09));
+  EXPECT_EQ(drawn.GetCurve(1)->GetGraphType(), EGraphType::CurveAndPoints);
+  EXPECT_EQ(drawn.GetCurve(1)->GetName(), L"/data/O.SMP");
+}
+
+TEST_F(KernelPages, ASecondQuantityGoesOnARightHandAxisAndEnergiesOnALinearOne) {
+  struct Case {
+    short category;
+    short quantity;
+    std::uint16_t overlay;
+    std::size_t curves;
+    bool linearX;
+    bool secondAxis;
+  };
+  for (const Case& c : {Case{0, G::eCumulativeVolume, G::eIncrementalVolume, 2, false, true},
+                        Case{1, G::eCumulativeArea, G::eIncrementalArea, 2, true, true},
+                        // Imported pore data needs the report type that holds it; a duplicate has none.
+                        Case{0, G::eCumulativeVolume, G::eImported, 1, false, false},
+                        Case{0, G::eCumulativeArea, G::eNone, 1, false, false}}) {
+    G graph(c.category, c.quantity);
+    graph.overlay = c.overlay;
+    const std::array<const CDFTFitResult*, 2> results{&sample, &overlay};
+    const CReportGraphData& drawn = Draw(graph, results);
+    ASSERT_EQ(drawn.GetCurves().size(), c.curves) << c.overlay;
+    EXPECT_EQ(drawn.FindAxis(kXAxisId)->IsLinear(), c.linearX) << c.category;
+    const CRSGraphAxisData* second = drawn.FindAxis(kSecondYAxisId);
+    ASSERT_EQ(second != nullptr, c.secondAxis) << c.overlay;
+    if (!second) continue;
+    EXPECT_EQ(second->GetKind(), EAxisKind::SecondY);
+    EXPECT_EQ(drawn.GetCurve(1)->GetName(), G::GetQuantityName(c.overlay, false, c.category == 1));
+    EXPECT_THAT(Values(*drawn.GetCurve(1)), c.overlay == G::eIncrementalVolume ? testing::ElementsAre(0.01, 0.02, 0.06)
+                                                                               : testing::ElementsAre(1.0, 2.0, 3.0));
+  }
+}
+
+TEST_F(KernelPages, AResultGraphStoresPlotTypeOverlayAndAxesAndMovesAnOldEnergyOverlay) {
+  G graph(0, G::eVolumePerWidth);
+  graph.plotType = G::eHistogram;
+  graph.overlay = G::eAreaPerLogWidth;
+  ByteWriter written;
+  ASSERT_TRUE(graph.Write(written));
+  const CGraphAxisOptions x(DPoreWidth::Formatter());
+  const CGraphAxisOptions y(DDFTPoreVolume::Formatter());
+  ByteWriter expected;
+  // Version 2, switched on, a histogram, overlay 4; then each axis as a record of its own.
+  expected.U8(2);
+  for (const std::uint16_t field : {1, 1, 4}) expected.U16(field);
+  x.Write(expected);
+  y.Write(expected);
+  EXPECT_EQ(written.Data(), expected.Data());
+  EXPECT_EQ(graph.GetSize(), expected.Data().size());
+
+  // Before dA/dε had a code of its own an energy graph's overlay 4 stood for it; a width graph keeps its 4.
+  for (const short category : {0, 1}) {
+    ByteWriter old;
+    old.U8(1);
+    for (const std::uint16_t field : {1, 0, 4}) old.U16(field);
+    CGraphAxisOptions().Write(old);
+    CGraphAxisOptions().Write(old);
+    G read(category, G::eCumulativeArea);
+    ByteReader in(old.Data());
+    ASSERT_TRUE(read.Read(in));
+    EXPECT_EQ(read.overlay, category == 1 ? G::eAreaPerWidth : G::eAreaPerLogWidth) << category;
+  }
+}
+
+TEST_F(KernelPages, TheRangeSummaryShowsWhatLiesBeyondTheGridOnlyWhereThereIsSome) {
+  const auto width = [](double w) {
+    return QString::fromStdWString(
+        (DPoreWidth(w).GetEditText() + L" " + GetBaseUnits().GetUnitsLabel(DPoreWidth::Formatter().GetUnits())).Str());
+  };
+  const auto row = [](TextId label, const QString& rest) {
+    return (QString::fromStdWString(CStr(label).Str()) + rest).simplified();
+  };
+  for (const bool beyond : {false, true}) {
+    CDFTFitResult result = MakeResult(L"/data/S.SMP");
+    if (beyond) {
+      result.SetDistribution({20, 40, 80}, {1, 2, 3}, {0.01, 0.02, 0.06}, 0.005);
+      result.SetVolumeBelow(0.005);
+      result.SetAreaAbove(0.5);
+    }
+    CReportModel pages;
+    CReportTypeData* table = pages.AddReportTypeData(L"table");
+    CDFTResultTable record(0);
+    const std::array<const CDFTFitResult*, 1> results{&result};
+    ASSERT_NE(record.AddToReport(results, table, pages, nullptr), nullptr);
+    const QStringList rows = PageRows(*table);
+    const std::string all = rows.join('\n').toStdString();
+    EXPECT_EQ(rows.contains(row(text::KernelVolumeBelowLabel, " < " + width(20) + " : 0.00500 cm³/g")), beyond) << all;
+    EXPECT_EQ(rows.contains(row(text::KernelAreaAboveLabel, " > " + width(80) + " : 0.500 m²/g")), beyond) << all;
+    // The cumulative volume starts at the volume below the grid; the area above is added to the total area.
+    EXPECT_TRUE(rows.contains(
+        row(text::KernelVolumeUpToLabel, " <= " + width(80) + (beyond ? " : 0.09500 cm³/g" : " : 0.09000 cm³/g"))))
+        << all;
+    EXPECT_TRUE(rows.contains(
+        row(text::KernelAreaFromLabel, " >= " + width(20) + (beyond ? " : 6.500 m²/g" : " : 6.000 m²/g"))))
+        << all;
+    const QString middle = QString::fromStdWString(DPoreWidth(40).GetEditText().Str()).trimmed();
+    EXPECT_TRUE(rows.contains(middle + (beyond ? " 0.03500" : " 0.03000") + " 0.02000 3.000 2.000")) << all;
+  }
+}
+
+TEST_F(KernelPages, TheIsothermTableListsEachFittedPointAndAFitWithoutPointsNone) {
+  CDFTIsothermTable record;
+  const std::array<const CDFTFitResult*, 1> results{&sample};
+  auto* table = dynamic_cast<CReportTableData*>(record.AddToReport(results, page, model, nullptr));
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->GetRowCount(), 2);
+  // Each column takes the width and the decimals of its value type.
+  EXPECT_EQ(table->GetColumn(4)->formatWidth, 10);
+  const QStringList rows = PageRows(*page);
+  EXPECT_TRUE(rows.contains("0.200000000 20.0000 19.0000 1.0000 0.050000")) << rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.contains("0.100000000 10.0000 10.0000 0.0000 0.000000")) << rows.join('\n').toStdString();
+  // sqrt((0² + 1²) / 2)
+  EXPECT_THAT(TextOf(*page), testing::HasSubstr("0.70711"));
+
+  CDFTFitResult empty = MakeResult(L"/data/E.SMP");
+  empty.SetFittedIsotherm({}, {}, {}, 0);
+  CReportTypeData* second = model.AddReportTypeData(L"second");
+  const std::array<const CDFTFitResult*, 1> none{&empty};
+  auto* emptyTable = dynamic_cast<CReportTableData*>(record.AddToReport(none, second, model, nullptr));
+  ASSERT_NE(emptyTable, nullptr);
+  EXPECT_EQ(emptyTable->GetRowCount(), 0);
+  EXPECT_THAT(TextOf(*second), testing::HasSubstr(": 0.00000 "));
+}
+
+}  // namespace
