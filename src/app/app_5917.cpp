@@ -15,6 +15,7 @@
 #include "gasads_reports/kernels/model_id.h"
 #include "gasads_reports/report_catalogue.h"
 #include "gasads_reports/sample_reports.h"
+#include "gasads_reports/thickness/ui/surface_area_selector.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "instrument/startup/inst_init_5917.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
@@ -92,6 +93,7 @@ void C5917App::SetupProduct() {
   RegisterGasAdsSubsetCreators();
   RegisterGasAdsReports();
   RegisterGasAdsInteractivePages();
+  RegisterThicknessCurveExport();
   SetOption(EOption::ChemisorptionReports);
   SetOption(EOption::GasAdsReports);
   SetOption(EOption::MicroporeReports);

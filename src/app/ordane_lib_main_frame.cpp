@@ -5,6 +5,7 @@
 #include "app/file_commands/document_commands.h"
 #include "app/file_commands/report_commands.h"
 #include "app/file_commands/save_as.h"
+#include "app/file_commands/thickness_export.h"
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
 #include "instrument/startup/init_startup_type.h"
@@ -42,6 +43,7 @@ void COrdaneLibMainFrame::InitFrame() {
   documentCommands_ = std::make_unique<DocumentCommands>(*this, *GetFileSubsystem());
   reportCommands_ = std::make_unique<ReportCommands>(*this, *GetFileSubsystem());
   MainMenu().OnCommand(command::ConvertFiles, this, [this] { ConvertFiles(*this, *GetFileSubsystem()); });
+  MainMenu().OnCommand(command::ExportThicknessCurve, this, [this] { ExportThicknessCurve(*this); });
   MainMenu().OnCommand(command::ThermalTranspiration, this, &COrdaneLibMainFrame::ToggleThermalTranspiration);
 }
 
@@ -51,6 +53,7 @@ void COrdaneLibMainFrame::UpdateMenus() {
                                  command::ActiveMetals, command::MaterialProperties})
     MainMenu().EnableMenuItem(option, !IsUserRestricted());
   MainMenu().CheckMenuItem(command::ThermalTranspiration, thermalTranspiration_);
+  MainMenu().EnableMenuItem(command::ExportThicknessCurve, FindActiveGasAdsSample(*this) != nullptr);
 }
 
 void COrdaneLibMainFrame::ToggleThermalTranspiration() {

@@ -13,6 +13,7 @@ inline constexpr CommandId CloseAllDocuments = 1004;
 inline constexpr CommandId ListFiles = 1011;
 inline constexpr CommandId Export = 1016;
 inline constexpr CommandId ConvertFiles = 1017;
+inline constexpr CommandId ExportThicknessCurve = 1295;
 inline constexpr CommandId Open = 1052;
 inline constexpr CommandId NewDocument = 1293;
 inline constexpr CommandId NewGasAdsSample = 1294;

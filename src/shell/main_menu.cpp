@@ -25,6 +25,7 @@ const Template kMainMenu{
                   Separator(),
                   Item(command::ListFiles, L"List &Files..."),
                   Item(command::Export, L"&Export..."),
+                  Item(command::ExportThicknessCurve, L"Export &Thickness Curve..."),
                   Separator(),
                   Item(command::Exit, L"E&xit", L"Ctrl+Q"),
               }),

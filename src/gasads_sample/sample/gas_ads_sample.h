@@ -83,6 +83,9 @@ class CGasAdsSample : public CSampleBase {
   /// that says that no report is checked.
   CReportDataItemBase* BuildValidationSection(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
                                               CReportDataItemBase* previous);
+  /// Exports the saved sample to a file of a kind that it can be written as: to "*.THK" its adsorption branch as a
+  /// thickness curve, after the user has chosen the surface area. False when nothing was written.
+  bool ExportData(const CFileSpec& target);
 
   // Storage.
 
@@ -129,6 +132,8 @@ struct GasAdsSampleReportHooks {
   std::function<int(const CGasAdsSample&)> countInteractivePages;
   std::function<CStr(const CGasAdsSample&, int)> interactivePageName;
   std::function<bool(CGasAdsSample&, CContainer*, int)> openInteractivePage;
+  /// Asks for the surface area and writes the thickness curve; true when it was written.
+  std::function<bool(const CGasAdsSample&, const CFileSpec&)> exportThicknessCurve;
 };
 
 GasAdsSampleReportHooks& GetGasAdsSampleReportHooks();

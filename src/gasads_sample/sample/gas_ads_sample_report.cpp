@@ -70,6 +70,11 @@ CReportDataItemBase* CGasAdsSample::BuildValidationSection(CReportTypeData* page
   return build ? build(*this, page, model, dataSets, previous) : previous;
 }
 
+bool CGasAdsSample::ExportData(const CFileSpec& target) {
+  const auto& exportThickness = GetGasAdsSampleReportHooks().exportThicknessCurve;
+  return target.HasSameExtension(CFileSpec(L"*.THK")) && exportThickness && exportThickness(*this, target);
+}
+
 bool CGasAdsSample::ChooseReports() { return reportOptions_ && reportOptions_->SelectReports(); }
 
 bool CGasAdsSample::HasReports() const { return reportOptions_ && reportOptions_->GetSelectedCount() > 0; }

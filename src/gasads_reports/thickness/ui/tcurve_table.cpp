@@ -29,17 +29,16 @@ SFileListEntry* ReferenceFolder() {
   return files ? &files->GetDirectory(EDirectoryKind::Reference) : nullptr;
 }
 
-/// The path that the user chose, or empty.
-CStr AskForFile(QWidget* parent, bool saving) {
+}  // namespace
+
+CStr AskForThicknessFile(QWidget* parent, bool saving, TextId title) {
   CFileSelectorOptions options = *FindFileSelectorKind(saving ? ESelectorKind::Save : ESelectorKind::Open);
-  options.title = saving ? text::SaveThicknessFileTitle : text::OpenThicknessFileTitle;
+  options.title = title != TextId::None ? title : saving ? text::SaveThicknessFileTitle : text::OpenThicknessFileTitle;
   if (saving) options.overwritePrompt = true;
   CFileSelector selector(options, CFileSpec(L"*.THK"), ReferenceFolder(), 0, {}, parent);
   selector.AddFileTypeFilter(EFileType::ThicknessCurve);
   return selector.Run() ? selector.GetSelectedPath() : CStr();
 }
-
-}  // namespace
 
 CTCurveTable::CTCurveTable(CTCurveFileEditor* editor, int gridId)
     : CRisingPointTable(editor, gridId, kSmallest, Largest()), editor_(editor) {}
@@ -78,7 +77,7 @@ std::string CTCurveTable::MakeThicknessText() const {
 }
 
 bool CTCurveTable::ReadThicknessFile() {
-  const CStr path = AskForFile(editor_->GetWnd(), false);
+  const CStr path = AskForThicknessFile(editor_->GetWnd(), false);
   if (path.IsEmpty()) return false;
   const std::optional<Bytes> bytes = ReadWholeFile(path);
   if (!bytes) {
@@ -97,7 +96,7 @@ bool CTCurveTable::ReadThicknessFile() {
 
 bool CTCurveTable::SaveThicknessFile() {
   GetView()->CommitCurrentField();
-  const CStr path = AskForFile(editor_->GetWnd(), true);
+  const CStr path = AskForThicknessFile(editor_->GetWnd(), true);
   if (path.IsEmpty()) return false;
   const std::string text = MakeThicknessText();
   if (!WriteFileAtomically(path, ByteSpan(reinterpret_cast<const uint8_t*>(text.data()), text.size()))) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "gasads_reports/ui/rising_point_table.h"
+#include "platform/texts.h"
 
 class CTCurveFileEditor;
+class QWidget;
 class UserDefinedEquation;
 
 /// The points of a user-defined thickness curve in a grid of relative pressure and thickness, which it keeps in step
@@ -30,3 +32,7 @@ class CTCurveTable final : public CRisingPointTable {
 
   CTCurveFileEditor* editor_;
 };
+
+/// Asks for a thickness file ("*.THK") in the folder of reference files, with the title given or the usual one for
+/// reading or saving; the path that the user chose, or empty. Saving asks before a file is replaced.
+CStr AskForThicknessFile(QWidget* parent, bool saving, TextId title = TextId::None);
