@@ -4,6 +4,7 @@
 
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/bjh/ui/bjh_pore_editors.h"
+#include "gasads_reports/bjh/ui/bjh_tabular_editors.h"
 #include "platform/home_folder.h"
 #include "support/data_folders.h"
 #include "support/driver.h"
@@ -31,15 +32,14 @@ TEST_F(BjhEditor, EditsSurviveSavingAndReopeningAndCancelRestoresThem) {
     editor.SaveSnapshot();
     ui.Show(&editor);
     Driver::Screenshot(QStringLiteral("bjh-options"), &editor);
+    EXPECT_EQ(editor.windowTitle(), QStringLiteral("BJH Adsorption Report Options"));
     ui.Enter(MinSize, QStringLiteral("20"));
     ui.Enter(Fraction, QStringLiteral("0.3"));
     ui.SetChecked(FirstCorrection + 1, true);
     ui.SetChecked(FirstThickness, true);
     ui.SetChecked(Derivative, true);
-    ui.SelectTab(QStringLiteral("Pages"));
-    ui.Choose(FirstColumn + 2, type.MakeColumnHeader(eRelativePressureColumn).ToQString());
-    ui.SetChecked(CBJHEditor::kFirstPlot + CBJHEditor::kPlotStride * 3, true);
-    Driver::Screenshot(QStringLiteral("bjh-options-pages"), &editor);
+    ui.SetChecked(FirstDirection + 1, true);
+    ui.ToggleItem(Sections, 4);
     EXPECT_TRUE(editor.IsModified());
   }
   ByteWriter out;
@@ -52,7 +52,7 @@ TEST_F(BjhEditor, EditsSurviveSavingAndReopeningAndCancelRestoresThem) {
   EXPECT_EQ(reopened.GetCorrection(), CBJHBaseReportType::eKrukJaroniecSayari);
   EXPECT_EQ(reopened.GetThicknessSelection(), Equation::eHalsey);
   EXPECT_TRUE(reopened.GetDerivativeOption());
-  EXPECT_EQ(reopened.GetColumns().GetKind(2), eRelativePressureColumn);
+  EXPECT_TRUE(reopened.GetCumulativeFromSmallest());
   EXPECT_TRUE(reopened.GetReportFlag(4));
 
   {
@@ -60,24 +60,76 @@ TEST_F(BjhEditor, EditsSurviveSavingAndReopeningAndCancelRestoresThem) {
     editor.SaveSnapshot();
     ui.Show(&editor);
     ui.Enter(MaxSize, QStringLiteral("500"));
+    ui.ToggleItem(Sections, 0);
+    EXPECT_FALSE(reopened.GetReportFlag(0));
     editor.RevertData();
   }
   EXPECT_DOUBLE_EQ(reopened.GetMaxPoreSize().GetValue(), 3000);
+  EXPECT_TRUE(reopened.GetReportFlag(0));
 }
 
-TEST_F(BjhEditor, TheDollimoreHealFormHasNoFractionOrCorrection) {
-  CDHAdReportType type(nullptr);
+// What each of the four report types shows of the fraction and the correction.
+TEST_F(BjhEditor, TheFormsShowTheFractionOnTheBjhAdsorptionBranchAndTheCorrectionForBjhOnly) {
+  CBJHAdReportType bjhAdsorption(nullptr);
+  CBJHDesReportType bjhDesorption(nullptr);
+  CDHAdReportType dhAdsorption(nullptr);
+  CDHDesReportType dhDesorption(nullptr);
+  struct Case {
+    CBJHBaseReportType* type;
+    bool fraction;
+    bool correction;
+    const char* title;
+  };
+  for (const Case& c : {Case{&bjhAdsorption, true, true, "BJH Adsorption Report Options"},
+                        Case{&bjhDesorption, false, true, "BJH Desorption Report Options"},
+                        Case{&dhAdsorption, false, false, "Dollimore-Heal Adsorption Report Options"},
+                        Case{&dhDesorption, false, false, "Dollimore-Heal Desorption Report Options"}}) {
+    CBJHEditor editor(nullptr, *c.type);
+    ui.Show(&editor);
+    SCOPED_TRACE(c.title);
+    EXPECT_EQ(editor.windowTitle(), QString::fromLatin1(c.title));
+    EXPECT_EQ(ui.IsVisible(Fraction), c.fraction);
+    EXPECT_EQ(ui.IsVisible(FractionLabel), c.fraction);
+    EXPECT_EQ(editor.FindField(Fraction) != nullptr, c.fraction);
+    EXPECT_EQ(editor.FindField(FirstCorrection) != nullptr, c.correction);
+    EXPECT_TRUE(ui.IsVisible(MinSize));
+    EXPECT_TRUE(ui.IsVisible(Sections));
+  }
+}
+
+TEST_F(BjhEditor, AThicknessCurveBeyondTheSixIsShownAndStoredAsHalsey) {
+  CBJHDesReportType type(nullptr);
+  type.GetThickness().selection = 6;
   CBJHEditor editor(nullptr, type);
   ui.Show(&editor);
-  EXPECT_FALSE(editor.HasControl(Fraction));
-  EXPECT_FALSE(editor.HasControl(FirstCorrection));
-  EXPECT_TRUE(editor.HasControl(MinSize));
+  EXPECT_TRUE(ui.IsChecked(FirstThickness));
+  EXPECT_EQ(type.GetThicknessSelection(), Equation::eHalsey);
+}
+
+// The pore-size limits are named by the user's pore dimension and kept in Å.
+TEST_F(BjhEditor, ThePoreSizeLimitsFollowTheUnitsAndStayApart) {
+  CDHAdReportType type(nullptr);
+  GetBaseUnits().SetActiveUnit(BJHPoreDim_T::Instance(), EUnit::PoreDiameter);
+  CBJHEditor editor(nullptr, type);
+  ui.Show(&editor);
+  EXPECT_EQ(ui.Text(MinSizeLabel), CStr(text::DhMinimumDiameterLabel).ToQString());
+  GetBaseUnits().SetActiveUnit(BJHPoreDim_T::Instance(), EUnit::PoreRadius);
+  GetBaseUnits().NotifyUnitsChanged();
+  EXPECT_EQ(ui.Text(MaxSizeLabel), CStr(text::DhMaximumRadiusLabel).ToQString());
+  ui.Enter(MaxSize, QStringLiteral("100"));  // A radius of 100 Å.
+  EXPECT_DOUBLE_EQ(type.GetMaxPoreSize().GetValue(), 200);
+  ui.Enter(MinSize, QStringLiteral("0.2"));
+  EXPECT_DOUBLE_EQ(type.GetMinPoreSize().GetValue(), 17) << "below 1 Å is refused";
+  ui.Enter(MinSize, QStringLiteral("0.5"));
+  EXPECT_DOUBLE_EQ(type.GetMinPoreSize().GetValue(), 1);
 }
 
 /// The fixed sizes' grid on a form of its own.
 class PoreTableForm : public CMessageFormDlg {
  public:
-  PoreTableForm(CFixedPoreTable& table) : CMessageFormDlg(nullptr, 11161) { grid = new CFPTable(this, 11162, table); }
+  PoreTableForm(CFixedPoreTable& table) : CMessageFormDlg(nullptr, BJHPoreTableEditor::kTemplateId) {
+    grid = new CFPTable(this, BJHPoreTableEditor::kGrid, table);
+  }
   CFPTable* grid;
 };
 

@@ -6,10 +6,13 @@
 #include "editor_owner.h"
 #include "foundation/format.h"
 #include "foundation/option_flags.h"
+#include "foundation/profile.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/bjh/ui/bjh_editor.h"
+#include "gasads_reports/bjh/ui/bjh_plot_editor.h"
 #include "gasads_reports/bjh/ui/bjh_pore_editors.h"
+#include "gasads_reports/bjh/ui/bjh_tabular_editors.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/dubinin/ui/dubinin_editor.h"
 #include "gasads_reports/hk/hk_report_type.h"
@@ -20,7 +23,11 @@
 #include "gasads_reports/ui/pore_sub_editors.h"
 #include "gasads_reports/ui/report_pressures_dialog.h"
 #include "samples/sample_status.h"
+#include "shell/file_subsystem.h"
+#include "support/captured_messages.h"
 #include "support/driver.h"
+#include "support/environment.h"
+#include "texts/grids.h"
 #include "texts/pore_reports.h"
 #include "texts/units.h"
 #include "ui_framework/frames/container.h"
@@ -51,6 +58,16 @@ struct RadiusUnits {
   }
 };
 
+/// BJH pore sizes as radii until the end of the scope, the forms told of the change.
+struct PoreRadii {
+  PoreRadii() { Set(EUnit::PoreRadius); }
+  ~PoreRadii() { Set(EUnit::PoreDiameter); }
+  static void Set(EUnit unit) {
+    GetBaseUnits().SetActiveUnit(BJHPoreDim_T::Instance(), unit);
+    GetBaseUnits().NotifyUnitsChanged();
+  }
+};
+
 class PoreForms : public GasReportSamples, public Driver {
  protected:
   ~PoreForms() override { window.reset(); }
@@ -69,15 +86,21 @@ class PoreForms : public GasReportSamples, public Driver {
     return In(editor);
   }
 
-  /// The editor in the child window that holds the page `viewId`.
-  CKQIEditor* Child(int viewId) const {
-    const int index = window->FindChild(viewId);
-    return index < 0 ? nullptr : dynamic_cast<CKQIEditor*>(window->GetChild(index)->GetView(0));
+  /// The editor in the child window that holds the page `viewId`, also one opened from another child.
+  CKQIEditor* Child(int viewId) const { return Child(*window, viewId); }
+  static CKQIEditor* Child(CContainer& parent, int viewId) {
+    if (const int index = parent.FindChild(viewId); index >= 0)
+      return dynamic_cast<CKQIEditor*>(parent.GetChild(index)->GetView(0));
+    for (int index = 0; CContainer* child = parent.GetChild(index); ++index) {
+      if (CKQIEditor* found = Child(*child, viewId)) return found;
+    }
+    return nullptr;
   }
 
-  int ChildCount() const {
+  int ChildCount() const { return ChildCount(*window); }
+  static int ChildCount(const CContainer& parent) {
     int count = 0;
-    while (window->GetChild(count)) ++count;
+    while (parent.GetChild(count)) ++count;
     return count;
   }
 
@@ -205,6 +228,7 @@ TEST_F(PoreForms, ThePressureButtonEditsTheRangeOfEachMicroporeReport) {
   check(Report<CMPMethod>(report_id::MpMethod), CMPEditor::Range, "mp_option_editor_pressures");
   check(Report<CHorvathKawazoe>(report_id::HorvathKawazoe), CHKEditor::Range, "hk_option_editor_pressures");
   check(Report<CDubininReportType>(report_id::Dubinin), DubininEditor::Range, "dubinin_option_editor_pressures");
+  check(Report<CDHDesReportType>(report_id::DhDesorption), CBJHEditor::Pressures, "dh_option_editor_pressures");
 }
 
 TEST_F(PoreForms, HkListsItsPlotsByTypeAndKeepsTheirOverlaysApart) {
@@ -307,7 +331,7 @@ TEST_F(PoreForms, ThePropertyFactorsKeepOneRowAGasAndTheBlankEntryFreesARow) {
   const Hands form = Open(type, "bjh_option_editor");
   form.Press(CBJHEditor::Adsorptives);
   Settle();
-  CKQIEditor* factors = Child(11093);
+  CKQIEditor* factors = Child(CBJHEditor::kBjhAdsorptiveForm);
   ASSERT_NE(factors, nullptr);
   Screenshot("bjh_property_factors", factors->window());
   const Hands rows = In(factors);
@@ -329,6 +353,208 @@ TEST_F(PoreForms, ThePropertyFactorsKeepOneRowAGasAndTheBlankEntryFreesARow) {
   factors->RevertData();
   EXPECT_EQ(table.IndexOf(L"Ar"), 1);
   EXPECT_DOUBLE_EQ(table.Find(L"N2").GetValue(0), 9.53);
+}
+
+QString OverlayName(int kind) { return GetOverlayName(kind).ToQString(); }
+
+TEST_F(PoreForms, BjhListsItsSectionsWithMarksAndEachPlotFormFollowsItsQuantity) {
+  auto& type = Report<CBJHAdReportType>(report_id::BjhAdsorption);
+  const Hands form = Open(type, "bjh_option_editor_sections");
+  EXPECT_EQ(editor->windowTitle(), QStringLiteral("BJH Adsorption Report Options"));
+  EXPECT_THAT(form.Items(kList), ElementsAre(Wording(text::BjhTabularReportName), OverlayName(2), OverlayName(3),
+                                             OverlayName(4), OverlayName(5), OverlayName(6), OverlayName(7)));
+  const auto* list = dynamic_cast<CKQCheckListBoxField*>(editor->FindField(kList));
+  ASSERT_NE(list, nullptr);
+  EXPECT_THAT(list->GetCheckedItems(), ElementsAre(0, 1, 2)) << "the table and the first two plots";
+  form.ToggleItem(kList, 5);
+  EXPECT_TRUE(type.GetReportFlag(5));
+  EXPECT_TRUE(editor->IsModified());
+
+  // Plot 2 opens once, by double click or by the button.
+  form.DoubleClick(kList, 2);
+  Settle();
+  CKQIEditor* plot = Child(CBJHEditor::kSectionForm + 2);
+  ASSERT_NE(plot, nullptr);
+  Screenshot("bjh_plot_form", plot->window());
+  form.Choose(kList, 2);
+  form.Press(CBJHEditor::SectionOptions);
+  Settle();
+  EXPECT_EQ(ChildCount(), 1);
+  const auto caption = [](TextId id) {
+    return CStr(LoadFormat(id) % L"BJH" % L"Adsorption" % GetBaseUnits().GetUnitsLabel(BJHPoreDim_T::Instance(), false))
+        .ToQString();
+  };
+  EXPECT_EQ(plot->windowTitle(), caption(text::BjhVolumePerDiameterPlotCaption));
+
+  // dV/dD overlays none, the samples, the imported data or another quantity; an area no imported data, nor itself.
+  const Hands plotForm = In(plot);
+  EXPECT_THAT(plotForm.Items(pore_plot::Overlay),
+              ElementsAre(OverlayName(0), OverlayName(1), OverlayName(8), OverlayName(2), OverlayName(4),
+                          OverlayName(5), OverlayName(6), OverlayName(7)));
+  plotForm.Choose(pore_plot::Overlay, OverlayName(eAreaPerDiameter));
+  plotForm.Choose(pore_plot::PlotType, OverlayName(eAreaPerDiameter));
+  CBJHPlotData& options = type.GetPlotOptions(1);
+  EXPECT_EQ(options.quantity, eAreaPerDiameter);
+  EXPECT_EQ(options.overlaySelection, eNoOverlay) << "a plot does not overlay its own quantity";
+  EXPECT_THAT(plotForm.Items(pore_plot::Overlay),
+              ElementsAre(OverlayName(0), OverlayName(1), OverlayName(2), OverlayName(3), OverlayName(4),
+                          OverlayName(5), OverlayName(7)));
+  EXPECT_EQ(form.Items(kList).at(2), OverlayName(eAreaPerDiameter)) << "the section list follows the quantity";
+  EXPECT_EQ(plot->windowTitle(), caption(text::BjhAreaPerDiameterPlotCaption));
+  EXPECT_EQ(plotForm.Text(pore_plot::YUnit), GetBaseUnits().GetUnitsLabel(options.GetUnits()).ToQString());
+  {
+    const PoreRadii radius;
+    EXPECT_EQ(form.Items(kList).at(2), OverlayName(eAreaPerDiameter));
+    EXPECT_TRUE(form.Items(kList).at(2).contains(Wording(text::UnitRadius))) << "the list follows the units";
+    EXPECT_TRUE(plot->windowTitle().contains(Wording(text::UnitRadius))) << "the caption follows the units";
+  }
+
+  // One of curve and points stays on; an automatic axis has no fixed range.
+  plotForm.SetChecked(pore_plot::Curve, true);
+  plotForm.SetChecked(pore_plot::Points, false);
+  plotForm.SetChecked(pore_plot::Curve, false);
+  EXPECT_TRUE(options.drawPoints);
+  EXPECT_FALSE(options.drawCurve);
+  EXPECT_TRUE(plotForm.IsChecked(pore_plot::Points));
+  for (auto [check, from, to] : {std::tuple{pore_plot::AutoX, pore_plot::XMin, pore_plot::XMax},
+                                 std::tuple{pore_plot::AutoY, pore_plot::YMin, pore_plot::YMax}}) {
+    plotForm.SetChecked(check, true);
+    EXPECT_FALSE(plotForm.IsEnabled(from));
+    EXPECT_FALSE(plotForm.IsEnabled(to));
+    plotForm.SetChecked(check, false);
+    EXPECT_TRUE(plotForm.IsEnabled(from));
+    EXPECT_TRUE(plotForm.IsEnabled(to));
+  }
+  plotForm.Enter(pore_plot::XMax, QStringLiteral("20000"));
+  EXPECT_NE(options.upper.x, 20000) << "beyond 10000 Å";
+  plotForm.SetChecked(CBJHPlotEditor::FirstAxisKind + 1, true);
+  EXPECT_TRUE(options.xLinear);
+
+  // Cancel gives the plot back, and the list its name.
+  plot->RevertData();
+  EXPECT_EQ(options.quantity, eVolumePerDiameter);
+  EXPECT_FALSE(options.xLinear);
+  EXPECT_EQ(form.Items(kList).at(2), OverlayName(eVolumePerDiameter));
+  EXPECT_EQ(plot->windowTitle(), caption(text::BjhVolumePerDiameterPlotCaption));
+}
+
+TEST_F(PoreForms, TheBjhTabularFormChoosesTheRowsAndOpensTheColumnsAndTheFixedSizes) {
+  auto& type = Report<CDHDesReportType>(report_id::DhDesorption);
+  type.GetColumns().SetKind(1, eDiameterInterval);  // Column 2 cannot show the interval.
+  type.GetFixedPoreSizes().Add(CFixedPoreData(2));
+  type.GetFixedPoreSizes().Add(CFixedPoreData(1));
+  const Hands form = Open(type, "dh_option_editor");
+  EXPECT_FALSE(editor->FindField(CBJHEditor::FirstCorrection));
+  form.DoubleClick(kList, 0);
+  Settle();
+  CKQIEditor* tabular = Child(BJHTabularEditor::kTemplateId);
+  ASSERT_NE(tabular, nullptr);
+  Screenshot("dh_tabular_form", tabular->window());
+  EXPECT_EQ(tabular->windowTitle(), CStr(LoadFormat(text::DhTabularEditorTitle) % L"Desorption").ToQString());
+  const Hands rows = In(tabular);
+  EXPECT_TRUE(rows.IsChecked(BJHTabularEditor::FirstKind + 1)) << "the computed intervals by default";
+  EXPECT_FALSE(rows.IsEnabled(BJHTabularEditor::FixedSizes));
+  rows.SetChecked(BJHTabularEditor::FirstKind, true);
+  EXPECT_EQ(type.GetColumnMode(), CBJHBaseReportType::eFixedSizes);
+  EXPECT_TRUE(rows.IsEnabled(BJHTabularEditor::FixedSizes));
+
+  // The columns: the first may show all twelve kinds, the others eleven.
+  rows.Press(BJHTabularEditor::Columns);
+  Settle();
+  CKQIEditor* columns = Child(BJHColumnEditor::kTemplateId);
+  ASSERT_NE(columns, nullptr);
+  Screenshot("dh_column_form", columns->window());
+  const Hands kinds = In(columns);
+  EXPECT_EQ(kinds.Items(BJHColumnEditor::kFirstCombo).size(), 12);
+  EXPECT_EQ(kinds.Items(BJHColumnEditor::kFirstCombo + 1).size(), 11);
+  const QString dimension = GetBaseUnits().GetUnitsLabel(BJHPoreDim_T::Instance()).ToQString().toLower();
+  EXPECT_EQ(kinds.Items(BJHColumnEditor::kFirstCombo).at(eDiameterInterval), "Pore " + dimension + " range");
+  EXPECT_EQ(kinds.Text(BJHColumnEditor::kFirstCombo + 1), QString()) << "a kind that the column cannot show";
+  kinds.Choose(BJHColumnEditor::kFirstCombo + 2, kinds.Items(BJHColumnEditor::kFirstCombo + 2).at(10));
+  EXPECT_EQ(type.GetColumns().GetKind(2), eRelativePressureColumn);
+  EXPECT_TRUE(columns->IsModified());
+
+  // The fixed sizes: deleting all rows asks first.
+  rows.Press(BJHTabularEditor::FixedSizes);
+  Settle();
+  CKQIEditor* sizes = Child(BJHPoreTableEditor::kTemplateId);
+  ASSERT_NE(sizes, nullptr);
+  Screenshot("dh_fixed_sizes_form", sizes->window());
+  const int count = type.GetFixedPoreSizes().GetCount();
+  ASSERT_EQ(count, 4);
+  CapturedMessages messages;
+  messages.AnswerNext(EMessageAnswer::No);
+  In(sizes).Press(CKQGridSubEditor::DeleteAllButton);
+  EXPECT_EQ(messages.Count(text::ConfirmDeleteAllRows), 1);
+  EXPECT_EQ(type.GetFixedPoreSizes().GetCount(), count);
+  rows.Press(BJHTabularEditor::FixedSizes);
+  rows.Press(BJHTabularEditor::Columns);
+  Settle();
+  EXPECT_EQ(ChildCount(), 1);
+  EXPECT_EQ(ChildCount(*tabular->GetHostWindow<CContainer>()), 2) << "each opens once, beside the tabular form";
+
+  // Cancel of the tabular form gives back its kind alone.
+  tabular->RevertData();
+  EXPECT_EQ(type.GetColumnMode(), CBJHBaseReportType::eIntervals);
+  EXPECT_FALSE(rows.IsEnabled(BJHTabularEditor::FixedSizes));
+  EXPECT_EQ(type.GetColumns().GetKind(2), eRelativePressureColumn);
+}
+
+// In audit mode the options of a template only show, but its fixed sizes can still be looked at.
+TEST_F(PoreForms, ATemplatesTabularFormIsReadOnlyInAuditMode) {
+  auto& type = Report<CBJHDesReportType>(report_id::BjhDesorption);
+  type.SetColumnMode(CBJHBaseReportType::eFixedSizes);
+  SetOption(EOption::LogonAndAudit);
+  const auto hook = std::exchange(GetEditorLockHooks().isTemplateFile, [](const CFileSpec&) { return true; });
+  Open(type, "bjh_option_editor_template");
+  ASSERT_TRUE(editor->FindField(CBJHEditor::Fraction) == nullptr);
+  dynamic_cast<CBJHEditor*>(editor)->OpenSection(0);
+  Settle();
+  CKQIEditor* tabular = Child(BJHTabularEditor::kTemplateId);
+  ASSERT_NE(tabular, nullptr);
+  const Hands rows = In(tabular);
+  EXPECT_FALSE(rows.IsEnabled(BJHTabularEditor::FirstKind));
+  EXPECT_TRUE(rows.IsEnabled(BJHTabularEditor::FixedSizes));
+  rows.Press(BJHTabularEditor::FixedSizes);
+  Settle();
+  auto* sizes = dynamic_cast<BJHPoreTableEditor*>(Child(BJHPoreTableEditor::kTemplateId));
+  ASSERT_NE(sizes, nullptr);
+  EXPECT_FALSE(In(sizes).IsEnabled(CKQGridSubEditor::AppendButton));
+  EXPECT_FALSE(sizes->GetGrid().GetGrid()->IsEditable());
+  GetEditorLockHooks().isTemplateFile = hook;
+  ClearOption(EOption::LogonAndAudit);
+}
+
+TEST_F(PoreForms, TheDollimoreHealPropertyFactorsHaveTheirOwnFormAndRefuseAFactorAbove100) {
+  auto& type = Report<CDHAdReportType>(report_id::DhAdsorption);
+  const Hands form = Open(type, "dh_option_editor_factors");
+  form.Press(CBJHEditor::Adsorptives);
+  form.Press(CBJHEditor::Adsorptives);
+  Settle();
+  EXPECT_EQ(ChildCount(), 1);
+  CKQIEditor* factors = Child(CBJHEditor::kDhAdsorptiveForm);
+  ASSERT_NE(factors, nullptr);
+  EXPECT_EQ(Child(CBJHEditor::kBjhAdsorptiveForm), nullptr);
+  Screenshot("dh_property_factors", factors->window());
+  const Hands rows = In(factors);
+  EXPECT_EQ(rows.Text(BJHAdsEditor::kUnitHeading), Wording(text::PropertyFactorNanometerHeading));
+  const double before = type.GetAdsorptiveTable().GetAt(0).GetValue(0);
+  rows.Enter(AdsParamEditor::kFirstValue, QStringLiteral("150"));
+  EXPECT_DOUBLE_EQ(type.GetAdsorptiveTable().GetAt(0).GetValue(0), before);
+  rows.Enter(AdsParamEditor::kFirstValue, QStringLiteral("0.9"));
+  EXPECT_DOUBLE_EQ(type.GetAdsorptiveTable().GetAt(0).GetValue(0), 9);
+}
+
+TEST_F(PoreForms, ARestrictedUserSeesTheBjhOptionsDisabled) {
+  test::WriteFile(GetSettingsFile(), "[private]\nRestrictUser=1\n");
+  CFileSubsystem files(L"5917");
+  ASSERT_TRUE(files.IsUserRestricted());
+  const Hands form = Open(Report<CBJHAdReportType>(report_id::BjhAdsorption), "bjh_option_editor_restricted");
+  for (int id : {int{CBJHEditor::FirstThickness}, int{CBJHEditor::MinSize}, int{CBJHEditor::Fraction},
+                 int{CBJHEditor::Derivative}, int{CBJHEditor::FirstCorrection}, int{CBJHEditor::FirstDirection}, kList,
+                 int{CBJHEditor::Adsorptives}})
+    EXPECT_FALSE(form.IsEnabled(id)) << id;
+  window.reset();
 }
 
 }  // namespace

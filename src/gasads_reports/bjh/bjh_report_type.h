@@ -168,6 +168,7 @@ class CBJHBaseReportType : public CReportType, public CQ41DEditReportType {
 
  private:
   friend class CBJHEditor;
+  friend class BJHTabularEditor;
 
   bool PrepareDataSet(const GAD& dataSet, int index);
   void AddNote(const CStr& text, CStr& last);

@@ -1,12 +1,19 @@
 #include "gasads_reports/bjh/ui/bjh_editor.h"
 
+#include "foundation/format.h"
+#include "foundation/option_flags.h"
+#include "gasads_reports/bjh/ui/bjh_plot_editor.h"
 #include "gasads_reports/bjh/ui/bjh_pore_editors.h"
+#include "gasads_reports/bjh/ui/bjh_tabular_editors.h"
 #include "gasads_reports/thickness/ui/equation_editors.h"
 #include "gasads_reports/ui/pore_editor_parts.h"
+#include "gasads_reports/ui/pore_sub_editors.h"
+#include "texts/pore_reports.h"
+#include "ui_framework/fields/unit_text.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/form_view.h"
-#include "units/base_units.h"
+#include "ui_framework/views/min_max_sub_editor.h"
 
 namespace {
 
@@ -14,176 +21,157 @@ using namespace form;
 using enum CBJHEditor::Control;
 using NumberField = CKQNumericEditField<double>;
 
-constexpr int ControlOf(int plot, int offset) {
-  return CBJHEditor::kFirstPlot + CBJHEditor::kPlotStride * plot + offset;
-}
+static_assert(int{Sections} == int{report_pages::List} && int{SectionOptions} == int{report_pages::Options});
+static_assert(int{Pressures} == int{report_pressures::Button});
 
-Cells AxisLine(int plot, int first, const wchar_t* caption) {
-  return {Check{ControlOf(plot, first), caption}, Edit{ControlOf(plot, first + 1)}.Chars(10), Label{L"to"},
-          Edit{ControlOf(plot, first + 2)}.Chars(10), Unit{ControlOf(plot, first + 3)}};
-}
-
-Element PlotPage(int plot) {
-  return Column{
-      Rows{{Label{L"Quantity:"}, Combo{ControlOf(plot, CBJHEditor::PlotQuantity)}},
-           {Label{L"Overlay:"}, Combo{ControlOf(plot, CBJHEditor::PlotOverlay)}}},
-      Row{Check{ControlOf(plot, CBJHEditor::PlotCurve), L"Curve"},
-          Check{ControlOf(plot, CBJHEditor::PlotPoints), L"Points"},
-          Check{ControlOf(plot, CBJHEditor::PlotLinear), L"Linear pore-size axis"}, Spring{}},
-      Rows{AxisLine(plot, CBJHEditor::PlotAutoX, L"Autoscale x-axis"),
-           AxisLine(plot, CBJHEditor::PlotAutoY, L"Autoscale y-axis")},
-  };
-}
-
-Element PlotsGroup() {
-  std::vector<Cells> lines;
-  for (int plot = 0; plot < CBJHBaseReportType::kPlotCount; ++plot)
-    lines.push_back({Check{ControlOf(plot, CBJHEditor::PlotSelected), L"Plot &" + std::to_wstring(plot + 1)},
-                     Combo{ControlOf(plot, CBJHEditor::PlotSelectedQuantity)},
-                     Button{ControlOf(plot, CBJHEditor::PlotOptions), L"Options..."}});
-  return Rows(lines);
-}
-
-Element ColumnsGroup() {
-  std::vector<Cells> lines;
-  for (int column = 0; column < BJHColumnArray::kCount; ++column)
-    lines.push_back({Label{L"Column " + std::to_wstring(column + 1) + L":"}, Combo{FirstColumn + column}});
-  return Rows(lines);
-}
-
-Element CalculationPage(bool bjh) {
-  Cells cells{
-      Row{Rows{PressureRangeLine(Range)}, Spring{}},
-      Group{L"Thickness curve", Row{Radios{FirstThickness,
-                                           {L"&Halsey", L"Harkins and &Jura", L"&Carbon black STSA",
-                                            L"&Broekhoff-de Boer", L"&User-defined", L"&Kruk-Jaroniec-Sayari"}},
-                                    Column{Button{EditThickness, L"&Edit curve..."}, Spring{}}}},
-      Rows{NumberRow(L"&Minimum pore size:", MinSize, MinSizeLabel, MinSizeUnit),
-           NumberRow(L"Ma&ximum pore size:", MaxSize, MaxSizeLabel, MaxSizeUnit)},
+Element OptionsForm(bool bjh) {
+  Cells calculation{
+      Group{L"Pore size range",
+            Rows{{Label{MinSizeLabel, L"Mi&nimum pore diameter:"}, Edit{MinSize}.Chars(10), Unit{MinSizeUnit}},
+                 {Label{MaxSizeLabel, L"Ma&ximum pore diameter:"}, Edit{MaxSize}.Chars(10), Unit{MaxSizeUnit}}}},
   };
   if (bjh) {
-    cells.push_back(Rows{NumberRow(L"Kelvin radius &fraction:", Fraction, FractionLabel)});
-    cells.push_back(Group{L"Kelvin radii", Radios{FirstCorrection,
-                                                  {L"&Without correction", L"Kruk-Jaroniec-&Sayari correction",
-                                                   L"Film &thinning in the open pores"}}});
+    calculation.push_back(Rows{{Label{FractionLabel, L"Kelvin radius &fraction:"}, Edit{Fraction}.Chars(6)}});
+    calculation.push_back(Group{L"Kelvin radii", Radios{FirstCorrection,
+                                                        {L"&Without correction", L"Kruk-Jaroniec-&Sayari correction",
+                                                         L"Film &thinning in the open pores"}}});
   }
-  cells.push_back(Check{Derivative, L"&Smoothed derivatives"});
-  cells.push_back(
+  calculation.push_back(Check{Derivative, L"Smoothed &derivatives"});
+  calculation.push_back(
       Group{L"Cumulative sums", Radios{FirstDirection, {L"From the &largest pores", L"From the s&mallest pores"}}});
-  cells.push_back(Row{Button{Adsorptives, L"&Adsorbate property factors..."}, Spring{}});
-  return Column(cells);
+  calculation.push_back(Spring{});
+  return Column{
+      Row{Button{Pressures, L"Pressure &range..."}, Button{Adsorptives, L"&Adsorbate property factors..."}, Spring{}},
+      Row{Column{Group{L"Thickness curve",
+                       Column{Radios{FirstThickness,
+                                     {L"&Halsey", L"Harkins and &Jura", L"&Carbon black STSA", L"&Broekhoff-de Boer",
+                                      L"&User-defined", L"&Kruk-Jaroniec-Sayari"}},
+                              Row{Button{EditThickness, L"&Edit curve..."}, Spring{}}}},
+                 Group{L"Sections", ReportPagesList()}, Spring{}},
+          Column(calculation)},
+  };
 }
 
-Element PagesPage(bool bjh) {
-  Cells cells{Check{TableSelected, L"&Tabular report"},
-              Indent{Radios{FirstColumnMode, {L"At fi&xed pore sizes", L"At the computed &intervals"}},
-                     Row{Button{FixedSizes, L"Fixed &pore sizes..."}, Spring{}}, ColumnsGroup()},
-              PlotsGroup()};
-  if (bjh) cells.push_back(Check{SummarySelected, L"Offer to the s&ummary report"});
-  return Column(cells);
-}
-
-const Template kBjhForm{
-    CBJHEditor::kBjhForm, L"BJH Report", [] {
-      return Tabs{TabsControl, {Page{L"Calculation", CalculationPage(true)}, Page{L"Pages", PagesPage(true)}}};
-    }};
-const Template kDhForm{
-    CBJHEditor::kDhForm, L"Dollimore-Heal Report", [] {
-      return Tabs{TabsControl, {Page{L"Calculation", CalculationPage(false)}, Page{L"Pages", PagesPage(false)}}};
-    }};
-
-const Template kPlotForm{CBJHEditor::kPlotForm, L"Plot Options", [] { return Column{PlotPage(0), OkCancel{}}; }};
-
-void FillQuantities(CKQComboBoxField& combo) {
-  for (int quantity = eCumulativeVolume; quantity <= eAreaPerLogDiameter; ++quantity)
-    combo.AddItem(GetOverlayName(quantity), quantity);
-}
+// The window text is a format that receives the branch.
+const Template kBjhTemplate{CBJHEditor::kBjhForm, L"BJH %1% Report Options", [] { return OptionsForm(true); }};
+const Template kDhTemplate{CBJHEditor::kDhForm, L"Dollimore-Heal %1% Report Options",
+                           [] { return OptionsForm(false); }};
 
 CUnitsList PoreUnits() { return SmallLength_T::Instance().Combine(BJHPoreDim_T::Instance()); }
 
-/// The options of one plot: style, overlay and the fixed ranges.
-class BjhPlotDialog final : public CMessageFormDlg {
- public:
-  BjhPlotDialog(QWidget* parent, CBJHPlotData& plot) : CMessageFormDlg(parent, kPlotForm) {
-    FillQuantities(
-        *AddField<CKQComboBoxTypedField<std::uint16_t>>(ControlOf(0, CBJHEditor::PlotQuantity), &plot.quantity));
-    auto* overlay =
-        AddField<CKQComboBoxTypedField<std::uint16_t>>(ControlOf(0, CBJHEditor::PlotOverlay), &plot.overlaySelection);
-    for (int value = eNoOverlay; value <= eOverlayImported; ++value) overlay->AddItem(GetOverlayName(value), value);
-    AddField<CKQCheckField>(ControlOf(0, CBJHEditor::PlotCurve), &plot.drawCurve);
-    AddField<CKQCheckField>(ControlOf(0, CBJHEditor::PlotPoints), &plot.drawPoints);
-    AddField<CKQCheckField>(ControlOf(0, CBJHEditor::PlotLinear), &plot.xLinear);
-    const SNumericFormat format = SNumericFormat::Fixed(10, 3);
-    AddAxis(CBJHEditor::PlotAutoX, plot.autoX, plot.lower.x, plot.upper.x, format, PoreUnits());
-    AddAxis(CBJHEditor::PlotAutoY, plot.autoY, plot.lower.y, plot.upper.y, SNumericFormat::Fixed(12, 6),
-            plot.GetUnits());
-  }
-
- private:
-  void AddAxis(int first, bool& automatic, double& lower, double& upper, const SNumericFormat& format,
-               const CUnitsList& units) {
-    auto* check = AddField<CKQCheckField>(ControlOf(0, first), &automatic);
-    for (auto [offset, value] : {std::pair{1, &lower}, std::pair{2, &upper}}) {
-      auto* field =
-          AddField<NumberField>(ControlOf(0, first + offset), value, format, 0, ControlOf(0, first + 3), units);
-      check->EnableWhenUnchecked(field);
-    }
-  }
-};
+/// The caption of a pore-size limit, which names the user's pore dimension.
+void AddSizeCaption(CKQBaseView& view, int id, bool bjh, bool minimum) {
+  // Radius, diameter and width, of the BJH or the Dollimore-Heal form.
+  static const TextId kCaptions[2][2][3] = {
+      {{text::DhMaximumRadiusLabel, text::DhMaximumDiameterLabel, text::DhMaximumWidthLabel},
+       {text::DhMinimumRadiusLabel, text::DhMinimumDiameterLabel, text::DhMinimumWidthLabel}},
+      {{text::BjhMaximumRadiusLabel, text::BjhMaximumDiameterLabel, text::BjhMaximumWidthLabel},
+       {text::BjhMinimumRadiusLabel, text::BjhMinimumDiameterLabel, text::BjhMinimumWidthLabel}}};
+  const TextId* captions = kCaptions[bjh ? 1 : 0][minimum ? 1 : 0];
+  view.AddField<CUnitText>(
+      id, BJHPoreDim_T::Instance(),
+      std::vector<CUnitText::Choice>{
+          {EUnit::PoreRadius, captions[0]}, {EUnit::PoreDiameter, captions[1]}, {EUnit::PoreWidth, captions[2]}});
+}
 
 }  // namespace
+
+bool IsReadOnlyTemplate(const CReportType& type) {
+  const EditorLockHooks& hooks = GetEditorLockHooks();
+  return IsOptionSet(EOption::LogonAndAudit) && hooks.isTemplateFile && hooks.isTemplateFile(type.GetFileSpec());
+}
 
 CBJHEditor::CBJHEditor(CEditorHost* host, CBJHBaseReportType& type)
     : CKQIEditor(type.IsBJH() ? kBjhForm : kDhForm, host, &type, type.GetFileManager(), type.GetFileSpec()),
       type_(type) {
-  AddPressureRangeFields(this, Range, type.GetPressureRange());
-  CThicknessSet& thickness = type.thickness_;
-  AddField<CKQRadioField>(FirstThickness, FirstThickness + 5, &thickness.selection);
-  AddField<CKQButtonField>(EditThickness, [this, &thickness] {
-    if (Equation* equation = thickness.Selected())
-      OpenThicknessEditor(this, static_cast<Equation::EquationEnum>(thickness.selection), *equation);
-  });
-  const SNumericFormat pore = SNumericFormat::Fixed(9, 3);
-  AddField<NumberField>(MinSize, &type.minPoreSize_, pore, MinSizeLabel, MinSizeUnit, PoreUnits())
-      ->SetRange(DPoreSize().GetMin(), DPoreSize().GetMax());
-  AddField<NumberField>(MaxSize, &type.maxPoreSize_, pore, MaxSizeLabel, MaxSizeUnit, PoreUnits())
-      ->SetRange(DPoreSize().GetMin(), DPoreSize().GetMax());
-  if (HasControl(Fraction)) AddField<NumberField>(Fraction, &type.fraction_, 4, 2, FractionLabel)->SetRange(0, 1);
-  if (HasControl(FirstCorrection)) AddField<CKQRadioField>(FirstCorrection, FirstCorrection + 2, &type.correction_);
-  AddField<CKQCheckField>(Derivative, &type.derivative_);
-  AddField<CKQRadioField>(FirstDirection, FirstDirection + 1, &type.cumulativeDirection_);
-  AddField<CKQButtonField>(Adsorptives, [this] { OpenPropertyFactors(*this, type_.adsorptives_, type_); });
+  const bool bjh = type.IsBJH();
+  SetTitle(CStr(MakeFormat(CStr((bjh ? kBjhTemplate : kDhTemplate).GetTitle())) % type.GetBranchText()));
 
-  auto* table = AddField<CKQCheckField>(TableSelected, &type.items_[0]);
-  auto* mode = AddField<CKQRadioField>(FirstColumnMode, FirstColumnMode + 1, &type.columnMode_);
-  table->EnableWhenChecked(mode);
-  auto* sizes = AddField<CKQButtonField>(FixedSizes, [this] {
-    if (EditFixedPoreSizes(this, type_.fixedSizes_)) SetModified(true);
+  std::vector<CKQField*> options;
+  CThicknessSet& thickness = type.thickness_;
+  auto* curve = AddField<CKQRadioField>(FirstThickness, FirstThickness + 5, &thickness.selection);
+  options.push_back(curve);
+  SetCurrentField(curve);
+  AddField<CKQButtonField>(EditThickness, [this] {
+    CThicknessSet& set = type_.thickness_;
+    if (Equation* equation = set.Selected())
+      OpenThicknessEditor(this, static_cast<Equation::EquationEnum>(set.selection), *equation);
   });
-  mode->EnableWhenSelected(sizes, FirstColumnMode);
-  for (int column = 0; column < BJHColumnArray::kCount; ++column) {
-    auto* combo = AddField<CKQComboBoxTypedField<std::uint16_t>>(FirstColumn + column, &type.columns_.KindAt(column));
-    for (int kind = eColumnNone; kind <= eDiameterInterval; ++kind)
-      combo->AddItem(kind == eColumnNone ? CStr(L"None") : type.MakeColumnHeader(kind), kind);
-    table->EnableWhenChecked(combo);
+
+  if (HasControl(MinSize)) {
+    auto* minimum = AddField<NumberField>(MinSize, &type.minPoreSize_, 9, 3, MinSizeLabel, MinSizeUnit, PoreUnits());
+    auto* maximum = AddField<NumberField>(MaxSize, &type.maxPoreSize_, 9, 3, MaxSizeLabel, MaxSizeUnit, PoreUnits());
+    minimum->SetRange(1, 99999.8);
+    maximum->SetRange(11.1, 99999.9);
+    new CKQMinMaxSubEditor<double>(this, minimum, maximum);
+    options.insert(options.end(), {minimum, maximum});
+    AddSizeCaption(*this, MinSizeLabel, bjh, true);
+    AddSizeCaption(*this, MaxSizeLabel, bjh, false);
   }
-  for (int plot = 0; plot < CBJHBaseReportType::kPlotCount; ++plot) {
-    auto* selected = AddField<CKQCheckField>(ControlOf(plot, PlotSelected), &type.items_[plot + 1]);
-    auto* quantity = AddField<CKQComboBoxTypedField<std::uint16_t>>(ControlOf(plot, PlotSelectedQuantity),
-                                                                    &type.plots_[plot].quantity);
-    FillQuantities(*quantity);
-    auto* options = AddField<CKQButtonField>(ControlOf(plot, PlotOptions), [this, plot] {
-      CBJHPlotData edited = type_.plots_[plot];
-      if (!BjhPlotDialog(this, edited).RunModal()) return;
-      type_.plots_[plot] = edited;
-      SetModified(true);
-      UpdateControls();
+
+  if (bjh && HasControl(Fraction)) {
+    if (type.IsAdsorption()) {
+      auto* fraction = AddField<NumberField>(Fraction, &type.fraction_, 4, 2, FractionLabel);
+      fraction->SetRange(0, 1)->SetOption(true);
+      options.push_back(fraction);
+    } else {
+      // The fraction serves the adsorption branch only.
+      ShowField(Fraction, false);
+      ShowField(FractionLabel, false);
+    }
+  }
+  options.push_back(AddField<CKQCheckField>(Derivative, &type.derivative_));
+  if (bjh && HasControl(FirstCorrection))
+    options.push_back(AddField<CKQRadioField>(FirstCorrection, FirstCorrection + 2, &type.correction_));
+  options.push_back(AddField<CKQRadioField>(FirstDirection, FirstDirection + 1, &type.cumulativeDirection_));
+  AddField<CKQButtonField>(Adsorptives, [this] { OpenAdsorptives(); });
+  AddPressureRangeButton(*this, type);
+
+  if (HasControl(Sections)) {
+    sections_ = AddField<CReportPageListField>(Sections, std::span<bool>(type.items_.data(), kSectionCount), [this] {
+      std::vector<SChoice> entries{{CStr(type_.IsBJH() ? text::BjhTabularReportName : text::DhTabularReportName), 0}};
+      for (int plot = 0; plot < CBJHBaseReportType::kPlotCount; ++plot)
+        entries.emplace_back(GetOverlayName(type_.plots_[plot].quantity), plot + 1);
+      return entries;
     });
-    selected->EnableWhenChecked(quantity);
-    selected->EnableWhenChecked(options);
+    sections_->On(EEventKind::ItemActivated, [this] { OpenSection(sections_->GetHighlightedPage()); });
+    options.push_back(sections_);
   }
-  if (HasControl(SummarySelected)) AddField<CKQCheckField>(SummarySelected, &type.items_[7]);
+  if (HasControl(SectionOptions)) {
+    AddField<CKQButtonField>(SectionOptions, [this] {
+      if (sections_) OpenSection(sections_->GetHighlightedPage());
+    });
+  }
   InitView();
+  RefillSectionList();
+  ApplyReportFormAccess(*this, options, true);
+}
+
+void CBJHEditor::RefillSectionList() {
+  if (sections_) sections_->UpdateControl();
+}
+
+bool CBJHEditor::OpenSection(int section) {
+  if (section == 0) {
+    return OpenReportSubForm(*this, BJHTabularEditor::kTemplateId, [this](CContainer* child) {
+      if (!CDialogSizeProbe(BJHTabularEditor::kTemplateId).IsValid()) return;
+      (new BJHTabularEditor(child, type_))->SaveSnapshot();
+    });
+  }
+  if (section < 1 || section >= kSectionCount) return false;
+  const int childId = kSectionForm + section;
+  return OpenReportSubForm(*this, childId, [this, section, childId](CContainer* child) {
+    if (!CDialogSizeProbe(CBJHPlotEditor::kTemplateId).IsValid()) return;
+    (new CBJHPlotEditor(child, childId, type_.plots_[section - 1], *this))->SaveSnapshot();
+  });
+}
+
+bool CBJHEditor::OpenAdsorptives() {
+  const int form = type_.IsBJH() ? kBjhAdsorptiveForm : kDhAdsorptiveForm;
+  return OpenReportSubForm(*this, form, [this, form](CContainer* child) {
+    if (!CDialogSizeProbe(form).IsValid()) return;
+    (new BJHAdsEditor(form, child, type_.adsorptives_, type_, this, IsReadOnlyTemplate(type_)))->SaveSnapshot();
+  });
 }
 
 bool CBJHBaseReportType::Edit(CContainer* window) {

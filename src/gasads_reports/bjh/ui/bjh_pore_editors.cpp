@@ -1,9 +1,11 @@
 #include "gasads_reports/bjh/ui/bjh_pore_editors.h"
 
 #include "adsorptives/ui/adsorptive_combos.h"
+#include "gasads_reports/bjh/ui/bjh_editor.h"
 #include "gasads_reports/report_type.h"
 #include "gasads_reports/ui/lockable_field.h"
 #include "texts/pore_reports.h"
+#include "ui_framework/fields/unit_text.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/form_view.h"
@@ -13,30 +15,18 @@ namespace {
 
 using namespace form;
 
-constexpr int kPoreGrid = 11162;
-constexpr int kPoreTableForm = 11161;
-constexpr int kPropertyFactorForm = 11093;
-
-const Template kPoreTableTemplate{kPoreTableForm, L"Fixed Pore Sizes", [] {
-                                    return Column{Row{Grid{kPoreGrid}, CKQGridSubEditor::ButtonColumn()}, OkCancel{}};
-                                  }};
-
-Element AdsorptiveRows(bool twoValues) {
-  std::vector<Cells> lines{{Label{L"Adsorptive"}, Label{L"Factor"}, Gap{}}};
-  if (twoValues) lines.front().insert(lines.front().end(), {Label{L"Coefficient"}, Gap{}});
-  for (int row = 0; row < AdsParamEditor::kRows; ++row) {
-    Cells line{Combo{AdsParamEditor::kFirstCombo + row}, Edit{AdsParamEditor::kFirstValue + row}.Chars(9),
-               Unit{AdsParamEditor::kFirstUnit + row}};
-    if (twoValues)
-      line.insert(line.end(), {Edit{AdsParamEditor::kFirstSecondValue + row}.Chars(9),
-                               Unit{AdsParamEditor::kFirstSecondUnit + row}});
-    lines.push_back(line);
-  }
+/// The gases with their factor, under a heading that names the factor's unit.
+Element AdsorptiveRows() {
+  std::vector<Cells> lines{{Label{L"Adsorptive"}, Label{BJHAdsEditor::kUnitHeading, L"Factor (nm)"}}};
+  for (int row = 0; row < AdsParamEditor::kRows; ++row)
+    lines.push_back({Combo{AdsParamEditor::kFirstCombo + row}, Edit{AdsParamEditor::kFirstValue + row}.Chars(9)});
   return Rows(lines);
 }
 
-const Template kPropertyFactorTemplate{kPropertyFactorForm, L"Adsorbate Property Factors",
-                                       [] { return AdsorptiveRows(false); }};
+const Template kBjhAdsorptiveTemplate{CBJHEditor::kBjhAdsorptiveForm, L"BJH Adsorbate Property Factors",
+                                      [] { return AdsorptiveRows(); }};
+const Template kDhAdsorptiveTemplate{CBJHEditor::kDhAdsorptiveForm, L"D-H Adsorbate Property Factors",
+                                     [] { return AdsorptiveRows(); }};
 
 /// A row's gas, which tells the form when the user chooses another.
 class RowCombo final : public GasComboBox {
@@ -164,15 +154,6 @@ void CFPTable::StoreCell(int row, int column, const CStr&) {
   Changed();
 }
 
-bool EditFixedPoreSizes(QWidget* parent, CFixedPoreTable& table) {
-  CFixedPoreTable edited = table;
-  CMessageFormDlg dialog(parent, kPoreTableTemplate);
-  new CFPTable(&dialog, kPoreGrid, edited);
-  if (!dialog.RunModal()) return false;
-  table = edited;
-  return true;
-}
-
 // The adsorptive parameters.
 
 AdsParamEditor::AdsParamEditor(int templateId, CEditorHost* host, AdsParameters& table, const CReportType& type,
@@ -184,11 +165,14 @@ AdsParamEditor::AdsParamEditor(int templateId, CEditorHost* host, AdsParameters&
     auto* first = AddField<CKQNumericEditField<double>>(kFirstValue + row, &entry.Value(0), 9, 5, 0, kFirstUnit + row,
                                                         firstUnits);
     first->SetRange(0, 100);
+    first->On(EEventKind::ValueCommitted, [this] { OnParametersChanged(); });
     firstValues_.push_back(Lockable(*this, first));
-    if (twoValues)
-      secondValues_.push_back(
-          Lockable(*this, AddField<CKQNumericEditField<double>>(kFirstSecondValue + row, &entry.Value(1), 9, 5, 0,
-                                                                kFirstSecondUnit + row, secondUnits)));
+    if (twoValues) {
+      auto* second = AddField<CKQNumericEditField<double>>(kFirstSecondValue + row, &entry.Value(1), 9, 5, 0,
+                                                           kFirstSecondUnit + row, secondUnits);
+      second->On(EEventKind::ValueCommitted, [this] { OnParametersChanged(); });
+      secondValues_.push_back(Lockable(*this, second));
+    }
     // The other rows offer the gases that the first found in the adsorptive folder.
     GasComboBox* combo = row == 0 ? AddField<RowCombo>(kFirstCombo, *this, 0)
                                   : AddField<RowCombo>(kFirstCombo + row, combos_.front()->GetGasList(), *this, row);
@@ -242,12 +226,14 @@ void AdsParamEditor::OnAdsorptiveSelected(int row) {
     entry = AdsData::Empty;
     UpdateControls();
     SetModified(true);
+    OnParametersChanged();
     return;
   }
   const unsigned short index = table_.IndexOf(name);
   if (index == AdsParameters::kNotFound || index == row) {
     entry.SetName(name);
     SetModified(true);
+    OnParametersChanged();
     return;
   }
   // The row keeps its gas.
@@ -255,12 +241,27 @@ void AdsParamEditor::OnAdsorptiveSelected(int row) {
   ShowFieldMessage(CStr(text::AdsorptiveNamedTwice));
 }
 
-bool OpenPropertyFactors(Editor& owner, AdsParameters& table, const CReportType& type, bool readOnly) {
-  auto* window = owner.GetHostWindow<CContainer>();
-  return window && window->OpenChild(&owner, kPropertyFactorForm, [&](CContainer* child) {
-    if (!CDialogSizeProbe(kPropertyFactorForm).IsValid()) return;
-    auto* editor = new AdsParamEditor(kPropertyFactorForm, child, table, type, SmallLength_T::Instance(), CUnitsList());
-    if (readOnly) editor->DisableAll();
-    editor->SaveSnapshot();
-  }) != nullptr;
+BJHAdsEditor::BJHAdsEditor(int templateId, CEditorHost* host, AdsParameters& parameters, const CReportType& type,
+                           Editor* opener, bool readOnly)
+    : AdsParamEditor(templateId, host, parameters, type, SmallLength_T::Instance(), CUnitsList()), opener_(opener) {
+  auto* heading =
+      AddField<CUnitText>(kUnitHeading, SmallLength_T::Instance(),
+                          std::vector<CUnitText::Choice>{{EUnit::Nanometer, text::PropertyFactorNanometerHeading},
+                                                         {EUnit::Angstrom, text::PropertyFactorAngstromHeading},
+                                                         {EUnit::Micrometer, text::PropertyFactorMicrometerHeading}});
+  InitView();
+  SetValueRange(0, 0, 100);
+  if (readOnly) {
+    DisableAll();
+    heading->Enable(false);
+  }
+}
+
+void BJHAdsEditor::RevertData() {
+  AdsParamEditor::RevertData();
+  OnParametersChanged();
+}
+
+void BJHAdsEditor::OnParametersChanged() {
+  if (opener_) opener_->OnDataChanged();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <vector>
 
 #include "gasads_reports/params/ads_parameters.h"
@@ -44,10 +45,6 @@ class CFPTable final : public CKQGridSubEditor {
   CFixedPoreTable& table_;
 };
 
-/// Edits the fixed pore sizes of a BJH or Dollimore-Heal report; false when the user cancelled, and then the table is
-/// as it was.
-bool EditFixedPoreSizes(QWidget* parent, CFixedPoreTable& table);
-
 /// The eight gases of a pore-size report with their one or two numbers, a page of its own beside the options. A gas
 /// can be named in one row only; the blank entry frees a row. The form decides whether there is a second column
 /// (control 11120). Every edit changes the table at once; Cancel restores it.
@@ -74,6 +71,10 @@ class AdsParamEditor : public CKQIEditor {
   /// Shows the rows' gases again, also one that no adsorptive file names.
   void UpdateControls() override;
 
+ protected:
+  /// A gas or a value of the table has changed.
+  virtual void OnParametersChanged() {}
+
  private:
   AdsParameters& table_;
   std::vector<GasComboBox*> combos_;
@@ -81,6 +82,21 @@ class AdsParamEditor : public CKQIEditor {
   std::vector<CKQNumericEditField<double>*> secondValues_;
 };
 
-/// Opens the form of the adsorbate property factors of a BJH or Dollimore-Heal report, in Å (or the user's length
-/// unit), 0 to 100, beside `owner`, or shows it; with `readOnly` every field is disabled. False when none opened.
-bool OpenPropertyFactors(Editor& owner, AdsParameters& table, const CReportType& type, bool readOnly = false);
+/// The adsorbate property factors of a BJH or Dollimore-Heal report: one factor a gas, a length in the user's unit,
+/// 0 to 100. The form that opened it hears of every change, also of Cancel.
+class BJHAdsEditor final : public AdsParamEditor {
+ public:
+  static constexpr int kUnitHeading = 11147;
+
+  /// `opener` may go before this form; with `readOnly` every field is disabled.
+  BJHAdsEditor(int templateId, CEditorHost* host, AdsParameters& parameters, const CReportType& type, Editor* opener,
+               bool readOnly);
+
+  void RevertData() override;
+
+ protected:
+  void OnParametersChanged() override;
+
+ private:
+  QPointer<Editor> opener_;
+};
