@@ -521,6 +521,17 @@ TEST_F(PoreForms, ATemplatesTabularFormIsReadOnlyInAuditMode) {
   ASSERT_NE(sizes, nullptr);
   EXPECT_FALSE(In(sizes).IsEnabled(CKQGridSubEditor::AppendButton));
   EXPECT_FALSE(sizes->GetGrid().GetGrid()->IsEditable());
+  rows.Press(BJHTabularEditor::Columns);
+  Settle();
+  CKQIEditor* columns = Child(BJHColumnEditor::kTemplateId);
+  ASSERT_NE(columns, nullptr);
+  EXPECT_FALSE(In(columns).IsEnabled(BJHColumnEditor::kFirstCombo));
+  ASSERT_TRUE(dynamic_cast<CBJHEditor*>(editor)->OpenAdsorptives());
+  Settle();
+  CKQIEditor* factors = Child(CBJHEditor::kBjhAdsorptiveForm);
+  ASSERT_NE(factors, nullptr);
+  EXPECT_FALSE(In(factors).IsEnabled(AdsParamEditor::kFirstCombo));
+  EXPECT_FALSE(In(factors).IsEnabled(AdsParamEditor::kFirstValue));
   GetEditorLockHooks().isTemplateFile = hook;
   ClearOption(EOption::LogonAndAudit);
 }
