@@ -15,6 +15,7 @@
 #include "analysis/samples/analysis_samples_data.h"
 #include "analysis/ui/frame/wizard_frame_base.h"
 #include "analysis/ui/frame/wizard_header.h"
+#include "analysis/ui/setup/analysis_samples_sub_editor.h"
 #include "degas/loopback_degas_unit.h"
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
@@ -160,7 +161,7 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
   EXPECT_FALSE(wizard.IsButtonActive(wizard_button::Next));
   OnDialog([&] { ChooseFile("copy.DAV-529"); });
-  In(page).Press(1062);
+  In(page).Press(600);
   EXPECT_FALSE(ForgetExpectedDialogs());
   ASSERT_TRUE(wizard.IsButtonActive(wizard_button::Next));
   ScriptTextSink sink(wizard.GetServiceUnit().transport);
@@ -234,6 +235,59 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   EXPECT_FALSE(Unit().GetConfig()->IsBusy());
   ClearOption(EOption::ServiceMode);
   events.Stop();
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, TheGridPutsAChosenTestOnTheUnitAndLocksItWhileItsWindowStands) {
+  using namespace port_control;
+  Start();
+  SetOption(EOption::ServiceMode);
+  const CFileSpec copy = InFolder(EDirectoryKind::Script, L"copy.DAV-529");
+  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
+  Menu(kServiceTest);
+  QWidget* page = FindView(1060);
+  ASSERT_NE(page, nullptr);
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
+  const auto offered = [&] {
+    std::vector<bool> enabled;
+    for (const int id : {FirstBrowse, FirstOpen, FirstRemove}) enabled.push_back(In(page).IsEnabled(id));
+    return enabled;
+  };
+  EXPECT_EQ(offered(), (std::vector<bool>{true, false, false}));
+
+  // A chosen test shows its file and what it says of itself, and the run may start.
+  OnDialog([&] { ChooseFile("copy.DAV-529"); });
+  In(page).Press(FirstBrowse);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_TRUE(In(page).Text(FirstFile).endsWith("copy.DAV-529")) << In(page).Text(FirstFile).toStdString();
+  const auto chosen = wizard.GetSamples()->GetScriptTestSample(0);
+  ASSERT_NE(chosen, nullptr);
+  EXPECT_EQ(In(page).Text(1670).toStdWString(), CStr::FromInt(chosen->GetScrSampleInfo().GetCount()).Str());
+  EXPECT_EQ(offered(), (std::vector<bool>{true, true, true}));
+  EXPECT_TRUE(wizard.IsButtonActive(wizard_button::Next));
+  Screenshot("service-test-grid", FindWindow("Service Test"));
+
+  // While the test's window stands, only Open is offered; closing it frees the row.
+  In(page).Press(FirstOpen);
+  CContainer* window = wizard.GetSamples()->FindPortWindow(0);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(offered(), (std::vector<bool>{false, true, false}));
+  ASSERT_TRUE(Close(window));
+  EXPECT_EQ(offered(), (std::vector<bool>{true, true, true}));
+
+  // Remove takes the test off the unit and keeps its file.
+  In(page).Press(FirstRemove);
+  EXPECT_EQ(In(page).Text(FirstFile), "");
+  EXPECT_EQ(In(page).Text(1670), "");
+  EXPECT_FALSE(wizard.IsButtonActive(wizard_button::Next));
+  EXPECT_TRUE(copy.Exists());
+
+  // The reports' destination has its own dialog here.
+  OnDialog(2240, [&] { Press("Cancel"); });
+  In(page).Press(1460);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  In(FindWindow("Service Test")).Press("Close");
+  ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
 }
 
@@ -466,7 +520,7 @@ TEST_F(ServiceTestJourney, AServiceTestRecordThatCannotBeSavedIsToldOnceAndTheRu
   QWidget* page = FindView(1060);
   ASSERT_NE(page, nullptr);
   OnDialog([&] { ChooseFile("copy.DAV-529"); });
-  In(page).Press(1062);
+  In(page).Press(600);
   EXPECT_FALSE(ForgetExpectedDialogs());
   // A full disk from here on: each save of the record fails, and only the first is told.
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
@@ -496,7 +550,7 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
   Menu(kServiceTest);
   OnDialog([&] { ChooseFile("copy.DAV-529"); });
-  In(FindView(1060)).Press(1062);
+  In(FindView(1060)).Press(600);
   Press("Start");
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
   const auto& samples = wizard.GetSamples();
@@ -570,7 +624,7 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
   ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
   Menu(kServiceTest);
   OnDialog([&] { ChooseFile("copy.DAV-529"); });
-  In(FindView(1060)).Press(1062);
+  In(FindView(1060)).Press(600);
   Press("Start");
   const auto rows = [] {
     const auto test = Wizard(EServiceTestKind::Analysis).GetSamples()->GetScriptTestSample(0);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "analysis/ui/frame/wizard_header.h"
+#include "analysis/ui/setup/analysis_samples_sub_editor.h"
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/events/durations.h"
 #include "foundation/format.h"
@@ -61,8 +62,6 @@ enum Control {
   TestCount = 1670,
   TestAsks = 1669,
   ScriptFile = 1668,
-  PortFile = 1061,
-  ChoosePortFile = 1062,
   ReportsButton = 1460,
   ReportChoice = 2251,
   UpperItemLabel = 2254,
@@ -113,10 +112,16 @@ const Template kFileTemplate{
       };
     }};
 
+/// The unit's one port: the test that runs on it, and the buttons that change it.
 const Template kGridTemplate{
     kGridForm, L"Service Test", [] {
+      using namespace port_control;
       return Column{
-          Rows{{Label{L"Test on the unit:"}, Value{PortFile}.Wide(), Button{ChoosePortFile, L"&Choose..."}}},
+          Rows{{Label{L"Test on the unit:"}.Bold(),
+                Row{Button{FirstBrowse, L"&Browse..."}.Tip(L"Choose a test of the script folder, or name a new one"),
+                    Button{FirstOpen, L"&Open"}.Tip(L"Edit the test in its own window"),
+                    Button{FirstRemove, L"Re&move"}.Tip(L"Take the test off the unit; its file stays"),
+                    Value{FirstFile}.Wide()}}},
           TestInformation(),
           Row{Button{ReportsButton, L"&Reports..."}, Spring{}},
       };
@@ -253,10 +258,7 @@ CServiceTestSelectSamplesStateView::CServiceTestSelectSamplesStateView(CInstrume
                                input::kDefaultText | input::kAllowEmpty);
     (new CDiagReportDestSubEditor(this, &wizard.GetReportDestination()))->AddOutputSwitch();
   } else {
-    AddField<CKQStaticField>(PortFile);
-    AddField<CKQButtonField>(ChoosePortFile, [this] {
-      if (state_.GetSamples()->BrowseForPort(0, false)) UpdateControls();
-    });
+    grid_ = new CAnalysisSamplesSubEditor(this, state.GetSamples(), false, 0);
     AddField<CKQButtonField>(ReportsButton, [&wizard] { wizard.EditReportDestination(); });
   }
   for (const int id : {TestText, TestCount, TestAsks}) AddField<CKQStaticField>(id);
@@ -272,6 +274,7 @@ CServiceTestSelectSamplesStateView::~CServiceTestSelectSamplesStateView() {
 }
 
 void CServiceTestSelectSamplesStateView::StoreOperatorText() {
+  if (grid_) grid_->CommitAll();
   const std::shared_ptr<CScrSample> test = state_.GetSamples()->GetScriptTestSample(0);
   auto* name = dynamic_cast<CKQTextEditField*>(FindField(OperatorName));
   if (!test || !name) return;
@@ -295,21 +298,32 @@ void CServiceTestSelectSamplesStateView::OnScriptFileChosen() {
 void CServiceTestSelectSamplesStateView::ShowTestInformation(const CFileSpec& file) {
   if (file.IsEmpty() || !Manager()) return;
   const CScrSample test(state_.GetWizard().GetDeviceKind(), Manager(), file, EAccessMode::Read, true);
-  if (!test.IsValid()) return;
-  const CScrSampleInfo& information = test.GetScrSampleInfo();
-  SetFieldText(TestText, information.ExtraText[0]);
-  SetFieldText(TestCount, CStr::FromInt(information.GetCount()));
-  SetFieldText(TestAsks, information.GetSchedulePrompt() ? CStr(text::ScheduledTestAsksFirst) : CStr(L" "));
+  if (test.IsValid()) ShowTestInformation(&test.GetScrSampleInfo());
+}
+
+void CServiceTestSelectSamplesStateView::ShowTestInformation(const CScrSampleInfo* information) {
+  SetFieldText(TestText, information ? information->ExtraText[0] : CStr());
+  SetFieldText(TestCount, information ? CStr::FromInt(information->GetCount()) : CStr());
+  SetFieldText(TestAsks,
+               information && information->GetSchedulePrompt() ? CStr(text::ScheduledTestAsksFirst) : CStr(L" "));
+}
+
+void CServiceTestSelectSamplesStateView::ShowPortTest() {
+  if (!grid_) return;
+  const std::shared_ptr<CScrSample> test = state_.GetSamples()->GetScriptTestSample(0);
+  state_.GetSamples()->SetReady(test != nullptr);
+  // What stands in the test's window is newer than its file.
+  ShowTestInformation(test ? &test->GetScrSampleInfo() : nullptr);
 }
 
 void CServiceTestSelectSamplesStateView::UpdateControls() {
-  if (!state_.UsesFileForm()) {
-    const std::shared_ptr<CScrSample> test = state_.GetSamples()->GetScriptTestSample(0);
-    SetFieldText(PortFile, test ? test->GetFileSpec().GetCompactPath(kSamplePathLength) : CStr(L"-"));
-    state_.GetSamples()->SetReady(test != nullptr);
-    if (test) ShowTestInformation(test->GetFileSpec());
-  }
   CKQFormView::UpdateControls();
+  ShowPortTest();
+  UpdateNextButton();
+}
+
+void CServiceTestSelectSamplesStateView::OnDataChanged() {
+  ShowPortTest();
   UpdateNextButton();
 }
 

@@ -11,7 +11,9 @@
 #include "ui_framework/views/form_view.h"
 #include "ui_framework/wizard/wizzard_state.h"
 
+class CAnalysisSamplesSubEditor;
 class CScrRptView;
+class CScrSampleInfo;
 class CServiceTestAnalysisState;
 class CServiceTestSamplesData;
 class CServiceTestSelectSamplesStateView;
@@ -63,18 +65,24 @@ class CServiceTestSelectSamplesStateView final : public CKQFormView {
   CServiceTestSelectSamplesStateView(CInstrumentSystemFrame& frame, CServiceTestSelectSamplesState& state);
   ~CServiceTestSelectSamplesStateView() override;
 
-  /// Puts the operator's name into the test at port 0.
+  /// Takes what was typed in the grid, and puts the operator's name into the test at port 0.
   void StoreOperatorText();
   void UpdateControls() override;
+  /// The grid has changed the port.
+  void OnDataChanged() override;
 
  private:
   void OnScriptFileChosen();
   void ShowTestInformation(const CFileSpec& file);
+  /// Empties the fields without a test.
+  void ShowTestInformation(const CScrSampleInfo* information);
+  void ShowPortTest();
   void UpdateNextButton();
 
   CServiceTestSelectSamplesState& state_;
   CStr selectedFile_;
-  CStr portFile_;
+  /// The grid of the port, in the grid form; the view owns it.
+  CAnalysisSamplesSubEditor* grid_ = nullptr;
 };
 
 /// The result page of a run: the reports chosen in the test, whose entries show in two panes one above the other.
