@@ -161,7 +161,7 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
   EXPECT_FALSE(wizard.IsButtonActive(wizard_button::Next));
   OnDialog([&] { ChooseFile("copy.DAV-529"); });
-  In(page).Press(600);
+  In(page).Press(port_control::FirstBrowse);
   EXPECT_FALSE(ForgetExpectedDialogs());
   ASSERT_TRUE(wizard.IsButtonActive(wizard_button::Next));
   ScriptTextSink sink(wizard.GetServiceUnit().transport);
@@ -260,9 +260,12 @@ TEST_F(ServiceTestJourney, TheGridPutsAChosenTestOnTheUnitAndLocksItWhileItsWind
   In(page).Press(FirstBrowse);
   EXPECT_FALSE(ForgetExpectedDialogs());
   EXPECT_TRUE(In(page).Text(FirstFile).endsWith("copy.DAV-529")) << In(page).Text(FirstFile).toStdString();
-  const auto chosen = wizard.GetSamples()->GetScriptTestSample(0);
-  ASSERT_NE(chosen, nullptr);
-  EXPECT_EQ(In(page).Text(1670).toStdWString(), CStr::FromInt(chosen->GetScrSampleInfo().GetCount()).Str());
+  {
+    // Let go of the document before the program ends, which closes its file.
+    const auto chosen = wizard.GetSamples()->GetScriptTestSample(0);
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(In(page).Text(1670).toStdWString(), CStr::FromInt(chosen->GetScrSampleInfo().GetCount()).Str());
+  }
   EXPECT_EQ(offered(), (std::vector<bool>{true, true, true}));
   EXPECT_TRUE(wizard.IsButtonActive(wizard_button::Next));
   Screenshot("service-test-grid", FindWindow("Service Test"));
@@ -520,7 +523,7 @@ TEST_F(ServiceTestJourney, AServiceTestRecordThatCannotBeSavedIsToldOnceAndTheRu
   QWidget* page = FindView(1060);
   ASSERT_NE(page, nullptr);
   OnDialog([&] { ChooseFile("copy.DAV-529"); });
-  In(page).Press(600);
+  In(page).Press(port_control::FirstBrowse);
   EXPECT_FALSE(ForgetExpectedDialogs());
   // A full disk from here on: each save of the record fails, and only the first is told.
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
@@ -550,7 +553,7 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
   Menu(kServiceTest);
   OnDialog([&] { ChooseFile("copy.DAV-529"); });
-  In(FindView(1060)).Press(600);
+  In(FindView(1060)).Press(port_control::FirstBrowse);
   Press("Start");
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
   const auto& samples = wizard.GetSamples();
@@ -624,7 +627,7 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
   ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
   Menu(kServiceTest);
   OnDialog([&] { ChooseFile("copy.DAV-529"); });
-  In(FindView(1060)).Press(600);
+  In(FindView(1060)).Press(port_control::FirstBrowse);
   Press("Start");
   const auto rows = [] {
     const auto test = Wizard(EServiceTestKind::Analysis).GetSamples()->GetScriptTestSample(0);
