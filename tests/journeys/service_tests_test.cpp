@@ -32,6 +32,7 @@
 #include "samples/sample_status.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/service/service_test_samples.h"
+#include "script_tests/service/wnd_status.h"
 #include "script_tests/ui/service/service_test_controller.h"
 #include "script_tests/ui/service/service_test_states.h"
 #include "shell/file_subsystem.h"
@@ -165,6 +166,7 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   EXPECT_FALSE(ForgetExpectedDialogs());
   ASSERT_TRUE(wizard.IsButtonActive(wizard_button::Next));
   ScriptTextSink sink(wizard.GetServiceUnit().transport);
+  CScrWndStatus strip(wizard.GetServiceUnit().transport);  // As the window's own strip hears it.
   Press("Start");
   EXPECT_TRUE(Unit().GetConfig()->IsBusy());
   EXPECT_NE(sink.script, nullptr);
@@ -179,6 +181,7 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   Screenshot("service-test-complete");
   // The run's document goes with its end: no sink keeps its script.
   EXPECT_EQ(sink.script, nullptr);
+  EXPECT_EQ(strip.GetProgressText(), L"100% of Steps Complete");
 
   // The table holds the test while the run page stands.
   const CScrSample* test = wizard.GetSamples()->GetScriptTestSample(0).get();
@@ -224,7 +227,12 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
     EXPECT_DOUBLE_EQ(view->GetBodyPosition(), 0.9);
   }
   In(window).Press("Run Again");
+  // The first run's state, deleted after the second has begun, leaves the second its script.
+  ASSERT_TRUE(AdvanceUntil([&] { return strip.GetPercent() > 0; }, 60'000));
+  EXPECT_NE(sink.script, nullptr);
+  EXPECT_EQ(strip.GetValue(0), copy.GetCompactPath(35));
   ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
+  EXPECT_EQ(strip.GetProgressText(), L"100% of Steps Complete");
   EXPECT_EQ(sink.script, nullptr);
   const CScrSample* again = wizard.GetSamples()->GetScriptTestSample(0).get();
   ASSERT_NE(again, nullptr);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "foundation/option_flags.h"
 #include "foundation/profile.h"
+#include "script_tests/anl_script.h"
 #include "script_tests/service/wnd_status.h"
 #include "script_tests/ui/service/service_test_states.h"
 #include "support/environment.h"
+#include "test_library.h"
 
 namespace {
 
@@ -15,6 +18,92 @@ TEST(ServiceTestStatus, ShowsTheShareOfTheStepsDone) {
   };
   const Case cases[] = {{3, 8, 37}, {5, CScrWndStatus::kUnknownCount, 0}, {0, 0, 0}, {7, 8, 87}, {1, 3, 33}};
   for (const Case& c : cases) EXPECT_EQ(StepPercent(c.index, c.count), c.percent) << c.index << "/" << c.count;
+}
+
+/// A strip over a script of eight steps, the first of which takes 30 s; the others have no duration.
+class ServiceTestStrip : public testing::Test {
+ protected:
+  ServiceTestStrip() {
+    for (int step = 0; step < 8; ++step) {
+      auto prompt = std::make_unique<test::TestPromptStep>(0, step == 0 ? 30 : -1, 0);
+      EXPECT_EQ(script.InsertStep(std::move(prompt), script.GetStepCount()), nullptr);
+    }
+  }
+
+  /// What the unit reports: its state, the number of steps it was sent with, and the step.
+  void Report(EScriptState state, int count, std::uint16_t step) {
+    status.OnValue4(state);
+    status.OnScriptValue(count);
+    status.OnPair6({step, step});
+    status.OnStateDone();
+  }
+  std::wstring Shown() const { return status.GetProgressText().Str() + L" | " + status.GetValue(1).Str(); }
+
+  test::ScriptLibrary library;
+  CScrAnlScript script{static_cast<int>(EScriptKind::Degas)};
+  CScrWndStatus status{nullptr};
+};
+
+TEST_F(ServiceTestStrip, CountsTheStepsAndTheTimeOfATimedOne) {
+  status.OnScriptText(L"copy.DAV-529", &script);
+  EXPECT_EQ(status.GetValue(0), L"copy.DAV-529");
+  Report(EScriptState::Running, CScrWndStatus::kUnknownCount, 5);
+  EXPECT_EQ(Shown(), L"0% of Steps Complete | 6. Prompt");
+
+  Report(EScriptState::Running, 8, 0);
+  EXPECT_EQ(Shown(), L"0% of Steps Complete | 1. 0 of 30 seconds");
+  test::Clock().Advance(10'000);
+  EXPECT_EQ(status.GetValue(1), L"1. 10 of 30 seconds");
+  // Suspended, the step's clock stands and the bar turns red. Each state message ends with `OnStateDone`.
+  status.OnFlag5(true);
+  status.OnStateDone();
+  EXPECT_TRUE(status.IsPaused());
+  test::Clock().Advance(20'000);
+  EXPECT_EQ(status.GetValue(1), L"1. 10 of 30 seconds");
+  status.OnFlag5(false);
+  status.OnStateDone();
+  test::Clock().Advance(15'000);
+  EXPECT_EQ(status.GetValue(1), L"1. 25 of 30 seconds");
+  test::Clock().Advance(60'000);
+  EXPECT_EQ(status.GetValue(1), L"1. 30 of 30 seconds");
+
+  Report(EScriptState::Running, 8, 3);
+  EXPECT_EQ(Shown(), L"37% of Steps Complete | 4. Prompt");
+  EXPECT_EQ(status.GetPercent(), 37);
+}
+
+TEST_F(ServiceTestStrip, SaysWhenAllStepsAreDoneUntilTheNextRun) {
+  status.OnScriptText(L"copy.DAV-529", &script);
+  Report(EScriptState::Running, 8, 8);
+  EXPECT_EQ(Shown(), L"100% of Steps Complete | ");
+  EXPECT_EQ(status.GetRunState(), CScrWndStatus::ERunState::Complete);
+  // A unit that ends at its last step, and the run that then lets go of its script.
+  status.OnScriptText(L"copy.DAV-529", &script);
+  Report(EScriptState::Running, 8, 7);
+  EXPECT_EQ(status.GetPercent(), 87);
+  Report(EScriptState::Finished, 8, 7);
+  EXPECT_EQ(Shown(), L"100% of Steps Complete | ");
+  status.OnScriptText({}, nullptr);
+  Report(EScriptState::Idle, 8, 0);
+  EXPECT_EQ(Shown(), L"100% of Steps Complete | ");
+  EXPECT_EQ(status.GetValue(0), L"copy.DAV-529");
+
+  // The next run starts from nothing, and one that is cancelled does not read as done.
+  status.OnScriptText(L"copy.DAV-529", &script);
+  EXPECT_EQ(Shown(), L" | ");
+  Report(EScriptState::Running, 8, 2);
+  Report(EScriptState::Cancelled, 8, 2);
+  EXPECT_EQ(Shown(), L" | ");
+  EXPECT_EQ(status.GetPercent(), 0);
+}
+
+TEST_F(ServiceTestStrip, NamesTheStepLineInServiceModeAlone) {
+  ClearOption(EOption::ServiceMode);
+  EXPECT_EQ(status.GetLabel(0), L"File:");
+  EXPECT_EQ(status.GetLabel(1), L"");
+  SetOption(EOption::ServiceMode);
+  EXPECT_EQ(status.GetLabel(1), L"Step:");
+  EXPECT_EQ(status.GetLabel(2), L"");
 }
 
 TEST(ServiceTestResults, KeepTheUpperPanesShareWithinItsBounds) {

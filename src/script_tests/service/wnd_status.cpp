@@ -43,12 +43,16 @@ void CScrWndStatus::OnValue4(EScriptState state) {
   switch (state) {
     case EScriptState::Running:
       runState_ = ERunState::Running;
+      allDone_ = false;
       break;
     case EScriptState::Finished:
+      // The unit may end without reporting a step beyond the last.
+      allDone_ = runState_ == ERunState::Running || runState_ == ERunState::Complete || allDone_;
       runState_ = ERunState::Finished;
       break;
     case EScriptState::Cancelled:
       runState_ = ERunState::Aborted;
+      allDone_ = false;
       break;
     default:
       runState_ = ERunState::Idle;
@@ -71,8 +75,11 @@ void CScrWndStatus::OnScriptValue(int count) {
 void CScrWndStatus::OnGroup12(const SWaitPrompt& prompt) { OnWaitPrompt(prompt.shown); }
 
 void CScrWndStatus::OnScriptText(const CStr& name, CScrAnlScript* script) {
-  // Between runs the strip keeps the name of the last.
-  if (script) values_[0] = name;
+  // Between runs the strip keeps the name of the last, and how far it went.
+  if (script) {
+    values_[0] = name;
+    allDone_ = false;
+  }
   script_ = script;
   if (!script) timer_.Cancel();
   Refresh();
@@ -140,7 +147,12 @@ void CScrWndStatus::Refresh() {
       percent_ = 100;
       values_[1] = stepText_;
       runState_ = ERunState::Complete;
+      allDone_ = true;
     }
+  } else if (allDone_) {
+    values_[1].Empty();
+    percent_ = 100;
+    progressText_ = kAllStepsDone;
   } else {
     values_[1].Empty();
     percent_ = 0;

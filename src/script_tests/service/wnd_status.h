@@ -61,6 +61,8 @@ class CScrWndStatus final : public CScrStateNotify, private CTimeOneShotEvH {
   std::uint16_t count_ = kUnknownCount;
   bool paused_ = false;
   ERunState runState_ = ERunState::Idle;
+  /// The last run went through all its steps: the strip says so until the next begins.
+  bool allDone_ = false;
   CStr stepText_;
   CTimeOneShot timer_;
   CTickStopwatch stepWatch_;

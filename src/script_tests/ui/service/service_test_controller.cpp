@@ -63,7 +63,7 @@ bool FindTestFiles(int deviceKind) {
 }
 
 /// The strip under a script test's pages: the file, the step, and the share of the steps done, in the unit's colours.
-class CScrStatusView final : public CKQDrawView {
+class CScrStatusView final : public CKQDrawView, private COptionKeyNotify {
  public:
   CScrStatusView(CPanelHost* frame, CScrWndStatus& status, const CInstConfigBase& config)
       : CKQDrawView(frame, QColor(config.GetBackColor())), status_(status), text_(QColor(config.GetForeColor())) {
@@ -85,16 +85,21 @@ class CScrStatusView final : public CKQDrawView {
     painter.setPen(text_);
     int x = 2 * c;
     const int y = line / 2;
+    // A label takes the room it needs; a value that does not fit ends in an ellipsis.
     const auto cell = [&](const CStr& text, int cellWidth) {
-      painter.drawText(QRect(x, y, cellWidth, line), Qt::AlignVCenter | Qt::AlignLeft, text.ToQString());
+      const QString shown = metrics.elidedText(text.ToQString(), Qt::ElideRight, std::max(cellWidth, 0));
+      painter.drawText(QRect(x, y, cellWidth, line), Qt::AlignVCenter | Qt::AlignLeft, shown);
       x += cellWidth;
     };
-    cell(status_.GetLabel(0), unit / 2);
+    const auto label = [&](const CStr& text) {
+      cell(text, std::max(unit / 2, metrics.horizontalAdvance(text.ToQString())));
+      x += c / 2;
+    };
+    label(status_.GetLabel(0));
     cell(status_.GetValue(0), 4 * unit);
     x += c;
-    cell(status_.GetLabel(1), unit / 2);
-    x += c / 2;
-    cell(status_.GetValue(1), 5 * unit);
+    label(status_.GetLabel(1));
+    cell(status_.GetValue(1), usable + 2 * c - x);
     const QColor bar = status_.IsPaused() ? QColor(192, 0, 0) : QColor(0, 0, 128);
     painter.setPen(Qt::black);
     DrawProgressBar(painter, QRect(2 * c, 2 * line, usable, 2 * line), bar, status_.GetProgressText(),
@@ -102,6 +107,11 @@ class CScrStatusView final : public CKQDrawView {
   }
 
  private:
+  // Line 1's label shows in service mode alone.
+  void OnOptionChanged(EOption option, bool /*state*/) override {
+    if (option == EOption::ServiceMode) repaint();
+  }
+
   CScrWndStatus& status_;
   QColor text_;
 };

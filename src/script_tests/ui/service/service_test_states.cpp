@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <functional>
+#include <utility>
 
 #include "analysis/ui/frame/wizard_header.h"
 #include "analysis/ui/setup/analysis_samples_sub_editor.h"
@@ -346,7 +347,18 @@ CServiceTestAnalysisState::~CServiceTestAnalysisState() {
   ForgetScript();
 }
 
+void CServiceTestAnalysisState::TellScript(CScrSample& document) {
+  CScrCommTransport* transport = GetTransport();
+  if (!transport) return;
+  CScrAnlScript& script = document.GetAnalysisCond().GetScript();
+  transport->SetScriptText(document.GetFileSpec().GetCompactPath(kScriptPathLength), &script);
+  if (auto* monitor = dynamic_cast<CScrLogMonitor*>(transport->GetLogMonitor())) monitor->SetScript(&script);
+  toldScript_ = true;
+}
+
 void CServiceTestAnalysisState::ForgetScript() {
+  // A state that was left is deleted after the next has told its own script.
+  if (!std::exchange(toldScript_, false)) return;
   if (CScrCommTransport* transport = GetTransport()) transport->SetScriptText({}, nullptr);
   if (CScrRunObserver* observer = GetTransport() ? GetTransport()->GetLogMonitor() : nullptr)
     if (auto* monitor = dynamic_cast<CScrLogMonitor*>(observer)) monitor->SetScript(nullptr);
@@ -384,11 +396,7 @@ void CServiceTestAnalysisState::Enter() {
   }
   LogEntry(text::ServiceTestStarted);
   CWizzardState::Enter();
-  if (CScrCommTransport* transport = GetTransport()) {
-    CScrAnlScript& script = document->GetAnalysisCond().GetScript();
-    transport->SetScriptText(document->GetFileSpec().GetCompactPath(kScriptPathLength), &script);
-    if (auto* monitor = dynamic_cast<CScrLogMonitor*>(transport->GetLogMonitor())) monitor->SetScript(&script);
-  }
+  TellScript(*document);
   OnStateChanged();
   SetWizardHeader(header_);
   CScrAnlMon::Enter();
@@ -412,10 +420,8 @@ bool CServiceTestAnalysisState::Activate() {
   GetSamples()->OpenAll(EAccessMode::Run);
   const std::shared_ptr<CScrSample> document = GetDocument();
   if (!GetSamples()->IsReady() || !document || !CScrAnlMon::Activate()) return false;
-  CScrAnlScript& script = document->GetAnalysisCond().GetScript();
   transport->SetScriptValue(GetStepCount());
-  transport->SetScriptText(document->GetFileSpec().GetCompactPath(kScriptPathLength), &script);
-  if (auto* monitor = dynamic_cast<CScrLogMonitor*>(transport->GetLogMonitor())) monitor->SetScript(&script);
+  TellScript(*document);
   return true;
 }
 
@@ -573,7 +579,7 @@ void CServiceTestAnalysisState::OnRunComplete() {
   if (wizard_.GetReportDestination().IsOutputOn()) CallSampleOfFile(path, wizard_.GetReportDestination());
   ExportScriptTestData(path);
   if (wizard_.GetRunMode() == 2) WriteReportFile(*document);
-  if (GetTransport()) GetTransport()->SetScriptText({}, nullptr);
+  ForgetScript();
 }
 
 // The result page.

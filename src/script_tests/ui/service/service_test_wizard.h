@@ -177,6 +177,9 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   void Finish(int result);
   void LogEntry(TextId text);
   void SetRunButtons(bool skip, bool suspend, bool resume);
+  /// Tells the transport's sinks and the log monitor which script runs.
+  void TellScript(CScrSample& document);
+  /// Takes back what `TellScript` told, once.
   void ForgetScript();
   void MarkPortComplete();
   void WriteReportFile(const CScrSample& document);
@@ -185,6 +188,7 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   QPointer<CWizardHeader> header_;
   CServiceTestAnalysisStateView* view_ = nullptr;
   bool complete_ = false;
+  bool toldScript_ = false;
 };
 
 /// The unit's script-test script kind: 1 for a degas unit, 0 for an analyzer.
