@@ -28,6 +28,7 @@ class Editor;
 /// Pressures are in mmHg and temperatures in K. Nothing here fails loudly: what cannot be known is 0.
 class CGasCollPoAndT final : public CDataContainer, public CLinkSubsetOptions {
  public:
+  using CDataContainer::AddToReport;
   enum class ETable { Po1, PsatGas, Po2, Po3 };
   /// The Po/temperature choices of the general editor, as pairs of (mode, temperature source).
   static constexpr int kChoiceCount = PoAndTDC::kChoiceCount;

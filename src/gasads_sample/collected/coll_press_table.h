@@ -12,6 +12,7 @@
 /// excludes the point from report type i of the table's report list.
 class CGasCollPressTable final : public CDataContainer {
  public:
+  using CDataContainer::AddToReport;
   CGasCollPressTable();
 
   CPressureTable& GetPoints() { return points_; }

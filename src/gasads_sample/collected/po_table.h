@@ -23,6 +23,7 @@ class PoPoint final : public CBaseDataContainer {
 /// Po readings in rising Po group.
 class PoTable final : public TDynamicTableDC<PoPoint> {
  public:
+  using CDataContainer::AddToReport;
   /// Empties the table.
   void SetDefaults() override { RemoveAll(); }
 

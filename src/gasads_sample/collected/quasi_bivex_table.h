@@ -27,6 +27,7 @@ class CQuasiBivexPoint final : public CBaseDataContainer {
 /// The quasi-equilibrium points that stand in for a fixed free space (free-space mode 3), in the order measured.
 class CQuasiBivexTable final : public TDynamicTableDC<CQuasiBivexPoint> {
  public:
+  using CDataContainer::AddToReport;
   /// Of the first point whose Po group is not below `group`, or of the last point; 0 for an empty table.
   double GetAmountForGroup(std::uint16_t group) const;
   double GetPressureForGroup(std::uint16_t group) const;

@@ -9,6 +9,7 @@
 /// spaces and the non-ideality that have been measured for it.
 class CSampleTubeData final : public CDataContainer {
  public:
+  using CDataContainer::AddToReport;
   /// Whether the free space is computed from the volumes or taken as stored.
   enum class EFreeSpaceType : std::uint16_t { FromVolumes = 0, Stored = 1 };
   static constexpr std::uint16_t kDefaultMode = 2;
