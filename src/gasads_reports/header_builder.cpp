@@ -25,8 +25,6 @@ constexpr int kLongestPath = 54;
 /// The file's stored attributes that name the instrument.
 constexpr AttributeId kInstrumentAttribute = 8;
 constexpr AttributeId kCreatorAttribute = 0;
-/// The kind of the sample's own data: entered by hand.
-constexpr std::uint16_t kEnteredType = 4;
 
 CStr Quantity(const TFormattedNumeric<double>& value) { return value.GetValueText(); }
 

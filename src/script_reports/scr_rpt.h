@@ -34,6 +34,7 @@ class CScrItemView {
 /// whether the item is part of a run's report.
 class CScrRptItem : public CDataContainer {
  public:
+  using CDataContainer::AddToReport;
   explicit CScrRptItem(int scriptKind) : scriptKind_(scriptKind) {}
 
   int GetScriptKind() const { return scriptKind_; }

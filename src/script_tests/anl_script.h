@@ -22,6 +22,7 @@ class CSubEditor;
 /// another library or version is refused whole: nothing converts it.
 class CScrAnlScript final : public CDataContainer {
  public:
+  using CDataContainer::AddToReport;
   explicit CScrAnlScript(int kind) : kind_(kind), blocks_(kind) {}
   CScrAnlScript(const CScrAnlScript&) = delete;
   CScrAnlScript& operator=(const CScrAnlScript&) = delete;

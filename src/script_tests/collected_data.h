@@ -26,6 +26,7 @@ class CScrCollDataNotify {
 /// most 1000 blocks.
 class CScrCollectedData final : public CollectedDataBase {
  public:
+  using CDataContainer::AddToReport;
   static constexpr std::size_t kTableCount = 128;
   static constexpr SubsetType kFirstBlockType = 2000;
   static constexpr SubsetType kBlockTypeEnd = 3000;

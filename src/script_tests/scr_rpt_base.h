@@ -23,6 +23,7 @@ enum class EScrRptKind : std::uint16_t { Log = 0, Data = 1, Summary = 2 };
 /// the analyzer's, 1 the degas unit's), which is not stored and chooses the recordable items and the conditions.
 class CScrRpt : public CDataContainer {
  public:
+  using CDataContainer::AddToReport;
   explicit CScrRpt(int scriptKind) : scriptKind_(scriptKind) {}
 
   int GetScriptKind() const { return scriptKind_; }

@@ -44,6 +44,7 @@ class BJHColumnArray final : public CColumnArray<eDiameterInterval> {
 /// the table, the plots and their overlays follow the options of the one that reports.
 class CBJHBaseReportType : public CReportType, public CQ41DEditReportType {
  public:
+  using CReportType::BuildInteractiveGraph;
   enum EBJHCorrection : std::uint16_t { eKelvin = 0, eKrukJaroniecSayari = 1, eFilmRing = 2 };
   enum EColumnMode : std::uint16_t { eFixedSizes = 0, eIntervals = 1 };
   static constexpr int kPlotCount = 6;

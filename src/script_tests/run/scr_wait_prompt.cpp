@@ -15,8 +15,6 @@ namespace {
 using namespace form;
 using namespace scr_prompt;
 
-constexpr int kValueChars = 16;
-
 const Template kDataForm{
     kDataTemplate, L"%1%", [] {
       return Column{Text{PromptMessage}.Chars(64),
