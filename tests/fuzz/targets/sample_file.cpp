@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <random>
 
 #include "chemisorption_method/tasks/leak_task.h"
 #include "chemisorption_method/tasks/soak_task.h"
 #include "foundation/storage/subset_registry.h"
 #include "fuzz/example_reports.h"
 #include "fuzz/fuzz_target.h"
+#include "fuzz/subset_parts.h"
 #include "platform/encoding.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "report_model/export_opts.h"
@@ -64,20 +64,8 @@ class SampleFile final : public test::FuzzTarget {
     return reported && !SavedCopy(*sample).empty();
   }
 
-  /// A stretch of one subset, each being as likely as any other.
   std::span<uint8_t> PickPart(std::span<uint8_t> input, unsigned random) override {
-    constexpr std::string_view kSubsetMark = "SUBSET";
-    constexpr size_t kPartSize = 24;
-    std::vector<size_t> starts = {0};
-    for (size_t at = 0; (at = AsChars(input).find(kSubsetMark, at + 1)) != std::string_view::npos;)
-      starts.push_back(at);
-    starts.push_back(input.size());
-    std::minstd_rand next(random);
-    const size_t subset = next() % starts.size();
-    if (subset + 1 == starts.size() || starts[subset + 1] - starts[subset] < kPartSize) return {};
-    // Counts and flags stand near the front of a long subset.
-    const size_t room = starts[subset + 1] - starts[subset] - kPartSize + 1;
-    return input.subspan(starts[subset] + next() % (next() % 2 ? room : std::min<size_t>(room, 300)), kPartSize);
+    return test::PickSubsetPart(input, random);
   }
 
   static Bytes SavedCopy(COrdaneSample& sample) {

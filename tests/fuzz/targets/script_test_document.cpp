@@ -11,6 +11,7 @@
 #include "foundation/storage/subset_types.h"
 #include "fuzz/example_reports.h"
 #include "fuzz/fuzz_target.h"
+#include "fuzz/subset_parts.h"
 #include "link/records/record_block.h"
 #include "platform/home_folder.h"
 #include "report_model/export_opts.h"
@@ -91,6 +92,10 @@ class ScriptTestDocument final : public test::FuzzTarget {
     const bool saved = test.SaveTo(copy);
     copy.Delete();
     return saved;
+  }
+
+  std::span<uint8_t> PickPart(std::span<uint8_t> input, unsigned random) override {
+    return test::PickSubsetPart(input, random);
   }
 
   static void AddReportOfEachKind(CScrRptList& list) {
