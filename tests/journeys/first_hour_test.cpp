@@ -28,16 +28,6 @@ class FirstHour : public AnalysisJourney {
     Show(&MainFrame());
   }
 
-  CFileSpec SaveReportAs(const QString& type, const CStr& name) {
-    const CFileSpec file = test::HomeFile(L"reports/" + name);
-    OnDialog([&] {
-      ChooseFileType(type);
-      ChooseFile(file.GetPath().ToQString());
-    });
-    In(FindIn<CReportFrame>(&MainFrame())).Press("Save As");
-    return file;
-  }
-
   /// The paths of all items that are shown below `path`.
   static QList<QStringList> MenuItems(const QStringList& path = {}) {
     QList<QAction*> actions = MainFrame().menuBar()->actions();

@@ -3,6 +3,7 @@
 #include "app/app_5917.h"
 #include "foundation/profile.h"
 #include "platform/home_folder.h"
+#include "report_views/report_frame.h"
 #include "shell/desktop.h"
 #include "shell/main_frame.h"
 
@@ -62,4 +63,14 @@ CMainFrameBase& Journey::MainFrame() { return *GetMainFrame(); }
 void Journey::OpenFile(const CFileSpec& file) {
   OnDialog([this, file] { ChooseFile(file.GetPath().ToQString()); });
   Menu({"File", "Open"});
+}
+
+CFileSpec Journey::SaveReportAs(const QString& type, const CStr& name) {
+  const CFileSpec file = test::HomeFile(L"reports/" + name);
+  OnDialog([this, type, file] {
+    ChooseFileType(type);
+    ChooseFile(file.GetPath().ToQString());
+  });
+  In(FindIn<CReportFrame>(&MainFrame())).Press("Save As");
+  return file;
 }

@@ -45,6 +45,9 @@ class Journey : public testing::Test, public Driver {
   static CMainFrameBase& MainFrame();
   /// Opens a document through File > Open.
   void OpenFile(const CFileSpec& file);
+  /// Saves the report that the report window shows as `name` in the home folder's reports, through its Save As button
+  /// and a file of that type ("PDF", "XLS" and the others that the file dialog lists).
+  CFileSpec SaveReportAs(const QString& type, const CStr& name);
 
   /// A test may run a variant of the product.
   virtual std::unique_ptr<CBaseApp> CreateProgram();

@@ -143,17 +143,31 @@ void CDFTModelIDEdit::FillModels() {
   if (!any) models_->AddItem(CStr(text::KernelNoModelForSample), -1, true);
 }
 
+bool CDFTModelIDEdit::ShowsChosenModel() const {
+  const int index = models_->GetCurSel();
+  if (index < 0) return id_.GetName().IsEmpty();
+  const int entry = models_->GetItemData(index);
+  if (entry < 0 || !library_) return true;  // The line that says there is none; choosing it changes nothing.
+  const auto* d = library_->GetDescription(entry);
+  return d && d->IsSameModel(id_);
+}
+
 void CDFTModelIDEdit::Refresh() {
   FillModels();
-  OnModelChange(0);
   models_->UpdateControl();
+  // Showing the form again, as after OK, changes nothing: only a list that lost the chosen model takes another.
+  if (ShowsChosenModel()) return;
+  OnModelChange(0);
   view_->SetModified(true);
 }
 
 int CDFTModelIDEdit::OnKindChange() {
   if (variant_ && variant_->GetCurSel() >= 0) id_.SetVariant(static_cast<std::int16_t>(variant_->GetCurSel()));
   if (geometry_->GetCurSel() >= 0) id_.SetGeometry(static_cast<std::int16_t>(geometry_->GetCurSel()));
-  Refresh();
+  FillModels();
+  OnModelChange(0);
+  models_->UpdateControl();
+  view_->SetModified(true);
   return 1;
 }
 

@@ -45,6 +45,8 @@ class CDFTModelIDEdit final : public CSubEditor, public IModelIDEditor {
 
  private:
   void FillModels();
+  /// Whether the list shows the identifier's own model, or no model when it has none.
+  bool ShowsChosenModel() const;
 
   const CDFTModelList* library_;
   CDFTModelID& id_;

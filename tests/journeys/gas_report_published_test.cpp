@@ -1,0 +1,215 @@
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+
+#include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
+#include "gasads_reports/kernels/kernel_report_type.h"
+#include "gasads_reports/kernels/ui/kernel_editors.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/report_model.h"
+#include "report_views/report_frame.h"
+#include "samples/ui/sample_forms.h"
+#include "shell/main_frame.h"
+#include "support/journey.h"
+#include "support/other_readers.h"
+#include "support/report_text.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/frames/container_bar.h"
+
+// A chemist's own isotherm, from the clipboard to a published report: the pages that the report window shows are the
+// pages that the PDF file and the workbook hold.
+
+namespace {
+
+using namespace sample_control;
+using testing::HasSubstr;
+
+constexpr int kEnteredData = 11772;
+constexpr int kReports = 1221;
+constexpr int kEditReport = 1220;
+
+// The BET points are those of Vm = 100 cm³/g STP and C = 100 from 0.05 to 0.30, 435.26 m²/g for nitrogen's 0.162 nm²;
+// a capillary step at 0.6 to 0.8 and a closing desorption branch give the pore reports something to find.
+constexpr char kIsotherm[] =
+    "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
+    "0.05, 88.4564\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n0.30, 139.5998\n"
+    "0.40, 152.0\n0.50, 165.0\n0.60, 185.0\n0.65, 220.0\n0.70, 280.0\n0.75, 330.0\n0.80, 350.0\n"
+    "0.90, 360.0\n0.95, 365.0\n0.90, 362.0\n0.80, 356.0\n0.70, 345.0\n0.65, 300.0\n0.60, 230.0\n"
+    "0.50, 168.0\n0.40, 153.0\n";
+
+class GasReportPublished : public Journey {
+ protected:
+  void SetUp() override {
+    Setting(L"private", L"Units", L"0");
+    Start();
+    MainFrame().resize(1400, 900);
+  }
+
+  static CContainer& Active() { return *MainFrame().FindActiveChild(); }
+  static CGasAdsSample* ShownGas() { return dynamic_cast<CGasAdsSample*>(Active().GetSubset()); }
+
+  /// The child window that holds a view.
+  static QWidget* FrameOf(QWidget* view) {
+    while (view && !qobject_cast<QMdiSubWindow*>(view)) view = view->parentWidget();
+    return view;
+  }
+
+  /// Whether the report of that row of the report options is ticked.
+  bool IsTicked(int row) const {
+    const QAbstractItemModel& list = *Control<QAbstractItemView>(kReports)->model();
+    return list.index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() == Qt::Checked;
+  }
+};
+
+TEST_F(GasReportPublished, APastedIsothermIsReportedSavedAsPdfAndWorkbookAndReadBack) {
+  Menu({"Options", "Presentation", "Advanced"});
+  Menu({"File", "New Gas-Adsorption Sample"});
+  Enter(SampleMass, "1.0000");
+  Press(kEnteredData);
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  ASSERT_NE(dynamic_cast<CIsothermInteractiveEditor*>(Active().GetCurrentView()), nullptr);
+  QGuiApplication::clipboard()->setText(kIsotherm);
+  Press(CIsothermInteractiveEditor::PasteText);
+  ASSERT_EQ(ShownGas()->GetGasCollectedData().GetPressureTable().GetPointCount(), 22);
+
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  const QStringList reports = Items(kReports);
+  for (const char* name : {"Summary", "BET", "t-Plot", "BJH Adsorption"}) {
+    const auto found = std::ranges::find_if(reports, [&](const QString& item) { return item.startsWith(name); });
+    ASSERT_NE(found, reports.end()) << name << " in " << reports.join(", ").toStdString();
+    ToggleItem(kReports, static_cast<int>(found - reports.begin()));
+  }
+  Screenshot("published report options", &MainFrame());
+  OnDialog([&] { ChooseFile(test::HomeFile(L"samples/published.SMP").GetPath().ToQString()); });
+  Menu({"File", "Save As"});
+
+  Press(ContainerBar::ReportButton);
+  const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
+  ASSERT_NE(frame, nullptr);
+  Screenshot("published report", &MainFrame());
+  const std::vector<std::string> pages = test::PageNames(frame->GetModel());
+  EXPECT_THAT(pages, testing::IsSupersetOf({"Summary Report", "BET Surface Area Report", "t-Plot Report",
+                                            "BJH Adsorption Pore Distribution Report"}));
+  EXPECT_THAT(pages, testing::Each(testing::Not(HasSubstr("Error"))));
+
+  // Vm = 100 cm³/g STP over 0.162 nm²; the t-plot line through the four points of 0.35 to 0.50 nm of Harkins and
+  // Jura's film has a slope of 271.4288 (cm³/g STP)/nm, 419.8460 m²/g outside the micropores (a fit done apart).
+  const QStringList sheets = test::SheetsOfPdf(SaveReportAs("PDF", L"published.PDF"));
+  const QString printed = sheets.join(u' ');
+  EXPECT_GE(sheets.size(), static_cast<int>(pages.size())) << printed.toStdString();
+  for (const char* shown :
+       {"BET surface area: 435.2578 ± 0.0001 m²/g", "External surface area: 419.8460 m²/g", "Slope: 271.428783",
+        "t-Plot external surface area: 419.8460 m²/g", "BJH Adsorption Pore Distribution Report"})
+    EXPECT_THAT(printed.toStdString(), HasSubstr(shown));
+
+  // The workbook has a sheet a page, named within its 31 characters, and its results are numbers.
+  const QString book = QString::fromStdString(test::AskXlrd(SaveReportAs("XLS", L"published.XLS"), R"(
+print('|'.join(book.sheet_names()))
+def find(sheet, label):
+  s = book.sheet_by_name(sheet)
+  print(*[s.row_values(r)[1:3] for r in range(s.nrows) if s.cell_value(r, 0) == label])
+find('BET Surface Area Report', 'BET surface area:')
+find('t-Plot Report', 'External surface area:')
+find('t-Plot Report', 'Slope:')
+)"));
+  EXPECT_EQ(book.section(u'\n', 0, 0).split(u'|').size(), static_cast<int>(pages.size()));
+  EXPECT_THAT(book.toStdString(),
+              HasSubstr("Summary Report|BET Surface Area Report|BET Surface Area Plot|t-Plot Report"));
+  EXPECT_EQ(book.section(u'\n', 1), "[435.2578, 0.0001]\n[419.846, '']\n[271.428783, 4.370413]");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GasReportPublished, EachExampleGivesEveryReportTypeThatItCan) {
+  // The dual model needs a second isotherm, which neither example has; the kernel reports' journey gives it one. The
+  // microporous example has no desorption branch, and its desorption pore reports say so.
+  struct Example {
+    const wchar_t* file;
+    std::vector<std::string> errorPages;
+  };
+  const std::vector<Example> examples{
+      {L"Example Mesoporous N2.SMP", {}},
+      {L"Example Microporous N2.SMP", {"BJH Desorption Reports", "D-H Desorption Reports"}},
+  };
+  Menu({"Options", "Presentation", "Advanced"});
+  for (const Example& example : examples) {
+    SCOPED_TRACE(CStr(example.file).ToUtf8());
+    OpenFile(test::HomeFile(CStr(L"samples/") + example.file));
+    Choose(ContainerBar::ModeSelector, "Advanced");
+    SelectTab("Report Options");
+    const QStringList reports = Items(kReports);
+    ASSERT_GE(reports.size(), 23) << reports.join(", ").toStdString();
+    for (int row = 0; row < reports.size(); ++row) {
+      if (IsTicked(row) != (reports[row] != "Kernel Dual Model")) ToggleItem(kReports, row);
+    }
+    // The kernels are chosen in each type's options.
+    struct Kernel {
+      const char* report;
+      int form;
+      const char* geometry;
+      const char* model;
+    };
+    for (const Kernel& kernel :
+         {Kernel{"Kernel Pore Size", 11160, "Cylinder", "N2 Kelvin cylinder"},
+          Kernel{"Kernel Surface Energy", CDFTSurfaceEnergyReportType::kEditorForm, nullptr, "N2 Langmuir energy"}}) {
+      Choose(kReports, kernel.report);
+      Press(kEditReport);
+      QWidget* editor = FindView(kernel.form);
+      ASSERT_NE(editor, nullptr) << kernel.report;
+      if (kernel.geometry) In(editor).Choose(CDFTReportEditor::FirstModel + 2, kernel.geometry);
+      In(editor).Choose(CDFTReportEditor::FirstModel + 4, kernel.model);
+      // OK takes the choice without asking whether to save it.
+      In(FrameOf(editor)).Press("OK");
+      Settle();
+      EXPECT_EQ(FindView(kernel.form), nullptr) << kernel.report;
+    }
+
+    Press(ContainerBar::ReportButton);
+    const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
+    ASSERT_NE(frame, nullptr);
+    Screenshot("every report type", &MainFrame());
+    const std::vector<std::string> pages = test::PageNames(frame->GetModel());
+    // A page or more of each type, in the order of the list.
+    for (const char* first : {"Summary Report",
+                              "Isotherm Tabular Report",
+                              "BET Surface Area Report",
+                              "Langmuir Surface Area Report",
+                              "Freundlich Report",
+                              "Temkin Report",
+                              "t-Plot Report",
+                              "Alpha-S Report",
+                              "f-Ratio Method Report",
+                              "BJH Adsorption Pore Distribution Report",
+                              "D-H Adsorption Pore Distribution Report",
+                              "Horvath-Kawazoe Tabular Report",
+                              "Kernel Pore Size Report Distribution table",
+                              "Kernel Surface Energy Report Distribution table",
+                              "Dubinin-Astakhov Tabular Report",
+                              "MP-Method Report Tabular Report",
+                              "User Report 1 : BET Results",
+                              "Options Report",
+                              "Sample Log Report",
+                              "Validation Report"})
+      EXPECT_THAT(pages, testing::Contains(first));
+    std::vector<std::string> errors;
+    for (const std::string& page : pages) {
+      const QStringList rows = test::PageRows(frame->GetModel(), QString::fromStdString(page));
+      if (page.find("Error") != std::string::npos || rows.contains("Reported sample:")) errors.push_back(page);
+    }
+    EXPECT_EQ(errors, example.errorPages);
+    for (const std::string& page : example.errorPages) {
+      EXPECT_THAT(test::PageRows(frame->GetModel(), QString::fromStdString(page)).join(u' ').toStdString(),
+                  HasSubstr("branch lie in the pressure range"));
+    }
+    Menu({"Reports", "Close All Reports"});
+    OnDialog([&] { Press("No"); });
+    Menu({"File", "Close All"});
+  }
+}
+
+}  // namespace
