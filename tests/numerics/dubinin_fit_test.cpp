@@ -93,6 +93,17 @@ TEST(DubininFits, UseTheRangeBoundsAndSkipEmptyPoints) {
   EXPECT_TRUE(dr.used[5]);
   EXPECT_TRUE(dr.used[14]);
   EXPECT_FALSE(dr.used[15]);
+  // So do ends that miss them by the last digits: 0.076 / 760 is 9.999999999999999e-05, and 0.05 taken to the plot's
+  // axis, log10(1 / 0.05)², and back is 0.049999999999999996.
+  std::vector<CKQPoint> ends = IdealPoints();
+  ends[5].x = 0.076 / 760;
+  ends[14].x = 0.05;
+  const double roundTrip = std::pow(10.0, -std::sqrt(std::pow(std::log10(1 / 0.05), 2)));
+  ASSERT_LT(ends[5].x, 1e-4);
+  ASSERT_LT(roundTrip, 0.05);
+  const SDubininFit onEnds = DubininRadushkevichFit(Nitrogen(ends), {1e-4, roundTrip});
+  EXPECT_TRUE(onEnds.used[5]);
+  EXPECT_TRUE(onEnds.used[14]);
 
   // A quantity of 0 has log 1e-9 and, in the distribution, repeats the width before it with no volume.
   points[0].y = 0;

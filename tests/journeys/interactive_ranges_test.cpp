@@ -1,0 +1,203 @@
+#include <QAbstractItemView>
+#include <QMdiSubWindow>
+
+#include "gasads_reports/dubinin/dubinin_report_type.h"
+#include "gasads_reports/dubinin/ui/dubinin_editor.h"
+#include "gasads_reports/kernels/kernel_report_type.h"
+#include "gasads_reports/kernels/ui/kernel_editors.h"
+#include "gasads_reports/ui/interactive_report.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/report_model.h"
+#include "report_model/report_options_base.h"
+#include "report_views/windows/report_graph_range_win.h"
+#include "shell/main_frame.h"
+#include "support/journey.h"
+#include "support/mouse.h"
+#include "support/report_text.h"
+#include "ui_framework/frames/container.h"
+#include "ui_framework/frames/container_bar.h"
+#include "ui_framework/views/editor.h"
+
+// The interactive pages of each family of gas-adsorption reports: the operator drags an end of the range, the results
+// follow, and the sample keeps the new range and its results once it is saved.
+
+namespace {
+
+class InteractiveRanges : public Journey {
+ protected:
+  void SetUp() override {
+    Start();
+    MainFrame().resize(1500, 900);
+  }
+
+  static CContainer& Active() { return *MainFrame().FindActiveChild(); }
+  static CGasAdsSample& Shown() { return dynamic_cast<CGasAdsSample&>(*Active().GetSubset()); }
+  /// The child window that holds a view.
+  static QWidget* FrameOf(QWidget* view) {
+    while (view && !qobject_cast<QMdiSubWindow*>(view)) view = view->parentWidget();
+    return view;
+  }
+
+  /// The rows of one page of the open sample's report.
+  static QStringList Rows(const QString& page) {
+    CReportModel model;
+    Shown().GenerateReports(model);
+    return test::PageRows(model, page);
+  }
+};
+
+constexpr int kReports = 1221;
+constexpr int kEditReport = 1220;
+constexpr int kKernelForm = 11160;
+
+struct Family {
+  const char* name;
+  const wchar_t* example;
+  ReportId report;
+  /// The report's entry in the report options.
+  const char* listed;
+  /// The page of the window's mode list.
+  const char* mode;
+  /// The pane whose range is dragged.
+  int pane;
+  /// Where its upper end goes, on the pane's axis, between two measured points.
+  double upper;
+  /// The report page whose results follow.
+  const char* page;
+  /// What that page then says, and what it no longer says.
+  std::vector<std::string> shows;
+  std::vector<std::string> hides;
+};
+
+// The expected figures were fitted apart, in NumPy, to the points that the pages list, in their rounding:
+// - BET: 1/[Q(1/x - 1)] over x from 0.06 to 0.18, slope 0.0077086 and intercept 0.0000693 g/cm³ STP, Qm 128.569
+//   cm³/g STP, 559.608 m²/g at 0.162 nm² and 22414 cm³ STP per mole, C 112.26.
+// - t-plot: Q over the three Harkins-Jura thicknesses of 0.368 to 0.437 nm, slope 114.70 (cm³/g STP)/nm, 177.42
+//   m²/g at 0.0015468 cm³ of liquid per cm³ STP.
+// - BJH: the last point below 0.72 is 0.70, whose pores, 2(0.953 nm / ln(1/0.70) + t(0.70)) = 2(2.672 + 0.861), are
+//   7.07 nm wide: the widest interval ends at 7.1 nm.
+// - Dubinin-Radushkevich: the upper end on the plot's axis, log10(1/x)² = 10.5, is x = 0.000575; log10 Q over
+//   log10(1/x)² from 0.001 to 0.05 has a slope of -0.0230172 and gives W0 = 0.0015468 · 10^2.422968 = 0.40964 cm³/g.
+const Family kFamilies[] = {
+    {"BET",
+     L"Example Mesoporous N2.SMP",
+     report_id::Bet,
+     "BET Surface Area Report",
+     "BET Surface Area Report",
+     CInteractive::TopLeft,
+     0.19,
+     "BET Surface Area Report",
+     {"BET surface area: 559.60", "C: 112.26"},
+     {"0.200000000 "}},
+    {"t-plot",
+     L"Example Microporous N2.SMP",
+     report_id::TPlot,
+     "t-Plot",
+     "t-Plot",
+     CInteractive::TopLeft,
+     0.45,
+     "t-Plot Report",
+     {"External surface area: 177.4", "0.200000000 0.43688 260.2931 *"},
+     {"0.250000000 0.46899 262.5921 *"}},
+    {"BJH",
+     L"Example Mesoporous N2.SMP",
+     report_id::BjhAdsorption,
+     "BJH Adsorption",
+     "BJH Adsorption",
+     CInteractiveReport::kRangePane,
+     0.72,
+     "BJH Adsorption Pore Distribution Report",
+     {"\n7.1 - 6.0 "},
+     {"8.5 - 7.1 "}},
+    {"Dubinin",
+     L"Example Microporous N2.SMP",
+     report_id::Dubinin,
+     "Dubinin",
+     "Dubinin-Radushkevich",
+     CInteractive::TopLeft,
+     10.5,
+     "Dubinin-Radushkevich Tabular Report",
+     {"Slope -0.02301", "Micropore volume W0 0.4096"},
+     {}},
+    {"kernel",
+     L"Example Mesoporous N2.SMP",
+     report_id::DftPoreSize,
+     "Kernel Pore Size",
+     "Kernel Pore Size",
+     CInteractiveReport::kRangePane,
+     0.72,
+     "Kernel Pore Size Report Distribution table",
+     {},
+     {"Total pore volume in pores <= 300.000 nm"}},
+};
+
+TEST_F(InteractiveRanges, ADraggedEndChangesTheResultsAndIsSavedWithThem) {
+  Menu({"Options", "Presentation", "Advanced"});
+  for (const Family& family : kFamilies) {
+    SCOPED_TRACE(family.name);
+    const CFileSpec file = test::HomeFile(CStr(L"samples/") + family.example);
+    OpenFile(file);
+    // The report is ticked in the sample's report options, and a Dubinin or kernel report gets its method there.
+    Choose(ContainerBar::ModeSelector, "Advanced");
+    SelectTab("Report Options");
+    const QStringList reports = Items(kReports);
+    const int row = static_cast<int>(reports.indexOf(family.listed));
+    ASSERT_GE(row, 0) << reports.join(", ").toStdString();
+    const QAbstractItemModel& list = *Control<QAbstractItemView>(kReports)->model();
+    if (list.index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked) ToggleItem(kReports, row);
+    if (family.report == report_id::Dubinin || family.report == report_id::DftPoreSize) {
+      Choose(kReports, family.listed);
+      Press(kEditReport);
+      const int form = family.report == report_id::Dubinin ? CDubininReportType::kEditorForm : kKernelForm;
+      QWidget* editor = FindView(form);
+      ASSERT_NE(editor, nullptr);
+      if (family.report == report_id::Dubinin) {
+        In(editor).SetChecked(DubininEditor::Radushkevich, true);
+      } else {
+        In(editor).Choose(CDFTReportEditor::FirstModel + 2, "Cylinder");
+        In(editor).Choose(CDFTReportEditor::FirstModel + 4, "N2 Kelvin cylinder");
+      }
+      In(FrameOf(editor)).Press("OK");
+      Settle();
+    }
+    ASSERT_TRUE(Shown().GetReportOptions()->IsSelectedId(family.report));
+
+    Choose(ContainerBar::ModeSelector, family.mode);
+    auto* page = dynamic_cast<CInteractiveReport*>(Active().GetCurrentView());
+    ASSERT_NE(page, nullptr);
+    const QStringList before = Rows(family.page);
+    ASSERT_FALSE(before.isEmpty());
+
+    auto& graph = dynamic_cast<CReportGraphRangeWin&>(*page->GetGraphWindow(family.pane));
+    const CRSGraphCurveData& curve = *graph.GetGraph()->GetCurve(0);
+    const double y = curve.GetYDataSet()->GetDoubles()[curve.GetPointCount() / 2];
+    const double from = graph.GetFrom();
+    const double to = graph.GetTo();
+    const double upper = family.upper;
+    test::Drag(graph, graph.ToPixel(to, y), graph.ToPixel(upper, y));
+    Settle();
+    EXPECT_NEAR(graph.GetTo(), upper, 0.02 * (to - from));
+    const double dragged = graph.GetTo();
+    EXPECT_TRUE(Active().IsModified());
+    const QStringList after = Rows(family.page);
+    EXPECT_NE(after, before);
+    const std::string shown = after.join(u'\n').toStdString();
+    for (const std::string& text : family.shows) EXPECT_THAT(shown, testing::HasSubstr(text));
+    for (const std::string& text : family.hides) EXPECT_THAT(shown, testing::Not(testing::HasSubstr(text)));
+    Screenshot(QString("dragged %1").arg(family.name), &MainFrame());
+
+    Press(ContainerBar::SaveButton);
+    Menu({"File", "Close All"});
+    OpenFile(file);
+    Choose(ContainerBar::ModeSelector, family.mode);
+    page = dynamic_cast<CInteractiveReport*>(Active().GetCurrentView());
+    ASSERT_NE(page, nullptr);
+    auto& reopened = dynamic_cast<CReportGraphRangeWin&>(*page->GetGraphWindow(family.pane));
+    EXPECT_NEAR(reopened.GetTo(), dragged, 1e-9 * std::abs(dragged));
+    EXPECT_EQ(Rows(family.page), after);
+    Menu({"File", "Close All"});
+  }
+}
+
+}  // namespace
