@@ -137,6 +137,31 @@ TEST_F(KernelEditor, ListsThePagesAndTheModelsOfTheChosenKindAndTakesTheWholeIde
   EXPECT_EQ(form.Items(CDFTRegularizationEdit::Choice).at(14), "5.00e-002 (user)");
   EXPECT_EQ(form.Text(CDFTRegularizationEdit::Choice), "5.00e-002 (user)");
   Screenshot("kernel_option_editor", window.get());
+
+  // A graph's overlays never offer its own quantity, and imported pore data only beside a volume; each graph has one
+  // window of options.
+  const auto name = [](int quantity) { return CDFTResultGraph::GetQuantityName(quantity, false).ToQString(); };
+  struct Case {
+    int page;
+    int quantity;
+    std::vector<int> overlays;
+  };
+  for (const Case& c : {Case{2, 2, {0, 1, 3, 9, 4, 5, 6, 10, 7}}, Case{6, 5, {0, 1, 8, 2, 3, 9, 4, 6, 10, 7}}}) {
+    form.Choose(CDFTReportEditor::Pages, c.page);
+    for (int press = 0; press < 2; ++press) {
+      form.Press(CDFTReportEditor::EditPage);
+      Settle();
+    }
+    const int child = window->FindChild(CDFTResultGraph::kEditorForm + 2 * c.quantity);
+    ASSERT_GE(child, 0) << c.page;
+    EXPECT_EQ(window->GetChild(child + 1), nullptr) << "a second window for page " << c.page;
+    QStringList expected;
+    for (const int overlay : c.overlays) expected.append(name(overlay));
+    EXPECT_EQ(In(window->GetChild(child)).Items(105), expected) << c.page;
+    Screenshot(QString("kernel_graph_options_%1").arg(c.quantity), window->GetChild(child));
+  }
+  EXPECT_NE(window->GetChild(1), nullptr);
+  EXPECT_EQ(window->GetChild(2), nullptr);
 }
 
 /// A document whose only editor is the interactive page of one kernel report.

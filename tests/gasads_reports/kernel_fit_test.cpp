@@ -34,8 +34,16 @@ TEST(KernelFit, FindsTheVolumeAndAreaOfSampleS) {
   ASSERT_GT(last, 10);
   EXPECT_DOUBLE_EQ(result.GetWidth(0), 20);  // The reported range starts at the first width.
   EXPECT_FALSE(result.HasVolumeBelow());
+  // The sample's own 0.5 cm³/g and 200 e^0.02 m²/g, within 0.5 %.
   EXPECT_THAT(result.GetCumulativeVolume(last), DoubleNear(0.500, 0.005 * 0.5));
   EXPECT_THAT(result.GetCumulativeArea(last) + result.GetAreaAbove(), DoubleNear(204.04, 0.005 * 204.04));
+  // The 78 rows from 0.10 to 0.9896 and the 75 columns (widths 20 Å to 1806 Å, two more and the widest) that SciPy's
+  // nnls was given, with S taken by quad at each row's pressure: 0.50000 cm³/g and 204.042 m²/g, 0.0008 of it above.
+  EXPECT_EQ(model->GetPressureRange().count, 78);
+  EXPECT_EQ(model->GetWidthRange().count, 75);
+  EXPECT_EQ(model->GetWidthRange().last, 71);
+  EXPECT_THAT(result.GetCumulativeVolume(last), DoubleNear(0.50000, 1e-4));
+  EXPECT_THAT(result.GetCumulativeArea(last) + result.GetAreaAbove(), DoubleNear(204.042, 0.01));
   EXPECT_TRUE(result.HasAreaAbove());
   EXPECT_LT(result.GetAreaAbove(), 0.01);
 

@@ -143,6 +143,8 @@ class CDFTResultGraph final : public CBaseReport {
   void FillInteractiveGraph(CReportGraphData& graph, std::span<const CDFTFitResult* const> results, int current,
                             int first, int end) const;
 
+  /// The key of the graph's options window: one window for each quantity and category.
+  int GetEditorKey() const { return kEditorForm + 2 * quantity_ + category_; }
   short GetCategory() const { return category_; }
   short GetQuantity() const { return quantity_; }
   std::uint16_t plotType = eCurveAndPoints;

@@ -354,6 +354,8 @@ bool CDFTReportType::Edit(CContainer* window) {
 CDFTResultGraphEditor::CDFTResultGraphEditor(CEditorHost* host, CDFTResultGraph& graph, CFileManager* manager,
                                              const CFileSpec& file)
     : CKQIEditor(CDFTResultGraph::kEditorForm, host, &graph, manager, file), graph_(graph) {
+  // One form serves every graph; the window is known by its graph's key, so that each graph has one.
+  SetViewId(graph.GetEditorKey());
   graph.PushSnapshot();
   SetTitle(LoadFormat(text::KernelGraphEditorCaption) % graph.GetName());
   if (graph.plotType > 1) graph.plotType = 0;
@@ -378,8 +380,7 @@ CDFTResultGraphEditor::~CDFTResultGraphEditor() { graph_.PopSnapshot(); }
 
 bool CDFTResultGraph::Edit(CKQIEditor* parent) {
   if (!parent) return false;
-  const int key = kEditorForm + 2 * quantity_ + category_;
-  return OpenReportSubForm(*parent, key, [this, parent](CContainer* child) {
+  return OpenReportSubForm(*parent, GetEditorKey(), [this, parent](CContainer* child) {
     new CDFTResultGraphEditor(child, *this, parent->GetFileManager(), CFileSpec(parent->GetFileKey().GetPath()));
   });
 }
