@@ -9,6 +9,8 @@
 #include "gasads_reports/kernels/ui/model_library_dialog.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/items/graph_axis_data.h"
+#include "report_model/items/graph_curve_data.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_options_base.h"
@@ -93,6 +95,16 @@ TEST_F(KernelReports, TheInteractivePageFitsOneSmoothingPerIdlePassWhileTheUserT
   Settle();
   EXPECT_TRUE(AdvanceUntil([&] { return pores.GetDoneCount() == pores.GetResultCount(); }, 60000));
   EXPECT_GT(editor->GetGraph(CInteractive::TopRight)->GetCurve(0)->GetPointCount(), 10);
+  // The distribution has no legend: its two curves differ, and each axis has the colour of its curve.
+  const CReportGraphData& distribution = *editor->GetGraph(CInteractive::TopLeft);
+  ASSERT_GE(distribution.GetCurves().size(), 2U);
+  const CRSGraphCurveData& cumulative = *distribution.GetCurve(0);
+  const CRSGraphCurveData& perWidth = *distribution.GetCurve(1);
+  EXPECT_NE(cumulative.GetColor(), perWidth.GetColor());
+  EXPECT_NE(cumulative.GetMarker(), perWidth.GetMarker());
+  EXPECT_EQ(distribution.FindAxis(kYAxisId)->GetLabelColor(), cumulative.GetColor());
+  EXPECT_EQ(distribution.FindAxis(kSecondYAxisId)->GetLabelColor(), perWidth.GetColor());
+  EXPECT_GT(perWidth.GetPointCount(), 10);
   Screenshot("kernel_interactive_page", &MainFrame());
   // Closing the page cancels nothing that is left: all is done.
   EXPECT_FALSE(pores.IsCalculating());

@@ -412,11 +412,15 @@ void CDFTResultGraph::BuildInteractiveGraph(CReportModel& model, CReportGraphDat
   if (!IsEnergy()) x->SetLogarithmic();
   x->SetTickFlags(true, true);
   ApplyAxisSettings(*x, true);
+  // The page has no legend: the sample's two curves differ in colour and marker, and each axis takes the colour of
+  // its curve. An overlay's second curve is its first one's colour, faded.
   const std::array<std::pair<int, EAxisKind>, 2> axes{{{first, EAxisKind::Y}, {second, EAxisKind::SecondY}}};
   for (int a = 0; a < 2; ++a) {
     CRSGraphAxisData* y = graph.AddAxis(GetAxisTitle(axes[a].first), axes[a].second, kYAxisId + a);
     y->SetTickFlags(true, true);
     ApplyAxisSettings(*y, false);
+    y->SetTitleColor(CurveColorForIndex(a));
+    y->SetLabelColor(CurveColorForIndex(a));
   }
   const int count = std::max(1, report.GetUsableDataSetCount(dataSets));
   for (int i = 0; i < count; ++i) {
@@ -425,7 +429,7 @@ void CDFTResultGraph::BuildInteractiveGraph(CReportModel& model, CReportGraphDat
     report.AddPlotCurve(graph, model, name + GetQuantityName(first, true, IsEnergy()), kXAxisId, kYAxisId, i, 0, false,
                         0);
     report.AddPlotCurve(graph, model, name + GetQuantityName(second, true, IsEnergy()), kXAxisId, kSecondYAxisId, i, 0,
-                        false, 0);
+                        false, 1);
   }
 }
 
