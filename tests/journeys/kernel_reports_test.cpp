@@ -20,6 +20,7 @@
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "support/report_text.h"
+#include "texts/gas_reports.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 
@@ -59,8 +60,12 @@ TEST_F(KernelReports, TheLibraryListsTheShippedKernelsWithTheirTexts) {
 
 TEST_F(KernelReports, TheMesoporousExampleGivesEveryPageOfTheCylinderKernel) {
   OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  // The example comes with its kernels chosen.
   CDFTReportType& pores = Kernel(report_id::DftPoreSize);
-  pores.GetModelID() = CDFTModelID(0, 0, 1, 77.35, L"N2", L"N2 Kelvin cylinder", L"", L"");
+  EXPECT_EQ(pores.GetModelID().GetName(), L"N2 Kelvin cylinder");
+  EXPECT_EQ(Kernel(report_id::DftSurfaceEnergy).GetModelID().GetName(), L"N2 Langmuir energy");
+  EXPECT_EQ(Kernel(report_id::DftDualModel).GetModelID().GetName(), L"N2 HK slit");
+  EXPECT_EQ(Kernel(report_id::DftDualModel).GetSecondModelID().GetName(), L"Ar HK slit");
   pores.GetPressureRange().SetFrom(0.05);
   pores.GetPressureRange().SetTo(0.99);
   Shown().GetReportOptions()->AddSelected(report_id::DftPoreSize);
@@ -73,6 +78,13 @@ TEST_F(KernelReports, TheMesoporousExampleGivesEveryPageOfTheCylinderKernel) {
   const std::vector<std::string> pages = test::PageNames(model);
   EXPECT_THAT(pages, testing::Contains(testing::HasSubstr("Distribution table")));
   EXPECT_THAT(pages, testing::Contains(testing::HasSubstr("dV/dlog(w) volume graph")));
+  // Every kernel report of the example reports; none gives an error page.
+  for (const TextId type : {text::DftPoreSizeTitle, text::DftSurfaceEnergyTitle, text::DftDualModelTitle}) {
+    EXPECT_THAT(pages, testing::Contains(CStr(type).ToUtf8() + " " + CStr(text::KernelResultTableName).ToUtf8()));
+  }
+  EXPECT_THAT(
+      pages,
+      testing::Not(testing::Contains(testing::AllOf(testing::HasSubstr("Kernel"), testing::HasSubstr("Errors")))));
   ASSERT_NE(pores.GetResult(0), nullptr);
   EXPECT_GT(pores.GetTotalPoreVolume().GetValue(), 0.1);
 }
@@ -137,14 +149,33 @@ TEST_F(KernelReports, TheMarkerChoosesAmongComputedWeightsAndClosingMidwayStopsT
 }
 
 TEST_F(KernelReports, TheDualPageDrawsTheSecondIsothermAndBothFits) {
-  // An argon isotherm of the microporous example's solid, from the argon step kernel.
+  OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
+  // The solid's slit areas, from the nitrogen step kernel that the example has chosen; its argon isotherm follows from
+  // them through the argon step kernel, on the same grid of widths.
+  CDFTReportType& pores = Kernel(report_id::DftPoreSize);
+  ASSERT_EQ(pores.GetModelID().GetName(), L"N2 HK slit");
+  {
+    CReportModel pages;
+    Shown().GenerateReports(pages);
+  }
+  const CDFTFitResult* nitrogen = pores.GetResult(0);
+  ASSERT_NE(nitrogen, nullptr);
+  EXPECT_LT(nitrogen->GetFitStandardDeviation().GetValue(), 0.01);
+  const std::shared_ptr<CDFTModel> argon = CDFTModelID(0, 0, 0, 87.3, L"Ar", L"Ar HK slit", L"", L"").FindModel();
+  ASSERT_TRUE(argon);
+  std::vector<double> areas(argon->GetWidthCount(), 0.0);
+  for (int i = 0; i < nitrogen->GetWidthCount(); ++i) {
+    for (int column = 0; column < argon->GetWidthCount(); ++column) {
+      if (std::abs(argon->GetWidth(column) - nitrogen->GetWidth(i)) < 1e-9)
+        areas[column] += nitrogen->GetIncrementalArea(i);
+    }
+  }
+  areas.back() += nitrogen->GetAreaAbove();
   const CFileSpec argonFile = test::HomeFile(L"samples/argon.SMP");
   {
-    const std::shared_ptr<CDFTModel> argon = CDFTModelID(0, 0, 0, 87.3, L"Ar", L"Ar HK slit", L"", L"").FindModel();
-    ASSERT_TRUE(argon);
     CGasAdsSample made(&GetFileSubsystem()->GetFileManager(), argonFile, EAccessMode::Edit);
     made.GetSampleInformation().Mass.SampleMass.Value() = 1;
-    made.GetSampleInformation().SetFieldValue(1, L"argon");
+    made.GetSampleInformation().SetFieldValue(1, L"Example microporous carbon, argon");
     made.GetAnalysisCond().adsorptive.Formula = L"Ar";
     made.GetAnalysisCond().poAndT.enteredPo.Value() = 760;
     made.GetAnalysisCond().poAndT.bathTemperature.Value() = 87.3;
@@ -155,17 +186,15 @@ TEST_F(KernelReports, TheDualPageDrawsTheSecondIsothermAndBothFits) {
     for (int row = 0; row < argon->GetPressureCount(); ++row) {
       double q = 0;
       for (int column = 0; column < argon->GetWidthCount(); ++column)
-        q += (argon->GetWidth(column) < 10 ? 60.0 : 10.0) * argon->GetKernel()(row, column);
+        q += areas[column] * argon->GetKernel()(row, column);
       text << argon->GetPressure(row) << ", " << q << "\n";
     }
     std::istringstream in(text.str());
     made.GetGasCollectedData().ImportIsothermText(in, L"argon");
     ASSERT_TRUE(made.SaveTo({}));
   }
-  OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
   CDFTReportType& dual = Kernel(report_id::DftDualModel);
-  dual.GetModelID() = CDFTModelID(0, 0, 0, 77.35, L"N2", L"N2 HK slit", L"", L"");
-  dual.GetSecondModelID() = CDFTModelID(0, 0, 0, 87.3, L"Ar", L"Ar HK slit", L"", L"");
+  ASSERT_EQ(dual.GetSecondModelID().GetName(), L"Ar HK slit");
   dual.SetSecondSamplePath(argonFile.GetPath());
   CContainer& window = *MainFrame().FindActiveChild();
   Choose(ContainerBar::ModeSelector, QString::fromStdWString(dual.GetName().Str()));
@@ -175,6 +204,12 @@ TEST_F(KernelReports, TheDualPageDrawsTheSecondIsothermAndBothFits) {
   const CDFTFitResult* result = dual.GetResult(dual.GetRegularization().GetIndex());
   ASSERT_NE(result, nullptr);
   EXPECT_TRUE(result->IsDualFit());
+  // One distribution describes both isotherms of the one solid, and it is the nitrogen one.
+  EXPECT_LT(result->GetFitStandardDeviation().GetValue(), 0.5);
+  const int last = result->GetWidthCount() - 1;
+  ASSERT_GE(last, 0);
+  const double volume = nitrogen->GetCumulativeVolume(nitrogen->GetWidthCount() - 1);
+  EXPECT_NEAR(result->GetCumulativeVolume(last), volume, 0.01 * volume);
   const auto& curves = page->GetGraph(CInteractiveReport::kRangePane)->GetCurves();
   ASSERT_GE(curves.size(), 4U);
   EXPECT_EQ(curves.back()->GetPointCount(), result->GetFittedTotal() - result->GetFittedCount());

@@ -7,6 +7,7 @@
 #include "gasads_reports/alphas/alphas_report.h"
 #include "gasads_reports/alphas/reference_curve_file.h"
 #include "gasads_reports/fratio/fratio_report.h"
+#include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/report_catalogue.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_reports/sample_reports.h"
@@ -73,6 +74,9 @@ struct SExample {
   const wchar_t* file;
   const wchar_t* name;
   const wchar_t* comment;
+  /// The shipped pore-size kernel that suits the example's pores, and its geometry.
+  const wchar_t* poreKernel;
+  std::int16_t poreGeometry;
 };
 
 const SExample kMesopores{
@@ -81,12 +85,14 @@ const SExample kMesopores{
     L"0.80 cm³/g in all), and 50 m²/g outside them. A pore fills once its diameter is at most 2 (r + t), with the "
     L"Harkins-Jura thickness t and the Kelvin radius r = -4.765/ln x on adsorption and -9.53/ln x on desorption; "
     L"until then it holds a film t. The model knows no tensile-strength closure, no pore networks and no wall "
-    L"roughness."};
+    L"roughness.",
+    L"N2 Kelvin cylinder", 1};
 const SExample kMicropores{
     L"samples/Example Microporous N2.SMP", L"Example microporous carbon (synthetic)",
     L"Calculated, not measured. Dubinin-Radushkevich filling of micropores (W0 0.40 cm³/g, E = 0.33 × 20 kJ/mol) "
     L"and a BET film of 30 m²/g with C = 50 outside them, from x = 1e-6 to 0.95. The BET film is unbounded near "
-    L"x = 1 and Dubinin-Radushkevich departs from real carbons at the lowest pressures."};
+    L"x = 1 and Dubinin-Radushkevich departs from real carbons at the lowest pressures.",
+    L"N2 HK slit", 0};
 
 /// Every report type of the catalogue but the manufacturing isotherm; the user's own report runs the shipped BET
 /// script in its first row, so that every kind of report can be tried at once.
@@ -105,6 +111,27 @@ bool SelectReports(CGasAdsSample& sample, const CStr& home) {
   return true;
 }
 
+/// Gives the kernel reports shipped kernels of nitrogen at the bath temperature, so that they report at once: the pore
+/// kernel that suits the example, the energy kernel, and for the dual report the step kernels of nitrogen and of argon
+/// (without a second sample it fits the example alone).
+bool ChooseKernels(const CReportOptionsBase& options, const SExample& example) {
+  const CReportListBase& reports = options.GetReportList();
+  auto* pores = dynamic_cast<CDFTReportType*>(reports.FindById(report_id::DftPoreSize));
+  auto* energy = dynamic_cast<CDFTReportType*>(reports.FindById(report_id::DftSurfaceEnergy));
+  auto* dual = dynamic_cast<CDFTReportType*>(reports.FindById(report_id::DftDualModel));
+  if (!pores || !energy || !dual) return false;
+  const auto kernel = [](std::int16_t category, std::int16_t geometry, double temperature, const wchar_t* gas,
+                         const wchar_t* name) {
+    return CDFTModelID(category, 0, geometry, temperature, gas, name, L"", L"");
+  };
+  pores->GetModelID() =
+      kernel(CDFTModelID::ePoreSize, example.poreGeometry, kBathTemperature, L"N2", example.poreKernel);
+  energy->GetModelID() = kernel(CDFTModelID::eSurfaceEnergy, 0, kBathTemperature, L"N2", L"N2 Langmuir energy");
+  dual->GetModelID() = kernel(CDFTModelID::ePoreSize, 0, kBathTemperature, L"N2", L"N2 HK slit");
+  dual->GetSecondModelID() = kernel(CDFTModelID::ePoreSize, 0, 87.3, L"Ar", L"Ar HK slit");
+  return true;
+}
+
 /// Gives the sample's alpha-S report the shipped curve, and its f-ratio report the other example as its reference.
 bool ChooseStandards(CFileManager& manager, const CStr& home, const SExample& example, const SExample& other,
                      const SReferenceCurve& curve) {
@@ -113,7 +140,7 @@ bool ChooseStandards(CFileManager& manager, const CStr& home, const SExample& ex
   if (!options) return false;
   auto* alphaS = dynamic_cast<CAlphaSReportType*>(options->GetReportList().FindById(report_id::AlphaS));
   auto* fRatio = dynamic_cast<CFPlotReportType*>(options->GetReportList().FindById(report_id::FRatio));
-  if (!alphaS || !fRatio) return false;
+  if (!alphaS || !fRatio || !ChooseKernels(*options, example)) return false;
   alphaS->referenceCurve = curve.points;
   alphaS->referenceArea.Value() = curve.area;
   alphaS->referenceName = kReferenceFile;
