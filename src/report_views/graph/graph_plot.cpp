@@ -43,6 +43,12 @@ void SetTicks(QCPAxis& axis, const AxisScale& scale) {
     ticker->setTickCount(decades < 2 ? 5 : kMostDecades);
     axis.setTicker(ticker);
     axis.setNumberPrecision(kPlainDecades);
+    // Over more decades than that, plain labels such as 0.0001 and 0.001 run into each other: every label is a power
+    // of ten.
+    if (decades > kPlainDecades) {
+      axis.setNumberFormat(QStringLiteral("eb"));
+      axis.setNumberPrecision(0);
+    }
     return;
   }
   auto ticker = QSharedPointer<Localized<QCPAxisTickerFixed>>::create();
