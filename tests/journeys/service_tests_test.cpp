@@ -231,6 +231,12 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   ASSERT_TRUE(AdvanceUntil([&] { return strip.GetPercent() > 0; }, 60'000));
   EXPECT_NE(sink.script, nullptr);
   EXPECT_EQ(strip.GetValue(0), copy.GetCompactPath(35));
+  {
+    // The new run's page takes the stored share up again.
+    auto* view = dynamic_cast<CServiceTestAnalysisStateView*>(FindView(2250));
+    ASSERT_NE(view, nullptr);
+    EXPECT_DOUBLE_EQ(view->GetBodyPosition(), 0.9);
+  }
   ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
   EXPECT_EQ(strip.GetProgressText(), L"100% of Steps Complete");
   EXPECT_EQ(sink.script, nullptr);
@@ -308,6 +314,9 @@ TEST_F(ServiceTestJourney, DiagnosticsMakeANewDataFileOfTheTemplateAndCountOnAft
   Menu(kDiagnostics);
   QWidget* page = FindView(2126);
   ASSERT_NE(page, nullptr);
+  // The list shows no test until the operator chooses one, and nothing can start before.
+  EXPECT_EQ(In(page).Text(1668), "");
+  EXPECT_FALSE(Wizard(EServiceTestKind::UserDiagnostics).IsButtonActive(wizard_button::Next));
   In(page).Choose(1668, "Example readings");
   EXPECT_TRUE(In(page).Text(1141).endsWith("00000")) << In(page).Text(1141).toStdString();
   In(page).Enter(1043, "Ada");

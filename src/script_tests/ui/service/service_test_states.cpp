@@ -264,7 +264,6 @@ CServiceTestSelectSamplesStateView::CServiceTestSelectSamplesStateView(CInstrume
   }
   for (const int id : {TestText, TestCount, TestAsks}) AddField<CKQStaticField>(id);
   InitView();
-  if (auto* combo = dynamic_cast<CFileSelectComboField*>(FindField(ScriptFile))) combo->SetCurSel(-1);
   state.SetView(this);
   UpdateControls();
 }
@@ -319,6 +318,9 @@ void CServiceTestSelectSamplesStateView::ShowPortTest() {
 
 void CServiceTestSelectSamplesStateView::UpdateControls() {
   CKQFormView::UpdateControls();
+  // The list offers its first test, but nothing is chosen until the operator chooses.
+  auto* combo = dynamic_cast<CFileSelectComboField*>(FindField(ScriptFile));
+  if (combo && state_.GetTemplateFile().IsEmpty()) combo->SetCurSel(-1);
   ShowPortTest();
   UpdateNextButton();
 }
