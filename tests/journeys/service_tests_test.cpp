@@ -137,6 +137,17 @@ class ServiceTestJourney : public Journey {
     }));
   }
 
+  /// A copy of the example in the template folder, described as "Asks first", that wants to be asked about when it is
+  /// scheduled.
+  static bool AddTestThatAsksFirst() {
+    const CFileSpec asks = InFolder(EDirectoryKind::Script, L"asks.DAV-529");
+    if (!QFile::copy(Example().GetPath().ToQString(), asks.GetPath().ToQString())) return false;
+    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), asks, EAccessMode::Edit);
+    test.GetScrSampleInfo().askBeforeRun = true;
+    test.GetScrSampleInfo().SetFieldValue(1, L"Asks first");
+    return test.Save();
+  }
+
   static int CountEntries(const CScrSample& test, TextId text) {
     const CStr expected = LoadFormat(text) % test.GetFileSpec().GetPath();
     int count = 0;
@@ -714,14 +725,7 @@ TEST_F(ServiceTestJourney, ScheduledCopiesThatCannotBeSavedAreToldOnceAndLeftOut
 TEST_F(ServiceTestJourney, AOnceEntrySkipsATestThatNobodyAnswersAndIsClearedAfterwards) {
   test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
   Start();
-  {
-    const CFileSpec asks = InFolder(EDirectoryKind::Script, L"asks.DAV-529");
-    ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), asks.GetPath().ToQString()));
-    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), asks, EAccessMode::Edit);
-    test.GetScrSampleInfo().askBeforeRun = true;
-    test.GetScrSampleInfo().SetFieldValue(1, L"Asks first");
-    ASSERT_TRUE(test.Save());
-  }
+  ASSERT_TRUE(AddTestThatAsksFirst());
   ScheduleEntry("Once", QTime(9, 0), QTime(11, 0), {"Asks first"}, [&] {
     EXPECT_EQ(CellText(2349, 0, 2), QString::fromWCharArray(L"\u2714"));
     SetChecked(2348, true);
@@ -736,7 +740,9 @@ TEST_F(ServiceTestJourney, AOnceEntrySkipsATestThatNobodyAnswersAndIsClearedAfte
     asked = true;
     EXPECT_TRUE(In(FindView(2228)).Text(1007).contains("diagnostics/")) << In(FindView(2228)).Text(1007).toStdString();
     Screenshot("scheduled-test-question");
-    Advance(15 * 60'000);
+    Advance(15 * 60'000 - 1'000);
+    EXPECT_NE(FindView(2228), nullptr);  // Still asking a second before the quarter of an hour is up.
+    Advance(1'000);
   });
   Advance(60'000);
   Settle();
@@ -761,6 +767,78 @@ TEST_F(ServiceTestJourney, AOnceEntrySkipsATestThatNobodyAnswersAndIsClearedAfte
   });
   Menu(kEditSchedule);
   EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, AUnitThatEndsWhileAScheduledTestAsksTakesTheQuestionWithIt) {
+  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
+  Start();
+  ASSERT_TRUE(AddTestThatAsksFirst());
+  ScheduleEntry("Daily", QTime(9, 0), QTime(11, 0), {"Asks first"}, [&] { SetChecked(2348, true); });
+  ASSERT_NE(FindView(2228), nullptr);
+  bool asked = false;
+  OnDialog(2228, [&] {
+    asked = true;
+    // The unit's link fails while nobody answers.
+    EXPECT_TRUE(Unit().CloseSystem(/*closeIfLast=*/false, /*notify=*/false));
+  });
+  Advance(60'000);
+  Settle();
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(CDrystageChain::GetChain()->GetUnitSystem(0), nullptr);
+  EXPECT_EQ(FindView(2228), nullptr);
+  Advance(15 * 60'000);
+  Settle();
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, AShortWindowIsMetAtItsStartAlsoAfterACancelledEdit) {
+  test::Clock().SetNow(kSunday1March2026 + 9 * 3600 + 30 * 60);
+  Start();
+  ScheduleEntry("Daily", QTime(10, 0), QTime(10, 15), {"Example readings"});
+  EXPECT_EQ(FindView(2228), nullptr);
+  // The editor stops the schedule's timer while it is open; Cancel sets it going again.
+  OnDialog(2333, [&] { Press("Cancel"); });
+  Menu(kEditSchedule);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  Advance(30 * 60'000 - 1'000);
+  Settle();
+  EXPECT_EQ(FindView(2228), nullptr);
+  Advance(1'000);
+  Settle();
+  QWidget* prompt = FindView(2228);
+  ASSERT_NE(prompt, nullptr);  // At 10:00.
+  In(prompt).Press("Cancel");
+  Settle();
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, CancelOffersAnotherEntryWhoseWindowHasComeAtOnce) {
+  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
+  Start();
+  // A weekly entry on Sundays and a daily one, both from 09:00.
+  ScheduleEntry("Weekly", QTime(9, 0), QTime(12, 0), {"Example readings"}, [&] {
+    Press("Daily");
+    qobject_cast<QTimeEdit*>(Control(2340))->setTime(QTime(9, 0));
+    qobject_cast<QTimeEdit*>(Control(2341))->setTime(QTime(11, 0));
+    Choose(2342, "Example readings");
+    Press("Add");
+  });
+  QWidget* prompt = FindView(2228);
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(In(prompt).Text(1007).contains("weekly")) << In(prompt).Text(1007).toStdString();
+  In(prompt).Press("Cancel");
+  Settle();
+  prompt = FindView(2228);
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(In(prompt).Text(1007).contains("daily")) << In(prompt).Text(1007).toStdString();
+  In(prompt).Press("Cancel");
+  Settle();
+  // Both have had their run in this window.
+  Advance(60 * 60'000);
+  Settle();
+  EXPECT_EQ(FindView(2228), nullptr);
   EXPECT_TRUE(Exit());
 }
 

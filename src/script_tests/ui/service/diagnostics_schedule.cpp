@@ -301,7 +301,7 @@ class CSchedStartOrNotDlg final : public CKQFormDialog {
   }
   ~CSchedStartOrNotDlg() override {
     timer_.Cancel();
-    if (!forgotten_) scheduler_.OnPromptClosed(entry_);
+    if (!closed_ && !forgotten_) scheduler_.OnPromptClosed(entry_, false);
   }
 
   /// The unit ends first: the prompt goes without starting anything or touching the schedule.
@@ -326,8 +326,14 @@ class CSchedStartOrNotDlg final : public CKQFormDialog {
   }
   bool CanCancel() override {
     timer_.Cancel();
-    if (!started_ && !forgotten_) scheduler_.ScheduleNextCheck();
     return true;
+  }
+  /// By either button or the minute. The schedule no longer counts the prompt as open from here on, so that the look
+  /// after Cancel may offer another entry at once.
+  void OnDestroyHook() override {
+    timer_.Cancel();
+    if (std::exchange(closed_, true) || forgotten_) return;
+    scheduler_.OnPromptClosed(entry_, !started_);
   }
 
  private:
@@ -336,6 +342,7 @@ class CSchedStartOrNotDlg final : public CKQFormDialog {
   CStr message_;
   CTimeOneShot timer_;
   bool started_ = false;
+  bool closed_ = false;
   bool forgotten_ = false;
 };
 
@@ -414,11 +421,13 @@ void CDiagnosticsScheduler::StartEntry(int entry) {
   scheduled_.ShowFrame();
 }
 
-void CDiagnosticsScheduler::OnPromptClosed(int entry) {
+void CDiagnosticsScheduler::OnPromptClosed(int entry, bool cancelled) {
+  prompt_ = nullptr;
   if (entry == static_cast<int>(CScrScheduleDiagnosticData::EScheduleFreq::Once) && schedule_->IsPending(entry)) {
     schedule_->ClearOnceEntry();
     Save();
   }
+  if (cancelled) ScheduleNextCheck();
 }
 
 void CDiagnosticsScheduler::EditSchedule() {

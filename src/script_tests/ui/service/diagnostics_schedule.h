@@ -36,8 +36,8 @@ class CDiagnosticsScheduler {
   /// Copies the entry's tests as new data files and hands them to the scheduled diagnostics, unless the unit has turned
   /// busy meanwhile: then the entry is no longer pending, and fires again when the unit is idle within its window.
   void StartEntry(int entry);
-  /// The prompt has gone: a once entry that ran is cleared.
-  void OnPromptClosed(int entry);
+  /// The prompt has closed: a once entry that ran is cleared, and after Cancel the schedule is looked at again.
+  void OnPromptClosed(int entry, bool cancelled);
 
  private:
   void Save();

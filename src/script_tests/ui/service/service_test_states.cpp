@@ -734,7 +734,11 @@ CSchedDiagState::CSchedDiagState(CServiceTestWizard& wizard, std::shared_ptr<CSe
   timer_.SetHandler(this);
 }
 
-CSchedDiagState::~CSchedDiagState() { timer_.Cancel(); }
+CSchedDiagState::~CSchedDiagState() {
+  timer_.Cancel();
+  // The unit may end while the question waits: it goes with this state, as if nobody had answered.
+  if (dialog_) dialog_->EndDialog(false);
+}
 
 void CSchedDiagState::Enter() {
   CWizzardState::Enter();
@@ -750,17 +754,31 @@ void CSchedDiagState::Enter() {
   tests_.erase(tests_.begin());
   samples_->OpenPortSample(0, next, IsOptionSet(EOption::LogonAndAudit) ? EAccessMode::Scratch : EAccessMode::Edit,
                            true, 0);
-  if (ask) {
-    if (!promptEnabled_) return Navigate(2);
-    timer_.Start(MinutesToDuration(promptMinutes_));
-    CSchedSkipOrRunDlg dialog(LoadFormat(text::ScheduledTestQuestion) % (next.GetPath() + L"\n"));
-    dialog_ = &dialog;
-    const bool run = dialog.RunModal();
-    dialog_ = nullptr;
-    timer_.Cancel();
-    if (!run) return Navigate(2);
-  }
-  Navigate(1);
+  if (!ask) return Navigate(1);
+  if (!promptEnabled_) return Navigate(2);
+  // Asked from the event loop, with nothing but this state waiting on the answer: the question may stand for an hour,
+  // and whatever opened the window or ended the previous test has long returned by then.
+  posted_.Post(
+      [this, message = CStr(LoadFormat(text::ScheduledTestQuestion) % (next.GetPath() + L"\n"))] { Ask(message); });
+}
+
+void CSchedDiagState::Leave() {
+  posted_.CancelAll();
+  timer_.Cancel();
+  if (dialog_) dialog_->EndDialog(false);
+  CWizzardState::Leave();
+}
+
+void CSchedDiagState::Ask(const CStr& message) {
+  timer_.Start(MinutesToDuration(promptMinutes_));
+  CSchedSkipOrRunDlg dialog(message);
+  dialog_ = &dialog;
+  const Lifetime::Watcher alive = lifetime_.Watch();
+  const bool run = dialog.RunModal();
+  if (!alive) return;
+  dialog_ = nullptr;
+  timer_.Cancel();
+  if (IsActive()) Navigate(run ? 1 : 2);
 }
 
 void CSchedDiagState::OnTimer() {

@@ -7,6 +7,7 @@
 
 #include "foundation/events/time_one_shot.h"
 #include "foundation/file_spec.h"
+#include "platform/posted_calls.h"
 #include "ui_framework/views/form_dialog.h"
 #include "ui_framework/views/form_view.h"
 #include "ui_framework/wizard/wizzard_state.h"
@@ -130,12 +131,17 @@ class CSchedDiagState final : public CWizzardState, private CTimeOneShotEvH {
  public:
   CSchedDiagState(CServiceTestWizard& wizard, std::shared_ptr<CServiceTestSamplesData> samples,
                   std::vector<CFileSpec>& tests, bool promptEnabled, std::uint16_t promptMinutes);
+
+  /// Ends a question that is still open, as Cancel.
   ~CSchedDiagState() override;
 
   void Enter() override;
+  void Leave() override;
   void OnButton2() override { Navigate(3); }
 
  private:
+  /// Asks whether the test is to run; no answer within the entry's minutes skips it.
+  void Ask(const CStr& message);
   void OnTimer() override;
 
   std::shared_ptr<CServiceTestSamplesData> samples_;
@@ -144,6 +150,8 @@ class CSchedDiagState final : public CWizzardState, private CTimeOneShotEvH {
   std::uint16_t promptMinutes_;
   CTimeOneShot timer_;
   QPointer<CKQFormDialog> dialog_;
+  PostedCalls posted_;
+  Lifetime lifetime_;
 };
 
 /// Asks whether a scheduled test is to run; it ends as Cancel when nobody answers in time.
