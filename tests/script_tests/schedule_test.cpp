@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QTimeEdit>
+
 #include "foundation/events/durations.h"
 #include "foundation/storage/subset_file.h"
 #include "script_tests/schedule/schedule_check.h"
 #include "script_tests/schedule/schedule_data.h"
+#include "script_tests/ui/service/diagnostics_schedule.h"
 #include "support/captured_messages.h"
 #include "support/data_folders.h"
+#include "support/driver.h"
 #include "support/environment.h"
 #include "texts/script_tests.h"
+#include "ui_framework/forms.h"
 
 namespace {
 
@@ -21,6 +26,10 @@ Bytes Join(std::initializer_list<Bytes> parts) {
   for (const Bytes& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
+
+/// An entry as a new schedule holds it: 1971-01-01 00:00 UTC (31,536,000 s: 0x01e13380) twice, no tests, no prompt,
+/// 15 minutes, not pending.
+Bytes EmptyEntry() { return Hex("80 33 e1 01 00 00 00 00  80 33 e1 01 00 00 00 00  00 00 00 00  0000 0f00 0000"); }
 
 constexpr std::int64_t At(int hour, int minute = 0, int day = 0) {
   return kSunday1March2026 + day * 86400 + hour * 3600 + minute * 60;
@@ -45,8 +54,7 @@ TEST_F(ScheduleTest, ANewScheduleIsWrittenByteForByte) {
   ASSERT_TRUE(schedule.IsValid());
   EXPECT_TRUE(File().Exists());
   EXPECT_EQ(schedule.GetSize(), 113U);
-  // 1971-01-01 00:00 UTC is 31,536,000 s: 0x01e13380.
-  const Bytes empty = Hex("80 33 e1 01 00 00 00 00  80 33 e1 01 00 00 00 00  00 00 00 00  0000 0f00 0000");
+  const Bytes empty = EmptyEntry();
   EXPECT_EQ(test::BytesOf(schedule), Join({Hex("01"), empty, empty, empty, empty, Hex("00000000 0000 0000")}));
 
   // A weekly entry with one test (its path "/a.b" with its terminator) that asks first for 30 minutes, and is pending;
@@ -152,6 +160,54 @@ TEST_F(ScheduleTest, AnEntryRunsOnceInAWindowAcrossMidnight) {
   EXPECT_EQ(PlanScheduleCheck(schedule, At(1, 1, 1)).wait, HoursToDuration(1));
   EXPECT_FALSE(schedule.IsPending(static_cast<int>(Freq::Daily)));
   EXPECT_EQ(PlanScheduleCheck(schedule, At(23, 0, 1)).fire, static_cast<int>(Freq::Daily));
+}
+
+TEST_F(ScheduleTest, TheEditorKeepsEachEntrysEditsAndClearsEveryPendingFlag) {
+  constexpr int kDegas = 1;
+  Driver ui;
+  CScrScheduleDiagnosticData schedule(File());
+  // A stored frequency of 7, which no entry has.
+  const Bytes empty = EmptyEntry();
+  ASSERT_TRUE(test::ReadAll(schedule, Join({Hex("01"), empty, empty, empty, empty, Hex("07000000 0000 0000")})));
+  Fill(schedule, Freq::Daily, At(22), At(2));
+  schedule.SetPending(static_cast<int>(Freq::Weekly), true);
+  schedule.SetPending(static_cast<int>(Freq::Once), true);
+
+  const auto time = [&](int id) { return ui.Control<QTimeEdit>(id)->time(); };
+  ui.OnDialog(2333, [&] {
+    EXPECT_TRUE(ui.IsChecked(2334));  // Monthly.
+    EXPECT_TRUE(ui.IsEnabled(2339));
+    EXPECT_FALSE(ui.IsEnabled(2338));
+    ui.Press("Daily");
+    EXPECT_EQ(time(2340), QTime(22, 0));
+    EXPECT_EQ(time(2341), QTime(2, 0));
+    EXPECT_EQ(ui.Items(2349).size(), 2);  // The test, which is gone, and the empty row.
+    ui.Control<QTimeEdit>(2340)->setTime(QTime(23, 15, 30));
+    ui.SetChecked(2348, true);
+    ui.Choose(2347, "30");
+    // Another entry shows its own, and the daily one comes back as edited.
+    ui.Press("Weekly");
+    EXPECT_EQ(time(2340), QTime(0, 0));
+    EXPECT_FALSE(ui.IsChecked(2348));
+    EXPECT_FALSE(ui.IsEnabled(2347));
+    EXPECT_EQ(ui.Items(2349).size(), 1);
+    ui.Press("Daily");
+    EXPECT_EQ(time(2340), QTime(23, 15, 30));
+    EXPECT_TRUE(ui.IsChecked(2348));
+    EXPECT_EQ(ui.Text(2347), "30");
+    ui.Press(form::OkButton);
+  });
+  EXPECT_TRUE(EditScheduleDiagnostics(schedule, kDegas));
+  EXPECT_FALSE(ui.ForgetExpectedDialogs());
+
+  EXPECT_EQ(schedule.GetFrequency(), Freq::Daily);
+  const auto& daily = schedule.GetEntry(static_cast<int>(Freq::Daily));
+  EXPECT_EQ(LocalSecondOfDay(daily.start), 23 * 3600 + 15 * 60 + 30);
+  EXPECT_EQ(LocalSecondOfDay(daily.end), 2 * 3600);
+  EXPECT_TRUE(daily.promptEnabled);
+  EXPECT_EQ(daily.promptMinutes, 30);
+  for (int index = 0; index < CScrScheduleDiagnosticData::kEntryCount; ++index)
+    EXPECT_FALSE(schedule.IsPending(index)) << index;
 }
 
 TEST(Durations, ConvertAsTheTimersCount) {
