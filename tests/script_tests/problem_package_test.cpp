@@ -24,6 +24,18 @@ TEST(ProblemPackage, TheSettingsGoWithoutTheirSecrets) {
       {"", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(SettingsWithoutSecrets(Text(c.settings)), Text(c.kept)) << c.settings;
+
+  // A file in UTF-16, either way round, which the program reads as well: "[p]", "ServiceAccessCode=x" and "A=1", each
+  // ended by a carriage return and a line feed. The copy is little-endian.
+  const Bytes kept = Hex("fffe 5b00 7000 5d00 0d00 0a00  4100 3d00 3100 0d00 0a00");
+  EXPECT_EQ(SettingsWithoutSecrets(Hex("fffe 5b00 7000 5d00 0d00 0a00"
+                                       "5300 6500 7200 7600 6900 6300 6500 4100 6300 6300 6500 7300 7300"
+                                       "4300 6f00 6400 6500 3d00 7800 0d00 0a00  4100 3d00 3100 0d00 0a00")),
+            kept);
+  EXPECT_EQ(SettingsWithoutSecrets(Hex("feff 005b 0070 005d 000d 000a"
+                                       "0053 0065 0072 0076 0069 0063 0065 0041 0063 0063 0065 0073 0073"
+                                       "0043 006f 0064 0065 003d 0078 000d 000a  0041 003d 0031 000d 000a")),
+            kept);
 }
 
 TEST(ProblemPackage, TheOperatorsDetailsAreUtf16WithLineFeeds) {

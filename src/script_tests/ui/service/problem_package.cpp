@@ -1,6 +1,10 @@
 #include "script_tests/ui/service/problem_package.h"
 
 #include <QFile>
+#include <QHelpEvent>
+#include <QListView>
+#include <QStyledItemDelegate>
+#include <QToolTip>
 #include <QUuid>
 
 #include "foundation/format.h"
@@ -65,12 +69,40 @@ const Template kProblemForm{
           Label{L"What &went wrong:"},
           Memo{Description}.Lines(5),
           Label{L"&Sample files:"},
-          Row{ListBox{SampleList}.Lines(4).Wide(),
+          Row{ListBox{SampleList}.Lines(4).Chars(56).Wide(),
               Column{Button{AddSamples, L"&Add..."}, Button{RemoveSample, L"&Remove"}, Button{ClearSamples, L"C&lear"},
                      Spring{}}},
           OkCancel{Button{CreatePackage, L"Create &Package..."}},
       };
     }};
+
+/// Lines as wide as the list, their text cut in the middle where it is longer, so that a long folder leaves the file's
+/// own name in sight; the whole line is its tip.
+class CMiddleElidedLines final : public QStyledItemDelegate {
+ public:
+  explicit CMiddleElidedLines(QListView& list) : QStyledItemDelegate(&list) {
+    list.setTextElideMode(Qt::ElideMiddle);
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setItemDelegate(this);
+  }
+
+  // A list of one column widens its lines to the view, but never narrows them.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    return {1, QStyledItemDelegate::sizeHint(option, index).height()};
+  }
+
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override {
+    if (event->type() != QEvent::ToolTip) return QStyledItemDelegate::helpEvent(event, view, option, index);
+    const QString text = index.data(Qt::DisplayRole).toString();
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(event->globalPos(), text, view);
+    }
+    return true;
+  }
+};
 
 CStr WithLineFeeds(const CStr& text) {
   std::wstring raw = text.Str();
@@ -87,6 +119,7 @@ class CProblemDiagnosticDlg final : public CKQFormDialog {
                                  input::kDefaultText | input::kAllowEmpty);
     AddField<CKQTextEditField>(Description, &description_, 0, input::kDefaultText | input::kAllowEmpty);
     list_ = AddField<CKQListBoxField>(SampleList);
+    if (auto* view = qobject_cast<QListView*>(GetControl(SampleList))) new CMiddleElidedLines(*view);
     list_->On(EEventKind::SelectionChanged, [this] { UpdateListButtons(); });
     AddField<CKQButtonField>(AddSamples, [this] { OnAddSamples(); });
     AddField<CKQButtonField>(RemoveSample, [this] { OnRemoveSample(); });
