@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "editor_owner.h"
+#include "foundation/events/parallel_queue.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/model.h"
@@ -19,6 +20,8 @@
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_type_data.h"
 #include "report_views/windows/report_graph_range_win.h"
+#include "shell/defaults.h"
+#include "support/captured_messages.h"
 #include "support/driver.h"
 #include "support/report_text.h"
 #include "texts/kernel_reports.h"
@@ -255,6 +258,72 @@ TEST_F(KernelEditor, TheDualPageDragsTheRangeTheRadioButtonsChooseOnALogarithmic
   EXPECT_DOUBLE_EQ(range.GetTo(), 0.9);
   Screenshot("kernel_dual_page", window.get());
   window.reset();
+}
+
+TEST_F(KernelEditor, TheInteractivePageFitsOneWeightPerIdlePassAndStartsOverOnlyWhenItMust) {
+  // The program's defaults hold the idle queue; without a settings file they say so, and that is all.
+  const CapturedMessages messages;
+  const CDefaults defaults;
+  const std::unique_ptr<CGasAdsSample> nitrogen = MakeSample(L"nitrogen.SMP", Isotherm(Step(L"N2", 77.35)), 1, 77.35);
+  auto& pores = Report<CDFTReportType>(report_id::DftPoreSize);
+  pores.GetModelID() = Step(L"N2", 77.35);
+  pores.GetRegularization().SetIndex(3);
+  PageOwner owner(&folders.manager, CFileSpec::InHome(L"page.SMP"));
+  owner.type = &pores;
+  owner.isotherm = &Report<CIsothermReportType>(report_id::Isotherm);
+  owner.dataSets = std::make_shared<CGasAdsReportGen>(*nitrogen, options);
+  auto window = std::make_unique<CContainer>(&owner, false);
+  ASSERT_TRUE(window->CreateAndShow());
+  Settle();
+  auto* page = dynamic_cast<CInteractiveReport*>(window->GetCurrentView());
+  ASSERT_NE(page, nullptr);
+  CParallelQueue& idle = GetDefaults()->GetIdleQueue();
+  const CReportGraphData& distribution = *page->GetGraph(CInteractive::TopLeft);
+  const Hands form = In(window.get());
+
+  // The chosen weight at once, the rest queued: one for each idle pass.
+  EXPECT_EQ(pores.GetDoneCount(), 1);
+  ASSERT_TRUE(pores.IsCalculating());
+  EXPECT_GT(distribution.GetCurve(0)->GetPointCount(), 0);
+  idle.Idle();
+  EXPECT_EQ(pores.GetDoneCount(), 2);
+  // Choosing a weight that is still to come restarts nothing, and shows no distribution until it is there.
+  form.Choose(CDFTRegularizationEdit::Choice, 13);
+  EXPECT_EQ(pores.GetDoneCount(), 2);
+  EXPECT_TRUE(pores.IsCalculating());
+  EXPECT_EQ(distribution.GetCurve(0)->GetPointCount(), 0);
+  for (int pass = 0; pass < 20 && !idle.IsEmpty(); ++pass) idle.Idle();
+  EXPECT_TRUE(idle.IsEmpty());
+  EXPECT_EQ(pores.GetDoneCount(), 15);
+  EXPECT_GT(distribution.GetCurve(0)->GetPointCount(), 0);
+
+  // A new weight of the user's own recomputes only its own fit.
+  form.Choose(CDFTRegularizationEdit::Choice, 14);
+  const std::vector<const CDFTFitResult*> before = pores.GetResults();
+  form.Type(CDFTRegularizationEdit::UserValue, "0.05");
+  Settle();
+  EXPECT_EQ(pores.GetDoneCount(), 15);
+  EXPECT_FALSE(pores.IsCalculating());
+  const std::vector<const CDFTFitResult*> after = pores.GetResults();
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(after[i], before[i]) << i;
+  ASSERT_NE(after[14], nullptr);
+  EXPECT_DOUBLE_EQ(after[14]->GetValue(), 0.05);
+  // Each keystroke restarted the work; the slots of the cancelled ones go at the next passes, and nothing is left.
+  for (int pass = 0; pass < 10 && !idle.IsEmpty(); ++pass) idle.Idle();
+  EXPECT_TRUE(idle.IsEmpty());
+  EXPECT_EQ(pores.GetDoneCount(), 15);
+  EXPECT_EQ(pores.GetResults()[3], before[3]);
+
+  // Another model starts over with the chosen weight; closing the page midway takes the queued work with it.
+  form.Choose(CDFTReportEditor::FirstModel + 4, "N2 Kelvin slit");
+  EXPECT_EQ(pores.GetModelID().GetName(), L"N2 Kelvin slit");
+  EXPECT_EQ(pores.GetDoneCount(), 1);
+  EXPECT_NE(pores.GetResult(14), nullptr);
+  ASSERT_TRUE(pores.IsCalculating());
+  window.reset();
+  for (int pass = 0; pass < 10 && !idle.IsEmpty(); ++pass) idle.Idle();
+  EXPECT_TRUE(idle.IsEmpty());
+  EXPECT_EQ(pores.GetDoneCount(), 1);
 }
 
 }  // namespace
