@@ -7,6 +7,7 @@
 #include "gasads_reports/admin/admin_reports.h"
 #include "gasads_reports/gas_ads_report_gen.h"
 #include "gasads_reports/isotherm/isotherm_report.h"
+#include "gasads_reports/legacy_files.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_reports/summary/summary_report.h"
 #include "gasads_sample/catalogue.h"
@@ -28,6 +29,8 @@ void RegisterGasAdsReports() {
   hooks.generateReports = [](CGasAdsSample& sample, CReportModel& model) {
     if (CReportOptionsBase* options = sample.GetReportOptions()) CGasAdsReportGen run(sample, *options, &model);
   };
+  hooks.importLegacyFile = ImportLegacySampleFile;
+  RegisterLegacyFileTypes();
   hooks.reportOptionsRead = [](CGasAdsSample& sample, CReportOptionsBase& options) {
     // The adsorptive of older files did not hold the molar mass; the isotherm report did.
     const auto* isotherm =

@@ -13,6 +13,7 @@ class CollectedDataBase : public RunDataSubset {
 
   /// The kind of unit that produced the data, as a printable character.
   char GetKindLetter() const;
+  std::uint8_t GetKindCode() const { return kindCode_; }
   void SetKindCode(std::uint8_t code) { kindCode_ = code; }
   /// The number of the unit.
   std::uint16_t GetSubKindCode() const { return subKindCode_; }

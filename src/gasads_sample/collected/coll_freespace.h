@@ -2,6 +2,7 @@
 
 #include "chemisorption_method/tasks/link_subset_options.h"
 #include "foundation/records/data_container.h"
+#include "gasads_sample/collected/legacy_records.h"
 #include "gasads_sample/collected/quasi_bivex_table.h"
 #include "gasads_sample/conditions/gas_ads_freespace.h"
 #include "gasads_sample/sample/sample_tube.h"
@@ -95,6 +96,12 @@ class CGasCollFreespace final : public CDataContainer, public CLinkSubsetOptions
   CReportDataItemBase* AppendExportText(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                         bool headings) const;
 
+  /// The free space of a record of an older instrument, of the layout that the name gives.
+  void InitFromLegacyA(ByteSpan record);
+  void InitFromLegacyB(ByteSpan record);
+  void InitFromLegacyC(ByteSpan record);
+  void InitFromLegacyD(ByteSpan record);
+
   std::uint8_t GetVersion() const override { return 7; }
   /// Leaves the attached tube alone.
   void SetDefaults() override;
@@ -122,6 +129,7 @@ class CGasCollFreespace final : public CDataContainer, public CLinkSubsetOptions
   DPortVolume portVolume;
 
  private:
+  void EndLegacyInit();
   /// Whether the free space of a point comes from the quasi-equilibrium point of its Po group.
   bool UsesQuasiEquilibrium() const;
   /// The gas that the free space holds at the pressure in quasi-equilibrium mode: the amount balanced at the group's

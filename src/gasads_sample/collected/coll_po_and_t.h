@@ -5,6 +5,7 @@
 #include "adsorptives/adsorptive_data.h"
 #include "chemisorption_method/tasks/link_subset_options.h"
 #include "gasads_sample/collected/coll_psat_adsorptive_data.h"
+#include "gasads_sample/collected/legacy_records.h"
 #include "gasads_sample/collected/po_table.h"
 #include "gasads_sample/conditions/po_and_tdc.h"
 
@@ -57,6 +58,9 @@ class CGasCollPoAndT final : public CDataContainer, public CLinkSubsetOptions {
 
   /// What the user chooses, from another copy of the data.
   void CopySettings(const CGasCollPoAndT& other);
+  /// The Po readings of a record of an older instrument into table 1; the other tables and the measured Po are
+  /// emptied. Layout D records hold none.
+  void LoadLegacyPo(ELegacyLayout layout, ByteSpan record);
   /// What the analysis measured, from another copy of the data. The measured Po's group stays.
   void MergeMeasured(const CGasCollPoAndT& other);
 

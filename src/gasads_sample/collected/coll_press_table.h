@@ -2,7 +2,10 @@
 
 #include <span>
 
+#include "gasads_sample/collected/legacy_records.h"
 #include "gasads_sample/conditions/pressure_table.h"
+
+class CGasAdsCollectedData;
 
 /// The measured isotherm points of a gas-adsorption sample, in the order measured, and where the isotherm turns: the
 /// first `turn count` points, up to the highest relative pressure, are the adsorption branch.
@@ -52,6 +55,10 @@ class CGasCollPressTable final : public CDataContainer {
   /// and the group. The other's turn is taken in any case; the points only when the other is at least as long.
   /// Returns whether the points were taken.
   bool MergeFrom(const CGasCollPressTable& other);
+
+  /// The points of a record of an older instrument, whose quantities `data` turns into doses. Entered records of
+  /// layouts A and B keep relative pressures, which take the data's Po.
+  bool LoadLegacyPoints(ELegacyLayout layout, ByteSpan record, const CGasAdsCollectedData& data);
 
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    bool entered, const CExportOpts& options) const;

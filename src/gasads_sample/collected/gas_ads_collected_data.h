@@ -8,6 +8,7 @@
 #include "gasads_sample/collected/coll_freespace.h"
 #include "gasads_sample/collected/coll_po_and_t.h"
 #include "gasads_sample/collected/coll_press_table.h"
+#include "gasads_sample/collected/legacy_records.h"
 #include "platform/observer_list.h"
 #include "samples/collected_data_base.h"
 
@@ -49,6 +50,8 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   static constexpr int kMaxObservers = 5;
   /// The oldest records took this FS factor, whatever the settings say.
   static constexpr double kLegacyFSFactor = 0.003;
+  /// Records of older instruments took this one.
+  static constexpr double kLegacyImportFSFactor = 0.0075;
 
   /// On its own, for another file; it reads its record at once.
   CGasAdsCollectedData(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
@@ -177,6 +180,16 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   /// Lets the user choose a text file and imports it. False when nothing was imported.
   bool ImportIsothermText(QWidget* parent);
 
+  /// The points, Po readings, free space and descriptive fields of a record of an older instrument, measured or entered
+  /// by hand, of the layout that the name gives. Check the record first (`CheckLegacyRecord`), configure the data from
+  /// the conditions, and give the sample the record's weight as its mass: the points are kept as doses for that mass.
+  void ImportLayoutARecord(ByteSpan record, CStr& messages);
+  void ImportLayoutAEnteredRecord(ByteSpan record, CStr& messages);
+  void ImportLayoutBRecord(ByteSpan record, CStr& messages);
+  void ImportLayoutBEnteredRecord(ByteSpan record, CStr& messages);
+  void ImportLayoutCRecord(ByteSpan record, CStr& messages);
+  void ImportLayoutDRecord(ByteSpan record, CStr& messages);
+
   // Editors.
 
   /// Open the Po and temperature editor or the free-space editor of this product in a child of the caller's
@@ -201,8 +214,10 @@ class CGasAdsCollectedData final : public CollectedDataBase {
 
  private:
   struct SInputs;
+  struct SLegacyImport;
 
   void Construct();
+  void ImportLegacyRecord(ByteSpan record, const SLegacyImport& import);
   bool ReadLegacyData(ByteReader& in);
   void ReadOlderTail(ByteReader& in);
   [[nodiscard]] bool WriteShared(CSubsetFile* file) override;

@@ -102,6 +102,11 @@ std::uint32_t CGasAdsSample::GetNewSequence(const CFileSpec& pattern, const CFil
   return GetFileManager()->IsDefaultFile(templatePath) ? CopySampleText(target) : 0;
 }
 
+bool CGasAdsSample::ImportFile(CStr& log, const CFileSpec& source) {
+  const auto& import = GetGasAdsSampleReportHooks().importLegacyFile;
+  return import && import(*this, log, source);
+}
+
 bool CGasAdsSample::ReadFromFile(CSubsetFile* file) {
   if (!IsValid() || !file) return false;
   const CFileManager::DefaultFileSuspension ownDefaults(GetFileManager());

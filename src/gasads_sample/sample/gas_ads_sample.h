@@ -43,6 +43,8 @@ class CGasAdsSample : public CSampleBase {
   const CReportOptionsBase* GetReportOptions() const { return reportOptions_.get(); }
 
   std::uint32_t GetNewSequence(const CFileSpec& pattern, const CFileSpec& templatePath) override;
+  /// Takes in a data file of an older instrument, telling `log` how that went.
+  bool ImportFile(CStr& log, const CFileSpec& source) override;
 
   /// What the sample's editors tell it of a change in one of its parts.
   enum class ENotice { AdsorptiveChanged = 2 };
@@ -120,6 +122,10 @@ struct GasAdsSampleReportHooks {
   std::function<std::unique_ptr<CReportOptionsBase>(CGasAdsSample&)> createReportOptions;
   /// Adds the selected reports of the sample to the model.
   std::function<void(CGasAdsSample&, CReportModel&)> generateReports;
+  /// Takes a data file of an older instrument into the sample; false when it is refused.
+  std::function<bool(CGasAdsSample&, CStr& log, const CFileSpec& source)> importLegacyFile;
+  /// Converts the report flags of the points of a collected-data record of version 1 into exclusions.
+  std::function<void(CGasAdsSample&)> upgradeVersion1Flags;
   /// Called once the report options have been read from the sample's file.
   std::function<void(CGasAdsSample&, CReportOptionsBase&)> reportOptionsRead;
   /// Tells the report options of the sample's new analysis adsorptive.

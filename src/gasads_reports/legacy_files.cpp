@@ -1,0 +1,109 @@
+#include "gasads_reports/legacy_files.h"
+
+#include <array>
+
+#include "foundation/file_spec.h"
+#include "foundation/format.h"
+#include "gasads_reports/report_options.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "platform/file_system.h"
+#include "report_model/report_options_base.h"
+#include "samples/sample_status.h"
+#include "texts/legacy_files.h"
+#include "ui_framework/files/file_selector_options.h"
+
+namespace {
+
+constexpr int kPathLengthInLog = 54;
+
+void ImportOptionsA(CReportOptionsSubset& options, CStr& messages, const CStr& title, ByteSpan record,
+                    const CStr& adsorptive) {
+  options.ImportLayoutAOptions(messages, title, record, adsorptive);
+}
+
+void ImportOptionsB(CReportOptionsSubset& options, CStr& messages, const CStr& title, ByteSpan record,
+                    const CStr& adsorptive) {
+  options.ImportLayoutBOptions(messages, title, record, adsorptive);
+}
+
+void ImportOptionsD(CReportOptionsSubset& options, CStr& messages, const CStr&, ByteSpan record, const CStr&) {
+  options.ImportLayoutDOptions(messages, record);
+}
+
+using Data = CGasAdsCollectedData;
+
+// Layout C shares layout A's options block; its entered records hold no isotherm.
+constexpr std::array<SLegacyFileKind, 4> kKinds{{
+    {L".MGD", nullptr, ELegacyLayout::D, &Data::ImportLayoutDRecord, nullptr, ImportOptionsD},
+    {nullptr, L"SI", ELegacyLayout::A, &Data::ImportLayoutARecord, &Data::ImportLayoutAEnteredRecord, ImportOptionsA},
+    {nullptr, L"SM", ELegacyLayout::B, &Data::ImportLayoutBRecord, &Data::ImportLayoutBEnteredRecord, ImportOptionsB},
+    {nullptr, L"SK", ELegacyLayout::C, &Data::ImportLayoutCRecord, nullptr, ImportOptionsA},
+}};
+
+TextId FaultText(ELegacyFault fault) {
+  switch (fault) {
+    case ELegacyFault::TooShort: return text::LegacyFileTooShort;
+    case ELegacyFault::CountBeyondRoom: return text::LegacyFileCountBeyondRoom;
+    case ELegacyFault::UnterminatedText: return text::LegacyFileUnterminatedText;
+    case ELegacyFault::NoWeight: return text::LegacyFileNoWeight;
+    case ELegacyFault::NoData: return text::LegacyFileNoData;
+    case ELegacyFault::None: break;
+  }
+  return TextId::None;
+}
+
+}  // namespace
+
+std::span<const SLegacyFileKind> LegacyFileKinds() { return kKinds; }
+
+const SLegacyFileKind* FindLegacyFileKind(const CFileSpec& file) {
+  for (const SLegacyFileKind& kind : kKinds) {
+    if (kind.extension && file.GetExtension().EqualsNoCase(kind.extension)) return &kind;
+  }
+  const CStr prefix = file.GetBaseName().Left(2);
+  for (const SLegacyFileKind& kind : kKinds) {
+    if (kind.prefix && prefix.EqualsNoCase(kind.prefix)) return &kind;
+  }
+  return nullptr;
+}
+
+bool ImportLegacySampleFile(CGasAdsSample& sample, CStr& log, const CFileSpec& source) {
+  const CStr where = source.GetCompactPath(kPathLengthInLog);
+  const auto refuse = [&](TextId reason) {
+    log += LoadFormat(reason) % where;
+    return false;
+  };
+  const SLegacyFileKind* kind = FindLegacyFileKind(source);
+  if (!kind) return refuse(text::LegacyFileUnknown);
+  const std::optional<Bytes> bytes = ReadWholeFile(source.GetPath());
+  if (!bytes) return refuse(text::LegacyFileNotRead);
+  ByteSpan record = *bytes;
+  // The driver software wrote a record of fixed size; what follows it is not the sample's.
+  if (kind->layout == ELegacyLayout::D) record = record.first(std::min(record.size(), kLayoutDBytes));
+  if (const ELegacyFault fault = CheckLegacyRecord(kind->layout, record); fault != ELegacyFault::None)
+    return refuse(FaultText(fault));
+
+  const bool entered = kind->layout != ELegacyLayout::D && record[0] == legacy_status::Entered;
+  const auto importData = entered ? kind->importEntered : kind->importMeasured;
+  if (!importData) return refuse(text::LegacyFileNoData);
+
+  // The points are kept as doses for the sample's mass, so the mass comes first.
+  const double weight = LegacySampleWeight(kind->layout, record);
+  CGasAdsSmpInfo& information = sample.GetSampleInformation();
+  information.Mass.SampleMass.Value() = weight;
+  information.StatusWord = entered ? CollectedDataType::Entered : CollectedDataType::Collected;
+  sample.SetTypeWord(entered ? sample_status::Entered : sample_status::Complete);
+  CGasAdsCollectedData& data = sample.GetGasCollectedData();
+  data.FollowConditionsWhileEmpty();
+  (data.*importData)(record, log);
+
+  if (auto* options = dynamic_cast<CReportOptionsSubset*>(sample.GetReportOptions()))
+    kind->importOptions(*options, log, source.GetFileName(), record, sample.GetAdsorptive().Formula);
+  log += LoadFormat(text::LegacyFileKeptDefaults) % information.Mass.SampleMass.GetEditText();
+  return true;
+}
+
+void RegisterLegacyFileTypes() {
+  SetConvertFileTypes({{text::ConvertMgdFiles, text::ConvertMgdPattern, 0},
+                       {text::ConvertDatFiles, text::ConvertDatPattern, 1}});
+}

@@ -1,0 +1,168 @@
+#include "gasads_sample/collected/legacy_records.h"
+
+#include <array>
+#include <cmath>
+#include <ctime>
+
+namespace {
+
+constexpr int kPointRoom = 200;
+constexpr int kPoRoom = 20;
+
+// Layouts A and C share their positions; B keeps the same fields a little earlier.
+constexpr SLegacyLayout kLayoutA{
+    .size = 0x0C00,
+    .pointCountAt = 0x06D2,
+    .turnCountAt = 0x06D4,
+    .pressuresAt = 0x02E9,
+    .quantitiesAt = 0x06D6,
+    .weightAt = 0x00C1,
+    .groupsAt = 0x09F6,
+    .pointRoom = kPointRoom,
+    .poCountAt = 0x0B86,
+    .poFlagAt = 0x02B7,
+    .poGroupsAt = 0x0B88,
+    .poValuesAt = 0x0BD8,
+    .poRoom = kPoRoom,
+    .startTimeAt = 157,
+    .startDateAt = 166,
+    .endTimeAt = 175,
+    .endDateAt = 184,
+};
+
+constexpr SLegacyLayout kLayoutB{
+    .size = 0x0BF7,
+    .pointCountAt = 0x06CB,
+    .turnCountAt = 0x06CB,
+    .pressuresAt = 0x02D9,
+    .quantitiesAt = 0x06CD,
+    .weightAt = 0x00C1,
+    .groupsAt = 0x09ED,
+    .pointRoom = kPointRoom,
+    .poCountAt = 0x0B7D,
+    .poFlagAt = 0x0294,
+    .poGroupsAt = 0x0B7F,
+    .poValuesAt = 0x0BCF,
+    .poRoom = kPoRoom,
+    .startTimeAt = 157,
+    .startDateAt = 166,
+    .endTimeAt = 175,
+    .endDateAt = 184,
+};
+
+constexpr SLegacyLayout kLayoutC = [] {
+  SLegacyLayout layout = kLayoutA;
+  layout.poFlagAt = 0x02B6;
+  return layout;
+}();
+
+constexpr SLegacyLayout kLayoutD{
+    .size = kLayoutDBytes,
+    .pointCountAt = 0x2198,
+    .turnCountAt = kNoOffset,
+    .pressuresAt = 0x219C,
+    .quantitiesAt = 0x313C,
+    .weightAt = 0x2148,
+    .groupsAt = 0x40DC,
+    .pointRoom = 1000,
+    .poCountAt = kNoOffset,
+    .poFlagAt = kNoOffset,
+    .poGroupsAt = kNoOffset,
+    .poValuesAt = kNoOffset,
+    .poRoom = 0,
+    .startTimeAt = 8556,
+    .startDateAt = 8566,
+    .endTimeAt = 8576,
+    .endDateAt = 8586,
+};
+
+constexpr std::string_view kMonthNames = "JanFebMarAprMayJunJulAugSepOctNovDec";
+constexpr int kCenturyTurn = 80;
+
+bool IsTerminated(ByteSpan record, std::size_t offset, std::size_t room) {
+  return LegacyText(record, offset, room).size() < room;
+}
+
+bool HoldsPointCount(int count, int room) { return count >= 0 && count <= room; }
+
+ELegacyFault CheckPoReadings(ELegacyLayout layout, const SLegacyLayout& at, ByteSpan record) {
+  if (layout == ELegacyLayout::D) return ELegacyFault::None;
+  const int count = LegacyField<std::int16_t>(record, at.poCountAt);
+  const bool filled = LegacyField<std::uint8_t>(record, at.poFlagAt) != 0 && count > 0;
+  // Layouts A and B size their table by the count even when they fill nothing; C only when it fills.
+  const bool used = layout == ELegacyLayout::C ? filled : record[0] != legacy_status::Entered;
+  return used && !HoldsPointCount(count, at.poRoom) ? ELegacyFault::CountBeyondRoom : ELegacyFault::None;
+}
+
+int YearOf(std::string_view text) {
+  const int year = 1900 + LegacyTwoDigits(text);
+  return LegacyTwoDigits(text) < kCenturyTurn ? year + 100 : year;
+}
+
+}  // namespace
+
+const SLegacyLayout& GetLegacyLayout(ELegacyLayout layout) {
+  static constexpr std::array<const SLegacyLayout*, 4> kLayouts = {&kLayoutA, &kLayoutB, &kLayoutC, &kLayoutD};
+  return *kLayouts.at(static_cast<std::size_t>(layout));
+}
+
+ELegacyFault CheckLegacyRecord(ELegacyLayout layout, ByteSpan record) {
+  const SLegacyLayout& at = GetLegacyLayout(layout);
+  if (record.size() < at.size) return ELegacyFault::TooShort;
+  if (layout != ELegacyLayout::D) {
+    const std::uint8_t status = record[0];
+    const bool entered = status == legacy_status::Entered && layout != ELegacyLayout::C;
+    if (status != legacy_status::Measured && !entered) return ELegacyFault::NoData;
+  }
+  const int count = LegacyField<std::int16_t>(record, at.pointCountAt);
+  if (!HoldsPointCount(count, at.pointRoom)) return ELegacyFault::CountBeyondRoom;
+  if (at.turnCountAt != kNoOffset && LegacyField<std::uint16_t>(record, at.turnCountAt) > count)
+    return ELegacyFault::CountBeyondRoom;
+  if (const ELegacyFault po = CheckPoReadings(layout, at, record); po != ELegacyFault::None) return po;
+  if (layout == ELegacyLayout::D &&
+      (!IsTerminated(record, kLayoutDSourceAt, kLayoutDSourceRoom) ||
+       !IsTerminated(record, kLayoutDMethodAt, kLayoutDMethodRoom)))
+    return ELegacyFault::UnterminatedText;
+  // Written so that a NaN fails as well.
+  if (!(LegacySampleWeight(layout, record) > 0) || !std::isfinite(LegacySampleWeight(layout, record)))
+    return ELegacyFault::NoWeight;
+  return ELegacyFault::None;
+}
+
+float LegacySampleWeight(ELegacyLayout layout, ByteSpan record) {
+  return LegacyField<float>(record, GetLegacyLayout(layout).weightAt);
+}
+
+std::string_view LegacyText(ByteSpan record, std::size_t offset, std::size_t room) {
+  if (offset >= record.size()) return {};
+  const std::string_view field(reinterpret_cast<const char*>(record.data()) + offset,
+                               std::min(room, record.size() - offset));
+  return field.substr(0, field.find('\0'));
+}
+
+int LegacyTwoDigits(std::string_view text) {
+  const auto digit = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) - '0' : -'0'; };
+  return digit(0) * 10 + digit(1);
+}
+
+std::int64_t ParseLegacyDateTime(std::string_view date, std::string_view time, bool dayFirst) {
+  const auto at = [](std::string_view text, std::size_t position) {
+    return LegacyTwoDigits(position < text.size() ? text.substr(position) : std::string_view());
+  };
+  std::tm broken{};
+  if (date.empty() || static_cast<unsigned char>(date[0]) <= '9') {
+    broken.tm_year = YearOf(date.size() > 6 ? date.substr(6) : std::string_view()) - 1900;
+    broken.tm_mday = at(date, dayFirst ? 0 : 3);
+    broken.tm_mon = at(date, dayFirst ? 3 : 0) - 1;
+  } else {
+    const std::size_t found = kMonthNames.find(date.substr(0, 3));
+    broken.tm_mon = found == std::string_view::npos ? 0 : static_cast<int>(found / 3);
+    broken.tm_mday = at(date, 4);
+    broken.tm_year = YearOf(date.size() > 7 ? date.substr(7) : std::string_view()) - 1900;
+  }
+  broken.tm_hour = at(time, 0);
+  broken.tm_min = at(time, 3);
+  broken.tm_sec = at(time, 6);
+  broken.tm_isdst = 0;
+  return static_cast<std::int64_t>(std::mktime(&broken));
+}

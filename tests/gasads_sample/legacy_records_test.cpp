@@ -1,0 +1,197 @@
+// Records of older instruments: the checks that refuse them, their dates, and what the measured data takes of them.
+
+#include <gmock/gmock.h>
+
+#include <ctime>
+
+#include "collected_fixture.h"
+#include "gasads_sample/collected/legacy_records.h"
+#include "support/legacy_records.h"
+
+using test::LegacyRecord;
+using testing::ElementsAre;
+
+namespace {
+
+struct LocalTime {
+  int year, month, day, hour, minute, second;
+  bool operator==(const LocalTime&) const = default;
+};
+
+LocalTime Local(std::int64_t time) {
+  const auto seconds = static_cast<std::time_t>(time);
+  std::tm fields{};
+  localtime_r(&seconds, &fields);
+  return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec};
+}
+
+std::ostream& operator<<(std::ostream& out, const LocalTime& t) {
+  return out << t.year << "-" << t.month << "-" << t.day << " " << t.hour << ":" << t.minute << ":" << t.second;
+}
+
+TEST(LegacyDates, ReadNumericAndNamedDatesWithTheirCentury) {
+  struct Case {
+    const char* date;
+    const char* time;
+    bool dayFirst;
+    LocalTime expected;
+  };
+  const Case cases[] = {
+      {"03/15/98", "14:05:09", false, {1998, 3, 15, 14, 5, 9}},
+      {"15/03/98", "14:05:09", true, {1998, 3, 15, 14, 5, 9}},
+      {"Mar 15 02", "00:00:00", false, {2002, 3, 15, 0, 0, 0}},
+      {"Xyz 15 02", "00:00:00", false, {2002, 1, 15, 0, 0, 0}},
+      {"Dec 31 99", "23:59:59", true, {1999, 12, 31, 23, 59, 59}},
+      {"01/02/79", "10:00:00", false, {2079, 1, 2, 10, 0, 0}},
+      {"01/02/80", "10:00:00", false, {1980, 1, 2, 10, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Local(ParseLegacyDateTime(c.date, c.time, c.dayFirst)), c.expected) << c.date << " " << c.time;
+  }
+  EXPECT_EQ(LegacyTwoDigits("42abc"), 42);
+}
+
+TEST(LegacyDates, ShortOrGarbledTextsStayWithinTheirCharacters) {
+  // Nothing is checked, as the older programs did not; out-of-range fields are carried over by the local time.
+  EXPECT_EQ(Local(ParseLegacyDateTime("12/32/98", "25:00:00", false)), (LocalTime{1999, 1, 2, 1, 0, 0}));
+  (void)ParseLegacyDateTime("", "", false);
+  (void)ParseLegacyDateTime("\xff\xff", "\x01", true);
+}
+
+TEST(LegacyRecordChecks, RefuseWhatTheImportsCouldNotTakeSafely) {
+  using enum ELegacyFault;
+  const auto faultOf = [](ELegacyLayout layout, const auto& change) {
+    LegacyRecord record(layout);
+    record.Points({{10, 1}, {20, 2}}, 2);
+    change(record);
+    return CheckLegacyRecord(layout, record.Span());
+  };
+  using L = ELegacyLayout;
+  const auto none = [](LegacyRecord&) {};
+  for (const L layout : {L::A, L::B, L::C, L::D}) {
+    const int room = GetLegacyLayout(layout).pointRoom;
+    const std::size_t countAt = GetLegacyLayout(layout).pointCountAt;
+    SCOPED_TRACE(static_cast<int>(layout));
+    EXPECT_EQ(faultOf(layout, none), None);
+    EXPECT_EQ(faultOf(layout, [](LegacyRecord& r) { r.Get().pop_back(); }), TooShort);
+    EXPECT_EQ(faultOf(layout, [&](LegacyRecord& r) { r.Put<std::int16_t>(countAt, room); }), None);
+    EXPECT_EQ(faultOf(layout, [&](LegacyRecord& r) { r.Put<std::int16_t>(countAt, room + 1); }), CountBeyondRoom);
+    EXPECT_EQ(faultOf(layout, [&](LegacyRecord& r) { r.Put<std::int16_t>(countAt, -1); }), CountBeyondRoom);
+    EXPECT_EQ(faultOf(layout, [&](LegacyRecord& r) { r.Put<float>(r.At().weightAt, 0); }), NoWeight);
+    EXPECT_EQ(faultOf(layout, [&](LegacyRecord& r) { r.Put<float>(r.At().weightAt, -0.2F); }), NoWeight);
+    EXPECT_EQ(faultOf(layout, [&](LegacyRecord& r) { r.Put<float>(r.At().weightAt, std::nanf("")); }), NoWeight);
+  }
+  // A turn beyond the points, and Po readings beyond their room of 20.
+  EXPECT_EQ(faultOf(L::A, [](LegacyRecord& r) { r.Put<std::uint16_t>(r.At().turnCountAt, 3); }), CountBeyondRoom);
+  const std::vector<std::pair<float, std::int16_t>> twentyOne(21, {1.0F, 760});
+  for (const L layout : {L::A, L::B, L::C}) {
+    EXPECT_EQ(faultOf(layout, [&](LegacyRecord& r) { r.Po(std::vector(20, twentyOne.front())); }), None);
+    EXPECT_EQ(faultOf(layout, [&](LegacyRecord& r) { r.Po(twentyOne); }), CountBeyondRoom);
+  }
+  // Layout C does not look at a count that it does not fill.
+  EXPECT_EQ(faultOf(L::C, [&](LegacyRecord& r) { r.Po(twentyOne).Put<std::uint8_t>(r.At().poFlagAt, 0); }), None);
+  // Layout D's texts must end inside their fields.
+  EXPECT_EQ(faultOf(L::D, [](LegacyRecord& r) { r.Text(kLayoutDSourceAt, std::string(kLayoutDSourceRoom - 1, 'x')); }),
+            None);
+  EXPECT_EQ(faultOf(L::D, [](LegacyRecord& r) { r.Text(kLayoutDSourceAt, std::string(kLayoutDSourceRoom, 'x')); }),
+            UnterminatedText);
+  EXPECT_EQ(faultOf(L::D, [](LegacyRecord& r) { r.Text(kLayoutDMethodAt, std::string(kLayoutDMethodRoom, 'x')); }),
+            UnterminatedText);
+  // Status bytes other than measured and entered; layout C has no entered records.
+  EXPECT_EQ(faultOf(L::A, [](LegacyRecord& r) { r.Get()[0] = 4; }), None);
+  EXPECT_EQ(faultOf(L::A, [](LegacyRecord& r) { r.Get()[0] = 127; }), NoData);
+  EXPECT_EQ(faultOf(L::C, [](LegacyRecord& r) { r.Get()[0] = 4; }), NoData);
+  EXPECT_EQ(CheckLegacyRecord(L::A, {}), TooShort);
+}
+
+class LegacyImport : public GasCollected {};
+
+TEST_F(LegacyImport, TakesAMeasuredLayoutARecordWithItsPoAndFreeSpace) {
+  LegacyRecord record(ELegacyLayout::A);
+  record.Points({{50, 10}, {150, 20}, {700, 40}, {300, 30}}, 3)
+      .Po({{1.0F, 758}, {2.9F, 761}})
+      .Times("03/15/98", "14:05:09", "03/16/98", "08:00:00")
+      .Put<std::uint8_t>(201, 2)
+      .Put<std::uint16_t>(155, 7)
+      .Put<float>(197, 0.125F);
+  auto data = MakeData(0.5);
+  data->SetFSFactor(0.003);
+  data->GetPoAndT().poTable2.SetEntry(0, 700, 1);
+  CStr messages;
+  data->ImportLayoutARecord(record.Span(), messages);
+
+  const CGasCollPressTable& points = data->GetPressureTable();
+  EXPECT_THAT(Column(*data, CPressureData::AbsolutePressure), ElementsAre(50, 150, 700, 300));
+  EXPECT_EQ(points.GetTurnCount(), 3);
+  EXPECT_EQ(points.GetPoints().GetPoint(3).option, 4);
+  // The doses are those that give back the record's quantities per gram of its 0.5 g.
+  ASSERT_TRUE(data->Recalculate());
+  const std::vector<double> adsorbed = Column(*data, CPressureData::QuantityAdsorbed);
+  ASSERT_EQ(adsorbed.size(), 4U);
+  const std::vector<double> perGram = {20, 40, 80, 60};
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(adsorbed[i], perGram[i], 1e-9);
+
+  const CGasCollPoAndT& po = data->GetPoAndT();
+  ASSERT_EQ(po.poTable1.GetCount(), 2);
+  EXPECT_EQ(po.poTable1[1].value, 761);
+  EXPECT_EQ(po.poTable1[1].group, 2);  // truncated toward zero
+  EXPECT_TRUE(po.poTable2.IsEmpty());
+  const CGasCollFreespace& space = data->GetFreeSpace();
+  EXPECT_EQ(space.mode, EGasFreeSpaceMode::Measured);
+  EXPECT_TRUE(space.HasBothMeasured());
+  EXPECT_DOUBLE_EQ(space.coldMeasured.GetValue(), 0.125 * 273.15);
+
+  EXPECT_EQ(data->GetFSFactor(), 0.0075);
+  EXPECT_EQ(data->GetNonIdealityCorrection(), 0);
+  EXPECT_EQ(data->GetSourceName(), L"6170/7690");
+  EXPECT_EQ(data->GetSourceIndex(), 7);
+  EXPECT_EQ(data->GetKindCode(), 15);
+  EXPECT_EQ(data->GetSubKindCode(), 1);
+  EXPECT_EQ(Local(data->GetStartStamp().GetTime()), (LocalTime{1998, 3, 15, 14, 5, 9}));
+  EXPECT_EQ(Local(data->GetEndStamp().GetTime()), (LocalTime{1998, 3, 16, 8, 0, 0}));
+}
+
+TEST_F(LegacyImport, AnEnteredRecordKeepsItsTimesAndTakesRelativePressures) {
+  LegacyRecord record(ELegacyLayout::A, legacy_status::Entered);
+  record.Points({{0.1F, 5}, {0.2F, 6}}, 2).Times("03/15/98", "14:05:09", "03/16/98", "08:00:00");
+  auto data = MakeData(0.5);
+  const CDateTimeValue before = data->GetStartStamp();
+  CStr messages;
+  data->ImportLayoutAEnteredRecord(record.Span(), messages);
+  EXPECT_EQ(data->GetStartStamp(), before);
+  EXPECT_EQ(data->GetSubKindCode(), 9);
+  EXPECT_EQ(data->GetSourceName(), L"Palomid");
+  EXPECT_EQ(data->GetCollectionMethod(), L"ENTERED");
+  EXPECT_FALSE(data->GetFreeSpace().HasBothMeasured());
+  const std::vector<double> absolute = Column(*data, CPressureData::AbsolutePressure);
+  ASSERT_EQ(absolute.size(), 2U);
+  EXPECT_NEAR(absolute[1], 0.2F * 760.0, 1e-9);
+  EXPECT_TRUE(data->GetPoAndT().poTable1.IsEmpty());
+}
+
+TEST_F(LegacyImport, LayoutDFindsItsTurnAndReadsItsTextsAndFreeSpace) {
+  LegacyRecord record(ELegacyLayout::D);
+  record.Points({{100, 10}, {400, 30}, {700, 50}, {500, 45}, {200, 20}}, 0)
+      .Text(kLayoutDSourceAt, "Unit 2")
+      .Text(kLayoutDMethodAt, "Static")
+      .Times("15/03/98", "14:05:09", "16/03/98", "08:00:00")
+      .Put<std::int16_t>(144, 1)
+      .Put<std::uint8_t>(260, 1)
+      .Put<float>(8596, 0.5F)
+      .Put<float>(8406, 12.5F);
+  auto data = MakeData(0.5);
+  CStr messages;
+  data->ImportLayoutDRecord(record.Span(), messages);
+  EXPECT_EQ(data->GetPressureTable().GetTurnCount(), 3);
+  EXPECT_EQ(data->GetPressureTable().GetPointCount(), 5);
+  EXPECT_EQ(data->GetSourceName(), L"Unit 2");
+  EXPECT_EQ(data->GetCollectionMethod(), L"Static");
+  EXPECT_EQ(data->GetKindCode(), 20);
+  EXPECT_EQ(data->GetSubKindCode(), 0);
+  EXPECT_EQ(Local(data->GetStartStamp().GetTime()), (LocalTime{1998, 3, 15, 14, 5, 9}));
+  EXPECT_DOUBLE_EQ(data->GetFreeSpace().coldMeasured.GetValue(), 380);
+  EXPECT_DOUBLE_EQ(data->GetFreeSpace().blankCold, 12.5);
+  EXPECT_TRUE(data->GetPoAndT().poTable1.IsEmpty());
+}
+
+}  // namespace
