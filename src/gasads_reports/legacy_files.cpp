@@ -42,12 +42,18 @@ constexpr std::array<SLegacyFileKind, 4> kKinds{{
 
 TextId FaultText(ELegacyFault fault) {
   switch (fault) {
-    case ELegacyFault::TooShort: return text::LegacyFileTooShort;
-    case ELegacyFault::CountBeyondRoom: return text::LegacyFileCountBeyondRoom;
-    case ELegacyFault::UnterminatedText: return text::LegacyFileUnterminatedText;
-    case ELegacyFault::NoWeight: return text::LegacyFileNoWeight;
-    case ELegacyFault::NoData: return text::LegacyFileNoData;
-    case ELegacyFault::None: break;
+    case ELegacyFault::TooShort:
+      return text::LegacyFileTooShort;
+    case ELegacyFault::CountBeyondRoom:
+      return text::LegacyFileCountBeyondRoom;
+    case ELegacyFault::UnterminatedText:
+      return text::LegacyFileUnterminatedText;
+    case ELegacyFault::NoWeight:
+      return text::LegacyFileNoWeight;
+    case ELegacyFault::NoData:
+      return text::LegacyFileNoData;
+    case ELegacyFault::None:
+      break;
   }
   return TextId::None;
 }
@@ -104,6 +110,6 @@ bool ImportLegacySampleFile(CGasAdsSample& sample, CStr& log, const CFileSpec& s
 }
 
 void RegisterLegacyFileTypes() {
-  SetConvertFileTypes({{text::ConvertMgdFiles, text::ConvertMgdPattern, 0},
-                       {text::ConvertDatFiles, text::ConvertDatPattern, 1}});
+  SetConvertFileTypes(
+      {{text::ConvertMgdFiles, text::ConvertMgdPattern, 0}, {text::ConvertDatFiles, text::ConvertDatPattern, 1}});
 }

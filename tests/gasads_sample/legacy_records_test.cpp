@@ -1,11 +1,12 @@
 // Records of older instruments: the checks that refuse them, their dates, and what the measured data takes of them.
 
+#include "gasads_sample/collected/legacy_records.h"
+
 #include <gmock/gmock.h>
 
 #include <ctime>
 
 #include "collected_fixture.h"
-#include "gasads_sample/collected/legacy_records.h"
 #include "support/legacy_records.h"
 
 using test::LegacyRecord;

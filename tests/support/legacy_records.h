@@ -37,7 +37,8 @@ class LegacyRecord {
   /// (pressure, quantity of the whole sample) pairs; point i is of Po group i + 1.
   LegacyRecord& Points(const std::vector<std::pair<float, float>>& points, std::uint16_t turn) {
     Put<std::int16_t>(At().pointCountAt, static_cast<std::int16_t>(points.size()));
-    if (At().turnCountAt != kNoOffset && At().turnCountAt != At().pointCountAt) Put<std::uint16_t>(At().turnCountAt, turn);
+    if (At().turnCountAt != kNoOffset && At().turnCountAt != At().pointCountAt)
+      Put<std::uint16_t>(At().turnCountAt, turn);
     for (std::size_t i = 0; i < points.size(); ++i) {
       Put<float>(At().pressuresAt + 4 * i, points[i].first);
       Put<float>(At().quantitiesAt + 4 * i, points[i].second);

@@ -64,10 +64,18 @@ void CGasAdsCollectedData::ImportLegacyRecord(ByteSpan record, const SLegacyImpo
   SetOptionWord(0);
   poAndT_.LoadLegacyPo(import.layout, record);
   switch (import.layout) {
-    case ELegacyLayout::A: freeSpace_.InitFromLegacyA(record); break;
-    case ELegacyLayout::B: freeSpace_.InitFromLegacyB(record); break;
-    case ELegacyLayout::C: freeSpace_.InitFromLegacyC(record); break;
-    case ELegacyLayout::D: freeSpace_.InitFromLegacyD(record); break;
+    case ELegacyLayout::A:
+      freeSpace_.InitFromLegacyA(record);
+      break;
+    case ELegacyLayout::B:
+      freeSpace_.InitFromLegacyB(record);
+      break;
+    case ELegacyLayout::C:
+      freeSpace_.InitFromLegacyC(record);
+      break;
+    case ELegacyLayout::D:
+      freeSpace_.InitFromLegacyD(record);
+      break;
   }
   SetSourceName(import.sourceName);
   SetCollectionMethod(import.collectionMethod);
@@ -100,8 +108,8 @@ void CGasAdsCollectedData::ImportLayoutAEnteredRecord(ByteSpan record, CStr& /*m
 }
 
 void CGasAdsCollectedData::ImportLayoutBRecord(ByteSpan record, CStr& /*messages*/) {
-  ImportLegacyRecord(record, {ELegacyLayout::B, L"6170M", L"6170M", 1, LegacyField<std::uint8_t>(record, kAnalysisKindAt),
-                              kMeasuredSubKind, true, false});
+  ImportLegacyRecord(record, {ELegacyLayout::B, L"6170M", L"6170M", 1,
+                              LegacyField<std::uint8_t>(record, kAnalysisKindAt), kMeasuredSubKind, true, false});
 }
 
 void CGasAdsCollectedData::ImportLayoutBEnteredRecord(ByteSpan record, CStr& /*messages*/) {
@@ -116,9 +124,9 @@ void CGasAdsCollectedData::ImportLayoutCRecord(ByteSpan record, CStr& /*messages
 void CGasAdsCollectedData::ImportLayoutDRecord(ByteSpan record, CStr& /*messages*/) {
   const auto kind = LegacyField<std::int16_t>(record, kLayoutDKindAt);
   const std::uint8_t code = kind == 0 ? 21 : kind == 1 ? 20 : kind == 2 ? 19 : 18;
-  ImportLegacyRecord(record, {ELegacyLayout::D, CStr::FromAnsi(LegacyText(record, kLayoutDSourceAt, kLayoutDSourceRoom)),
-                              CStr::FromAnsi(LegacyText(record, kLayoutDMethodAt, kLayoutDMethodRoom)), 1, code, 0,
-                              true, true});
+  ImportLegacyRecord(
+      record, {ELegacyLayout::D, CStr::FromAnsi(LegacyText(record, kLayoutDSourceAt, kLayoutDSourceRoom)),
+               CStr::FromAnsi(LegacyText(record, kLayoutDMethodAt, kLayoutDMethodRoom)), 1, code, 0, true, true});
 }
 
 void CGasCollPoAndT::LoadLegacyPo(ELegacyLayout layout, ByteSpan record) {

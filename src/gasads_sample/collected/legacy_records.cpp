@@ -119,9 +119,8 @@ ELegacyFault CheckLegacyRecord(ELegacyLayout layout, ByteSpan record) {
   if (at.turnCountAt != kNoOffset && LegacyField<std::uint16_t>(record, at.turnCountAt) > count)
     return ELegacyFault::CountBeyondRoom;
   if (const ELegacyFault po = CheckPoReadings(layout, at, record); po != ELegacyFault::None) return po;
-  if (layout == ELegacyLayout::D &&
-      (!IsTerminated(record, kLayoutDSourceAt, kLayoutDSourceRoom) ||
-       !IsTerminated(record, kLayoutDMethodAt, kLayoutDMethodRoom)))
+  if (layout == ELegacyLayout::D && (!IsTerminated(record, kLayoutDSourceAt, kLayoutDSourceRoom) ||
+                                     !IsTerminated(record, kLayoutDMethodAt, kLayoutDMethodRoom)))
     return ELegacyFault::UnterminatedText;
   // Written so that a NaN fails as well.
   if (!(LegacySampleWeight(layout, record) > 0) || !std::isfinite(LegacySampleWeight(layout, record)))
