@@ -5,6 +5,8 @@
 #include "foundation/file_spec.h"
 #include "foundation/format.h"
 #include "gasads_reports/report_options.h"
+#include "gasads_reports/report_type.h"
+#include "gasads_reports/summary/summary_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "platform/file_system.h"
 #include "report_model/report_options_base.h"
@@ -58,6 +60,32 @@ TextId FaultText(ELegacyFault fault) {
   return TextId::None;
 }
 
+/// The report types of a sample's options, as the conversion of version-1 point flags sees them.
+class CSampleVersion1Reports final : public CVersion1Reports {
+ public:
+  explicit CSampleVersion1Reports(CReportOptionsSubset& options) : options_(options) {}
+
+  CPressureRange* FindPressureRange(std::uint16_t id) override {
+    CReportType* type = options_.GetReports().FindGasReportType(id);
+    return type ? &type->GetPressureRange() : nullptr;
+  }
+
+  void SetSinglePointPressures(double adsorption, double desorption) override {
+    auto* summary = dynamic_cast<CSummaryReportType*>(options_.GetReports().FindGasReportType(report_id::Summary));
+    if (!summary) return;
+    summary->SetSinglePointPressure(CSummaryReportType::AdsorptionPoreVolume, adsorption);
+    summary->SetSinglePointPressure(CSummaryReportType::DesorptionPoreVolume, desorption);
+  }
+
+  std::optional<double> GetTranspirationDiameter() const override {
+    if (!options_.IsThermalTranspirationOn()) return std::nullopt;
+    return options_.GetTubeDiameter();
+  }
+
+ private:
+  CReportOptionsSubset& options_;
+};
+
 }  // namespace
 
 std::span<const SLegacyFileKind> LegacyFileKinds() { return kKinds; }
@@ -99,6 +127,9 @@ bool ImportLegacySampleFile(CGasAdsSample& sample, CStr& log, const CFileSpec& s
   information.Mass.SampleMass.Value() = weight;
   information.StatusWord = entered ? CollectedDataType::Entered : CollectedDataType::Collected;
   sample.SetTypeWord(entered ? sample_status::Entered : sample_status::Complete);
+  // Readings that the data did not use would leave every point at the entered Po.
+  const bool readings = LegacyRecordFillsPo(kind->layout, record);
+  if (readings) sample.GetAnalysisCond().poAndT.poMode = PoAndTDC::PoMeasuredEach;
   CGasAdsCollectedData& data = sample.GetGasCollectedData();
   data.FollowConditionsWhileEmpty();
   (data.*importData)(record, log);
@@ -106,7 +137,16 @@ bool ImportLegacySampleFile(CGasAdsSample& sample, CStr& log, const CFileSpec& s
   if (auto* options = dynamic_cast<CReportOptionsSubset*>(sample.GetReportOptions()))
     kind->importOptions(*options, log, source.GetFileName(), record, sample.GetAdsorptive().Formula);
   log += LoadFormat(text::LegacyFileKeptDefaults) % information.Mass.SampleMass.GetEditText();
+  if (readings && data.GetPoAndT().poMode == PoAndTDC::PoMeasuredEach) log += text::LegacyFilePoReadings;
   return true;
+}
+
+bool UpgradeVersion1Flags(CGasAdsSample& sample) {
+  auto* options = dynamic_cast<CReportOptionsSubset*>(sample.GetReportOptions());
+  if (!options) return false;
+  CSampleVersion1Reports reports(*options);
+  CGasAdsCollectedData& data = sample.GetGasCollectedData();
+  return data.GetPressureTable().UpgradeVersion1Flags(reports, data);
 }
 
 void RegisterLegacyFileTypes() {

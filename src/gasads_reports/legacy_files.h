@@ -34,5 +34,9 @@ const SLegacyFileKind* FindLegacyFileKind(const CFileSpec& file);
 /// was, when the file is of no known kind, cannot be read or does not hold what its kind must.
 bool ImportLegacySampleFile(CGasAdsSample& sample, CStr& log, const CFileSpec& source);
 
+/// Gives the report types of a sample whose collected points were stored with report flags of version 1 the ranges
+/// that those flags marked, and turns the flags into exclusions. Nothing happens for the points of a later version.
+bool UpgradeVersion1Flags(CGasAdsSample& sample);
+
 /// Offers the kinds in the file selector of the conversion.
 void RegisterLegacyFileTypes();

@@ -30,6 +30,7 @@ void RegisterGasAdsReports() {
     if (CReportOptionsBase* options = sample.GetReportOptions()) CGasAdsReportGen run(sample, *options, &model);
   };
   hooks.importLegacyFile = ImportLegacySampleFile;
+  hooks.upgradeVersion1Flags = [](CGasAdsSample& sample) { UpgradeVersion1Flags(sample); };
   RegisterLegacyFileTypes();
   hooks.reportOptionsRead = [](CGasAdsSample& sample, CReportOptionsBase& options) {
     // The adsorptive of older files did not hold the molar mass; the isotherm report did.

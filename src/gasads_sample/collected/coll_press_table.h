@@ -1,11 +1,25 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "gasads_sample/collected/legacy_records.h"
 #include "gasads_sample/conditions/pressure_table.h"
 
 class CGasAdsCollectedData;
+class CPressureRange;
+
+/// What the conversion of the point flags of the oldest records reads and changes of a sample's report types.
+class CVersion1Reports {
+ public:
+  virtual ~CVersion1Reports() = default;
+  /// The pressure range of the sample's report type of this id; null when the sample has none.
+  virtual CPressureRange* FindPressureRange(std::uint16_t id) = 0;
+  /// The relative pressures of the summary's single-point pore volumes, -1 for a branch without a marked point.
+  virtual void SetSinglePointPressures(double adsorption, double desorption) = 0;
+  /// The tube diameter when the pressures are corrected for thermal transpiration.
+  virtual std::optional<double> GetTranspirationDiameter() const = 0;
+};
 
 /// The measured isotherm points of a gas-adsorption sample, in the order measured, and where the isotherm turns: the
 /// first `turn count` points, up to the highest relative pressure, are the adsorption branch.
@@ -59,6 +73,12 @@ class CGasCollPressTable final : public CDataContainer {
   /// The points of a record of an older instrument, whose quantities `data` turns into doses. Entered records of
   /// layouts A and B keep relative pressures, which take the data's Po.
   bool LoadLegacyPoints(ELegacyLayout layout, ByteSpan record, const CGasAdsCollectedData& data);
+
+  /// In records of version 1 a point's report flags marked the points that a report used; they now mark those that it
+  /// leaves out of its pressure range. Gives each report type the range of its marked points and flags the unmarked
+  /// points inside it. False, with nothing changed, for a record of a later version; once done, the table counts as
+  /// of its current version.
+  bool UpgradeVersion1Flags(CVersion1Reports& reports, const CGasAdsCollectedData& data);
 
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
                                    bool entered, const CExportOpts& options) const;

@@ -128,6 +128,12 @@ ELegacyFault CheckLegacyRecord(ELegacyLayout layout, ByteSpan record) {
   return ELegacyFault::None;
 }
 
+bool LegacyRecordFillsPo(ELegacyLayout layout, ByteSpan record) {
+  if (layout == ELegacyLayout::D || record.empty() || record[0] == legacy_status::Entered) return false;
+  const SLegacyLayout& at = GetLegacyLayout(layout);
+  return LegacyField<std::uint8_t>(record, at.poFlagAt) != 0 && LegacyField<std::int16_t>(record, at.poCountAt) > 0;
+}
+
 float LegacySampleWeight(ELegacyLayout layout, ByteSpan record) {
   return LegacyField<float>(record, GetLegacyLayout(layout).weightAt);
 }

@@ -66,6 +66,9 @@ enum class ELegacyFault : std::uint8_t {
 /// Checks everything that the imports take from the record before any of it is taken.
 ELegacyFault CheckLegacyRecord(ELegacyLayout layout, ByteSpan record);
 
+/// Whether the record fills the Po readings of its points, which only measured records of layouts A to C can.
+bool LegacyRecordFillsPo(ELegacyLayout layout, ByteSpan record);
+
 /// The sample weight in grams, as the record's quantities are given per sample.
 float LegacySampleWeight(ELegacyLayout layout, ByteSpan record);
 

@@ -86,6 +86,11 @@ bool CGasAdsSample::ReadCollectedData(CSubsetFile* file) {
   if (!file->HasSubset(collected_->GetTypeId())) return true;
   if (!ReadParts(file, {collected_.get()})) return false;
   LinkCollectedData();
+  // The points of the oldest records marked what each report used, where they now mark what it leaves out.
+  const CGasCollPressTable& points = collected_->GetPressureTable();
+  if (points.GetPointCount() > 0 && points.StoredVersion() == 1) {
+    if (const auto& upgrade = GetGasAdsSampleReportHooks().upgradeVersion1Flags) upgrade(*this);
+  }
   // Older records of products without a warm free space computed their quantities otherwise.
   const std::uint8_t version = collected_->StoredVersion();
   if (HasFeature(EFeature::NoWarmFreeSpace)) {
