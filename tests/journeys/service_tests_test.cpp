@@ -41,6 +41,8 @@
 #include "support/environment.h"
 #include "support/faulty_files.h"
 #include "support/journey.h"
+#include "texts/diagnostics.h"
+#include "texts/messages.h"
 #include "texts/shell.h"
 
 namespace {
@@ -535,6 +537,34 @@ TEST_F(ServiceTestJourney, AnIncompleteOrUnwrittenProblemPackageIsReported) {
   const QString entries = QString::fromUtf8(unzip.readAllStandardOutput());
   EXPECT_FALSE(entries.contains("gone.SMP"));
   EXPECT_TRUE(entries.contains("tarvex.INI")) << entries.toStdString();
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, ConfirmedEditsThatCannotBeSavedAreToldEachTimeInTheirOwnWords) {
+  test::Clock().SetNow(kSunday1March2026 + 8 * 3600);
+  // The unit's files stay open from the start on, so the faults must be there before it.
+  test::FaultyFiles files;
+  Start();
+  files.RestrictTo(L"scheddiagtests");
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  ScheduleEntry("Daily", QTime(10, 0), QTime(11, 0), {"Example readings"});
+  EXPECT_TRUE(files.HasStruck());
+  EXPECT_EQ(CountNotices(text::DiagNotSaved), 1);
+  // The operator confirms again: that loss is told as well.
+  ScheduleEntry("Daily", QTime(10, 0), QTime(11, 0), {});
+  EXPECT_EQ(CountNotices(text::DiagNotSaved), 2);
+
+  // The contact details: the file layer's own message, and not one about reading.
+  files.RestrictTo(L"probdiag");
+  OnDialog(2511, [&] {
+    Enter(2500, "Ada Lovelace");
+    Press("OK");
+  });
+  OnMessage(text::SystemError);
+  Menu({"Degas", "Unit 1", "Create Problem Package..."});
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_EQ(CountNotices(text::ProblemFileUnreadable), 0);
+  files.Heal();
   EXPECT_TRUE(Exit());
 }
 

@@ -434,6 +434,7 @@ void CDiagnosticsScheduler::EditSchedule() {
   timer_.Cancel();
   std::ignore = schedule_->ReadFrom(CFileSpec());
   if (EditScheduleDiagnostics(*schedule_, ScriptKindOf(*system_.GetInstConfig()))) {
+    saveFailureTold_ = false;  // The operator has just asked for this save, and hears of its failure.
     Save();
   } else {
     std::ignore = schedule_->ReadFrom(CFileSpec());

@@ -301,7 +301,7 @@ void AddProblemPackage(CInstrumentSystemBase& system) {
     std::ignore = data.ReadFrom(CFileSpec());
     CProblemDiagnosticDlg dialog(data, system);
     if (dialog.RunModal()) {
-      if (!data.Save()) CMsgBox::Notice(LoadFormat(text::ProblemFileUnreadable) % data.GetFileSpec().GetPath());
+      std::ignore = data.Save();  // The file layer tells the operator why it failed.
     } else {
       std::ignore = data.ReadFrom(CFileSpec());
     }
