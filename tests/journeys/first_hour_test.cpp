@@ -81,13 +81,33 @@ class FirstHour : public AnalysisJourney {
                                   "Tile",     "Basic",     "Service Mode", "Write State to Error Output"};
     CloseWindows();
     int tried = 0;
+    QList<QStringList> waiting;
     for (const QStringList& item : MenuItems()) {
-      if (kPassedOver.contains(item.last()) || !IsMenuEnabled(item)) continue;
+      if (kPassedOver.contains(item.last())) continue;
+      if (!IsMenuEnabled(item)) {
+        waiting << item;
+        continue;
+      }
       SCOPED_TRACE(item.join(" > ").toStdString());
       EXPECT_TRUE(Try(item));
       ++tried;
     }
     EXPECT_GT(tried, 25);
+
+    // Those that wait for a document get a gas-adsorption sample; saving it unchanged and closing it show nothing.
+    const CFileSpec sample = test::HomeFile(L"samples/Example Mesoporous N2.SMP");
+    QList<QStringList> triedOnSample;
+    for (const QStringList& item : waiting) {
+      if (item.last() == "Save" || item.last() == "Close") continue;
+      OpenFile(sample);
+      if (!IsMenuEnabled(item)) continue;
+      SCOPED_TRACE(item.join(" > ").toStdString());
+      EXPECT_TRUE(Try(item));
+      triedOnSample << item;
+    }
+    CloseWindows();
+    EXPECT_THAT(triedOnSample,
+                testing::IsSupersetOf({QStringList{"File", "Save As"}, QStringList{"File", "Export Thickness Curve"}}));
   }
 };
 
