@@ -104,6 +104,27 @@ TEST(KernelFit, AnEnergyKernelStartsItsVolumeAtZeroAndUsesEveryColumn) {
   EXPECT_DOUBLE_EQ(CDFTKernelFit::GetRoughness(CDoubleArray{0, 1, 0, 1}), std::sqrt(8.0 / 2));
 }
 
+TEST(KernelFit, ShowsTheFitAtTheUsedPressuresOfAKernelWhosePressuresDoNotRise) {
+  // The isotherm covers 0.1 to 0.3, so the row at 0.5 is left out.
+  CDoubleMatrix kernel(4, 3);
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 3; ++c) kernel(r, c) = (r + 1) * 0.1 + c * 0.01;
+  CDFTModel model(CDFTModelID(CDFTModelID::eSurfaceEnergy, 0, 1, 77.35, L"N2", L"Unsorted", L"", L""), 1e9,
+                  CDoubleArray{0.1, 0.5, 0.2, 0.3}, CDoubleArray{10, 20, 30}, kernel);
+  PointTable points;
+  for (const double p : {0.1, 0.2, 0.3}) points.Add(CKQPoint(p, 10 * p));
+  ASSERT_TRUE(model.Prepare(points).IsValid());
+  for (const double lambda : {0.0, 0.1}) {
+    CDFTFitResult result(CDFTRegularization(), L"", L"");
+    ASSERT_TRUE(CDFTKernelFit(result, &model, lambda).IsOk());
+    ASSERT_EQ(result.GetFittedTotal(), 3) << lambda;
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_DOUBLE_EQ(result.GetFittedPressure(i).GetValue(), 0.1 * (i + 1)) << lambda;
+      EXPECT_NEAR(result.GetFittedMeasuredAmount(i), i + 1.0, 1e-12) << lambda;
+    }
+  }
+}
+
 TEST(KernelFitResult, DerivesStepsAndErrorsWithinTheirLimits) {
   CDFTFitResult result(CDFTRegularization(), L"", L"");
   result.SetDistribution({10, 20, 40}, {1, 2, 3}, {0.1, 0.2, 0.3}, 0.05);

@@ -82,13 +82,15 @@ void CDFTKernelFit::StoreFittedIsotherm(const CDoubleMatrix& a, const CDoubleArr
   CDoubleArray pressures;
   CDoubleArray measured;
   CDoubleArray fitted;
-  for (int k = rows.first; k <= rows.last && rows.count > 0; ++k) {
-    const int t = k - rows.first;
+  // The rows of the system are the used pressures in the kernel's order, which need not be rising.
+  for (int k = 0, t = 0; k < static_cast<int>(rows.used.size()); ++k) {
+    if (!rows.used[k]) continue;
     pressures.Add(model_->GetPressure(k));
     measured.Add(b[t]);
     double sum = 0;
     for (int l = 0; l < x.GetCount(); ++l) sum += a(t, l) * x[l];
     fitted.Add(sum);
+    ++t;
   }
   int split = pressures.GetCount();
   if (const auto* dual = dynamic_cast<const CDFTDualModel*>(model_)) split = dual->GetFirstRowCount();
