@@ -1,5 +1,8 @@
 #include "script_reports/row_window.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "foundation/format.h"
 #include "script_reports/column_catalogue.h"
 #include "script_tests/coll_table_data.h"
@@ -11,8 +14,10 @@ SScrRowWindow::SRange SScrRowWindow::Select(CScrCollTableData& table) const {
   range.step = step == 0 ? 1 : step;
   const std::uint32_t origin = count > 0 && fromFirstEntry ? SScrEntry{table.GetEntry(0)}.Time() : 0;
   const auto at = [&](double minutes) {
-    const auto time = static_cast<std::uint32_t>(static_cast<std::int64_t>(minutes * 60 * 1000));
-    return table.FindFirstEntryAtOrAfter(time + origin);
+    // An edge beyond what a time stamp can hold lies before every entry, or after them all.
+    constexpr double kLatest = std::numeric_limits<std::uint32_t>::max();
+    const double time = origin + minutes * 60 * 1000;
+    return table.FindFirstEntryAtOrAfter(time >= 0 ? static_cast<std::uint32_t>(std::min(time, kLatest)) : 0);
   };
   if (startOn) range.first = at(startMinutes);
   if (endOn) range.end = at(endMinutes);

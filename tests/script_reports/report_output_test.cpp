@@ -236,6 +236,12 @@ TEST_F(ReportOutput, TableRowsFollowTheWindowAndGraphDropsAPartialStep) {
   window.fromFirstEntry = false;  // A time stamp: every entry is later.
   EXPECT_EQ(window.Select(data).first, 0U);
   window.fromFirstEntry = true;
+  // Edges that no time stamp reaches, as a damaged file may hold them, lie before or after every entry.
+  for (const auto& [minutes, first] : {std::pair{-20.0, 0U}, {-1e300, 0U}, {std::nan(""), 0U}, {1e300, 20U}}) {
+    window.startMinutes = minutes;
+    EXPECT_EQ(window.Select(data).first, first) << minutes;
+  }
+  window.startMinutes = 5;
   window.endOn = true;
   window.endMinutes = 3;  // Before the start: nothing.
   EXPECT_EQ(window.Select(data).end, window.Select(data).first);
