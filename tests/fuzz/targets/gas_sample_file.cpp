@@ -5,18 +5,11 @@
 
 #include <numeric>
 
-#include "foundation/option_flags.h"
-#include "foundation/storage/product_features.h"
 #include "foundation/storage/subset_registry.h"
 #include "fuzz/example_reports.h"
 #include "fuzz/fuzz_target.h"
+#include "fuzz/gas_examples.h"
 #include "fuzz/subset_parts.h"
-#include "gasads_reports/kernels/model_id.h"
-#include "gasads_reports/report_catalogue.h"
-#include "gasads_reports/report_options.h"
-#include "gasads_reports/sample_reports.h"
-#include "gasads_sample/sample/gas_ads_sample.h"
-#include "platform/home_folder.h"
 #include "report_model/export_opts.h"
 #include "report_views/output/text_export.h"
 #include "support/captured_messages.h"
@@ -24,24 +17,6 @@
 namespace {
 
 class GasSampleFile final : public test::FuzzTarget {
- public:
-  GasSampleFile() {
-    // The examples find their reference curve, their f-ratio partner and the kernel models in the home folder.
-    EXPECT_TRUE(PrepareHomeFolder());
-    BuildProductFeatureTable(L"5917");
-    RegisterGasAdsSubsetCreators();
-    RegisterGasAdsReports();
-    SetOption(EOption::GasAdsReports);
-    SetOption(EOption::MicroporeReports);
-    CDFTModelID::Init();
-    for (const SGasCatalogueRow& row : GasAdsCatalogueRows())
-      catalogue_.Adopt(row.row.create(&manager_, CFileSpec(), EAccessMode::Read));
-    GetGasAdsSampleReportHooks().createReportOptions = [this](CGasAdsSample& sample) {
-      return std::make_unique<CGasAdsReportOpt>(catalogue_, &sample);
-    };
-  }
-  ~GasSampleFile() override { GetGasAdsSampleReportHooks().createReportOptions = nullptr; }
-
  private:
   std::vector<Bytes> MakeSeeds() override {
     std::vector<Bytes> seeds;
@@ -54,7 +29,7 @@ class GasSampleFile final : public test::FuzzTarget {
     messages_.Clear();
     const CFileSpec path = CFileSpec::InHome(L"samples/hostile.SMP");
     test::WriteFile(path, input);
-    const auto document = OpenBestCoordSubset(&manager_, path, EAccessMode::Read);
+    const auto document = OpenBestCoordSubset(&examples_.Manager(), path, EAccessMode::Read);
     auto* sample = dynamic_cast<CGasAdsSample*>(document.get());
     if (!sample || !sample->IsValid()) return false;
 
@@ -79,9 +54,7 @@ class GasSampleFile final : public test::FuzzTarget {
   }
 
   test::CapturedMessages messages_;
-  /// Without caches, which would appear in whatever folders the input names for its overlays.
-  CFileManager manager_{L"5917", /*noCache=*/true};
-  CReportListBase catalogue_;
+  test::GasExamples examples_;
 };
 
 const bool kRegistered = test::RegisterFuzzTarget<GasSampleFile>("gas_sample_file");

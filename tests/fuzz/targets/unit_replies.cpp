@@ -5,28 +5,19 @@
 
 #include "foundation/logger.h"
 #include "fuzz/fuzz_target.h"
+#include "fuzz/lying_unit.h"
 #include "instrument/config/inst_gas_config.h"
 #include "instrument/unit/instrument_system_5917.h"
-#include "link/layers/crc16.h"
 #include "platform/encoding.h"
 #include "platform/home_folder.h"
 #include "support/analysis_journey.h"
-#include "support/loopback_analyzer.h"
 
 namespace {
 
 /// Of the first byte.
 constexpr uint8_t kDuringAnalysis = 1;
-constexpr int kPollMs = 500;
-constexpr int kPolls = 40;
 
-struct Reply {
-  EChannel channel;
-  MessageId id;
-  bool operator==(const Reply&) const = default;
-};
-
-constexpr Reply kReplies[] = {
+constexpr test::LiableReply kReplies[] = {
     {EChannel::Operation, operation_message::Status},
     {EChannel::Operation, operation_message::FirstSeries},
     {EChannel::Operation, operation_message::FreeSpace},
@@ -41,83 +32,8 @@ constexpr Reply kReplies[] = {
     {EChannel::Startup, startup_message::LongStatus},
 };
 
-/// Its 16 bytes are laid out so that any will do.
-struct Lie {
-  /// These two add to what the analyzer says. All other kinds overwrite four bytes of a reply, from that poll on.
-  enum : uint8_t { kUnaskedScriptMessage = 0xFE, kRawBytes = 0xFF };
-
-  uint8_t kind = 0;  ///< Also chooses the reply.
-  uint8_t poll = 0;
-  uint16_t offset = 0;  ///< Or the message's id and, in the upper byte, how many zeros follow the values.
-  std::array<uint32_t, 3> values{};
-  WIRE_LAYOUT(16, kind, poll, offset, values)
-
-  int FirstPoll() const { return poll % kPolls; }
-};
-
-class LyingAnalyzer final : public test::LoopbackPeer {
- public:
-  LyingAnalyzer(std::string_view serial, ByteSpan firmware) {
-    SLongStatus& status = analyzer_.Startup().Status();
-    status.inventory.backplane.serial = wire::Text<4>(serial);
-    status.status.runsApplication = true;
-    status.status.imageCrc = Crc16Update(0, firmware);
-  }
-
-  void StartLying(ByteSpan input) {
-    poll_ = 0;
-    for (Lie lie; wire::Take(input, lie);) lies_.push_back(lie);
-  }
-
-  /// Lets one poll's time pass, and both ends say what they have to say.
-  void Poll() {
-    for (const Lie& lie : lies_) {
-      if (lie.FirstPoll() != poll_) continue;
-      Bytes bytes = wire::Encode(lie.values);
-      if (lie.kind == Lie::kRawBytes) SendRaw(bytes);
-      bytes.resize(bytes.size() + (lie.offset >> 8));
-      if (lie.kind == Lie::kUnaskedScriptMessage) analyzer_.Scripts().Queue(static_cast<MessageId>(lie.offset), bytes);
-    }
-    test::Clock().Advance(kPollMs);
-    // A lie can keep the two talking for ever.
-    constexpr int kMostRounds = 300;
-    constexpr int kQuietRounds = 3;
-    quietRounds_ = 0;
-    for (int round = 0; round < kMostRounds && ++quietRounds_ <= kQuietRounds; ++round) Driver::Settle();
-    ++poll_;
-  }
-
-  void Send(ByteSpan prefix, ByteSpan header, ByteSpan data) override {
-    quietRounds_ = 0;
-    Bytes told(data.begin(), data.end());
-    if (uint16_t word = 0; !header.empty() && wire::Decode(prefix.last(sizeof word), word))
-      Falsify({static_cast<EChannel>(SControlWord::Unpack(word).channel), header.front()}, told);
-    LoopbackPeer::Send(prefix, header, told);
-  }
-
- private:
-  void OnFrame(ByteSpan frame) override {
-    quietRounds_ = 0;
-    AcquireRxSlot()->assign(frame.begin(), frame.end());
-    CommitRx();
-  }
-
-  void Falsify(Reply reply, Bytes& data) const {
-    const size_t words = data.size() / sizeof(uint32_t);
-    for (const Lie& lie : lies_) {
-      if (lie.kind < Lie::kUnaskedScriptMessage && kReplies[lie.kind % std::size(kReplies)] == reply &&
-          lie.FirstPoll() <= poll_ && words > 0) {
-        wire::Store(lie.values.front(), &data[lie.offset % words * sizeof(uint32_t)]);
-      }
-    }
-  }
-
-  std::vector<Lie> lies_;
-  int poll_ = 0;
-  int quietRounds_ = 0;
-  CCommDataLink link_{*this};
-  CScrSim5917 analyzer_{link_};
-};
+using test::Lie;
+using LyingAnalyzer = test::LyingUnit<CScrSim5917>;
 
 /// An operator who agrees to everything.
 class YesToAll final : public CLogUIInterface {
@@ -143,7 +59,7 @@ class Encounter final : public AnalysisJourney {
 
   bool StartUp(ByteSpan lies) {
     analyzer_.StartLying(lies);
-    for (int poll = 0; poll < kPolls; ++poll) analyzer_.Poll();
+    analyzer_.PollAll();
     return GetAnalyzerUnitSystem(0) != nullptr;
   }
 
@@ -152,7 +68,7 @@ class Encounter final : public AnalysisJourney {
     MakeSample(L"a");
     StartSamples({L"a"});
     analyzer_.StartLying(lies);
-    for (int poll = 0; poll < kPolls; ++poll) analyzer_.Poll();
+    analyzer_.PollAll();
     // Whatever the analyzer has said, the sample must still open.
     return CountPoints(L"a") == 2 * kTargets;
   }
@@ -161,7 +77,7 @@ class Encounter final : public AnalysisJourney {
   void TestBody() override {}
 
   const Bytes firmware_ = Bytes(1000, 0x5A);
-  LyingAnalyzer analyzer_{"AB12", firmware_};
+  LyingAnalyzer analyzer_{"AB12", firmware_, kReplies};
 };
 
 class UnitReplies final : public test::FuzzTarget {

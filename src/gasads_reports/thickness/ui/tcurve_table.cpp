@@ -79,10 +79,15 @@ std::string CTCurveTable::MakeThicknessText() const {
 bool CTCurveTable::ReadThicknessFile() {
   const CStr path = AskForThicknessFile(editor_->GetWnd(), false);
   if (path.IsEmpty()) return false;
+  ReadThicknessFile(path);
+  return true;
+}
+
+void CTCurveTable::ReadThicknessFile(const CStr& path) {
   const std::optional<Bytes> bytes = ReadWholeFile(path);
   if (!bytes) {
     CMsgBox::Error(LoadFormat(text::ThicknessFileCannotOpen) % path, editor_->GetWnd());
-    return true;
+    return;
   }
   editor_->SetTitle(path);
   if (!editor_->GetEquation()->TakeThicknessText(ToWindows1252(DecodeText(*bytes)))) {
@@ -91,7 +96,6 @@ bool CTCurveTable::ReadThicknessFile() {
   LoadGrid();
   editor_->SetCurveTitle(CFileSpec(path).GetCompactPath(kCompactTitle));
   NotifyModified();
-  return true;
 }
 
 bool CTCurveTable::SaveThicknessFile() {

@@ -19,6 +19,9 @@ class CTCurveTable final : public CRisingPointTable {
   /// Ask for a file; false when the user cancelled. A file that cannot be read or written is reported.
   bool ReadThicknessFile();
   bool SaveThicknessFile();
+  /// Replaces the points by those of the file, and the curve's title by its shortened path. A file that cannot be
+  /// opened is reported and changes nothing; text that is no number is reported and ends the points.
+  void ReadThicknessFile(const CStr& path);
   /// The file's text: a line of the two cells for each row.
   std::string MakeThicknessText() const;
 
