@@ -244,6 +244,12 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
   ASSERT_TRUE(AdvanceUntil([&] { return strip.GetPercent() > 0; }, 60'000));
   EXPECT_NE(sink.script, nullptr);
   EXPECT_EQ(strip.GetValue(0), copy.GetCompactPath(35));
+  // And the header's buttons: the second run is suspended and cancelled as the first.
+  ASSERT_TRUE(AdvanceUntil([&] { return wizard.GetSamples()->GetPortRunState(0) == EPortActivity::Running; }, 60'000));
+  CWizardHeader* header = wizard.GetHeader();
+  ASSERT_NE(header, nullptr);
+  for (const int button : {CWizardHeader::SkipButton, CWizardHeader::SuspendButton})
+    EXPECT_TRUE(In(header).IsVisible(button) && In(header).IsEnabled(button)) << button;
   {
     // The new run's page takes the stored share up again.
     auto* view = dynamic_cast<CServiceTestAnalysisStateView*>(FindView(2250));

@@ -28,6 +28,8 @@ class CWizardHeader final : public CWizardHeaderViewBase {
   void SetState(CAnalysisStateInterface* state, std::shared_ptr<CAnalysisSamplesData> samples);
   /// Closes an open prompt, hides all those buttons, and lets go of the table.
   void ClearState();
+  /// The state whose operations the buttons run, or null.
+  const CAnalysisStateInterface* GetState() const { return state_; }
 
   void EnableSkip(bool enable) { EnableField(SkipButton, enable); }
   void EnableSuspend(bool enable) { EnableField(SuspendButton, enable); }

@@ -345,8 +345,13 @@ CServiceTestAnalysisState::CServiceTestAnalysisState(CServiceTestWizard& owner,
       header_(owner.GetHeader()) {}
 
 CServiceTestAnalysisState::~CServiceTestAnalysisState() {
-  if (header_) header_->ClearState();
+  ReleaseHeader();
   ForgetScript();
+}
+
+void CServiceTestAnalysisState::ReleaseHeader() {
+  // A state that was left is deleted after the next has taken the header.
+  if (header_ && header_->GetState() == this) header_->ClearState();
 }
 
 void CServiceTestAnalysisState::TellScript(CScrSample& document) {
@@ -411,7 +416,7 @@ void CServiceTestAnalysisState::Enter() {
 
 void CServiceTestAnalysisState::Leave() {
   view_ = nullptr;
-  if (header_) header_->ClearState();
+  ReleaseHeader();
   ForgetScript();
   CWizzardState::Leave();
 }

@@ -181,6 +181,8 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   void TellScript(CScrSample& document);
   /// Takes back what `TellScript` told, once.
   void ForgetScript();
+  /// Takes this state's operations off the header, unless another state has it now.
+  void ReleaseHeader();
   void MarkPortComplete();
   void WriteReportFile(const CScrSample& document);
 
