@@ -389,6 +389,11 @@ void CContainer::Place() {
   ResizeClient(ClientLayout()->totalSizeHint());
   const QRect area = mdiArea() ? mdiArea()->viewport()->rect() : QRect();
   if (!parent_ && IsCustomMode()) resize(size().expandedTo(area.size() * kCustomModeShare));
+  // A small form would cut the title that names it.
+  if (!title_.IsEmpty()) {
+    const int titled = std::min(TitleWidth(), area.isValid() ? area.width() : QWIDGETSIZE_MAX);
+    if (width() < titled) resize(titled, height());
+  }
 
   QPoint place = pos();
   if (parent_) {
@@ -463,6 +468,13 @@ void CContainer::SetTitle(const CStr& text) {
 
 CStr CContainer::GetTitle() const {
   return title_.IsEmpty() && subset_ ? subset_->GetFileSpec().GetPath() + OriginSuffix(*subset_) : title_;
+}
+
+int CContainer::TitleWidth() const {
+  QFont bold = font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  return metrics.horizontalAdvance(windowTitle()) + kTitleBarFurniture * metrics.height();
 }
 
 void CContainer::ShowTitle() {

@@ -164,6 +164,8 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   void UpdateButtons();
   void UpdateSampleControls();
   void ShowTitle();
+  /// How wide the window must be to show its whole title beside the title bar's icon and buttons.
+  int TitleWidth() const;
   void Place();
   void ShowChildrenOf(const Editor* caller, bool show);
   void RaiseChildren();

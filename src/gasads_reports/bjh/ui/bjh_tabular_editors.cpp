@@ -23,7 +23,8 @@ const Template kTabularTemplate{
                     Row{Button{Columns, L"&Columns..."}, Spring{}}};
     }};
 
-// The window texts of these two are formats that receive the branch.
+// The window texts of these two are formats that receive the method and the branch, so that the windows of a BJH and
+// a Dollimore-Heal report of one branch tell each other apart.
 const Template kColumnTemplate{BJHColumnEditor::kTemplateId, L"%1% Tabular Report Columns",
                                [] { return ColumnFormContent(1); }};
 const Template kPoreTableTemplate{
@@ -31,7 +32,9 @@ const Template kPoreTableTemplate{
       return Row{Grid{BJHPoreTableEditor::kGrid}.Chars(60).Lines(12), CKQGridSubEditor::ButtonColumn()};
     }};
 
-CStr TitleOf(const Template& form, TextId titleId) { return CStr(MakeFormat(CStr(form.GetTitle())) % CStr(titleId)); }
+CStr TitleOf(const Template& form, const CBJHBaseReportType& type, TextId titleId) {
+  return CStr(MakeFormat(CStr(form.GetTitle())) % (type.GetMethodText() + L" " + CStr(titleId)));
+}
 
 /// Kind 0 leaves a column out; column 1 alone may show the pore-size interval.
 constexpr int kLastKindOfFirstColumn = eDiameterInterval;
@@ -95,7 +98,7 @@ bool BJHTabularEditor::OpenFixedSizes() {
 BJHColumnEditor::BJHColumnEditor(CEditorHost* host, const CBJHBaseReportType& type, BJHColumnArray& columns,
                                  TextId titleId, bool readOnly)
     : CKQIEditor(kTemplateId, host, &columns, type.GetFileManager(), type.GetFileSpec()) {
-  SetTitle(TitleOf(kColumnTemplate, titleId));
+  SetTitle(TitleOf(kColumnTemplate, type, titleId));
   for (int column = 0; column < BJHColumnArray::kCount; ++column) {
     combos_[column] =
         Lockable(*this, AddField<CKQComboBoxTypedField<std::uint16_t>>(kFirstCombo + column, &columns.KindAt(column)));
@@ -138,7 +141,7 @@ BJHPoreTableEditor::BJHPoreTableEditor(CEditorHost* host, const CBJHBaseReportTy
                                        TextId titleId, bool readOnly)
     : CKQIEditor(kTemplateId, host, &table, type.GetFileManager(), type.GetFileSpec()) {
   grid_ = new CFPTable(this, kGrid, table);
-  SetTitle(TitleOf(kPoreTableTemplate, titleId));
+  SetTitle(TitleOf(kPoreTableTemplate, type, titleId));
   InitView();
   for (CKQField* field : grid_->GetGridFields()) {
     if (field) Lockable(*this, field);

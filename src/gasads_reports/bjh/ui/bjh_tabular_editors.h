@@ -50,7 +50,7 @@ class BJHColumnEditor final : public CKQIEditor, public CBaseUnitsNotify {
   static constexpr int kTemplateId = 11011;
   static constexpr int kFirstCombo = 11021;
 
-  /// `titleId` is the branch that the window's caption names; `columns` must outlive the form.
+  /// The window's caption names the method of `type` and the branch `titleId`; `columns` must outlive the form.
   BJHColumnEditor(CEditorHost* host, const CBJHBaseReportType& type, BJHColumnArray& columns, TextId titleId,
                   bool readOnly);
 
