@@ -3,6 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <QFontMetrics>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
 #include "editor_owner.h"
 #include "foundation/format.h"
 #include "foundation/option_flags.h"
@@ -357,6 +361,21 @@ TEST_F(PoreForms, ThePropertyFactorsKeepOneRowAGasAndTheBlankEntryFreesARow) {
 
 QString OverlayName(int kind) { return GetOverlayName(kind).ToQString(); }
 
+/// Whether the title bar of the window that holds `form` has room for its whole title beside its buttons, as the
+/// style lays the bar out.
+bool ShowsWholeTitle(const QWidget& form) {
+  const QWidget& window = *form.window();
+  QStyleOptionTitleBar bar;
+  bar.initFrom(&window);
+  bar.rect = QRect(0, 0, window.width(), window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &bar, &window));
+  bar.titleBarFlags = Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                      Qt::WindowCloseButtonHint;
+  const QRect label = window.style()->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarLabel, &window);
+  QFont bold = window.font();
+  bold.setBold(true);
+  return QFontMetrics(bold).horizontalAdvance(window.windowTitle()) <= label.width();
+}
+
 TEST_F(PoreForms, BjhListsItsSectionsWithMarksAndEachPlotFormFollowsItsQuantity) {
   auto& type = Report<CBJHAdReportType>(report_id::BjhAdsorption);
   const Hands form = Open(type, "bjh_option_editor_sections");
@@ -376,6 +395,10 @@ TEST_F(PoreForms, BjhListsItsSectionsWithMarksAndEachPlotFormFollowsItsQuantity)
   CKQIEditor* plot = Child(CBJHEditor::kSectionForm + 2);
   ASSERT_NE(plot, nullptr);
   Screenshot("bjh_plot_form", plot->window());
+  // A new plot's fixed x range, 0 to 1 Å, is none that its edits could show: it starts as the report's 17 to 3000 Å.
+  CBJHPlotData& options = type.GetPlotOptions(1);
+  EXPECT_DOUBLE_EQ(options.lower.x, 17);
+  EXPECT_DOUBLE_EQ(options.upper.x, 3000);
   form.Choose(kList, 2);
   form.Press(CBJHEditor::SectionOptions);
   Settle();
@@ -393,7 +416,6 @@ TEST_F(PoreForms, BjhListsItsSectionsWithMarksAndEachPlotFormFollowsItsQuantity)
                           OverlayName(5), OverlayName(6), OverlayName(7)));
   plotForm.Choose(pore_plot::Overlay, OverlayName(eAreaPerDiameter));
   plotForm.Choose(pore_plot::PlotType, OverlayName(eAreaPerDiameter));
-  CBJHPlotData& options = type.GetPlotOptions(1);
   EXPECT_EQ(options.quantity, eAreaPerDiameter);
   EXPECT_EQ(options.overlaySelection, eNoOverlay) << "a plot does not overlay its own quantity";
   EXPECT_THAT(plotForm.Items(pore_plot::Overlay),
@@ -430,6 +452,13 @@ TEST_F(PoreForms, BjhListsItsSectionsWithMarksAndEachPlotFormFollowsItsQuantity)
   plotForm.SetChecked(CBJHPlotEditor::FirstAxisKind + 1, true);
   EXPECT_TRUE(options.xLinear);
 
+  // A stored range that the edits can show stays, reversed as it is.
+  type.GetPlotOptions(2).lower.x = 500;
+  type.GetPlotOptions(2).upper.x = 20;
+  ASSERT_TRUE(dynamic_cast<CBJHEditor*>(editor)->OpenSection(3));
+  EXPECT_DOUBLE_EQ(type.GetPlotOptions(2).lower.x, 500);
+  EXPECT_DOUBLE_EQ(type.GetPlotOptions(2).upper.x, 20);
+
   // Cancel gives the plot back, and the list its name.
   plot->RevertData();
   EXPECT_EQ(options.quantity, eVolumePerDiameter);
@@ -451,6 +480,7 @@ TEST_F(PoreForms, TheBjhTabularFormChoosesTheRowsAndOpensTheColumnsAndTheFixedSi
   ASSERT_NE(tabular, nullptr);
   Screenshot("dh_tabular_form", tabular->window());
   EXPECT_EQ(tabular->windowTitle(), CStr(LoadFormat(text::DhTabularEditorTitle) % L"Desorption").ToQString());
+  EXPECT_TRUE(ShowsWholeTitle(*tabular)) << "a form narrower than its title";
   const Hands rows = In(tabular);
   EXPECT_TRUE(rows.IsChecked(BJHTabularEditor::FirstKind + 1)) << "the computed intervals by default";
   EXPECT_FALSE(rows.IsEnabled(BJHTabularEditor::FixedSizes));
@@ -464,6 +494,8 @@ TEST_F(PoreForms, TheBjhTabularFormChoosesTheRowsAndOpensTheColumnsAndTheFixedSi
   CKQIEditor* columns = Child(BJHColumnEditor::kTemplateId);
   ASSERT_NE(columns, nullptr);
   Screenshot("dh_column_form", columns->window());
+  EXPECT_EQ(columns->windowTitle(), QStringLiteral("D-H Desorption Tabular Report Columns"));
+  EXPECT_TRUE(ShowsWholeTitle(*columns));
   const Hands kinds = In(columns);
   EXPECT_EQ(kinds.Items(BJHColumnEditor::kFirstCombo).size(), 12);
   EXPECT_EQ(kinds.Items(BJHColumnEditor::kFirstCombo + 1).size(), 11);
@@ -547,6 +579,7 @@ TEST_F(PoreForms, TheDollimoreHealPropertyFactorsHaveTheirOwnFormAndRefuseAFacto
   ASSERT_NE(factors, nullptr);
   EXPECT_EQ(Child(CBJHEditor::kBjhAdsorptiveForm), nullptr);
   Screenshot("dh_property_factors", factors->window());
+  EXPECT_TRUE(ShowsWholeTitle(*factors));
   const Hands rows = In(factors);
   EXPECT_EQ(rows.Text(BJHAdsEditor::kUnitHeading), Wording(text::PropertyFactorNanometerHeading));
   const double before = type.GetAdsorptiveTable().GetAt(0).GetValue(0);

@@ -1,5 +1,7 @@
 #include "gasads_reports/bjh/ui/bjh_plot_editor.h"
 
+#include <algorithm>
+
 #include "foundation/format.h"
 #include "gasads_reports/bjh/ui/bjh_editor.h"
 #include "gasads_reports/ui/lockable_field.h"
@@ -22,6 +24,19 @@ const Template kPlotTemplate{
 
 CUnitsList PoreUnits() { return SmallLength_T::Instance().Combine(BJHPoreDim_T::Instance()); }
 
+/// The pore sizes (Å) that a fixed x axis may span.
+constexpr double kLeastSize = 10;
+constexpr double kGreatestSize = 10000;
+
+/// A fixed x range that the edits cannot show, as that of a new plot, becomes the report's range of pore sizes: the
+/// edits would show their limits while the plot drew the stored ends.
+void KeepShowableSizeRange(CBJHPlotData& plot, const CBJHBaseReportType& type) {
+  const auto showable = [](double size) { return size >= kLeastSize && size <= kGreatestSize; };
+  if (showable(plot.lower.x) && showable(plot.upper.x) && plot.lower.x != plot.upper.x) return;
+  plot.lower.x = std::clamp(type.GetMinPoreSize().GetValue(), kLeastSize, kGreatestSize);
+  plot.upper.x = std::clamp(type.GetMaxPoreSize().GetValue(), kLeastSize, kGreatestSize);
+}
+
 /// The overlays in the order that the list offers them.
 constexpr BJHPlotDataEnum kOverlayOrder[] = {eNoOverlay,        eOverlaySamples,    eOverlayImported,
                                              eCumulativeVolume, eVolumePerDiameter, eVolumePerLogDiameter,
@@ -35,6 +50,7 @@ CBJHPlotEditor::CBJHPlotEditor(CEditorHost* host, int childId, CBJHPlotData& plo
       plot_(plot),
       opener_(&opener) {
   SetViewId(childId);
+  KeepShowableSizeRange(plot, opener.GetReportType());
   std::vector<CKQField*> fields;
   fields.push_back(
       AddField<CKQCheckField>(Curve, &plot.drawCurve)->On(EEventKind::ButtonClicked, [this] { KeepOneStyle(true); }));
@@ -51,7 +67,7 @@ CBJHPlotEditor::CBJHPlotEditor(CEditorHost* host, int childId, CBJHPlotData& plo
   fields.push_back(autoX);
   for (auto [id, value] : {std::pair{XMin, &plot.lower.x}, std::pair{XMax, &plot.upper.x}}) {
     auto* field = AddField<NumberField>(id, value, 7, 1, id == XMin ? XLabel : 0, id == XMax ? XUnit : 0, PoreUnits());
-    field->SetRange(10, 10000);
+    field->SetRange(kLeastSize, kGreatestSize);
     autoX->EnableWhenUnchecked(field);
     fields.push_back(field);
   }
