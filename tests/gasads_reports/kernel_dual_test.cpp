@@ -14,6 +14,7 @@
 #include "gasads_reports/ui/interactive_report.h"
 #include "platform/encoding.h"
 #include "platform/home_folder.h"
+#include "report_model/items/data_set_column.h"
 #include "report_model/items/graph_axis_data.h"
 #include "report_model/items/graph_curve_data.h"
 #include "report_model/items/report_color.h"
@@ -251,6 +252,22 @@ TEST_F(KernelEditor, TheDualPageDragsTheRangeTheRadioButtonsChooseOnALogarithmic
   // The new range starts the fits over: the chosen smoothing at once, the others queued.
   EXPECT_EQ(dual.GetDoneCount(), 1);
   EXPECT_TRUE(dual.IsCalculating());
+  // The second isotherm marks the points that its fit now uses: those of the new range.
+  const CRSGraphCurveData& second = *graph.GetCurve(2);
+  const CDataSetColumn* mask = second.GetDataSet(ECurveSlot::SelectionMask);
+  ASSERT_NE(mask, nullptr);
+  ASSERT_EQ(mask->GetCount(), second.GetPointCount());
+  int inside = 0;
+  int marked = 0;
+  for (int i = 0; i < second.GetPointCount(); ++i) {
+    const double p = second.GetXDataSet()->GetDouble(i);
+    inside += p >= 1e-4 && p <= 0.5;
+    marked += mask->GetDouble(i) != 0;
+    EXPECT_EQ(mask->GetDouble(i) != 0, p >= 1e-4 && p <= 0.5) << p;
+  }
+  EXPECT_GT(inside, 5);
+  EXPECT_LT(inside, second.GetPointCount());
+  EXPECT_EQ(marked, inside);
 
   // Back to the first isotherm: its range is shown again, untouched.
   form.SetChecked(130, true);

@@ -636,7 +636,7 @@ int CDFTReportType::NearestSmoothingIndex(double x) const {
   return best;
 }
 
-void CDFTReportType::FillSecondIsothermCurve(CRSGraphCurveData& curve) const {
+void CDFTReportType::FillSecondIsothermCurve(CRSGraphCurveData& curve, CReportModel& model) const {
   CDataSetColumn* x = curve.GetXDataSet();
   CDataSetColumn* y = curve.GetYDataSet();
   if (!x || !y) return;
@@ -646,6 +646,16 @@ void CDFTReportType::FillSecondIsothermCurve(CRSGraphCurveData& curve) const {
     x->AddDouble(DPressureRel(point.x).GetDisplayValue());
     y->AddDouble(DVolumeAds(point.y).GetDisplayValue());
   }
+  if (secondPoints_.IsEmpty()) return;
+  CDataSetColumn* mask = curve.GetDataSet(ECurveSlot::SelectionMask);
+  if (!mask) mask = model.AddDataSetColumn();
+  mask->Clear();
+  for (int i = 0; i < secondPoints_.GetCount(); ++i) {
+    const double p = secondPoints_[i].x;
+    const bool excluded = i < static_cast<int>(secondExcluded_.size()) && secondExcluded_[i];
+    mask->AddDouble(secondRange_.GetFrom() <= p && p <= secondRange_.GetTo() && !excluded ? 1.0 : 0.0);
+  }
+  curve.SetDataSet(ECurveSlot::SelectionMask, mask, 0);
 }
 
 // The three types.

@@ -135,7 +135,8 @@ class CDFTReportType : public CReportType, public CQ41DEditReportType {
   void RefreshGoodnessVsSmoothing(CReportGraphData& graph) const;
   /// Among the computed smoothing indices, the one whose weight lies nearest to `x`.
   int NearestSmoothingIndex(double x) const;
-  void FillSecondIsothermCurve(CRSGraphCurveData& curve) const;
+  /// The second isotherm's points, and a mask of those that its fit uses: inside the second range and not left out.
+  void FillSecondIsothermCurve(CRSGraphCurveData& curve, CReportModel& model) const;
 
   CEditReportType* GetEditInterface() override { return this; }
   bool Edit(CContainer* window) override;

@@ -301,7 +301,7 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
       const CStr name = kernel_.GetSecondSampleName() + L" : " + CStr(text::AdsorptionBranch);
       secondPoints.SetName(name);
       secondFit.SetName(name + L" - " + CStr(text::KernelFittedCurve));
-      kernel_.FillSecondIsothermCurve(secondPoints);
+      kernel_.FillSecondIsothermCurve(secondPoints, GetReportModel());
       FillFittedCurve(*result, firstFit, 0, result->GetFittedCount());
       FillFittedCurve(*result, secondFit, result->GetFittedCount(), result->GetFittedTotal());
     } else {
