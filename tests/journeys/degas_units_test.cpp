@@ -29,6 +29,7 @@
 #include "samples/degas/degas_cond.h"
 #include "samples/sample_log.h"
 #include "samples/sample_status.h"
+#include "samples/ui/sample_forms.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
@@ -37,6 +38,7 @@
 #include "texts/instrument.h"
 #include "texts/shell.h"
 #include "ui_framework/files/file_status.h"
+#include "ui_framework/frames/container_bar.h"
 
 namespace {
 
@@ -175,6 +177,78 @@ TEST_F(DegasJourney, ASampleIsDegassedOnPort2AndWaitsForItsBackfill) {
   ASSERT_EQ(sample->GetSampleLog()->GetEntryCount(), 2);
   EXPECT_EQ(sample->GetSampleLog()->GetEntry(1).text, CStr(text::PortDegasCompleted));
   EXPECT_FALSE(Unit().GetConfig()->IsPortActive(1));
+  EXPECT_TRUE(Unit().GetRunControl()->CanStart());
+}
+
+TEST_F(DegasJourney, AnOperatorDegassesANewSampleAndHoldsAndResumesASecondRun) {
+  Start();
+  StepRecorder recorder(0);
+  recorder.Register(Unit().GetStatusSource());
+  const auto reached = [&](int step) { return !recorder.steps.empty() && recorder.steps.back() == step; };
+
+  // Two new samples, whose degas conditions, those of the default method, wait for the operator before the backfill.
+  Menu({"Options", "Presentation", "Advanced"});
+  std::vector<CFileSpec> samples;
+  for (const wchar_t* name : {L"first.SMP", L"second.SMP"}) {
+    Menu({"File", "New Sample"});
+    Enter(sample_control::SampleMass, "0.2500");
+    Choose(ContainerBar::ModeSelector, "Advanced");
+    SelectTab("Degas Conditions");
+    SetChecked(230, true);  // Backfill the sample tube,
+    SetChecked(232, true);  // and wait for the operator.
+    Screenshot("new sample degas conditions", &MainFrame());
+    samples.push_back(test::HomeFile(CStr(L"samples/") + name));
+    OnDialog([&] { ChooseFile(samples.back().GetPath().ToQString()); });
+    Press(ContainerBar::SaveButton);  // "Save As" while it has no file.
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    Menu({"File", "Close"});
+  }
+
+  const auto degas = [&](const CFileSpec& sample) {
+    Menu({"Degas", "Unit 1", "Degas..."});
+    const Hands page = In(FindView(7031));
+    OnDialog([&] { ChooseFile(sample.GetPath().ToQString()); });
+    page.Press(130);
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    Press("Start");
+    Settle();
+  };
+  const auto backfill = [&] {
+    EXPECT_EQ(Text(CDSGStatusView::FirstCheck), CStr(text::DegasBackfillSection).ToQString());
+    Press(CDSGStatusView::FirstCheck);
+    return AdvanceUntil([&] { return reached(0); }, 20'000, 500);
+  };
+
+  // The first runs to its end, and the sample says so.
+  degas(samples[0]);
+  ASSERT_TRUE(AdvanceUntil([&] { return reached(16); }, 120'000, 500));
+  EXPECT_EQ(Open(samples[0])->GetTypeWord(), sample_status::Degassing);
+  ASSERT_TRUE(backfill());
+  {
+    const auto done = Open(samples[0]);
+    EXPECT_EQ(done->GetTypeWord(), sample_status::Degassed);
+    EXPECT_EQ(done->GetSampleLog()->GetEntry(done->GetSampleLog()->GetEntryCount() - 1).text,
+              CStr(text::PortDegasCompleted));
+  }
+
+  // The second is held while it heats, counts while it is held, and goes on to its end.
+  recorder.steps.clear();
+  degas(samples[1]);
+  ASSERT_TRUE(AdvanceUntil([&] { return reached(13); }, 60'000, 500));
+  Press(CDSGStatusView::FirstCheck);
+  ASSERT_TRUE(AdvanceUntil([&] { return reached(19); }, 5'000, 500));
+  const CStr held = StatusView()->GetPortText(0);
+  Advance(4000);
+  EXPECT_NE(StatusView()->GetPortText(0), held);
+  EXPECT_TRUE(reached(19));
+  Screenshot("degas run held", &MainFrame());
+  Press(CDSGStatusView::FirstCheck);
+  ASSERT_TRUE(AdvanceUntil([&] { return reached(16); }, 120'000, 500));
+  ASSERT_TRUE(backfill());
+  const auto done = Open(samples[1]);
+  EXPECT_EQ(done->GetTypeWord(), sample_status::Degassed);
+  EXPECT_EQ(done->GetSampleLog()->GetEntry(done->GetSampleLog()->GetEntryCount() - 1).text,
+            CStr(text::PortDegasCompleted));
   EXPECT_TRUE(Unit().GetRunControl()->CanStart());
 }
 
