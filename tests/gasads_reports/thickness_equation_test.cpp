@@ -165,6 +165,15 @@ TEST(UserDefinedEquation, StoresItsPointsAndTitleInEveryVersion) {
   EXPECT_EQ(read.GetTitle(), L"User-Defined");
   EXPECT_EQ(read.GetPoints().GetCount(), 2);
 
+  // A thickness file holds no more points than the record keeps.
+  std::string many;
+  for (int i = 0; i <= UserDefinedEquation::kMostPoints; ++i) many += "0.5 1\n";
+  ASSERT_TRUE(curve.TakeThicknessText(many));
+  ASSERT_EQ(curve.GetPoints().GetCount(), UserDefinedEquation::kMostPoints);
+  ASSERT_TRUE(test::ReadAll(read, test::BytesOf(curve)));
+  EXPECT_EQ(read.GetPoints().GetCount(), UserDefinedEquation::kMostPoints);
+  EXPECT_EQ(read.GetTitle(), L"a.THK");
+
   // A point cut short leaves the defaults.
   EXPECT_FALSE(test::ReadAll(read, Hex("04 0200 0200 9a9999999999b93f 0000000000001040 0200 0000")));
   ASSERT_EQ(read.GetPoints().GetCount(), 1);

@@ -81,7 +81,7 @@ bool UserDefinedEquation::TakeThicknessText(std::string_view text) {
   in.imbue(std::locale::classic());
   points_.RemoveAll();
   rebuild_ = true;
-  while (!(in >> std::ws).eof()) {
+  while (points_.GetCount() < kMostPoints && !(in >> std::ws).eof()) {
     double pressure = 0;
     double thickness = 0;
     if (!(in >> pressure >> thickness)) return false;

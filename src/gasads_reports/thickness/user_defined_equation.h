@@ -35,8 +35,11 @@ class UserDefinedEquation final : public Equation {
 
   /// Replaces the points by those of a thickness file's text: pairs of relative pressure and thickness in the user's
   /// units, apart by white space, with "." as the decimal point. Text that is no number ends the reading; false then,
-  /// with the points before it taken.
+  /// with the points before it taken. Points beyond the most that the record keeps are not read.
   bool TakeThicknessText(std::string_view text);
+
+  /// As many points as the record can keep: their count is stored in 16 bits.
+  static constexpr int kMostPoints = 65535;
 
   /// "User-Defined", or the path of the file that the points came from.
   const CStr& GetTitle() const { return title_; }
