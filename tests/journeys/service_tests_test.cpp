@@ -367,6 +367,13 @@ TEST_F(ServiceTestJourney, DiagnosticsMakeANewDataFileOfTheTemplateAndCountOnAft
     EXPECT_EQ(In(page).IsEnabled(1452), c.copies) << c.choice.toStdString();
     EXPECT_EQ(In(page).IsEnabled(1443), c.folder) << c.choice.toStdString();
   }
+  // A folder that does not exist holds the start back until it is mended.
+  In(page).Choose(1358, "File");
+  const QString folder = In(page).Text(1443);
+  In(page).Enter(1443, "/no/such/folder/");
+  EXPECT_FALSE(Wizard(EServiceTestKind::UserDiagnostics).IsButtonActive(wizard_button::Next));
+  In(page).Enter(1443, folder);
+  EXPECT_TRUE(Wizard(EServiceTestKind::UserDiagnostics).IsButtonActive(wizard_button::Next));
   In(page).SetChecked(1460, false);
   Screenshot("diagnostics-choice");
   Press("Start");

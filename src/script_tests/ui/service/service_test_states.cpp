@@ -186,6 +186,10 @@ CStr& CServiceTestSelectSamplesState::OperatorText() {
 
 bool CServiceTestSelectSamplesState::UsesFileForm() const { return wizard_.GetRunMode() == 2; }
 
+void CServiceTestSelectSamplesState::OnButtonState(bool /*hasError*/, CKQFrameInterface* /*page*/) {
+  if (view_) view_->UpdateNextButton();
+}
+
 void CServiceTestSelectSamplesState::Enter() {
   CWizzardState::Enter();
   EnableButton(wizard_button::Back, false);

@@ -33,6 +33,8 @@ class CServiceTestSelectSamplesState final : public CWizzardState {
   CKQFrameInterface* CreateView(CInstrumentSystemFrame& frame) override;
   void OnButton1() override { OnNext(); }
   void OnButton3() override { Navigate(3); }
+  /// A field of the page has gained or lost an error.
+  void OnButtonState(bool hasError, CKQFrameInterface* page) override;
 
   /// Whether the form is the one with the template's file.
   bool UsesFileForm() const;
@@ -71,6 +73,8 @@ class CServiceTestSelectSamplesStateView final : public CKQFormView {
   void UpdateControls() override;
   /// The grid has changed the port.
   void OnDataChanged() override;
+  /// Start is offered while the page names a test and no field has an error.
+  void UpdateNextButton();
 
  private:
   void OnScriptFileChosen();
@@ -78,7 +82,6 @@ class CServiceTestSelectSamplesStateView final : public CKQFormView {
   /// Empties the fields without a test.
   void ShowTestInformation(const CScrSampleInfo* information);
   void ShowPortTest();
-  void UpdateNextButton();
 
   CServiceTestSelectSamplesState& state_;
   CStr selectedFile_;
