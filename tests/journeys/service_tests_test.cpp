@@ -416,6 +416,7 @@ TEST_F(ServiceTestJourney, AScheduledEntryAcrossMidnightRunsItsTestsOnceInItsWin
   QWidget* prompt = FindView(2228);
   ASSERT_NE(prompt, nullptr);
   EXPECT_EQ(In(prompt).Text(1007).count("Example Readings.DAV-529"), 2) << In(prompt).Text(1007).toStdString();
+  EXPECT_TRUE(In(prompt).Text(1007).contains(Unit().GetDisplayText().ToQString()));  // Which unit, of several.
   Screenshot("scheduled-start-prompt", prompt);
 
   // After the minute both tests run, one after the other, and the window closes.
@@ -424,6 +425,20 @@ TEST_F(ServiceTestJourney, AScheduledEntryAcrossMidnightRunsItsTestsOnceInItsWin
   Settle();
   EXPECT_EQ(FindView(2228), nullptr);
   EXPECT_TRUE(wizard.IsActive());
+  // The second test has the run's buttons as the first had, also once the first has gone.
+  const CServiceTestAnalysisState* first = nullptr;
+  ASSERT_TRUE(AdvanceUntil([&] { return (first = wizard.GetRunState()) != nullptr; }, 60'000));
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        const CServiceTestAnalysisState* run = wizard.GetRunState();
+        return run && run != first;
+      },
+      600'000));
+  Settle();
+  QWidget* window = FindWindow("Diagnostics - Degas");
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(In(window).IsVisible(CWizardHeader::SkipButton));
+  EXPECT_TRUE(In(window).IsVisible(CWizardHeader::SuspendButton));
   ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 600'000));
   Settle();
   EXPECT_EQ(FindWindow("Diagnostics - Degas"), nullptr);

@@ -288,8 +288,8 @@ class CSchedStartOrNotDlg final : public CKQFormDialog {
       const CStr description = Manager() ? Manager()->GetFileAttribute(test, attribute::Description) : CStr();
       list += test.GetPath() + L" : " + description + L"\r\n";
     }
-    message_ =
-        LoadFormat(text::ScheduledStartQuestion) % CStr(TextId{text::ScheduleEntryMonthly + entry}) % list % kMinutes;
+    message_ = LoadFormat(text::ScheduledStartQuestion) % CStr(TextId{text::ScheduleEntryMonthly + entry}) % list %
+               kMinutes % scheduler.GetUnitName();
     AddField<CKQTextEditField>(Message, &message_, 0, input::kDefaultText | input::kAllowEmpty);
     timer_.SetCallback([this] {
       if (started_) return;
@@ -362,6 +362,8 @@ CDiagnosticsScheduler::~CDiagnosticsScheduler() {
 }
 
 CSchedStartOrNotDlg* CDiagnosticsScheduler::GetPrompt() const { return prompt_; }
+
+CStr CDiagnosticsScheduler::GetUnitName() const { return system_.GetDisplayText(); }
 
 void CDiagnosticsScheduler::Save() {
   if (!schedule_->IsValid() || SaveQuietly(*schedule_) || std::exchange(saveFailureTold_, true)) return;

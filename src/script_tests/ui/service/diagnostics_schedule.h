@@ -23,6 +23,8 @@ class CDiagnosticsScheduler {
   CDiagnosticsScheduler& operator=(const CDiagnosticsScheduler&) = delete;
 
   CScrScheduleDiagnosticData& GetSchedule() { return *schedule_; }
+  /// The unit's name, which the prompt gives, since several units may have their diagnostics due.
+  CStr GetUnitName() const;
   CSchedStartOrNotDlg* GetPrompt() const;
   bool IsTimerRunning() const { return timer_.IsRunning(); }
 
