@@ -36,11 +36,12 @@ class KernelReport : public testing::Test {
     CDFTModelID::Init();
   }
 
-  GAD& AddDataSet(const PointTable& points, double temperature = 77.35, const CStr& gas = L"N2") {
+  GAD& AddDataSet(const PointTable& points, double temperature = 77.35, const CStr& gas = L"N2",
+                  GADList* to = nullptr) {
     std::vector<std::pair<double, double>> pairs;
     for (const CKQPoint& point : points) pairs.emplace_back(point.x, point.y);
     tables.push_back(std::make_unique<CPressureTable>(IsothermTable(options.GetReportList(), pairs)));
-    auto* set = list.Adopt(std::make_unique<GAD>(nullptr, &options, tables.back().get()));
+    auto* set = (to ? *to : list).Adopt(std::make_unique<GAD>(nullptr, &options, tables.back().get()));
     set->SetPressureTable(*tables.back());
     set->SetPointCounts(points.GetCount(), 0);
     set->SetValue(GAD::DensityFactor, 0.0015468);
@@ -214,6 +215,17 @@ TEST_F(KernelReport, InteractiveModeComputesTheSelectedSmoothingFirstThenTheRest
   ASSERT_NE(type.GetResult(7), nullptr);
   EXPECT_EQ(type.GetResult(0), nullptr);
   EXPECT_TRUE(type.IsCalculating());
+  // The pages show the chosen smoothing's fit, whatever the results table holds before it.
+  EXPECT_TRUE(type.HasFirstResult());
+  EXPECT_EQ(type.GetPageResult(0), type.GetResult(7));
+  EXPECT_DOUBLE_EQ(type.GetTotalPoreVolume().GetValue(),
+                   type.GetResult(7)->GetCumulativeVolume(type.GetResult(7)->GetWidthCount() - 1));
+  {
+    CReportModel model;
+    CReportTypeData* page = model.AddReportTypeData(L"page");
+    ASSERT_NE(type.BuildReport(0, model, page, list, nullptr), nullptr);
+    EXPECT_THAT(TextOf(*page), testing::HasSubstr(type.GetRegularization().GetText().ToUtf8()));
+  }
   std::vector<int> order;
   for (int call = 0; call < 15; ++call) {
     const int before = type.GetDoneCount();
@@ -230,6 +242,27 @@ TEST_F(KernelReport, InteractiveModeComputesTheSelectedSmoothingFirstThenTheRest
   EXPECT_GT(type.GetResult(13)->GetFitStandardDeviation().GetValue(),
             type.GetResult(0)->GetFitStandardDeviation().GetValue());
   EXPECT_EQ(type.NearestSmoothingIndex(0.0005), 4);
+  ASSERT_EQ(type.GetPageResults().size(), 2U);
+  EXPECT_EQ(type.GetPageResults()[1], type.GetResult(15));
+
+  // A smoothing chosen while it is still to come is computed next; a run with only the sample, a report for one,
+  // computes no overlay that it does not have.
+  type.ClearResult(3);
+  type.ClearResult(12);
+  type.ClearResult(15);
+  type.GetRegularization().SetIndex(12);
+  EXPECT_FALSE(type.HasFirstResult() && type.GetPageResult(0));
+  GADList sampleOnly;
+  AddDataSet(SampleS(), 77.35, L"N2", &sampleOnly);
+  ASSERT_TRUE(type.Calculate(sampleOnly));
+  EXPECT_NE(type.GetResult(12), nullptr);
+  EXPECT_EQ(type.GetResult(3), nullptr);
+  EXPECT_TRUE(type.HasFirstResult());
+  ASSERT_TRUE(type.Calculate(sampleOnly));
+  EXPECT_NE(type.GetResult(3), nullptr);
+  ASSERT_TRUE(type.Calculate(sampleOnly));
+  EXPECT_EQ(type.GetResult(15), nullptr);
+  EXPECT_TRUE(type.IsCalculating());
 
   // A normal run after the interactive one lays out its own results: one for each data set.
   type.SetOptionFlag(false);

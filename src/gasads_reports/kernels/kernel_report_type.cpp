@@ -207,6 +207,18 @@ std::vector<const CDFTFitResult*> CDFTReportType::GetResults() const {
   return results;
 }
 
+const CDFTFitResult* CDFTReportType::GetPageResult(int dataSet) const {
+  if (!resultsInteractive_ || dataSet < 0) return GetResult(dataSet);
+  return GetResult(dataSet == 0 ? regularization_.GetIndex() : kSmoothingSteps + dataSet - 1);
+}
+
+std::vector<const CDFTFitResult*> CDFTReportType::GetPageResults() const {
+  const int count = resultsInteractive_ ? std::max(0, GetResultCount() - kSmoothingSteps + 1) : GetResultCount();
+  std::vector<const CDFTFitResult*> results;
+  for (int i = 0; i < count; ++i) results.push_back(GetPageResult(i));
+  return results;
+}
+
 int CDFTReportType::GetDoneCount() const {
   return static_cast<int>(std::count_if(done_.begin(), done_.end(), [](std::int16_t d) { return d != 0; }));
 }
@@ -260,15 +272,24 @@ bool CDFTReportType::CalculateData(const GADList& dataSets, int count) {
       const int selected = regularization_.GetIndex();
       ComputeResult(*dataSets.GetAt(0), selected, selected);
     } else if (IsCalculating()) {
-      const int j = static_cast<int>(std::find(done_.begin(), done_.end(), 0) - done_.begin());
+      // The chosen smoothing, when it is still to come, goes before the others: it is the one on the screen, and the
+      // one that a report shows.
+      const int selected = regularization_.GetIndex();
+      const bool selectedMissing = selected >= 0 && selected < GetResultCount() && !done_[selected];
+      const int j =
+          selectedMissing ? selected : static_cast<int>(std::find(done_.begin(), done_.end(), 0) - done_.begin());
       if (j >= kSmoothingSteps) {
-        const GAD& set = *dataSets.GetAt(j - kSmoothingSteps + 1);
-        const auto* own = dynamic_cast<const CDFTReportType*>(set.GetReportType(GetOptionCode()));
-        ComputeResult(set, j, own ? own->GetRegularization().GetIndex() : regularization_.GetIndex());
+        // A run with fewer overlays than the table was laid out for, a report for one, leaves the others to come.
+        if (const GAD* set = dataSets.GetAt(j - kSmoothingSteps + 1)) {
+          const auto* own = dynamic_cast<const CDFTReportType*>(set->GetReportType(GetOptionCode()));
+          ComputeResult(*set, j, own ? own->GetRegularization().GetIndex() : regularization_.GetIndex());
+        }
       } else {
         ComputeResult(*dataSets.GetAt(0), j, j);
       }
     }
+    // The pages show the chosen smoothing's fit, once it is there.
+    firstResult_ = GetPageResult(0) != nullptr;
     return true;
   }
 
@@ -469,7 +490,7 @@ CReportDataItemBase* CDFTReportType::BuildReport(int output, CReportModel& model
   if (output == 0 && failure_) return DoError(page, model, previous);
   CBaseReport* record = records_.GetSlot(SelectedRecordIndex(output));
   if (!record) return previous;
-  const std::vector<const CDFTFitResult*> results = GetResults();
+  const std::vector<const CDFTFitResult*> results = GetPageResults();
   CReportDataItemBase* added = record->AddToReport(results, page, model, previous);
   return added ? added : previous;
 }
@@ -492,7 +513,7 @@ CReportDataItemBase* CDFTReportType::AddOptionsList(CReportTypeData* page, CRepo
 }
 
 void CDFTReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {
-  const CDFTFitResult* result = GetResult(dataSet);
+  const CDFTFitResult* result = GetPageResult(dataSet);
   if (!result) return;
   for (int i = 0; i < result->GetWidthCount(); ++i) {
     series.x.push_back(result->GetWidth(i));
@@ -502,7 +523,7 @@ void CDFTReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {
 
 CReportDataItemBase* CDFTReportType::AddSummarySection(CReportTypeData* page, CReportModel& model,
                                                        CReportDataItemBase* previous) {
-  const CDFTFitResult* result = GetResult(0);
+  const CDFTFitResult* result = GetPageResult(0);
   if (!page || !result || result->GetWidthCount() == 0) return previous;
   if (IsPoreSizeType()) {
     CReportDataItemBase* item = AddRangeSummary(*result, page, model, previous);
@@ -517,18 +538,18 @@ CReportDataItemBase* CDFTReportType::AddSummarySection(CReportTypeData* page, CR
 }
 
 DDFTPoreVolume CDFTReportType::GetTotalPoreVolume() const {
-  const CDFTFitResult* result = GetResult(0);
+  const CDFTFitResult* result = GetPageResult(0);
   const int n = result ? result->GetWidthCount() : 0;
   return DDFTPoreVolume(n > 0 ? result->GetCumulativeVolume(n - 1) : 0);
 }
 
 DDFTSurfaceArea CDFTReportType::GetTotalSurfaceArea() const {
-  const CDFTFitResult* result = GetResult(0);
+  const CDFTFitResult* result = GetPageResult(0);
   return DDFTSurfaceArea(GetCumulativeSurfaceArea().GetValue() + (result ? result->GetAreaAbove() : 0));
 }
 
 DDFTSurfaceArea CDFTReportType::GetCumulativeSurfaceArea() const {
-  const CDFTFitResult* result = GetResult(0);
+  const CDFTFitResult* result = GetPageResult(0);
   const int n = result ? result->GetWidthCount() : 0;
   return DDFTSurfaceArea(n > 0 ? result->GetCumulativeArea(n - 1) : 0);
 }

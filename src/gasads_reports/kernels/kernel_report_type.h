@@ -80,8 +80,12 @@ class CDFTReportType : public CReportType, public CQ41DEditReportType {
   /// Null past the results, and in interactive mode for a result that is not computed afresh.
   const CDFTFitResult* GetResult(int index) const;
   int GetResultCount() const { return static_cast<int>(results_.size()); }
-  /// The results as the pages take them.
+  /// The whole table of results: in interactive mode fifteen for the sample, then one for each overlay.
   std::vector<const CDFTFitResult*> GetResults() const;
+  /// The result that the pages show for a data set: in interactive mode the sample's is that of the chosen smoothing.
+  const CDFTFitResult* GetPageResult(int dataSet) const;
+  /// The results as the pages take them: the sample's, then one for each overlay.
+  std::vector<const CDFTFitResult*> GetPageResults() const;
   int GetSmoothingStepCount() const { return kSmoothingSteps; }
   int GetDoneCount() const;
   bool IsCalculating() const;
