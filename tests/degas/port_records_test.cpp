@@ -70,6 +70,34 @@ TEST_F(DegasPortRecords, LeavesASampleAloneThatOtherWorkHasTakenOver) {
   EXPECT_EQ(sample->GetSampleLog()->GetEntryCount(), 1);
 }
 
+TEST_F(DegasPortRecords, APortFreedWhileItsSampleDegassesEndsTheSamplesDegasAsNotCompleted) {
+  // The unit has lost the run and reports the port idle: no end of the run came, after a restart of the program too.
+  {
+    NDSG::CDegasSamplesData records(unit);
+    records.StartPort(0, L"Tube", CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
+  }
+  NDSG::CDegasSamplesData records(unit);
+  records.ClearPort(0, L"Drystage 1");
+  EXPECT_EQ(messages.Count(text::PortFreed), 1);
+  EXPECT_FALSE(records.IsPortBusy(0));
+  const auto sample = Open(EAccessMode::Read);
+  EXPECT_EQ(sample->GetTypeWord(), sample_status::Degassed);
+  ASSERT_EQ(sample->GetSampleLog()->GetEntryCount(), 2);
+  EXPECT_EQ(sample->GetSampleLog()->GetEntry(1).text, CStr(text::PortDegasNotCompleted));
+
+  // A run that ended, well or not, gets no second end when its port is freed.
+  for (const bool ok : {true, false}) {
+    records.StartPort(1, L"Tube", CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
+    records.FinishPort(1, ok);
+    records.ClearPort(1, L"Drystage 1");
+  }
+  const auto again = Open(EAccessMode::Read);
+  EXPECT_EQ(again->GetTypeWord(), sample_status::Degassed);
+  ASSERT_EQ(again->GetSampleLog()->GetEntryCount(), 6);
+  EXPECT_EQ(again->GetSampleLog()->GetEntry(3).text, CStr(text::PortDegasCompleted));
+  EXPECT_EQ(again->GetSampleLog()->GetEntry(5).text, CStr(text::PortDegasNotCompleted));
+}
+
 TEST_F(DegasPortRecords, ReadsTheFirstVersionAndAFreedPortWhoseFileHasGone) {
   NDSG::CDegasSamplesData records(unit);
   const Bytes freePort = test::Hex("01 00000000 E00100 E00100 00000000 E00100 00000000");

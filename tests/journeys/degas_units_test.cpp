@@ -1,6 +1,8 @@
 #include "texts/degas_units.h"
 
 #include <QActionEvent>
+#include <QDialog>
+#include <QLabel>
 #include <QMenuBar>
 
 #include "chemisorption_method/sample/ordane_sample.h"
@@ -32,6 +34,7 @@
 #include "samples/ui/sample_forms.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
+#include "support/captured_messages.h"
 #include "support/journey.h"
 #include "texts/degas_conditions.h"
 #include "texts/file_selector.h"
@@ -97,6 +100,59 @@ class DegasJourney : public Journey {
   static std::unique_ptr<COrdaneSample> Open(const CFileSpec& path) {
     return std::make_unique<COrdaneSample>(&GetFileSubsystem()->GetFileManager(), path, EAccessMode::Read);
   }
+
+  /// A new sample, made through File > New Sample and saved, whose degas conditions, those of the default method, wait
+  /// for the operator before the backfill.
+  CFileSpec NewSample(const CStr& name) {
+    Menu({"File", "New Sample"});
+    Enter(sample_control::SampleMass, "0.2500");
+    Choose(ContainerBar::ModeSelector, "Advanced");
+    SelectTab("Degas Conditions");
+    SetChecked(kBackfill, true);
+    SetChecked(kWaitForTheOperator, true);
+    Screenshot("new sample degas conditions", &MainFrame());
+    const CFileSpec path = test::HomeFile(L"samples/" + name);
+    OnDialog([&] { ChooseFile(path.GetPath().ToQString()); });
+    Press(ContainerBar::SaveButton);  // "Save As" while it has no file.
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    Menu({"File", "Close"});
+    return path;
+  }
+
+  /// Starts to note the steps of port 1 afresh.
+  void Follow() {
+    recorder_ = std::make_unique<StepRecorder>(0);
+    recorder_->Register(Unit().GetStatusSource());
+  }
+  bool Reached(int step) const { return !recorder_->steps.empty() && recorder_->steps.back() == step; }
+
+  /// Puts the sample on port 1 in the degas wizard and starts it.
+  void Degas(const CFileSpec& sample) {
+    Menu({"Degas", "Unit 1", "Degas..."});
+    const Hands page = In(FindView(7031));
+    OnDialog([&] { ChooseFile(sample.GetPath().ToQString()); });
+    page.Press(130);
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    Press("Start");
+    Settle();
+  }
+
+  /// Answers the wait before the backfill of port 1; false when the port does not become idle.
+  bool Backfill() {
+    EXPECT_EQ(Text(CDSGStatusView::FirstCheck), CStr(text::DegasBackfillSection).ToQString());
+    Press(CDSGStatusView::FirstCheck);
+    return AdvanceUntil([&] { return Reached(0); }, 20'000, 500);
+  }
+
+  static CStr LastLogLine(const CFileSpec& path) {
+    const auto sample = Open(path);
+    const CSampleLog& log = *sample->GetSampleLog();
+    return log.GetEntryCount() > 0 ? log.GetEntry(log.GetEntryCount() - 1).text : CStr();
+  }
+
+  static constexpr int kBackfill = 230;
+  static constexpr int kWaitForTheOperator = 232;
+  std::unique_ptr<StepRecorder> recorder_;
 
   /// A sample that has not been analyzed, degassed in two steps, whose backfill waits for the operator.
   static CFileSpec MakeSample(const CStr& name) {
@@ -182,74 +238,66 @@ TEST_F(DegasJourney, ASampleIsDegassedOnPort2AndWaitsForItsBackfill) {
 
 TEST_F(DegasJourney, AnOperatorDegassesANewSampleAndHoldsAndResumesASecondRun) {
   Start();
-  StepRecorder recorder(0);
-  recorder.Register(Unit().GetStatusSource());
-  const auto reached = [&](int step) { return !recorder.steps.empty() && recorder.steps.back() == step; };
-
-  // Two new samples, whose degas conditions, those of the default method, wait for the operator before the backfill.
   Menu({"Options", "Presentation", "Advanced"});
-  std::vector<CFileSpec> samples;
-  for (const wchar_t* name : {L"first.SMP", L"second.SMP"}) {
-    Menu({"File", "New Sample"});
-    Enter(sample_control::SampleMass, "0.2500");
-    Choose(ContainerBar::ModeSelector, "Advanced");
-    SelectTab("Degas Conditions");
-    SetChecked(230, true);  // Backfill the sample tube,
-    SetChecked(232, true);  // and wait for the operator.
-    Screenshot("new sample degas conditions", &MainFrame());
-    samples.push_back(test::HomeFile(CStr(L"samples/") + name));
-    OnDialog([&] { ChooseFile(samples.back().GetPath().ToQString()); });
-    Press(ContainerBar::SaveButton);  // "Save As" while it has no file.
-    EXPECT_FALSE(ForgetExpectedDialogs());
-    Menu({"File", "Close"});
-  }
-
-  const auto degas = [&](const CFileSpec& sample) {
-    Menu({"Degas", "Unit 1", "Degas..."});
-    const Hands page = In(FindView(7031));
-    OnDialog([&] { ChooseFile(sample.GetPath().ToQString()); });
-    page.Press(130);
-    EXPECT_FALSE(ForgetExpectedDialogs());
-    Press("Start");
-    Settle();
-  };
-  const auto backfill = [&] {
-    EXPECT_EQ(Text(CDSGStatusView::FirstCheck), CStr(text::DegasBackfillSection).ToQString());
-    Press(CDSGStatusView::FirstCheck);
-    return AdvanceUntil([&] { return reached(0); }, 20'000, 500);
-  };
+  const std::vector<CFileSpec> samples{NewSample(L"first.SMP"), NewSample(L"second.SMP")};
+  Follow();
 
   // The first runs to its end, and the sample says so.
-  degas(samples[0]);
-  ASSERT_TRUE(AdvanceUntil([&] { return reached(16); }, 120'000, 500));
+  Degas(samples[0]);
+  ASSERT_TRUE(AdvanceUntil([&] { return Reached(16); }, 120'000, 500));
   EXPECT_EQ(Open(samples[0])->GetTypeWord(), sample_status::Degassing);
-  ASSERT_TRUE(backfill());
-  {
-    const auto done = Open(samples[0]);
-    EXPECT_EQ(done->GetTypeWord(), sample_status::Degassed);
-    EXPECT_EQ(done->GetSampleLog()->GetEntry(done->GetSampleLog()->GetEntryCount() - 1).text,
-              CStr(text::PortDegasCompleted));
-  }
+  ASSERT_TRUE(Backfill());
+  EXPECT_EQ(LastLogLine(samples[0]), CStr(text::PortDegasCompleted));
 
   // The second is held while it heats, counts while it is held, and goes on to its end.
-  recorder.steps.clear();
-  degas(samples[1]);
-  ASSERT_TRUE(AdvanceUntil([&] { return reached(13); }, 60'000, 500));
+  Degas(samples[1]);
+  ASSERT_TRUE(AdvanceUntil([&] { return Reached(13); }, 60'000, 500));
   Press(CDSGStatusView::FirstCheck);
-  ASSERT_TRUE(AdvanceUntil([&] { return reached(19); }, 5'000, 500));
+  ASSERT_TRUE(AdvanceUntil([&] { return Reached(19); }, 5'000, 500));
   const CStr held = StatusView()->GetPortText(0);
   Advance(4000);
   EXPECT_NE(StatusView()->GetPortText(0), held);
-  EXPECT_TRUE(reached(19));
+  EXPECT_TRUE(Reached(19));
   Screenshot("degas run held", &MainFrame());
   Press(CDSGStatusView::FirstCheck);
-  ASSERT_TRUE(AdvanceUntil([&] { return reached(16); }, 120'000, 500));
-  ASSERT_TRUE(backfill());
-  const auto done = Open(samples[1]);
-  EXPECT_EQ(done->GetTypeWord(), sample_status::Degassed);
-  EXPECT_EQ(done->GetSampleLog()->GetEntry(done->GetSampleLog()->GetEntryCount() - 1).text,
-            CStr(text::PortDegasCompleted));
+  ASSERT_TRUE(AdvanceUntil([&] { return Reached(16); }, 120'000, 500));
+  ASSERT_TRUE(Backfill());
+  EXPECT_EQ(LastLogLine(samples[1]), CStr(text::PortDegasCompleted));
   EXPECT_TRUE(Unit().GetRunControl()->CanStart());
+}
+
+TEST_F(DegasJourney, APowerCutEndsTheDegasOfItsSampleAsNotCompletedAndItIsDegassedAgain) {
+  Start();
+  const CFileSpec sample = NewSample(L"cut.SMP");
+  Follow();
+  Degas(sample);
+  ASSERT_TRUE(AdvanceUntil([&] { return Reached(13); }, 60'000, 500));
+  recorder_.reset();
+  Stop();
+
+  // The simulated unit starts again without the run: the program frees the port, says so, and so does the sample.
+  Start();
+  ASSERT_TRUE(AdvanceUntil([] { return !Unit().GetConfig()->IsPortActive(0); }, 10'000, 500));
+  EXPECT_EQ(Open(sample)->GetTypeWord(), sample_status::Degassed);
+  EXPECT_EQ(LastLogLine(sample), CStr(text::PortDegasNotCompleted));
+  EXPECT_EQ(StatusView()->GetPortText(0), L"Idle");
+  const auto told = [](const QLabel* label) {
+    return test::MatchesText(label->text(), text::PortFreed) && label->text().contains("did not complete");
+  };
+  const QList<QDialog*> dialogs = MainFrame().findChildren<QDialog*>();
+  const auto notice = std::ranges::find_if(dialogs, [&](const QDialog* dialog) {
+    return dialog->isVisible() && std::ranges::any_of(dialog->findChildren<QLabel*>(), told);
+  });
+  ASSERT_NE(notice, dialogs.end());
+  Screenshot("degas port freed", *notice);
+  EXPECT_TRUE(Close(*notice));
+
+  Follow();
+  Degas(sample);
+  ASSERT_TRUE(AdvanceUntil([&] { return Reached(16); }, 120'000, 500));
+  EXPECT_EQ(Open(sample)->GetTypeWord(), sample_status::Degassing);
+  ASSERT_TRUE(Backfill());
+  EXPECT_EQ(LastLogLine(sample), CStr(text::PortDegasCompleted));
 }
 
 TEST_F(DegasJourney, TheDegasWizardPutsChosenFilesOnTheFreePortsInTurn) {

@@ -36,10 +36,15 @@ void CDegasSamplesData::FinishPort(int port, bool ok) {
 }
 
 void CDegasSamplesData::ClearPort(int port, const CStr& reason) {
-  const CPortState& state = *ports_.at(port);
+  CPortState& state = *ports_.at(port);
   if (state.IsBusy()) {
+    const bool degassed = state.IsFinishedOk();
+    // A unit that lost its run, as after a power cut, reports the port idle without ending the run: the sample then
+    // says that its degas did not complete, as after a cancel, rather than stay in its degas. A sample whose run did
+    // end is left as that end left it.
+    if (!degassed) state.FinishDegas(false);
     const CStr outcome =
-        LoadFormat(state.IsFinishedOk() ? text::PortFreedAfterDegas : text::PortFreedDuringDegas) % state.GetName();
+        LoadFormat(degassed ? text::PortFreedAfterDegas : text::PortFreedDuringDegas) % state.GetName();
     CMsgBox::Notice(LoadFormat(text::PortFreed) % reason % (port + 1) % outcome);
   }
   ports_[port] = std::make_unique<CPortState>();
