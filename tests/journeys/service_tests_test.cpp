@@ -828,6 +828,54 @@ TEST_F(ServiceTestJourney, AOnceEntrySkipsATestThatNobodyAnswersAndIsClearedAfte
   EXPECT_TRUE(Exit());
 }
 
+TEST_F(ServiceTestJourney, ATestThatAsksFirstIsSkippedUnlessItsEntryPromptsAndRunsOnOK) {
+  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
+  Start();
+  ASSERT_TRUE(AddTestThatAsksFirst());
+  // The daily entry does not prompt; the once entry, which comes after it, does.
+  ScheduleEntry("Daily", QTime(9, 0), QTime(12, 0), {"Asks first", "Example readings"}, [&] {
+    Press("Once");
+    qobject_cast<QTimeEdit*>(Control(2340))->setTime(QTime(9, 0));
+    qobject_cast<QTimeEdit*>(Control(2341))->setTime(QTime(12, 0));
+    Choose(2342, "Asks first");
+    Press("Add");
+    SetChecked(2348, true);
+  });
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
+  ASSERT_NE(FindView(2228), nullptr);
+  Advance(60'000);  // No question comes: the test that asks is skipped.
+  Settle();
+  ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 600'000));
+  Settle();
+
+  QWidget* prompt = FindView(2228);
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(In(prompt).Text(1007).contains("once-only")) << In(prompt).Text(1007).toStdString();
+  bool asked = false;
+  OnDialog(2228, [&] {
+    asked = true;
+    Press("OK");
+  });
+  In(prompt).Press("OK");
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_TRUE(asked);
+  ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 600'000));
+
+  const QStringList copies =
+      QDir(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().ToQString())
+          .entryList({"*.DAV"}, QDir::Files, QDir::Name);
+  ASSERT_EQ(copies.size(), 3) << copies.join(",").toStdString();
+  std::vector<std::uint16_t> states;
+  for (const QString& name : copies) {
+    const CScrSample ran(kDegas, &GetFileSubsystem()->GetFileManager(),
+                         InFolder(EDirectoryKind::UserDiagnosticScript, CStr(name)), EAccessMode::Read);
+    states.push_back(ran.GetTypeWord());
+  }
+  EXPECT_EQ(states,
+            (std::vector<std::uint16_t>{sample_status::NoAnalysis, sample_status::Complete, sample_status::Complete}));
+  EXPECT_TRUE(Exit());
+}
+
 TEST_F(ServiceTestJourney, AUnitThatEndsWhileAScheduledTestAsksTakesTheQuestionWithIt) {
   test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
   Start();
