@@ -4,7 +4,8 @@
 add_library(tarvex_base INTERFACE)
 target_include_directories(tarvex_base INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_BINARY_DIR}/generated)
 target_compile_definitions(tarvex_base INTERFACE QT_NO_KEYWORDS)
-target_link_libraries(tarvex_base INTERFACE Qt6::Widgets Qt6::Network Qt6::PrintSupport Qt6::Svg Threads::Threads)
+# The program speaks TCP through plain sockets: Qt Network and what it loads would lengthen every start.
+target_link_libraries(tarvex_base INTERFACE Qt6::Widgets Qt6::PrintSupport Qt6::Svg Threads::Threads)
 
 set(TARVEX_PRECOMPILED
     <algorithm> <array> <cmath> <cstdint> <deque> <filesystem> <functional> <list> <map> <memory> <numeric> <optional>
@@ -21,7 +22,8 @@ function(tarvex_precompile name)
 endfunction()
 tarvex_precompile(source_headers ${TARVEX_PRECOMPILED})
 tarvex_precompile(test_headers ${TARVEX_PRECOMPILED} <gtest/gtest.h> <gmock/gmock.h>)
-target_link_libraries(test_headers PRIVATE GTest::gmock Qt6::Test)
+# Tests and benchmarks use Qt's sockets for the far end of a link.
+target_link_libraries(test_headers PRIVATE GTest::gmock Qt6::Test Qt6::Network)
 
 # tarvex_folder(NAME [LIBRARY...]) makes the current folder's sources an object library (objects, because forms and
 # subset types register themselves). Whoever links it also gets every folder that was added before it.

@@ -1,11 +1,9 @@
 #include "link/layers/comm_physical_tcp.h"
 
-#include <QNetworkProxy>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QUdpSocket>
+#include <QStringList>
 #include <ostream>
 
+#include "link/layers/tcp_socket.h"
 #include "link/records/startup_records.h"
 #include "platform/encoding.h"
 
@@ -20,15 +18,12 @@ constexpr std::uint16_t kAnnouncementPort = 7;
 constexpr std::uint16_t kAnnouncementLocalPort = 1234;
 constexpr int kListenBacklog = 5;
 // Beyond this the peer has to wait, however fast it sends.
-constexpr qint64 kReadBufferSize = 64 * 1024;
+constexpr std::size_t kReadBufferSize = 64 * 1024;
 
 using FrameLength = std::uint16_t;
 constexpr std::size_t kLengthSize = wire::kSize<FrameLength>;
 
-struct Endpoint {
-  QHostAddress host;
-  std::uint16_t port = 0;
-};
+using Endpoint = std::optional<SIpv4Endpoint>;
 
 enum class ELoopbackField { TcpPort, UdpPort };
 
@@ -37,14 +32,19 @@ bool IsLoopbackOnly() { return !qEnvironmentVariableIsEmpty(kLinkLoopbackVariabl
 Endpoint Redirected(const Endpoint& usual, ELoopbackField field) {
   if (!IsLoopbackOnly()) return usual;
   const QStringList ports = qEnvironmentVariable(kLinkLoopbackVariable).split(',');
-  return {QHostAddress::LocalHost, ports.value(static_cast<int>(field)).toUShort()};
+  return SIpv4Endpoint{kIpv4Loopback, ports.value(static_cast<int>(field)).toUShort()};
 }
 
-QHostAddress ParseHost(const std::string& text) { return QHostAddress(QString::fromStdString(text)); }
+Endpoint At(const std::string& address, std::uint16_t port) {
+  const std::optional<std::uint32_t> host = ParseIpv4(address);
+  if (!host) return std::nullopt;
+  return SIpv4Endpoint{*host, port};
+}
 
 Endpoint AnnouncementSource(const std::string& pcAddress) {
-  if (IsLoopbackOnly()) return {QHostAddress::LocalHost};
-  return {pcAddress.empty() ? QHostAddress(QHostAddress::AnyIPv4) : ParseHost(pcAddress), kAnnouncementLocalPort};
+  if (IsLoopbackOnly()) return SIpv4Endpoint{kIpv4Loopback, 0};
+  if (pcAddress.empty()) return SIpv4Endpoint{kIpv4Any, kAnnouncementLocalPort};
+  return At(pcAddress, kAnnouncementLocalPort);
 }
 
 }  // namespace
@@ -69,14 +69,10 @@ void CCommPhysicalTCP::StartConnection() { Announce(); }
 
 void CCommPhysicalTCP::Announce() {
   // The socket lives for this one datagram, which leaves the fixed local port free for the other units.
-  QUdpSocket udp;
-  udp.setProxy(QNetworkProxy::NoProxy);
-  const Endpoint source = AnnouncementSource(pcAddress_);
-  if (source.host.isNull() || !udp.bind(source.host, source.port)) return Report(ETcpError::Socket);
-
-  const Bytes datagram = Announcement();
-  const Endpoint target = Redirected({QHostAddress::Broadcast, kAnnouncementPort}, ELoopbackField::UdpPort);
-  if (udp.writeDatagram(AsChars(datagram).data(), std::ssize(datagram), target.host, target.port) >= 0) {
+  const Endpoint target = Redirected(SIpv4Endpoint{kIpv4Broadcast, kAnnouncementPort}, ELoopbackField::UdpPort);
+  const EDatagramResult result = SendDatagram(AnnouncementSource(pcAddress_), *target, Announcement());
+  if (result == EDatagramResult::NotBound) return Report(ETcpError::Socket);
+  if (result == EDatagramResult::Sent) {
     announceFailures_ = 0;
     Enter(EState::Announced, kAnnounceDelayMs);
   } else if (++announceFailures_ < kMaxAnnounceFailures) {
@@ -96,33 +92,25 @@ Bytes CCommPhysicalTCP::Announcement() const {
 }
 
 void CCommPhysicalTCP::Connect() {
-  Adopt(std::make_unique<QTcpSocket>());
+  Adopt(std::make_unique<TcpConnection>(kReadBufferSize));
   Enter(EState::Connecting, kConnectTimeoutMs);
-  const Endpoint target = Redirected({ParseHost(address_), port_}, ELoopbackField::TcpPort);
-  socket_->setProxy(QNetworkProxy::NoProxy);
-  socket_->connectToHost(target.host, target.port);
+  socket_->Connect(Redirected(At(address_, port_), ELoopbackField::TcpPort));
 }
 
 void CCommPhysicalTCP::Listen(std::uint16_t port) {
-  server_ = std::make_unique<QTcpServer>();
-  server_->setProxy(QNetworkProxy::NoProxy);
-  server_->setListenBacklogSize(kListenBacklog);
-  const auto accept = [this] { socketEvents_.Post([this] { Accept(); }); };
-  QObject::connect(server_.get(), &QTcpServer::newConnection, accept);
-  QObject::connect(server_.get(), &QTcpServer::acceptError, accept);
-  if (server_->listen(IsLoopbackOnly() ? QHostAddress::LocalHost : QHostAddress::AnyIPv4, port)) {
+  server_ = std::make_unique<TcpListener>([this] { socketEvents_.Post([this] { Accept(); }); });
+  const TcpListener::EResult result =
+      server_->Listen({IsLoopbackOnly() ? kIpv4Loopback : kIpv4Any, port}, kListenBacklog);
+  if (result == TcpListener::EResult::Listening) {
     state_ = EState::Listening;
     return;
   }
-  const QAbstractSocket::SocketError error = server_->serverError();
-  const bool portRefused = error == QAbstractSocket::AddressInUseError || error == QAbstractSocket::SocketAccessError;
   server_.reset();
-  Report(portRefused ? ETcpError::Bind : ETcpError::Listen);
+  Report(result == TcpListener::EResult::PortRefused ? ETcpError::Bind : ETcpError::Listen);
 }
 
 void CCommPhysicalTCP::Accept() {
-  std::unique_ptr<QTcpSocket> socket(server_->nextPendingConnection());
-  if (socket) socket->setParent(nullptr);
+  std::unique_ptr<TcpConnection> socket = server_->TakeConnection(kReadBufferSize);
   server_.reset();
   socketEvents_.CancelAll();
   if (!socket) {
@@ -135,22 +123,24 @@ void CCommPhysicalTCP::Accept() {
   Receive();
 }
 
-void CCommPhysicalTCP::Adopt(std::unique_ptr<QTcpSocket> socket) {
+void CCommPhysicalTCP::Adopt(std::unique_ptr<TcpConnection> socket) {
   socket_ = std::move(socket);
-  socket_->setReadBufferSize(kReadBufferSize);
-  // Never handled inside the signal: a handler may open a message box, and the socket may be replaced meanwhile.
+  // Never handled inside the socket's call: a handler may open a message box, and the socket may be replaced meanwhile.
   const auto later = [this](void (CCommPhysicalTCP::*handler)()) {
     return [this, handler] { socketEvents_.Post([this, handler] { (this->*handler)(); }); };
   };
-  QObject::connect(socket_.get(), &QTcpSocket::connected, later(&CCommPhysicalTCP::OnSocketConnected));
-  QObject::connect(socket_.get(), &QTcpSocket::errorOccurred, later(&CCommPhysicalTCP::OnSocketError));
-  QObject::connect(socket_.get(), &QTcpSocket::readyRead, later(&CCommPhysicalTCP::Receive));
+  socket_->SetHandlers({.connected = later(&CCommPhysicalTCP::OnSocketConnected),
+                        .failed = later(&CCommPhysicalTCP::OnSocketError),
+                        .received = later(&CCommPhysicalTCP::Receive),
+                        .written = [this] {
+                          if (std::exchange(awaitsWritten_, false)) socketEvents_.Post([this] { SendPending(); });
+                        }});
 }
 
 void CCommPhysicalTCP::OnSocketConnected() {
   if (state_ != EState::Connecting) return;
   hasError_ = false;
-  socket_->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+  socket_->SetLowDelay();
   Enter(EState::Connected, kPollIntervalMs);
   if (notify_) notify_->OnConnected(*this);
 }
@@ -158,9 +148,9 @@ void CCommPhysicalTCP::OnSocketConnected() {
 void CCommPhysicalTCP::OnSocketError() {
   if (state_ != EState::Connecting && state_ != EState::Connected) return;
   // An instrument that is not up yet, or that hangs up, is no fault of this end.
-  if (IsConnected() && socket_->error() != QAbstractSocket::RemoteHostClosedError) {
+  if (IsConnected() && socket_->Error() != ESocketError::ClosedByPeer) {
     hasError_ = true;
-    (frame_.empty() ? receiveError_ : sendError_) = socket_->error();
+    (frame_.empty() ? receiveError_ : sendError_) = static_cast<int>(socket_->Error());
   }
   StartOver();
 }
@@ -186,21 +176,19 @@ void CCommPhysicalTCP::OnTimer() {
 }
 
 void CCommPhysicalTCP::Send(ByteSpan prefix, ByteSpan header, ByteSpan data) {
-  if (!IsConnected() || socket_->state() != QAbstractSocket::ConnectedState) return;
+  if (!IsConnected() || !socket_->IsConnected()) return;
   frame_.resize(kLengthSize);
   Assemble(frame_, prefix, header, data);
   wire::Store(static_cast<FrameLength>(frame_.size()), frame_.data());
-  socket_->write(AsChars(frame_).data(), std::ssize(frame_));
+  socket_->Write(frame_);
   SendPending();
 }
 
 void CCommPhysicalTCP::SendPending() {
   if (!IsConnected() || frame_.empty()) return;
-  socket_->flush();
-  if (socket_->state() != QAbstractSocket::ConnectedState) return;  // The error event follows.
-  if (socket_->bytesToWrite() > 0) {
-    const auto retry = [this] { socketEvents_.Post([this] { SendPending(); }); };
-    QObject::connect(socket_.get(), &QTcpSocket::bytesWritten, socket_.get(), retry, Qt::SingleShotConnection);
+  if (!socket_->IsConnected()) return;  // The error event follows.
+  if (socket_->Unwritten() > 0) {
+    awaitsWritten_ = true;
     return;
   }
   frame_.clear();
@@ -213,17 +201,16 @@ void CCommPhysicalTCP::ClearSend() { frame_.clear(); }
 void CCommPhysicalTCP::Receive() {
   while (IsConnected()) {
     // A frame stays in the socket until it is whole and the ring has room for it.
-    std::array<char, kLengthSize> lengthBytes{};
-    if (socket_->peek(lengthBytes.data(), kLengthSize) < static_cast<qint64>(kLengthSize)) return;
+    const ByteSpan received = socket_->Received();
+    if (received.size() < kLengthSize) return;
     FrameLength length = 0;
-    wire::Load(length, AsBytes({lengthBytes.data(), kLengthSize}).data());
+    wire::Load(length, received.data());
     if (length < kLengthSize || length > kLengthSize + kRxSlotSize) return StartOver();
 
     Bytes* slot = AcquireRxSlot();
-    if (!slot || socket_->bytesAvailable() < length) return;
-    slot->resize(length - kLengthSize);
-    socket_->skip(kLengthSize);
-    socket_->read(reinterpret_cast<char*>(slot->data()), std::ssize(*slot));
+    if (!slot || received.size() < length) return;
+    slot->assign(received.begin() + kLengthSize, received.begin() + length);
+    socket_->Take(length);
     CommitRx();
   }
 }
@@ -237,7 +224,7 @@ void CCommPhysicalTCP::Reconnect() { Enter(EState::ReconnectRequested, kReconnec
 void CCommPhysicalTCP::Close() {
   ClearSend();
   timer_.Cancel();
-  if (socket_) socket_->abort();
+  awaitsWritten_ = false;
   socket_.reset();
   server_.reset();
   socketEvents_.CancelAll();
@@ -262,8 +249,8 @@ void CCommPhysicalTCP::Report(ETcpError error) {
 }
 
 void CCommPhysicalTCP::DumpState(std::ostream& out) const {
-  const qint64 size = std::ssize(frame_);
-  const qint64 unsent = socket_ ? std::min(socket_->bytesToWrite(), size) : 0;
+  const std::size_t size = frame_.size();
+  const std::size_t unsent = socket_ ? std::min(socket_->Unwritten(), size) : 0;
   out << "m_eState = " << static_cast<int>(state_) << "\r\n"
       << "m_uiStart = " << size - unsent << "\r\n"
       << "m_uiSize = " << size << "\r\n"

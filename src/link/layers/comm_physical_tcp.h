@@ -9,8 +9,8 @@
 #include "platform/posted_calls.h"
 
 class CCommPhysicalTCP;
-class QTcpServer;
-class QTcpSocket;
+class TcpConnection;
+class TcpListener;
 
 inline constexpr std::uint16_t kInstrumentPort = 1040;
 
@@ -70,7 +70,7 @@ class CCommPhysicalTCP final : public CCommPhysical, private CTimeOneShotEvH {
   Bytes Announcement() const;
   void Connect();
   void Accept();
-  void Adopt(std::unique_ptr<QTcpSocket> socket);
+  void Adopt(std::unique_ptr<TcpConnection> socket);
   void OnSocketConnected();
   void OnSocketError();
   void SendPending();
@@ -92,8 +92,9 @@ class CCommPhysicalTCP final : public CCommPhysical, private CTimeOneShotEvH {
   int sendError_ = 0;
   int receiveError_ = 0;
   Bytes frame_;  ///< Given to the socket and not yet reported as sent.
+  bool awaitsWritten_ = false;
   CTimeOneShot timer_;
   PostedCalls socketEvents_;
-  std::unique_ptr<QTcpSocket> socket_;
-  std::unique_ptr<QTcpServer> server_;
+  std::unique_ptr<TcpConnection> socket_;
+  std::unique_ptr<TcpListener> server_;
 };
