@@ -43,6 +43,7 @@
 #include "support/journey.h"
 #include "texts/diagnostics.h"
 #include "texts/messages.h"
+#include "texts/script_tests.h"
 #include "texts/shell.h"
 
 namespace {
@@ -330,12 +331,23 @@ TEST_F(ServiceTestJourney, TheGridPutsAChosenTestOnTheUnitAndLocksItWhileItsWind
 TEST_F(ServiceTestJourney, DiagnosticsMakeANewDataFileOfTheTemplateAndCountOnAfterARestart) {
   Start();
   ASSERT_TRUE(IsMenuEnabled(kDiagnostics));  // The shipped example stands in the template folder.
+  const CFileSpec broken = InFolder(EDirectoryKind::ScriptTemplate, L"broken.DAV-529");
+  test::WriteFile(broken, Bytes(40, 0x17));
   Menu(kDiagnostics);
   QWidget* page = FindView(2126);
   ASSERT_NE(page, nullptr);
   // The list shows no test until the operator chooses one, and nothing can start before.
   EXPECT_EQ(In(page).Text(1668), "");
   EXPECT_FALSE(Wizard(EServiceTestKind::UserDiagnostics).IsButtonActive(wizard_button::Next));
+  // A test that cannot be read is told, and shows nothing of the test chosen before.
+  In(page).Choose(1668, "Example readings");
+  EXPECT_EQ(In(page).Text(1670), "60");
+  OnDialog([&] { ChooseFile("broken.DAV-529"); });
+  OnMessage(text::ScriptTestOpenFailed);
+  In(page).Choose(1668, QString::fromWCharArray(L"\u2022 Browse..."));
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_EQ(In(page).Text(1670), "");
+  ASSERT_TRUE(QFile::remove(broken.GetPath().ToQString()));
   In(page).Choose(1668, "Example readings");
   EXPECT_TRUE(In(page).Text(1141).endsWith("00000")) << In(page).Text(1141).toStdString();
   In(page).Enter(1043, "Ada");

@@ -302,7 +302,8 @@ void CServiceTestSelectSamplesStateView::OnScriptFileChosen() {
 void CServiceTestSelectSamplesStateView::ShowTestInformation(const CFileSpec& file) {
   if (file.IsEmpty() || !Manager()) return;
   const CScrSample test(state_.GetWizard().GetDeviceKind(), Manager(), file, EAccessMode::Read, true);
-  if (test.IsValid()) ShowTestInformation(&test.GetScrSampleInfo());
+  // A test that cannot be read has told the operator, and shows nothing of an earlier choice.
+  ShowTestInformation(test.IsValid() ? &test.GetScrSampleInfo() : nullptr);
 }
 
 void CServiceTestSelectSamplesStateView::ShowTestInformation(const CScrSampleInfo* information) {
