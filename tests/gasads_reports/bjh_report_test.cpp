@@ -10,6 +10,7 @@
 #include "report_model/report_type_data.h"
 #include "report_model/script_data_series.h"
 #include "support/environment.h"
+#include "support/report_text.h"
 #include "texts/bet_report.h"
 #include "texts/pore_reports.h"
 #include "units/base_units.h"
@@ -134,6 +135,23 @@ TEST_F(BjhReport, ColumnsFollowTheUsersUnitsAndTheRadiusHalvesEachSize) {
   const std::vector<CKQPoint> curve = type.CurveValues(2, 0);
   ASSERT_EQ(curve.size(), widths.size());
   EXPECT_NEAR(curve[0].x, widths[0] / 20, 1e-12);
+}
+
+TEST_F(BjhReport, TheOptionsListingNamesThePoreSizeAsAWordInItsPhrases) {
+  GetBaseUnits().SetActiveUnit(BJHPoreDim_T::Instance(), EUnit::PoreRadius);
+  CBJHBaseReportType& type = Type(report_id::DhDesorption);
+  type.SetColumnMode(CBJHBaseReportType::eFixedSizes);
+  type.GetColumns().SetKind(3, eVolumePerLogDiameterColumn);
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Options");
+  type.AddOptionsList(page, model, 0, nullptr, true);
+  const QStringList rows = PageRows(*page);
+  // As a variable the dimension keeps its capital.
+  for (const char* row :
+       {"Minimum pore radius 0.8500 nm", "Maximum pore radius 150.0000 nm", "Report at Fixed pore sizes (radius)",
+        "Column 1 Pore radius range", "Column 2 Average pore radius", "Column 3 Incremental pore volume",
+        "Column 4 dV/dlog(Radius) pore volume"})
+    EXPECT_TRUE(rows.contains(row)) << row << "\n" << rows.join('\n').toStdString();
 }
 
 TEST_F(BjhReport, TheRelativePressureColumnKeepsEachIntervalsUpperPressure) {

@@ -49,6 +49,12 @@ double ToDisplay(double value, const CUnitsList& units) { return GetBaseUnits().
 CStr Label(const CUnitsType& kind, bool label = true) { return GetBaseUnits().GetUnitsLabel(kind, label); }
 CStr Dimension() { return Label(BJHPoreDim_T::Instance()); }
 
+/// The pore dimension as a word inside a phrase.
+CStr DimensionWord() {
+  CStr word = Dimension();
+  return word.MakeLower();
+}
+
 CStr SampleField(const GAD& dataSet) {
   const CGasAdsSample* sample = dataSet.GetSample();
   return sample ? sample->GetSampleInfo().GetFieldValue(1) : CStr();
@@ -70,6 +76,12 @@ std::vector<double> Scaled(std::vector<double> values, double factor) {
 }
 
 }  // namespace
+
+CStr GetColumnKindName(int kind) {
+  const bool inPhrase = kind == eMeanDiameter || kind == eDiameterInterval;
+  return LoadFormat(static_cast<TextId>(static_cast<int>(text::ColumnKindNone) + kind)) %
+         (inPhrase ? DimensionWord() : Dimension());
+}
 
 void BJHColumnArray::SetDefaults() {
   kinds_ = {eDiameterInterval,       eMeanDiameter,    eIncrementalVolume,
@@ -929,7 +941,8 @@ void CBJHBaseReportType::NoteOldSelection(bool selected) {
 CReportDataItemBase* CBJHBaseReportType::AddOptionsList(CReportTypeData* page, CReportModel& model, int,
                                                         CReportDataItemBase* previous, bool show) {
   if (!page) return previous;
-  const CStr name = Label(BJHPoreDim_T::Instance(), false);
+  CStr name = Label(BJHPoreDim_T::Instance(), false);
+  name.MakeLower();  // Inside a phrase.
   const CStr length = Label(SmallLength_T::Instance());
   CReportOptionsTable list(show, page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
   if (const Equation* equation = thickness_.Selected()) equation->AddCoefficientRows(list);
@@ -961,9 +974,7 @@ CReportDataItemBase* CBJHBaseReportType::AddOptionsList(CReportTypeData* page, C
                                                                        : CStr(text::ReportAtIntervals));
     table.AddRow(CStr(text::ColumnsHeading), L" ");
     for (int column = 0; column < BJHColumnArray::kCount; ++column) {
-      table.AddRow(LoadFormat(text::ColumnNumberLabel) % (column + 1),
-                   LoadFormat(static_cast<TextId>(static_cast<int>(text::ColumnKindNone) + columns_.GetKind(column))) %
-                       Dimension());
+      table.AddRow(LoadFormat(text::ColumnNumberLabel) % (column + 1), GetColumnKindName(columns_.GetKind(column)));
     }
     if (columnMode_ == eFixedSizes) fixedSizes_.PrintToValueList(table);
     previous = table.GetItem();

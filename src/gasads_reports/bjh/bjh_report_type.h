@@ -32,6 +32,10 @@ enum BJHColumnEnum : std::uint16_t {
   eDiameterInterval = 11,
 };
 
+/// The name of a column kind, with the user's pore dimension: as a word inside the phrases of the mean size and the
+/// size interval ("Average pore width"), as a variable in the others ("dV/d(Width) pore volume").
+CStr GetColumnKindName(int kind);
+
 /// The six columns of the table, by default the interval, the mean diameter, the incremental and cumulative volume,
 /// and the incremental and cumulative area.
 class BJHColumnArray final : public CColumnArray<eDiameterInterval> {

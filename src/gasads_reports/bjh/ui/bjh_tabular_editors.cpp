@@ -112,16 +112,8 @@ BJHColumnEditor::BJHColumnEditor(CEditorHost* host, const CBJHBaseReportType& ty
 }
 
 void BJHColumnEditor::FillColumnLists() {
-  const CStr dimension = GetBaseUnits().GetUnitsLabel(BJHPoreDim_T::Instance(), true);
-  CStr lowerDimension = dimension;
-  lowerDimension.MakeLower();
   std::vector<CStr> entries;
-  for (int kind = eColumnNone; kind <= kLastKindOfFirstColumn; ++kind) {
-    // The mean and the interval name the dimension inside a phrase, the derivatives as a variable.
-    const bool inPhrase = kind == eMeanDiameter || kind == eDiameterInterval;
-    entries.push_back(LoadFormat(static_cast<TextId>(static_cast<int>(text::ColumnKindNone) + kind)) %
-                      (inPhrase ? lowerDimension : dimension));
-  }
+  for (int kind = eColumnNone; kind <= kLastKindOfFirstColumn; ++kind) entries.push_back(GetColumnKindName(kind));
   for (int column = 0; column < BJHColumnArray::kCount; ++column) {
     CKQComboBoxTypedField<std::uint16_t>& combo = *combos_[column];
     combo.ResetContent();
