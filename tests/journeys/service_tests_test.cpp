@@ -888,6 +888,66 @@ TEST_F(ServiceTestJourney, ATestThatAsksFirstIsSkippedUnlessItsEntryPromptsAndRu
   EXPECT_TRUE(Exit());
 }
 
+TEST_F(ServiceTestJourney, CancellingTheSecondOfThreeScheduledTestsEndsThatRunButNotTheNext) {
+  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
+  Start();
+  ScheduleEntry("Daily", QTime(9, 0), QTime(12, 0), {"Example readings", "Example readings", "Example readings"}, [&] {
+    Press("Once");
+    qobject_cast<QTimeEdit*>(Control(2340))->setTime(QTime(9, 0));
+    qobject_cast<QTimeEdit*>(Control(2341))->setTime(QTime(12, 0));
+    Choose(2342, "Example readings");
+    Press("Add");
+  });
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
+  Advance(60'000);
+  Settle();
+  const CServiceTestAnalysisState* first = nullptr;
+  ASSERT_TRUE(AdvanceUntil([&] { return (first = wizard.GetRunState()) != nullptr; }, 60'000));
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        const CServiceTestAnalysisState* run = wizard.GetRunState();
+        return run && run != first;
+      },
+      600'000));
+  Settle();
+  QWidget* window = FindWindow("Diagnostics - Degas");
+  ASSERT_NE(window, nullptr);
+  In(window).Press("Cancel");
+  In(FindView(2239)).Press("OK");
+  ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 600'000));
+  Settle();
+
+  // The once entry comes next, and its test runs to its end: the stop request went with the cancelled run.
+  QWidget* prompt = FindView(2228);
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(In(prompt).Text(1007).contains("once-only")) << In(prompt).Text(1007).toStdString();
+  Advance(60'000);
+  Settle();
+  EXPECT_TRUE(wizard.IsActive());
+  ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 600'000));
+
+  const QStringList copies =
+      QDir(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().ToQString())
+          .entryList({"*.DAV"}, QDir::Files, QDir::Name);
+  ASSERT_EQ(copies.size(), 4) << copies.join(",").toStdString();
+  std::vector<std::uint16_t> states;
+  std::vector<std::size_t> rows;
+  for (const QString& name : copies) {
+    const CScrSample ran(kDegas, &GetFileSubsystem()->GetFileManager(),
+                         InFolder(EDirectoryKind::UserDiagnosticScript, CStr(name)), EAccessMode::Read);
+    states.push_back(ran.GetTypeWord());
+    rows.push_back(ran.GetScrCollectedData().GetTable(0).GetEntryCount());
+  }
+  // The aborted test ends as a finished one, short of its rows; the one after it never ran.
+  EXPECT_EQ(states, (std::vector<std::uint16_t>{sample_status::Complete, sample_status::Complete,
+                                                sample_status::NoAnalysis, sample_status::Complete}));
+  EXPECT_EQ(rows[0], 3U);
+  EXPECT_LT(rows[1], 3U);
+  EXPECT_EQ(rows[2], 0U);
+  EXPECT_EQ(rows[3], 3U);
+  EXPECT_TRUE(Exit());
+}
+
 TEST_F(ServiceTestJourney, AUnitThatEndsWhileAScheduledTestAsksTakesTheQuestionWithIt) {
   test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
   Start();
