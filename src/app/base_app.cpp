@@ -55,8 +55,8 @@ bool CBaseApp::InitInstance() {
 
 bool CBaseApp::Start() {
   // The system's fonts take a good part of a start to be found and sorted, and Qt's picture formats to be loaded for
-  // the first icon. That runs beside reading the settings and building the main window, which need neither until they
-  // lay themselves out.
+  // the first icon. That runs beside reading the settings, the file subsystem and the report catalogues, which need
+  // neither, and beside building the main window, which needs them once it lays itself out.
   const std::jthread findFonts([] { QFontMetrics(QGuiApplication::font()).height(); });
   const std::jthread loadPictureFormats([] { QImageReader::supportedImageFormats(); });
   if (!TakeHomeFolder()) return false;
@@ -68,9 +68,9 @@ bool CBaseApp::Start() {
   StartIdleWork();
 
   SetupProduct();
-  frame_ = CreateMainFrame();
   files_ = CreateFileSubsystem();
   if (!RegisterReportCatalogues(*files_)) return Fail(text::InvalidFileSubsystem);
+  frame_ = CreateMainFrame();
   frame_->InitFrame();
   InitFileTypes(*frame_);
   files_->SetupMenuProcessing(frame_->MainMenu());
