@@ -36,7 +36,8 @@ CStr Quoted(const CStr& argument) {
 void WriteEntry() {
   const CStr command = L"env " + Quoted(L"TARVEX_HOME=" + HomeFolder()) + L" " + Quoted(ExecutablePath());
   const CStr entry = L"[Desktop Entry]\nType=Application\nName=Tarvex 5917\nExec=" + command + L"\n";
-  if (MakeFolders(EntryFile().GetDirectory())) static_cast<void>(WriteTextFile(EntryFile().GetPath(), entry));
+  // Written as each start of the units begins, which would otherwise wait for the disk.
+  if (MakeFolders(EntryFile().GetDirectory())) static_cast<void>(WriteTextFileSoon(EntryFile().GetPath(), entry));
 }
 
 }  // namespace

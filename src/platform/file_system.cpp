@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 #include "platform/encoding.h"
@@ -164,7 +165,21 @@ std::optional<std::wstring> ReadTextFile(std::wstring_view path) {
   return bytes ? std::optional(DecodeText(*bytes)) : std::nullopt;
 }
 
-bool WriteFileAtomically(std::wstring_view path, ByteSpan bytes) {
+namespace {
+
+enum class EDurability { BeforeReturn, Soon };
+
+/// The data of a file reach the disk without anyone waiting.
+void SyncSoon(const std::wstring& path) {
+  std::thread([native = ToUtf8(path)] {
+    const int descriptor = open(native.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;  // Removed meanwhile.
+    static_cast<void>(fdatasync(descriptor));
+    close(descriptor);
+  }).detach();
+}
+
+bool ReplaceFile(std::wstring_view path, ByteSpan bytes, EDurability durability) {
   const std::wstring target = CanonicalPath(path);  // A link stays a link.
   struct stat old {};
   const bool exists = stat(ToUtf8(target).c_str(), &old) == 0;
@@ -174,7 +189,10 @@ bool WriteFileAtomically(std::wstring_view path, ByteSpan bytes) {
   const auto file = Files().Open(work, EOpenMode::Overwrite);
   if (!file) return false;
   if (exists) chmod(ToUtf8(work).c_str(), old.st_mode & ALLPERMS);
-  if (file->WriteAt(0, bytes) && file->Sync() && Files().Rename(work, target)) return true;
+  if (file->WriteAt(0, bytes) && (durability == EDurability::Soon || file->Sync()) && Files().Rename(work, target)) {
+    if (durability == EDurability::Soon) SyncSoon(target);
+    return true;
+  }
 
   const int error = lastError;
   Files().Remove(work);
@@ -182,8 +200,18 @@ bool WriteFileAtomically(std::wstring_view path, ByteSpan bytes) {
   return false;
 }
 
+}  // namespace
+
+bool WriteFileAtomically(std::wstring_view path, ByteSpan bytes) {
+  return ReplaceFile(path, bytes, EDurability::BeforeReturn);
+}
+
 bool WriteTextFile(std::wstring_view path, std::wstring_view text) {
   return WriteFileAtomically(path, AsBytes(ToUtf8(text)));
+}
+
+bool WriteTextFileSoon(std::wstring_view path, std::wstring_view text) {
+  return ReplaceFile(path, AsBytes(ToUtf8(text)), EDurability::Soon);
 }
 
 bool MakeFolders(std::wstring_view path) {

@@ -70,6 +70,10 @@ std::optional<std::wstring> ReadTextFile(std::wstring_view path);
 [[nodiscard]] bool WriteFileAtomically(std::wstring_view path, ByteSpan bytes);
 /// The same for text, as UTF-8.
 [[nodiscard]] bool WriteTextFile(std::wstring_view path, std::wstring_view text);
+/// The same, for a file whose loss with a crash of the system would cost little: the caller does not wait for the
+/// disk, which receives the text from another thread a moment later. A crash of the system in that moment may leave
+/// the file empty.
+[[nodiscard]] bool WriteTextFileSoon(std::wstring_view path, std::wstring_view text);
 
 /// Makes every missing level of `path`.
 bool MakeFolders(std::wstring_view path);

@@ -63,6 +63,25 @@ TEST(Files, AnAtomicWriteThatFailsAnywhereLeavesTheOldFileAndNothingElse) {
   EXPECT_EQ(test::ReadText(file), "new");
 }
 
+TEST(Files, AWriteThatDoesNotWaitForTheDiskStillReplacesTheFileWholeOrNotAtAll) {
+  const CFileSpec file = test::HomeFile(L"entry.desktop");
+  test::WriteFile(file, "old");
+  test::FaultyFiles files;
+  files.TearWrites(true);
+  for (int good = 0; good < 2; ++good) {
+    files.Inject(EFault::FailFromThenOn, good);
+    EXPECT_FALSE(WriteTextFileSoon(file.GetPath(), L"the new text"));
+    EXPECT_EQ(test::ReadText(file), "old");
+    EXPECT_EQ(ListFolder(HomeFolder()).size(), 1u);
+  }
+  files.Heal();
+  EXPECT_TRUE(WriteTextFileSoon(file.GetPath(), L"new"));
+  EXPECT_EQ(test::ReadText(file), "new");
+  EXPECT_EQ(files.Syncs(), 0) << "the caller does not wait";
+  EXPECT_TRUE(WriteTextFile(file.GetPath(), L"newer"));
+  EXPECT_EQ(files.Syncs(), 1);
+}
+
 TEST(Files, AnOpenFileTellsWhetherItsPathStillNamesIt) {
   const std::wstring path = test::HomeFile(L"größe.dat").GetPath().Str();
   const std::wstring other = test::HomeFile(L"other.dat").GetPath().Str();
