@@ -4,6 +4,7 @@
 
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
+#include "shell/sodium_library.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ bool IsHash(const CStr& stored) { return stored.StartsWith(CStr::FromUtf8(crypto
 bool StoreHash(const CStr& key, const CStr& secret) {
   const std::string bytes = secret.ToUtf8();
   char hash[crypto_pwhash_STRBYTES];
-  return sodium_init() >= 0 &&
+  return SodiumLibrary().Open() && sodium_init() >= 0 &&
          crypto_pwhash_str(hash, bytes.c_str(), bytes.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                            crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0 &&
          WriteProfileStringAt(GetSettingsFile(), EProfileSection::Private, key, CStr::FromUtf8(hash));
@@ -37,7 +38,8 @@ bool MatchesSecret(const CStr& key, const CStr& typed) {
   const CStr stored = ReadSetting(key);
   if (!IsHash(stored)) return typed == stored;
   const std::string bytes = typed.ToUtf8();
-  return sodium_init() >= 0 && crypto_pwhash_str_verify(stored.ToUtf8().c_str(), bytes.c_str(), bytes.size()) == 0;
+  return SodiumLibrary().Open() && sodium_init() >= 0 &&
+         crypto_pwhash_str_verify(stored.ToUtf8().c_str(), bytes.c_str(), bytes.size()) == 0;
 }
 
 }  // namespace
