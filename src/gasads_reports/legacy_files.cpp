@@ -1,9 +1,12 @@
 #include "gasads_reports/legacy_files.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 #include "foundation/file_spec.h"
 #include "foundation/format.h"
+#include "gasads_reports/bjh/bjh_report_type.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_reports/report_type.h"
 #include "gasads_reports/summary/summary_report.h"
@@ -86,6 +89,19 @@ class CSampleVersion1Reports final : public CVersion1Reports {
   CReportOptionsSubset& options_;
 };
 
+/// Moves the notes that the report types left while they took their options into the log, each once, as a remark.
+void LogReportTypeNotes(ReportList& reports, CStr& log) {
+  std::vector<CStr> notes;
+  for (int position = 0; position < reports.GetCount(); ++position) {
+    auto* bjh = dynamic_cast<CBJHBaseReportType*>(reports.GetReportType(position));
+    if (!bjh || bjh->GetImportMessage().IsEmpty()) continue;
+    CStr note = bjh->GetImportMessage();
+    bjh->GetImportMessage() = CStr();
+    if (std::find(notes.begin(), notes.end(), note.Trim()) == notes.end()) notes.push_back(note);
+  }
+  for (const CStr& note : notes) log += L"    " + note + L"\n";
+}
+
 }  // namespace
 
 std::span<const SLegacyFileKind> LegacyFileKinds() { return kKinds; }
@@ -134,8 +150,10 @@ bool ImportLegacySampleFile(CGasAdsSample& sample, CStr& log, const CFileSpec& s
   data.FollowConditionsWhileEmpty();
   (data.*importData)(record, log);
 
-  if (auto* options = dynamic_cast<CReportOptionsSubset*>(sample.GetReportOptions()))
+  if (auto* options = dynamic_cast<CReportOptionsSubset*>(sample.GetReportOptions())) {
     kind->importOptions(*options, log, source.GetFileName(), record, sample.GetAdsorptive().Formula);
+    LogReportTypeNotes(options->GetReports(), log);
+  }
   log += LoadFormat(text::LegacyFileKeptDefaults) % information.Mass.SampleMass.GetEditText();
   if (readings && data.GetPoAndT().poMode == PoAndTDC::PoMeasuredEach) log += text::LegacyFilePoReadings;
   return true;

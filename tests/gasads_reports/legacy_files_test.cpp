@@ -185,6 +185,26 @@ TEST_F(LegacyFiles, AnSIFileBecomesASampleWithItsMassPoPointsAndReports) {
   EXPECT_NEAR(BetAreaOf(sample), kBetArea, 1e-3);
 }
 
+TEST_F(LegacyFiles, TheNoteOfTheBjhOptionsBlockReachesTheLogOnce) {
+  // BJH of both branches, with the note byte (27 of the BJH block at 132 of the options block at 202) set.
+  RecordBytes record = SiRecord();
+  record.U8(202 + 29, 1).U8(202 + 30, 1).U8(202 + 132 + 27, 1);
+  CStr log;
+  bool converted = false;
+  Convert(Write(L"SI0418.DAT", record.bytes_), log, converted);
+  ASSERT_TRUE(converted) << log.ToUtf8();
+  const std::string text = log.ToUtf8();
+  const std::string note = "The BJH options were taken over from the older program's record.";
+  ASSERT_THAT(text, HasSubstr("    " + note + "\n"));
+  EXPECT_EQ(text.find(note), text.rfind(note));
+
+  // Without the byte there is no note.
+  log = CStr();
+  Convert(Write(L"SI0419.DAT", SiRecord().U8(202 + 29, 1).bytes_), log, converted);
+  ASSERT_TRUE(converted);
+  EXPECT_THAT(log.ToUtf8(), testing::Not(HasSubstr("BJH")));
+}
+
 TEST_F(LegacyFiles, AnMGDFileTakesItsTextsDatesTurnAndChoices) {
   CStr log;
   bool converted = false;

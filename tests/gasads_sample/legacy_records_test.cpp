@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <ctime>
 
 #include "collected_fixture.h"
@@ -192,6 +193,144 @@ TEST_F(LegacyImport, LayoutDFindsItsTurnAndReadsItsTextsAndFreeSpace) {
   EXPECT_EQ(Local(data->GetStartStamp().GetTime()), (LocalTime{1998, 3, 15, 14, 5, 9}));
   EXPECT_DOUBLE_EQ(data->GetFreeSpace().coldMeasured.GetValue(), 380);
   EXPECT_DOUBLE_EQ(data->GetFreeSpace().blankCold, 12.5);
+  EXPECT_TRUE(data->GetPoAndT().poTable1.IsEmpty());
+}
+
+// The positions below are written out by hand, not taken from the layouts that the import reads, so that a wrong
+// offset there shows here. Each record holds two points, (40 mmHg, 5 cm3) and (120 mmHg, 9 cm3) of a 0.25 g sample,
+// in Po groups 3 and 4, and two Po readings (group 1.9 at 757, group 2.2 at 762).
+struct SHandOffsets {
+  ELegacyLayout layout;
+  std::size_t size, count, turn, pressures, quantities, weight, groups, poCount, poFlag, poGroups, poValues;
+};
+
+template <class T>
+void PutAt(Bytes& bytes, std::size_t offset, T value) {
+  std::memcpy(bytes.data() + offset, &value, sizeof value);
+}
+
+Bytes HandRecord(const SHandOffsets& at) {
+  Bytes bytes(at.size);
+  bytes[0] = legacy_status::Measured;
+  PutAt<float>(bytes, at.weight, 0.25F);
+  PutAt<std::int16_t>(bytes, at.count, 2);
+  if (at.turn != at.count) PutAt<std::uint16_t>(bytes, at.turn, 2);
+  PutAt<float>(bytes, at.pressures, 40);
+  PutAt<float>(bytes, at.pressures + 4, 120);
+  PutAt<float>(bytes, at.quantities, 5);
+  PutAt<float>(bytes, at.quantities + 4, 9);
+  PutAt<std::uint16_t>(bytes, at.groups, 3);
+  PutAt<std::uint16_t>(bytes, at.groups + 2, 4);
+  if (at.layout == ELegacyLayout::D) return bytes;
+  PutAt<std::int16_t>(bytes, at.poCount, 2);
+  bytes[at.poFlag] = 1;
+  PutAt<float>(bytes, at.poGroups, 1.9F);
+  PutAt<float>(bytes, at.poGroups + 4, 2.2F);
+  PutAt<std::int16_t>(bytes, at.poValues, 757);
+  PutAt<std::int16_t>(bytes, at.poValues + 2, 762);
+  return bytes;
+}
+
+TEST_F(LegacyImport, EveryLayoutReadsItsFieldsWhereTheOlderProgramsWroteThem) {
+  using L = ELegacyLayout;
+  // The last Po value of layouts A to C ends the record; layout D is read as 19,604 bytes.
+  const SHandOffsets kLayouts[] = {
+      {L::A, 0x0BD8 + 40, 0x06D2, 0x06D4, 0x02E9, 0x06D6, 0x00C1, 0x09F6, 0x0B86, 0x02B7, 0x0B88, 0x0BD8},
+      {L::B, 0x0BCF + 40, 0x06CB, 0x06CB, 0x02D9, 0x06CD, 0x00C1, 0x09ED, 0x0B7D, 0x0294, 0x0B7F, 0x0BCF},
+      {L::C, 0x0BD8 + 40, 0x06D2, 0x06D4, 0x02E9, 0x06D6, 0x00C1, 0x09F6, 0x0B86, 0x02B6, 0x0B88, 0x0BD8},
+      {L::D, 19604, 0x2198, 0x2198, 0x219C, 0x313C, 0x2148, 0x40DC, 0, 0, 0, 0},
+  };
+  for (const SHandOffsets& at : kLayouts) {
+    SCOPED_TRACE(static_cast<int>(at.layout));
+    const Bytes bytes = HandRecord(at);
+    ASSERT_EQ(CheckLegacyRecord(at.layout, bytes), ELegacyFault::None);
+    EXPECT_FLOAT_EQ(LegacySampleWeight(at.layout, bytes), 0.25F);
+    auto data = MakeData(0.25);
+    CStr messages;
+    switch (at.layout) {
+      case L::A:
+        data->ImportLayoutARecord(bytes, messages);
+        break;
+      case L::B:
+        data->ImportLayoutBRecord(bytes, messages);
+        break;
+      case L::C:
+        data->ImportLayoutCRecord(bytes, messages);
+        break;
+      case L::D:
+        data->ImportLayoutDRecord(bytes, messages);
+        break;
+    }
+    EXPECT_THAT(Column(*data, CPressureData::AbsolutePressure), ElementsAre(40, 120));
+    EXPECT_EQ(data->GetPressureTable().GetTurnCount(), 2);
+    EXPECT_EQ(data->GetPressureTable().GetPoints().GetPoint(0).option, 3);
+    EXPECT_EQ(data->GetPressureTable().GetPoints().GetPoint(1).option, 4);
+    // 5 and 9 cm3 of 0.25 g are 20 and 36 cm3/g.
+    ASSERT_TRUE(data->Recalculate());
+    const std::vector<double> adsorbed = Column(*data, CPressureData::QuantityAdsorbed);
+    ASSERT_EQ(adsorbed.size(), 2U);
+    EXPECT_NEAR(adsorbed[0], 20, 1e-9);
+    EXPECT_NEAR(adsorbed[1], 36, 1e-9);
+    const CGasCollPoAndT& po = data->GetPoAndT();
+    if (at.layout == L::D) {
+      EXPECT_TRUE(po.poTable1.IsEmpty());
+      continue;
+    }
+    ASSERT_EQ(po.poTable1.GetCount(), 2);
+    EXPECT_EQ(po.poTable1[0].value, 757);
+    EXPECT_EQ(po.poTable1[0].group, 1);
+    EXPECT_EQ(po.poTable1[1].value, 762);
+    EXPECT_EQ(po.poTable1[1].group, 2);
+  }
+}
+
+TEST_F(LegacyImport, LayoutsBAndCTakeTheirOwnFreeSpaceKindAndPoFlag) {
+  const SHandOffsets b{ELegacyLayout::B, 0x0BCF + 40, 0x06CB, 0x06CB, 0x02D9, 0x06CD,
+                       0x00C1,           0x09ED,      0x0B7D, 0x0294, 0x0B7F, 0x0BCF};
+  Bytes record = HandRecord(b);
+  PutAt<float>(record, 197, 0.25F);
+  PutAt<float>(record, 1729, 0.5F);
+  record[201] = 6;
+  CStr messages;
+  {
+    // Without the measured byte at 685 the free space stays entered.
+    auto data = MakeData(0.25);
+    data->ImportLayoutBRecord(record, messages);
+    EXPECT_EQ(data->GetFreeSpace().mode, EGasFreeSpaceMode::Entered);
+    EXPECT_FALSE(data->GetFreeSpace().HasBothMeasured());
+    EXPECT_EQ(data->GetKindCode(), 6);
+    EXPECT_EQ(data->GetSourceName(), L"6170M");
+    EXPECT_EQ(data->GetSourceIndex(), 1);
+  }
+  record[685] = 1;
+  {
+    auto data = MakeData(0.25);
+    data->ImportLayoutBRecord(record, messages);
+    const CGasCollFreespace& space = data->GetFreeSpace();
+    EXPECT_EQ(space.mode, EGasFreeSpaceMode::Measured);
+    EXPECT_TRUE(space.HasBothMeasured());
+    EXPECT_DOUBLE_EQ(space.coldMeasured.GetValue(), 0.25 * 273.15);
+    EXPECT_DOUBLE_EQ(space.warmMeasured.GetValue(), 0.5 * 273.15);
+  }
+
+  const SHandOffsets c{ELegacyLayout::C, 0x0BD8 + 40, 0x06D2, 0x06D4, 0x02E9, 0x06D6,
+                       0x00C1,           0x09F6,      0x0B86, 0x02B6, 0x0B88, 0x0BD8};
+  record = HandRecord(c);
+  PutAt<std::uint16_t>(record, 155, 5);
+  PutAt<float>(record, 197, 0.25F);
+  auto data = MakeData(0.25);
+  data->ImportLayoutCRecord(record, messages);
+  EXPECT_EQ(data->GetSourceName(), L"7695");
+  EXPECT_EQ(data->GetSourceIndex(), 5);
+  EXPECT_EQ(data->GetSubKindCode(), 5);
+  EXPECT_EQ(data->GetKindCode(), 17);
+  EXPECT_TRUE(data->GetFreeSpace().HasBothMeasured());
+  EXPECT_DOUBLE_EQ(data->GetFreeSpace().coldMeasured.GetValue(), 0.25 * 273.15);
+  // Layout C's Po flag is the byte before layout A's: with it clear, table 1 keeps what it held.
+  record[0x02B6] = 0;
+  record[0x02B7] = 1;
+  data->GetPoAndT().poTable1.RemoveAll();
+  data->ImportLayoutCRecord(record, messages);
   EXPECT_TRUE(data->GetPoAndT().poTable1.IsEmpty());
 }
 
