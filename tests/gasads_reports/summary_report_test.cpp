@@ -91,6 +91,15 @@ TEST_F(SummaryReport, GivesTheImportExamplesFigures) {
   EXPECT_FALSE(Has(rows, "Pass/Fail")) << page;  // No criterion is enabled.
 }
 
+TEST_F(SummaryReport, GivesTheTemkinBindingConstantPerUnitOfPressure) {
+  // K of Q = B ln(K P) is the inverse of a pressure, as the Temkin report's own page has it.
+  options.AddSelected(report_id::Temkin);
+  auto sample = Example();
+  const QStringList rows = SummaryRows(*sample).filter("Binding constant K:");
+  ASSERT_EQ(rows.size(), 1) << SummaryRows(*sample).join('\n').toStdString();
+  EXPECT_TRUE(rows.front().endsWith(" 1/mmHg")) << rows.front().toStdString();
+}
+
 TEST_F(SummaryReport, JudgesItsCriteriaAndSaysWhenAResultWasNotComputed) {
   auto sample = Example(2.2);
   CSummaryPassFail& bet = Summary().GetCriterion(0);

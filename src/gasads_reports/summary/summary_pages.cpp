@@ -421,7 +421,7 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
                      CStr(LoadFormat(text::TemkinCoefficientUnit) % UnitLabel(GasAmountAdsorbed_T::Instance())));
     table.AddBlankRow();
     table.AddRow(CStr(text::TemkinBindingRow), Fixed(4, t.GetBindingConstant()) + L" " + PlusMinus() + L" " +
-                                                   Fixed(4, t.GetBindingConstantError()) + L" " +
+                                                   Fixed(4, t.GetBindingConstantError()) + L" 1/" +
                                                    DPressureAbs().GetUnitsLabel());
     table.AddBlankRow();
     last = table.GetItem();
