@@ -335,7 +335,7 @@ TEST_F(DegasJourney, TheDegasWizardPutsChosenFilesOnTheFreePortsInTurn) {
   page.Press(145);
   EXPECT_EQ(page.Text(125), QString());
   const auto refused = [&](const QString& expected) {
-    OnDialog(2237, [&, expected] {
+    OnDialog(2241, [&, expected] {
       EXPECT_TRUE(Text(1007).contains(expected)) << Text(1007).toStdString();
       Press("OK");
     });

@@ -211,7 +211,7 @@ bool CWizTypeEvacBackfill529::CanStart() {
   }
   if (!errors.IsEmpty()) {
     if (GetView()) GetView()->UpdateControls();
-    auto* dialog = new CKQPostErrorDlg(GetMainFrame(), errors, /*wide=*/true);
+    auto* dialog = new CKQPostErrorDlg(GetMainFrame(), errors, /*wide=*/false);
     dialog->DeleteOnClose();
     dialog->Create();
     return false;

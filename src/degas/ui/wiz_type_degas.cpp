@@ -81,7 +81,7 @@ void CWizTypeDegas::UpdateNext() {
 
 void CWizTypeDegas::ShowErrors(const CStr& lines, bool modal) const {
   CMsgBox::LogOnly(lines);
-  auto* dialog = new CKQPostErrorDlg(modal ? GetPage() : GetMainFrame(), lines, /*wide=*/true);
+  auto* dialog = new CKQPostErrorDlg(modal ? GetPage() : GetMainFrame(), lines, /*wide=*/false);
   if (modal) {
     dialog->RunModal();
     delete dialog;
