@@ -11,9 +11,10 @@ class CQ41DEditReportType : public CEditReportType {
   virtual CContainer* OpenContainer() = 0;
 
   /// The long record; the option block of a record of another layout, which `variant` names (1 for the layout whose
-  /// block also holds the thermal-transpiration correction); and the option block of the short record, which goes with
-  /// the name of its adsorptive.
+  /// block also holds the thermal-transpiration correction and the micropore methods); and the option block of the
+  /// short record. Both blocks go with the name of the sample's adsorptive.
   virtual void ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan /*record*/) {}
-  virtual void ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan /*record*/, int /*variant*/) {}
+  virtual void ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan /*record*/, int /*variant*/,
+                                   const CStr& /*adsorptive*/) {}
   virtual void ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan /*record*/, const CStr& /*adsorptive*/) {}
 };

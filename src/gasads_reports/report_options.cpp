@@ -196,7 +196,7 @@ void CReportOptionsSubset::ImportLayoutAOptions(CStr& /*messages*/, const CStr& 
 }
 
 void CReportOptionsSubset::ImportLayoutBOptions(CStr& /*messages*/, const CStr& title, ByteSpan record,
-                                                const CStr& /*adsorptive*/) {
+                                                const CStr& adsorptive) {
   using namespace report_id;
   const ByteSpan block = OptionBlock(record);
   TakeLegacyNameAndTitle(block, title);
@@ -215,7 +215,7 @@ void CReportOptionsSubset::ImportLayoutBOptions(CStr& /*messages*/, const CStr& 
                     {MpMethod, IsSet(block, 42)},
                     {Summary, IsSet(block, 43)}});
   ImportReportTypeOptions(GetReports(), [&](CQ41DEditReportType& type) {
-    type.ImportLegacyOptions(GetReportList(), block, kLayoutBVariant);
+    type.ImportLegacyOptions(GetReportList(), block, kLayoutBVariant, adsorptive);
   });
 }
 

@@ -303,7 +303,7 @@ TEST_F(BetReport, TakesItsOptionsFromTheOldestRecords) {
     const float range[] = {0.05F, 0.35F, 0, 0};
     std::memcpy(&block[layout.ranges], range, sizeof range);
     if (layout.variant == 0) {
-      Bet().ImportLegacyOptions(catalogue, block, 0);
+      Bet().ImportLegacyOptions(catalogue, block, 0, CStr());
     } else {
       Bet().ImportLegacyOptions(catalogue, block, CStr(L"N2"));
     }

@@ -267,13 +267,13 @@ TEST_F(DubininReport, OlderRecordsAndTheLegacyBlock) {
   put(b + 6, 1.8F);
   record[b + 10] = 1;
   type.EnableMethods(true, false);
-  type.ImportLegacyOptions(catalogue, record, CStr(L"N2"));
+  type.ImportLegacyOptions(catalogue, record, 1, CStr(L"N2"));
   EXPECT_DOUBLE_EQ(type.GetGasTable().Find(L"N2").GetValue(0), 0.33);
   EXPECT_TRUE(type.IsAstakhovEnabled());
   EXPECT_TRUE(type.IsRadushkevichEnabled());
   EXPECT_FLOAT_EQ(static_cast<float>(type.GetFixedExponent()), 1.8F);
   put(b, 4);
-  type.ImportLegacyOptions(catalogue, record, CStr(L"Kr"));
+  type.ImportLegacyOptions(catalogue, record, 1, CStr(L"Kr"));
   EXPECT_DOUBLE_EQ(type.GetGasTable().Find(L"Kr").GetValue(0), 0.25);
 }
 

@@ -197,7 +197,7 @@ TEST_F(HkReport, TheLegacyBlockKeepsAnExistingGasesOwnConstants) {
   const CPhysParameter before = type.GetPhysicalParams().GetAdsorptiveByName(L"N2");
   // Row 5 of the gases is free, but an old import took its constants for the gas.
   type.GetPhysicalParams().GetAdsorptive(5).density = 1;
-  type.ImportLegacyOptions(catalogue, record, CStr(L"N2"));
+  type.ImportLegacyOptions(catalogue, record, 1, CStr(L"N2"));
   const CPhysParameter& n2 = type.GetPhysicalParams().GetAdsorptiveByName(L"N2");
   EXPECT_FLOAT_EQ(static_cast<float>(n2.diameter), 3.1F);
   EXPECT_DOUBLE_EQ(n2.density, before.density);
@@ -213,7 +213,7 @@ TEST_F(HkReport, TheLegacyBlockKeepsAnExistingGasesOwnConstants) {
   EXPECT_FALSE(type.GetReportFlag(1));
   EXPECT_TRUE(type.GetReportFlag(2));
   // A gas that no row has gets a row of its own.
-  type.ImportLegacyOptions(catalogue, record, CStr(L"Kr"));
+  type.ImportLegacyOptions(catalogue, record, 1, CStr(L"Kr"));
   EXPECT_GE(type.GetPhysicalParams().FindAdsorptive(L"Kr"), 0);
 }
 

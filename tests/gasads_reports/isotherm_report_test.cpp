@@ -295,7 +295,7 @@ TEST_F(IsothermReport, TakesItsOptionsFromTheRecordsOfOlderPrograms) {
   block[64] = 1;
   putFloat(block, 48, 0.05F);
   putFloat(block, 52, 0.5F);
-  isotherm.ImportLegacyOptions(reports, block, 1);
+  isotherm.ImportLegacyOptions(reports, block, 1, CStr());
   EXPECT_THAT(isotherm.pageSelected, ElementsAre(true, true, false, false, false, false));
   EXPECT_TRUE(isotherm.plotAdsorption);
   EXPECT_FALSE(isotherm.plotDesorption);

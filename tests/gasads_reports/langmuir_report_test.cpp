@@ -375,7 +375,7 @@ TEST_F(LangmuirReport, TakesItsOptionsFromTheOldestRecords) {
     const float range[] = {20, 400, 0, 0};
     std::memcpy(&block[layout.ranges], range, sizeof range);
     if (layout.variant == 0) {
-      Langmuir().ImportLegacyOptions(catalogue, block, 0);
+      Langmuir().ImportLegacyOptions(catalogue, block, 0, CStr());
     } else {
       Langmuir().ImportLegacyOptions(catalogue, block, CStr(L"N2"));
     }

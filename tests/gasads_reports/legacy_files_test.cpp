@@ -10,6 +10,9 @@
 #include <map>
 
 #include "gas_report_samples.h"
+#include "gasads_reports/dubinin/dubinin_report_type.h"
+#include "gasads_reports/hk/hk_report_type.h"
+#include "gasads_reports/mp/mp_report_type.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_reports/sample_reports.h"
 #include "gasads_reports/summary/summary_report.h"
@@ -97,6 +100,26 @@ RecordBytes MgdRecord() {
   return record;
 }
 
+/// A measured "SM" record of 0.5 g with the points of `SiRecord` at one Po of 760 mmHg. Its options choose the isotherm
+/// and the Horvath-Kawazoe, Dubinin and MP reports, whose blocks start at 156, 232 and 298 of the options at 202.
+RecordBytes SmRecord() {
+  RecordBytes record(0x0BF7);
+  record.U8(0, 3).F32(0x00C1, 0.5F).U16(0x06CB, std::size(kX));
+  for (std::size_t i = 0; i < std::size(kX); ++i) {
+    record.F32(0x02D9 + 4 * i, static_cast<float>(kX[i] * 760))
+        .F32(0x06CD + 4 * i, static_cast<float>(0.5 * BetQuantity(kX[i])))
+        .U16(0x09ED + 2 * i, 1);
+  }
+  record.U16(0x0B7D, 1).U8(0x0294, 1).F32(0x0B7F, 1.0F).U16(0x0BCF, 760);
+  constexpr std::size_t kOptions = 202;
+  record.Text(kOptions, "Zeolite").U8(kOptions + 36, 1).U8(kOptions + 40, 1).U8(kOptions + 41, 1).U8(kOptions + 42, 1);
+  // Horvath-Kawazoe: the gas's diameter and its tabular report; Dubinin: 1/β = 4; MP: Harkins-Jura, tabular report.
+  record.F32(kOptions + 156, 3.1F).U8(kOptions + 156 + 20, 1);
+  record.F32(kOptions + 232, 4.0F);
+  record.U8(kOptions + 298, 1).F32(kOptions + 298 + 1, 13.99F).U8(kOptions + 298 + 13, 1);
+  return record;
+}
+
 struct LocalTime {
   int year, month, day, hour, minute, second;
   bool operator==(const LocalTime&) const = default;
@@ -126,8 +149,9 @@ class LegacyFiles : public GasReportSamples {
   }
 
   /// A new sample file that takes in the older file; the sample is saved when that succeeded.
-  std::unique_ptr<CGasAdsSample> Convert(const CFileSpec& source, CStr& log, bool& converted) {
-    auto sample = std::make_unique<CGasAdsSample>(&folders.manager, SamplePath(L"Converted.SMP"), EAccessMode::Edit);
+  std::unique_ptr<CGasAdsSample> Convert(const CFileSpec& source, CStr& log, bool& converted,
+                                         const CStr& target = L"Converted.SMP") {
+    auto sample = std::make_unique<CGasAdsSample>(&folders.manager, SamplePath(target), EAccessMode::Edit);
     converted = sample->ImportFile(log, source);
     if (converted) {
       EXPECT_TRUE(sample->Save());
@@ -203,6 +227,39 @@ TEST_F(LegacyFiles, TheNoteOfTheBjhOptionsBlockReachesTheLogOnce) {
   Convert(Write(L"SI0419.DAT", SiRecord().U8(202 + 29, 1).bytes_), log, converted);
   ASSERT_TRUE(converted);
   EXPECT_THAT(log.ToUtf8(), testing::Not(HasSubstr("BJH")));
+}
+
+TEST_F(LegacyFiles, TheMicroporeMethodsTakeTheirOptionsFromAnSMFileOnly) {
+  CStr log;
+  bool converted = false;
+  std::unique_ptr<CGasAdsSample> sample = Convert(Write(L"SM0420.DAT", SmRecord().bytes_), log, converted);
+  ASSERT_TRUE(converted) << log.ToUtf8();
+  ReportList& reports = OptionsOf(*sample).GetReports();
+  EXPECT_THAT(OptionsOf(*sample).GetSelectedIds(),
+              ElementsAre(id::Isotherm, id::HorvathKawazoe, id::Dubinin, id::MpMethod));
+  const CStr gas = sample->GetAdsorptive().Formula;
+  auto& hk = dynamic_cast<CHorvathKawazoe&>(*reports.FindById(id::HorvathKawazoe));
+  EXPECT_FLOAT_EQ(static_cast<float>(hk.GetPhysicalParams().GetAdsorptiveByName(gas).diameter), 3.1F);
+  EXPECT_TRUE(hk.GetReportFlag(0));
+  auto& dubinin = dynamic_cast<CDubininReportType&>(*reports.FindById(id::Dubinin));
+  EXPECT_DOUBLE_EQ(dubinin.GetGasTable().Find(gas).GetValue(0), 0.25);
+  auto& mp = dynamic_cast<CMPMethod&>(*reports.FindById(id::MpMethod));
+  EXPECT_TRUE(mp.GetReportFlag(0));
+
+  // The same bytes in an "SI" file belong to its BJH options: the micropore methods keep theirs.
+  sample.reset();
+  RecordBytes si = SiRecord();
+  si.F32(202 + 156, 3.1F).F32(202 + 232, 4.0F);
+  sample = Convert(Write(L"SI0421.DAT", si.bytes_), log, converted, L"Other.SMP");
+  ASSERT_TRUE(converted);
+  ReportList& fresh = OptionsOf(*sample).GetReports();
+  const CHorvathKawazoe defaults(nullptr);
+  EXPECT_DOUBLE_EQ(dynamic_cast<CHorvathKawazoe&>(*fresh.FindById(id::HorvathKawazoe))
+                       .GetPhysicalParams()
+                       .GetAdsorptiveByName(gas)
+                       .diameter,
+                   defaults.GetPhysicalParams().GetAdsorptiveByName(gas).diameter);
+  EXPECT_NE(dynamic_cast<CDubininReportType&>(*fresh.FindById(id::Dubinin)).GetGasTable().Find(gas).GetValue(0), 0.25);
 }
 
 TEST_F(LegacyFiles, AnMGDFileTakesItsTextsDatesTurnAndChoices) {

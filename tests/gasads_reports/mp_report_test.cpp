@@ -207,7 +207,7 @@ TEST_F(MpReport, TheLegacyRecordGivesCurveColumnsAndPlots) {
   record[b + 40] = 1;  // Plot 2.
   record[43] = 1;
   CMPMethod& type = Type();
-  type.ImportLegacyOptions(catalogue, record);
+  type.ImportLegacyOptions(catalogue, record, 1, CStr());
   EXPECT_EQ(type.GetThicknessChoice(), 0);
   EXPECT_FLOAT_EQ(static_cast<float>(type.GetHalsey().GetCoefficient(0)), 7.5F);
   std::vector<int> kinds;

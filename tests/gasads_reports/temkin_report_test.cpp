@@ -199,7 +199,7 @@ TEST_F(TemkinReport, ReadsEveryVersionOfItsRecord) {
   EXPECT_FALSE(type.useMonolayerCapacity);
   EXPECT_TRUE(type.temkinPlot.autoY);
 
-  type.ImportLegacyOptions(catalogue, {}, 0);
+  type.ImportLegacyOptions(catalogue, {}, 0, CStr());
   EXPECT_EQ(type.isothermPlot.upper, CKQPoint(999, 9999));
   EXPECT_EQ(type.temkinPlot.upper, CPlotData().upper);
 }

@@ -471,7 +471,7 @@ TEST_F(TPlotReports, ImportTheThreeOlderLayouts) {
   LegacyRecord sm(160);
   sm.Byte(110, 1).Float(111, 13.0F).Float(115, 0.05F).Float(119, 0.5F).Float(123, 3.25F).Float(127, 5.5F);
   sm.Byte(131, 1).Float(132, 0.5F).Byte(136, 1).Float(138, 0.2F).Float(142, 1.5F);
-  type.ImportLegacyOptions(reports, sm.bytes, 0);
+  type.ImportLegacyOptions(reports, sm.bytes, 0, CStr());
   EXPECT_EQ(type.thickness.selection, Equation::eHarkinsJura);
   EXPECT_FLOAT_EQ(static_cast<float>(type.thickness.harkinsJura.GetCoefficient(1)), 0.05F);
   EXPECT_DOUBLE_EQ(type.lowerThickness, 3.25);

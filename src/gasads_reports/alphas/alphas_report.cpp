@@ -129,5 +129,5 @@ bool CAlphaSReportType::WriteData(ByteWriter& out) const {
 }
 
 void CAlphaSReportType::ImportLegacyOptions(CReportListBase&, ByteSpan) { SetDefaults(); }
-void CAlphaSReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int) { SetDefaults(); }
+void CAlphaSReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int, const CStr&) { SetDefaults(); }
 void CAlphaSReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, const CStr&) { SetDefaults(); }

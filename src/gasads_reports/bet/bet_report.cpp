@@ -295,7 +295,7 @@ void CBETReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record) {
   ImportShortRecord({}, -1, -1, -1, -1);
 }
 
-void CBETReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record, int) {
+void CBETReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record, int, const CStr&) {
   ImportShortRecord(record, 66, 68, 43, 70);
 }
 

@@ -101,7 +101,7 @@ class CBETReportType : public CReportType, public CQ41DEditReportType {
   bool Edit(CContainer* window) override;
   CContainer* OpenContainer() override { return OpenContainerWindow(); }
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
 
   void SetDefaults() override;

@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kLongestPath = 54;
 constexpr std::array<int, 2> kSummaryFlags{6, 7};
-/// Where an old short record keeps the Dubinin options.
+/// Where the option block of an old record of the layout with the micropore methods keeps the Dubinin options.
 constexpr size_t kLegacyBlock = 232;
 
 double ToDisplay(double value, const CUnitsType& kind) { return GetBaseUnits().ToDisplay(value, kind); }
@@ -694,7 +694,7 @@ CReportDataItemBase* CDubininReportType::AddValidationDetails(CReportTypeData* p
 
 // The older program's record.
 
-void CDubininReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record, const CStr& adsorptive) {
+void CDubininReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record, int, const CStr& adsorptive) {
   const size_t b = kLegacyBlock;
   // The record holds 1/β; a value not above 0 names no coefficient and leaves the table as it is.
   const double inverse = LegacyFloat(record, b);

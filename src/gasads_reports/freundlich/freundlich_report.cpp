@@ -176,5 +176,5 @@ void CFreundlichReportType::ImportLegacy() {
 }
 
 void CFreundlichReportType::ImportLegacyOptions(CReportListBase&, ByteSpan) { ImportLegacy(); }
-void CFreundlichReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int) { ImportLegacy(); }
+void CFreundlichReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int, const CStr&) { ImportLegacy(); }
 void CFreundlichReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, const CStr&) { ImportLegacy(); }

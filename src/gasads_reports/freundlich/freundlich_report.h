@@ -82,7 +82,7 @@ class CFreundlichReportType : public CReportType, public CQ41DEditReportType {
   CContainer* OpenContainer() override { return OpenContainerWindow(); }
   /// Every old layout gives the defaults, with the isotherm plot off.
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
 
   void SetDefaults() override;

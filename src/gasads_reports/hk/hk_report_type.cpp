@@ -33,7 +33,7 @@ namespace {
 
 constexpr int kLongestPath = 54;
 constexpr int kSummaryFlag = 5;
-/// Where an old short record keeps the Horvath-Kawazoe options.
+/// Where the option block of an old record of the layout with the micropore methods keeps the Horvath-Kawazoe options.
 constexpr size_t kLegacyBlock = 156;
 /// The row of the solid "Other", which old records' solids take.
 constexpr int kOtherRow = 5;
@@ -712,7 +712,7 @@ CReportDataItemBase* CHorvathKawazoe::AddValidationDetails(CReportTypeData* page
 
 // The older program's record.
 
-void CHorvathKawazoe::ImportLegacyOptions(CReportListBase&, ByteSpan record, const CStr& adsorptive) {
+void CHorvathKawazoe::ImportLegacyOptions(CReportListBase&, ByteSpan record, int, const CStr& adsorptive) {
   const size_t b = kLegacyBlock;
   const int row = params_.FindAdsorptive(adsorptive);
   if (row >= 0) {

@@ -77,7 +77,7 @@ void Isotherm::ImportLegacyOptions(CReportListBase&, ByteSpan record) {
   linear.overlay = false;
 }
 
-void Isotherm::ImportLegacyOptions(CReportListBase&, ByteSpan record, int) {
+void Isotherm::ImportLegacyOptions(CReportListBase&, ByteSpan record, int, const CStr&) {
   pageSelected[TablePage] = LegacyValueAt<std::uint8_t>(record, 36) != 0;
   pageSelected[1 + LinearPlot] = LegacyValueAt<std::uint8_t>(record, 37) != 0;
   pageSelected[1 + LogPlot] = LegacyValueAt<std::uint8_t>(record, 47) == 0;

@@ -28,6 +28,6 @@ class Isotherm final : public CIsothermReportType, public CQ41DEditReportType {
   /// The long record, the block of the second layout and the short block; each sets the pages, the branches and the
   /// first plots from its bytes.
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
 };

@@ -289,7 +289,7 @@ void CLangmuirReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record)
   ImportShortRecord({}, -1, -1, -1);
 }
 
-void CLangmuirReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record, int) {
+void CLangmuirReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record, int, const CStr&) {
   ImportShortRecord(record, 88, 90, 92);
 }
 

@@ -29,7 +29,7 @@ namespace {
 
 constexpr int kLongestPath = 54;
 constexpr int kSummaryFlag = 8;
-/// Where an old short record keeps the MP options.
+/// Where the option block of an old record of the layout with the micropore methods keeps the MP options.
 constexpr size_t kLegacyBlock = 298;
 
 double ToDisplay(double value, const CUnitsType& kind) { return GetBaseUnits().ToDisplay(value, kind); }
@@ -545,7 +545,7 @@ CReportDataItemBase* CMPMethod::AddOptionsList(CReportTypeData* page, CReportMod
 
 // The older program's record.
 
-void CMPMethod::ImportLegacyOptions(CReportListBase&, ByteSpan record) {
+void CMPMethod::ImportLegacyOptions(CReportListBase&, ByteSpan record, int, const CStr&) {
   const size_t b = kLegacyBlock;
   choice_ = LegacyByte(record, b) == 1 ? 1 : 0;
   Equation& equation = choice_ == 1 ? static_cast<Equation&>(harkins_) : static_cast<Equation&>(halsey_);

@@ -119,7 +119,7 @@ class CMPMethod final : public CReportType, public CQ41DEditReportType {
   CEditReportType* GetEditInterface() override { return this; }
   bool Edit(CContainer* window) override;
   CContainer* OpenContainer() override { return OpenContainerWindow(); }
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
   void ResetErrors() override;
 
  private:

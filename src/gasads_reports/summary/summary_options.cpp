@@ -83,7 +83,8 @@ void CSummaryReport::ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan 
   ClearMethodLines();
 }
 
-void CSummaryReport::ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan /*record*/, int /*variant*/) {
+void CSummaryReport::ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan /*record*/, int /*variant*/,
+                                         const CStr& /*adsorptive*/) {
   ClearMethodLines();
 }
 

@@ -213,7 +213,7 @@ class CSummaryReport final : public CSummaryReportType, public CQ41DEditReportTy
   /// The long record of the older program: which rows its report selections asked for.
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
   /// The option blocks of the other layouts hold nothing of the summary; the method rows go off.
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
 
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,

@@ -166,5 +166,5 @@ void CTemkinReportType::ImportLegacy() {
 }
 
 void CTemkinReportType::ImportLegacyOptions(CReportListBase&, ByteSpan) { ImportLegacy(); }
-void CTemkinReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int) { ImportLegacy(); }
+void CTemkinReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int, const CStr&) { ImportLegacy(); }
 void CTemkinReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, const CStr&) { ImportLegacy(); }

@@ -77,7 +77,7 @@ class CTemkinReportType : public CReportType, public CQ41DEditReportType {
   CContainer* OpenContainer() override { return OpenContainerWindow(); }
   /// Every old layout gives the defaults, with the isotherm plot off.
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
 
   void SetDefaults() override;

@@ -303,7 +303,7 @@ void CTPlotReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record) {
   DefaultNewerOptions();
 }
 
-void CTPlotReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record, int) {
+void CTPlotReportType::ImportLegacyOptions(CReportListBase&, ByteSpan record, int, const CStr&) {
   thickness.selection = LegacyValueAt<std::uint8_t>(record, 110) == 1 ? Equation::eHarkinsJura : Equation::eHalsey;
   Equation& equation = *thickness.Selected();
   for (int i = 0; i < 3; ++i) equation.Coefficient(i) = Float(record, 111 + 4 * static_cast<std::size_t>(i));
