@@ -1,5 +1,6 @@
 #include "texts/kernel_reports.h"
 
+#include <filesystem>
 #include <sstream>
 
 #include "gasads_reports/kernels/kernel_report_type.h"
@@ -20,6 +21,7 @@
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "support/report_text.h"
+#include "texts/chem_reports.h"
 #include "texts/gas_reports.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
@@ -87,6 +89,23 @@ TEST_F(KernelReports, TheMesoporousExampleGivesEveryPageOfTheCylinderKernel) {
       testing::Not(testing::Contains(testing::AllOf(testing::HasSubstr("Kernel"), testing::HasSubstr("Errors")))));
   ASSERT_NE(pores.GetResult(0), nullptr);
   EXPECT_GT(pores.GetTotalPoreVolume().GetValue(), 0.1);
+}
+
+TEST_F(KernelReports, AHomeWithoutKernelsSaysSoAtStartAndOnTheErrorPage) {
+  std::filesystem::remove_all(test::HomeFile(L"models").GetPath().Str());
+  // A folder once removed is not delivered again: the next start finds no kernels, says so once and goes on.
+  OnMessage(text::KernelLibraryMissing);
+  Restart();
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  CReportModel model;
+  Shown().GenerateReports(model);
+  const std::vector<std::string> pages = test::PageNames(model);
+  const std::string errors = CStr(text::DftPoreSizeTitle).ToUtf8() + "  " + CStr(text::PreparationErrorsPage).ToUtf8();
+  ASSERT_THAT(pages, testing::Contains(errors));
+  EXPECT_THAT(test::TextOf(*model.FindPage(CStr::FromUtf8(errors))),
+              testing::HasSubstr(CStr(text::KernelLibraryMissing).ToUtf8()));
+  EXPECT_THAT(pages, testing::Not(testing::Contains(testing::HasSubstr("Kernel Pore Size Report Distribution"))));
 }
 
 TEST_F(KernelReports, TheInteractivePageFitsOneSmoothingPerIdlePassWhileTheUserTypes) {
