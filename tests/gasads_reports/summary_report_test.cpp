@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
 #include <cstdio>
 #include <cstdlib>
 
@@ -357,6 +358,14 @@ TEST_F(SummaryReport, ListsItsOptionsInFiveLists) {
   const QStringList rows = PageRows(*page);
   EXPECT_TRUE(Has(rows, "Relative pressure: 0.950000000 P/Po")) << rows.join('\n').toStdString();
   EXPECT_TRUE(Has(rows, "Pass/Fail Criteria 1: No"));
+  // A pressure as large as a damaged file may hold is listed in full.
+  for (const auto branch : {CSinglePointSummary::AdsorptionPoreVolume, CSinglePointSummary::DesorptionPoreVolume})
+    Summary().SetSinglePointPressure(branch, 1e300);
+  CReportModel damaged;
+  Summary().AddOptionsList(damaged.AddReportTypeData(L"Options"), damaged, 0, nullptr, true);
+  EXPECT_EQ(
+      PageRows(*damaged.GetPages()[0]).filter(QRegularExpression("^Relative pressure: 1\\d{300}\\.0{9} P/Po$")).size(),
+      rows.filter("Relative pressure: ").size());
 
   // An enabled criterion with both limits has five rows.
   CSummaryPassFail& criterion = Summary().GetCriterion(0);

@@ -1,6 +1,7 @@
 // The summary page: one titled list for each kind of result, each there only when one of its rows applies, and the
 // pass/fail criteria.
 
+#include <algorithm>
 #include <cstdio>
 
 #include "foundation/format.h"
@@ -35,8 +36,8 @@ namespace {
 
 /// "%.3f"-like text of a number.
 CStr Fixed(int decimals, double value) {
-  wchar_t buffer[64];
-  std::swprintf(buffer, 64, L"%.*f", decimals, value);
+  wchar_t buffer[400];  // The largest double has 309 digits before the point.
+  std::swprintf(buffer, std::size(buffer), L"%.*f", std::clamp(decimals, 0, 60), value);
   return CStr(buffer);
 }
 
