@@ -286,37 +286,41 @@ TEST_F(KernelReport, StoresItsOptionsAndReadsTheTenRecordsOfTheFirstVersionIntoT
   EXPECT_EQ(copy.GetSecondSamplePath(), L"C:\\data\\second.SMP");
   EXPECT_FALSE(copy.GetRecords().GetSlot(3)->IsEnabled());
 
-  // The first version: the base part, the smoothing, the model and the range, then ten records, and nothing after.
-  ByteWriter old;
-  old.U8(1);
-  type.CReportTypeBase::WriteData(old);
-  old.Write(type.GetRegularization(), type.GetModelID(), type.GetPressureRange());
-  old.U8(1);
-  old.U16(10);
-  for (int i = 0; i < 10; ++i) {
-    old.U16(0);
-    // Each record stores its switch; the graphs also their plot type, overlay and two axes.
-    const bool graph = i >= 2 && i <= 7;
-    old.U8(graph ? 2 : 1);
-    old.U16(i == 1 ? 0 : 1);
-    if (graph) {
-      old.U16(1);
+  // The first version: the base part, the smoothing, the model and the range, then ten records, and nothing after. A
+  // damaged file may list empty slots after them, which are passed over.
+  for (const int slots : {10, 12}) {
+    ByteWriter old;
+    old.U8(1);
+    type.CReportTypeBase::WriteData(old);
+    old.Write(type.GetRegularization(), type.GetModelID(), type.GetPressureRange());
+    old.U8(1);
+    old.U16(static_cast<std::uint16_t>(slots));
+    for (int i = 0; i < 10; ++i) {
       old.U16(0);
-      CGraphAxisOptions().Write(old);
-      CGraphAxisOptions().Write(old);
+      // Each record stores its switch; the graphs also their plot type, overlay and two axes.
+      const bool graph = i >= 2 && i <= 7;
+      old.U8(graph ? 2 : 1);
+      old.U16(i == 1 ? 0 : 1);
+      if (graph) {
+        old.U16(1);
+        old.U16(0);
+        CGraphAxisOptions().Write(old);
+        CGraphAxisOptions().Write(old);
+      }
     }
+    for (int i = 10; i < slots; ++i) old.U16(1);
+    CDFTPoreSizeReportType fromOld(nullptr);
+    ByteReader oldIn(old.Data());
+    ASSERT_TRUE(fromOld.Read(oldIn)) << slots;
+    ASSERT_EQ(fromOld.GetRecords().GetCount(), 12);
+    EXPECT_FALSE(fromOld.GetRecords().GetSlot(1)->IsEnabled());
+    EXPECT_FALSE(fromOld.GetRecords().GetSlot(4)->IsEnabled());
+    EXPECT_FALSE(fromOld.GetRecords().GetSlot(8)->IsEnabled());
+    EXPECT_TRUE(fromOld.GetRecords().GetSlot(9)->IsEnabled());
+    EXPECT_EQ(dynamic_cast<CDFTResultGraph*>(fromOld.GetRecords().GetSlot(3))->plotType, 1);
+    EXPECT_EQ(fromOld.GetSecondSamplePath(), L"");
+    EXPECT_DOUBLE_EQ(fromOld.GetSecondPressureRange().GetFrom(), 1e-9);
   }
-  CDFTPoreSizeReportType fromOld(nullptr);
-  ByteReader oldIn(old.Data());
-  ASSERT_TRUE(fromOld.Read(oldIn));
-  ASSERT_EQ(fromOld.GetRecords().GetCount(), 12);
-  EXPECT_FALSE(fromOld.GetRecords().GetSlot(1)->IsEnabled());
-  EXPECT_FALSE(fromOld.GetRecords().GetSlot(4)->IsEnabled());
-  EXPECT_FALSE(fromOld.GetRecords().GetSlot(8)->IsEnabled());
-  EXPECT_TRUE(fromOld.GetRecords().GetSlot(9)->IsEnabled());
-  EXPECT_EQ(dynamic_cast<CDFTResultGraph*>(fromOld.GetRecords().GetSlot(3))->plotType, 1);
-  EXPECT_EQ(fromOld.GetSecondSamplePath(), L"");
-  EXPECT_DOUBLE_EQ(fromOld.GetSecondPressureRange().GetFrom(), 1e-9);
 
   // A stored list of three records keeps the type's layout of twelve.
   ByteWriter shortList;

@@ -115,7 +115,9 @@ bool CDFTReportType::ReadOldRecords(ByteReader& in) {
   CBaseReportList old(static_cast<int>(kOldRecordPlaces.size()), true);
   for (int i = 0; i < old.GetCount(); ++i) old.SetSlot(i, records_.TakeSlot(kOldRecordPlaces[i]));
   const bool good = old.Read(in);
-  for (int i = 0; i < old.GetCount(); ++i) records_.SetSlot(kOldRecordPlaces[i], old.TakeSlot(i));
+  // A damaged list may hold more than ten; those have no place.
+  const int kept = std::min(old.GetCount(), static_cast<int>(kOldRecordPlaces.size()));
+  for (int i = 0; i < kept; ++i) records_.SetSlot(kOldRecordPlaces[i], old.TakeSlot(i));
   for (const int added : {4, 8}) {
     if (CBaseReport* record = records_.GetSlot(added)) record->SetEnabled(false);
   }
