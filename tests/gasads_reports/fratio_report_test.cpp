@@ -230,7 +230,8 @@ TEST_F(FRatioReport, ListsItsOptions) {
   const QStringList rows = PageRows(Page(*RunReports(*sample), CStr(text::GasOptionsReportName)));
   const qsizetype at = rows.indexOf(FRatio().GetDisplayName().ToQString());
   ASSERT_GE(at, 0) << rows.join('\n').toStdString();
-  EXPECT_EQ(rows.mid(at + 1, 3), QStringList({"Reference sample:", "f-Ratio report: Yes", "f-Ratio plot: No"}))
+  EXPECT_EQ(rows.mid(at + 1, 3),
+            QStringList({"Reference sample: None chosen", "f-Ratio report: Yes", "f-Ratio plot: No"}))
       << rows.join('\n').toStdString();
 }
 
@@ -255,6 +256,8 @@ TEST_F(FRatioEditor, ChoosesAReferenceSampleAndKeepsTheOldOneForAFileOfAnotherKi
   editor->UpdateControls();
   EXPECT_FALSE(editor->FindField(11046)->IsEnabled());
   EXPECT_FALSE(editor->FindField(11034)->IsEnabled());
+  // Before a reference is chosen its place says so rather than standing empty.
+  EXPECT_EQ(In(window.get()).Text(100).toStdString(), "None chosen");
 
   OnDialog([&] { ChooseFile(SamplePath(L"Reference.SMP").GetPath().ToQString()); });
   In(window.get()).Press(101);

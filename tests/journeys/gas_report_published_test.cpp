@@ -3,12 +3,14 @@
 #include <QGuiApplication>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
+#include <cstdlib>
 
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/ui/kernel_editors.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/report_model.h"
+#include "report_views/output/report_file.h"
 #include "report_views/report_frame.h"
 #include "samples/ui/sample_forms.h"
 #include "shell/main_frame.h"
@@ -173,6 +175,11 @@ TEST_F(GasReportPublished, EachExampleGivesEveryReportTypeThatItCan) {
     const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
     ASSERT_NE(frame, nullptr);
     Screenshot("every report type", &MainFrame());
+    // Every page as it prints, left beside the screenshots to be looked at.
+    if (const char* folder = std::getenv("TARVEX_SCREENSHOTS")) {
+      EXPECT_TRUE(SaveReport(frame->GetModel(), CStr::FromUtf8(folder) + L"/every_report_" +
+                                                    CFileSpec(example.file).GetBaseName() + L".pdf"));
+    }
     const std::vector<std::string> pages = test::PageNames(frame->GetModel());
     // A page or more of each type, in the order of the list.
     for (const char* first : {"Summary Report",

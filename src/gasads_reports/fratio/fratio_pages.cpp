@@ -34,6 +34,10 @@ std::vector<int> CFPlotReportType::GetPageList() const {
   return FitPageList(errorPage_, tableSelected, plotSelected, false);
 }
 
+CStr CFPlotReportType::ReferenceText(const CFileSpec& reference) {
+  return reference.GetPath().IsEmpty() ? CStr(text::FRatioNoReferenceChosen) : reference.GetPath();
+}
+
 int CFPlotReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
 
 CStr CFPlotReportType::GetOutputTitle(int output) const {
@@ -145,7 +149,7 @@ CReportDataItemBase* CFPlotReportType::BuildPlotPage(CReportTypeData* page, CRep
 CReportDataItemBase* CFPlotReportType::AddOptionsList(CReportTypeData* page, CReportModel& model, int,
                                                       CReportDataItemBase* previous, bool show) {
   CReportOptionsTable list(show, page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
-  list.AddLabelIdRow(text::FRatioReferenceLabel, referenceFile.GetPath());
+  list.AddLabelIdRow(text::FRatioReferenceLabel, ReferenceText(referenceFile));
   list.AddYesNo(text::FRatioTableSelected, tableSelected);
   list.AddYesNo(text::FRatioPlotSelected, plotSelected);
   if (plotSelected) {

@@ -42,6 +42,8 @@ class CFPlotReportType : public CReportType, public CQ41DEditReportType {
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
   bool SupportsValidation() const override { return true; }
+  /// The reference as the options show it: its full path, or that none has been chosen yet.
+  static CStr ReferenceText(const CFileSpec& reference);
 
   // Calculation.
 

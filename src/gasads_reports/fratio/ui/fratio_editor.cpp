@@ -50,7 +50,7 @@ class CFPlotEditor final : public CKQIEditor {
  public:
   CFPlotEditor(CEditorHost* host, CFPlotReportType& type)
       : CKQIEditor(kFRatioForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
-    AddField<CKQStaticField>(ReferenceFile, type.referenceFile.GetPath());
+    AddField<CKQStaticField>(ReferenceFile, CFPlotReportType::ReferenceText(type.referenceFile));
     Lockable(*this, AddField<CKQButtonField>(ChooseReference, [this] { ChooseReferenceSample(); }));
     if (HasControl(Pressures))
       Lockable(*this, AddField<CKQButtonField>(Pressures, [this] {
