@@ -162,6 +162,7 @@ TEST_F(GasIsothermJourney, ThreeModelIsothermsReportAPastedIsotherm) {
   }
   options.AddSelected(report_id::Validation);
   options.AddSelected(report_id::OptionsReport);
+  options.AddSelected(report_id::Summary);
 
   CReportModel model;
   ShownGas()->GenerateReports(model);
@@ -178,7 +179,8 @@ TEST_F(GasIsothermJourney, ThreeModelIsothermsReportAPastedIsotherm) {
   EXPECT_FALSE(rows.filter("418.7388 ± 27.0680 m²/g").isEmpty()) << rows.join('\n').toStdString();
   EXPECT_FALSE(rows.filter("n: 3.5471 ± 0.2311").isEmpty());
   EXPECT_FALSE(rows.filter("Temkin coefficient R·T/B: 0.037154").isEmpty());
-  EXPECT_FALSE(rows.filter("Binding constant K: 0.2611").isEmpty());
+  // The summary gives the binding constant in the unit that the Temkin page gives it: per pressure.
+  EXPECT_EQ(rows.filter("Binding constant K: 0.2611 ± 0.1466 1/mmHg").size(), 2) << rows.join('\n').toStdString();
   // Langmuir's correlation and Temkin's binding constant fail; Freundlich passes.
   const QStringList checked = test::PageRows(model, "Validation Report");
   EXPECT_EQ(checked.filter("Poor Langmuir correlation").size(), 1) << checked.join('\n').toStdString();
