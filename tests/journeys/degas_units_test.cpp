@@ -1,6 +1,7 @@
 #include "texts/degas_units.h"
 
 #include <QActionEvent>
+#include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/format.h"
 #include "foundation/profile.h"
+#include "foundation/storage/file_manager.h"
 #include "foundation/storage/product_features.h"
 #include "instrument/startup/init_startup_type.h"
 #include "instrument/ui/comm_inst_init_dialog.h"
@@ -35,10 +37,12 @@
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/captured_messages.h"
+#include "support/faulty_files.h"
 #include "support/journey.h"
 #include "texts/degas_conditions.h"
 #include "texts/file_selector.h"
 #include "texts/instrument.h"
+#include "texts/messages.h"
 #include "texts/shell.h"
 #include "ui_framework/files/file_status.h"
 #include "ui_framework/frames/container_bar.h"
@@ -298,6 +302,94 @@ TEST_F(DegasJourney, APowerCutEndsTheDegasOfItsSampleAsNotCompletedAndItIsDegass
   EXPECT_EQ(Open(sample)->GetTypeWord(), sample_status::Degassing);
   ASSERT_TRUE(Backfill());
   EXPECT_EQ(LastLogLine(sample), CStr(text::PortDegasCompleted));
+}
+
+TEST_F(DegasJourney, AFullDiskAtEachWriteInTurnAndACrashLeaveTheSampleWholeWithEveryLineWrittenBefore) {
+  // What the disk holds, also while the program is gone.
+  const auto entries = [](const CFileSpec& path) {
+    std::vector<CStr> texts;
+    CFileManager manager(L"5917", true);
+    const auto sample = std::make_unique<COrdaneSample>(&manager, path, EAccessMode::Read);
+    EXPECT_TRUE(sample->IsValid());
+    const CSampleLog& log = *sample->GetSampleLog();
+    for (int index = 0; index < log.GetEntryCount(); ++index) texts.push_back(log.GetEntry(index).text);
+    return std::pair{sample->GetTypeWord(), texts};
+  };
+  // The faults must be there before the unit's files open.
+  test::FaultyFiles files;
+  Start();
+  const CFileSpec path = MakeSample(L"whole.SMP");
+  // Without the wait: the run ends by itself.
+  {
+    COrdaneSample sample(&GetFileSubsystem()->GetFileManager(), path, EAccessMode::Edit);
+    sample.GetDegasConditions().backfillType = SDegasValues::EBackfillType::Automatic;
+    ASSERT_TRUE(sample.Save());
+  }
+  const Bytes fresh = test::ReadFile(path);
+  const auto degas = [&] {
+    SDegasRunRequest request;
+    request.conditions[0] = CreateDegasCond(path, EAccessMode::Read);
+    Unit().GetRunControl()->StartDegasRun(request);
+  };
+  const auto [before, start] = entries(path);
+  degas();
+  ASSERT_TRUE(AdvanceUntil([] { return !Unit().GetConfig()->IsPortActive(0); }, 600'000, 500));
+  const auto [after, all] = entries(path);
+  ASSERT_EQ(after, sample_status::Degassed);
+  ASSERT_GT(all.size(), start.size() + 1);
+
+  const auto isEnd = [](const CStr& line) {
+    return line == CStr(text::PortDegasCompleted) || line == CStr(text::PortDegasNotCompleted);
+  };
+  // The program is killed as the fault strikes, or the disk stays full until the run has ended and then has room.
+  for (const bool crash : {true, false}) {
+    std::size_t longest = start.size();
+    for (int step = 0, struck = true; struck; ++step) {
+      SCOPED_TRACE(testing::Message() << "step " << step << (crash ? ", crash" : ", room again"));
+      test::WriteFile(path, fresh);
+      // Each save that fails is told by the file layer.
+      int told = 0;
+      for (int message = 0; message < 20; ++message) {
+        OnDialog([&] {
+          const auto shows = [](const QLabel* label) { return test::MatchesText(label->text(), text::SystemError); };
+          EXPECT_TRUE(std::ranges::any_of(QApplication::activeModalWidget()->findChildren<QLabel*>(), shows));
+          ++told;
+          Press("OK");
+        });
+      }
+      files.Inject(test::FaultyFiles::EFault::FailFromThenOn, step);
+      degas();
+      const auto ended = [&] { return (crash && files.HasStruck()) || !Unit().GetConfig()->IsPortActive(0); };
+      ASSERT_TRUE(AdvanceUntil(ended, 600'000, 500));
+      struck = files.HasStruck();
+      if (!crash) {
+        EXPECT_EQ(told > 0, struck) << told;
+        files.Heal();
+        Advance(10'000);
+      }
+      Stop();
+      files.Heal();
+      ForgetExpectedDialogs();
+      // The log holds the lines of the clean run up to some point, each whole, and at least as many as with one change
+      // less.
+      const auto [status, kept] = entries(path);
+      ASSERT_LE(kept.size(), all.size());
+      EXPECT_TRUE(std::ranges::equal(kept, std::span(all).first(kept.size())));
+      EXPECT_GE(kept.size(), longest);
+      longest = kept.size();
+      EXPECT_TRUE(status == before || status == sample_status::Degassing || status == sample_status::Degassed)
+          << status;
+
+      // After the restart the sample's degas has ended, in one line that agrees with its state.
+      Start();
+      ASSERT_TRUE(AdvanceUntil([] { return !Unit().GetConfig()->IsPortActive(0); }, 10'000, 500));
+      const auto [restarted, lines] = entries(path);
+      EXPECT_NE(restarted, sample_status::Degassing);
+      ASSERT_GE(lines.size(), kept.size());
+      EXPECT_TRUE(std::ranges::equal(kept, std::span(lines).first(kept.size())));
+      EXPECT_EQ(std::ranges::count_if(lines, isEnd), restarted == sample_status::Degassed ? 1 : 0);
+    }
+  }
 }
 
 TEST_F(DegasJourney, TheDegasWizardPutsChosenFilesOnTheFreePortsInTurn) {

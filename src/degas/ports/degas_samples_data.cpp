@@ -25,14 +25,17 @@ SDegasPortProgram CDegasSamplesData::StartPort(int port, const CStr& name, const
                                                const CStr& logText) {
   *conditions_.at(port) = conditions;
   ports_[port] = std::make_unique<CPortState>(conditions.GetFileSpec(), name);
-  ports_[port]->StartDegas(logText);
+  // The record before the sample: a sample that says that it is degassing always has a port that will end that.
   SaveRecord();
+  ports_[port]->StartDegas(logText);
   return MakePortProgram(conditions);
 }
 
 void CDegasSamplesData::FinishPort(int port, bool ok) {
-  ports_.at(port)->FinishDegas(ok);
+  // The record before the sample: a restart after a crash between the two still finishes the sample as the unit said.
+  ports_.at(port)->SetFinishedOk(ok);
   SaveRecord();
+  ports_[port]->FinishDegas(ok);
 }
 
 void CDegasSamplesData::ClearPort(int port, const CStr& reason) {
@@ -41,8 +44,8 @@ void CDegasSamplesData::ClearPort(int port, const CStr& reason) {
     const bool degassed = state.IsFinishedOk();
     // A unit that lost its run, as after a power cut, reports the port idle without ending the run: the sample then
     // says that its degas did not complete, as after a cancel, rather than stay in its degas. A sample whose run did
-    // end is left as that end left it.
-    if (!degassed) state.FinishDegas(false);
+    // end is left as that end left it, unless the program ended before the sample had been saved so.
+    state.FinishDegas(degassed);
     const CStr outcome =
         LoadFormat(degassed ? text::PortFreedAfterDegas : text::PortFreedDuringDegas) % state.GetName();
     CMsgBox::Notice(LoadFormat(text::PortFreed) % reason % (port + 1) % outcome);

@@ -24,6 +24,17 @@ std::shared_ptr<CSampleBase> OpenSampleFile(const CFileSpec& file, EAccessMode m
 CPortState::CPortState(const CFileSpec& file, const CStr& name)
     : file_(file), name_(name.IsEmpty() ? file.GetFileName() : name), sample_(OpenSampleFile(file, EAccessMode::Run)) {}
 
+namespace {
+
+/// A save that the program did not finish may have written the line of the end and not yet the state.
+bool EndsWithDegasEnd(const CSampleLog& log) {
+  if (log.GetEntryCount() == 0) return false;
+  const CStr& last = log.GetEntry(log.GetEntryCount() - 1).text;
+  return last == CStr(text::PortDegasCompleted) || last == CStr(text::PortDegasNotCompleted);
+}
+
+}  // namespace
+
 CSampleLog* CPortState::GetSampleLog() const { return sample_ ? sample_->GetSampleLog() : nullptr; }
 
 void CPortState::StartDegas(const CStr& text) {
@@ -41,7 +52,7 @@ void CPortState::FinishDegas(bool ok) {
   if (!file || std::wcstol(file->GetAttribute(attribute::Status).GetString(), nullptr, 10) != sample_status::Degassing)
     return;
   sample_->SetTypeWord(sample_status::Degassed);
-  if (CSampleLog* log = sample_->GetSampleLog())
+  if (CSampleLog* log = sample_->GetSampleLog(); log && !EndsWithDegasEnd(*log))
     log->AddEntry(CStr(ok ? text::PortDegasCompleted : text::PortDegasNotCompleted));
   SaveSample();
 }

@@ -30,7 +30,9 @@ class CPortState final : public CDataContainer {
 
   /// Marks the sample as degassing and logs `text` in it.
   void StartDegas(const CStr& text);
-  /// Marks the sample as degassed, unless other work has changed its state since the degas began.
+  void SetFinishedOk(bool ok) { finishedOk_ = ok; }
+  /// Marks the sample as degassed, unless it is no longer degassing: the degas has been finished, or other work has
+  /// changed its state since the degas began. A log that already ends with the end of the degas does not get it twice.
   void FinishDegas(bool ok);
 
   void SetDefaults() override;
