@@ -188,6 +188,12 @@ TEST_F(ScriptDocumentTest, PartsKeepTheirBodyInASegment) {
   EXPECT_EQ(conditions.GetSegmentType(), 0);
 }
 
+/// The segments of a file beside its records.
+int CountSegments(const CSubsetFile& file) {
+  return static_cast<int>(std::ranges::count_if(file.GetSubsetTypes(),
+                                                [](SubsetType type) { return type >= CScrSample::kSegmentBoundary; }));
+}
+
 TEST_F(ScriptDocumentTest, KeepsStepsAndReportsAcrossSaves) {
   {
     const auto document = Open();
@@ -202,10 +208,9 @@ TEST_F(ScriptDocumentTest, KeepsStepsAndReportsAcrossSaves) {
     reports.Insert(Report(L"Table", false), 1);
     ASSERT_TRUE(document->Save());
     EXPECT_GE(document->GetAnalysisCond().GetSegmentType(), 3100);
-    const SubsetType first = document->GetReportOptions().GetSegmentType();
     ASSERT_TRUE(document->Save());
-    // Every write frees the former segments before it takes new ones.
-    EXPECT_EQ(document->GetReportOptions().GetSegmentType(), first);
+    // Each write takes new segments and frees the former ones: the file holds one for each part.
+    EXPECT_EQ(CountSegments(*document->GetSubsetFile()), 2);
   }
   const auto reopened = Open(L"test.DAV-529", EAccessMode::Read);
   ASSERT_TRUE(reopened->IsValid());
@@ -260,13 +265,6 @@ TEST_F(ScriptDocumentTest, AFileThatDoesNotOpenIsNamedWithItsError) {
   EXPECT_EQ(messages.Count(text::ScriptTestOpenFailed), 0);
 }
 
-/// The segments of a file from the first one up, as long as they follow each other.
-int CountSegments(const CSubsetFile& file) {
-  int count = 0;
-  while (file.HasSubset(static_cast<SubsetType>(CScrSample::kSegmentBoundary + count))) ++count;
-  return count;
-}
-
 TEST_F(ScriptDocumentTest, ATestSavedUnderAnotherNameGoesOnInThatFile) {
   const auto read = [&](const CStr& name) {
     return std::make_unique<CScrSample>(kDegas, &folders.manager, test::HomeFile(name), EAccessMode::Read);
@@ -315,9 +313,46 @@ TEST_F(ScriptDocumentTest, ACopyElsewhereLeavesTheTestWithItsOwnSegments) {
   // Saved in place, the test replaces its own segments rather than adding to them.
   ASSERT_TRUE(document->Save());
   EXPECT_EQ(CountSegments(*document->GetSubsetFile()), 2);
-  EXPECT_FALSE(document->GetSubsetFile()->HasSubset(CScrSample::kSegmentBoundary + 2));
   const CScrAnalysisCond alone(kDegas, &folders.manager, test::HomeFile(L"alone.SAC-529"), EAccessMode::Read);
   EXPECT_TRUE(alone.IsValid());
+}
+
+TEST_F(ScriptDocumentTest, ASaveStruckAtAnyChangeLeavesTheStepsAndReportsReadable) {
+  {
+    const auto document = Open();
+    CScrAnlScript& script = document->GetAnalysisCond().GetScript();
+    auto step = MakeRecordStep(L"Store", {0, 5}, test::StoreStep);
+    step->RegisterBlocks(script.GetBlockList());
+    script.InsertStep(std::move(step), 0);
+    document->GetReportOptions().GetReportList().Insert(Report(L"Table"), 0);
+    ASSERT_TRUE(document->Save());
+  }
+  test::FaultyFiles files;
+  files.RestrictTo(L"test.DAV-529");
+  for (int change = 0, struck = true; struck; ++change) {
+    SCOPED_TRACE(change);
+    {
+      // A full disk from this change on, and the program gone before it has room again: the file as a crash leaves it.
+      const auto document = Open();
+      document->GetAnalysisCond().title = L"Title " + CStr::FromInt(change);
+      document->GetReportOptions().title = L"Reports " + CStr::FromInt(change);
+      files.Inject(test::FaultyFiles::EFault::FailFromThenOn, change);
+      const bool saved = document->Save();
+      EXPECT_NE(saved, files.HasStruck());
+      struck = files.HasStruck();
+    }
+    files.Heal();
+    messages.Clear();
+    const auto reopened = Open(L"test.DAV-529", EAccessMode::Read);
+    ASSERT_TRUE(reopened->IsValid());
+    EXPECT_EQ(reopened->GetAnalysisCond().GetScript().GetStepCount(), 1);
+    EXPECT_EQ(reopened->GetReportOptions().GetReportList().GetCount(), 1);
+  }
+  // The next save that has room leaves no segment behind that the crashes left.
+  const auto document = Open();
+  document->GetAnalysisCond().title = L"Room again";
+  ASSERT_TRUE(document->Save());
+  EXPECT_EQ(CountSegments(*document->GetSubsetFile()), 2);
 }
 
 TEST_F(ScriptDocumentTest, OnlyATestThatHasNotRunTakesAnotherTestsMethod) {

@@ -91,11 +91,18 @@ bool CScrSample::ReadFromFile(CSubsetFile* file) {
 bool CScrSample::WriteToFile(CSubsetFile* file) {
   if (!file || !HasParts()) return false;
   file->SetSegmentBoundary(kSegmentBoundary);
-  conditions_->FreeSegment(file);
-  reportOptions_->FreeSegment(file);
+  // Each part frees its former segment itself, once it has written the new one.
   const bool written =
       CCoordSubset::WriteToFile(file) &&
       WriteParts(file, {information_.get(), conditions_.get(), reportOptions_.get(), collected_.get(), GetSampleLog()});
+  if (written && file == GetSubsetFile()) {
+    // A segment that no part names is what a write that the program did not finish left behind.
+    for (const SubsetType type : file->GetSubsetTypes()) {
+      if (type >= kSegmentBoundary && type <= subset_type::LastSegment && type != conditions_->GetSegmentType() &&
+          type != reportOptions_->GetSegmentType())
+        file->RemoveSubset(type);
+    }
+  }
   if (IsRoot()) file->SetAttribute(attribute::Creator, GetFileManager()->GetCreatorName(GetTypeId()));
   return written && CSampleBase::WriteToFile(file);
 }

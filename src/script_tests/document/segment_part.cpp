@@ -1,5 +1,7 @@
 #include "script_tests/document/segment_part.h"
 
+#include <utility>
+
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/seq_file_segment.h"
@@ -52,18 +54,33 @@ void CScrSegmentPart::FreeSegment(CSubsetFile* file) {
 bool CScrSegmentPart::WriteToFile(CSubsetFile* file) {
   if (!file) return false;
   const SubsetType own = segment_;
-  FreeSegment(file);
+  SubsetType created = 0;
   bool written = false;
   {
-    // The file knows the document that holds it, and the part alone only when it is saved by itself.
+    // The new body goes beside the former one, which is freed only once the entry names the new: wherever the program
+    // ends or a write fails, the entry on the disk names a whole body.
     const auto segment = file->CreateWriteSegment(GetRoot(), kSegmentOffset);
     if (segment->IsOk()) {
-      segment_ = written_ = segment->GetType();
+      created = segment->GetType();
+      segment_ = written_ = created;
       written = segment->WriteRecord(body_);
     }
   }
   written = written && CCoordSubset::WriteToFile(file);
-  if (!IsOwnFile(file)) segment_ = own;
+  if (!IsOwnFile(file)) {
+    segment_ = own;
+  } else if (written) {
+    segment_ = own;
+    FreeSegment(file);
+    for (const SubsetType stale : std::exchange(stale_, {})) {
+      if (file->HasSubset(stale)) file->RemoveSubset(stale);
+    }
+    segment_ = created;
+  } else {
+    // The entry on the disk may name either body, so both stay until a write succeeds.
+    if (created != 0) stale_.push_back(created);
+    segment_ = own;
+  }
   if (IsRoot()) {
     // Alone in its file, the part says what it is.
     file->SetAttribute(attribute::Creator, GetFileManager()->GetCreatorName(GetTypeId()));

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/storage/coord_subset.h"
 
 /// A titled part of a script test whose body (the script, or the report list) is stored beside its entry, in a segment
 /// of the file from type 3,100 up. The entry holds the title and the segment's type; the oldest records held the body
-/// inline. Every write frees the former segment and writes a new one. Saved alone, as the root of its own file, the
-/// part names itself in the file's attributes by `fileTag` and its title.
+/// inline. Every write puts the body into a new segment and then frees the former one. Saved alone, as the root of its
+/// own file, the part names itself in the file's attributes by `fileTag` and its title.
 class CScrSegmentPart : public CCoordSubset {
  public:
   /// Segments start at this distance above the first segment type.
@@ -51,4 +53,6 @@ class CScrSegmentPart : public CCoordSubset {
   SubsetType segment_ = 0;
   /// The segment of the last write, whichever file it went to.
   SubsetType written_ = 0;
+  /// Segments of the own file written by writes that failed, which the entry on the disk might name.
+  std::vector<SubsetType> stale_;
 };
