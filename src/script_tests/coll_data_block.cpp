@@ -17,7 +17,15 @@ bool IsEditing(EAccessMode mode) {
 CScrCollDataBlock::CScrCollDataBlock(SubsetType type, std::uint16_t entryCount, CScrCollectedData* owner)
     : RunDataSubset(owner), type_(type) {
   Load();
-  if (entryCount == 0) SetDefaults();
+  if (entryCount == 0) {
+    SetDefaults();
+  } else if (entryCount_ > entryCount) {
+    // A save that the program did not finish wrote the block and not yet the table's count, which the rest of the
+    // document agrees with: the entries beyond it are taken again from the unit.
+    bytes_.resize(entryCount * EntrySize());
+    entryCount_ = entryCount;
+    unsaved_ = true;
+  }
 }
 
 void CScrCollDataBlock::SetDefaults() {

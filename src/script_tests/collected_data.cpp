@@ -96,8 +96,10 @@ bool CScrCollectedData::WriteData(ByteWriter& out) const {
 }
 
 bool CScrCollectedData::WriteToFile(CSubsetFile* file) {
-  if (!RunDataSubset::WriteToFile(file)) return false;
-  return std::ranges::all_of(tables_, [file](const auto& table) { return table->WriteBlocks(file); });
+  // The blocks before the record that counts their entries: wherever the program ends, the file holds every entry
+  // that the record counts.
+  if (!std::ranges::all_of(tables_, [file](const auto& table) { return table->WriteBlocks(file); })) return false;
+  return RunDataSubset::WriteToFile(file);
 }
 
 bool CScrCollectedData::WriteShared(CSubsetFile* file) {
@@ -112,6 +114,11 @@ bool CScrCollectedData::WriteShared(CSubsetFile* file) {
 }
 
 CScrCollTableData& CScrCollectedData::GetTable(std::size_t index) { return *tables_[index < kTableCount ? index : 0]; }
+
+std::pair<std::uint16_t, std::uint16_t> CScrCollectedData::GetBlockProgress(std::size_t table) const {
+  if (table >= kTableCount || tables_[table]->GetEntryCount() == 0) return {0, 0};
+  return {states_[table].sequence, states_[table].taken};
+}
 
 void CScrCollectedData::AddRecordBlock(const CRecordBlock& block) {
   const SRecordBlockHeader& header = block.Header();

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "platform/observer_list.h"
 #include "samples/collected_data_base.h"
@@ -40,7 +41,7 @@ class CScrCollectedData final : public CollectedDataBase {
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
-  /// The record, then the tables' blocks. False when any of them was not written.
+  /// The tables' blocks, then the record. False when any of them was not written.
   [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;
 
   /// Takes the entries of a block of recorded data that it has not taken yet. The unit sends a block again and again
@@ -48,6 +49,9 @@ class CScrCollectedData final : public CollectedDataBase {
   void AddRecordBlock(const CRecordBlock& block);
   /// Table 0 for an index beyond the last.
   CScrCollTableData& GetTable(std::size_t index);
+  /// The unit's block that a table takes its entries from now, and how many of that block's entries it holds; for an
+  /// index beyond the last, none and none.
+  std::pair<std::uint16_t, std::uint16_t> GetBlockProgress(std::size_t table) const;
 
   const CStr& GetRunSourceText() const { return runSource_; }
   void SetRunSourceText(const CStr& text) { runSource_ = text; }

@@ -26,10 +26,12 @@
 #include "foundation/format.h"
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
+#include "foundation/storage/file_manager.h"
 #include "link/channels/scr_notify.h"
 #include "link/layers/crc16.h"
 #include "samples/sample_log.h"
 #include "samples/sample_status.h"
+#include "script_tests/coll_table_data.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/service/service_test_samples.h"
 #include "script_tests/service/wnd_status.h"
@@ -92,6 +94,11 @@ class ServiceTestJourney : public Journey {
     throw std::runtime_error("no such service test");
   }
   static CServiceTestWizard& Wizard(EServiceTestKind kind) { return Controller(kind).GetServiceWizard(); }
+  /// Whether the run of the service test has ended.
+  static bool IsComplete() {
+    const CServiceTestAnalysisState* run = Wizard(EServiceTestKind::Analysis).GetRunState();
+    return run && run->IsComplete();
+  }
 
   /// Runs until the run page has its buttons again.
   bool RunToTheEnd(EServiceTestKind kind) {
@@ -768,6 +775,106 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
 }
+
+/// A run of a copy of the example on a unit of its own, with a full disk from each change of the test's file in turn.
+/// Then either the program is killed as the fault strikes, or the disk has room again once the run has ended; a
+/// restart takes the run up where it can.
+class StruckRun : public ServiceTestJourney {
+ protected:
+  void StrikeEachChange(bool crash) {
+    const Bytes image(5'000, 0x29);
+    test::WriteFile(test::HomeFile(L"Drystage/Drystage.BIN"), image);
+    std::optional<LoopbackDegasUnit> peer;  // A unit of its own, which runs on while the program is gone.
+    const auto connect = [&] {
+      peer.emplace("1234");
+      SShortStatus& firmware = peer->Unit().Startup().Status().status;
+      firmware.runsApplication = true;
+      firmware.imageCrc = Crc16Update(0, image);
+    };
+    Setting(L"Drystage 1", L"Serial", L"1234");
+    Setting(L"Drystage 1", L"TCPAddr", L"127.0.0.1");
+    const auto runUntil = [](const std::function<bool()>& done, int seconds) {
+      return test::Clock().AdvanceUntil([&] { return test::WaitUntil(done, 1); }, std::chrono::seconds(seconds));
+    };
+    const auto start = [&] {
+      Start();
+      return runUntil([] { return CDrystageChain::GetChain()->GetUnitSystem(0) && Unit().GetRunControl(); }, 60);
+    };
+    const auto runToTheEnd = [&] { return runUntil(IsComplete, 240); };
+    // The time stamps of the test's rows as its file holds them, also while the program is gone.
+    const auto rowsOnDisk = [](const CFileSpec& path) {
+      std::vector<std::uint32_t> times;
+      CFileManager manager(L"5917", true);
+      CScrSample test(kDegas, &manager, path, EAccessMode::Read);
+      EXPECT_TRUE(test.IsValid());
+      CScrCollTableData& table = test.GetScrCollectedData().GetTable(0);
+      for (std::uint32_t row = 0; row < table.GetEntryCount(); ++row)
+        times.push_back(ByteReader(table.GetEntry(row)).U32());
+      return times;
+    };
+    // The faults must be there before the unit's files open. They strike the test's file.
+    test::FaultyFiles files;
+    files.RestrictTo(L".DAV-529");
+    for (int step = 0, struck = true; struck; ++step) {
+      SCOPED_TRACE(testing::Message() << "step " << step << (crash ? ", crash" : ", room again"));
+      connect();
+      ASSERT_TRUE(start());
+      SetOption(EOption::ServiceMode);
+      const CStr name = CStr(crash ? L"struck " : L"struck full ") + CStr::FromInt(step) + L".DAV-529";
+      const CFileSpec copy = InFolder(EDirectoryKind::Script, name);
+      ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
+      Menu(kServiceTest);
+      OnDialog([&] { ChooseFile(name.ToQString()); });
+      In(FindView(1060)).Press(port_control::FirstBrowse);
+      // What the file layer tells of a test that cannot be saved as it starts.
+      for (int told = 0; told < 5; ++told) OnDialog([&] { Press("OK"); });
+      files.Inject(test::FaultyFiles::EFault::FailFromThenOn, step);
+      Press("Start");
+      bool ended = false;  // With every row, before the program is gone.
+      if (crash) {
+        ASSERT_TRUE(runUntil([&] { return files.HasStruck() || IsComplete(); }, 240));
+      } else {
+        // A test that cannot be saved as it starts does not start.
+        ASSERT_TRUE(runUntil([] { return IsComplete() || !Wizard(EServiceTestKind::Analysis).IsRunningTest(); }, 240));
+        ended = IsComplete();
+        EXPECT_LE(CountNotices(text::ScriptRunSaveFailed), 1);
+        files.Heal();
+        In(FindWindow("Service Test")).Press("Close");
+        Settle();
+      }
+      struck = files.HasStruck();
+      Stop();
+      files.Heal();
+      ForgetExpectedDialogs();
+
+      const std::vector<std::uint32_t> kept = rowsOnDisk(copy);
+
+      ASSERT_TRUE(start());
+      const bool resumed = Wizard(EServiceTestKind::Analysis).IsRunningTest();
+      if (resumed) {
+        ASSERT_TRUE(runToTheEnd());
+        In(FindWindow("Service Test")).Press("Close");
+        Settle();
+      }
+      // What had reached the disk stays, in its order, and each row is there once.
+      const std::vector<std::uint32_t> rows = rowsOnDisk(copy);
+      ASSERT_GE(rows.size(), kept.size());
+      EXPECT_TRUE(std::ranges::equal(kept, std::span(rows).first(kept.size())));
+      EXPECT_TRUE(std::ranges::adjacent_find(rows, std::greater_equal<>()) == rows.end());
+      // Rows that a full disk held back reach the file once there is room, at the latest as the window closes.
+      if (resumed || !struck || ended) {
+        EXPECT_EQ(rows.size(), 3U);
+      }
+      ClearOption(EOption::ServiceMode);
+      Stop();
+      peer.reset();
+    }
+  }
+};
+
+TEST_F(StruckRun, AProgramKilledAtEachWriteOfTheTestLosesNoRowAndDoublesNone) { StrikeEachChange(true); }
+
+TEST_F(StruckRun, RowsThatAFullDiskHeldBackReachTheFileWhenThereIsRoom) { StrikeEachChange(false); }
 
 TEST_F(ServiceTestJourney, ScheduledCopiesThatCannotBeSavedAreToldOnceAndLeftOutOfTheRun) {
   test::Clock().SetNow(kSunday1March2026 + 10 * 3600);

@@ -1,6 +1,7 @@
 #include "script_tests/run/scr_anl_mon.h"
 
 #include <ostream>
+#include <tuple>
 
 #include "analysis/samples/analysis_samples_data.h"
 #include "foundation/byte_stream.h"
@@ -11,6 +12,7 @@
 #include "link/channels/scr_comm_transport.h"
 #include "link/records/record_block.h"
 #include "link/script/script_base.h"
+#include "script_tests/collected_data.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/run/scr_wait_prompt.h"
 #include "texts/script_tests.h"
@@ -60,6 +62,11 @@ void CScrAnlMonTable::Start() {
 void CScrAnlMonTable::Resume() {
   mode_ = EMode::Running;
   Register();
+}
+
+void CScrAnlMonTable::TakeUpFrom(const CScrCollectedData& data) {
+  for (std::uint16_t table = 0; table < kTables; ++table)
+    std::tie(next_[table], taken_[table]) = data.GetBlockProgress(table);
 }
 
 void CScrAnlMonTable::Finish() {
@@ -387,6 +394,7 @@ bool CScrAnlMon::Activate() {
   if (!transport_ || transport_->GetValue4() == EScriptState::Idle) return false;
   pending_ = 3;
   log_->Resume();
+  if (const std::shared_ptr<CScrSample> document = GetDocument()) table_->TakeUpFrom(document->GetScrCollectedData());
   table_->Resume();
   control_->Resume();
   return true;
@@ -446,8 +454,8 @@ void CScrAnlMon::OnTimer() {
 void CScrAnlMon::SaveDocument() {
   const std::shared_ptr<CScrSample> document = GetDocument();
   if (!document) return;
-  if (SaveQuietly(*document)) return;
-  if (saveFailureTold_) return;
+  unsaved_ = !SaveQuietly(*document);
+  if (!unsaved_ || saveFailureTold_) return;
   saveFailureTold_ = true;
   CMsgBox::Notice(LoadFormat(text::ScriptRunSaveFailed) % document->GetFileSpec().GetPath());
 }

@@ -13,6 +13,7 @@
 class CAnalysisSamplesData;
 class CInstConfigBase;
 class CScrAnlMon;
+class CScrCollectedData;
 class CScrSample;
 class CScrScriptBase;
 class CScrWaitPrompt;
@@ -36,6 +37,9 @@ class CScrAnlMonTable final : public CScrDataNotify, private CTimeOneShotEvH {
 
   void Start();
   void Resume();
+  /// After a restart, goes on from what the document holds rather than from what was fetched before: the state may
+  /// have reached the disk when the document did not, or the other way round.
+  void TakeUpFrom(const CScrCollectedData& data);
   void Finish();
   EMode GetMode() const { return mode_; }
   bool IsRequestOutstanding() const { return outstanding_; }
@@ -184,6 +188,8 @@ class CScrAnlMon : public CWizzardState, public CDebugShowStateItem, private CTi
   /// Saves the document into its own file. The first failure of a run is told to the operator; the data stay, and
   /// go with the next save.
   void SaveDocument();
+  /// Whether the last save of the document failed.
+  bool HasUnsavedData() const { return unsaved_; }
 
   virtual CStr GetPromptCaption() = 0;
   virtual CStr GetWaitPromptText(std::uint8_t kind, std::uint16_t number) = 0;
@@ -220,4 +226,5 @@ class CScrAnlMon : public CWizzardState, public CDebugShowStateItem, private CTi
   CTimeOneShot timer_;
   EScriptState lastState_ = EScriptState::Idle;
   bool saveFailureTold_ = false;
+  bool unsaved_ = false;
 };

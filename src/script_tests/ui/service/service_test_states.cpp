@@ -420,6 +420,8 @@ void CServiceTestAnalysisState::Enter() {
 }
 
 void CServiceTestAnalysisState::Leave() {
+  // The data that a full disk held back get a last try before the document goes, as the disk may have room again.
+  if (HasUnsavedData()) SaveDocument();
   view_ = nullptr;
   ReleaseHeader();
   ForgetScript();
