@@ -166,15 +166,16 @@ TEST(KernelFile, ReadsWhatWasWrittenByHandAndRefusesShortOrMismatchedFiles) {
   EXPECT_FALSE(ReadKernel(cut, untouched));
 }
 
-TEST(KernelLibrary, ListsModelFilesByNameInAnyCaseAndLeavesOutOnlyAnUnreadableOne) {
+TEST(KernelLibrary, ListsModelFilesByNameInAnyCaseAndStopsAtAnUnreadableOne) {
   test::CapturedMessages messages;
   Put(L"b.df2", HandBytes().Model(L"Second").Get());
   Put(L"A.DF3", HandBytes().Model(L"First").Get());
-  Put(L"c.DF2", Bytes{2, 0, 0});  // Cut short inside its identifier.
   // A description of 30,000 characters puts the end of the identifier some 60 KB into the file.
   const std::wstring longDescription(30'000, L'x');
   Put(L"d.df2", HandBytes().Model(L"Long", 2, longDescription).Get());
   Put(L"e.DF2", HandBytes().Model(L"Last").Get());
+  Put(L"f.DF2", Bytes{2, 0, 0});  // Cut short inside its identifier: the scan ends here.
+  Put(L"g.DF2", HandBytes().Model(L"After").Get());
   Put(L"notes.txt", Bytes{1});
 
   const CDFTModelList library(ModelsFolder());
@@ -185,7 +186,7 @@ TEST(KernelLibrary, ListsModelFilesByNameInAnyCaseAndLeavesOutOnlyAnUnreadableOn
   EXPECT_EQ(library.GetDescription(2)->GetName(), L"Long");
   EXPECT_EQ(library.GetDescription(2)->GetDescription().Str(), longDescription);
   EXPECT_EQ(library.GetDescription(3)->GetName(), L"Last");
-  // The library says that a file was left out, and the log names it once.
+  // The library says that the scan ended early, and the log names the file once; "After" is not listed.
   EXPECT_EQ(library.GetStatus(), SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::kBadRecord));
   EXPECT_EQ(messages.Count(text::KernelFolderUnreadable), 1);
   EXPECT_TRUE(messages.Shown().empty());

@@ -73,11 +73,11 @@ void TModelList<ID, Model>::Scan() {
     auto description = std::make_unique<Description>(CFileSpec(CStr(folder_ + entry.name)));
     description->SetFileKind(kind);
     const SStatusWord read = description->GetStatus();
-    // A file that is not a model is logged and left out; it hides none of the models after it.
+    // The scan ends at a file that is not a model: the library keeps what came before it, and the log names it.
     if (!read.IsValid()) {
-      if (status_.IsValid()) status_ = SStatusWord::Make(SStatusWord::eLookupFailed, read.Code());
+      status_ = SStatusWord::Make(SStatusWord::eLookupFailed, read.Code());
       CMsgBox::LogOnly(LoadFormat(text::KernelFolderUnreadable) % CStr(entry.name) % GetErrorText(read.Code()));
-      continue;
+      return;
     }
     this->InsertAtCount(std::move(description));
   }
