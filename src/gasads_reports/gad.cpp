@@ -6,6 +6,7 @@
 #include "gasads_reports/report_type.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "numerics/interpolated_curve.h"
+#include "numerics/range_ends.h"
 #include "report_model/report_options_base.h"
 
 namespace {
@@ -95,7 +96,7 @@ void GAD::GetPoints(PointTable& points, int xColumn, ReportId id, const CPressur
     double q = entry[CPressureData::QuantityAdsorbed];
     if (skipNegative && q < 0) continue;
     const double p = entry[column];
-    if (p < range.GetFrom() || p > range.GetTo()) continue;
+    if (!IsWithinRangeEnds(p, range.GetFrom(), range.GetTo())) continue;
     if (mass > 0) q /= mass;
     points.Add(CKQPoint(entry[xColumn], q));
   }
@@ -130,7 +131,7 @@ bool GAD::FindQuantity(double& pressure, double& quantity, ReportId id, const CP
   for (int i = start; i < end && !exact; ++i) {
     const CPressureData& entry = table_.GetAt(i);
     const double p = entry[CPressureData::RelativePressure];
-    if (p < from || p > to || entry.TestFlag(bit)) continue;
+    if (!IsWithinRangeEnds(p, from, to) || entry.TestFlag(bit)) continue;
     const double q = entry[CPressureData::QuantityAdsorbed];
     if (p == pressure) {
       quantity = q;

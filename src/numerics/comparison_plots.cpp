@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "numerics/point_series_filter.h"
+#include "numerics/range_ends.h"
 
 SAlphaSPlot ComputeAlphaSPlot(const PointTable& isotherm, const PointTable& reference, double lower, double upper) {
   SAlphaSPlot plot;
@@ -15,7 +16,7 @@ SAlphaSPlot ComputeAlphaSPlot(const PointTable& isotherm, const PointTable& refe
   for (const CKQPoint& point : isotherm) {
     const bool covered = count > 0 && first <= point.x && point.x <= last;
     const double alpha = covered ? curve.ValueAt(point.x) : -1;
-    const bool inFit = covered && lower <= alpha && alpha <= upper;
+    const bool inFit = covered && IsWithinRangeEnds(alpha, lower, upper);
     plot.points.Add(covered ? CKQPoint(alpha, point.y) : CKQPoint(-1, -1));
     plot.hasAlphaS.push_back(covered);
     plot.inFit.push_back(inFit);

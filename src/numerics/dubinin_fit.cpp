@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "numerics/linear_fit.h"
+#include "numerics/range_ends.h"
 
 namespace {
 
@@ -33,20 +34,13 @@ void StoreVolume(const SDubininInput& input, const SLinearFit& line, SDubininFit
   fit.microporeVolumeError = (std::pow(10, line.interceptError) - 1) * fit.microporeVolume;
 }
 
-/// How far, relative to an end of the range, a point still counts as on it. A relative pressure divided out of its
-/// pressures, or an end that the interactive page has taken through the plot's axis and back, may miss a value that
-/// reads the same by the last digits of the number.
-constexpr double kEndTolerance = 1e-9;
-
 /// The points in range, as (u^n, log10 q), with u = log10(1/x).
 PointTable RangePoints(const SDubininInput& input, SDubininRange range, double n, SDubininFit& fit) {
   PointTable table;
   fit.used.assign(input.points.size(), false);
-  const double lower = range.lower * (1 - kEndTolerance);
-  const double upper = range.upper * (1 + kEndTolerance);
   for (std::size_t i = 0; i < input.points.size(); ++i) {
     const CKQPoint& point = input.points[i];
-    if (lower <= point.x && point.x <= upper) {
+    if (IsWithinRangeEnds(point.x, range.lower, range.upper)) {
       table.Add({std::pow(LogInverse(point.x), n), LogQuantity(point.y)});
       fit.used[i] = true;
     }

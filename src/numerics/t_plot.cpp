@@ -1,5 +1,7 @@
 #include "numerics/t_plot.h"
 
+#include "numerics/range_ends.h"
+
 namespace {
 
 // The slope is per Å (1e-10 m) and the liquid volume per cm³ (1e-6 m³): area = volume / thickness.
@@ -13,7 +15,7 @@ STPlot ComputeTPlot(const PointTable& points, const std::function<double(double)
   PointTable selected;
   for (const CKQPoint& point : points) {
     const double t = thickness(point.x);
-    const bool in = lower <= t && t <= upper && point.y >= 0;
+    const bool in = IsWithinRangeEnds(t, lower, upper) && point.y >= 0;
     plot.thickness.push_back(t);
     plot.inFit.push_back(in);
     if (in) selected.Add(CKQPoint(t, point.y));

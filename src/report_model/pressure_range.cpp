@@ -1,5 +1,7 @@
 #include "report_model/pressure_range.h"
 
+#include "numerics/range_ends.h"
+
 namespace {
 
 constexpr std::uint8_t kVersionWithFlag = 2;
@@ -20,7 +22,7 @@ void CPressureRange::Set(double from, double to, bool relative) {
 }
 
 bool CPressureRange::Contains(double pressure) const {
-  return (from_ <= pressure && pressure <= to_) || (to_ <= pressure && pressure <= from_);
+  return IsWithinRangeEnds(pressure, from_, to_) || IsWithinRangeEnds(pressure, to_, from_);
 }
 
 std::uint8_t CPressureRange::GetVersion() const { return kVersionWithFlag; }

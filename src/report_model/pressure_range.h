@@ -21,7 +21,7 @@ class CPressureRange : public CDataContainer {
   virtual void SetFlag(bool relative) { relative_ = relative; }
   virtual void Set(double from, double to, bool relative);
 
-  /// Both ends are included.
+  /// Both ends are included, also a pressure that misses one by the last digits of the number.
   bool Contains(double pressure) const;
 
   void SetDefaults() override { *this = CPressureRange(); }

@@ -4,6 +4,7 @@
 
 #include <QMenu>
 #include <QTest>
+#include <cmath>
 
 #include "foundation/storage/subset_types.h"
 #include "gasads_reports/isotherm/isotherm_report.h"
@@ -211,6 +212,12 @@ TEST_F(InteractiveReport, OpensInInteractiveModeWithTheRangeAppliedAndWithoutOve
 
   window.reset();
   EXPECT_FALSE(bet.GetOptionFlag());
+
+  // Ends that miss the points at 0.10 and 0.25 by the last digits, as a drag may leave them, still mark those points.
+  bet.GetPressureRange().Set(std::nextafter(0.1, 1.0), std::nextafter(0.25, 0.0), true);
+  Open(report_id::Bet);
+  EXPECT_THAT(Graph().GetGraph()->GetCurve(0)->GetDataSet(ECurveSlot::SelectionMask)->GetDoubles(),
+              ElementsAre(0, 1, 1, 1, 1, 0));
 }
 
 TEST_F(InteractiveReport, WithOverlaysReadsThemAllWhileTheyAreShown) {

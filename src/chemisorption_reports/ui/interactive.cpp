@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "numerics/range_ends.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_options_table.h"
 #include "report_model/report_std_table.h"
@@ -142,7 +143,7 @@ bool CInteractive::BuildRangeMask(CRSGraphCurveData& curve, double from, double 
   mask->Clear();
   for (size_t i = 0; const double value : x->GetDoubles()) {
     const bool isExcluded = i < excluded.size() && excluded[i];
-    mask->AddDouble(from <= value && value <= to && !isExcluded);
+    mask->AddDouble(IsWithinRangeEnds(value, from, to) && !isExcluded);
     ++i;
   }
   curve.SetDataSet(ECurveSlot::SelectionMask, mask, 0);

@@ -7,6 +7,7 @@
 #include "gasads_reports/legacy_record.h"
 #include "gasads_reports/summary_legacy_flags.h"
 #include "numerics/interpolated_curve.h"
+#include "numerics/range_ends.h"
 #include "report_model/script_data_series.h"
 #include "texts/bet_report.h"
 #include "texts/gas_isotherm.h"
@@ -131,12 +132,12 @@ void CBETReportType::CalculateDataSet(CBETFit& fit, const GAD& dataSet) {
     x.Add(p);
     y.Add(mass > 0 ? q / mass : q);
     std::uint16_t flag = kPointPresent;
-    if (from <= p && p <= to && p < 1 && !excluded[i]) flag |= CBETFit::kPointUsed;
+    if (IsWithinRangeEnds(p, from, to) && p < 1 && !excluded[i]) flag |= CBETFit::kPointUsed;
     flags.Add(flag);
   }
   if (!useInterpolationTable || GetOptionFlag()) {
     for (int i = 0; i < count; ++i) {
-      if (lower <= x[i] && x[i] <= upper && x[i] < 1) flags[i] |= CBETFit::kPointInFitRange;
+      if (IsWithinRangeEnds(x[i], lower, upper) && x[i] < 1) flags[i] |= CBETFit::kPointInFitRange;
     }
   } else if (!Interpolate(fit, dataSet, x, y, flags, lower, upper)) {
     // Nothing of an earlier fit may stand for this one: no area for the isotherm, no points to draw.
@@ -169,7 +170,7 @@ bool CBETReportType::Interpolate(CBETFit&, const GAD& dataSet, CDoubleArray& x, 
     std::uint16_t flag = kPointPresent | kPointInterpolated;
     if (p < 1) {
       flag |= CBETFit::kPointUsed;
-      if (lower <= p && p <= upper) flag |= CBETFit::kPointInFitRange;
+      if (IsWithinRangeEnds(p, lower, upper)) flag |= CBETFit::kPointInFitRange;
     }
     tableX.Add(p);
     tableY.Add(curve.Evaluate(p));

@@ -14,6 +14,7 @@
 #include "gasads_reports/report_header_fill.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "numerics/range_ends.h"
 #include "report_model/items/graph_curve_data.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_rect.h"
@@ -676,7 +677,7 @@ void CDFTReportType::FillSecondIsothermCurve(CRSGraphCurveData& curve, CReportMo
   for (int i = 0; i < secondPoints_.GetCount(); ++i) {
     const double p = secondPoints_[i].x;
     const bool excluded = i < static_cast<int>(secondExcluded_.size()) && secondExcluded_[i];
-    mask->AddDouble(secondRange_.GetFrom() <= p && p <= secondRange_.GetTo() && !excluded ? 1.0 : 0.0);
+    mask->AddDouble(IsWithinRangeEnds(p, secondRange_.GetFrom(), secondRange_.GetTo()) && !excluded ? 1.0 : 0.0);
   }
   curve.SetDataSet(ECurveSlot::SelectionMask, mask, 0);
 }

@@ -10,6 +10,7 @@
 #include "gasads_reports/langmuir/langmuir_report.h"
 #include "gasads_reports/report_items.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "numerics/range_ends.h"
 #include "report_model/items/report_color.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
@@ -151,7 +152,7 @@ CReportDataItemBase* CLangmuirReportType::BuildResultsPage(CReportTypeData* page
   const double upper = upperLimit.GetValue();
   for (int i = 0; i < results_.reportPoints.GetCount(); ++i) {
     const CKQPoint& point = results_.reportPoints[i];
-    if (point.x < lower || point.x > upper) continue;
+    if (!IsWithinRangeEnds(point.x, lower, upper)) continue;
     table.AddNumber(0, DisplayPressure(point.x));
     table.AddNumber(1, DisplayQuantity(point.y));
     table.AddNumber(2, DisplayTransform(results_.transformed[i].y));
@@ -215,7 +216,7 @@ void CLangmuirReportType::FillTransformCurves(CRSGraphCurveData& curve, const GA
   std::vector<double> inX, inY, outX, outY;
   for (int i = 0; i < results_.reportPoints.GetCount(); ++i) {
     const double p = results_.reportPoints[i].x;
-    const bool inside = lower <= p && p <= upper;
+    const bool inside = IsWithinRangeEnds(p, lower, upper);
     (inside ? inX : outX).push_back(DisplayPressure(p));
     (inside ? inY : outY).push_back(DisplayTransform(results_.transformed[i].y));
   }

@@ -6,6 +6,7 @@
 #include "gasads_reports/gad_list.h"
 #include "numerics/isotherm_fits.h"
 #include "numerics/point_series_filter.h"
+#include "numerics/range_ends.h"
 #include "report_model/script_data_series.h"
 #include "texts/chem_reports.h"
 #include "texts/gas_isotherm.h"
@@ -124,7 +125,7 @@ bool CLangmuirReportType::CalculateDataSet(const GAD& dataSet) {
   const double upper = own->upperLimit.GetValue();
   PointTable selected;
   for (const CKQPoint& point : r.reportPoints) {
-    if (lower <= point.x && point.x <= upper) selected.Add(point);
+    if (IsWithinRangeEnds(point.x, lower, upper)) selected.Add(point);
   }
   r.crossSection = dataSet.GetValue(GAD::CrossSection);
   if (selected.GetCount() < 2) {

@@ -8,6 +8,7 @@
 #include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/report_type.h"
 #include "gasads_reports/thickness/thickness_set.h"
+#include "numerics/range_ends.h"
 #include "numerics/t_plot.h"
 #include "report_model/plot_data.h"
 #include "units/value_types/result_values.h"
@@ -86,7 +87,7 @@ class CTPlotReportType : public CReportType, public CQ41DEditReportType {
   /// From the source chosen: the BET or Langmuir surface area of the sample's data set, or the user's. 0 when the
   /// source cannot give one.
   double GetTotalSurfaceArea(const GADList& dataSets);
-  bool IsInThicknessRange(double t) const { return lowerThickness <= t && t <= upperThickness; }
+  bool IsInThicknessRange(double t) const { return IsWithinRangeEnds(t, lowerThickness, upperThickness); }
   /// Both in Å.
   void SetThicknessRange(double lower, double upper);
   /// The lower and upper thickness limits and the correction factor, as option values 0, 1 and 2; another number
