@@ -136,4 +136,33 @@ TEST_F(SummaryOptionForm, EditsACriterionInItsOwnForm) {
   EXPECT_EQ(form.Text(Form::FirstCriterion + 1), "&2  Surface area: BET surface area");
 }
 
+TEST_F(SummaryOptionForm, ACriterionLimitOf0IsShownAndKeptAs0) {
+  // A new criterion's limits are 0; the least BET area or pore width that a result may be is not.
+  const CSummaryPassFail& criterion = Summary().GetCriterion(0);
+  ASSERT_EQ(criterion.GetMinimum().GetValue(), 0);
+  const Hands form = In(&Open());
+  form.SetChecked(Form::FirstCriterion, true);
+  OnDialog(CSummaryReport::kCriterionForm, [&] {
+    EXPECT_EQ(Text(Criterion::Minimum), "0.0000");
+    EXPECT_EQ(Text(Criterion::Maximum), "0.0000");
+    SetChecked(Criterion::MaximumOn, true);
+    Enter(Criterion::Maximum, "800");
+    Press("OK");
+  });
+  form.Press(Form::FirstCriterionEdit);
+  EXPECT_EQ(criterion.GetMinimum().GetValue(), 0);
+  EXPECT_DOUBLE_EQ(criterion.GetMaximum().GetValue(), 800);
+
+  // Another quantity starts at its own defaults, and 0 may be entered as its limit too.
+  OnDialog(CSummaryReport::kCriterionForm, [&] {
+    Press(Criterion::FirstQuantity + 12);  // A pore width, of 1 Å at least.
+    SetChecked(Criterion::MinimumOn, true);
+    Enter(Criterion::Minimum, "0");
+    Press("OK");
+  });
+  form.Press(Form::FirstCriterionEdit);
+  EXPECT_EQ(criterion.GetQuantity(), 12);
+  EXPECT_EQ(criterion.GetMinimum().GetValue(), 0);
+}
+
 }  // namespace

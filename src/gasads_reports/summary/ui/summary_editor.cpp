@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <algorithm>
 
 #include "gasads_reports/summary/summary_report.h"
 #include "gasads_reports/ui/lockable_field.h"
@@ -226,7 +227,17 @@ CSummaryPassFailEditor::CSummaryPassFailEditor(QWidget* parent, CSummaryPassFail
       AddField<CKQTextEditField>(BelowMessage, &criterion.belowMinimumMessage, CSummaryPassFail::kMessageLength));
   // The limits are in the units of the result tested; reopened on the same result, they keep their values.
   criterion_.TakeQuantityType(true);
+  AllowZeroLimits();
   InitView();
+}
+
+void CSummaryPassFailEditor::AllowZeroLimits() {
+  // A limit of 0 is one the user may mean, whatever the least result of its quantity; without this the form would move
+  // a stored 0 up to that least result as it opens.
+  for (NumberField* field : {minimum_, maximum_}) {
+    const TFormatter<double>& formatter = field->GetFormatter();
+    field->SetRange(std::min(0.0, formatter.GetMin()), formatter.GetMax());
+  }
 }
 
 void CSummaryPassFailEditor::OnQuantityChanged() {
@@ -235,6 +246,7 @@ void CSummaryPassFailEditor::OnQuantityChanged() {
   criterion_.TakeQuantityType(false);
   minimum_->SetFormatter(criterion_.minimum.GetFormatter());
   maximum_->SetFormatter(criterion_.maximum.GetFormatter());
+  AllowZeroLimits();
   UpdateControls();
 }
 

@@ -32,6 +32,8 @@ class CSummaryPassFailEditor final : public CMessageFormDlg {
 
   /// Another result gives both limits its type and its default values.
   void OnQuantityChanged();
+  /// Lets both limits be 0, and keep a stored 0, besides the values of their quantity's results.
+  void AllowZeroLimits();
 
  private:
   CSummaryPassFail& criterion_;
