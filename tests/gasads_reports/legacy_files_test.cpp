@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include <bit>
-#include <ctime>
 #include <functional>
 #include <map>
 
@@ -17,6 +16,7 @@
 #include "gasads_reports/sample_reports.h"
 #include "gasads_reports/summary/summary_report.h"
 #include "support/environment.h"
+#include "support/legacy_records.h"
 
 using namespace test;
 namespace id = report_id;
@@ -118,18 +118,6 @@ RecordBytes SmRecord() {
   record.F32(kOptions + 232, 4.0F);
   record.U8(kOptions + 298, 1).F32(kOptions + 298 + 1, 13.99F).U8(kOptions + 298 + 13, 1);
   return record;
-}
-
-struct LocalTime {
-  int year, month, day, hour, minute, second;
-  bool operator==(const LocalTime&) const = default;
-};
-
-LocalTime Local(std::int64_t time) {
-  const auto seconds = static_cast<std::time_t>(time);
-  std::tm fields{};
-  localtime_r(&seconds, &fields);
-  return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec};
 }
 
 class LegacyFiles : public GasReportSamples {

@@ -11,25 +11,11 @@
 #include "support/legacy_records.h"
 
 using test::LegacyRecord;
+using test::Local;
+using test::LocalTime;
 using testing::ElementsAre;
 
 namespace {
-
-struct LocalTime {
-  int year, month, day, hour, minute, second;
-  bool operator==(const LocalTime&) const = default;
-};
-
-LocalTime Local(std::int64_t time) {
-  const auto seconds = static_cast<std::time_t>(time);
-  std::tm fields{};
-  localtime_r(&seconds, &fields);
-  return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec};
-}
-
-std::ostream& operator<<(std::ostream& out, const LocalTime& t) {
-  return out << t.year << "-" << t.month << "-" << t.day << " " << t.hour << ":" << t.minute << ":" << t.second;
-}
 
 TEST(LegacyDates, ReadNumericAndNamedDatesWithTheirCentury) {
   struct Case {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <cstring>
+#include <ctime>
+#include <ostream>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -74,5 +77,22 @@ class LegacyRecord {
   ELegacyLayout layout_;
   Bytes bytes_;
 };
+
+/// A moment as the local calendar and clock give it, to compare stored times with.
+struct LocalTime {
+  int year, month, day, hour, minute, second;
+  bool operator==(const LocalTime&) const = default;
+};
+
+inline LocalTime Local(std::int64_t time) {
+  const auto seconds = static_cast<std::time_t>(time);
+  std::tm fields{};
+  localtime_r(&seconds, &fields);
+  return {fields.tm_year + 1900, fields.tm_mon + 1, fields.tm_mday, fields.tm_hour, fields.tm_min, fields.tm_sec};
+}
+
+inline std::ostream& operator<<(std::ostream& out, const LocalTime& t) {
+  return out << t.year << "-" << t.month << "-" << t.day << " " << t.hour << ":" << t.minute << ":" << t.second;
+}
 
 }  // namespace test
