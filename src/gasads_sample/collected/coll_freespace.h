@@ -129,6 +129,8 @@ class CGasCollFreespace final : public CDataContainer, public CLinkSubsetOptions
   DPortVolume portVolume;
 
  private:
+  /// Layouts A and C: the measured cold free space of the record when `measured`, no warm one and no blank.
+  void InitMeasuredFromLegacy(ByteSpan record, bool measured);
   void EndLegacyInit();
   /// Whether the free space of a point comes from the quasi-equilibrium point of its Po group.
   bool UsesQuasiEquilibrium() const;

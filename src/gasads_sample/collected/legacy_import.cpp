@@ -162,18 +162,7 @@ void CGasCollFreespace::EndLegacyInit() {
   portVolume.Value() = 0;
 }
 
-void CGasCollFreespace::InitFromLegacyA(ByteSpan record) {
-  mode = EGasFreeSpaceMode::Measured;
-  const bool measured = !IsEntered(record);
-  warmMeasuredPresent = coldMeasuredPresent = measured;
-  if (measured) {
-    coldMeasured.Value() = LegacyField<float>(record, kColdFreeSpaceAt) * kStandardKelvin;
-    warmMeasured.Value() = 0;
-    warmMeasuredStatus = coldMeasuredStatus = 0;
-  }
-  blankCold = 0;
-  EndLegacyInit();
-}
+void CGasCollFreespace::InitFromLegacyA(ByteSpan record) { InitMeasuredFromLegacy(record, !IsEntered(record)); }
 
 void CGasCollFreespace::InitFromLegacyB(ByteSpan record) {
   const bool measured = !IsEntered(record) && LegacyField<std::uint8_t>(record, kFreeSpaceMeasuredAt) != 0;
@@ -190,12 +179,16 @@ void CGasCollFreespace::InitFromLegacyB(ByteSpan record) {
   EndLegacyInit();
 }
 
-void CGasCollFreespace::InitFromLegacyC(ByteSpan record) {
+void CGasCollFreespace::InitFromLegacyC(ByteSpan record) { InitMeasuredFromLegacy(record, true); }
+
+void CGasCollFreespace::InitMeasuredFromLegacy(ByteSpan record, bool measured) {
   mode = EGasFreeSpaceMode::Measured;
-  warmMeasuredPresent = coldMeasuredPresent = true;
-  coldMeasured.Value() = LegacyField<float>(record, kColdFreeSpaceAt) * kStandardKelvin;
-  warmMeasured.Value() = 0;
-  warmMeasuredStatus = coldMeasuredStatus = 0;
+  warmMeasuredPresent = coldMeasuredPresent = measured;
+  if (measured) {
+    coldMeasured.Value() = LegacyField<float>(record, kColdFreeSpaceAt) * kStandardKelvin;
+    warmMeasured.Value() = 0;
+    warmMeasuredStatus = coldMeasuredStatus = 0;
+  }
   blankCold = 0;
   EndLegacyInit();
 }
