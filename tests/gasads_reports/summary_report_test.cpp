@@ -171,6 +171,28 @@ TEST_F(SummaryReport, ForgetsResultsThatFailLater) {
   EXPECT_FALSE(Has(rows, "Desorption average pore width (4V/A by"));
 }
 
+TEST_F(SummaryReport, TakesTheLangmuirAreaForTheAverageWidthWithoutABetArea) {
+  // No point within these BET limits, so 4V/A falls back to the Langmuir area.
+  Bet().GetPressureRange() = CPressureRange(0.4, 0.5, true);
+  auto sample = Example();
+  if (sample->GetReportOptions()) {
+    if (auto* own = dynamic_cast<CBETReportType*>(sample->GetReportOptions()->GetReportList().FindById(report_id::Bet)))
+      own->GetPressureRange() = CPressureRange(0.4, 0.5, true);
+  }
+  options.AddSelected(report_id::Langmuir);
+  const QStringList rows = SummaryRows(*sample);
+  const std::string page = rows.join('\n').toStdString();
+  const QStringList areaRows = rows.filter("Langmuir surface area:");
+  ASSERT_EQ(areaRows.size(), 1) << page;
+  bool read = false;
+  const double area = areaRows.front().section(' ', -2, -2).remove(',').toDouble(&read);
+  ASSERT_TRUE(read && area > 0) << areaRows.front().toStdString();
+  EXPECT_TRUE(Has(rows, "Adsorption average pore width (4V/A by Langmuir):")) << page;
+  // 4V/A in Å from V in cm³/g and A in m²/g is 4e4 V/A; the area as shown carries 4 decimals.
+  EXPECT_NEAR(Summary().GetAverageWidth(0), 4e4 * 0.618720 / area, 1e-6 * Summary().GetAverageWidth(0));
+  EXPECT_NEAR(Summary().GetAverageWidth(1), 4e4 * 0.634188 / area, 1e-6 * Summary().GetAverageWidth(1));
+}
+
 TEST_F(SummaryReport, FindsTheAreaPressureWithinTheBetLimitsWhenAutomatic) {
   auto sample = Example();
   Summary().AreaPressure() = 0;

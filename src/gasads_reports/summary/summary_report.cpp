@@ -325,7 +325,7 @@ bool CSummaryReportType::CalculateAverageWidths(const GADList& dataSets, CBETRep
     averageSource_ = CStr(text::SummaryBetSource);
   }
   if (area <= 0 && langmuir && langmuirValid_) {
-    area = DSurfaceArea(langmuir->GetSurfaceArea()).GetDisplayValue();
+    area = langmuir->GetSurfaceArea();
     averageSource_ = CStr(text::SummaryLangmuirSource);
   }
   if (area <= 0 && areaValid_) {
