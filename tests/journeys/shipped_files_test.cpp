@@ -4,10 +4,14 @@
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_hooks.h"
 #include "report_model/ui/report_dest_sub_editor.h"
+#include "shell/commands.h"
+#include "shell/file_subsystem.h"
+#include "shell/main_frame.h"
 #include "support/journey.h"
 #include "support/report_text.h"
 #include "texts/messages.h"
 #include "texts/shell.h"
+#include "ui_framework/menus/menu.h"
 
 // The File and Options commands of the real product, on the files that it ships.
 
@@ -112,6 +116,21 @@ TEST_F(ShippedFiles, OpenReachesTheDefaultMethodAndRefusesAFileCutShort) {
   Menu({"File", "Open"});
   EXPECT_FALSE(FindWindow("Example Pt 35C"));
   EXPECT_EQ(test::ReadText(example), whole.substr(0, whole.size() / 2));
+}
+
+TEST_F(ShippedFiles, ConvertingACutRecordSaysWhyItWasRefused) {
+  const CFileSpec cut = test::HomeFile(L"samples/cut.MGD");
+  test::WriteFile(cut, std::string(100, '\0'));
+  GetFileSubsystem()->GetDirectory(EDirectoryKind::Convert).SetFolder(test::HomeFile(L"samples/").GetPath());
+  OnDialog([&] { ChooseFiles({"cut.MGD"}); });
+  MainFrame().MainMenu().Execute(command::ConvertFiles);
+  Settle();
+
+  const QString log = Text(1007);
+  const qsizetype reason = log.indexOf("it is too short for a data file of its kind.");
+  EXPECT_GE(reason, 0) << log.toStdString();
+  EXPECT_GT(log.indexOf("cut.MGD was NOT converted."), reason) << log.toStdString();
+  EXPECT_FALSE(cut.WithExtension(L"SMP").Exists());
 }
 
 TEST_F(ShippedFiles, NewGraphsFollowTheChoiceOfFilledHistograms) {
