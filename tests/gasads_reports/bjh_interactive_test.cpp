@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "chemisorption_reports/ui/interactive.h"
+#include "editor_owner.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/bjh/bjh_report_type.h"
 #include "report_views/windows/report_graph_range_win.h"
@@ -11,28 +12,6 @@
 using namespace test;
 
 namespace {
-
-/// A document whose only editor is the interactive page of one pore-size report.
-class PageOwner final : public CCoordSubset {
- public:
-  PageOwner(CFileManager* manager, CReportType& type, CReportType& isotherm, std::shared_ptr<GADList> dataSets)
-      : CCoordSubset(manager, CFileSpec::InHome(L"page.SMP"), EAccessMode::Edit),
-        type_(type),
-        isotherm_(isotherm),
-        dataSets_(std::move(dataSets)) {
-    Load();
-  }
-  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
-  void SetDefaults() override {}
-  bool ReadData(ByteReader& in) override { return in.Good(); }
-  bool WriteData(ByteWriter& out) const override { return out.Good(); }
-  bool Edit(CContainer* window) override { return type_.OpenInteractivePage(window, isotherm_, dataSets_, 0); }
-
- private:
-  CReportType& type_;
-  CReportType& isotherm_;
-  std::shared_ptr<GADList> dataSets_;
-};
 
 /// A mesoporous isotherm that rises steeply near 0.7 and closes its loop at 0.45.
 const std::vector<std::pair<double, double>> kMesoporous = {
@@ -49,8 +28,10 @@ class BjhInteractivePage : public GasReportSamples, public Driver {
   CInteractive& Open(ReportId id, const QString& picture) {
     if (!sample) sample = MakeSample(L"Meso.SMP", kMesoporous);
     auto& type = Report<CReportType>(id);
-    owner = std::make_unique<PageOwner>(&folders.manager, type, Isotherm(),
-                                        std::make_shared<CGasAdsReportGen>(*sample, options));
+    owner = std::make_unique<PageOwner>(&folders.manager, CFileSpec::InHome(L"page.SMP"));
+    owner->type = &type;
+    owner->isotherm = &Isotherm();
+    owner->dataSets = std::make_shared<CGasAdsReportGen>(*sample, options);
     window = std::make_unique<CContainer>(owner.get(), false);
     EXPECT_TRUE(window->CreateAndShow());
     window->resize(1200, 800);

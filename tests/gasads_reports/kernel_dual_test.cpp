@@ -168,21 +168,6 @@ TEST_F(KernelEditor, ListsThePagesAndTheModelsOfTheChosenKindAndTakesTheWholeIde
   EXPECT_EQ(window->GetChild(2), nullptr);
 }
 
-/// A document whose only editor is the interactive page of one kernel report.
-class PageOwner final : public CCoordSubset {
- public:
-  PageOwner(CFileManager* manager, const CFileSpec& path) : CCoordSubset(manager, path, EAccessMode::Edit) { Load(); }
-  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
-  void SetDefaults() override {}
-  bool ReadData(ByteReader& in) override { return in.Good(); }
-  bool WriteData(ByteWriter& out) const override { return out.Good(); }
-  bool Edit(CContainer* window) override { return type->OpenInteractivePage(window, *isotherm, dataSets, 0); }
-
-  CDFTReportType* type = nullptr;
-  CReportType* isotherm = nullptr;
-  std::shared_ptr<GADList> dataSets;
-};
-
 TEST_F(KernelEditor, TheDualPageDragsTheRangeTheRadioButtonsChooseOnALogarithmicAxis) {
   {
     CGasAdsSample argon(&folders.manager, SamplePath(L"argon.SMP"), EAccessMode::Edit);

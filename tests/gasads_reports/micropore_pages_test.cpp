@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "chemisorption_reports/ui/interactive.h"
+#include "editor_owner.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/hk/hk_report_type.h"
@@ -17,23 +18,6 @@
 using namespace test;
 
 namespace {
-
-/// A document whose only editor is one interactive page of a report type.
-class PageOwner final : public CCoordSubset {
- public:
-  PageOwner(CFileManager* manager, const CFileSpec& path) : CCoordSubset(manager, path, EAccessMode::Edit) { Load(); }
-
-  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
-  void SetDefaults() override {}
-  bool ReadData(ByteReader& in) override { return in.Good(); }
-  bool WriteData(ByteWriter& out) const override { return out.Good(); }
-  bool Edit(CContainer* window) override { return type->OpenInteractivePage(window, *isotherm, dataSets, page); }
-
-  CReportType* type = nullptr;
-  CReportType* isotherm = nullptr;
-  std::shared_ptr<GADList> dataSets;
-  int page = 0;
-};
 
 /// Radushkevich data of 0.4 cm³/g at E0 = 20 kJ/mol (log10 q = log10(0.4/0.0015468) − 0.021867 (log10 1/x)²), at
 /// x = 10^(−4.5 + k/5).

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "editor_owner.h"
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
@@ -404,26 +405,6 @@ TEST_F(SummaryReport, ListsItsOptionsInFiveLists) {
 
 namespace {
 
-/// A document whose only editor is the interactive isotherm of its sample.
-class IsothermPageOwner final : public CCoordSubset {
- public:
-  IsothermPageOwner(CFileManager* manager, CIsothermReportType& isotherm, std::shared_ptr<GADList> dataSets)
-      : CCoordSubset(manager, CFileSpec::InHome(L"page.SMP"), EAccessMode::Edit),
-        isotherm_(isotherm),
-        dataSets_(std::move(dataSets)) {
-    Load();
-  }
-  SubsetType GetTypeId() const override { return subset_type::GasAdsSample; }
-  void SetDefaults() override {}
-  bool ReadData(ByteReader& in) override { return in.Good(); }
-  bool WriteData(ByteWriter& out) const override { return out.Good(); }
-  bool Edit(CContainer* window) override { return isotherm_.OpenInteractivePage(window, isotherm_, dataSets_, 0); }
-
- private:
-  CIsothermReportType& isotherm_;
-  std::shared_ptr<GADList> dataSets_;
-};
-
 class SummaryInTheIsotherm : public SummaryReport, public Driver {
  protected:
   ~SummaryInTheIsotherm() override {
@@ -440,7 +421,10 @@ TEST_F(SummaryInTheIsotherm, ShowsTheSinglePointResultsAndTakesTheMarker) {
   auto dataSets = std::make_shared<CGasAdsReportGen>(*sample, options);
   CSinglePointSummary* summary = FindSinglePointSummaryOf(dataSets->GetAt(0)->GetReportOptions()->GetReportList());
   ASSERT_NE(summary, nullptr);
-  IsothermPageOwner owner(&folders.manager, Isotherm(), dataSets);
+  PageOwner owner(&folders.manager, CFileSpec::InHome(L"page.SMP"));
+  owner.type = &Isotherm();
+  owner.isotherm = &Isotherm();
+  owner.dataSets = dataSets;
   window = std::make_unique<CContainer>(&owner, false);
   ASSERT_TRUE(window->CreateAndShow());
   window->resize(1200, 760);
