@@ -176,9 +176,15 @@ TEST_F(Diagnostics, TilesWrapAndResetThroughTheirMenus) {
   for (double kelvin : {308.15, 308.45}) data->Feed(TestData::Temperature, kelvin);
   test::Clock().Jump(240h);
   CDiagViewBase view(nullptr, data);
-  view.resize(300, 440);
+  // Two 140-pixel tiles and their gaps need 15 + 140 + 15 + 140 + 15 = 325 pixels; a narrower view wraps.
+  view.resize(325, 440);
   EXPECT_THAT(view.GetTiles(), ElementsAre(QRect(15, 15, 140, 90), QRect(170, 15, 140, 90), QRect(15, 120, 140, 90),
                                            QRect(15, 225, 220, 90), QRect(15, 330, 220, 90)));
+  view.resize(300, 440);
+  EXPECT_THAT(view.GetTiles(), ElementsAre(QRect(15, 15, 140, 90), QRect(15, 120, 140, 90), QRect(15, 225, 140, 90),
+                                           QRect(15, 330, 220, 90), QRect(15, 435, 220, 90)));
+  view.resize(100, 440);  // Narrower than a tile: still one to a row.
+  for (const QRect& tile : view.GetTiles()) EXPECT_EQ(tile.left(), 15);
   view.resize(500, 230);
   ui.Show(&view);
 

@@ -28,7 +28,8 @@ std::vector<QRect> CDiagViewBase::LayOut(int width) const {
   int rowHeight = 0;
   for (int index = 0; index < data_->GetItemCount(); ++index) {
     const QSize size = data_->GetItem(index)->GetTileSize();
-    if (index > 0 && right + size.width() > width) {
+    // A tile goes on the row while it ends a gap short of the view's edge, as the first starts a gap from the other.
+    if (index > 0 && right + kGap + size.width() + kGap > width) {
       right = 0;
       top += std::exchange(rowHeight, 0) + kGap;
     }
