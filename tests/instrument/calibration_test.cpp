@@ -112,6 +112,15 @@ TEST_F(Calibration, AtTheStartEachSideGetsWhatIsNewerOnTheOther) {
   EXPECT_EQ(wire::Encode(Record().GetData().vacuumGauge), merged);
 }
 
+TEST_F(Calibration, AnItemOfTheStoredDateWithOtherValuesIsSavedToo) {
+  analyzer.vacuumGauge = {1, 2, 0.1F, 0.2F, 1000, 1000};
+  Fetch(ECalRequest::AfterCalibration);
+  analyzer.vacuumGauge.value2 = 0.25F;  // The same date, another value.
+  Fetch(ECalRequest::AfterCalibration);
+  Restart();
+  EXPECT_EQ(wire::Encode(Record().GetData().vacuumGauge), wire::Encode(1, 2, 0.1F, 0.25F, 1000, 1000));
+}
+
 TEST_F(Calibration, AFreshCalibrationIsDatedAndAResetHoldsWhateverItsDate) {
   analyzer.servo = {.a = 7, .date = kCalibratedJustNow};
   analyzer.temperatureOffsets[6] = {.value = 2, .date = 1000};

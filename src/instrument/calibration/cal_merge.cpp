@@ -26,7 +26,10 @@ class Merger {
     }
     result.instrumentOlder |= received.date < stored.date;
     result.fileChanged |= received.date > stored.date;
-    if (received.date > stored.date || (received.date == stored.date && Differ(stored, received))) stored = received;
+    if (received.date > stored.date || (received.date == stored.date && Differ(stored, received))) {
+      stored = received;
+      replaced = true;
+    }
   }
 
   /// Each point has its own date.
@@ -44,6 +47,8 @@ class Merger {
   }
 
   SCalMergeResult result;
+  /// Whether any stored item took the received one, also one of the same date.
+  bool replaced = false;
 
  private:
   const CalDate now_ = static_cast<CalDate>(GetClock().Now());
@@ -74,6 +79,7 @@ SCalMergeResult CCalDat::MergeFromInstrument(const SCalRecord& received, bool ta
   merger.Merge(table_.volume, received.volume);
   merger.Merge(table_.furnace, received.furnace);
 
-  if (merger.result.fileChanged || !saved_) SaveOrReport();
+  // An item of the stored date with other values changes the file as much as a newer one; only the notice differs.
+  if (merger.result.fileChanged || merger.replaced || !saved_) SaveOrReport();
   return merger.result;
 }
