@@ -8,6 +8,7 @@
 
 namespace {
 
+// Also Pa per µmHg and µbar per µmHg, the units of the vacuum levels and outgas rates, and the factors of the rates.
 constexpr double kKPaPerMmHg = 0.1333224;
 constexpr double kMbarPerMmHg = 1.333224;
 constexpr double kAtmPerMmHg = 1.0 / 760;
@@ -215,29 +216,29 @@ std::vector<SUnitsControlEntry> MakeTable() {
           {EUnit::Psi, text::UnitNone, text::UnitNone, 1, std::log10(kPsiPerMmHg)},
       }},
       {GasPressureRate_T::kId, L"GasPressureRate", kInLabel, {
-          {EUnit::KPa, text::UnitKPaPerSecondName, text::UnitKPaPerSecond, 0.133322},
-          {EUnit::Mbar, text::UnitMbarPerSecondName, text::UnitMbarPerSecond, 1.33322},
+          {EUnit::KPa, text::UnitKPaPerSecondName, text::UnitKPaPerSecond, kKPaPerMmHg},
+          {EUnit::Mbar, text::UnitMbarPerSecondName, text::UnitMbarPerSecond, kMbarPerMmHg},
           {EUnit::MmHg, text::UnitMmHgPerSecondName, text::UnitMmHgPerSecond},
           {EUnit::Atm, text::UnitAtmPerSecondName, text::UnitAtmPerSecond, kAtmPerMmHg},
           {EUnit::Bar, text::UnitBarPerSecondName, text::UnitBarPerSecond, kBarPerMmHg},
           {EUnit::Psi, text::UnitPsiPerSecondName, text::UnitPsiPerSecond, kPsiPerMmHg},
       }},
       {GasPressureRateMin_T::kId, L"GasPressureRate", kInLabel, {
-          {EUnit::KPa, text::UnitKPaPerMinuteName, text::UnitKPaPerMinute, 0.133322},
-          {EUnit::Mbar, text::UnitMbarPerMinuteName, text::UnitMbarPerMinute, 1.33322},
+          {EUnit::KPa, text::UnitKPaPerMinuteName, text::UnitKPaPerMinute, kKPaPerMmHg},
+          {EUnit::Mbar, text::UnitMbarPerMinuteName, text::UnitMbarPerMinute, kMbarPerMmHg},
           {EUnit::MmHg, text::UnitMmHgPerMinuteName, text::UnitMmHgPerMinute},
           {EUnit::Atm, text::UnitAtmPerMinuteName, text::UnitAtmPerMinute, kAtmPerMmHg},
           {EUnit::Bar, text::UnitBarPerMinuteName, text::UnitBarPerMinute, kBarPerMmHg},
           {EUnit::Psi, text::UnitPsiPerMinuteName, text::UnitPsiPerMinute, kPsiPerMmHg},
       }},
       {GasOutgasRate_T::kId, L"GasOutgasRate", kInLabel, {
-          {EUnit::KPa, text::UnitPaPerMinuteName, text::UnitPaPerMinute, 0.133322},
-          {EUnit::Mbar, text::UnitMicrobarPerMinuteName, text::UnitMicrobarPerMinute, 1.33322},
+          {EUnit::KPa, text::UnitPaPerMinuteName, text::UnitPaPerMinute, kKPaPerMmHg},
+          {EUnit::Mbar, text::UnitMicrobarPerMinuteName, text::UnitMicrobarPerMinute, kMbarPerMmHg},
           {EUnit::MmHg, text::UnitMicronHgPerMinuteName, text::UnitMicronHgPerMinute},
       }},
       {GasVacLevel_T::kId, L"", kInLabel, {
-          {EUnit::KPa, text::UnitPaName, text::UnitPa, 0.133322},
-          {EUnit::Mbar, text::UnitMicrobarName, text::UnitMicrobar, 1.33322},
+          {EUnit::KPa, text::UnitPaName, text::UnitPa, kKPaPerMmHg},
+          {EUnit::Mbar, text::UnitMicrobarName, text::UnitMicrobar, kMbarPerMmHg},
           {EUnit::MmHg, text::UnitMicronHgName, text::UnitMicronHg},
       }},
       {GasPressureSym_T::kId, L"GasPressureSym", kNotInLabel, {

@@ -21,6 +21,11 @@ TEST(UnitKinds, ConvertToKnownValuesAndBack) {
       {GasPressure_T::Instance(), EUnit::Bar, 760, 1.01325},
       {GasPressure_T::Instance(), EUnit::Psi, 760, 14.696},
       {GasPressureRate_T::Instance(), EUnit::Bar, 760, 1.01325},
+      // The rates, the vacuum level and the outgas rate convert by the pressure's own factors.
+      {GasPressureRate_T::Instance(), EUnit::KPa, 760, 101.325},
+      {GasPressureRateMin_T::Instance(), EUnit::Mbar, 760, 1013.25},
+      {GasOutgasRate_T::Instance(), EUnit::KPa, 760, 101.325},
+      {GasVacLevel_T::Instance(), EUnit::Mbar, 760, 1013.25},
       {GasPressureInv_T::Instance(), EUnit::Bar, 1.0 / 760, 1 / 1.01325},
       {GasLogPressure_T::Instance(), EUnit::Bar, std::log10(760.0) + 1, std::log10(10.1325)},
       {GasLnPressure_T::Instance(), EUnit::KPa, std::log(760.0), std::log(101.325)},

@@ -84,7 +84,7 @@ class CUsrLogonDialog final : public CMessageFormDlg {
     const bool givenUser = mode_ == ELogonMode::GivenUser;
     CKQField* choice = AddField<CKQCheckField>(Choice, givenUser ? &logOffAfterStart_ : &changePassword_);
     if (givenUser) {
-      choice->SetText(L"&Log out after start)");
+      choice->SetText(L"&Log out after start");
       choice->Show(request.offerLogOff);
     }
     if (mode_ == ELogonMode::Administrator) SetTitle(L"Log On as Administrator");
