@@ -305,8 +305,9 @@ double CScrRpt2DStat::ConvertStat(int scriptKind, std::size_t statistic, double 
   const double fx = XFactor(scriptKind, choice);
   switch (UnitsOf(statistic)) {
     case EUnits::YPerX:
-    case EUnits::XY:
       return value * fy / fx;
+    case EUnits::XY:
+      return value * fx * fy;
     case EUnits::Y:
     case EUnits::XMinusY:
       return value * fy;

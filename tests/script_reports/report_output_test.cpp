@@ -566,17 +566,19 @@ TEST_F(ReportOutput, ShowsStatisticsInTheChosenUnitButRatiosAndMinutesInTheirOwn
   two.choice.xColumn = 0;
   two.choice.xUnitChoice = 1;
   two.choice.yColumn = 5;
-  for (const std::size_t i : {0, 11, 13}) {
+  for (const std::size_t i : {0, 6, 11, 13}) {
     two.stats.SetShown(i, true);
     two.stats.Digits(i) = L"2";
   }
+  two.stats.Digits(6) = L"4";
   const auto twoRows =
       ListRows(two.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
   // y = 2x: a slope of 2 °C/mmHg is 15.00 °C/kPa. The band of y from 5.4 to 16.6 spans (16.6 - 5.4) / 2 = 5.6 mmHg
-  // of x, 0.75 kPa; the deviation is a ratio.
-  EXPECT_THAT(twoRows,
-              ElementsAre("Heater 4 temperature against|Pressure", "Slope:|15.00 °C / kPa",
-                          "Largest relative deviation from the line:|0.00 ", "Span of the middle 80 %:|0.75 kPa"));
+  // of x, 0.75 kPa; the deviation is a ratio. The covariance, 2 var(x) = 8 mmHg °C as NumPy's cov(x, y, bias=True)
+  // gives it, is 8 × 0.133322 = 1.0666 kPa °C: x·y units take both factors.
+  EXPECT_THAT(twoRows, ElementsAre("Heater 4 temperature against|Pressure", "Slope:|15.00 °C / kPa",
+                                   "Covariance:|1.0666 kPa °C", "Largest relative deviation from the line:|0.00 ",
+                                   "Span of the middle 80 %:|0.75 kPa"));
 }
 
 }  // namespace
