@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include "foundation/format.h"
+#include "platform/texts.h"
 #include "support/environment.h"
 #include "texts/messages.h"
 
@@ -66,4 +68,51 @@ TEST(Format, ForgivesWrongArgumentsAndKeepsThePointInLiterals) {
   EXPECT_EQ(CStr(MakeFormat(L"%s: %.2f %03d") % L"x" % 1.5 % uint8_t{7} % 9), L"x: 1.50 007");
   EXPECT_EQ(CStr(MakeFormat(L"%2% %1% %") % L'a').Trim().Left(1), L"a");
   EXPECT_TRUE(CStr(LoadFormat(text::SystemError) % 1.5).StartsWith(L"1,5"));
+}
+
+// Every text goes through the formatter somewhere, so a "%" that is meant as a sign must read "%%" (or end the text),
+// or the formatter eats it and the characters after it, and the text prints wrong: "Weight % (M" once printed
+// "Weight 28.01M". The grids fill "%min", "%max" and "%Unit" themselves, before any formatting.
+TEST(Format, FindsNoStrayDirectiveInAnyText) {
+  static const QRegularExpression kDirective(
+      R"(%(%|[1-9][0-9]*%|min|max|Unit|([1-9][0-9]*\$)?[-+#0]*[0-9]*(\.[0-9]+)?l?[sdifgeExXuc]))");
+  constexpr wchar_t kArgument[] = L"\x2039#\x203A";  // Shows where an argument went.
+  int checked = 0;
+  for (uint32_t number = 1; number < 100'000; ++number) {
+    if (!HasText(TextId{number})) continue;
+    ++checked;
+    const QString wording = QString::fromStdWString(std::wstring(LoadText(TextId{number})));
+    // The literal pieces between the directives, in order.
+    QStringList literals;
+    qsizetype from = 0;
+    bool stray = false;
+    while (true) {
+      const qsizetype sign = wording.indexOf('%', from);
+      if (sign < 0 || sign == wording.size() - 1) {
+        literals << wording.mid(from);
+        break;
+      }
+      const QRegularExpressionMatch match = kDirective.match(wording, sign, QRegularExpression::NormalMatch,
+                                                             QRegularExpression::AnchorAtOffsetMatchOption);
+      if (!match.hasMatch()) {
+        stray = true;
+        break;
+      }
+      literals << wording.mid(from, sign - from) + (match.captured(1) == "%" ? "%" : "");
+      from = match.capturedEnd();
+    }
+    EXPECT_FALSE(stray) << number << ": " << wording.toStdString();
+    if (stray || wording.contains("%min") || wording.contains("%max") || wording.contains("%Unit")) continue;
+
+    Format format = LoadFormat(TextId{number});
+    for (int i = 0; i < 9; ++i) format % CStr(kArgument);
+    const QString formatted = QString::fromStdWString(format.Text());
+    qsizetype at = 0;
+    for (const QString& literal : literals) {
+      const qsizetype found = formatted.indexOf(literal, at);
+      EXPECT_GE(found, 0) << number << ": \"" << literal.toStdString() << "\" is lost in " << formatted.toStdString();
+      if (found >= 0) at = found + literal.size();
+    }
+  }
+  EXPECT_GT(checked, 1000);
 }

@@ -94,6 +94,7 @@ TEST_F(IsothermReport, GivesTheQuantitiesPerSquareMetre) {
     EXPECT_EQ(table.GetVisibleColumns()[2]->GetCellText(0).Trim(), L"0.8840");
     // 0.884 / 22414.1 × 28.0134 × 100, the nitrogen of the sample's adsorptive.
     EXPECT_EQ(table.GetVisibleColumns()[3]->GetCellText(0).Trim(), L"0.110");
+    EXPECT_EQ(table.GetVisibleColumns()[3]->title, CStr(L"Weight % (M = 28.01 g/mol)"));
     const CRSGraphCurveData& composition = *GraphOf(*report->GetPages()[5]).GetCurves()[0];
     EXPECT_NEAR(Column(composition, true)[0], 0.110483, 5e-7);
     EXPECT_NE(GraphOf(*report->GetPages()[1]).FindAxis(kYAxisId)->GetTitle().Find(L"/(m²/g)"), -1);
