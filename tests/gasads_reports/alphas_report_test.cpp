@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QLocale>
+
 #include "chemisorption_reports/ui/interactive.h"
 #include "editor_owner.h"
 #include "foundation/byte_stream.h"
@@ -82,6 +84,13 @@ TEST_F(AlphaSReport, FailsWithTheDefaultCurveAndGivesTheClosedFormWithAReference
   EXPECT_EQ(table.filter(QRegularExpression("^Alpha-S surface area: (99\\.99|100\\.00)\\d* m²/g$")).size(), 1)
       << table.join('\n').toStdString();
   EXPECT_EQ(table.filter(QRegularExpression("\\*$")).size(), 8) << table.join('\n').toStdString();
+  // Slope and intercept with the user's decimal sign, like every other figure of the page.
+  QLocale::setDefault(QLocale(QLocale::German));
+  const QStringList comma = Rows(*RunReports(*sample), text::ReportPageSuffix);
+  EXPECT_EQ(comma.filter(QRegularExpression("^Slope: 7[67],\\d{4} ± \\d+,\\d{4} cm³/g STP$")).size(), 1)
+      << comma.join('\n').toStdString();
+  EXPECT_EQ(comma.filter(QRegularExpression("^Y-intercept: -?\\d+,\\d{4} ± \\d+,\\d{4} cm³/g STP$")).size(), 1)
+      << comma.join('\n').toStdString();
   const CReportGraphData& plot = GraphOf(Page(*report, CStr(text::AlphaSAxis) + CStr(text::PlotPageSuffix)));
   ASSERT_EQ(plot.GetCurves().size(), 1U);
   EXPECT_EQ(plot.GetCurves()[0]->GetPointCount(), 8);

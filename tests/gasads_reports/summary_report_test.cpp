@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,6 +17,7 @@
 #include "report_views/output/report_printing.h"
 #include "support/driver.h"
 #include "support/report_text.h"
+#include "texts/gas_isotherm.h"
 #include "texts/summary_report.h"
 #include "ui_framework/frames/container.h"
 
@@ -100,6 +103,36 @@ TEST_F(SummaryReport, GivesTheTemkinBindingConstantPerUnitOfPressure) {
   const QStringList rows = SummaryRows(*sample).filter("Binding constant K:");
   ASSERT_EQ(rows.size(), 1) << SummaryRows(*sample).join('\n').toStdString();
   EXPECT_TRUE(rows.front().endsWith(" 1/mmHg")) << rows.front().toStdString();
+}
+
+TEST_F(SummaryReport, WritesEveryFigureWithTheUsersDecimalSignAndEachQuantityAlike) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  for (ReportId id : {report_id::Freundlich, report_id::Temkin, report_id::BjhAdsorption, report_id::BjhDesorption,
+                      report_id::DhAdsorption, report_id::DhDesorption, report_id::MpMethod, report_id::OptionsReport})
+    options.AddSelected(id);
+  auto sample = Example(2.2);
+  const auto model = RunReports(*sample);
+  const QStringList rows = PageRows(*model, QString::fromStdWString(CStr(text::SummaryTitle).Str()));
+  const std::string page = rows.join('\n').toStdString();
+  for (const char* row :
+       {"K:", "n:", "Binding constant K:", "BJH adsorption cumulative", "BJH desorption cumulative", "MP"})
+    EXPECT_TRUE(Has(rows, row)) << row << " is missing from\n" << page;
+  // A figure with "." between digits, other than between groups of thousands, is one written for a data file.
+  static const QRegularExpression kPoint(R"(\d\.(?!\d{3}(,|\.\d{3}))\d)");
+  EXPECT_TRUE(rows.filter(kPoint).isEmpty()) << page;
+  // The values of one quantity have one number of decimals: every area in m²/g, every volume in cm³/g.
+  for (const char* unit : {" m²/g", " cm³/g"}) {
+    QSet<qsizetype> decimals;
+    static const QRegularExpression kValue(R"(: ([\d.]+),(\d+) )");
+    for (const QString& row : rows) {
+      const QRegularExpressionMatch match = kValue.match(row);
+      if (match.hasMatch() && row.endsWith(unit)) decimals.insert(match.captured(2).size());
+    }
+    EXPECT_EQ(decimals.size(), 1) << unit << " in\n" << page;
+  }
+  // The options report's single-point pressures, too.
+  const QStringList listed = PageRows(*model, QString::fromStdWString(CStr(text::GasOptionsReportName).Str()));
+  EXPECT_TRUE(Has(listed, "0,950000000")) << listed.join('\n').toStdString();
 }
 
 TEST_F(SummaryReport, JudgesItsCriteriaAndSaysWhenAResultWasNotComputed) {
@@ -386,9 +419,11 @@ TEST_F(SummaryReport, ListsItsOptionsInFiveLists) {
     Summary().SetSinglePointPressure(branch, 1e300);
   CReportModel damaged;
   Summary().AddOptionsList(damaged.AddReportTypeData(L"Options"), damaged, 0, nullptr, true);
-  EXPECT_EQ(
-      PageRows(*damaged.GetPages()[0]).filter(QRegularExpression("^Relative pressure: 1\\d{300}\\.0{9} P/Po$")).size(),
-      rows.filter("Relative pressure: ").size());
+  EXPECT_EQ(PageRows(*damaged.GetPages()[0])
+                .replaceInStrings(",", "")
+                .filter(QRegularExpression("^Relative pressure: 1\\d{300}\\.0{9} P/Po$"))
+                .size(),
+            rows.filter("Relative pressure: ").size());
 
   // An enabled criterion with both limits has five rows.
   CSummaryPassFail& criterion = Summary().GetCriterion(0);

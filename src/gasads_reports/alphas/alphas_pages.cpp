@@ -72,8 +72,7 @@ void CAlphaSReportType::FillResultsList(CReportOptionsTable& list) const {
     return;
   }
   const auto withError = [&](TextId label, double value, double error) {
-    list.AddLabelIdRow(label, MakeFormat(L"%.4f %s %.4f %s") % DisplayQuantity(value) % CStr(text::PlusMinusSign) %
-                                  DisplayQuantity(error) % QuantityLabel());
+    list.AddFixedPlusMinus(label, 4, DisplayQuantity(value), DisplayQuantity(error), QuantityLabel());
   };
   withError(text::AlphaSSlopeLabel, fit.slope, fit.slopeError);
   withError(text::AlphaSInterceptLabel, fit.intercept, fit.interceptError);

@@ -635,15 +635,15 @@ CReportDataItemBase* CDubininReportType::AddOptionsList(CReportTypeData* page, C
   list.AddYesNo(text::DubininRadushkevichOption, radushkevich_);
   if (astakhov_) {
     list.AddYesNo(text::DubininComputeExponentLabel, computeExponent_);
-    if (!computeExponent_) list.AddLabelIdRow(text::DubininExponentLabel, MakeFormat(L"%.4f") % fixedExponent_);
+    if (!computeExponent_) list.AddFixed(text::DubininExponentLabel, 4, fixedExponent_);
   }
   const auto range = [](const SDubininRange& r) {
     return CStr(Format(L"%0.6f - %0.6f", DecimalPoint()) % r.lower % r.upper);
   };
   list.AddLabelIdRow(text::DubininRadushkevichRangeLabel, range(ranges_[eRadushkevich]));
   list.AddLabelIdRow(text::DubininAstakhovRangeLabel, range(ranges_[eAstakhov]));
-  list.AddLabelIdRow(text::HkRangeFrom, MakeFormat(L"%.9f") % GetPressureRange().GetFrom());
-  list.AddLabelIdRow(text::HkRangeTo, MakeFormat(L"%.9f") % GetPressureRange().GetTo());
+  list.AddFixed(text::HkRangeFrom, 9, GetPressureRange().GetFrom());
+  list.AddFixed(text::HkRangeTo, 9, GetPressureRange().GetTo());
   list.AddBlankRow();
   list.AddRow(CStr(text::DubininAffinityLabel), L" ");
   for (unsigned short i = 0; i < gases_.GetCount() && !gases_.GetAt(i).GetName().IsEmpty(); ++i)

@@ -82,17 +82,25 @@ CReportDataItemBase* CFreundlichReportType::BuildReport(int output, CReportModel
   return BuildPlotPage(page, model, dataSets, after, pages[output] == IsothermPlotPage);
 }
 
-CReportDataItemBase* CFreundlichReportType::BuildResultsPage(CReportTypeData* page, CReportModel& model,
-                                                             CReportDataItemBase* previous) {
+void CFreundlichReportType::AddConstantRows(CReportOptionsTable& list, bool spaced) const {
   const SResults& r = results_;
-  CReportOptionsTable list(page, previous, CStr(text::FreundlichResultsTitle), kReportLeft, kReportRight, model);
   if (useMonolayerCapacity) {
-    AddLabelledValueById(list, text::FreundlichMonolayerLabel, monolayerCapacity, QuantityLabel());
     list.AddFixedPlusMinus(text::FreundlichRelativeConstantLabel, 4, r.constant, r.constantError);
   } else {
     list.AddFixedPlusMinus(text::FreundlichKLabel, 4, r.constant, r.constantError, QuantityLabel());
   }
+  if (spaced) list.AddBlankRow();
   list.AddFixedPlusMinus(text::FreundlichNLabel, 4, r.exponent, r.exponentError);
+  if (spaced) list.AddBlankRow();
+}
+
+CReportDataItemBase* CFreundlichReportType::BuildResultsPage(CReportTypeData* page, CReportModel& model,
+                                                             CReportDataItemBase* previous) {
+  const SResults& r = results_;
+  CReportOptionsTable list(page, previous, CStr(text::FreundlichResultsTitle), kReportLeft, kReportRight, model);
+  if (useMonolayerCapacity)
+    AddLabelledValueById(list, text::FreundlichMonolayerLabel, monolayerCapacity, QuantityLabel());
+  AddConstantRows(list);
   list.AddFixed(text::FreundlichCorrelationLabel, 6, r.fit.correlation);
 
   CReportStdTable table(page, list.GetItem(), CStr(), 4, kReportLeft, kReportRight, model);

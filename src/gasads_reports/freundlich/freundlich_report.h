@@ -67,6 +67,8 @@ class CFreundlichReportType : public CReportType, public CQ41DEditReportType {
   double GetConstantError() const { return results_.constantError; }
   double GetExponent() const { return results_.exponent; }
   double GetExponentError() const { return results_.exponentError; }
+  /// The rows of K and n with their errors, as the results page lists them; `spaced` puts a blank row after each.
+  void AddConstantRows(CReportOptionsTable& list, bool spaced = false) const;
   bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
   bool IsCalculated() const { return calculated_; }
   void AppendScriptData(SScriptDataSeries& series, int dataSet) override;

@@ -630,8 +630,8 @@ CReportDataItemBase* CHorvathKawazoe::AddOptionsList(CReportTypeData* page, CRep
   list.AddYesNo(text::HkChengYangOption, chengYang_);
   list.AddYesNo(text::HkSmoothedOption, smoothed_);
   list.AddBlankRow();
-  list.AddLabelIdRow(text::HkRangeFrom, MakeFormat(L"%.9f") % GetPressureRange().GetFrom());
-  list.AddLabelIdRow(text::HkRangeTo, MakeFormat(L"%.9f") % GetPressureRange().GetTo());
+  list.AddFixed(text::HkRangeFrom, 9, GetPressureRange().GetFrom());
+  list.AddFixed(text::HkRangeTo, 9, GetPressureRange().GetTo());
   list.AddBlankRow();
   const CStr length = Label(SmallLength_T::Instance());
   const auto rows = [&](TextId name, const CPhysParameter& row) {

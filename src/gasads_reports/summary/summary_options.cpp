@@ -110,9 +110,7 @@ CReportDataItemBase* CSummaryReport::AddOptionsList(CReportTypeData* page, CRepo
       const int option = branch == 0 ? SinglePointAdsorptionVolume : SinglePointDesorptionVolume;
       table.AddYesNo(branch == 0 ? text::ResultSinglePointAdsVolume : text::ResultSinglePointDesVolume, IsOn(option));
       if (!IsOn(option)) continue;
-      wchar_t buffer[400];  // The largest double has 309 digits before the point.
-      std::swprintf(buffer, std::size(buffer), L"%.9f", GetSinglePointPressure(static_cast<ESummaryFilter>(branch)));
-      table.AddLabelIdRow(text::SummaryPressureRow, CStr(buffer) + L" " + unit);
+      table.AddFixed(text::SummaryPressureRow, 9, GetSinglePointPressure(static_cast<ESummaryFilter>(branch)), unit);
     }
   });
   list(text::SummarySizeList, kSizeLines, nothing);

@@ -1,9 +1,6 @@
 // The summary page: one titled list for each kind of result, each there only when one of its rows applies, and the
 // pass/fail criteria.
 
-#include <algorithm>
-#include <cstdio>
-
 #include "foundation/format.h"
 #include "gasads_reports/alphas/alphas_report.h"
 #include "gasads_reports/bet/bet_report.h"
@@ -34,13 +31,6 @@
 
 namespace {
 
-/// "%.3f"-like text of a number.
-CStr Fixed(int decimals, double value) {
-  wchar_t buffer[400];  // The largest double has 309 digits before the point.
-  std::swprintf(buffer, std::size(buffer), L"%.*f", std::clamp(decimals, 0, 60), value);
-  return CStr(buffer);
-}
-
 CStr UnitLabel(const CUnitsType& kind, bool label = true) { return GetBaseUnits().GetUnitsLabel(kind, label); }
 
 /// The word of the pore dimension, "width", "radius" or "diameter".
@@ -53,8 +43,6 @@ CStr WidthFormula() {
   return CStr(GetBaseUnits().GetActiveUnitId(BJHPoreDim_T::Instance()) == EUnit::PoreRadius ? text::SummaryTwoVOverA
                                                                                             : text::SummaryFourVOverA);
 }
-
-CStr PlusMinus() { return CStr(text::PlusMinusSign); }
 
 }  // namespace
 
@@ -338,11 +326,8 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
     for (int i = 0; i < 4; ++i) {
       if (!poreArea[i]) continue;
       const CBJHBaseReportType& type = *s.pores[i].type;
-      const DSurfaceArea area = type.GetTotalPoreArea();
       table.AddRow(CStr(kAreaTitles[i]), L" ");
-      // The adsorption branches show three decimals in the user's unit.
-      table.AddRow(poreRange(type),
-                   i % 2 == 0 ? Fixed(3, area.GetDisplayValue()) + L" " + area.GetUnitsLabel() : area.GetValueText());
+      table.AddRow(poreRange(type), type.GetTotalPoreArea().GetValueText());
       table.AddBlankRow();
     }
     last = table.GetItem();
@@ -403,28 +388,13 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
   calculate(s.freundlich, IsOn(Freundlich));
   if (s.freundlich.calculated) {
     CReportOptionsTable table = section(text::SummaryFreundlichSection);
-    const CFreundlichReportType& f = *s.freundlich.type;
-    const DVolumeAds constant(f.GetConstant());
-    table.AddRow(CStr(text::FreundlichKLabel), constant.GetEditText() + L" " + PlusMinus() + L" " +
-                                                   Fixed(4, f.GetConstantError()) + L" " + constant.GetUnitsLabel());
-    table.AddBlankRow();
-    table.AddRow(CStr(text::FreundlichNLabel),
-                 Fixed(4, f.GetExponent()) + L" " + PlusMinus() + L" " + Fixed(4, f.GetExponentError()));
-    table.AddBlankRow();
+    s.freundlich.type->AddConstantRows(table, true);
     last = table.GetItem();
   }
   calculate(s.temkin, IsOn(Temkin));
   if (s.temkin.calculated) {
     CReportOptionsTable table = section(text::SummaryTemkinSection);
-    const CTemkinReportType& t = *s.temkin.type;
-    table.AddRow(CStr(text::TemkinCoefficientRow),
-                 Fixed(6, t.GetCoefficient()) + L" " + PlusMinus() + L" " + Fixed(6, t.GetCoefficientError()) + L" " +
-                     CStr(LoadFormat(text::TemkinCoefficientUnit) % UnitLabel(GasAmountAdsorbed_T::Instance())));
-    table.AddBlankRow();
-    table.AddRow(CStr(text::TemkinBindingRow), Fixed(4, t.GetBindingConstant()) + L" " + PlusMinus() + L" " +
-                                                   Fixed(4, t.GetBindingConstantError()) + L" 1/" +
-                                                   DPressureAbs().GetUnitsLabel());
-    table.AddBlankRow();
+    s.temkin.type->AddConstantRows(table, true);
     last = table.GetItem();
   }
   calculate(s.alphas, IsOn(AlphaS));
@@ -513,9 +483,8 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
       table.AddBlankRow();
     }
     if (IsOn(MpVolume)) {
-      const DPoreVolume volume = mp.GetMicroporeVolume();
       table.AddRow(CStr(text::SummaryMpVolume), L" ");
-      table.AddRow(range, Fixed(4, volume.GetDisplayValue()) + L" " + volume.GetUnitsLabel());
+      table.AddRow(range, mp.GetMicroporeVolume().GetValueText());
       table.AddBlankRow();
     }
     if (IsOn(MpRadius)) {

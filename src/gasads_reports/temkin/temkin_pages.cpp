@@ -90,13 +90,9 @@ CReportDataItemBase* CTemkinReportType::BuildReport(int output, CReportModel& mo
   return BuildPlotPage(page, model, dataSets, after, pages[output] == IsothermPlotPage);
 }
 
-CReportDataItemBase* CTemkinReportType::BuildResultsPage(CReportTypeData* page, CReportModel& model,
-                                                         CReportDataItemBase* previous) {
+void CTemkinReportType::AddConstantRows(CReportOptionsTable& list, bool spaced) const {
   const SResults& r = results_;
-  CReportOptionsTable list(page, previous, CStr(text::TemkinResultsTitle), kReportLeft, kReportRight, model);
   const CStr energy(text::KilojoulePerMole);
-  if (useMonolayerCapacity) AddLabelledValueById(list, text::TemkinMonolayerLabel, monolayerCapacity);
-  if (useHeatOfAdsorption) AddLabelledValueById(list, text::TemkinHeatLabel, heatOfAdsorption, energy);
   const TextId label = CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption);
   if (useMonolayerCapacity && useHeatOfAdsorption) {
     list.AddFixedPlusMinus(label, 4, r.coefficient, r.coefficientError);
@@ -108,7 +104,19 @@ CReportDataItemBase* CTemkinReportType::BuildResultsPage(CReportTypeData* page, 
     list.AddFixedPlusMinus(label, 6, r.coefficient, r.coefficientError,
                            LoadFormat(text::TemkinCoefficientUnit) % QuantityLabel());
   }
+  if (spaced) list.AddBlankRow();
   list.AddFixedPlusMinus(text::TemkinBindingRow, 4, r.bindingConstant, r.bindingConstantError, L"1/" + PressureLabel());
+  if (spaced) list.AddBlankRow();
+}
+
+CReportDataItemBase* CTemkinReportType::BuildResultsPage(CReportTypeData* page, CReportModel& model,
+                                                         CReportDataItemBase* previous) {
+  const SResults& r = results_;
+  CReportOptionsTable list(page, previous, CStr(text::TemkinResultsTitle), kReportLeft, kReportRight, model);
+  if (useMonolayerCapacity) AddLabelledValueById(list, text::TemkinMonolayerLabel, monolayerCapacity);
+  if (useHeatOfAdsorption)
+    AddLabelledValueById(list, text::TemkinHeatLabel, heatOfAdsorption, CStr(text::KilojoulePerMole));
+  AddConstantRows(list);
   list.AddFixed(text::TemkinCorrelationLabel, 6, r.fit.correlation);
 
   CReportStdTable table(page, list.GetItem(), CStr(), 3, kReportLeft, kReportRight, model);

@@ -62,6 +62,9 @@ class CTemkinReportType : public CReportType, public CQ41DEditReportType {
   double GetCoefficientError() const { return results_.coefficientError; }
   double GetBindingConstant() const { return results_.bindingConstant; }
   double GetBindingConstantError() const { return results_.bindingConstantError; }
+  /// The rows of the coefficient and of K with their errors, as the results page lists them; `spaced` puts a blank
+  /// row after each.
+  void AddConstantRows(CReportOptionsTable& list, bool spaced = false) const;
   bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
   bool IsCalculated() const { return calculated_; }
   void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
