@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QListView>
 
 #include "foundation/storage/file_attributes.h"
@@ -468,14 +470,27 @@ TEST_F(ScriptDocumentTest, NamesDataFilesByPrefixUnitAndCounter) {
   EXPECT_EQ(climbing.GetDirectory(), folder);
   EXPECT_EQ(climbing.GetFileName(), L".._DEMO00001.DAV");
 
-  // When the last number is taken, numbering starts again at 0 and the file of that name goes.
-  const CFileSpec zero = folders.AddFile(L"abDEMO00000.DAV", L"");
+  // After the last number the count goes on from 0 to the first free number; no file of results is deleted for it.
+  const CFileSpec zero = folders.AddFile(L"abDEMO00000.DAV", L"kept");
   folders.AddFile(L"abDEMO59999.DAV", L"");
   counter = 59999;
-  EXPECT_EQ(MakeScriptDataFileSpec(folder, L"ab", counter, L"DEMO12").GetFileName(), L"abDEMO00000.DAV");
-  EXPECT_EQ(counter, 0);
-  EXPECT_EQ(messages.Count(text::ScriptCounterWrapped), 1);
-  EXPECT_FALSE(zero.Exists());
+  EXPECT_EQ(MakeScriptDataFileSpec(folder, L"ab", counter, L"DEMO12").GetFileName(), L"abDEMO00001.DAV");
+  EXPECT_EQ(counter, 1);
+  EXPECT_TRUE(zero.Exists());
+  counter = 60000;  // Beyond the last number, as a damaged record may hold it.
+  EXPECT_EQ(MakeScriptDataFileSpec(folder, L"ab", counter, L"DEMO12").GetFileName(), L"abDEMO00001.DAV");
+
+  // With every number taken there is no name, and the counter stays where it was.
+  const CStr full = test::HomeFile(L"full/").GetDirectory();
+  ASSERT_TRUE(QDir().mkpath(full.ToQString()));
+  for (int number = 0; number < CScrSample::kCounterLimit; ++number)
+    ASSERT_TRUE(
+        QFile(QString("%1xyS%2.DAV").arg(full.ToQString()).arg(number, 5, 10, QChar('0'))).open(QIODevice::WriteOnly));
+  counter = 123;
+  EXPECT_TRUE(MakeScriptDataFileSpec(full, L"xy", counter, L"S").IsEmpty());
+  EXPECT_EQ(counter, 123);
+  EXPECT_EQ(QDir(full.ToQString()).entryList(QDir::Files).size(), 60000);
+  EXPECT_EQ(messages.Count(text::ScriptCounterUsedUp), 0);
 }
 
 /// The report list and its buttons, as the report options' editors have them.

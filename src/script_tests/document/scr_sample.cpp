@@ -221,19 +221,26 @@ CFileSpec MakeScriptDataFileSpec(const CStr& folder, const CStr& prefix, std::ui
   safePrefix.Replace(L'\\', L'_');
   CFileSpec spec;
   spec.SetDirectory(folder);
-  const auto name = [&] { return CStr(MakeFormat(L"%1%%2%%3$05d.DAV") % safePrefix % unitId.Left(4) % counter); };
-  spec.SetFileName(name());
-  while (spec.Exists() && counter < CScrSample::kCounterLimit) {
-    ++counter;
-    spec.SetFileName(name());
+  const auto name = [&](std::uint16_t number) {
+    return CStr(MakeFormat(L"%1%%2%%3$05d.DAV") % safePrefix % unitId.Left(4) % number);
+  };
+  // Every number is tried once, from the counter on and then from 0; a file of results is never made room for.
+  std::uint16_t number = counter < CScrSample::kCounterLimit ? counter : 0;
+  for (std::uint16_t tried = 0; tried < CScrSample::kCounterLimit; ++tried) {
+    spec.SetFileName(name(number));
+    if (!spec.Exists()) {
+      counter = number;
+      return spec;
+    }
+    number = number + 1 < CScrSample::kCounterLimit ? number + 1 : 0;
   }
-  if (counter >= CScrSample::kCounterLimit) {
-    counter = 0;
-    spec.SetFileName(name());
-    CMsgBox::Error(LoadFormat(text::ScriptCounterWrapped) % spec.GetFileName());
-    (void)spec.Delete();
-  }
-  return spec;
+  return {};
+}
+
+CStr DataFileNamesUsedUpText() {
+  CFileSubsystem* files = GetFileSubsystem();
+  const CStr folder = files ? files->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText() : CStr();
+  return LoadFormat(text::ScriptCounterUsedUp) % folder;
 }
 
 CFileSpec CScrSample::MakeDefaultFileSpec(std::uint16_t& counter, const CStr& unitId) const {

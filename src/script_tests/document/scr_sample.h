@@ -80,7 +80,8 @@ class CScrSample final : public CSampleBase {
   /// Takes the information, conditions and report options of another script test; only a test that has not run.
   /// Parts already taken stay when a later one fails.
   bool CopyMethodFromFile(const CFileSpec& path);
-  /// The next data file of a run of the test, in the user-diagnostics folder (`MakeScriptDataFileSpec`).
+  /// The next data file of a run of the test, in the user-diagnostics folder (`MakeScriptDataFileSpec`); empty when
+  /// every number is taken.
   CFileSpec MakeDefaultFileSpec(std::uint16_t& counter, const CStr& unitId) const;
   std::uint32_t GetNewSequence(const CFileSpec&, const CFileSpec&) override { return 0; }
 
@@ -103,9 +104,12 @@ class CScrSample final : public CSampleBase {
 };
 
 /// The data file that a run of a test makes in `folder`: the test's prefix, the first four characters of the unit's id
-/// and the counter, as "abDEMO00007.DAV". A name that is taken counts on; at 60000 the counter starts again at 0, the
-/// operator is told, and the file of that name is deleted. The counter keeps its last value for the next file.
+/// and the counter, as "abDEMO00007.DAV". A name that is taken counts on, after 59999 from 0 again, and the counter
+/// keeps the number used for the next file. When every number is taken the result is empty and the counter stays; no
+/// file is deleted to make room.
 CFileSpec MakeScriptDataFileSpec(const CStr& folder, const CStr& prefix, std::uint16_t& counter, const CStr& unitId);
+/// What the operator is told when a run cannot have a data file, as every number is taken.
+CStr DataFileNamesUsedUpText();
 
 /// Makes the script tests of a kind openable by type.
 void RegisterScriptTestDocument(int kind);

@@ -402,6 +402,7 @@ void CDiagnosticsScheduler::StartEntry(int entry) {
   std::uint16_t counter = 0;
   std::vector<CFileSpec> copies;
   bool failureTold = false;
+  bool namesUsedUpTold = false;
   for (const CFileSpec& test : schedule_->GetEntry(entry).tests) {
     CScrSample document(kind, Manager(), test, EAccessMode::Read, false);
     if (!document.IsValid()) {
@@ -409,6 +410,10 @@ void CDiagnosticsScheduler::StartEntry(int entry) {
       continue;
     }
     const CFileSpec copy = document.MakeDefaultFileSpec(counter, config->GetUnitId());
+    if (copy.IsEmpty()) {
+      if (!std::exchange(namesUsedUpTold, true)) CMsgBox::Notice(DataFileNamesUsedUpText());
+      continue;
+    }
     // Quietly, so that a full disk is told once for the whole entry rather than by the file layer for every copy.
     if (SaveQuietly(document, copy)) {
       copies.push_back(copy);
