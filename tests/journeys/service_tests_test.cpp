@@ -772,6 +772,19 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
   EXPECT_FALSE(Wizard(EServiceTestKind::Analysis).IsActive());
   EXPECT_EQ(FindWindow("Service Test"), nullptr);
   EXPECT_FALSE(Unit().GetConfig()->IsBusy());
+  // The test says so, keeps the rows that it has, and the operator is told, once.
+  EXPECT_EQ(CountNotices(text::ServiceTestLost), 1);
+  {
+    const CScrSample lost(kDegas, &GetFileSubsystem()->GetFileManager(), copy, EAccessMode::Read);
+    EXPECT_EQ(lost.GetTypeWord(), sample_status::Interrupted);
+    EXPECT_GE(lost.GetScrCollectedData().GetTable(0).GetEntryCount(), 1U);
+    EXPECT_EQ(CountEntries(lost, text::ServiceTestInterrupted), 1);
+  }
+  // The next start finds nothing more to tell.
+  Stop();
+  Start();
+  ASSERT_TRUE(runUntil(unitReady, 60));
+  EXPECT_EQ(CountNotices(text::ServiceTestLost), 0);
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
 }
@@ -838,9 +851,18 @@ class StruckRun : public ServiceTestJourney {
         ASSERT_TRUE(runUntil([] { return IsComplete() || !Wizard(EServiceTestKind::Analysis).IsRunningTest(); }, 240));
         ended = IsComplete();
         EXPECT_LE(CountNotices(text::ScriptRunSaveFailed), 1);
+        // A test that the disk holds back gets its exchange file once it is saved, and no empty one before.
+        const CFileSpec exchange = copy.WithExtension(L".ECD");
+        const CServiceTestAnalysisState* run = Wizard(EServiceTestKind::Analysis).GetRunState();
+        if (ended && run->HasUnsavedData()) {
+          EXPECT_FALSE(exchange.Exists());
+        }
         files.Heal();
         In(FindWindow("Service Test")).Press("Close");
         Settle();
+        if (ended) {
+          EXPECT_TRUE(exchange.Exists());
+        }
       }
       struck = files.HasStruck();
       Stop();

@@ -200,14 +200,19 @@ CKQFrameInterface* CServiceTestSelectSamplesState::CreateView(CInstrumentSystemF
 }
 
 void CServiceTestSelectSamplesState::ProposeDocumentName() {
+  newFile_ = CFileSpec();
   if (template_.IsEmpty() || !Manager()) return;
   const CScrSample test(wizard_.GetDeviceKind(), Manager(), template_, EAccessMode::Read, false);
   newFile_ = test.MakeDefaultFileSpec(counter_, wizard_.GetServiceUnit().config->GetUnitId());
 }
 
 bool CServiceTestSelectSamplesState::CreateDocument() {
-  if (newFile_.IsEmpty()) ProposeDocumentName();
-  if (newFile_.IsEmpty() || !Manager()) return false;
+  if (newFile_.IsEmpty() || newFile_.Exists()) ProposeDocumentName();
+  if (!Manager()) return false;
+  if (newFile_.IsEmpty()) {
+    CMsgBox::Error(DataFileNamesUsedUpText());
+    return false;
+  }
   auto test = std::make_shared<CScrSample>(wizard_.GetDeviceKind(), Manager(), newFile_, EAccessMode::Edit);
   if (!test->IsValid()) return false;
   if (!test->CopyMethodFromFile(template_))
@@ -422,6 +427,8 @@ void CServiceTestAnalysisState::Enter() {
 void CServiceTestAnalysisState::Leave() {
   // The data that a full disk held back get a last try before the document goes, as the disk may have room again.
   if (HasUnsavedData()) SaveDocument();
+  if (const std::shared_ptr<CScrSample> document = GetDocument(); document && outputsPending_ && !HasUnsavedData())
+    WriteRunOutputs(*document);
   view_ = nullptr;
   ReleaseHeader();
   ForgetScript();
@@ -588,12 +595,20 @@ void CServiceTestAnalysisState::OnRunComplete() {
   if (!document) return;
   document->SetTypeWord(sample_status::Complete);
   SaveDocument();
-  const CFileSpec path = document->GetFileSpec();
   MarkPortComplete();
+  // The reports and the exchange file are made from the saved test, so a test that a full disk holds back gets them
+  // once it has been saved, at the latest as the window closes, rather than empty ones from an older file now.
+  outputsPending_ = true;
+  if (!HasUnsavedData()) WriteRunOutputs(*document);
+  ForgetScript();
+}
+
+void CServiceTestAnalysisState::WriteRunOutputs(CScrSample& document) {
+  outputsPending_ = false;
+  const CFileSpec path = document.GetFileSpec();
   if (wizard_.GetReportDestination().IsOutputOn()) CallSampleOfFile(path, wizard_.GetReportDestination());
   ExportScriptTestData(path);
-  if (wizard_.GetRunMode() == 2) WriteReportFile(*document);
-  ForgetScript();
+  if (wizard_.GetRunMode() == 2) WriteReportFile(document);
 }
 
 // The result page.

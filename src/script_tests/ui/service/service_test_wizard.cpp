@@ -1,6 +1,7 @@
 #include "script_tests/ui/service/service_test_wizard.h"
 
 #include "analysis/ui/frame/wizard_header.h"
+#include "eventlog_security/log/inst_log.h"
 #include "foundation/auto_restart.h"
 #include "foundation/byte_stream.h"
 #include "foundation/format.h"
@@ -10,8 +11,12 @@
 #include "instrument/config/inst_config_base.h"
 #include "link/channels/scr_comm_transport.h"
 #include "report_model/ui/report_dest_dialogs.h"
+#include "samples/sample_log.h"
+#include "samples/sample_status.h"
+#include "script_tests/document/scr_sample.h"
 #include "script_tests/service/service_test_samples.h"
 #include "script_tests/ui/service/service_test_states.h"
+#include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "texts/service_tests.h"
 #include "texts/windows.h"
@@ -54,7 +59,11 @@ CServiceTestWizard::CServiceTestWizard(EServiceTestKind kind, SServiceTestUnit u
   AddTransition(Running, 3, kEnd);
   if (kind != EServiceTestKind::Scheduled) {
     Load();
-    if (Activate() && IsActive()) restarting_ = BeginAutoRestart() > 0;
+    if (Activate() && IsActive()) {
+      restarting_ = BeginAutoRestart() > 0;
+    } else if (std::exchange(lostRun_, false)) {
+      CloseLostRun();
+    }
   }
   constructing_ = false;
   if (kind != EServiceTestKind::Scheduled) SaveState();
@@ -105,6 +114,23 @@ bool CServiceTestWizard::Activate() {
   SetBusy(false);
   SetSubState(nullptr, Idle, false);
   return false;
+}
+
+void CServiceTestWizard::CloseLostRun() {
+  const CFileSpec file = samples_->GetPortFile(0);
+  CFileSubsystem* files = GetFileSubsystem();
+  if (file.IsEmpty() || !files || !file.Exists()) return;
+  CScrSample test(GetDeviceKind(), &files->GetFileManager(), file, EAccessMode::Edit);
+  // Only a test that still says that it runs: one that has ended was saved so before the program went.
+  if (!test.IsValid() || test.GetTypeWord() != sample_status::Analyzing) return;
+  test.SetTypeWord(sample_status::Interrupted);
+  const CStr entry = LoadFormat(text::ServiceTestInterrupted) % file.GetPath();
+  const CDateTimeValue now = CDateTimeValue::Now();
+  test.GetSampleLog()->AddEntry(now, entry);
+  if (unit_.log) unit_.log->LogAnalysisText(now, entry);
+  const bool saved = test.Save();  // A failure is told by the file layer.
+  CMsgBox::Notice(LoadFormat(saved ? text::ServiceTestLost : text::ServiceTestLostUnsaved) %
+                  unit_.config->GetDisplayName() % file.GetPath());
 }
 
 void CServiceTestWizard::OnButton1() {
@@ -200,6 +226,7 @@ bool CServiceTestWizard::ReadData(ByteReader& in) {
     SetSubState(CreateState(Running), Running, false);
     GetSubState()->ReadState(in);
   } else {
+    lostRun_ = state == Running;
     SetSubState(nullptr, Idle, false);
   }
   return in.Good();

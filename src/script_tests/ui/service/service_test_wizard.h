@@ -85,6 +85,9 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
  protected:
   std::unique_ptr<CWizzardState> CreateState(int index) override;
   bool IsConstructing() const { return constructing_; }
+  /// A run that the record holds but the unit no longer runs, as after a crash that the unit did not survive either:
+  /// its test is marked interrupted with the rows that it has, and the operator is told.
+  void CloseLostRun();
   void SetBusy(bool busy);
 
  private:
@@ -97,6 +100,7 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
   bool constructing_ = true;
   bool restarting_ = false;
   bool saveFailureTold_ = false;
+  bool lostRun_ = false;
 };
 
 /// Runs the tests of a schedule entry one after the other, without the operator: it asks first about a test that
@@ -185,12 +189,15 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   void ReleaseHeader();
   void MarkPortComplete();
   void WriteReportFile(const CScrSample& document);
+  /// The reports, the exchange file and the report file of a complete run, from its saved test.
+  void WriteRunOutputs(CScrSample& document);
 
   CServiceTestWizard& wizard_;
   QPointer<CWizardHeader> header_;
   CServiceTestAnalysisStateView* view_ = nullptr;
   bool complete_ = false;
   bool toldScript_ = false;
+  bool outputsPending_ = false;
 };
 
 /// The unit's script-test script kind: 1 for a degas unit, 0 for an analyzer.
