@@ -5,6 +5,7 @@
 #include "report_model/report_type_data.h"
 #include "sample_fixture.h"
 #include "samples/sample_log.h"
+#include "support/report_text.h"
 
 namespace {
 
@@ -147,6 +148,16 @@ TEST_F(Sample, ListingShowsTheRunPerGram) {
   CReportTypeData* plain = model.AddReportTypeData(L"Plain");
   sample->AddToReport(plain, model, CExportOpts(), nullptr);
   EXPECT_EQ(Row(Table(*plain, L"Isotherm Data"), 1), "|152.000000||||152.000000|||");
+}
+
+TEST_F(Sample, ListingNamesThePortThatTheLogNames) {
+  // A run records its port counted from 1, as the sample log and the report header show it.
+  const auto sample = Analysed();
+  sample->GetCollectedData().SetSourceIndex(1);
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Options");
+  sample->AddToReport(page, model, CExportOpts(), nullptr);
+  EXPECT_THAT(test::PageRows(*page), testing::Contains(QString("Port: 1")));
 }
 
 TEST_F(Sample, DataReportListsBothSeries) {

@@ -208,7 +208,7 @@ CReportDataItemBase* CollectedData::AddRunValues(CReportTypeData* page, CReportM
   table.AddLabelIdRow(text::ListingCompleted, GetEndText());
   table.AddInteger(text::ListingUnitNumber, GetSubKindCode());
   table.AddLabelIdRow(text::ListingSerialNumber, GetCollectionMethod());
-  table.AddInteger(text::ListingPort, GetSourceIndex() + 1);
+  table.AddInteger(text::ListingPort, GetSourceIndex());  // The run records the port counted from 1.
   if (conditions_)
     AddLabelledValueById(table, text::ListingTemperature, conditions_->temperature.GetAnalysisTemperature());
   AddFreeSpaceRows(table, freeSpace_);
