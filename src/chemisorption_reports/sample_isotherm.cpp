@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "foundation/format.h"
 #include "report_model/pressure_range.h"
 #include "report_model/report_list_base.h"
 #include "report_model/report_options_table.h"
@@ -50,7 +51,7 @@ SampleIsotherm::SampleIsotherm(const CAD& data, EIsotherm kind) : kind_(kind) {
   const CKQPoint factors(DPressureAbs(1).GetDisplayValue(), DVolumeAds(1).GetDisplayValue());
   ForEachPoint(data, kind, [&](const CPressureData& row, const CKQPoint& point) {
     points_.Add({point.x * factors.x, point.y * factors.y});
-    minutes_.push_back(row.option);
+    seconds_.push_back(row.option);
   });
 }
 
@@ -111,13 +112,10 @@ SReportColumn SampleIsotherm::MakeUsedColumn(bool named) const {
 }
 
 std::optional<SReportColumn> SampleIsotherm::MakeElapsedColumn(bool named) const {
-  constexpr int kMinutesPerHour = 60;
-  if (kind_ == EIsotherm::Difference || std::ranges::count(minutes_, 0) == std::ssize(minutes_)) return std::nullopt;
+  if (kind_ == EIsotherm::Difference || std::ranges::count(seconds_, 0) == std::ssize(seconds_)) return std::nullopt;
   SReportColumn column{ColumnHeading(GetColumnGroup(named), text::ElapsedHeading, text::ElapsedUnit)};
-  for (int minutes : minutes_) {
-    const int minute = minutes % kMinutesPerHour;
-    column.texts.push_back(CStr::FromInt(minutes / kMinutesPerHour) + (minute < 10 ? L":0" : L":") +
-                           CStr::FromInt(minute));
+  for (int seconds : seconds_) {
+    column.texts.push_back(MakeFormat(L"%d:%02d:%02d") % (seconds / 3600) % (seconds / 60 % 60) % (seconds % 60));
   }
   return column;
 }

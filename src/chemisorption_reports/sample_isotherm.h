@@ -42,7 +42,7 @@ class SampleIsotherm {
   SReportColumn MakePressureColumn(bool named) const;
   SReportColumn MakeQuantityColumn(bool named) const;
   SReportColumn MakeUsedColumn(bool named) const;
-  /// Nothing for points that were not timed.
+  /// Nothing for points that were not timed; hours, minutes and seconds otherwise.
   std::optional<SReportColumn> MakeElapsedColumn(bool named) const;
 
  private:
@@ -51,5 +51,5 @@ class SampleIsotherm {
   EIsotherm kind_;
   PointTable points_;
   std::vector<bool> used_;
-  std::vector<int> minutes_;
+  std::vector<int> seconds_;  ///< The analyzer records with each point the seconds since the first one.
 };

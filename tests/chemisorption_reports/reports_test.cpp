@@ -123,6 +123,14 @@ TEST_F(Reports, NameTheEndOfTheAnalysisByWhatBecameOfIt) {
   }
 }
 
+TEST_F(Reports, GiveTheElapsedTimeOfEachPointFromTheSecondsThatTheAnalyzerRecords) {
+  const auto sample = Make(L"a.SMP", kFirst);
+  const std::uint16_t seconds[] = {10, 754, 4000};  // 0:00:10, 0:12:34 and 1:06:40.
+  for (int i = 0; i < 3; ++i) sample->GetCollectedData().GetFirstSeries()[i].option = seconds[i];
+  const QStringList table = Rows(*sample, "Isotherm Table");
+  EXPECT_THAT(table, IsSupersetOf({Says("0:00:10 100.000"), Says("0:12:34 200.000"), Says("1:06:40 300.000")}));
+}
+
 TEST_F(Reports, RecoverTheConstantsOfTheModelsInTheUsersUnits) {
   const auto langmuir = Make(L"a.SMP", Isotherm([](double p) { return 2 * 0.05 * p / (1 + 0.05 * p); }));
   EXPECT_THAT(Rows(*langmuir, "Langmuir Results"),

@@ -41,4 +41,4 @@ bool CExperimentEvent::WriteData(ByteWriter& out) const {
   return out.Write(number, kind, stepText, time, detailText, firstTemperature, secondTemperature, value, pressure);
 }
 
-CStr ElapsedTimeText(std::uint16_t minutes) { return MakeFormat(L"%d:%02d") % (minutes / 60) % (minutes % 60); }
+CStr ElapsedTimeText(std::uint16_t seconds) { return MakeFormat(L"%d:%02d") % (seconds / 60) % (seconds % 60); }

@@ -43,5 +43,5 @@ class CExperimentEvent final : public CDataContainer, public SExperimentValues {
 /// The events of a run, oldest first.
 class CExperimentLog final : public TDynamicTableDC<CExperimentEvent> {};
 
-/// "2:05" for 125.
-CStr ElapsedTimeText(std::uint16_t minutes);
+/// Minutes and seconds, "2:05" for 125: the analyzer counts the times of a run in seconds.
+CStr ElapsedTimeText(std::uint16_t seconds);

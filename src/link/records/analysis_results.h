@@ -16,7 +16,7 @@ struct SMeasuredPoint {
   float quantityDosed = 0;
   float manifoldTemperature = 0;
   float sampleTemperature = 0;
-  std::uint16_t option = 0;  ///< Stored with the point as its option word: the time elapsed when it was taken.
+  std::uint16_t option = 0;  ///< Stored with the point as its option word: the seconds since the run's first point.
   std::uint32_t tag = 0;     ///< The tag of its target pressure.
   WIRE_LAYOUT(32, valid, pressure, quantityDosed, manifoldTemperature, sampleTemperature, option, wire::Reserved<2>{},
               tag, wire::Reserved<4>{})
