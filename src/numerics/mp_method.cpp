@@ -8,6 +8,9 @@ namespace {
 
 constexpr double kStep = 0.2;
 constexpr int kLargestGrid = 1000;
+/// A first step narrower than this, 0.01 Å, shows no width where the tables give thicknesses to 0.001 nm: its
+/// micropores, divided by next to nothing, would stand out of the distribution. It joins the step after it.
+constexpr double kNarrowestStep = 0.01;
 
 }  // namespace
 
@@ -44,7 +47,9 @@ SMPResult MicroporesOfTPlot(std::span<const CKQPoint> tPlot, double densityFacto
   const double last = hull[hull.GetCount() - 1].x;
   std::vector<double>& grid = result.grid;
   grid = {0, first};
-  const double boundary = std::floor(first / kStep + 1) * kStep;
+  double boundary = std::floor(first / kStep + 1) * kStep;
+  // A vertex on a boundary, also one that the division by the step puts by its last digits below it, steps over it.
+  if (boundary - first < kNarrowestStep) boundary += kStep;
   if (last >= boundary) {
     const auto count = static_cast<long>((last - first) / kStep + 3);
     if (count > kLargestGrid) {

@@ -35,7 +35,8 @@ struct SMPInterval {
 
 struct SMPResult {
   EMPFailure failure = EMPFailure::None;
-  /// The grid thicknesses: 0, the first hull vertex, then every multiple of 0.2 Å above it up to the last vertex.
+  /// The grid thicknesses: 0, the first hull vertex, then every multiple of 0.2 Å above it up to the last vertex; one
+  /// less than 0.01 Å above the vertex is left out, so that no step is narrower than that.
   std::vector<double> grid;
   std::vector<SMPInterval> intervals;
   /// The area of the whole t-plot, from the slope of its first step.

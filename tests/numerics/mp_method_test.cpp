@@ -65,3 +65,31 @@ TEST(MicroporesOfTPlot, FailsWithoutHullOrOnTooLongARange) {
   EXPECT_EQ(single.intervals.size(), 1U);
   EXPECT_NEAR(single.surfaceArea, 1e4 * kNitrogen * 10, 1e-9);
 }
+
+TEST(MicroporesOfTPlot, JoinsAStepTooNarrowToShowToTheNextOne) {
+  // Micropores full at 2.398 Å, 300 cm³/g STP above a film of slope 20 beyond: the slope falls from the chord
+  // (300 + 20 × 2.398) / 2.398 to 20, so 10⁴ × 0.0015468 × 300 / 2.398 = 1935.1126 m²/g of micropore walls fill at the
+  // first vertex. The boundary 2.4 Å lies 0.002 Å above it: as a step of its own it would give those walls
+  // 1935 / 0.002, about 10⁶ m²/g per Å. Joined to the next, the step runs from 2.398 to 2.6 Å: dS/dt = 1935.1126 /
+  // 0.202 = 9579.765, dV = 10⁻⁴ × 1935.1126 × 2.499 = 0.4835846 cm³/g, dV/dt = 2.393983.
+  const double first = 2.398;
+  std::vector<CKQPoint> points{{first, 300 + 20 * first}};
+  for (const CKQPoint& point : TPlot(2.41, 5.0, [](double t) { return 300 + 20 * t; })) points.push_back(point);
+  const SMPResult result = MicroporesOfTPlot(points, kNitrogen);
+  ASSERT_TRUE(result.IsValid());
+  ASSERT_GE(result.grid.size(), 3U);
+  EXPECT_NEAR(result.grid[1], first, 1e-12);
+  EXPECT_NEAR(result.grid[2], 2.6, 1e-12);
+  const SMPInterval& joined = result.intervals[1];
+  EXPECT_NEAR(joined.area, 1935.1126, 1e-3);
+  EXPECT_NEAR(joined.areaPerThickness, 9579.765, 1e-2);
+  EXPECT_NEAR(joined.volume, 0.4835846, 1e-6);
+  EXPECT_NEAR(joined.volumePerThickness, 2.393983, 1e-5);
+  for (std::size_t k = 1; k < result.grid.size(); ++k) EXPECT_GE(result.grid[k] - result.grid[k - 1], 0.01) << k;
+
+  // A vertex that lies on a boundary steps over it, also where 2.4 / 0.2 comes out below 12 by its last digit.
+  const SMPResult onBoundary = MicroporesOfTPlot(TPlot(2.4, 5.0, [](double t) { return 300 + 20 * t; }), kNitrogen);
+  ASSERT_TRUE(onBoundary.IsValid());
+  ASSERT_GE(onBoundary.grid.size(), 3U);
+  EXPECT_NEAR(onBoundary.grid[2], 2.6, 1e-12);
+}
