@@ -3,6 +3,8 @@
 #include "chemisorption_reports/ui/interactive.h"
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
+#include "report_model/items/graph_curve_data.h"
+#include "report_model/items/graph_overlay_data.h"
 #include "report_views/windows/report_graph_range_win.h"
 #include "support/driver.h"
 #include "texts/bet_report.h"
@@ -93,6 +95,38 @@ TEST_F(BetInteractivePage, MovesTheLimitsOnBothGraphsAndRecalculates) {
   EXPECT_FALSE(Bet().GetOptionFlag());
 }
 
+TEST_F(BetInteractivePage, OnlyTheBetPlotDrawsTheFitLineAlsoAfterTheLimitsMove) {
+  const auto visibleLine = [this](int pane) {
+    const CRSGraphOverlayData* line = Interactive().GetGraph(pane)->GetCurve(0)->GetLineOverlay();
+    return line && line->IsVisible();
+  };
+  EXPECT_TRUE(visibleLine(CInteractive::TopLeft));
+  EXPECT_FALSE(visibleLine(CInteractive::BottomLeft));
+  // Redrawn after a move, each curve is shown again, and with it any line that it holds.
+  Interactive().OnRangeChanged(CInteractive::TopLeft, true, 0.1, 0.25);
+  EXPECT_TRUE(visibleLine(CInteractive::TopLeft));
+  EXPECT_FALSE(visibleLine(CInteractive::BottomLeft));
+  Screenshot("bet_interactive_limits_moved", window.get());
+}
+
+TEST_F(BetInteractivePage, LimitsBeyondTheReportsRangeAreToldUntilTheRangeTakesTheirPoints) {
+  const QString note = CStr(text::BetWidenRangeOnIsotherm).ToQString();
+  const auto told = [&] { return !Results().filter(note).isEmpty(); };
+  EXPECT_FALSE(told());
+  // Below the range's 0.05 the fixture has no point: nothing is lost, and nothing said.
+  Interactive().OnRangeChanged(CInteractive::TopLeft, true, 0.02, 0.3);
+  EXPECT_FALSE(told());
+  // Up to 0.45 the limits take in the point at 0.40, which the range (0.05 to 0.30) keeps out of the fit.
+  Interactive().OnRangeChanged(CInteractive::TopLeft, true, 0.02, 0.45);
+  EXPECT_EQ(Bet().GetFit(0).GetFittedPoints().relativePressures.GetCount(), 6);
+  EXPECT_TRUE(told()) << Results().join('\n').toStdString();
+  Screenshot("bet_interactive_limits_beyond_range", window.get());
+
+  Interactive().OnRangeSelection(CInteractive::BottomRight, true, 0.05, 0.45, {});
+  EXPECT_EQ(Bet().GetFit(0).GetFittedPoints().relativePressures.GetCount(), 7);
+  EXPECT_FALSE(told());
+}
+
 TEST_F(BetInteractivePage, ARangeOfOnePointLeavesTheReportItsErrorPage) {
   Interactive().OnRangeChanged(CInteractive::TopLeft, true, 0.12, 0.18);
   EXPECT_TRUE(Results().contains(
@@ -149,6 +183,23 @@ TEST_F(BetOptionEditor, EnablesThePlotsFieldsByTheirBoxesAndRestoresThemOnCancel
   editor->RevertData();
   EXPECT_DOUBLE_EQ(Bet().upperLimit.GetValue(), 0.3);
   EXPECT_TRUE(Bet().reportSelected);
+}
+
+TEST_F(BetOptionEditor, SaysBeneathTheLimitsWhenTheyReachBeyondTheReportsRange) {
+  constexpr int kLimitsNote = 11682;
+  BetOptionsOwner owner(&folders.manager, CFileSpec::InHome(L"options.SMP"), Bet());
+  auto window = std::make_unique<CContainer>(&owner, false);
+  ASSERT_TRUE(window->CreateAndShow());
+  Settle();
+  // The default limits are the default range, 0.05 to 0.30.
+  EXPECT_FALSE(In(window.get()).IsVisible(kLimitsNote));
+  In(window.get()).Enter(11678, "0.01");
+  EXPECT_DOUBLE_EQ(Bet().lowerLimit.GetValue(), 0.01);
+  ASSERT_TRUE(In(window.get()).IsVisible(kLimitsNote));
+  EXPECT_TRUE(In(window.get()).Text(kLimitsNote).contains(CStr(text::BetWidenRangeWithPressures).ToQString()));
+  Screenshot("bet_option_editor_limits_beyond_range", window.get());
+  In(window.get()).Enter(11678, "0.05");
+  EXPECT_FALSE(In(window.get()).IsVisible(kLimitsNote));
 }
 
 }  // namespace

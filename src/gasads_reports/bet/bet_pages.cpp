@@ -227,7 +227,7 @@ void CBETReportType::SetUpBetAxes(CReportGraphData& graph) const {
 }
 
 CRSGraphCurveData* CBETReportType::AddBetPlotCurves(CReportGraphData& graph, CReportModel& model, int index,
-                                                    const CStr& name) const {
+                                                    const CStr& name, bool withLine) const {
   const ReportColor color = CurveColorForIndex(index);
   CRSGraphCurveData* curve =
       graph.AddCurve(name, model.AddDataSetColumn(), kXAxisId, model.AddDataSetColumn(), kYAxisId);
@@ -242,7 +242,7 @@ CRSGraphCurveData* CBETReportType::AddBetPlotCurves(CReportGraphData& graph, CRe
   outside->SetColor(BlendColorTowardGray(color, kOutsideFade));
   outside->SetMarker(CurveMarkerForIndex(index == 0 ? 0 : index + 1));
   NameColumns(*outside);
-  FillBetPlotCurves(*curve, index, true);
+  FillBetPlotCurves(*curve, index, withLine);
   return curve;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/format.h"
 #include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/legacy_record.h"
@@ -145,6 +146,32 @@ void CBETReportType::CalculateDataSet(CBETFit& fit, const GAD& dataSet) {
     return;
   }
   fit.Compute(x, y, dataSet.GetValue(GAD::CrossSection), flags);
+}
+
+bool CBETReportType::LimitsReachBeyondRange() const {
+  const double from = GetPressureRange().GetFrom();
+  const double to = GetPressureRange().GetTo();
+  const double lower = lowerLimit.GetValue();
+  const double upper = std::min(upperLimit.GetValue(), 1.0);
+  return !IsWithinRangeEnds(lower, from, to) || !IsWithinRangeEnds(upper, from, to);
+}
+
+bool CBETReportType::LeftOutPointsBeyondRange() const {
+  const double from = GetPressureRange().GetFrom();
+  const double to = GetPressureRange().GetTo();
+  const double lower = lowerLimit.GetValue();
+  const double upper = upperLimit.GetValue();
+  const CDoubleArray& pressures = fits_[0].GetRelativePressures();
+  return std::any_of(pressures.begin(), pressures.end(), [&](double p) {
+    return p < 1 && IsWithinRangeEnds(p, lower, upper) && !IsWithinRangeEnds(p, from, to);
+  });
+}
+
+CStr CBETReportType::RangeNote(TextId howToWiden) const {
+  const CStr note = LoadFormat(text::BetPointsBeyondRange) %
+                    DPressureRel(GetPressureRange().GetFrom()).GetDisplayText() %
+                    DPressureRel(GetPressureRange().GetTo()).GetDisplayText();
+  return note + L" " + CStr(howToWiden);
 }
 
 bool CBETReportType::Interpolate(CBETFit&, const GAD& dataSet, CDoubleArray& x, CDoubleArray& y, CShortArray& flags,

@@ -73,8 +73,10 @@ class CBETReportType : public CReportType, public CQ41DEditReportType {
 
   /// The results of a fit, with the cross-sectional area that it used.
   static void FillResultsList(CReportOptionsTable& list, const CBETFit& fit, double crossSection);
-  /// The fitted points, the points outside the limits and the fit line, in the data set's colours.
-  CRSGraphCurveData* AddBetPlotCurves(CReportGraphData& graph, CReportModel& model, int index, const CStr& name) const;
+  /// The fitted points, the points outside the limits and, with `withLine`, the fit line, in the data set's colours.
+  /// The plot of (1 - x)·Q takes these curves without the line, which belongs to the BET transform alone.
+  CRSGraphCurveData* AddBetPlotCurves(CReportGraphData& graph, CReportModel& model, int index, const CStr& name,
+                                      bool withLine = true) const;
   /// Fills the curves of `AddBetPlotCurves` again, after a calculation; with `withLine` also the fit line.
   void FillBetPlotCurves(CRSGraphCurveData& curve, int index, bool withLine) const;
   /// Fills such curves with (1 - x)·Q in place of the transform: the points of the Rouquerol plot.
@@ -95,6 +97,14 @@ class CBETReportType : public CReportType, public CQ41DEditReportType {
                            int page) override;
   /// Whether the run fitted data set `index`: the interactive page draws the overlays that it fitted.
   bool WasCalculated(int index) const { return index >= 0 && index < kMaxDataSets && calculatedSets_[index]; }
+  /// Whether the BET limits reach beyond the report's pressure range, which keeps the points there out of the fit.
+  bool LimitsReachBeyondRange() const;
+  /// Whether the last fit of the sample left out points that lie between the BET limits only because the report's
+  /// pressure range does not reach them.
+  bool LeftOutPointsBeyondRange() const;
+  /// Says that points beyond the report's pressure range are not used, with the range; `howToWiden` is the text that
+  /// says where the user widens it.
+  CStr RangeNote(TextId howToWiden) const;
 
   CEditReportType* GetEditInterface() override { return this; }
   int GetEditorTemplateId() const override { return kEditorForm; }

@@ -2,6 +2,7 @@
 
 #include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "texts/bet_report.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
 #include "ui_framework/fields/numeric_edit_field.h"
@@ -47,6 +48,7 @@ enum Control {
   UpperLimit = 11679,
   LimitsUnit = 11680,
   LimitsLabel = 11681,
+  LimitsNote = 11682,  // Shown while the limits reach beyond the report's pressure range.
 };
 
 Cells AxisLine(int automatic, const wchar_t* caption, int label, const wchar_t* from, int minimum, int maximum,
@@ -65,9 +67,10 @@ Element PlotBlock(int selected, const wchar_t* caption, int overlays, std::array
 const Template kBetForm{
     CBETReportType::kEditorForm, L"BET Surface Area", [] {
       return Column{
-          Group{L"Calculation", Row{Rows{{Label{LimitsLabel, L"BET &limits:"}, Edit{LowerLimit}, Label{L"to"},
-                                          Edit{UpperLimit}, Unit{LimitsUnit}}},
-                                    Button{Pressures, L"Press&ures..."}}},
+          Group{L"Calculation", Column{Row{Rows{{Label{LimitsLabel, L"BET &limits:"}, Edit{LowerLimit}, Label{L"to"},
+                                                 Edit{UpperLimit}, Unit{LimitsUnit}}},
+                                           Button{Pressures, L"Press&ures..."}},
+                                       Text{LimitsNote}.Chars(60).Hidden()}},
           Group{L"Pages",
                 Column{Check{ReportSelected, L"BET &report"},
                        PlotBlock(BetPlotSelected, L"BET &plot", BetOverlays,
@@ -82,7 +85,7 @@ const Template kBetForm{
 class CBETEditor final : public CKQIEditor {
  public:
   CBETEditor(CEditorHost* host, CBETReportType& type)
-      : CKQIEditor(type.GetEditorTemplateId(), host, &type, type.GetFileManager(), type.GetFileSpec()) {
+      : CKQIEditor(type.GetEditorTemplateId(), host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
     const double largestQuantity = DVolumeAds().GetMax();
     const CUnitsList relative = UnitsOf<GasRelativePressure_T>();
     const CUnitsList inverse = UnitsOf<GasAmountAdsorbedInv_T>();
@@ -122,14 +125,29 @@ class CBETEditor final : public CKQIEditor {
     auto* lower = Lockable(*this, AddField<NumberField>(LowerLimit, &type.lowerLimit, LimitsLabel, 0));
     auto* upper = Lockable(*this, AddField<NumberField>(UpperLimit, &type.upperLimit, 0, LimitsUnit));
     new CKQMinMaxSubEditor<double>(this, lower, upper);
+    AddField<CKQStaticField>(LimitsNote);
+    for (CKQField* limit : {static_cast<CKQField*>(lower), static_cast<CKQField*>(upper)})
+      limit->On(EEventKind::ValueCommitted, [this] { ShowLimitsNote(); });
     // The range, the points and the interpolation table; their dialog restores them all on Cancel.
     Lockable(*this, AddField<CKQButtonField>(Pressures, [this, &type] {
       if (type.EditPressureRange(*this, &type.interpolationTable, &type.useInterpolationTable)) UpdateControls();
+      ShowLimitsNote();
     }));
     InitView();
+    ShowLimitsNote();
     if (!type.GetParent()) EnableField(Pressures, false);
     ApplyCurrentLockState();
   }
+
+ private:
+  /// Limits beyond the report's pressure range take in no more points: the form says so beneath them.
+  void ShowLimitsNote() {
+    const bool beyond = type_.LimitsReachBeyondRange();
+    SetFieldText(LimitsNote, beyond ? type_.RangeNote(text::BetWidenRangeWithPressures) : CStr());
+    ShowField(LimitsNote, beyond);
+  }
+
+  CBETReportType& type_;
 };
 
 }  // namespace

@@ -73,11 +73,11 @@ class CBETInteractiveEditor final : public CKQIEditor, public CInteractiveReport
     }
     // A curve for each data set that the type fits; with the overlays off that is the sample's alone.
     for (int index = 0; index < GetDataSets().GetCount() && bet_.WasCalculated(index); ++index) {
-      CRSGraphCurveData* curve = bet_.AddBetPlotCurves(graph, model, index, bet_.CurveName(GetDataSets(), index));
-      if (pane == kRouquerolPane) {
-        if (CRSGraphOverlayData* line = curve->GetLineOverlay()) line->SetVisible(false);
-        bet_.FillRouquerolCurves(*curve, index);
-      }
+      // The plot of (1 - x)·Q has no fit line: a hidden one would be shown again with its curve.
+      const bool rouquerol = pane == kRouquerolPane;
+      CRSGraphCurveData* curve =
+          bet_.AddBetPlotCurves(graph, model, index, bet_.CurveName(GetDataSets(), index), !rouquerol);
+      if (rouquerol) bet_.FillRouquerolCurves(*curve, index);
     }
   }
 
@@ -101,6 +101,11 @@ class CBETInteractiveEditor final : public CKQIEditor, public CInteractiveReport
   void FillValueList(CReportOptionsTable& values) override {
     const GAD* first = GetDataSets().GetAt(0);
     CBETReportType::FillResultsList(values, bet_.GetFit(0), first ? first->GetValue(GAD::CrossSection) : 0);
+    // Limits dragged beyond the report's range move their line and change nothing: the page says why.
+    if (bet_.LeftOutPointsBeyondRange()) {
+      values.AddBlankRow();
+      values.AddRow(CStr(), bet_.RangeNote(text::BetWidenRangeOnIsotherm));
+    }
   }
 
  private:
