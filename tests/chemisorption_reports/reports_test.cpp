@@ -326,6 +326,13 @@ TEST_F(Reports, GiveASpreadsheetThatAChemistCanCalculateWith) {
   EXPECT_EQ(row("Langmuir Results", "Langmuir constant b:"), "['Langmuir constant b:', 0.026069, '', '1/mmHg']");
   EXPECT_EQ(row("Langmuir Results", "Model:"), "['Model:', 'Q = Qm·b·P / (1 + b·P)', '', '']");
   EXPECT_EQ(row("Langmuir Results", "Pressure range:"), "['Pressure range:', '0 to 1,000 mmHg', '', '']");
+  // The header's figures too, with their units beside them.
+  EXPECT_EQ(row("Isotherm Table", "Sample mass:"), "['Sample mass:', 0.5, 'g', 'Low pressure dose:']");
+  EXPECT_EQ(
+      test::AskXlrd(file,
+                    "s = book.sheet_by_name('Isotherm Table')\n"
+                    "print(*[s.row_values(r)[3:] for r in range(s.nrows) if s.cell_value(r, 0) == 'Completed:'])"),
+      "['Analysis temperature:', 300.0, 'K']");
 
   // No number is a text, no text ends in blanks, and two columns under one heading hold the same thing: above the
   // headings of a graph's columns stand the names of its curves.

@@ -166,6 +166,25 @@ TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
             expected);
 }
 
+TEST(Workbook, TakesFiguresWithGroupedThousandsForNumbers) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Results");
+  CReportStdTable table(page, nullptr, L"", 1, kReportLeft, kReportRight, model);
+  table.AddColumn(0, L"Weight")->SetAlignMode2();
+  for (const wchar_t* cell : {L"1,212.23", L"-22,606", L"1,234,567", L"1,2,3", L"12,34", L"0,123", L"1,2345"})
+    table.AddString(0, cell);
+  CReportOptionsTable list(page, table.GetItem(), L"", kReportLeft, kReportRight, model);
+  list.AddRow(L"Langmuir constant b:", L"22,606 ± 2,975 1/mmHg");
+  list.AddRow(L"Metal surface area:", L"1,212.23 m²/g of metal");
+  list.AddRow(L"Pressure range:", L"1,000 to 2,000 mmHg");
+  EXPECT_EQ(AskXlrd(Saved(model, L"grouped.xls"),
+                    "s = book.sheet_by_index(0)\n"
+                    "print(s.col_values(0, 3, 10), *[s.row_values(r)[1:] for r in range(s.nrows - 3, s.nrows)])"),
+            "[1212.23, -22606.0, 1234567.0, '1,2,3', '12,34', '0,123', '1,2345'] [22606.0, 2975.0, '1/mmHg'] "
+            "[1212.23, '', 'm²/g of metal'] ['1,000 to 2,000 mmHg', '', '']");
+}
+
 TEST(TextFile, HoldsTheCellsWithPortableNumbers) {
   QLocale::setDefault(QLocale(QLocale::German));
   CReportModel model;

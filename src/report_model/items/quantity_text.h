@@ -4,8 +4,10 @@
 
 #include "foundation/str.h"
 
-/// The number that a cell's text is, in the user's way of writing it. Where in doubt it is none: "007" is a code, and
-/// "1.500" may have its digits grouped.
+class CReportSheet;
+
+/// The number that a cell's text is, in the user's way of writing it, its thousands perhaps grouped ("22,606"). Where
+/// in doubt it is none: "007" is a code, "1,2,3" no number, and where "." groups thousands "1.500" may be 1.5.
 std::optional<double> ParseCellNumber(const CStr& text);
 
 /// A result as a value list shows it, such as "0.3386 ± 0.0034 cm³/g STP", taken apart.
@@ -21,3 +23,8 @@ struct SQuantityText {
 
 /// Nothing for a text that is no quantity, such as a name or a date.
 std::optional<SQuantityText> ParseQuantityText(const CStr& text);
+
+/// Writes a text that is a single quantity as its number, its error in the next cell when it has one, and its unit
+/// `unitOffset` cells on, so that a spreadsheet can calculate with it, and answers true. Writes any other text as it
+/// stands and answers false.
+bool SetQuantityCells(CReportSheet& sheet, int row, int column, const CStr& text, int unitOffset);

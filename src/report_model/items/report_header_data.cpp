@@ -4,6 +4,7 @@
 
 #include "foundation/byte_stream.h"
 #include "foundation/format.h"
+#include "report_model/items/quantity_text.h"
 #include "report_model/items/report_version_ctrl.h"
 #include "texts/report_model.h"
 
@@ -189,9 +190,29 @@ void CReportHeaderData::SetSize(int width, int height, bool notify) {
 
 SSheetExtent CReportHeaderData::ExportToSheet(CReportSheet& sheet, int row, int column) const {
   SSheetExtent extent;
-  for (const CReportDataItemBase* item : GetSubItems())
-    extent.AddBelow(item->ExportToSheet(sheet, row + extent.rows, column));
+  for (const CReportDataItemBase* item : GetSubItems()) {
+    const int next = row + extent.rows;
+    extent.AddBelow(item == &sampleInfo_ ? ExportSampleInfo(sheet, next, column)
+                                         : item->ExportToSheet(sheet, next, column));
+  }
   return extent;
+}
+
+SSheetExtent CReportHeaderData::ExportSampleInfo(CReportSheet& sheet, int row, int column) const {
+  // Each value that is a quantity, such as the mass or a temperature, becomes a number with its unit in the next
+  // cell, so that a pair takes three columns.
+  constexpr int kPairColumns = 3;
+  constexpr int kTrailingRows = 2;
+  const auto visible = sampleInfo_.GetVisibleColumns();
+  const int pairs = static_cast<int>(visible.size()) / 2;
+  for (int i = 0; i < sampleInfo_.GetRowCount(); ++i) {
+    for (int pair = 0; pair < pairs; ++pair) {
+      const int at = column + pair * kPairColumns;
+      sheet.SetText(row + i, at, visible[2 * pair]->GetCellText(i));
+      SetQuantityCells(sheet, row + i, at + 1, visible[2 * pair + 1]->GetCellText(i), 1);
+    }
+  }
+  return {sampleInfo_.GetRowCount() + kTrailingRows, pairs * kPairColumns};
 }
 
 void CReportHeaderData::Write(ByteWriter& out) const {

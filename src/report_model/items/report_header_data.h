@@ -60,6 +60,8 @@ class CReportHeaderData final : public CReportDataItemBase {
   bool Read(ByteReader& in) override;
 
  private:
+  /// Two labels and their values a row, as the page shows them, with each quantity taken apart.
+  SSheetExtent ExportSampleInfo(CReportSheet& sheet, int row, int column) const;
   std::array<CReportDataItemBase*, 7> GetItemsThatFollowTheHeader();
   CDataSetColumn& DataSet(std::uint32_t number);
   void AddTableColumn(CReportTableData& table, const CStr& title, std::uint32_t dataSet, int width,

@@ -47,20 +47,11 @@ bool IsValueList(const CReportTableData& table, const std::vector<STableColumnIn
 /// Takes each value that is a quantity apart, so that a spreadsheet can calculate with it: the value and its error
 /// become numbers, in this column and the next, and the unit a text in the one after. Answers the columns taken up.
 int ExportValues(const STableColumnInfo& info, CReportSheet& sheet, int row, int column) {
-  constexpr int kErrorColumn = 1;
   constexpr int kUnitColumn = 2;
   int columns = 1;
   for (int i = 0; i < info.GetRowCount(); ++i) {
-    const CStr text = info.GetDataSet()->GetString(i);
-    const std::optional<SQuantityText> quantity = ParseQuantityText(text);
-    if (!quantity || !quantity->value) {
-      sheet.SetText(row + i, column, text);
-      continue;
-    }
-    sheet.SetNumber(row + i, column, *quantity->value);
-    if (quantity->error) sheet.SetNumber(row + i, column + kErrorColumn, *quantity->error);
-    sheet.SetText(row + i, column + kUnitColumn, quantity->unit);
-    columns = kUnitColumn + 1;
+    if (SetQuantityCells(sheet, row + i, column, info.GetDataSet()->GetString(i), kUnitColumn))
+      columns = kUnitColumn + 1;
   }
   return columns;
 }
