@@ -1,6 +1,7 @@
 #include "collected_fixture.h"
 #include "gasads_sample/collected/ui/freespace_editor.h"
 #include "gasads_sample/collected/ui/po_and_t_editor.h"
+#include "samples/sample_status.h"
 #include "support/driver.h"
 #include "texts/gas_collected_data.h"
 
@@ -180,6 +181,45 @@ TEST_F(CollectedEditors, TheFreeSpaceFormShowsTheMeasurementsAndEditsTheEnteredV
   ui.Press(FreeSpaceEditor::ModeFromTube);
   EXPECT_EQ(space.mode, EGasFreeSpaceMode::FromTube);
   EXPECT_FALSE(ui.IsEnabled(FreeSpaceEditor::ColdEntered));
+}
+
+TEST_F(CollectedEditors, AnalysingOrEnteredDataLocksTheFreeSpaceAndUnlockingKeepsWhatTheChoiceGreys) {
+  FreeSpaceEditor editor(nullptr, *data);
+  ui.Show(&editor);
+  for (const unsigned status : {sample_status::Analyzing, sample_status::Entered}) {
+    editor.ApplyLockState(status);
+    for (const int id : {FreeSpaceEditor::ColdEntered, FreeSpaceEditor::WarmEntered})
+      EXPECT_FALSE(ui.IsEnabled(id)) << status << " " << id;
+  }
+  editor.ApplyLockState(sample_status::Complete);
+  EXPECT_TRUE(ui.IsEnabled(FreeSpaceEditor::ColdEntered));
+  ui.Press(FreeSpaceEditor::ModeFromTube);
+  // A status notice unlocks, but what the tube's mode does not use stays grey.
+  editor.ApplyLockState(sample_status::Complete);
+  for (const int id : {FreeSpaceEditor::ColdEntered, FreeSpaceEditor::WarmEntered, FreeSpaceEditor::MeasuredCold})
+    EXPECT_FALSE(ui.IsEnabled(id)) << id;
+}
+
+TEST_F(CollectedEditors, EnteredDataLocksThePoChoicesAndUnlockingKeepsTheChoicesWithoutData) {
+  PoEditor general(po_form::kGeneral, nullptr, *data, false);
+  CSeparateCollPoAndTEditor separate(nullptr, *data, false);
+  ui.Show(&general);
+  ui.Show(&separate);
+  const int entered = PoEditor::ChoiceFirst + 5;
+  const int servo = CSeparateCollPoAndTEditor::OptionFirst;  // Needs Po table 3, which is empty.
+  const int bath = int{CSeparateCollPoAndTEditor::OptionFirst} + CSeparateCollPoAndTEditor::FromBath;
+  general.ApplyLockState(sample_status::Entered);
+  separate.ApplyLockState(sample_status::Entered);
+  EXPECT_FALSE(Driver::In(&general).IsEnabled(entered));
+  EXPECT_FALSE(Driver::In(&separate).IsEnabled(bath));
+  EXPECT_FALSE(Driver::In(&separate).IsEnabled(CSeparateCollPoAndTEditor::TemperatureEntered));
+  // Analysing does not lock them; unlocking gives back no choice that has no data.
+  general.ApplyLockState(sample_status::Analyzing);
+  separate.ApplyLockState(sample_status::Analyzing);
+  EXPECT_TRUE(Driver::In(&general).IsEnabled(entered));
+  EXPECT_FALSE(Driver::In(&general).IsEnabled(PoEditor::ChoiceFirst + 1));  // No readings in Po table 1.
+  EXPECT_TRUE(Driver::In(&separate).IsEnabled(bath));
+  EXPECT_FALSE(Driver::In(&separate).IsEnabled(servo));
 }
 
 TEST_F(CollectedEditors, TheTubesModeWaitsForATube) {

@@ -56,12 +56,19 @@ void CKQIEditor::RegisterAccessControlEx(CKQField* field, bool lockInTemplate, b
 int CKQIEditor::ApplyLockState(unsigned status, bool disableOnly) {
   if (locks_.empty()) return 0;
   templateFile_ = templateFile_ || (GetHostWindow() && GetHostWindow()->IsReadOnly());
-  for (const LockEntry& entry : locks_) {
-    if ((status & entry.bits & kLockBitsMask) != 0 || IsLockedByAudit(entry, status)) {
-      entry.field->Disable();
-    } else if (!disableOnly) {
-      entry.field->Enable(true);
+  const auto lock = [this, status](bool unlockOthers) {
+    for (const LockEntry& entry : locks_) {
+      if ((status & entry.bits & kLockBitsMask) != 0 || IsLockedByAudit(entry, status)) {
+        entry.field->Disable();
+      } else if (unlockOthers) {
+        entry.field->Enable(true);
+      }
     }
+  };
+  lock(!disableOnly);
+  if (!disableOnly) {
+    ReapplyEnableRules();
+    lock(false);
   }
   return static_cast<int>(locks_.size());
 }

@@ -52,6 +52,11 @@ class CKQIEditor : public Editor {
   const CSubsetKey& GetFileKey() const { return key_; }
   CFileManager* GetFileManager() const;
 
+ protected:
+  /// Unlocking enables every registered field that the status does not lock. An editor whose own rules grey some of
+  /// them (a radio choice, a button without data) applies those rules again here; the locked fields stay locked.
+  virtual void ReapplyEnableRules() {}
+
  private:
   /// What audit mode adds to a field's lock bits.
   enum class EAuditRule { None, Standard, LockInTemplate };

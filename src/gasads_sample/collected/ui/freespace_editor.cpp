@@ -6,6 +6,7 @@
 #include "foundation/storage/file_type_data.h"
 #include "gasads_sample/collected/gas_ads_collected_data.h"
 #include "gasads_sample/collected/ui/freespace_form.h"
+#include "samples/sample_status.h"
 #include "texts/adsorptive_editors.h"
 #include "texts/gas_collected_data.h"
 #include "ui_framework/files/file_selector.h"
@@ -19,6 +20,9 @@ using Editor_ = CGasCollFreespaceEditor;
 using EStatus = CAdsorptiveProperties::EStatus;
 
 constexpr wchar_t kNotMeasured[] = L"    ---  ";
+/// The free space stays as it is while the sample analyses, and once its data was entered, which the free space that
+/// turned it into doses must keep giving back.
+constexpr unsigned kLockedWithData = sample_status::Analyzing | sample_status::Entered;
 constexpr double kColdOnlyLimit = 10;
 
 Element ModeButtons(bool coldOnly) {
@@ -107,18 +111,15 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
   });
   RegisterAccessControlEx(modes_, true, false);
   const bool both = space_.HasBothMeasured();
-  modes_->EnableButton(ModeFirst, both && !space_.IsMethodMeasured());
-  modes_->EnableButton(ModeMethodMeasured, both && space_.IsMethodMeasured());
   modes_->ShowButton(ModeFirst, !space_.IsMethodMeasured());
   modes_->ShowButton(ModeMethodMeasured, space_.IsMethodMeasured());
-  modes_->EnableButton(ModeQuasiEquilibrium, false);
   modes_->ShowButton(ModeQuasiEquilibrium, false);
-  modes_->EnableButton(ModeFromTube, space_.IsTubeAttached());
+  EnableModeButtons();
 
   // The measured values stand out while a measured mode is chosen.
   const auto measuredText = [&](int id, bool methodToo) {
     auto* text = AddField<CKQStaticField>(id);
-    RegisterLockControl(text, 0);
+    RegisterLockControl(text, kLockedWithData);
     modes_->EnableWhenSelected(text, ModeFirst);
     if (methodToo) modes_->EnableWhenSelected(text, ModeMethodMeasured);
     text->Enable(both);
@@ -127,7 +128,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
   if (!coldOnly) {
     measuredText(MeasuredWarm, true);
     auto* entered = AddField<CKQNumericEditField<double>>(WarmEntered, &space_.warmEntered, WarmLabel, WarmUnit);
-    RegisterLockControl(entered, 0);
+    RegisterLockControl(entered, kLockedWithData);
     RegisterAccessControlEx(entered, true, false);
     entered->On(EEventKind::ValueCommitted, [this] { OnValueChanged(); });
     modes_->EnableWhenSelected(entered, ModeEntered);
@@ -141,7 +142,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
   } else {
     coldEntered = AddField<CKQNumericEditField<double>>(ColdEntered, &space_.coldEntered, ColdLabel, ColdUnit);
   }
-  RegisterLockControl(coldEntered, 0);
+  RegisterLockControl(coldEntered, kLockedWithData);
   RegisterAccessControlEx(coldEntered, true, false);
   coldEntered->On(EEventKind::ValueCommitted, [this] { OnValueChanged(); });
   modes_->EnableWhenSelected(coldEntered, ModeEntered);
@@ -153,7 +154,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
       SetFieldText(ColdLabel, text::AnalysisFreeSpaceLabel);
       SetFieldText(WarmLabel, text::AmbientFreeSpaceLabel);
     }
-    auto* source = AddField<CKQRadioField>(SourceTable, SourceFactor, &space_.nonIdealitySource);
+    auto* source = sources_ = AddField<CKQRadioField>(SourceTable, SourceFactor, &space_.nonIdealitySource);
     source->On(EEventKind::ButtonClicked, [this] { OnSourceChanged(); });
     auto* verified = AddField<CKQCheckField>(PropertiesVerified, &data_.GetCompressibilityData().Verified);
     verified->On(EEventKind::ButtonClicked, [this] {
@@ -168,7 +169,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
     source->EnableWhenSelected(AddField<CKQStaticField>(PropertyFileName), SourceTable);
     auto* factor = AddField<CKQNumericEditField<double>>(Factor, &space_.nonIdealityFactor, FactorLabel);
     RegisterAccessControlEx(factor, true, false);
-    RegisterLockControl(factor, 0);
+    RegisterLockControl(factor, kLockedWithData);
     factor->On(EEventKind::ValueCommitted, [this] { OnValueChanged(); });
     source->EnableWhenSelected(factor, SourceFactor);
 
@@ -197,13 +198,38 @@ bool CGasCollFreespaceEditor::InitView() {
   OnUnitsChanged();
   const bool result = CKQIEditor::InitView();
   RefreshFileName();
-  if (space_.mode == EGasFreeSpaceMode::Entered && HasControl(Factor)) EnableField(Factor, true);
+  EnableFactorOfEnteredMode();
   return result;
 }
 
 void CGasCollFreespaceEditor::EnableInteractiveModes() {
-  for (const int id : {100, 101, 103, 106}) modes_->EnableButton(id, false);
-  for (const int id : {102, 104, 105, 107}) modes_->EnableButton(id, true);
+  interactiveModes_ = true;
+  EnableModeButtons();
+}
+
+void CGasCollFreespaceEditor::EnableModeButtons() {
+  if (interactiveModes_) {
+    for (const int id : {100, 101, 103, 106}) modes_->EnableButton(id, false);
+    for (const int id : {102, 104, 105, 107}) modes_->EnableButton(id, true);
+    return;
+  }
+  const bool both = space_.HasBothMeasured();
+  modes_->EnableButton(ModeFirst, both && !space_.IsMethodMeasured());
+  modes_->EnableButton(ModeMethodMeasured, both && space_.IsMethodMeasured());
+  modes_->EnableButton(ModeQuasiEquilibrium, false);
+  modes_->EnableButton(ModeFromTube, space_.IsTubeAttached());
+}
+
+void CGasCollFreespaceEditor::ReapplyEnableRules() {
+  EnableModeButtons();
+  // The radios grey what their choice does not use: the measured texts, the entered values, the factor.
+  modes_->UpdateControl();
+  if (sources_) sources_->UpdateControl();
+  EnableFactorOfEnteredMode();
+}
+
+void CGasCollFreespaceEditor::EnableFactorOfEnteredMode() {
+  if (space_.mode == EGasFreeSpaceMode::Entered && HasControl(Factor)) EnableField(Factor, true);
 }
 
 void CGasCollFreespaceEditor::OnValueChanged() {

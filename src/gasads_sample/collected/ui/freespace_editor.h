@@ -53,6 +53,7 @@ class CGasCollFreespaceEditor : public CKQIEditor, private CBaseUnitsNotify {
  protected:
   /// After every change that the user makes.
   virtual void OnFreeSpaceChanged() {}
+  void ReapplyEnableRules() override;
 
  private:
   /// The texts that the form fills with values and units.
@@ -64,10 +65,14 @@ class CGasCollFreespaceEditor : public CKQIEditor, private CBaseUnitsNotify {
   void OnSavePropertyFile();
   void RefreshMeasuredTexts();
   void RefreshFileName();
+  void EnableModeButtons();
+  void EnableFactorOfEnteredMode();
 
   CGasAdsCollectedData& data_;
   CGasCollFreespace& space_;
   int position_ = 0;
   double coldOnlyValue_ = 0;
   CKQRadioField* modes_ = nullptr;
+  CKQRadioField* sources_ = nullptr;
+  bool interactiveModes_ = false;
 };

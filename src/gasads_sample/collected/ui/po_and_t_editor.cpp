@@ -10,6 +10,7 @@
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "gasads_sample/collected/gas_ads_collected_data.h"
+#include "samples/sample_status.h"
 #include "texts/gas_collected_data.h"
 #include "texts/units.h"
 #include "ui_framework/forms.h"
@@ -27,6 +28,8 @@ constexpr int kChoiceCount = CGasCollPoAndT::kChoiceCount;
 /// Choice 5, Po and temperature entered, which every user may take.
 constexpr int kEnteredChoice = 5;
 constexpr int kAdsorptiveForm = 11067;
+/// Entered points were made with the Po of their time: another way of taking Po would move them.
+constexpr unsigned kLockedWhenEntered = sample_status::Entered;
 
 Element ChoiceButtons(int first, int count) {
   Cells buttons;
@@ -140,7 +143,7 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAd
   position_ = ButtonOf(part_.GetChoice()) - none;
   choices_ = AddField<CKQRadioField>(none, last, &position_);
   choices_->On(EEventKind::ButtonClicked, [this] { OnChoiceClicked(position_ - 1); });
-  RegisterLockControl(choices_, 0);
+  RegisterLockControl(choices_, kLockedWhenEntered);
   SetCurrentField(choices_);
 
   AddField<CKQStaticField>(EnteredPoLabel);
@@ -228,6 +231,8 @@ void CGasCollPoAndTEditor::UpdateChoiceControls() {
   }
 }
 
+void CGasCollPoAndTEditor::ReapplyEnableRules() { UpdateChoiceControls(); }
+
 void CGasCollPoAndTEditor::EnableChoice(int choice, bool forcedOff) {
   const int id = FirstButton() + choice;
   if (choice > 8 && FirstButton() == ThreeTablesFirst) return;
@@ -283,11 +288,11 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsC
   CKQIEditor::SaveSnapshot();
   options_ = AddField<CKQRadioField>(OptionFirst, OptionLast, &option_);
   options_->On(EEventKind::ButtonClicked, [this] { OnOptionChanged(); });
-  RegisterLockControl(options_, 0);
+  RegisterLockControl(options_, kLockedWhenEntered);
   SetCurrentField(options_);
   temperature_ = AddField<CKQRadioField>(TemperatureEntered, TemperatureComputed, &part_.temperatureSource);
   temperature_->On(EEventKind::ButtonClicked, [this] { OnOptionChanged(); });
-  RegisterLockControl(temperature_, 0);
+  RegisterLockControl(temperature_, kLockedWhenEntered);
   SetFieldText(OptionMeasuredOnce, text::PoMeasuredOnceOption);
 
   psatGasCombo_ = AddField<CLocalAdsorptiveCombo>(PsatGasCombo, &part_.GetPsatGas());
@@ -333,7 +338,13 @@ void CSeparateCollPoAndTEditor::OnOptionChanged() {
   CheckComputedValues();
   options_->UpdateControl();
   temperature_->UpdateControl();
+  ReapplyEnableRules();
+  ApplyCurrentLockState();
+  if (changed) SetModified(true);
+  data_.NotifyObservers();
+}
 
+void CSeparateCollPoAndTEditor::ReapplyEnableRules() {
   const bool measuredOnce = part_.measuredPoFlag;
   const bool servo = !part_.poTable3.IsEmpty();
   const bool psatGas = !part_.psatGasTable.IsEmpty();
@@ -342,9 +353,6 @@ void CSeparateCollPoAndTEditor::OnOptionChanged() {
     options_->EnableButton(OptionFirst + option, enabled[option] && (!restricted_ || option >= FromBath));
   temperature_->EnableButton(TemperatureComputed, option_ != FromBath && !restricted_);
   EnableField(Bath, part_.temperatureSource == TempEnum::Entered);
-  ApplyCurrentLockState();
-  if (changed) SetModified(true);
-  data_.NotifyObservers();
 }
 
 void CSeparateCollPoAndTEditor::CheckComputedValues() {

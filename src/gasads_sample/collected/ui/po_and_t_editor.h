@@ -44,6 +44,9 @@ class CGasCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNotify {
   void SaveSnapshot() override {}
   void RevertData() override;
 
+ protected:
+  void ReapplyEnableRules() override;
+
  private:
   /// The title and the choices name Po in the user's notation.
   void OnUnitsChanged() override;
@@ -95,6 +98,9 @@ class CSeparateCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNot
   /// The constructor has taken it, before the rules of opening changed the data: Cancel brings back what was.
   void SaveSnapshot() override {}
   void RevertData() override;
+
+ protected:
+  void ReapplyEnableRules() override;
 
  private:
   /// The title and every text of the form name Po in the user's notation.
