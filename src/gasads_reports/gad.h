@@ -68,6 +68,9 @@ class GAD {
   /// First entry and one past the last of a branch, both within the table.
   int GetBranchStart(bool adsorption) const;
   int GetBranchEnd(bool adsorption) const;
+  /// Whether the isotherm goes on beyond its turn. In most records the desorption branch starts with the turn, the
+  /// last adsorption point, so an isotherm that only rises has a desorption branch of that one point.
+  bool HasDesorptionPoints() const { return GetBranchEnd(false) > GetBranchEnd(true); }
 
   /// Fills `points` with (column `xColumn`, quantity per gram) of the branch's points that the report does not exclude
   /// and that lie in `range`, in table order. With `skipNegative` a negative quantity is left out.

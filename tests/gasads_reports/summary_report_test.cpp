@@ -205,6 +205,20 @@ TEST_F(SummaryReport, ForgetsResultsThatFailLater) {
   EXPECT_FALSE(Has(rows, "Desorption average pore width (4V/A by"));
 }
 
+TEST_F(SummaryReport, GivesNoDesorptionFiguresOfAnIsothermThatOnlyRises) {
+  // The desorption branch of a record starts at the turn, the last adsorption point, which is no desorption.
+  std::vector<std::pair<double, double>> rising(kImportExample.begin(), kImportExample.begin() + 7);
+  auto sample = MakeSample(L"Rising.SMP", rising, 0.5);
+  const QStringList rows = SummaryRows(*sample);
+  const std::string page = rows.join('\n').toStdString();
+  EXPECT_TRUE(Has(rows, "Single point adsorption total pore volume")) << page;
+  EXPECT_TRUE(Has(rows, "Adsorption average pore width")) << page;
+  EXPECT_FALSE(Has(rows, "Single point desorption")) << page;
+  EXPECT_FALSE(Has(rows, "Desorption average pore width")) << page;
+  EXPECT_FALSE(Summary().IsVolumeValid(1));
+  EXPECT_FALSE(Summary().IsAverageWidthValid(1));
+}
+
 TEST_F(SummaryReport, TakesTheLangmuirAreaForTheAverageWidthWithoutABetArea) {
   // No point within these BET limits, so 4V/A falls back to the Langmuir area.
   Bet().GetPressureRange() = CPressureRange(0.4, 0.5, true);

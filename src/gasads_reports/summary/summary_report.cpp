@@ -279,6 +279,7 @@ bool CSummaryReportType::CalculateSinglePointArea(const GAD& dataSet) {
 }
 
 std::optional<double> CSummaryReportType::VolumeAt(const GAD& dataSet, double pressure, int branch) {
+  if (branch == GAD::Desorption && !dataSet.HasDesorptionPoints()) return std::nullopt;
   double quantity = 0;
   if (!dataSet.FindQuantity(pressure, quantity, report_id::Summary, CPressureRange(0, 1, true), branch, true) ||
       quantity <= 0)
