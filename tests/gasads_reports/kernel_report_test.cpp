@@ -169,6 +169,14 @@ TEST_F(KernelReport, AFailedInteractiveFitIsDoneButGivesNoResultAndNoPointOfTheG
   EXPECT_EQ(type.GetDoneCount(), 15);
   EXPECT_FALSE(type.IsCalculating());
   for (int i = 0; i < type.GetResultCount(); ++i) EXPECT_EQ(type.GetResult(i), nullptr) << i;
+  // A report made meanwhile, which resets the errors first, has the error page with the reason, as without the page.
+  type.ResetErrors();
+  ASSERT_TRUE(type.Calculate(list));
+  EXPECT_TRUE(type.HasFailure());
+  EXPECT_EQ(type.GetSubReportCount(), 1);
+  EXPECT_EQ(std::count_if(type.GetErrors().begin(), type.GetErrors().end(),
+                          [](const CStr& e) { return MatchesText(e, text::KernelAdsorptiveMismatch); }),
+            1);
 
   CReportModel model;
   CReportGraphData& graph = *model.AddReportTypeData(L"goodness")->AddGraphItem();

@@ -10,6 +10,7 @@
 #include "gasads_reports/kernels/ui/model_library_dialog.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "platform/home_folder.h"
 #include "report_model/items/graph_axis_data.h"
 #include "report_model/items/graph_curve_data.h"
 #include "report_model/items/report_graph_data.h"
@@ -19,6 +20,7 @@
 #include "report_views/windows/report_graph_point_win.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
+#include "support/captured_messages.h"
 #include "support/journey.h"
 #include "support/report_text.h"
 #include "texts/chem_reports.h"
@@ -103,9 +105,28 @@ TEST_F(KernelReports, AHomeWithoutKernelsSaysSoAtStartAndOnTheErrorPage) {
   const std::vector<std::string> pages = test::PageNames(model);
   const std::string errors = CStr(text::DftPoreSizeTitle).ToUtf8() + "  " + CStr(text::PreparationErrorsPage).ToUtf8();
   ASSERT_THAT(pages, testing::Contains(errors));
-  EXPECT_THAT(test::TextOf(*model.FindPage(CStr::FromUtf8(errors))),
-              testing::HasSubstr(CStr(text::KernelLibraryMissing).ToUtf8()));
+  const std::string said = test::TextOf(*model.FindPage(CStr::FromUtf8(errors)));
+  EXPECT_TRUE(test::MatchesText(CStr::FromUtf8(said), text::KernelLibraryMissing)) << said;
   EXPECT_THAT(pages, testing::Not(testing::Contains(testing::HasSubstr("Kernel Pore Size Report Distribution"))));
+  // The message names the empty folder and where the shipped kernels lie, since they are not delivered again.
+  EXPECT_THAT(said, testing::HasSubstr(test::HomeFile(L"models").GetPath().ToUtf8()));
+  EXPECT_THAT(said, testing::HasSubstr(CStr(ShippedDataFolder() + L"home/models").ToUtf8()));
+
+  // A report made while the kernel's own page is open says the same, not that no page was ticked.
+  CDFTReportType& pores = Kernel(report_id::DftPoreSize);
+  OnMessage(text::KernelLibraryMissing);
+  Choose(ContainerBar::ModeSelector, QString::fromStdWString(pores.GetName().Str()));
+  ForgetExpectedDialogs();
+  ASSERT_TRUE(pores.GetOptionFlag());
+  CReportModel again;
+  Shown().GenerateReports(again);
+  const std::vector<std::string> shown = test::PageNames(again);
+  ASSERT_THAT(shown, testing::Contains(errors));
+  const std::string saidAgain = test::TextOf(*again.FindPage(CStr::FromUtf8(errors)));
+  EXPECT_TRUE(test::MatchesText(CStr::FromUtf8(saidAgain), text::KernelLibraryMissing)) << saidAgain;
+  if (const CReportTypeData* prepared = again.FindPage(CStr(text::ErrorReportPage))) {
+    EXPECT_THAT(test::TextOf(*prepared), testing::Not(testing::HasSubstr(CStr(text::NoPagesSelected).ToUtf8())));
+  }
 }
 
 TEST_F(KernelReports, TheInteractivePageFitsOneSmoothingPerIdlePassWhileTheUserTypes) {

@@ -293,6 +293,19 @@ bool CDFTReportType::CalculateData(const GADList& dataSets, int count) {
     }
     // The pages show the chosen smoothing's fit, once it is there.
     firstResult_ = GetPageResult(0) != nullptr;
+    // When that fit failed, the pages are the error page, as in a report made without this page: otherwise a report
+    // made while the page is open would have no page at all, and say that none was ticked.
+    const int selected = regularization_.GetIndex();
+    if (!firstResult_ && selected >= 0 && selected < std::ssize(done_) && done_[selected]) {
+      failure_ = true;
+      if (!HasDFTModels()) {
+        const CStr missing = KernelLibraryMissingText();
+        if (std::find(GetErrors().begin(), GetErrors().end(), missing) == GetErrors().end()) AddError(missing);
+      } else if (!HasErrors()) {
+        // The report's errors were reset since the fit failed: fitting it again says why.
+        ComputeResult(*dataSets.GetAt(0), selected, selected);
+      }
+    }
     return true;
   }
 
@@ -319,7 +332,7 @@ bool CDFTReportType::CalculateData(const GADList& dataSets, int count) {
         firstNotice_ = heading;
       }
       // A missing folder gave an empty library: either way there is nothing to fit with.
-      if (!HasDFTModels()) AddErrorById(text::KernelLibraryMissing);
+      if (!HasDFTModels()) AddError(KernelLibraryMissingText());
     }
     if (!CalculateDataSet(*result, set)) {
       failure_ = true;

@@ -7,6 +7,7 @@
 #include "foundation/msg_box.h"
 #include "gasads_reports/kernels/model_file.h"
 #include "platform/file_system.h"
+#include "platform/home_folder.h"
 #include "platform/process_state.h"
 #include "texts/kernel_reports.h"
 
@@ -62,7 +63,7 @@ bool TModelList<ID, Model>::FolderExists() const {
 template <class ID, class Model>
 void TModelList<ID, Model>::Scan() {
   if (!FolderExists()) {
-    CMsgBox::Error(CStr(text::KernelLibraryMissing));
+    CMsgBox::Error(KernelLibraryMissingText(folder_));
     return;
   }
   std::vector<SFileStatus> entries = ListFolder(folder_);
@@ -139,6 +140,17 @@ CDFTModelList::CDFTModelList(const std::wstring& folder) : TModelList(folder) { 
 std::shared_ptr<CDFTModelList> GetDFTModelList() { return Library(); }
 void SetDFTModelList(std::shared_ptr<CDFTModelList> library) { Library() = std::move(library); }
 bool HasDFTModels() { return Library() && Library()->GetCount() > 0; }
+
+CStr KernelLibraryMissingText(const std::wstring& folder) {
+  std::wstring named = folder;
+  if (named.empty()) named = Library() ? Library()->GetFolder() : HomeFolder() + L"models/";
+  const auto withoutSlash = [](std::wstring path) {
+    if (path.size() > 1 && path.ends_with(L'/')) path.pop_back();
+    return CStr(path);
+  };
+  return LoadFormat(text::KernelLibraryMissing) % withoutSlash(named) %
+         withoutSlash(ShippedDataFolder() + L"home/models/");
+}
 
 std::shared_ptr<CDFTModel> CDFTModelID::FindModel() const {
   const std::shared_ptr<CDFTModelList> library = GetDFTModelList();

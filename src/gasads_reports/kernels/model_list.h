@@ -75,3 +75,6 @@ std::shared_ptr<CDFTModelList> GetDFTModelList();
 void SetDFTModelList(std::shared_ptr<CDFTModelList> library);
 /// Whether there is a library with a model in it.
 bool HasDFTModels();
+/// Says that `folder` (by default the library's, or the home folder's "models/") holds no model, and where the
+/// program keeps the shipped kernels: a shipped file that was removed is not delivered again.
+CStr KernelLibraryMissingText(const std::wstring& folder = {});
