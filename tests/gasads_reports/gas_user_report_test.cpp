@@ -175,6 +175,23 @@ tvx.summary("Figures").add(None, ["points", "area"], [count, tvx.report('bet', '
   EXPECT_TRUE(User().GetRequestedReports().empty());
 }
 
+TEST_F(GasUserReport, EachFailingScriptShowsOnlyItsOwnErrors) {
+  ASSERT_TRUE(CheckPythonPackages());
+  auto sample = MakeSample(L"Bet.SMP", kBetPoints, 1, 77.35);
+  ChooseScript(0, L"first", L"import tvx\nraise ValueError('first fault')\n");
+  ChooseScript(2, L"second", L"import tvx\nraise KeyError('second fault')\n");
+  // Made twice, as an open sample's report is, so that nothing of the former run stays either.
+  for (int run = 0; run < 2; ++run) {
+    const auto report = RunReports(*sample);
+    const std::string first = TextOf(Page(*report, L"User Report 1 : Error Report"));
+    const std::string second = TextOf(Page(*report, L"User Report 3 : Error Report"));
+    EXPECT_THAT(first, testing::HasSubstr("first fault"));
+    EXPECT_THAT(first, testing::Not(testing::HasSubstr("second fault")));
+    EXPECT_THAT(second, testing::HasSubstr("second fault"));
+    EXPECT_THAT(second, testing::Not(testing::HasSubstr("first fault")));
+  }
+}
+
 /// Has the package check look for a module that no Python has, for as long as it lives.
 class MissingPackage {
  public:

@@ -27,6 +27,7 @@
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::UnorderedElementsAre;
 
 namespace {
@@ -160,6 +161,7 @@ TEST_F(UserReport, ScriptsSeeTheirRangeOverlaysAndMetalsAndRunAfterOneThatFailed
   EXPECT_THAT(test::TextOf(*model.GetPages()[1]), HasSubstr("[200.0, 1.5, 200.0, 2.5, 200.0, 6.0]"));
   EXPECT_THAT(test::TextOf(*model.GetPages()[2]), HasSubstr("('Hydrogen', ['platinum'], 2.0)"));
   EXPECT_THAT(test::TextOf(*model.GetPages()[3]), HasSubstr("chem_isotherm")) << "It did not ask for overlays";
+  EXPECT_THAT(test::TextOf(*model.GetPages()[3]), Not(HasSubstr("ZeroDivisionError"))) << "another script's error";
 }
 
 TEST_F(UserReport, ResultsFollowTheDraggedRangeAlsoWhenTheCurvesChange) {

@@ -143,6 +143,8 @@ CReportDataItemBase* CGasUserDefReportType::BuildReport(int output, CReportModel
   const SUDROutputItem item = FindOutputItem(state_->outputs, output);
   if (!item.error) return AddOutputItem(item, page, model, previous);
   if (item.error->combined.IsEmpty()) return previous;
+  // Each script has a page of its own, which lists its errors only.
+  ResetErrors();
   AddError(item.error->combined);
   return DoError(page, model, previous);
 }

@@ -88,6 +88,8 @@ CReportDataItemBase* CLigarUserDefReportType::BuildSubReport(int index, COrdaneS
   const SUDROutputItem output = FindOutputItem(state_->outputs, index);
   if (!output.error) return AddOutputItem(output, page, model, previous);
   if (output.error->combined.IsEmpty()) return previous;
+  // Each script has a page of its own, which lists its errors only.
+  ResetErrors();
   AddError(output.error->combined);
   return DoError(page, model, previous);
 }
