@@ -114,8 +114,9 @@ bool AttributeDatabase::Use(const std::function<bool(SqlDatabase&)>& operation) 
   for (bool firstTry = true;; firstTry = false) {
     {
       SqlDatabase database(GetPath(), writable ? SqlDatabase::EMode::Create : SqlDatabase::EMode::Read);
-      // The cache can always be rebuilt, so it need not survive a power cut.
-      if (database.Run("PRAGMA journal_mode = TRUNCATE") && database.Run("PRAGMA synchronous = OFF") &&
+      // The cache can always be rebuilt, so it need not survive a power cut. The journal goes with each transaction:
+      // one merely emptied would stay in the user's folder beside the data files, for as long as the folder exists.
+      if (database.Run("PRAGMA journal_mode = DELETE") && database.Run("PRAGMA synchronous = OFF") &&
           EnsureTables(database) && operation(database)) {
         failing_ = false;
         return true;

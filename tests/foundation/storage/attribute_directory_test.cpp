@@ -73,6 +73,7 @@ TEST_F(FolderCache, OpensOnlyFilesThatChanged) {
   SetTime(L"a.SMP", kYear2100);
   EXPECT_EQ(List(), (Names{L"a.SMP", hostile}));
   EXPECT_EQ(opened, 2);
+  EXPECT_FALSE(folder.WithFileName(L"TVXDIR.DB3-journal").Exists()) << "the cache leaves a file in the user's folder";
 
   Restart();
   EXPECT_EQ(List(), (Names{L"a.SMP", hostile}));
@@ -96,6 +97,7 @@ TEST_F(FolderCache, SavingUpdatesIt) {
   document.text = "saved";
   ASSERT_TRUE(document.Save());
   EXPECT_EQ(manager.GetFileAttribute(file, attribute::Description), L"saved");
+  EXPECT_FALSE(folder.WithFileName(L"TVXDIR.DB3-journal").Exists());
   GetStorageHooks() = {};
 }
 
