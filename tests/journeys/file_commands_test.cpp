@@ -472,10 +472,17 @@ TEST_F(FileCommands, ConvertTellsWhichFilesItConverted) {
   test::WriteFile(SampleFile(L"bad.MGD"), "rubbish");
   MakeSample(L"kept.SMP", L"Kept");
   GetFileSubsystem()->GetDirectory(EDirectoryKind::Convert).SetFolder(SampleFile(L"").GetPath());
-  OnDialog([&] { ChooseFiles({"bad.MGD", "good.MGD", "kept.MGD"}); });
+  OnDialog([&] {
+    SelectFiles({"bad.MGD", "good.MGD", "kept.MGD"});
+    Screenshot("convert_old_data_files");
+    Press("Convert");  // What Enter does as well.
+  });
   OnMessage(text::SelectorConfirmReplace, "No");
   MainFrame().MainMenu().Execute(command::ConvertFiles);
   Settle();
+  // The folder's cache may stay, but not its journal.
+  EXPECT_TRUE(SampleFile(L"TVXDIR.DB3").Exists());
+  EXPECT_FALSE(SampleFile(L"TVXDIR.DB3-journal").Exists());
 
   EXPECT_EQ(Stored(SampleFile(L"good.SMP")), L"Converted from good");
   EXPECT_EQ(Stored(SampleFile(L"kept.SMP")), L"Kept");

@@ -369,6 +369,11 @@ void Hands::ChooseFile(const QString& path) const {
 }
 
 void Hands::ChooseFiles(const QStringList& names) const {
+  SelectFiles(names);
+  Act([&] { static_cast<QDialog*>(FileDialog())->accept(); });
+}
+
+void Hands::SelectFiles(const QStringList& names) const {
   QFileDialog* dialog = FileDialog();
   auto* list = dialog->findChild<QTreeView*>();
   list->clearSelection();
@@ -380,7 +385,6 @@ void Hands::ChooseFiles(const QStringList& names) const {
     const QPoint place = list->visualRect(found.front()).center();
     Act([&] { QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, place); });
   }
-  Act([&] { static_cast<QDialog*>(dialog)->accept(); });
 }
 
 void Hands::ChooseFileType(const QString& text) const {

@@ -75,6 +75,8 @@ class Hands {
   void ChooseFile(const QString& path) const;
   /// Selects listed files of the open file dialog by their names, and accepts them.
   void ChooseFiles(const QStringList& names) const;
+  /// Selects listed files of the open file dialog by clicks on their names, as `ChooseFiles` does, and leaves it open.
+  void SelectFiles(const QStringList& names) const;
   /// Chooses the type of the open file dialog whose entry contains the text, for example "*.MTH".
   void ChooseFileType(const QString& text) const;
   /// One column of the files that the open file dialog lists: 0 name, 1 creator, 2 status. Folders are left out.
