@@ -134,6 +134,16 @@ TEST_F(AnalysisSetUp, RefusesWhatCannotRun) {
   }
 }
 
+TEST_F(AnalysisSetUp, EachNewSampleNamedByBrowseGetsAnIdentificationOfItsOwn) {
+  Menu({"Unit 1", "Sample Analysis"});
+  for (int port = 0; const wchar_t* name : {L"first", L"second", L"third"}) Assign(port++, name);
+  std::set<std::wstring> identifications;
+  for (const wchar_t* name : {L"first", L"second", L"third"})
+    identifications.insert(ReadSample(name)->GetLabel().Str());
+  EXPECT_EQ(identifications.size(), 3u) << CStr(*identifications.begin()).ToUtf8();
+  EXPECT_FALSE(identifications.contains(L"$"));
+}
+
 TEST_F(AnalysisSetUp, ARowFollowsTheWindowOfItsSample) {
   const auto sampleWindow = [] { return MainFrame().GetDocWindows().back(); };
   Menu({"Unit 1", "Sample Analysis"});

@@ -217,10 +217,12 @@ bool CAnalysisSamplesData::BrowseForPort(int port, bool several) {
   if (port + std::ssize(files) > GetPortCount()) return Refuse(text::MoreFilesThanPorts, CStr::FromInt(GetPortCount()));
 
   for (const CFileSpec file : files) {
+    const bool isNew = !file.Exists();
     const bool assigned = CanUseFile(file) && AssignFile(port, file, false, true);
     auto* defaultSample =
         GetFileSubsystem() ? dynamic_cast<CSampleBase*>(GetFileSubsystem()->GetOpenSubset()) : nullptr;
-    if (assigned && defaultSample && file == proposal) defaultSample->MakeNextFileName(true);
+    // A new sample has taken the counter's identification, whatever its file is called; the next one gets another.
+    if (assigned && defaultSample && (isNew || file == proposal)) defaultSample->MakeNextFileName(true);
     ++port;
   }
   return true;
