@@ -1,5 +1,8 @@
 #include "texts/analysis_setup.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMouseEvent>
 #include <set>
 
 #include "analysis/ui/setup/analysis_edit_step_view.h"
@@ -142,6 +145,39 @@ TEST_F(AnalysisSetUp, EachNewSampleNamedByBrowseGetsAnIdentificationOfItsOwn) {
     identifications.insert(ReadSample(name)->GetLabel().Str());
   EXPECT_EQ(identifications.size(), 3u) << CStr(*identifications.begin()).ToUtf8();
   EXPECT_FALSE(identifications.contains(L"$"));
+}
+
+TEST_F(AnalysisSetUp, ADoubleClickOnStartStartsOnceAndGoesBackNowhere) {
+  Menu({"Unit 1", "Sample Analysis"});
+  Assign(0, L"first");
+  QAbstractButton* start = nullptr;
+  for (auto* button : AnalysisWindow()->findChildren<QAbstractButton*>())
+    if (button->isVisible() && button->text().remove('&') == "Start") start = button;
+  ASSERT_TRUE(start);
+  QWidget& bar = *start->parentWidget();
+  const QPoint place = start->geometry().center();
+  // The times of a double click, as the window system gives them: the second press comes 100 ms after the first.
+  const auto send = [&](QEvent::Type type, std::uint64_t time) {
+    QWidget* under = bar.childAt(place);
+    ASSERT_TRUE(under);
+    QMouseEvent event(type, under->mapFrom(&bar, place), under->mapToGlobal(under->mapFrom(&bar, place)),
+                      Qt::LeftButton, type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, {});
+    event.setTimestamp(time);
+    QApplication::sendEvent(under, &event);
+    Settle();
+  };
+  send(QEvent::MouseButtonPress, 10'000);
+  send(QEvent::MouseButtonRelease, 10'050);
+  ASSERT_EQ(State(), Wizard::SetUpElevators);
+  send(QEvent::MouseButtonPress, 10'100);
+  send(QEvent::MouseButtonDblClick, 10'100);
+  send(QEvent::MouseButtonRelease, 10'150);
+  EXPECT_EQ(State(), Wizard::SetUpElevators) << "the second click went on or back";
+
+  // A click of its own, later, does what it says.
+  send(QEvent::MouseButtonPress, 20'000);
+  send(QEvent::MouseButtonRelease, 20'050);
+  EXPECT_EQ(State(), Wizard::SelectSamples);
 }
 
 TEST_F(AnalysisSetUp, ARowFollowsTheWindowOfItsSample) {

@@ -1,5 +1,9 @@
 #include "ui_framework/wizard/wizzard_button_view.h"
 
+#include <QGuiApplication>
+#include <QInputEvent>
+#include <QStyleHints>
+
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/wizard/wizzard_handler.h"
 
@@ -12,7 +16,22 @@ CWizzardButtonView::CWizzardButtonView(CPanelHost& frame, CWizzardHandler& handl
                                                          id, [this, button] { Press(button); });
   }
   InitView();
-  for (int button = 0; button < wizard_button::kCount; ++button) UpdateButton(button);
+  for (int button = 0; button < wizard_button::kCount; ++button) {
+    UpdateButton(button);
+    if (QWidget* control = buttons_[button]->GetWnd()) control->installEventFilter(this);
+  }
+}
+
+bool CWizzardButtonView::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
+    return CKQView::eventFilter(watched, event);
+  // The times of input events are the window system's, which no clock of the program stands behind.
+  const std::uint64_t time = static_cast<QInputEvent*>(event)->timestamp();
+  const auto interval = static_cast<std::uint64_t>(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+  const bool secondClick = event->type() == QEvent::MouseButtonDblClick ||
+                           (lastPressTime_ && time >= *lastPressTime_ && time - *lastPressTime_ < interval);
+  if (event->type() == QEvent::MouseButtonPress) lastPressTime_ = time;
+  return secondClick;
 }
 
 void CWizzardButtonView::UpdateButton(int button) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <optional>
 
 #include "ui_framework/views/view.h"
 #include "ui_framework/wizard/wizzard_state.h"
@@ -31,6 +33,10 @@ class CWizzardButtonView final : public CKQView {
   void Press(int button);
 
  private:
+  /// The second click of a double click does nothing: after a step its button may stand where the first one was.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
   CWizzardHandler* handler_;
   std::array<CKQButtonField*, wizard_button::kCount> buttons_{};
+  std::optional<std::uint64_t> lastPressTime_;
 };
