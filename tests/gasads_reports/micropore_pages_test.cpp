@@ -11,7 +11,12 @@
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/hk/ui/hk_editor.h"
+#include "gasads_reports/report_options.h"
+#include "gasads_reports/ui/interactive_report.h"
+#include "report_model/items/graph_curve_data.h"
 #include "support/driver.h"
+#include "texts/pore_reports.h"
+#include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/kqi_editor.h"
 
@@ -36,12 +41,13 @@ class MicroporePages : public GasReportSamples, public Driver {
   MicroporePages() { sample = MakeSample(L"Micropores.SMP", IdealPoints()); }
   ~MicroporePages() override { window.reset(); }
 
-  /// Opens page `page` of the report `id`.
-  CInteractive& Open(ReportId id, int page, const QString& picture) {
-    options.AddSelected(id);
-    owner.type = dynamic_cast<CReportType*>(options.GetReportList().FindById(id));
+  /// Opens page `page` of the report `id`, of `from` or else of the fixture's options.
+  CInteractive& Open(ReportId id, int page, const QString& picture, CReportOptionsBase* from = nullptr) {
+    CReportOptionsBase& reports = from ? *from : options;
+    reports.AddSelected(id);
+    owner.type = dynamic_cast<CReportType*>(reports.GetReportList().FindById(id));
     owner.isotherm = &Isotherm();
-    owner.dataSets = std::make_shared<CGasAdsReportGen>(*sample, options);
+    owner.dataSets = std::make_shared<CGasAdsReportGen>(*sample, reports);
     owner.page = page;
     window = std::make_unique<CContainer>(&owner, false);
     EXPECT_TRUE(window->CreateAndShow());
@@ -110,6 +116,50 @@ TEST_F(MicroporePages, TheHorvathKawazoePageCalculatesAgainOnAChangeOfGeometry) 
   ASSERT_NE(hk.GetResult(0), nullptr);
   // The same pressures fill wider cylinders than slits.
   EXPECT_GT(hk.GetResult(0)->medianWidth, slit);
+}
+
+TEST_F(MicroporePages, TheHorvathKawazoePageDrawsTheImportedPoreDataAndOpensThePhysicalParameters) {
+  // Incremental volumes of 0.1, 0.2 and 0.3 cm³/g in pores of 100, 50 and 20 Å: from the largest, 0.1, 0.3 and
+  // 0.6 cm³/g in all; per Å between them 0.2 / 50 and 0.3 / 30.
+  // A sample's own options, which keep imported pore data.
+  CReportListBase types;
+  CReportOptionsSubset poreOptions{Fill(types, folders.manager), nullptr};
+  poreOptions.GetImportedPoreData().push_back({{100, 50, 20}, {0.1, 0.2, 0.3}, L"Mercury"});
+  auto& hk = dynamic_cast<CHorvathKawazoe&>(*poreOptions.GetReportList().FindById(report_id::HorvathKawazoe));
+  hk.SetShowImportedPoreData(1);
+  auto& page =
+      dynamic_cast<CInteractiveReport&>(Open(report_id::HorvathKawazoe, 0, "hk_interactive_imported", &poreOptions));
+  const auto curves = [&] { return page.GetGraph(CInteractive::TopLeft)->GetCurves().size(); };
+  const auto values = [&](int curve, bool x) {
+    const CRSGraphCurveData& c = *page.GetGraph(CInteractive::TopLeft)->GetCurve(curve);
+    return (x ? c.GetXDataSet() : c.GetYDataSet())->GetDoubles();
+  };
+  ASSERT_EQ(curves(), 4U);
+  EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(2)->GetName(),
+            L"Mercury : " + CStr(text::HkCumulativePlotOption));
+  EXPECT_THAT(values(2, false), testing::Pointwise(testing::DoubleNear(1e-12), {0.1, 0.3, 0.6}));
+  EXPECT_THAT(values(3, false), testing::Pointwise(testing::DoubleNear(1e-12), {0.004, 0.01}));
+
+  // A new parameter of the solid calculates again, and the imported curves stay as they were.
+  const double median = hk.GetResult(0)->medianWidth;
+  const QString computed = In(editor).Text(CHKEditor::ComputedValue);
+  EXPECT_FALSE(computed.isEmpty());
+  OnDialog(CHKEditor::kParameterForm, [&] {
+    Screenshot("hk_interactive_parameters");
+    In(nullptr).Enter(11233, QStringLiteral("5.0"));
+    In(nullptr).Enter(11254, QStringLiteral("2.04e-24"));
+    In(nullptr).Press(form::OkButton);
+  });
+  In(editor).Press(CHKEditor::Parameters);
+  EXPECT_DOUBLE_EQ(hk.GetPhysicalParams().GetAdsorbent(-1).diameter, 5.0);
+  EXPECT_NE(In(editor).Text(CHKEditor::ComputedValue), computed);
+  EXPECT_TRUE(editor->IsModified());
+  ASSERT_NE(hk.GetResult(0), nullptr);
+  EXPECT_NE(hk.GetResult(0)->medianWidth, median);
+  ASSERT_EQ(curves(), 4U);
+  EXPECT_THAT(values(2, false), testing::Pointwise(testing::DoubleNear(1e-12), {0.1, 0.3, 0.6}));
+  EXPECT_EQ(values(3, true).size(), 2U);
+  window.reset();
 }
 
 }  // namespace

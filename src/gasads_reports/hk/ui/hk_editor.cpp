@@ -194,17 +194,7 @@ class HKAdsOptionsEditor final : public CMessageFormDlg {
 CHKEditor::CHKEditor(CEditorHost* host, CHorvathKawazoe& type)
     : CKQIEditor(CHorvathKawazoe::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
   AddPressureRangeButton(*this, type);
-  CKQRadioField* selection = AddModelFields(*this, type, [] {});
-  auto* computed = AddField<CKQStaticField>(ComputedValue);
-  selection->EnableWhenSelected(computed, Computed);
-  selection->EnableWhenSelected(AddField<CKQStaticField>(ComputedUnit), Computed);
-  selection->On(EEventKind::ButtonClicked, [this] { ShowComputedValue(); });
-  AddField<CKQButtonField>(Parameters, [this] {
-    if (!HKAdsOptionsEditor(this, type_.params_, type_.selection_ == CHorvathKawazoe::eComputed).RunModal()) return;
-    ShowComputedValue();
-    OnDataChanged();
-    SetModified(true);
-  });
+  AddModelFields(*this, type, [] {});
   pages_ = AddField<CReportPageListField>(report_pages::List, std::span<bool>(type.items_.data(), 3), [this] {
     std::vector<SChoice> entries{{CStr(text::HkTabularOption), 0}};
     for (int plot = 0; plot < CHorvathKawazoe::kPlotCount; ++plot) {
@@ -217,7 +207,7 @@ CHKEditor::CHKEditor(CEditorHost* host, CHorvathKawazoe& type)
   AddField<CKQButtonField>(report_pages::Options, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
   AddField<CKQCheckField>(SummarySelected, &type.items_[3]);
   InitView();
-  ShowComputedValue();
+  ShowComputedValue(*this, type);
   // The physical parameters, columns and plots are reached through this form's buttons, which lock with it.
   ApplyReportFormAccess(*this, GetFields(), true);
 }
@@ -238,6 +228,18 @@ CKQRadioField* CHKEditor::AddModelFields(CKQIEditor& view, CHorvathKawazoe& type
                           static_cast<CKQField*>(view.AddField<CKQCheckField>(Smoothed, &type.smoothed_))})
     field->On(EEventKind::ButtonClicked, changed);
   entered->On(EEventKind::ValueCommitted, changed);
+
+  // The computed parameter, shown while it is the one in use, and the constants that it is computed from.
+  selection->EnableWhenSelected(view.AddField<CKQStaticField>(ComputedValue), Computed);
+  selection->EnableWhenSelected(view.AddField<CKQStaticField>(ComputedUnit), Computed);
+  selection->On(EEventKind::ButtonClicked, [&view, &type] { ShowComputedValue(view, type); });
+  view.AddField<CKQButtonField>(Parameters, [&view, &type, changed] {
+    if (!HKAdsOptionsEditor(&view, type.params_, type.selection_ == CHorvathKawazoe::eComputed).RunModal()) return;
+    ShowComputedValue(view, type);
+    view.OnDataChanged();
+    view.SetModified(true);
+    changed();
+  });
   return selection;
 }
 
@@ -251,10 +253,10 @@ bool CHKEditor::OpenPageForm(int page) {
   return OpenPorePlotForm(*this, kColumnForm + page, type_.plots_[page - 1], type_, HkPlotChoices());
 }
 
-void CHKEditor::ShowComputedValue() {
-  const CHKPhysicalParams& params = type_.params_;
-  SetFieldText(ComputedValue,
-               Format(L"%8.2e", DecimalPoint()) % params.ComputeInteractionParameter(params.GetAdsorptiveName()));
+void CHKEditor::ShowComputedValue(CKQIEditor& view, const CHorvathKawazoe& type) {
+  const CHKPhysicalParams& params = type.params_;
+  view.SetFieldText(ComputedValue,
+                    Format(L"%8.2e", DecimalPoint()) % params.ComputeInteractionParameter(params.GetAdsorptiveName()));
 }
 
 bool CHorvathKawazoe::Edit(CContainer* window) {

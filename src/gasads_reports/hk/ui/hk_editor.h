@@ -32,10 +32,12 @@ class CHKEditor final : public CKQIEditor, public CBaseUnitsNotify {
 
   CHKEditor(CEditorHost* host, CHorvathKawazoe& type);
 
-  /// Binds the choices of the calculation that the interactive page also offers: the interaction parameter's source
-  /// and entered value, the geometry and the two corrections. `changed` runs after each change. Returns the source's
-  /// radio buttons.
+  /// Binds the choices of the calculation that the interactive page also offers: the interaction parameter's source,
+  /// its computed and entered values, the physical parameters' button, the geometry and the two corrections.
+  /// `changed` runs after each change. Returns the source's radio buttons.
   static CKQRadioField* AddModelFields(CKQIEditor& view, CHorvathKawazoe& type, const std::function<void()>& changed);
+  /// Shows the interaction parameter computed from the physical parameters of the type's solid and gas.
+  static void ShowComputedValue(CKQIEditor& view, const CHorvathKawazoe& type);
 
   /// Opens the form of page `page`: 0 the columns, 1 or 2 a plot. False when none opened.
   bool OpenPageForm(int page);
@@ -45,8 +47,6 @@ class CHKEditor final : public CKQIEditor, public CBaseUnitsNotify {
   void OnUnitsChanged() override { UpdateControls(); }
 
  private:
-  void ShowComputedValue();
-
   CHorvathKawazoe& type_;
   CReportPageListField* pages_ = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/hk/ui/hk_editor.h"
 #include "gasads_reports/pore_pages.h"
+#include "gasads_reports/pores/imported_pore_data.h"
+#include "gasads_reports/pores/imported_pore_source.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_reports/ui/pore_editor_parts.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -32,8 +34,10 @@ const Template kHkPageForm{
     CHorvathKawazoe::kInteractiveForm, L"Horvath-Kawazoe", [] {
       return Column{
           Row{Group{L"Interaction parameter",
-                    Column{Radio{Computed, L"&Computed from the physical parameters"},
-                           Row{Radio{Entered, L"E&ntered:"}, Edit{EnteredValue}.Chars(10), Label{L"erg·cm⁴"}}}},
+                    Column{Row{Radio{Computed, L"&Computed:"}, Value{ComputedValue}, Label{ComputedUnit, L"erg·cm⁴"},
+                               Spring{}},
+                           Row{Radio{Entered, L"E&ntered:"}, Edit{EnteredValue}.Chars(10), Label{L"erg·cm⁴"}},
+                           Row{Button{Parameters, L"&Physical parameters..."}, Spring{}}}},
               Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"S&phere"}}},
               Column{Check{ChengYang, L"C&heng-Yang correction"}, Check{Smoothed, L"Smoothed &derivative"}, Spring{}},
               Spring{}},
@@ -62,6 +66,7 @@ class CHKInteractiveEditor final : public CKQIEditor, public CInteractiveReport 
     });
     RefreshGraph(true);
     InitView();
+    CHKEditor::ShowComputedValue(*this, type);
     // Audit mode locks the model's choices here as on the options form.
     ApplyReportFormAccess(*this, GetFields(), true);
   }
@@ -94,17 +99,36 @@ class CHKInteractiveEditor final : public CKQIEditor, public CInteractiveReport 
       hk_.AddPlotCurve(graph, model, name + L" : " + CStr(text::HkDifferentialPlotOption), kXAxisId, kSecondYAxisId, i,
                        0, false, 1);
     }
+    // The imported pore data of the sample, as the plots overlay them, after the data sets' curves.
+    const CImportedPoreDataSetList* imported = ShownPoreData(count);
+    for (int k = 0; imported && k < static_cast<int>(imported->size()); ++k) {
+      const CStr& name = (*imported)[k].GetName();
+      hk_.AddPlotCurve(graph, model, name + L" : " + CStr(text::HkCumulativePlotOption), kXAxisId, kYAxisId, count + k,
+                       0, false, 0);
+      hk_.AddPlotCurve(graph, model, name + L" : " + CStr(text::HkDifferentialPlotOption), kXAxisId, kSecondYAxisId,
+                       count + k, 0, false, 1);
+    }
   }
 
   void UpdateGraph(int pane, CReportGraphData& graph) override {
     if (pane != kVolumePane) return;
+    const int count = hk_.GetUsableDataSetCount(GetDataSets());
+    const CImportedPoreDataSetList* imported = ShownPoreData(count);
     for (int index = 0; CRSGraphCurveData* curve = graph.GetCurve(index); ++index) {
+      const bool differential = index % 2 == 1;
+      if (index >= 2 * count) {
+        const int k = index / 2 - count;
+        if (imported && k < static_cast<int>(imported->size()))
+          (*imported)[k].AddToCurve(*curve, SCurveKind::FromDifferential(differential ? 1 : 0), true,
+                                    hk_.GetSmoothed());
+        continue;
+      }
       CDataSetColumn* x = curve->GetXDataSet();
       CDataSetColumn* y = curve->GetYDataSet();
       if (!x || !y) continue;
       x->Clear();
       y->Clear();
-      for (const CKQPoint& point : hk_.CurveValues(hk_.GetResult(index / 2), index % 2 == 1)) {
+      for (const CKQPoint& point : hk_.CurveValues(hk_.GetResult(index / 2), differential)) {
         x->AddDouble(point.x);
         y->AddDouble(point.y);
       }
@@ -123,6 +147,12 @@ class CHKInteractiveEditor final : public CKQIEditor, public CInteractiveReport 
   }
 
  private:
+  /// The pore data that the page draws beside `count` data sets: the sample's, while the switch shows it.
+  const CImportedPoreDataSetList* ShownPoreData(int count) const {
+    if (count == 0 || !hk_.GetShowImportedPoreData()) return nullptr;
+    return FindImportedPoreData(*GetDataSets().GetAt(0));
+  }
+
   CHorvathKawazoe& hk_;
 };
 
