@@ -185,3 +185,31 @@ TEST_F(KernelPages, TheIsothermTableListsEachFittedPointAndAFitWithoutPointsNone
 }
 
 }  // namespace
+
+namespace {
+
+// A deviation is given as computed, and a fit that gives back every point says that it is exact.
+TEST_F(KernelPages, TheFitSummarySaysWhenTheFitIsExactAndGivesATinyDeviationWithItsExponent) {
+  struct Case {
+    std::vector<double> fitted;
+    const char* deviation;
+    bool exact;
+  };
+  // sqrt((0² + 1²) / 2) = 0.70711; sqrt((0² + 1e-6²) / 2) = 7.07e-07; 0 with both points given back.
+  for (const Case& c : {Case{{10, 19}, ": 0.70711 ", false}, Case{{10, 20 - 1e-6}, ": 7.07e-07 ", false},
+                        Case{{10, 20}, ": 0.00000 ", true}}) {
+    CDFTFitResult result = MakeResult(L"/data/S.SMP");
+    result.SetFittedIsotherm({0.1, 0.2}, {10, 20}, CDoubleArray(c.fitted), 2);
+    EXPECT_EQ(result.IsExactFit(), c.exact) << c.deviation;
+    CReportTypeData* summary = model.AddReportTypeData(L"summary");
+    AddFitSummary(result, summary, model, nullptr, false);
+    const std::string text = TextOf(*summary);
+    EXPECT_THAT(text, testing::HasSubstr(c.deviation));
+    EXPECT_EQ(text.find("The fit is exact: the kernel's 3 widths give back all 2 points within its pressures, "
+                        "0.100000000 to 0.200000000") != std::string::npos,
+              c.exact)
+        << text;
+  }
+}
+
+}  // namespace

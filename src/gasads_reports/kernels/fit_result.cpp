@@ -1,5 +1,6 @@
 #include "gasads_reports/kernels/fit_result.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -133,6 +134,15 @@ DDFTVolRelError CDFTFitResult::GetRelativeError(int i) const {
   if (upper * a <= d) return DDFTVolRelError(upper);
   if (lower * a >= d) return DDFTVolRelError(lower);
   return DDFTVolRelError(d / a);
+}
+
+bool CDFTFitResult::IsExactFit() const {
+  const int m = GetFittedTotal();
+  if (m == 0) return false;
+  double largest = 0;
+  for (int i = 0; i < m; ++i) largest = std::max(largest, std::abs(fittedMeasured_[i]));
+  // Rounding alone leaves about 1e-14 of the amounts; a fit that misses a point by a billionth of them is exact.
+  return GetFitStandardDeviation().GetValue() <= 1e-9 * largest;
 }
 
 DVolumeAdsErr CDFTFitResult::GetFitStandardDeviation() const {

@@ -77,6 +77,10 @@ class CDFTFitResult : public CDFTRegularization {
   /// The difference over the measured amount, held within the limits of its value type.
   DDFTVolRelError GetRelativeError(int i) const;
   DVolumeAdsErr GetFitStandardDeviation() const;
+  /// Whether the distribution gives back every fitted point to the precision of the numbers themselves. A kernel with
+  /// about as many widths as it has points within its pressures can do so for any isotherm; its deviation then shows
+  /// nothing of how well the model suits the sample.
+  bool IsExactFit() const;
 
  private:
   CStr samplePath_;

@@ -10,6 +10,7 @@
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/pore_pages.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "platform/user_locale.h"
 #include "report_model/items/graph_axis_data.h"
 #include "report_model/items/graph_curve_data.h"
 #include "report_model/items/report_color.h"
@@ -60,6 +61,29 @@ CRSGraphCurveData* NewCurve(CReportModel& model, CReportGraphData& graph, const 
   x->SetName(xName);
   y->SetName(yName);
   return graph.AddCurve(name, x, kXAxisId, y, yAxisId);
+}
+
+/// The fit's standard deviation as the pages give it. A deviation too small for its digits, yet not 0, is given with
+/// an exponent, so that a figure that was computed never reads as an exact fit.
+CStr DeviationLine(const CDFTFitResult& result) {
+  const DVolumeAdsErr deviation = result.GetFitStandardDeviation();
+  CStr value = deviation.GetEditText();
+  if (!result.IsExactFit() && deviation.GetValue() > 0 && deviation.EqualsAsText(0))
+    value = Format(L"%.2e", DecimalPoint()) % deviation.GetDisplayValue();
+  return LoadFormat(text::KernelDeviationLine) % value % LabelOf<DVolumeAds>();
+}
+
+/// Says that the fit is exact, with the widths and points that make it so; empty for any other fit.
+CStr ExactFitNote(const CDFTFitResult& result) {
+  if (!result.IsExactFit()) return CStr();
+  double low = std::numeric_limits<double>::max();
+  double high = std::numeric_limits<double>::lowest();
+  for (int i = 0; i < result.GetFittedTotal(); ++i) {
+    low = std::min(low, result.GetFittedPressure(i).GetValue());
+    high = std::max(high, result.GetFittedPressure(i).GetValue());
+  }
+  return LoadFormat(text::KernelExactFit) % result.GetWidthCount() % result.GetFittedTotal() %
+         DPressureRel(low).GetDisplayText() % DPressureRel(high).GetDisplayText();
 }
 
 }  // namespace
@@ -207,8 +231,8 @@ CReportDataItemBase* CDFTGoodnessOfFitGraph::AddToReport(DFTResults results, CRe
   const CDFTFitResult& result = *results[0];
   CReportGraphData* graph = AddPoreGraph(page, previous);
   graph->SetTitle(CStr(text::KernelGoodnessTitle));
-  const DVolumeAdsErr deviation = result.GetFitStandardDeviation();
-  graph->SetSubtitle(LoadFormat(text::KernelDeviationLine) % deviation.GetEditText() % LabelOf<DVolumeAds>());
+  const CStr exact = ExactFitNote(result);
+  graph->SetSubtitle(exact.IsEmpty() ? DeviationLine(result) : DeviationLine(result) + L" " + exact);
   const CStr xName = LoadFormat(text::KernelGoodnessPressureAxis) % Label(GasRelativePressure_T::Instance());
   const CStr yName = LoadFormat(text::KernelGoodnessQuantityAxis) % LabelOf<DVolumeAds>();
   CRSGraphAxisData* x = graph->AddAxis(xName, EAxisKind::X, kXAxisId);
@@ -467,15 +491,13 @@ CReportDataItemBase* AddFitSummary(const CDFTFitResult& result, CReportTypeData*
     list->AddRow(CStr(), CStr(text::KernelSecondModelLine) + result.GetSecondModelID().GetName());
   }
   list->AddRow(CStr(), LoadFormat(text::KernelSmoothingLine) % result.GetText());
-  const DVolumeAdsErr deviation = result.GetFitStandardDeviation();
-  const CStr deviationLine = LoadFormat(text::KernelDeviationLine) % deviation.GetEditText() % LabelOf<DVolumeAds>();
-  if (!split) {
-    list->AddRow(CStr(), deviationLine);
-    return list->GetItem();
-  }
-  auto second = newList(list->GetItem());
-  second->AddRow(CStr(), deviationLine);
-  return second->GetItem();
+  const CStr deviationLine = DeviationLine(result);
+  const CStr exact = ExactFitNote(result);
+  auto second = split ? newList(list->GetItem()) : nullptr;
+  CReportOptionsTable& last = second ? *second : *list;
+  last.AddRow(CStr(), deviationLine);
+  if (!exact.IsEmpty()) last.AddRow(CStr(), exact);
+  return last.GetItem();
 }
 
 CReportDataItemBase* AddRangeSummary(const CDFTFitResult& result, CReportTypeData* page, CReportModel& model,
