@@ -143,3 +143,51 @@ TEST(KernelFitResult, DerivesStepsAndErrorsWithinTheirLimits) {
 }
 
 }  // namespace
+
+namespace {
+
+/// An energy kernel over these widths, rows at 0.1, 0.2 and 0.3, prepared for an isotherm that covers them all.
+std::shared_ptr<CDFTModel> PreparedModel(const std::vector<double>& widths, double scale) {
+  const int m = static_cast<int>(widths.size());
+  CDoubleMatrix kernel(3, m);
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < m; ++c) kernel(r, c) = scale * (r + 1) + c;
+  auto model =
+      std::make_shared<CDFTModel>(CDFTModelID(CDFTModelID::eSurfaceEnergy, 0, 0, 77.35, L"N2", L"Grid", L"", L""), 1e9,
+                                  CDoubleArray{0.1, 0.2, 0.3}, CDoubleArray(widths), kernel);
+  PointTable points;
+  for (const double p : {0.1, 0.2, 0.3}) points.Add(CKQPoint(p, 10 * p));
+  EXPECT_TRUE(model->Prepare(points).IsValid());
+  return model;
+}
+
+}  // namespace
+
+TEST(KernelDualModel, MergesTwoGridsThatAgreeAndSpreadsEachKernelOverTheMergedGrid) {
+  // 10, 12, 14 and 10.2, 12.1, 14.3, 16: means 10.1, 12.05, 14.15 and the second's 16 alone; the differences 0.2,
+  // 0.1 and 0.3 stay within 0.6, their root mean square sqrt(0.14 / 3) = 0.216 within 0.3.
+  const CDFTDualModel dual(PreparedModel({10, 12, 14}, 1), PreparedModel({10.2, 12.1, 14.3, 16}, 100));
+  ASSERT_TRUE(dual.GetStatus().IsValid());
+  ASSERT_EQ(dual.GetWidthCount(), 4);
+  const std::array<double, 4> merged{10.1, 12.05, 14.15, 16};
+  for (int column = 0; column < 4; ++column) EXPECT_NEAR(dual.GetWidth(column), merged[column], 1e-12) << column;
+  // The first's three rows, then the second's; the first has nothing at the fourth width.
+  EXPECT_EQ(dual.GetFirstRowCount(), 3);
+  ASSERT_EQ(dual.GetPressureCount(), 6);
+  EXPECT_EQ(dual.GetPressure(3), 0.1);
+  EXPECT_THAT((std::array{dual.GetKernel()(1, 0), dual.GetKernel()(1, 2), dual.GetKernel()(1, 3)}),
+              testing::ElementsAre(2, 4, 0));
+  EXPECT_THAT((std::array{dual.GetKernel()(5, 0), dual.GetKernel()(5, 3)}), testing::ElementsAre(300, 303));
+  EXPECT_EQ(dual.GetPressureRange().count, 6);
+}
+
+TEST(KernelDualModel, RefusesGridsThatDisagreeInOneColumnOrInTheMean) {
+  const SStatusWord refused = SStatusWord::Make(SStatusWord::eInvalid, SStatusWord::eNotPrepared);
+  // One column 0.7 apart, beyond twice the tolerance of 0.3.
+  EXPECT_EQ(CDFTDualModel(PreparedModel({10, 12, 14}, 1), PreparedModel({10, 12.7, 14}, 1)).GetStatus(), refused);
+  // Each column 0.5 apart, within 0.6, but their root mean square 0.5 is above 0.3.
+  EXPECT_EQ(CDFTDualModel(PreparedModel({10, 12, 14}, 1), PreparedModel({10.5, 12.5, 14.5}, 1)).GetStatus(), refused);
+  // Without its second model there is nothing to merge.
+  EXPECT_EQ(CDFTDualModel(PreparedModel({10, 12, 14}, 1), nullptr).GetStatus(),
+            SStatusWord::Make(SStatusWord::eInvalid, SStatusWord::eUnreadable));
+}

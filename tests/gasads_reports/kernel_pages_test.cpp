@@ -4,6 +4,7 @@
 
 #include "foundation/byte_stream.h"
 #include "gasads_reports/kernels/fit_result.h"
+#include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/report_records.h"
 #include "report_model/items/graph_axis_data.h"
 #include "report_model/items/graph_curve_data.h"
@@ -209,6 +210,69 @@ TEST_F(KernelPages, TheFitSummarySaysWhenTheFitIsExactAndGivesATinyDeviationWith
                         "0.100000000 to 0.200000000") != std::string::npos,
               c.exact)
         << text;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The goodness of fit over the smoothing weight: the presets in their order, the user's weight at its sorted place,
+// before a preset of the same weight, and nothing at 0 or beyond the axis' 10. Each result's roughness is its index
+// + 1, so the second curve tells which result stands at each weight.
+TEST_F(KernelPages, TheGoodnessOverSmoothingPutsTheUsersWeightAtItsSortedPlace) {
+  std::vector<CDFTFitResult> made;
+  for (int i = 0; i < CDFTRegularization::kCount; ++i) {
+    made.push_back(MakeResult(L"/data/S.SMP"));
+    made.back().SetRoughness(i + 1);
+  }
+  struct Case {
+    double user;
+    int missing;  ///< A result left out, or -1.
+    std::vector<double> weights;
+    std::vector<double> results;
+  };
+  const std::vector<double> presets{1e-5,   3.16e-5, 1e-4,  3.16e-4, 0.001, 0.00316, 0.01,
+                                    0.0316, 0.1,     0.316, 1,       3.16,  10};
+  const std::vector<double> presetResults{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+  const Case cases[] = {
+      {0.2,
+       -1,
+       {1e-5, 3.16e-5, 1e-4, 3.16e-4, 0.001, 0.00316, 0.01, 0.0316, 0.1, 0.2, 0.316, 1, 3.16, 10},
+       {2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 11, 12, 13, 14}},
+      {0.01,
+       -1,
+       {1e-5, 3.16e-5, 1e-4, 3.16e-4, 0.001, 0.00316, 0.01, 0.01, 0.0316, 0.1, 0.316, 1, 3.16, 10},
+       {2, 3, 4, 5, 6, 7, 15, 8, 9, 10, 11, 12, 13, 14}},
+      {0, -1, presets, presetResults},
+      {20, -1, presets, presetResults},
+      {20,
+       5,
+       {1e-5, 3.16e-5, 1e-4, 3.16e-4, 0.00316, 0.01, 0.0316, 0.1, 0.316, 1, 3.16, 10},
+       {2, 3, 4, 5, 7, 8, 9, 10, 11, 12, 13, 14}},
+  };
+  for (const Case& c : cases) {
+    CDFTPoreSizeReportType type(nullptr);
+    type.GetRegularization().SetValueAt(CDFTRegularization::kUserIndex, c.user);
+    std::vector<const CDFTFitResult*> results;
+    for (int i = 0; i < CDFTRegularization::kCount; ++i) results.push_back(i == c.missing ? nullptr : &made[i]);
+    const CDFTGoodnessVsSmoothing record(&type);
+    CReportGraphData& graph = *model.AddReportTypeData(L"goodness")->AddGraphItem();
+    record.BuildGraph(model, graph);
+    record.FillGraph(graph, results);
+    ASSERT_EQ(graph.GetCurves().size(), 2U);
+    EXPECT_THAT(graph.GetCurve(1)->GetXDataSet()->GetDoubles(),
+                testing::Pointwise(testing::DoubleNear(1e-12), c.weights))
+        << c.user;
+    EXPECT_EQ(graph.GetCurve(0)->GetXDataSet()->GetDoubles(), graph.GetCurve(1)->GetXDataSet()->GetDoubles());
+    EXPECT_EQ(Values(*graph.GetCurve(1)), c.results) << c.user;
+    EXPECT_FALSE(graph.GetSubtitleItem().GetText().IsEmpty());
+
+    // Without results both curves are empty and the progress is not given.
+    record.FillGraph(graph, {});
+    EXPECT_EQ(graph.GetCurve(0)->GetPointCount(), 0);
+    EXPECT_EQ(graph.GetCurve(1)->GetPointCount(), 0);
+    EXPECT_TRUE(graph.GetSubtitleItem().GetText().IsEmpty());
   }
 }
 
