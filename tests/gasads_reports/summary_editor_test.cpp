@@ -60,7 +60,9 @@ TEST_F(SummaryOptionForm, SelectsAndClearsEveryLineAndCancelGivesThemBack) {
   EXPECT_FALSE(form.IsChecked(Form::Temkin));
   EXPECT_TRUE(form.IsChecked(Form::BetArea));
   EXPECT_EQ(form.Text(Form::AdsorptionPressure), "0.900000000");
-  EXPECT_EQ(form.Text(Form::BjhAdsorptionWord), "width");  // The user's pore dimension.
+  // The user's pore dimension ends the caption, one blank after the words before it.
+  EXPECT_EQ(form.Text(Form::BjhAdsorptionWidth), "BJH adsorption average pore width");
+  EXPECT_EQ(form.Text(Form::DftDualModel), "Kernel dual model totals");
   // The micropore rows follow their own reports' switches; here they are only shown.
   EXPECT_FALSE(form.IsEnabled(Form::MpArea));
   EXPECT_FALSE(form.IsEnabled(Form::FirstCriterionEdit));
@@ -87,6 +89,29 @@ TEST_F(SummaryOptionForm, SelectsAndClearsEveryLineAndCancelGivesThemBack) {
   EXPECT_TRUE(form.IsChecked(Form::BetArea));
 }
 
+TEST_F(SummaryOptionForm, KeepsItsButtonsInTheWindowWithTheLongestCriterion) {
+  CSummaryEditor& editor = Open();
+  const int width = window->width();
+  // The longest result is chosen once the window stands.
+  for (int i = 0; i < S::kCriteria; ++i) {
+    Summary().GetCriterion(i).enabled = true;
+    Summary().GetCriterion(i).quantity = CSummaryPassFail::SinglePointAdsorptionVolume;
+    editor.UpdateCriterionCaption(i);
+  }
+  editor.UpdateControls();
+  Settle();
+  Screenshot("summary_option_form_long_criteria", window.get());
+  const Hands form = In(&editor);
+  for (int i = 0; i < S::kCriteria; ++i) {
+    QWidget* button = form.Control(Form::FirstCriterionEdit + i);
+    ASSERT_NE(button, nullptr);
+    const QRect place(button->mapTo(window.get(), QPoint(0, 0)), button->size());
+    EXPECT_TRUE(window->rect().contains(place)) << i << ": " << place.right() << " beyond " << window->width();
+  }
+  EXPECT_EQ(window->width(), width);
+  EXPECT_LE(editor.minimumSizeHint().width(), width);
+}
+
 TEST_F(SummaryOptionForm, RefusesPressuresOutsideTheirRange) {
   const Hands form = In(&Open());
   for (const QString& text : {QString("1.0"), QString("0.0")}) {
@@ -101,7 +126,7 @@ TEST_F(SummaryOptionForm, EditsACriterionInItsOwnForm) {
   const Hands form = In(&Open());
   form.SetChecked(Form::FirstCriterion + 1, true);
   ASSERT_TRUE(form.IsEnabled(Form::FirstCriterionEdit + 1));
-  EXPECT_EQ(form.Text(Form::FirstCriterion + 1), "&2  Surface area: Single point surface area");
+  EXPECT_EQ(form.Text(Form::FirstCriterionCaption + 1), "Surface area: Single point surface area");
 
   // A BET minimum of 500 m²/g: another result resets both limits to its type's defaults.
   OnDialog(CSummaryReport::kCriterionForm, [&] {
@@ -121,7 +146,7 @@ TEST_F(SummaryOptionForm, EditsACriterionInItsOwnForm) {
   EXPECT_TRUE(criterion.IsMinimumOn());
   EXPECT_DOUBLE_EQ(criterion.GetMinimum().GetValue(), 500);
   EXPECT_EQ(criterion.GetBelowMinimumMessage(), L"Regrind the batch.");
-  EXPECT_EQ(form.Text(Form::FirstCriterion + 1), "&2  Surface area: BET surface area");
+  EXPECT_EQ(form.Text(Form::FirstCriterionCaption + 1), "Surface area: BET surface area");
 
   // Cancel leaves the criterion and its caption as they were; reopened, the form shows the stored limit.
   OnDialog(CSummaryReport::kCriterionForm, [&] {
@@ -133,7 +158,7 @@ TEST_F(SummaryOptionForm, EditsACriterionInItsOwnForm) {
   form.Press(Form::FirstCriterionEdit + 1);
   EXPECT_EQ(criterion.GetQuantity(), CSummaryPassFail::BetArea);
   EXPECT_DOUBLE_EQ(criterion.GetMinimum().GetValue(), 500);
-  EXPECT_EQ(form.Text(Form::FirstCriterion + 1), "&2  Surface area: BET surface area");
+  EXPECT_EQ(form.Text(Form::FirstCriterionCaption + 1), "Surface area: BET surface area");
 }
 
 TEST_F(SummaryOptionForm, ACriterionLimitOf0IsShownAndKeptAs0) {

@@ -428,6 +428,9 @@ TEST_F(SummaryReport, ListsItsOptionsInFiveLists) {
   const QStringList rows = PageRows(*page);
   EXPECT_TRUE(Has(rows, "Relative pressure: 0.950000000 P/Po")) << rows.join('\n').toStdString();
   EXPECT_TRUE(Has(rows, "Pass/Fail Criteria 1: No"));
+  // The shipped kernels are classical models, so the rows name kernels.
+  EXPECT_TRUE(Has(rows, "Kernel pore size totals Yes")) << rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.filter("DFT").isEmpty()) << rows.join('\n').toStdString();
   // A pressure as large as a damaged file may hold is listed in full.
   for (const auto branch : {CSinglePointSummary::AdsorptionPoreVolume, CSinglePointSummary::DesorptionPoreVolume})
     Summary().SetSinglePointPressure(branch, 1e300);

@@ -24,8 +24,8 @@ Element ReportBoxes() {
                                                                    {120, L"Dollimore-Heal ads&orption"},
                                                                    {121, L"Dollimore-Heal deso&rption"},
                                                                    {108, L"&Horvath-Kawazoe"},
-                                                                   {118, L"DFT &pore size"},
-                                                                   {119, L"DFT surface e&nergy"},
+                                                                   {118, L"Kernel &pore size"},
+                                                                   {119, L"Kernel surface e&nergy"},
                                                                    {109, L"D&ubinin"},
                                                                    {110, L"&MP method"}};
   std::vector<Cells> lines;

@@ -2,8 +2,6 @@
 
 #include "gasads_reports/summary/ui/summary_editor.h"
 
-#include <QCheckBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <algorithm>
 
@@ -35,22 +33,12 @@ std::vector<CUnitText::Choice> DimensionWords() {
           {EUnit::PoreWidth, text::SummaryWidthWord}};
 }
 
-/// A check box whose caption runs on into the dimension word, so that the two read as one phrase.
-Element WithWord(int check, const wchar_t* caption, int word) {
-  return Custom{0, [=](QWidget* parent) {
-                  auto* pair = new QWidget(parent);
-                  auto* line = new QHBoxLayout(pair);
-                  line->setContentsMargins({});
-                  line->setSpacing(0);
-                  auto* box = new QCheckBox(QString::fromWCharArray(caption), pair);
-                  box->setObjectName(QString::number(check));
-                  auto* label = new QLabel(QStringLiteral("diameter"), pair);
-                  label->setObjectName(QString::number(word));
-                  line->addWidget(box);
-                  line->addWidget(label);
-                  line->addStretch(1);
-                  return pair;
-                }};
+/// The check box of a criterion, with its number as mnemonic, the result it tests, which wraps rather than widen
+/// the window, and its button.
+Cells CriterionRow(int index) {
+  const std::wstring number = L"&" + std::to_wstring(index + 1);
+  return {Check{Ed::FirstCriterion + index, number}, Text{Ed::FirstCriterionCaption + index}.Wide(),
+          Button{Ed::FirstCriterionEdit + index, L"Edit..."}};
 }
 
 const Template kSummaryForm{
@@ -75,21 +63,19 @@ const Template kSummaryForm{
                            Check{Ed::BjhDesorptionVolume, L"BJH desorption cumulative pore volume"},
                            Check{Ed::DhAdsorptionVolume, L"D-H adsorption cumulative pore volume"},
                            Check{Ed::DhDesorptionVolume, L"D-H desorption cumulative pore volume"}, Spring{}}}},
-          Row{Group{L"Pore size",
-                    Column{Check{Ed::AverageWidth, L"Average pore &width (4V/A)"},
-                           WithWord(Ed::BjhAdsorptionWidth, L"BJH adsorption average pore", Ed::BjhAdsorptionWord),
-                           WithWord(Ed::BjhDesorptionWidth, L"BJH desorption average pore", Ed::BjhDesorptionWord),
-                           WithWord(Ed::DhAdsorptionWidth, L"D-H adsorption average pore", Ed::DhAdsorptionWord),
-                           WithWord(Ed::DhDesorptionWidth, L"D-H desorption average pore", Ed::DhDesorptionWord),
-                           Spring{}}}
+          Row{Group{L"Pore size", Column{Check{Ed::AverageWidth, L"Average pore &width (4V/A)"},
+                                         Check{Ed::BjhAdsorptionWidth, L"BJH adsorption average pore width"},
+                                         Check{Ed::BjhDesorptionWidth, L"BJH desorption average pore width"},
+                                         Check{Ed::DhAdsorptionWidth, L"D-H adsorption average pore width"},
+                                         Check{Ed::DhDesorptionWidth, L"D-H desorption average pore width"}, Spring{}}}
                   .Wide(0),
               Group{L"Other methods",
                     Column{Check{Ed::Freundlich, L"&Freundlich constants"}, Check{Ed::Temkin, L"Te&mkin constants"},
                            Check{Ed::AlphaS, L"Alpha-S surface area and micropore volume"},
-                           Check{Ed::DftPoreSize, L"DFT &pore size totals"},
-                           Check{Ed::DftSurfaceEnergy, L"DFT surface &energy totals"},
+                           Check{Ed::DftPoreSize, L"Kernel &pore size totals"},
+                           Check{Ed::DftSurfaceEnergy, L"Kernel surface &energy totals"},
                            Check{Ed::Nanoparticle, L"&Nanoparticle size from the BET surface area"},
-                           Check{Ed::DftDualModel, L"DFT dual model totals"}, Spring{}}}
+                           Check{Ed::DftDualModel, L"Kernel dual model totals"}, Spring{}}}
                   .Wide()},
           // Side by side, so that the whole form fits the work area of a small screen.
           Row{Group{L"Micropore methods",
@@ -103,15 +89,8 @@ const Template kSummaryForm{
                                Check{Ed::HkVolume, L"Horvath-Kawazoe pore volume"},
                                Check{Ed::HkWidth, L"Horvath-Kawazoe pore width"}}}}
                   .Wide(0),
-              Group{L"Pass/fail criteria", Column{Rows{{Check{Ed::FirstCriterion, L"Criterion &1"},
-                                                        Button{Ed::FirstCriterionEdit, L"Edit..."}},
-                                                       {Check{Ed::FirstCriterion + 1, L"Criterion &2"},
-                                                        Button{Ed::FirstCriterionEdit + 1, L"Edit..."}},
-                                                       {Check{Ed::FirstCriterion + 2, L"Criterion &3"},
-                                                        Button{Ed::FirstCriterionEdit + 2, L"Edit..."}},
-                                                       {Check{Ed::FirstCriterion + 3, L"Criterion &4"},
-                                                        Button{Ed::FirstCriterionEdit + 3, L"Edit..."}}},
-                                                  Spring{}}}
+              Group{L"Pass/fail criteria",
+                    Column{Rows{CriterionRow(0), CriterionRow(1), CriterionRow(2), CriterionRow(3)}, Spring{}}}
                   .Wide()},
           Row{Button{Ed::SelectAllButton, L"Select &All"}, Button{Ed::ClearAllButton, L"&Clear All"}, Spring{}},
       };
@@ -269,8 +248,14 @@ CSummaryEditor::CSummaryEditor(CEditorHost* host, CSummaryReport& summary)
            AdsorptionPressureUnit);
   pressure(DesorptionVolume, S::SinglePointDesorptionVolume, DesorptionPressure, summary.DesorptionPressure(),
            DesorptionPressureUnit);
-  for (int word : {BjhAdsorptionWord, BjhDesorptionWord, DhAdsorptionWord, DhDesorptionWord})
-    AddField<CUnitText>(word, BJHPoreDim_T::Instance(), DimensionWords());
+  // These captions end in the user's pore dimension, which the check box's own text carries, so that the phrase reads
+  // as one.
+  for (const auto& [check, caption] : {std::pair{BjhAdsorptionWidth, L"BJH adsorption average pore "},
+                                       {BjhDesorptionWidth, L"BJH desorption average pore "},
+                                       {DhAdsorptionWidth, L"D-H adsorption average pore "},
+                                       {DhDesorptionWidth, L"D-H desorption average pore "}}) {
+    if (HasControl(check)) AddField<CUnitText>(check, BJHPoreDim_T::Instance(), DimensionWords(), caption);
+  }
   for (const SLine& line : kMethodLines) {
     if (!HasControl(line.control)) continue;
     AddField<CKQCheckField>(line.control, &summary.Switch(line.option));
@@ -284,6 +269,8 @@ CSummaryEditor::CSummaryEditor(CEditorHost* host, CSummaryReport& summary)
     if (!HasControl(FirstCriterion + i)) continue;
     auto* enabled = add(AddField<CKQCheckField>(FirstCriterion + i, &summary.GetCriterion(i).enabled));
     enabled->EnableWhenChecked(AddField<CKQButtonField>(FirstCriterionEdit + i, [this, i] { EditCriterion(i); }));
+    if (auto* caption = qobject_cast<QLabel*>(GetControl(FirstCriterionCaption + i)))
+      caption->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);  // Level with its check box, also when it wraps.
     UpdateCriterionCaption(i);
   }
   InitView();
@@ -308,9 +295,7 @@ void CSummaryEditor::EditCriterion(int index) {
 
 void CSummaryEditor::UpdateCriterionCaption(int index) {
   const CSummaryPassFail& criterion = summary_.GetCriterion(index);
-  // Numbered, so that each keeps its mnemonic.
-  SetFieldText(FirstCriterion + index, L"&" + CStr(std::to_wstring(index + 1)) + L"  " +
-                                           CSummaryPassFail::GetQuantityText(criterion.GetQuantity()));
+  SetFieldText(FirstCriterionCaption + index, CSummaryPassFail::GetQuantityText(criterion.GetQuantity()));
 }
 
 bool CSummaryReport::Edit(CContainer* window) {

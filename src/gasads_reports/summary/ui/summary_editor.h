@@ -78,16 +78,12 @@ class CSummaryEditor final : public CKQIEditor {
     DhDesorptionVolume = 11529,
     DhAdsorptionWidth = 11530,
     DhDesorptionWidth = 11531,
-    BjhAdsorptionWord = 11536,
-    BjhDesorptionWord = 11537,
     Freundlich = 11538,
     Temkin = 11539,
     AlphaS = 11540,
     DftPoreSize = 11541,
     SelectAllButton = 11547,
     ClearAllButton = 11548,
-    DhAdsorptionWord = 11550,
-    DhDesorptionWord = 11551,
     FirstCriterionEdit = 11552,  ///< And the three after it.
     DftDualModel = 11556,
     FirstCriterion = 11566,  ///< And the three after it.
@@ -95,6 +91,8 @@ class CSummaryEditor final : public CKQIEditor {
     AdsorptionPressureUnit = 11571,
     DesorptionPressure = 11572,
     DesorptionPressureUnit = 11573,
+    FirstCriterionCaption =
+        11574,  ///< The result that a criterion tests, beside its check box; and the three after it.
     DftSurfaceEnergy = 11649,
   };
 
@@ -104,7 +102,7 @@ class CSummaryEditor final : public CKQIEditor {
   void SelectAll(bool on);
   /// Opens the form of criterion `index`; Cancel leaves the criterion as it was.
   void EditCriterion(int index);
-  /// The criterion's check box names the result it tests.
+  /// The text beside the criterion's check box names the result it tests.
   void UpdateCriterionCaption(int index);
 
  private:
