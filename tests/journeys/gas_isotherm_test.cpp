@@ -200,6 +200,19 @@ TEST_F(GasIsothermJourney, ThreeModelIsothermsReportAPastedIsotherm) {
   }
 }
 
+/// Each figure of the shipped BET script stands beside the report's as "figure   (report: figure)".
+void ExpectTheScriptAgreesToItsDigits(const QStringList& rows) {
+  static const QRegularExpression kPair(R"(:\s*(-?[\d.]+)\s+\(report: (-?[\d.]+)\))");
+  int pairs = 0;
+  for (const QString& row : rows) {
+    const QRegularExpressionMatch match = kPair.match(row);
+    if (!match.hasMatch()) continue;
+    ++pairs;
+    EXPECT_EQ(match.captured(1), match.captured(2)) << row.toStdString();
+  }
+  EXPECT_EQ(pairs, 3) << rows.join('\n').toStdString();  // Area, C and the monolayer capacity.
+}
+
 TEST_F(GasIsothermJourney, TheShippedBetScriptAgreesWithTheBetReport) {
   ASSERT_TRUE(CheckPythonPackages());
   // Vm = 100 cm³/g STP and C = 100 at 0.05 to 0.30: 435.26 m²/g for nitrogen's 0.162 nm².
@@ -240,6 +253,20 @@ TEST_F(GasIsothermJourney, TheShippedBetScriptAgreesWithTheBetReport) {
   ASSERT_TRUE(match.hasMatch()) << areas.first().toStdString();
   EXPECT_NEAR(match.captured(1).toDouble(), 435.26, 435.26e-4);
   EXPECT_NEAR(match.captured(2).toDouble(), 435.26, 435.26e-4);
+  ExpectTheScriptAgreesToItsDigits(rows);
+}
+
+// The shipped examples run the script in their user report: there too both give the same digits.
+TEST_F(GasIsothermJourney, TheShippedBetScriptAgreesWithTheBetReportOfEachExample) {
+  ASSERT_TRUE(CheckPythonPackages());
+  for (const wchar_t* example : {L"samples/Example Mesoporous N2.SMP", L"samples/Example Microporous N2.SMP"}) {
+    SCOPED_TRACE(CStr(example).ToUtf8());
+    OpenFile(test::HomeFile(example));
+    CReportModel model;
+    ShownGas()->GenerateReports(model);
+    ExpectTheScriptAgreesToItsDigits(test::PageRows(model, "User Report 1 : BET Results"));
+    ASSERT_TRUE(Close(&Active()));
+  }
 }
 
 }  // namespace

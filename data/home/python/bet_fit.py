@@ -2,13 +2,14 @@
 
 The script fits the BET equation from relative pressures 0.05 to 0.30 with NumPy, draws the BET plot with its line and
 lists the points, and puts its own figures beside those of the program's BET report, which it names in quotes as
-'bet' so that the report is calculated first. With the BET report's range at 0.05 to 0.30 the two agree.
+'bet' so that the report is calculated first. It takes the report's constants, so with the BET report's range at
+0.05 to 0.30 the two agree to the digits printed.
 """
 import numpy as np
 
 import tvx
 
-AVOGADRO = 6.02214076e23
+AVOGADRO = 6.02214129e23  # per mole, as the BET report takes it.
 MOLAR_VOLUME = 22414.0  # cm³ STP per mole.
 
 relative, quantity, adsorption_points, _warm, _cold, _mass, description = tvx.isotherm("rel")
