@@ -64,7 +64,8 @@ TEST_F(ImportedPoreData, GivesTheCurveOfEachKind) {
   curve.SetYDataSet(model.AddDataSetColumn(), 1);
   kSet.AddToCurve(curve, SCurveKind::FromBJHPlot(1), true, false);
   EXPECT_THAT(curve.GetXDataSet()->GetDoubles(), ElementsAre(7.5, 3.5));
-  EXPECT_THAT(curve.GetYDataSet()->GetDoubles(), Pointwise(DoubleNear(1e-12), {0.004, 0.01}));
+  // 0.2 cm³/g over 50 Å and 0.3 over 30 Å, per nm as the widths are shown.
+  EXPECT_THAT(curve.GetYDataSet()->GetDoubles(), Pointwise(DoubleNear(1e-12), {0.04, 0.1}));
   kSet.AddToCurve(curve, SCurveKind::FromDFTPlot(8), true, false);
   EXPECT_EQ(curve.GetPointCount(), 0);
 }

@@ -19,6 +19,7 @@
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/kqi_editor.h"
+#include "units/base_units.h"
 
 using namespace test;
 
@@ -120,7 +121,7 @@ TEST_F(MicroporePages, TheHorvathKawazoePageCalculatesAgainOnAChangeOfGeometry) 
 
 TEST_F(MicroporePages, TheHorvathKawazoePageDrawsTheImportedPoreDataAndOpensThePhysicalParameters) {
   // Incremental volumes of 0.1, 0.2 and 0.3 cm³/g in pores of 100, 50 and 20 Å: from the largest, 0.1, 0.3 and
-  // 0.6 cm³/g in all; per Å between them 0.2 / 50 and 0.3 / 30.
+  // 0.6 cm³/g in all; between them 0.2 / 5 and 0.3 / 3 per nm, the page's width unit.
   // A sample's own options, which keep imported pore data.
   CReportListBase types;
   CReportOptionsSubset poreOptions{Fill(types, folders.manager), nullptr};
@@ -138,7 +139,8 @@ TEST_F(MicroporePages, TheHorvathKawazoePageDrawsTheImportedPoreDataAndOpensTheP
   EXPECT_EQ(page.GetGraph(CInteractive::TopLeft)->GetCurve(2)->GetName(),
             L"Mercury : " + CStr(text::HkCumulativePlotOption));
   EXPECT_THAT(values(2, false), testing::Pointwise(testing::DoubleNear(1e-12), {0.1, 0.3, 0.6}));
-  EXPECT_THAT(values(3, false), testing::Pointwise(testing::DoubleNear(1e-12), {0.004, 0.01}));
+  ASSERT_EQ(GetBaseUnits().GetUnitsLabel(SmallLength_T::Instance()), L"nm");
+  EXPECT_THAT(values(3, false), testing::Pointwise(testing::DoubleNear(1e-12), {0.04, 0.1}));
 
   // A new parameter of the solid calculates again, and the imported curves stay as they were.
   const double median = hk.GetResult(0)->medianWidth;

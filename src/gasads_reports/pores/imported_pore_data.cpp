@@ -59,6 +59,11 @@ void CImportedPoreDataSet::AddToCurve(CRSGraphCurveData& curve, SCurveKind kind,
   if (!GetCurve(x, y, static_cast<int>(kind.curve), cumulativeFromLargest, smooth ? kSmoothedSlopes : 0)) return;
   const CUnitsList length = SmallLength_T::Instance();
   for (double& size : x) size = GetBaseUnits().ToDisplay(size, length);
+  // A volume per width is per Å as the sizes are; the plots give it per width of the user's unit, as the x axis.
+  if (kind.curve == EDistributionCurve::PerDiameter) {
+    const double perLength = GetBaseUnits().ToDisplay(1, SmallLength_Inv_T::Instance());
+    for (double& value : y) value *= perLength;
+  }
   if (xColumn) xColumn->AddDoubles(x);
   if (yColumn) yColumn->AddDoubles(y);
 }

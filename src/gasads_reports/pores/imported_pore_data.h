@@ -53,7 +53,8 @@ class CImportedPoreDataSet final : public CDistributionDataSet, public CDataCont
   const CStr& GetName() const { return name_; }
   void SetName(const CStr& name) { name_ = name; }
 
-  /// Fills the curve's x and y columns, x in the user's length unit; leaves them empty when there is no such curve.
+  /// Fills the curve's x and y columns, x in the user's length unit and a volume per width per that unit; leaves them
+  /// empty when there is no such curve.
   void AddToCurve(CRSGraphCurveData& curve, SCurveKind kind, bool cumulativeFromLargest, bool smooth) const;
 
   /// Empties the name only.
