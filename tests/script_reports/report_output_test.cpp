@@ -576,9 +576,9 @@ TEST_F(ReportOutput, ShowsStatisticsInTheChosenUnitButRatiosAndMinutesInTheirOwn
   // y = 2x: a slope of 2 °C/mmHg is 15.00 °C/kPa. The band of y from 5.4 to 16.6 spans (16.6 - 5.4) / 2 = 5.6 mmHg
   // of x, 0.75 kPa; the deviation is a ratio. The covariance, 2 var(x) = 8 mmHg °C as NumPy's cov(x, y, bias=True)
   // gives it, is 8 × 0.133322 = 1.0666 kPa °C: x·y units take both factors.
-  EXPECT_THAT(twoRows, ElementsAre("Heater 4 temperature against|Pressure", "Slope:|15.00 °C / kPa",
-                                   "Covariance:|1.0666 kPa °C", "Largest relative deviation from the line:|0.00 ",
-                                   "Span of the middle 80 %:|0.75 kPa"));
+  EXPECT_THAT(twoRows,
+              ElementsAre("Heater 4 temperature against|Pressure", "Slope:|15.00 °C / kPa", "Covariance:|1.0666 kPa °C",
+                          "Largest relative deviation from the line:|0.00 ", "Span of the middle 80 %:|0.75 kPa"));
 }
 
 }  // namespace
