@@ -200,6 +200,15 @@ TEST_F(BetOptionEditor, SaysBeneathTheLimitsWhenTheyReachBeyondTheReportsRange) 
   Screenshot("bet_option_editor_limits_beyond_range", window.get());
   In(window.get()).Enter(11678, "0.05");
   EXPECT_FALSE(In(window.get()).IsVisible(kLimitsNote));
+
+  // Cancel takes back the limits and the note with them.
+  auto* editor = dynamic_cast<CKQIEditor*>(window->GetCurrentView());
+  ASSERT_NE(editor, nullptr);
+  In(window.get()).Enter(11679, "0.5");
+  EXPECT_TRUE(In(window.get()).IsVisible(kLimitsNote));
+  editor->RevertData();
+  EXPECT_DOUBLE_EQ(Bet().upperLimit.GetValue(), 0.3);
+  EXPECT_FALSE(In(window.get()).IsVisible(kLimitsNote));
 }
 
 }  // namespace

@@ -131,12 +131,17 @@ class CBETEditor final : public CKQIEditor {
     // The range, the points and the interpolation table; their dialog restores them all on Cancel.
     Lockable(*this, AddField<CKQButtonField>(Pressures, [this, &type] {
       if (type.EditPressureRange(*this, &type.interpolationTable, &type.useInterpolationTable)) UpdateControls();
-      ShowLimitsNote();
     }));
     InitView();
     ShowLimitsNote();
     if (!type.GetParent()) EnableField(Pressures, false);
     ApplyCurrentLockState();
+  }
+
+  /// Also after Cancel has restored the limits and the range.
+  void UpdateControls() override {
+    CKQIEditor::UpdateControls();
+    ShowLimitsNote();
   }
 
  private:
