@@ -4,6 +4,7 @@
 #include "eventlog_security/log/inst_log.h"
 #include "instrument/config/inst_config_5917.h"
 #include "samples/sample_log.h"
+#include "support/captured_messages.h"
 #include "support/driver.h"
 
 namespace {
@@ -14,6 +15,7 @@ class OperationPrompt : public SampleFiles, public CAnalysisStateInterface {
  protected:
   void Cancel() override { ++requests; }
   void Resume() override { ++requests; }
+  bool IsOperationAllowed(EAnalysisOperation, int) const override { return !ended; }
 
   /// Puts a running sample on the first port, and confirms the operation.
   void Confirm(EAnalysisOperation operation, int ports, const std::function<void()>& look) {
@@ -24,13 +26,15 @@ class OperationPrompt : public SampleFiles, public CAnalysisStateInterface {
       look();
       ui.Press("OK");
     });
-    EXPECT_TRUE(Prompt(nullptr, operation, L"Really?", MakeFileLog(CreateInstConfig5917(1)), *this, table).RunModal());
+    EXPECT_TRUE(Prompt(nullptr, operation, L"Really?", MakeFileLog(CreateInstConfig5917(1)), *this, table, L"Over.")
+                    .RunModal());
   }
 
   Driver ui;
   std::shared_ptr<COrdaneSample> sample = Open();
   std::shared_ptr<CAnalysisSamplesData> table;
   int requests = 0;
+  bool ended = false;
 };
 
 TEST_F(OperationPrompt, WithOnePortOnlyAsks) {
@@ -40,13 +44,25 @@ TEST_F(OperationPrompt, WithOnePortOnlyAsks) {
   EXPECT_EQ(sample->GetSampleLog()->GetEntryCount(), 1);
 }
 
+TEST_F(OperationPrompt, AnsweredAfterTheRunHasEndedSendsNothingAndSaysSo) {
+  test::CapturedMessages messages;
+  ended = true;
+  Confirm(EAnalysisOperation::Cancel, 1, [] {});
+  EXPECT_EQ(requests, 0);
+  EXPECT_FALSE(table->IsPortMarked(0));
+  EXPECT_EQ(sample->GetSampleLog()->GetEntryCount(), 0);
+  EXPECT_EQ(messages.Shown(), std::vector<CStr>{L"Over."});
+}
+
 TEST_F(OperationPrompt, SendsAndLogsNothingWithoutAPortThatItFits) {
+  test::CapturedMessages messages;
   Confirm(EAnalysisOperation::Resume, 4, [&] {
     EXPECT_FALSE(ui.IsEnabled(Prompt::FirstPort));
     EXPECT_FALSE(ui.IsVisible(Prompt::FirstPort + 4));
   });
   EXPECT_EQ(requests, 0);
   EXPECT_EQ(sample->GetSampleLog()->GetEntryCount(), 0);
+  EXPECT_TRUE(messages.Shown().empty());  // No port was asked for.
 }
 
 }  // namespace

@@ -665,12 +665,13 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   ASSERT_TRUE(AdvanceUntil([&] { return samples->GetPortRunState(0) == EPortActivity::Running; }, 60'000));
   QWidget* window = FindWindow("Service Test");
   ASSERT_NE(window, nullptr);
-  const auto operate = [&](const QString& button) {
+  // Each question names the test and answers with its verb, or lets the test go on.
+  const auto operate = [&](const QString& button, const QString& confirm) {
     In(window).Press(button);
-    In(FindView(2239)).Press("OK");
+    In(FindView(2239)).Press(confirm);
   };
 
-  operate("Suspend");
+  operate("Suspend", "Suspend Test");
   ASSERT_TRUE(AdvanceUntil([&] { return samples->GetPortRunState(0) == EPortActivity::Suspended; }, 10'000));
   Screenshot("service-test-suspended", window);
   // The unit's status and schematic stand beside the run.
@@ -685,14 +686,27 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   Settle();
   EXPECT_FALSE(In(window).IsEnabled(CWizardHeader::SuspendButton));
   EXPECT_TRUE(In(window).IsEnabled(CWizardHeader::ResumeButton));
-  operate("Resume");
+  operate("Resume", "Resume Test");
   ASSERT_TRUE(AdvanceUntil([&] { return samples->GetPortRunState(0) == EPortActivity::Running; }, 10'000));
-  operate("Skip");
+  operate("Skip", "Skip Step");
   Advance(2'000);
+
+  // Continue leaves the test running.
+  In(window).Press("Cancel");
+  Settle();
+  QWidget* asked = FindView(1062);  // The question of a unit of one port.
+  ASSERT_NE(asked, nullptr);
+  QStringList question;
+  for (const QLabel* label : asked->findChildren<QLabel*>()) question << label->text();
+  EXPECT_TRUE(test::MatchesText(question.join('\n'), text::AskCancelTest)) << question.join('\n').toStdString();
+  Screenshot("service-test-cancel-question", asked);
+  In(asked).Press("Continue");
+  Advance(2'000);
+  EXPECT_EQ(samples->GetPortRunState(0), EPortActivity::Running);
 
   // A confirmed cancel aborts the run, which still ends in order.
   In(window).Press("Cancel");
-  In(FindView(2239)).Press("OK");
+  In(FindView(2239)).Press("Cancel Test");
   ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
   const CScrSample* test = samples->GetScriptTestSample(0).get();
   ASSERT_NE(test, nullptr);
@@ -700,6 +714,33 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   EXPECT_TRUE(samples->IsStopRequested());
   EXPECT_EQ(test->GetTypeWord(), sample_status::Complete);
   EXPECT_EQ(CountEntries(*test, text::ServiceTestCompleted), 1);
+  In(window).Press("Close");
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, AQuestionThatStandsAsTheTestEndsClosesAndSaysSo) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  const CFileSpec copy = InFolder(EDirectoryKind::Script, L"copy.DAV-529");
+  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
+  Menu(kServiceTest);
+  OnDialog([&] { ChooseFile("copy.DAV-529"); });
+  In(FindView(1060)).Press(port_control::FirstBrowse);
+  Press("Start");
+  const auto& samples = Wizard(EServiceTestKind::Analysis).GetSamples();
+  ASSERT_TRUE(AdvanceUntil([&] { return samples->GetPortRunState(0) == EPortActivity::Running; }, 60'000));
+  QWidget* window = FindWindow("Service Test");
+  ASSERT_NE(window, nullptr);
+  In(window).Press("Cancel");
+  Settle();
+  ASSERT_NE(FindView(1062), nullptr);
+  ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
+  Settle();
+  EXPECT_EQ(FindView(1062), nullptr);
+  EXPECT_EQ(CountNotices(text::TestEndedMeanwhile), 1);
+  EXPECT_FALSE(samples->IsStopRequested());
+  EXPECT_EQ(samples->GetPortRunState(0), EPortActivity::ScriptComplete);
   In(window).Press("Close");
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
@@ -1042,7 +1083,7 @@ TEST_F(ServiceTestJourney, CancellingTheSecondOfThreeScheduledTestsEndsThatRunBu
   QWidget* window = FindWindow("Diagnostics - Degas");
   ASSERT_NE(window, nullptr);
   In(window).Press("Cancel");
-  In(FindView(2239)).Press("OK");
+  In(FindView(2239)).Press("Cancel Test");
   ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 600'000));
   Settle();
 

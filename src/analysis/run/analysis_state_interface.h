@@ -1,6 +1,18 @@
 #pragma once
 
+#include "platform/texts.h"
+
 enum class EAnalysisOperation { Cancel = 0, Suspend = 1, Resume = 2, Skip = 3 };
+
+/// How the question of an operation reads, for a run that is no analysis: the question and the notice that the run has
+/// ended meanwhile (each with the unit's name), and the captions of the buttons that confirm and that keep the run as
+/// it is. `TextId::None` leaves the header's own wording.
+struct SOperationWording {
+  TextId question = TextId::None;
+  TextId ended = TextId::None;
+  TextId confirm = TextId::None;
+  TextId keep = TextId::None;
+};
 
 /// What the operator can ask of something that runs on an analyzer's ports. The four operations act on the ports that
 /// are marked in the run's sample table.
@@ -18,4 +30,5 @@ class CAnalysisStateInterface {
   /// Whether this kind of run knows the operation at all.
   virtual bool CanCancel() const { return true; }
   virtual bool CanSuspend() const { return true; }
+  virtual SOperationWording GetWording(EAnalysisOperation) const { return {}; }
 };

@@ -3,6 +3,7 @@
 #include "analysis/samples/analysis_samples_data.h"
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/format.h"
+#include "foundation/msg_box.h"
 #include "foundation/storage/quiet_save.h"
 #include "samples/sample_base.h"
 #include "samples/sample_log.h"
@@ -48,12 +49,13 @@ constexpr SOperation kOperations[] = {
 
 Prompt::CAnalysisStatePromptBase(QWidget* parent, EAnalysisOperation operation, const CStr& question,
                                  std::shared_ptr<CInstLog> log, CAnalysisStateInterface& state,
-                                 std::shared_ptr<CAnalysisSamplesData> samples)
+                                 std::shared_ptr<CAnalysisSamplesData> samples, const CStr& ended)
     : CKQFormDialog(parent, samples->IsSinglePort() ? kOnePortForm : kPortsForm, question),
       operation_(operation),
       log_(std::move(log)),
       state_(state),
-      samples_(std::move(samples)) {
+      samples_(std::move(samples)),
+      ended_(ended) {
   SetFieldText(Question, question);
   if (samples_->IsSinglePort()) return;
   for (int port = 0; port < kPorts; ++port) {
@@ -97,14 +99,20 @@ bool Prompt::IsOffered(int port) const {
 bool Prompt::CanAccept() {
   // A port may have ended while the prompt was open.
   bool any = false;
+  bool asked = false;
   for (int port = 0; port < kPorts; ++port) {
     const bool single = samples_->IsSinglePort() && samples_->IsPortActive(port);
+    asked = asked || single || chosen_[port];
     const bool marked = (single || chosen_[port]) && state_.IsOperationAllowed(operation_, port);
     samples_->SetPortMark(port, marked);
-    chosen_[port] = single || marked;
+    chosen_[port] = marked;
     any = any || chosen_[port];
   }
-  if (!any) return true;
+  if (!any) {
+    // Closing without a word would read as done.
+    if (asked) CMsgBox::Notice(ended_);
+    return true;
+  }
 
   const SOperation& operation = kOperations[static_cast<int>(operation_)];
   for (int port = 0; port < kPorts; ++port) {

@@ -15,10 +15,13 @@ class CAnalysisStatePromptBase final : public CKQFormDialog {
  public:
   enum Control { FirstPort = 100, Question = 2017 };
 
-  /// The prompt must be closed before `state` ends.
+  /// The prompt must be closed before `state` ends. `ended` tells the operator that the run has ended meanwhile, when
+  /// the question is answered too late, or closed by the run's end.
   CAnalysisStatePromptBase(QWidget* parent, EAnalysisOperation operation, const CStr& question,
                            std::shared_ptr<CInstLog> log, CAnalysisStateInterface& state,
-                           std::shared_ptr<CAnalysisSamplesData> samples);
+                           std::shared_ptr<CAnalysisSamplesData> samples, const CStr& ended);
+
+  const CStr& GetEndedText() const { return ended_; }
 
  private:
   void OnInitDialog() override;
@@ -31,5 +34,6 @@ class CAnalysisStatePromptBase final : public CKQFormDialog {
   std::shared_ptr<CInstLog> log_;
   CAnalysisStateInterface& state_;
   std::shared_ptr<CAnalysisSamplesData> samples_;
+  CStr ended_;
   PerPort<bool> chosen_{};
 };

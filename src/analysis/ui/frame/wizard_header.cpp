@@ -3,6 +3,7 @@
 #include "analysis/samples/analysis_samples_data.h"
 #include "analysis/ui/frame/analysis_state_prompt.h"
 #include "foundation/format.h"
+#include "foundation/msg_box.h"
 #include "instrument/config/inst_config_base.h"
 #include "link/records/analyzer_layout.h"
 #include "report_model/report_dest.h"
@@ -110,8 +111,14 @@ void CWizardHeader::SetReviewView(CLiveGraphBase* graph) {
 void CWizardHeader::OpenPrompt(EAnalysisOperation operation) {
   if (!state_ || !samples_) return;
   ClosePrompt();
-  const CStr question = LoadFormat(kQuestions[static_cast<int>(operation)]) % config_->GetDisplayName();
-  prompt_ = new CAnalysisStatePromptBase(this, operation, question, log_, *state_, samples_);
+  const SOperationWording wording = state_->GetWording(operation);
+  const TextId asked = wording.question != TextId::None ? wording.question : kQuestions[static_cast<int>(operation)];
+  const CStr question = LoadFormat(asked) % config_->GetDisplayName();
+  const CStr ended =
+      LoadFormat(wording.ended != TextId::None ? wording.ended : text::RunEndedMeanwhile) % config_->GetDisplayName();
+  prompt_ = new CAnalysisStatePromptBase(this, operation, question, log_, *state_, samples_, ended);
+  if (wording.confirm != TextId::None) prompt_->SetFieldText(form::OkButton, CStr(wording.confirm));
+  if (wording.keep != TextId::None) prompt_->SetFieldText(form::CancelButton, CStr(wording.keep));
   prompt_->DeleteOnClose();
   prompt_->Create();
 }
@@ -119,6 +126,13 @@ void CWizardHeader::OpenPrompt(EAnalysisOperation operation) {
 void CWizardHeader::ClosePrompt() {
   if (prompt_ && prompt_->isVisible()) prompt_->EndDialog(false);
   prompt_ = nullptr;
+}
+
+void CWizardHeader::CloseQuestionOfEndedRun() {
+  if (!prompt_ || !prompt_->isVisible()) return;
+  const CStr ended = prompt_->GetEndedText();
+  ClosePrompt();
+  CMsgBox::Notice(ended);
 }
 
 void CWizardHeader::ShowPortReports(int port) {

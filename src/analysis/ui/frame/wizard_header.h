@@ -46,6 +46,8 @@ class CWizardHeader final : public CWizardHeaderViewBase {
 
   /// Asks which ports are to be cancelled.
   void OnCancelCommand() { OpenPrompt(EAnalysisOperation::Cancel); }
+  /// The run has ended: a question that still stands closes, and the operator is told that it no longer applies.
+  void CloseQuestionOfEndedRun();
   const std::shared_ptr<CInstLog>& GetEventLog() const { return log_; }
 
  private:

@@ -489,6 +489,26 @@ void CServiceTestAnalysisState::Skip() {
   if (GetTransport()) GetTransport()->SkipStep();
 }
 
+bool CServiceTestAnalysisState::IsOperationAllowed(EAnalysisOperation, int port) const {
+  if (complete_ || !GetSamples()->IsPortActive(port)) return false;
+  const EPortActivity activity = GetSamples()->GetPortRunState(port);
+  return activity == EPortActivity::None || activity == EPortActivity::Running || activity == EPortActivity::Suspended;
+}
+
+SOperationWording CServiceTestAnalysisState::GetWording(EAnalysisOperation operation) const {
+  switch (operation) {
+    case EAnalysisOperation::Cancel:
+      return {text::AskCancelTest, text::TestEndedMeanwhile, text::CancelTestButton, text::ContinueTestButton};
+    case EAnalysisOperation::Skip:
+      return {text::AskSkipTestStep, text::TestEndedMeanwhile, text::SkipStepButton, text::ContinueTestButton};
+    case EAnalysisOperation::Suspend:
+      return {text::AskSuspendTest, text::TestEndedMeanwhile, text::SuspendTestButton, text::ContinueTestButton};
+    case EAnalysisOperation::Resume:
+      return {text::AskResumeTest, text::TestEndedMeanwhile, text::ResumeTestButton, text::KeepSuspendedButton};
+  }
+  return {};
+}
+
 CStr CServiceTestAnalysisState::GetPromptCaption() { return GetUnit() ? GetUnit()->GetDisplayName() : CStr(); }
 
 CStr CServiceTestAnalysisState::GetWaitPromptText(std::uint8_t, std::uint16_t number) {
@@ -572,6 +592,7 @@ void CServiceTestAnalysisState::MarkPortComplete() {
 
 void CServiceTestAnalysisState::OnRunComplete() {
   complete_ = true;
+  if (header_) header_->CloseQuestionOfEndedRun();
   LogEntry(text::ServiceTestCompleted);
   const std::shared_ptr<CScrSample> document = GetDocument();
   if (wizard_.GetRunMode() == 3) {

@@ -160,6 +160,9 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   void Suspend() override;
   void Resume() override;
   void Skip() override;
+  /// Only while the test runs.
+  bool IsOperationAllowed(EAnalysisOperation operation, int port) const override;
+  SOperationWording GetWording(EAnalysisOperation operation) const override;
 
   CStr GetPromptCaption() override;
   CStr GetWaitPromptText(std::uint8_t kind, std::uint16_t number) override;
