@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTest>
 #include <QTimeEdit>
@@ -17,6 +18,8 @@
 #include "analysis/ui/frame/wizard_header.h"
 #include "analysis/ui/setup/analysis_samples_sub_editor.h"
 #include "degas/loopback_degas_unit.h"
+#include "degas/script/script_dsg.h"
+#include "degas/steps/record_steps.h"
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
 #include "eventlog_security/log/event.h"
@@ -716,6 +719,114 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   EXPECT_EQ(CountEntries(*test, text::ServiceTestCompleted), 1);
   In(window).Press("Close");
   ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+/// A test of the script folder with `count` steps that each store every reading, under one recording or one each.
+CFileSpec WriteStoringTest(const CFileSpec& path, int count, bool recordingEach) {
+  CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), path, EAccessMode::Edit);
+  CScrAnlScript& script = test.GetAnalysisCond().GetScript();
+  std::array<bool, CScrDSGStoreRecording::kChannels> channels{};
+  std::fill_n(channels.begin(), CScrDSGStoreRecording::kEnteredPressure, true);
+  for (int step = 0; step < count; ++step) {
+    auto store = std::make_unique<CScrDSGStoreRecording>();
+    store->Data().SetSelection(recordingEach ? L"R" + CStr::FromInt(step) : CStr(L"R"), channels);
+    store->RegisterBlocks(script.GetBlockList());
+    script.InsertStep(std::move(store), script.GetStepCount());
+  }
+  EXPECT_TRUE(test.Save());
+  return path;
+}
+
+TEST_F(ServiceTestJourney, TheChoiceKeepsATestThatTheUnitCannotRunAndSaysWhy) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  // How many steps make the commands longer than the unit takes: measured, as the steps' records may change.
+  CScrScriptDSG commands(4 * CScrAnlMonCtrl::kScriptCapacity);
+  {
+    const CFileSpec probe = WriteStoringTest(InFolder(EDirectoryKind::Script, L"probe.DAV-529"), 100, false);
+    const CScrSample measured(kDegas, &GetFileSubsystem()->GetFileManager(), probe, EAccessMode::Read);
+    measured.GetAnalysisCond().GetScript().BuildCommands(commands);
+  }
+  ASSERT_FALSE(commands.HasOverflowed());
+  const int tooMany = static_cast<int>(CScrAnlMonCtrl::kScriptCapacity * 100 / commands.GetBytes().size()) + 100;
+  ASSERT_LT(tooMany, 65535);
+
+  const struct {
+    const wchar_t* name;
+    int steps;
+    bool recordingEach;
+    TextId told;
+  } cases[] = {
+      {L"long.DAV-529", tooMany, false, text::ScriptTooLong},
+      {L"tables.DAV-529", 129, true, text::ScriptTooManyTables},
+      {L"empty.DAV-529", 0, false, text::ScriptHasNoSteps},
+  };
+  Menu(kServiceTest);
+  QWidget* window = FindWindow("Service Test");
+  ASSERT_NE(window, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CStr(c.name).ToUtf8());
+    const CFileSpec file = InFolder(EDirectoryKind::Script, c.name);
+    WriteStoringTest(file, c.steps, c.recordingEach);
+    OnDialog([&] { ChooseFile(QString::fromStdWString(c.name)); });
+    In(FindView(1060)).Press(port_control::FirstBrowse);
+    if (c.told != text::ScriptHasNoSteps) OnMessage(c.told);
+    Press("Start");
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    // The test that has no steps is told of beside the page, which stays usable.
+    QWidget* report = FindView(2237);
+    EXPECT_EQ(report != nullptr, c.told == text::ScriptHasNoSteps);
+    if (report) {
+      const auto* text = FindIn<QPlainTextEdit>(report);
+      ASSERT_NE(text, nullptr);
+      EXPECT_TRUE(test::MatchesText(text->toPlainText(), c.told));
+      EXPECT_TRUE(text->toPlainText().contains(file.GetPath().ToQString()));
+      EXPECT_FALSE(report->isModal());
+      Screenshot("service-test-no-steps", report);
+      In(report).Press("OK");
+      Settle();
+    }
+    EXPECT_EQ(Wizard(EServiceTestKind::Analysis).GetCurrentIndex(), CServiceTestWizard::SelectSamples);
+    EXPECT_EQ(Wizard(EServiceTestKind::Analysis).GetSamples()->GetScriptTestSample(0)->GetTypeWord(),
+              sample_status::NoAnalysis);
+    In(FindView(1060)).Press(port_control::FirstRemove);
+  }
+  In(window).Press("Close");
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, ATemplateThatCannotBeCopiedIsToldWithTheNewDataFile) {
+  Start();
+  const CFileSpec gone = InFolder(EDirectoryKind::ScriptTemplate, L"gone.DAV-529");
+  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), gone.GetPath().ToQString()));
+  {
+    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), gone, EAccessMode::Edit);
+    test.GetScrSampleInfo().SetFieldValue(1, L"Soon gone");
+    ASSERT_TRUE(test.Save());
+  }
+  Menu(kDiagnostics);
+  QWidget* page = FindView(2126);
+  ASSERT_NE(page, nullptr);
+  In(page).Choose(1668, "Soon gone");
+  const QString dataFile = In(page).Text(1141);
+  ASSERT_FALSE(dataFile.isEmpty());
+  // The template goes between the choice and the start: the copy names both files, and the empty copy does not run.
+  ASSERT_TRUE(QFile::remove(gone.GetPath().ToQString()));
+  test::CapturedMessages messages;
+  Press("Start");
+  ASSERT_EQ(messages.Count(text::ScriptTemplateNotCopied), 1);
+  CStr told;
+  for (const CStr& shown : messages.Shown())
+    if (test::MatchesText(shown, text::ScriptTemplateNotCopied)) told = shown;
+  EXPECT_TRUE(told.ToQString().contains(gone.GetPath().ToQString()));
+  EXPECT_TRUE(told.ToQString().contains(dataFile));
+  QWidget* report = FindView(2237);
+  ASSERT_NE(report, nullptr);
+  In(report).Press("OK");
+  EXPECT_EQ(Wizard(EServiceTestKind::UserDiagnostics).GetCurrentIndex(), CServiceTestWizard::SelectSamples);
+  Press("Close");
   EXPECT_TRUE(Exit());
 }
 

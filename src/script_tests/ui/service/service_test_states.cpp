@@ -50,6 +50,7 @@
 #include "ui_framework/fields/text_edit_field.h"
 #include "ui_framework/files/file_select_combo_field.h"
 #include "ui_framework/forms.h"
+#include "ui_framework/views/post_dialogs.h"
 
 namespace {
 
@@ -215,8 +216,9 @@ bool CServiceTestSelectSamplesState::CreateDocument() {
   }
   auto test = std::make_shared<CScrSample>(wizard_.GetDeviceKind(), Manager(), newFile_, EAccessMode::Edit);
   if (!test->IsValid()) return false;
+  // The new file is named too: it is there, and keeps what the copy left in it.
   if (!test->CopyMethodFromFile(template_))
-    CMsgBox::Error(LoadFormat(text::DocumentNotOpened) % template_.GetBaseName());
+    CMsgBox::Error(LoadFormat(text::ScriptTemplateNotCopied) % template_.GetPath() % newFile_.GetPath());
   test->SetInfoText({});
   test->SetInfoValue2({});
   test->SetInfoValue3({});
@@ -237,8 +239,15 @@ void CServiceTestSelectSamplesState::OnNext() {
   const std::shared_ptr<CScrSample> test = samples_->GetScriptTestSample(0);
   if (!test) return;
   CScrAnlScript& script = test->GetAnalysisCond().GetScript();
-  if (script.GetStepCount() == 0)
-    return CMsgBox::Error(LoadFormat(text::ScriptHasNoSteps) % test->GetFileSpec().GetPath());
+  if (script.GetStepCount() == 0) {
+    // Beside the page rather than in front of it, so that the operator can choose another test at once.
+    auto* report =
+        new CKQPostErrorDlg(GetMainFrame(), LoadFormat(text::ScriptHasNoSteps) % test->GetFileSpec().GetPath(),
+                            /*wide=*/true);
+    report->DeleteOnClose();
+    report->Create();
+    return;
+  }
   const auto& makeScript = wizard_.GetServiceUnit().makeScript;
   const std::unique_ptr<CScrScriptBase> commands =
       makeScript ? makeScript(CScrAnlMonCtrl::kScriptCapacity)
