@@ -10,6 +10,7 @@
 #include "degas/steps/repeat_step.h"
 #include "degas/steps/wait_step.h"
 #include "foundation/byte_stream.h"
+#include "instrument/config/inst_config_base.h"
 #include "link/channels/scr_comm_transport.h"
 #include "link/layers/comm_data_link.h"
 #include "link/layers/comm_physical_local.h"
@@ -109,6 +110,28 @@ TEST_F(RunMonitorOnUnit, AFinishedRunHasAllItsRowsAndCompletesOnceTheUnitIsIdle)
   EXPECT_EQ(run.events,
             (std::vector<std::string>{"log started", "recording started", "log finished", "recording finished"}));
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+/// A unit whose conditions have results, which it gives once.
+struct UnitWithConditions final : CInstConfigBase {
+  UnitWithConditions() : CInstConfigBase(1, L"Drystage", L"Drystage %d", 3100) {}
+  void FillConditionMap(std::map<std::uint32_t, std::uint16_t>& conditions) override {
+    ++fills;
+    conditions = {{3, 1}, {7, 0}};
+  }
+  int fills = 0;
+};
+
+TEST_F(RunMonitorOnUnit, ARunTakesTheResultsOfTheUnitsConditionsIntoItsData) {
+  AddStore({0});
+  const auto unit = std::make_shared<UnitWithConditions>();
+  TestRun run(nullptr, &scripts, unit, samples);
+  run.Enter();
+  const CScrCollectedData& data = document->GetScrCollectedData();
+  EXPECT_EQ(data.GetConditionResults(), (std::map<std::uint32_t, std::uint16_t>{{3, 1}, {7, 0}}));
+  EXPECT_EQ(unit->GetConditionMap().size(), 2U);
+  EXPECT_EQ(unit->fills, 1);
+  ASSERT_TRUE(Advance([&] { return run.completions > 0; }));
 }
 
 TEST_F(RunMonitorOnUnit, AWaitPromptShowsItsTextAndOkLetsTheScriptGoOn) {

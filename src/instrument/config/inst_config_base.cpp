@@ -84,6 +84,11 @@ bool CInstConfigBase::IsUsableUnitId(const CStr& id) {
   return id.Find(L'/') < 0 && id.Find(L'\\') < 0 && id.Find(L"..") < 0;
 }
 
+const std::map<std::uint32_t, std::uint16_t>& CInstConfigBase::GetConditionMap() {
+  if (conditions_.empty()) FillConditionMap(conditions_);
+  return conditions_;
+}
+
 bool CInstConfigBase::IsDemo() const { return unitId_.Left(4).EqualsNoCase(L"DEMO"); }
 
 CStr CInstConfigBase::GetAppName() const { return GetApplicationTitle(); }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QRgb>
+#include <cstdint>
+#include <map>
 #include <memory>
 
 #include "eventlog_security/log/event_log_unit.h"
@@ -86,6 +88,11 @@ class CInstConfigBase : public ActivityUnit, public EventLogUnit {
   bool IsManualControlOn() const { return manualControl_; }
   void SetManualControl(bool on);
 
+  /// What the unit's conditions give for the reports of a script test that runs on it, by condition: a report item
+  /// may be shown only when a condition holds or fails. Filled at the first call that finds it empty; the units of
+  /// this program have no conditions, so theirs stays empty.
+  const std::map<std::uint32_t, std::uint16_t>& GetConditionMap();
+
   /// Runs the unit's configuration dialog.
   virtual void Configure() {}
   void NotifyConfigDialog(CKQBaseView& dialog);
@@ -100,6 +107,8 @@ class CInstConfigBase : public ActivityUnit, public EventLogUnit {
 
  protected:
   void NotifyBusyChanged();
+  /// Gives the results of the unit's conditions.
+  virtual void FillConditionMap(std::map<std::uint32_t, std::uint16_t>& /*conditions*/) {}
 
  private:
   void ReadSettings(const CStr& nameFormat);
@@ -120,6 +129,7 @@ class CInstConfigBase : public ActivityUnit, public EventLogUnit {
   CFileSpec imageFile_;
   bool busy_ = false;
   bool manualControl_ = false;
+  std::map<std::uint32_t, std::uint16_t> conditions_;
   ObserverList<CInstConfigData> dataObservers_;
   ObserverList<CInstConfigNotify> notifies_;
 };

@@ -287,7 +287,8 @@ CScrAnlMonCtrl::~CScrAnlMonCtrl() {
 void CScrAnlMonCtrl::Start() {
   const std::shared_ptr<CScrSample> document = monitor_.GetDocument();
   if (!document) return;
-  // Both unit configurations leave their condition map empty, so there is nothing to merge into the data.
+  // The items of the test's reports that are shown only under a condition read its result from the data.
+  if (monitor_.GetUnit()) document->GetScrCollectedData().MergeConditionResults(monitor_.GetUnit()->GetConditionMap());
   const std::unique_ptr<CScrScriptBase> script = monitor_.CreateScript(kScriptCapacity);
   monitor_.BuildScript(*script);
   if (CScrCommTransport* transport = GetTransport()) transport->RunScript(monitor_.GetStepCount(), *script);
