@@ -161,6 +161,22 @@ class ServiceTestJourney : public Journey {
     return test.Save();
   }
 
+  /// Starts the program and runs a copy of the example as a service test, in service mode; the test's window once it
+  /// runs, or null.
+  QWidget* RunCopyOfTheExample() {
+    Start();
+    SetOption(EOption::ServiceMode);
+    const CFileSpec copy = InFolder(EDirectoryKind::Script, L"copy.DAV-529");
+    if (!QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString())) return nullptr;
+    Menu(kServiceTest);
+    OnDialog([&] { ChooseFile("copy.DAV-529"); });
+    In(FindView(1060)).Press(port_control::FirstBrowse);
+    Press("Start");
+    const auto& samples = Wizard(EServiceTestKind::Analysis).GetSamples();
+    if (!AdvanceUntil([&] { return samples->GetPortRunState(0) == EPortActivity::Running; }, 60'000)) return nullptr;
+    return FindWindow("Service Test");
+  }
+
   static int CountEntries(const CScrSample& test, TextId text) {
     const CStr expected = LoadFormat(text) % test.GetFileSpec().GetPath();
     int count = 0;
@@ -655,19 +671,10 @@ TEST_F(ServiceTestJourney, AServiceTestRecordThatCannotBeSavedIsToldOnceAndTheRu
 }
 
 TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
-  Start();
-  SetOption(EOption::ServiceMode);
-  const CFileSpec copy = InFolder(EDirectoryKind::Script, L"copy.DAV-529");
-  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
-  Menu(kServiceTest);
-  OnDialog([&] { ChooseFile("copy.DAV-529"); });
-  In(FindView(1060)).Press(port_control::FirstBrowse);
-  Press("Start");
+  QWidget* window = RunCopyOfTheExample();
+  ASSERT_NE(window, nullptr);
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
   const auto& samples = wizard.GetSamples();
-  ASSERT_TRUE(AdvanceUntil([&] { return samples->GetPortRunState(0) == EPortActivity::Running; }, 60'000));
-  QWidget* window = FindWindow("Service Test");
-  ASSERT_NE(window, nullptr);
   // Each question names the test and answers with its verb, or lets the test go on.
   const auto operate = [&](const QString& button, const QString& confirm) {
     In(window).Press(button);
@@ -831,18 +838,9 @@ TEST_F(ServiceTestJourney, ATemplateThatCannotBeCopiedIsToldWithTheNewDataFile) 
 }
 
 TEST_F(ServiceTestJourney, AQuestionThatStandsAsTheTestEndsClosesAndSaysSo) {
-  Start();
-  SetOption(EOption::ServiceMode);
-  const CFileSpec copy = InFolder(EDirectoryKind::Script, L"copy.DAV-529");
-  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
-  Menu(kServiceTest);
-  OnDialog([&] { ChooseFile("copy.DAV-529"); });
-  In(FindView(1060)).Press(port_control::FirstBrowse);
-  Press("Start");
-  const auto& samples = Wizard(EServiceTestKind::Analysis).GetSamples();
-  ASSERT_TRUE(AdvanceUntil([&] { return samples->GetPortRunState(0) == EPortActivity::Running; }, 60'000));
-  QWidget* window = FindWindow("Service Test");
+  QWidget* window = RunCopyOfTheExample();
   ASSERT_NE(window, nullptr);
+  const auto& samples = Wizard(EServiceTestKind::Analysis).GetSamples();
   In(window).Press("Cancel");
   Settle();
   ASSERT_NE(FindView(1062), nullptr);

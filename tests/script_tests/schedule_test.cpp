@@ -12,6 +12,7 @@
 #include "support/driver.h"
 #include "support/environment.h"
 #include "texts/script_tests.h"
+#include "texts/service_tests.h"
 #include "ui_framework/forms.h"
 
 namespace {
@@ -175,6 +176,8 @@ TEST_F(ScheduleTest, TheEditorKeepsEachEntrysEditsAndClearsEveryPendingFlag) {
 
   const auto time = [&](int id) { return ui.Control<QTimeEdit>(id)->time(); };
   ui.OnDialog(2333, [&] {
+    // A scheduled run makes no report, so the window says where its results stay.
+    EXPECT_TRUE(test::MatchesText(ui.Text(2350), text::ScheduledResultsWhere)) << ui.Text(2350).toStdString();
     EXPECT_TRUE(ui.IsChecked(2334));  // Monthly.
     EXPECT_TRUE(ui.IsEnabled(2339));
     EXPECT_FALSE(ui.IsEnabled(2338));

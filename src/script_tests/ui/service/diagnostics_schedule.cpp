@@ -26,6 +26,7 @@
 #include "ui_framework/fields/check_field.h"
 #include "ui_framework/fields/combo_box_field.h"
 #include "ui_framework/fields/radio_field.h"
+#include "ui_framework/fields/static_field.h"
 #include "ui_framework/fields/text_edit_field.h"
 #include "ui_framework/files/file_select_combo_field.h"
 #include "ui_framework/forms.h"
@@ -52,6 +53,7 @@ enum Control {
   PromptMinutes = 2347,
   PromptEnabled = 2348,
   TestList = 2349,
+  ResultsNote = 2350,
 };
 
 constexpr wchar_t kTimeFormat[] = L"HH:mm:ss";
@@ -76,7 +78,8 @@ const Template kScheduleForm{
                                      Button{RemoveTest, L"&Remove"}, Button{ClearTests, L"C&lear"}},
                                  ListCtrl{TestList}.Lines(6),
                                  Row{Check{PromptEnabled, L"As&k before tests that want it, and wait"},
-                                     Combo{PromptMinutes}.Chars(4), Label{L"minutes"}, Spring{}}}},
+                                     Combo{PromptMinutes}.Chars(4), Label{L"minutes"}, Spring{}},
+                                 Text{ResultsNote}.Chars(80)}},
           OkCancel{},
       };
     }};
@@ -126,6 +129,11 @@ class CScrSchedDiagDlg final : public CKQFormDialog {
     auto* minutes = AddField<CKQComboBoxTypedField<std::uint16_t>>(PromptMinutes, &promptMinutes_);
     for (const std::uint16_t value : {15, 30, 45, 60}) minutes->AddItem(CStr::FromInt(value), value);
     minutes->On(EEventKind::SelectionChanged, [this] { Entry().promptMinutes = promptMinutes_; });
+    // A scheduled test makes no report: the operator must know where to find what it has recorded.
+    const CStr folder = GetFileSubsystem()
+                            ? GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText()
+                            : CStr();
+    AddField<CKQStaticField>(ResultsNote, CStr(LoadFormat(text::ScheduledResultsWhere) % folder));
     list_ = AddField<CKQListCtrlField>(TestList);
     list_->On(EEventKind::SelectionChanged, [this] { UpdateListButtons(); });
   }
