@@ -16,6 +16,7 @@
 #include "report_model/report_model.h"
 #include "report_views/output/report_file.h"
 #include "script_reports/scr_rpt_data.h"
+#include "script_tests/document/scr_analysis_cond.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/record_block_list.h"
 #include "script_tests/run/scr_wait_prompt.h"
@@ -25,9 +26,11 @@
 #include "script_tests/ui/step_editor.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
+#include "support/faulty_files.h"
 #include "support/journey.h"
 #include "support/report_text.h"
 #include "support/script_test_run.h"
+#include "texts/messages.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 
@@ -274,6 +277,73 @@ TEST_F(ScriptTestJourney, ConditionsSavedAloneComeBackThroughTheSimplePage) {
   In(page).Choose(kConditionsChoice, "Leak steps");
   Settle();
   EXPECT_EQ(In(page).Items(step_control::StepList).size(), 5);
+  EXPECT_TRUE(IsEnabled(ContainerBar::SaveButton));
+  Press(ContainerBar::SaveButton);
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ScriptTestJourney, TheFullConditionsEditorLoadsTheStepsOfAFileAndTellsWhatFails) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  const CFileSpec leak = MakeTest(L"leak.DAV-529");
+  const CFileSpec alone = ScriptFolderFile(L"leak.SAC-529");
+  {
+    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), leak, EAccessMode::Edit);
+    test.GetAnalysisCond().title = L"Leak steps";
+    ASSERT_TRUE(test.GetAnalysisCond().SaveTo(alone));
+    CScrSample empty(kDegas, &GetFileSubsystem()->GetFileManager(), ScriptFolderFile(L"empty.DAV-529"),
+                     EAccessMode::Edit);
+    ASSERT_TRUE(empty.Save());
+  }
+  test::WriteFile(ScriptFolderFile(L"broken.SAC-529"), Bytes(40, 0x17));
+  ASSERT_NE(OpenTest("empty.DAV-529"), nullptr);
+  QWidget* conditions = ShowConditions();
+  ASSERT_NE(conditions, nullptr);
+  ASSERT_EQ(In(conditions).Items(step_control::StepList).size(), 1);
+
+  // A conditions file alone, or the conditions of a whole test: title and steps come in, and the test is changed.
+  struct Case {
+    CFileSpec file;
+    QString title;
+  };
+  for (const Case& c : {Case{alone, "Leak steps"}, Case{leak, "Script Test Conditions"}}) {
+    OnDialog([&] { ChooseFile(c.file.GetPath().ToQString()); });
+    In(conditions).Press(kLoadTest);
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    EXPECT_EQ(In(conditions).Text(1500), c.title);
+    EXPECT_EQ(In(conditions).Items(step_control::StepList).size(), 5);
+    EXPECT_TRUE(IsEnabled(ContainerBar::SaveButton));
+  }
+  // A file that is no test is told of, and the steps stay.
+  In(conditions).Enter(1500, "Kept");
+  OnDialog([&] { ChooseFile("broken.SAC-529"); });
+  OnMessage(text::SystemError);
+  In(conditions).Press(kLoadTest);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_EQ(In(conditions).Items(step_control::StepList).size(), 5);
+
+  // Saved alone: the file holds the steps; a save that fails says so and leaves the test changed.
+  const CFileSpec saved = ScriptFolderFile(L"saved.SAC-529");
+  OnDialog([&] { ChooseFile(saved.GetPath().ToQString()); });
+  In(conditions).Press(kSaveTestAs);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  {
+    const CScrAnalysisCond read(kDegas, &GetFileSubsystem()->GetFileManager(), saved, EAccessMode::Read);
+    EXPECT_EQ(read.GetScript().GetStepCount(), 4);
+  }
+  Press(ContainerBar::SaveButton);
+  EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
+  {
+    test::FaultyFiles files;
+    files.RestrictTo(L"full.SAC-529");
+    files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    OnDialog([&] { ChooseFile(ScriptFolderFile(L"full.SAC-529").GetPath().ToQString()); });
+    OnMessage(text::ScriptPartSaveFailed);
+    In(conditions).Press(kSaveTestAs);
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    EXPECT_TRUE(files.HasStruck());
+  }
   EXPECT_TRUE(IsEnabled(ContainerBar::SaveButton));
   Press(ContainerBar::SaveButton);
   ClearOption(EOption::ServiceMode);

@@ -3,6 +3,7 @@
 
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/quiet_save.h"
 #include "samples/sample_log.h"
 #include "samples/ui/sample_forms.h"
 #include "samples/ui/smp_info_editor_base.h"
@@ -165,7 +166,8 @@ void ReadPartFrom(CKQIEditor& editor, CCoordSubset& part, const CFileSpec& file)
 
 void SavePartAs(CKQIEditor& editor, CCoordSubset& part, const CFileSpec& file) {
   if (file.IsEmpty()) return;
-  if (part.SaveTo(file)) return;
+  // Quietly, so that the operator reads one message of the failure, not the file layer's as well.
+  if (SaveQuietly(part, file)) return;
   CMsgBox::Error(LoadFormat(text::ScriptPartSaveFailed) % file.GetPath());
   editor.SetModified(true);
 }
@@ -188,7 +190,7 @@ void SaveTestAs(CKQIEditor& editor, CScrSample& test) {
   if (file.IsEmpty()) return;
   auto* window = editor.GetHostWindow<CContainer>();
   if (window) window->CommitPendingInput();
-  if (!test.SaveTo(file)) {
+  if (!SaveQuietly(test, file)) {
     CMsgBox::Error(LoadFormat(text::ScriptPartSaveFailed) % file.GetPath());
     editor.SetModified(true);
     return;
