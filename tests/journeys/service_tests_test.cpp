@@ -713,6 +713,11 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   In(asked).Press("Continue");
   Advance(2'000);
   EXPECT_EQ(samples->GetPortRunState(0), EPortActivity::Running);
+  CWizardHeader* header = wizard.GetHeader();
+  ASSERT_NE(header, nullptr);
+  EXPECT_TRUE(In(header).IsEnabled(CWizardHeader::SkipButton));
+  EXPECT_TRUE(In(header).IsEnabled(CWizardHeader::SuspendButton));
+  EXPECT_FALSE(In(header).IsEnabled(CWizardHeader::ResumeButton));
 
   // A confirmed cancel aborts the run, which still ends in order.
   In(window).Press("Cancel");

@@ -31,4 +31,6 @@ class CAnalysisStateInterface {
   virtual bool CanCancel() const { return true; }
   virtual bool CanSuspend() const { return true; }
   virtual SOperationWording GetWording(EAnalysisOperation) const { return {}; }
+  /// The operator has declined the question of the operation: the run goes on as it was.
+  virtual void OnOperationDeclined(EAnalysisOperation) {}
 };

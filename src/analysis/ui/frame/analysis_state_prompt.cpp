@@ -123,6 +123,11 @@ bool Prompt::CanAccept() {
   return true;
 }
 
+bool Prompt::CanCancel() {
+  state_.OnOperationDeclined(operation_);
+  return true;
+}
+
 void Prompt::LogOperation(TextId line, int port) {
   const auto sample = samples_->GetPortSample(port);
   if (!sample) return;

@@ -26,6 +26,7 @@ class CAnalysisStatePromptBase final : public CKQFormDialog {
  private:
   void OnInitDialog() override;
   bool CanAccept() override;
+  bool CanCancel() override;
 
   bool IsOffered(int port) const;
   void LogOperation(TextId line, int port);

@@ -504,6 +504,12 @@ bool CServiceTestAnalysisState::IsOperationAllowed(EAnalysisOperation, int port)
   return activity == EPortActivity::None || activity == EPortActivity::Running || activity == EPortActivity::Suspended;
 }
 
+void CServiceTestAnalysisState::OnOperationDeclined(EAnalysisOperation operation) {
+  if (operation != EAnalysisOperation::Cancel || complete_) return;
+  const bool suspended = GetSamples()->GetPortRunState(0) == EPortActivity::Suspended;
+  SetRunButtons(!suspended, !suspended, suspended);
+}
+
 SOperationWording CServiceTestAnalysisState::GetWording(EAnalysisOperation operation) const {
   switch (operation) {
     case EAnalysisOperation::Cancel:

@@ -163,6 +163,8 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   /// Only while the test runs.
   bool IsOperationAllowed(EAnalysisOperation operation, int port) const override;
   SOperationWording GetWording(EAnalysisOperation operation) const override;
+  /// The run buttons that the question of a cancel took away come back.
+  void OnOperationDeclined(EAnalysisOperation operation) override;
 
   CStr GetPromptCaption() override;
   CStr GetWaitPromptText(std::uint8_t kind, std::uint16_t number) override;
