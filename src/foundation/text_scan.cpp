@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <iterator>
 #include <string>
@@ -42,7 +43,53 @@ bool LeadingNumber(std::string_view token, double& value) {
   return std::from_chars(token.data(), token.data() + token.size(), value).ec == std::errc();
 }
 
+bool IsLineSeparator(char c) { return IsSeparator(c) || c == '\r'; }
+
+/// The token that starts at `at` after any separators, and where it ends.
+std::string_view NextToken(std::string_view line, std::size_t& at) {
+  while (at < line.size() && IsLineSeparator(line[at])) ++at;
+  const std::size_t start = at;
+  while (at < line.size() && !IsLineSeparator(line[at])) ++at;
+  return line.substr(start, at - start);
+}
+
+/// How much of the token a number takes from its start; 0 when it does not begin with one.
+std::size_t NumberLength(std::string_view token, double& value) {
+  const std::size_t sign = !token.empty() && token.front() == '+' ? 1 : 0;
+  const char* first = token.data() + sign;
+  const auto [end, error] = std::from_chars(first, token.data() + token.size(), value);
+  return error == std::errc() ? static_cast<std::size_t>(end - token.data()) : 0;
+}
+
+/// Whether a token is meant as a number: it begins with a digit, after a sign or a point, or it names a value that is
+/// no finite number. Words that merely begin with "inf" or "nan", as in a note, are text.
+bool LooksLikeNumber(std::string_view token) {
+  if (!token.empty() && (token.front() == '+' || token.front() == '-')) token.remove_prefix(1);
+  if (!token.empty() && token.front() == '.') token.remove_prefix(1);
+  if (!token.empty() && token.front() >= '0' && token.front() <= '9') return true;
+  std::string lower(token);
+  for (char& c : lower) c = static_cast<char>(Lower(static_cast<unsigned char>(c)));
+  return lower == "nan" || lower == "inf" || lower == "infinity" || lower.starts_with("nan(");
+}
+
+bool IsWholeFiniteNumber(std::string_view token, double& value) {
+  return !token.empty() && NumberLength(token, value) == token.size() && std::isfinite(value);
+}
+
 }  // namespace
+
+ENumberLine ScanNumberPair(std::string_view line, double& x, double& y) {
+  std::size_t at = 0;
+  const std::string_view first = NextToken(line, at);
+  if (!LooksLikeNumber(first)) return ENumberLine::NoPair;
+  const std::string_view second = NextToken(line, at);
+  double px = 0;
+  double py = 0;
+  if (!IsWholeFiniteNumber(first, px) || !IsWholeFiniteNumber(second, py)) return ENumberLine::Malformed;
+  x = px;
+  y = py;
+  return ENumberLine::Pair;
+}
 
 std::int64_t FindKeyword(std::istream& in, std::string_view keyword, std::int64_t from) {
   if (keyword.empty()) return -1;

@@ -20,6 +20,18 @@ std::int64_t FindKeyword(std::istream& in, std::string_view keyword, std::int64_
 /// numbers.
 bool ParseNumberPair(std::string_view line, double& x, double& y);
 
+/// What a line of a pressure and a quantity holds, read strictly.
+enum class ENumberLine {
+  NoPair,     ///< Blank, or text that does not begin with a number, such as a heading or a note.
+  Pair,       ///< Its first two tokens are each wholly a finite decimal number.
+  Malformed,  ///< It begins with a number, but its first two tokens are not both wholly finite decimal numbers.
+};
+
+/// Reads the first two tokens of a line, split at blanks, commas, tabs and line ends. A token that begins as a number
+/// ("nan", "inf", "1..2", "0x10", "12abc") but is not wholly a finite decimal number makes the line malformed, as does
+/// a missing second token; `x` and `y` are set only for a pair.
+ENumberLine ScanNumberPair(std::string_view line, double& x, double& y);
+
 /// Reads lines while the stream is good and fewer than `maxPairs` pairs are held, and appends to `x` and `y` each pair
 /// that `ParseNumberPair` accepts. A line of 999 characters or more ends the reading. With an `end` position, the first
 /// line that ends beyond it is not taken: the stream is set back to just after the last pair, and reading ends. False

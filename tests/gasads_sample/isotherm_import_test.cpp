@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "collected_fixture.h"
+#include "foundation/format.h"
 #include "texts/gas_collected_data.h"
 
 namespace {
@@ -105,6 +106,76 @@ TEST_F(IsothermImport, SkipsLinesThatHoldNoPair) {
   EXPECT_EQ(Import("Comment\nRelative Pressure, Quantity Adsorbed (CM3/G STP)\n0.1 10\nnote\n0.2, 20\n"), 2);
   EXPECT_TRUE(messages.All().empty());
   EXPECT_THAT(Quantities(), Pointwise(DoubleNear(1e-9), {10, 20}));
+}
+
+TEST_F(IsothermImport, RefusesALineThatIsNoWholeFiniteNumberAndNamesIt) {
+  ASSERT_EQ(Import(kExample), 10);
+  const std::vector<double> before = Column(*data, CPressureData::QuantityDosed);
+  // The heading is line 2 and the bad pair line 4; text lines are passed over, and a comma parts the numbers.
+  struct SCase {
+    const char* line;
+    const char* named;
+  };
+  for (const auto& [line, named] :
+       {SCase{"nan, 10", "line 4."}, SCase{"0.2 inf", "line 4."}, SCase{"1..2 10", "line 4."},
+        SCase{"0x10 5", "line 4."}, SCase{"0.2 12abc", "line 4."}, SCase{"0.2", "line 4."},
+        SCase{"-infinity 3\n0.3 NAN", "lines 4, 5."}}) {
+    messages.Clear();
+    const std::string text =
+        std::string("Sample X\nRelative Pressure, Quantity Adsorbed (cm3/g STP)\n0.1, 5\n") + line + "\nnote\n";
+    EXPECT_EQ(Import(text), 0) << line;
+    ASSERT_EQ(messages.Shown().size(), 1U) << line;
+    const CStr shown = messages.Shown().front();
+    EXPECT_TRUE(test::MatchesText(shown, text::IsothermImportFailed)) << line;
+    EXPECT_TRUE(shown.Find(CStr(named)) >= 0) << line << ": " << shown.GetAnsi();
+    EXPECT_EQ(Column(*data, CPressureData::QuantityDosed), before) << line;
+  }
+
+  messages.Clear();
+  EXPECT_EQ(Import("Relative Pressure, Quantity Adsorbed (cm3/g STP)\n1,5\r\nInformation: none\r\n+.5e-1 -0\r\n"), 2);
+  EXPECT_TRUE(messages.All().empty());
+  EXPECT_THAT(Column(*data, CPressureData::RelativePressure),
+              Pointwise(DoubleNear(1e-12), std::vector<double>{1, 0.05}));
+}
+
+TEST_F(IsothermImport, ImportsUnusualPointsAndTellsTheirLines) {
+  // Line 1 the heading; 4 a negative quantity; 5 a fall on the adsorption branch, which rises again after it; 6 a
+  // negative pressure, before the branch turns at line 7, which lies above saturation.
+  const char text[] =
+      "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0.10 10\n0.30 20\n0.40 -1\n0.35 25\n-0.01 2\n1.05 40\n0.5 "
+      "30\n";
+  EXPECT_EQ(Import(text), 7);
+  EXPECT_EQ(data->GetPressureTable().GetPointCount(), 7);
+  ASSERT_EQ(messages.Shown().size(), 1U);
+  const CStr shown = messages.Shown().front();
+  EXPECT_TRUE(test::MatchesText(shown, text::IsothermImportUnusualPoints));
+  for (const auto& [kind, lines] : {std::pair{text::IsothermImportNegativeQuantity, L"line 4"},
+                                    std::pair{text::IsothermImportFallingAdsorption, L"lines 5, 6"},
+                                    std::pair{text::IsothermImportNegativePressure, L"line 6"},
+                                    std::pair{text::IsothermImportAboveSaturation, L"line 7"}}) {
+    EXPECT_TRUE(shown.Find(CStr(LoadFormat(kind) % CStr(lines))) >= 0) << lines << ": " << shown.GetAnsi();
+  }
+  messages.Clear();
+  ASSERT_EQ(Import(kExample), 10);  // A plain isotherm with its desorption branch says nothing.
+  EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(IsothermImport, RefusesMorePointsThanAnIsothermKeepsAndSaysWhereTheHeadingStoodWithoutAny) {
+  ASSERT_EQ(Import(kExample), 10);
+  std::string text = "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n";
+  for (int i = 0; i < 65536; ++i) text += "0.5 1\n";
+  EXPECT_EQ(Import(text), 0);
+  EXPECT_EQ(messages.Count(text::IsothermImportTooManyPoints), 1);
+  // The points stand on lines 2 to 65,537.
+  EXPECT_TRUE(messages.Shown().back().Find(L"line 65537") >= 0) << messages.Shown().back().GetAnsi();
+  EXPECT_EQ(data->GetPressureTable().GetPointCount(), 10);
+  text.resize(text.size() - 6);  // The most an isotherm keeps is taken.
+  EXPECT_EQ(Import(text), 65535);
+
+  messages.Clear();
+  EXPECT_EQ(Import("Notes\n\nRelative Pressure, Quantity Adsorbed (cm3/g STP)\nnone\n"), 0);
+  EXPECT_EQ(messages.Count(text::IsothermImportNoPointsNote), 1);
+  EXPECT_TRUE(messages.Shown().back().Find(CStr(LoadFormat(text::IsothermImportHeadingLine) % 3)) >= 0);
 }
 
 TEST_F(IsothermImport, KeepsItsQuantitiesWhereTheWarmGasIsTakenAtTheAnalysisTemperature) {

@@ -1,6 +1,8 @@
 // The import of isotherm text into CGasAdsCollectedData.
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <sstream>
 
 #include "foundation/format.h"
@@ -86,55 +88,168 @@ CStr FormatExplanation() {
                 IsothermImportHelp8, IsothermImportHelp9});
 }
 
+/// A line of the text that holds a point, counted from 1.
+struct SDataLine {
+  int line = 0;
+  double pressure = 0;
+  double quantity = 0;
+};
+
+struct SDataLines {
+  std::vector<SDataLine> pairs;
+  /// Lines that begin with a number but hold no pair of finite numbers.
+  std::vector<int> malformed;
+  /// The line that holds a point beyond the most that the isotherm keeps; 0 when there is none.
+  int beyondLimit = 0;
+  /// The line of the header, counted from 1.
+  int headingLine = 0;
+};
+
+/// Reads every line after the header, where the stream stands. Text lines are passed over; the whole rest is read, so
+/// that a line that cannot be taken is found wherever it stands.
+SDataLines ReadDataLines(std::istream& in) {
+  SDataLines lines;
+  in.clear();
+  const std::int64_t start = in.tellg();
+  if (start < 0) return lines;
+  in.seekg(0);
+  const std::string all{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto from = std::min<std::size_t>(static_cast<std::size_t>(start), all.size());
+  int number = 1 + static_cast<int>(std::count(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(from), '\n'));
+  lines.headingLine = number - 1;
+  std::string_view rest = std::string_view(all).substr(from);
+  while (!rest.empty()) {
+    const std::size_t end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+    double pressure = 0;
+    double quantity = 0;
+    switch (ScanNumberPair(line, pressure, quantity)) {
+      case ENumberLine::Pair:
+        if (lines.pairs.size() == kMaxPoints) {
+          lines.beyondLimit = number;
+          return lines;
+        }
+        lines.pairs.push_back({number, pressure, quantity});
+        break;
+      case ENumberLine::Malformed:
+        lines.malformed.push_back(number);
+        break;
+      case ENumberLine::NoPair:
+        break;
+    }
+    ++number;
+  }
+  return lines;
+}
+
+/// "line 4", "lines 4, 9, 12", or the first ten and how many more.
+CStr LineList(const std::vector<int>& lines) {
+  constexpr std::size_t kListed = 10;
+  CStr listed;
+  for (std::size_t i = 0; i < std::min(lines.size(), kListed); ++i) {
+    if (i > 0) listed += L", ";
+    listed += std::to_wstring(lines[i]);
+  }
+  if (lines.size() == 1) return LoadFormat(text::IsothermImportOneLine) % listed;
+  if (lines.size() <= kListed) return LoadFormat(text::IsothermImportLineList) % listed;
+  return LoadFormat(text::IsothermImportLineListMore) % listed % static_cast<int>(lines.size() - kListed);
+}
+
+/// The lines whose points a chemist would look at twice; empty when every point is plausible.
+CStr DescribeUnusualPoints(const std::vector<SDataLine>& lines, const CGasCollPressTable& table, const CStr& file) {
+  std::vector<int> negativeQuantity;
+  std::vector<int> negativePressure;
+  std::vector<int> aboveSaturation;
+  std::vector<int> fallingAdsorption;
+  const int adsorption = table.GetAdsorptionCount();
+  for (int i = 0; i < table.GetPointCount() && i < static_cast<int>(lines.size()); ++i) {
+    const CPressureData& point = table.GetPoints()[i];
+    const int line = lines[i].line;
+    if (point[CPressureData::QuantityAdsorbed] < 0) negativeQuantity.push_back(line);
+    if (point[CPressureData::AbsolutePressure] < 0 || point[CPressureData::RelativePressure] < 0)
+      negativePressure.push_back(line);
+    if (point[CPressureData::RelativePressure] > 1) aboveSaturation.push_back(line);
+    if (i > 0 && i < adsorption &&
+        point[CPressureData::RelativePressure] < table.GetPoints()[i - 1][CPressureData::RelativePressure])
+      fallingAdsorption.push_back(line);
+  }
+  CStr message;
+  using namespace text;
+  for (const auto& [kind, found] : {std::pair{IsothermImportNegativeQuantity, &negativeQuantity},
+                                    std::pair{IsothermImportNegativePressure, &negativePressure},
+                                    std::pair{IsothermImportAboveSaturation, &aboveSaturation},
+                                    std::pair{IsothermImportFallingAdsorption, &fallingAdsorption}}) {
+    if (!found->empty()) message += CStr(LoadFormat(kind) % LineList(*found)) + L"\n";
+  }
+  if (message.IsEmpty()) return {};
+  return CStr(LoadFormat(IsothermImportUnusualPoints) % file) + L"\n\n" + message + L"\n" +
+         CStr(IsothermImportUnusualNote);
+}
+
 }  // namespace
 
 int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& source) {
-  const CStr file = source.IsEmpty() ? CStr(text::ImportSourceClipboard) : source;
+  using namespace text;
+  const CStr file = source.IsEmpty() ? CStr(ImportSourceClipboard) : source;
   SHeader header;
   const bool recognised = ParseIsothermTextHeader(in, header);
-  int linesRead = 0;
-  int points = 0;
-  if (recognised) {
-    std::vector<double> pressures;
-    std::vector<double> quantities;
-    ReadNumberPairs(in, pressures, quantities, kMaxPoints);
-    linesRead = static_cast<int>(pressures.size());
+  const SDataLines lines = recognised ? ReadDataLines(in) : SDataLines();
+  const CStr refused = CStr(LoadFormat(IsothermImportFailed) % file) + L"\n\n";
+  // A text that holds a line that cannot be read, or more points than an isotherm keeps, is refused whole: taking the
+  // rest would give an isotherm that the file does not hold.
+  if (!lines.malformed.empty()) {
+    CMsgBox::Error(refused + CStr(LoadFormat(IsothermImportMalformedLines) % LineList(lines.malformed)) + L"\n\n" +
+                   CStr(IsothermImportMalformedNote));
+    return 0;
+  }
+  if (lines.beyondLimit > 0) {
+    CMsgBox::Error(refused +
+                   CStr(LoadFormat(IsothermImportTooManyPoints) % static_cast<int>(kMaxPoints) % lines.beyondLimit));
+    return 0;
+  }
 
+  const int linesRead = static_cast<int>(lines.pairs.size());
+  int points = 0;
+  CStr unusual;
+  if (recognised) {
     // Into a table of its own: the isotherm stays unless the text has one.
     CGasCollPressTable imported(pressureTable_);
     imported.GetPoints().RemoveAll();
     imported.SetTurnCount(0);
     bool atAnalysisTemperature = false;
-    for (std::size_t i = 0; i < pressures.size(); ++i) {
-      const double quantity = GasAmountAdsorbed_T::Instance().ToInternal(quantities[i], header.quantity);
+    for (const SDataLine& line : lines.pairs) {
+      const double quantity = GasAmountAdsorbed_T::Instance().ToInternal(line.quantity, header.quantity);
       double absolute = 0;
       double relative = 0;
       if (header.pressure == kRelative) {
-        relative = pressures[i];
+        relative = line.pressure;
         absolute = ToAbsolutePressure(relative);
       } else {
-        absolute = GasPressure_T::Instance().ToInternal(pressures[i], header.pressure);
+        absolute = GasPressure_T::Instance().ToInternal(line.pressure, header.pressure);
         relative = ToRelativePressure(absolute, 0);
       }
       imported.AppendPoint(absolute, relative, quantity, DoseFromQuantity(quantity, absolute, atAnalysisTemperature));
     }
     points = imported.GetPointCount();
     if (points > 0) {
+      unusual = DescribeUnusualPoints(lines.pairs, imported, file);
       pressureTable_ = imported;
       NotifyObservers();
     }
   }
 
-  using namespace text;
   const int rejected = linesRead - points;
   const CStr summary = CStr(LoadFormat(IsothermImportLinesRead) % linesRead) + L"\n" +
                        CStr(LoadFormat(IsothermImportPointsKept) % points) + L"\n" +
                        CStr(LoadFormat(IsothermImportLinesRejected) % rejected);
   CStr message;
   if (!recognised || points == 0) {
-    message = CStr(LoadFormat(IsothermImportFailed) % file) + L"\n\n";
+    message = refused;
     if (recognised) {
-      message += CStr(IsothermImportSummary) + L"\n\n" + summary + L"\n\n" + CStr(IsothermImportNoPointsNote);
+      message += CStr(IsothermImportSummary) + L"\n\n" + summary + L"\n\n" +
+                 CStr(LoadFormat(IsothermImportHeadingLine) % lines.headingLine) + L" " +
+                 CStr(IsothermImportNoPointsNote);
     } else {
       message += FormatExplanation();
     }
@@ -143,6 +258,7 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
               summary + L"\n\n" + CStr(IsothermImportRejectedNote1) + L"\n" + CStr(IsothermImportRejectedNote2);
   }
   if (!message.IsEmpty()) CMsgBox::Error(message);
+  if (!unusual.IsEmpty()) CMsgBox::Error(unusual);
   return linesRead;
 }
 
