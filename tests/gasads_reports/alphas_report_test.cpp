@@ -369,6 +369,22 @@ TEST_F(AlphaSEditor, LoadsAndSavesCurveFilesAndTellsWhatFailed) {
   EXPECT_EQ(ReadText(saved), QuarterCurveText());
   EXPECT_EQ(AlphaS().referenceName, saved.GetCompactPath(54));
 
+  // Repeated, falling or negative values are refused, naming the file: the curve, its area and its name stay.
+  int refusals = 0;
+  for (const char* refused :
+       {"Area=100\n0.1\t0.5\n0.1\t0.6\n", "Area=100\n0.2\t0.5\n0.1\t0.6\n", "Area=100\n0.1\t0.6\n0.2\t0.6\n",
+        "Area=100\n0.1\t0.6\n0.2\t0.5\n", "Area=100\n0.1\t-0.5\n", "Area=-100\n0.1\t0.5\n"}) {
+    const CFileSpec bad = CFileSpec::InHome(L"falling.ALS");
+    WriteFile(bad, refused);
+    OnDialog([&] { ChooseFile(bad.GetPath().ToQString()); });
+    Press(CAlphaSEditor::LoadCurve);
+    EXPECT_EQ(messages.Count(text::CurveFileNotRising), ++refusals) << refused;
+    EXPECT_THAT(messages.Shown().back().ToUtf8(), testing::HasSubstr("falling.ALS"));
+    EXPECT_EQ(AlphaS().referenceCurve.GetCount(), 8) << refused;
+    EXPECT_EQ(AlphaS().GetReferenceArea(), 100);
+    EXPECT_EQ(AlphaS().referenceName, saved.GetCompactPath(54));
+  }
+
   // A file that vanishes before it is read, and a disk that is full, leave the curve and its name as they were.
   OnDialog([&] {
     ChooseFile(saved.GetPath().ToQString());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "gasads_reports/kernels/model_file.h"
 #include "gasads_reports/kernels/model_list.h"
@@ -164,6 +165,22 @@ TEST(KernelFile, ReadsWhatWasWrittenByHandAndRefusesShortOrMismatchedFiles) {
   huge.resize(huge.size() - 20);  // Into the widths.
   ByteReader cut(huge);
   EXPECT_FALSE(ReadKernel(cut, untouched));
+
+  // A value that is no finite number, wherever it stands.
+  for (const double unsound : {std::numeric_limits<double>::quiet_NaN(), -std::numeric_limits<double>::infinity()}) {
+    for (int place = 0; place < 4; ++place) {
+      SKernelData bad = data;
+      double& value = place == 0   ? bad.threshold
+                      : place == 1 ? bad.pressures[1]
+                      : place == 2 ? bad.widths[0]
+                                   : bad.kernel(1, 1);
+      value = unsound;
+      const Bytes written = KernelFileBytes(bad.id, bad.threshold, bad.pressures, bad.widths, bad.kernel);
+      ByteReader unsoundIn(written);
+      SKernelData read;
+      EXPECT_FALSE(ReadKernel(unsoundIn, read)) << place;
+    }
+  }
 }
 
 TEST(KernelLibrary, ListsModelFilesByNameInAnyCaseAndStopsAtAnUnreadableOne) {

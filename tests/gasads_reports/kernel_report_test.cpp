@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "gasads_reports/kernels/kernel_report_type.h"
+#include "gasads_reports/kernels/model_file.h"
 #include "gasads_reports/kernels/model_list.h"
 #include "platform/encoding.h"
+#include "platform/file_system.h"
 #include "platform/home_folder.h"
 #include "report_base_fixtures.h"
 #include "report_model/items/report_graph_data.h"
@@ -156,6 +159,34 @@ TEST_F(KernelReport, ASampleOfAnotherGasOrTemperatureIsRefusedWithItsReason) {
       EXPECT_EQ(said(id), id == c.message ? 1 : 0)
           << c.temperature << " " << CStr(c.gas).ToUtf8() << " " << CStr(id).ToUtf8();
     }
+  }
+}
+
+TEST_F(KernelReport, AKernelFileWithAValueThatIsNoFiniteNumberIsRefusedNamingTheFile) {
+  AddDataSet(SampleS());
+  CDFTReportType& type = PoreSize();
+  const std::shared_ptr<CDFTModelList> library = GetDFTModelList();
+  const int index = library->FindIndex(type.GetModelID());
+  ASSERT_GE(index, 0);
+  const CStr path = library->GetDescription(index)->GetFileSpec().GetPath();
+  const std::optional<Bytes> bytes = ReadWholeFile(path);
+  ASSERT_TRUE(bytes);
+  for (const double unsound : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    SKernelData data;
+    ByteReader in(*bytes);
+    ASSERT_TRUE(ReadKernel(in, data));
+    data.kernel(data.kernel.GetRowCount() / 2, 1) = unsound;
+    ASSERT_TRUE(WriteKernelFile(path.Str(), data));
+    type.ResetErrors();
+    ASSERT_TRUE(type.Calculate(list));
+    EXPECT_FALSE(type.HasFirstResult());
+    const auto& errors = type.GetErrors();
+    const auto said =
+        std::ranges::find_if(errors, [](const CStr& e) { return MatchesText(e, text::KernelModelUnusable); });
+    ASSERT_NE(said, errors.end());
+    EXPECT_THAT(said->ToUtf8(), testing::HasSubstr(path.ToUtf8()));
+    // The report keeps its choice of model.
+    EXPECT_EQ(type.GetModelID().GetName(), L"N2 Kelvin cylinder");
   }
 }
 

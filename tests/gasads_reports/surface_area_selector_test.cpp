@@ -114,7 +114,7 @@ TEST_F(SurfaceAreaSelectorTest, AnEnteredAreaGivesTheseBytesWhichTheTabulatedCur
   EXPECT_EQ(Written(), kEnteredCurve);
 
   UserDefinedEquation curve;
-  ASSERT_TRUE(curve.TakeThicknessText(Written()));
+  ASSERT_EQ(curve.TakeThicknessText(Written()), UserDefinedEquation::ETaken::Whole);
   ASSERT_EQ(curve.GetPoints().GetCount(), 8);
   EXPECT_DOUBLE_EQ(curve.GetPoints()[1].x, 0.1);
   EXPECT_NEAR(curve.GetPoints()[1].y, 6.30703, 1e-5);  // Å

@@ -277,6 +277,19 @@ TEST_F(ThicknessEditors, TellWhatCouldNotBeReadOrSaved) {
   EXPECT_EQ(messages.Count(text::ThicknessFileUnreadable), 1);
   EXPECT_THAT(Points(), ElementsAre(CKQPoint(0.1, 4), CKQPoint(0.3, 6)));
 
+  // A curve that does not rise, or holds a negative value, is refused whole, naming its file.
+  int refusals = 0;
+  for (const char* refused :
+       {"0.1 4\n0.2 -5\n", "0.1 4\n0.1 5\n", "0.2 4\n0.1 5\n", "0.1 5\n0.2 4\n", "0.1 4\n0.2 5\n0.3 5\n", "-0.1 4\n"}) {
+    const CFileSpec file = CFileSpec::InHome(L"falling.THK");
+    test::WriteFile(file, refused);
+    ui.OnDialog([&] { ui.ChooseFile(file.GetPath().ToQString()); });
+    table.Press(Table::ReadFile);
+    EXPECT_EQ(messages.Count(text::CurveFileNotRising), ++refusals) << refused;
+    EXPECT_THAT(messages.Shown().back().ToUtf8(), testing::HasSubstr("falling.THK"));
+    EXPECT_THAT(Points(), ElementsAre(CKQPoint(0.1, 4), CKQPoint(0.3, 6))) << refused;
+  }
+
   test::FaultyFiles disk;
   disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
   ui.OnDialog([&] { ui.ChooseFile(CFileSpec::InHome(L"full.THK").GetPath().ToQString()); });

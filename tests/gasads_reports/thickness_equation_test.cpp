@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <charconv>
 #include <sstream>
 
 #include "gasads_reports/thickness/user_defined_equation.h"
@@ -167,8 +169,14 @@ TEST(UserDefinedEquation, StoresItsPointsAndTitleInEveryVersion) {
 
   // A thickness file holds no more points than the record keeps.
   std::string many;
-  for (int i = 0; i <= UserDefinedEquation::kMostPoints; ++i) many += "0.5 1\n";
-  ASSERT_TRUE(curve.TakeThicknessText(many));
+  const auto number = [](double value) {
+    std::array<char, 32> text{};
+    return std::string(text.data(), std::to_chars(text.data(), text.data() + text.size(), value).ptr);
+  };
+  // Points that rise, as a thickness curve must.
+  for (int i = 0; i <= UserDefinedEquation::kMostPoints; ++i)
+    many += number((i + 1) * 1e-6) + " " + number(1 + i * 1e-3) + "\n";
+  ASSERT_EQ(curve.TakeThicknessText(many), UserDefinedEquation::ETaken::Whole);
   ASSERT_EQ(curve.GetPoints().GetCount(), UserDefinedEquation::kMostPoints);
   ASSERT_TRUE(test::ReadAll(read, test::BytesOf(curve)));
   EXPECT_EQ(read.GetPoints().GetCount(), UserDefinedEquation::kMostPoints);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "foundation/records/dynamic_table.h"
 
 /// A point of a graph or a calculation.
@@ -34,3 +36,14 @@ class CKQPoint final : public CBaseDataContainer {
 };
 
 using PointTable = TDynamicTableBase<CKQPoint>;
+
+/// Whether every point is finite and not below 0, and each lies both above and to the right of the one before it, as
+/// a curve that rises with pressure, such as a film's thickness or a reference isotherm, must.
+inline bool RisesStrictly(const PointTable& points) {
+  for (int i = 0; i < points.GetCount(); ++i) {
+    const CKQPoint& point = points[i];
+    if (!std::isfinite(point.x) || !std::isfinite(point.y) || point.x < 0 || point.y < 0) return false;
+    if (i > 0 && (point.x <= points[i - 1].x || point.y <= points[i - 1].y)) return false;
+  }
+  return true;
+}

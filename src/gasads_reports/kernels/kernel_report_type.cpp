@@ -405,8 +405,12 @@ bool CDFTReportType::CalculateDataSet(CDFTFitResult& result, const GAD& dataSet)
       library ? library->LoadModel(id, model) : SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::eNotFound);
   if (!model) {
     if (haveLibrary) {
-      AddError(LoadFormat(text::KernelModelUnusable) % id.GetName() %
-               CStr(loaded.Code() == SStatusWord::eNotFound ? text::KernelModelNotFound : text::KernelModelUnreadable));
+      const int index = library->FindIndex(id);
+      const CStr reason =
+          loaded.Code() == SStatusWord::eNotFound || index < 0
+              ? CStr(text::KernelModelNotFound)
+              : CStr(LoadFormat(text::KernelFileUnsound) % library->GetDescription(index)->GetFileSpec().GetPath());
+      AddError(LoadFormat(text::KernelModelUnusable) % id.GetName() % reason);
     }
     return false;
   }

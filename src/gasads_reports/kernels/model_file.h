@@ -22,6 +22,6 @@ Bytes KernelFileBytes(const CDataContainer& id, double threshold, const CDoubleA
 /// Writes a whole model file in one step; false, and no file, when it could not.
 [[nodiscard]] bool WriteKernelFile(const std::wstring& path, const SKernelData& data);
 
-/// Reads a model file. False when it is cut short, a count is out of bounds or the kernel's shape differs from the
-/// two axes; nothing is allocated for counts that the bytes cannot hold.
+/// Reads a model file. False when it is cut short, a count is out of bounds, the kernel's shape differs from the two
+/// axes or a value is no finite number; nothing is allocated for counts that the bytes cannot hold.
 bool ReadKernel(ByteReader& in, SKernelData& data);

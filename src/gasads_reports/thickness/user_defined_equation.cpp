@@ -76,22 +76,29 @@ void UserDefinedEquation::AddPoint(const CKQPoint& point) {
   rebuild_ = true;
 }
 
-bool UserDefinedEquation::TakeThicknessText(std::string_view text) {
+UserDefinedEquation::ETaken UserDefinedEquation::TakeThicknessText(std::string_view text) {
   std::istringstream in{std::string(text)};
   in.imbue(std::locale::classic());
-  points_.RemoveAll();
-  rebuild_ = true;
-  while (points_.GetCount() < kMostPoints && !(in >> std::ws).eof()) {
+  PointTable points;
+  bool whole = true;
+  while (points.GetCount() < kMostPoints && !(in >> std::ws).eof()) {
     double pressure = 0;
     double thickness = 0;
-    if (!(in >> pressure >> thickness)) return false;
+    if (!(in >> pressure >> thickness)) {
+      whole = false;
+      break;
+    }
     DPressureRel x;
     DThickness y;
     x.SetConverted(pressure);
     y.SetConverted(thickness);
-    points_.Add({x.GetValue(), y.GetValue()});
+    points.Add({x.GetValue(), y.GetValue()});
   }
-  return true;
+  // A thickness that does not grow with pressure would give pores of no width or of a negative one.
+  if (!RisesStrictly(points)) return ETaken::Refused;
+  points_ = std::move(points);
+  rebuild_ = true;
+  return whole ? ETaken::Whole : ETaken::Cut;
 }
 
 void UserDefinedEquation::WriteFormula(std::wostream& out) const { out << *this; }

@@ -33,10 +33,17 @@ class UserDefinedEquation final : public Equation {
   /// The next thickness asked for prepares the interpolation again.
   void PointsChanged() { rebuild_ = true; }
 
+  enum class ETaken {
+    Whole,
+    /// Text that is no number ended the reading; the points before it were taken.
+    Cut,
+    /// The points do not rise, or one is negative or no finite number: the curve is unchanged.
+    Refused,
+  };
   /// Replaces the points by those of a thickness file's text: pairs of relative pressure and thickness in the user's
-  /// units, apart by white space, with "." as the decimal point. Text that is no number ends the reading; false then,
-  /// with the points before it taken. Points beyond the most that the record keeps are not read.
-  bool TakeThicknessText(std::string_view text);
+  /// units, apart by white space, with "." as the decimal point. Points beyond the most that the record keeps are not
+  /// read.
+  ETaken TakeThicknessText(std::string_view text);
 
   /// As many points as the record can keep: their count is stored in 16 bits.
   static constexpr int kMostPoints = 65535;

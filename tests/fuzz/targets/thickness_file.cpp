@@ -59,7 +59,7 @@ class ThicknessFile final : public test::FuzzTarget {
 
     // What is written reads back, as many points as there were.
     UserDefinedEquation again;
-    EXPECT_TRUE(again.TakeThicknessText(editor_->GetTable()->MakeThicknessText()));
+    EXPECT_EQ(again.TakeThicknessText(editor_->GetTable()->MakeThicknessText()), UserDefinedEquation::ETaken::Whole);
     EXPECT_EQ(again.GetPoints().GetCount(), curve.GetPoints().GetCount());
 
     // And so does the sample that keeps it.

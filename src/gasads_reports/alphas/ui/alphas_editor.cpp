@@ -120,8 +120,13 @@ bool CAlphaSEditor::ReadReferenceCurve(const CStr& path) {
     CMsgBox::Error(LoadFormat(text::ThicknessFileCannotOpen) % path, GetWnd());
     return false;
   }
-  SetTitle(path);
   const SReferenceCurveText curve = ParseReferenceCurveText(ToWindows1252(DecodeText(*bytes)));
+  // Alpha-S values that do not rise with pressure match no isotherm point to one value of the reference.
+  if (!RisesStrictly(curve.points) || !std::isfinite(curve.area) || curve.area < 0) {
+    CMsgBox::Error(LoadFormat(text::CurveFileNotRising) % path, GetWnd());
+    return false;
+  }
+  SetTitle(path);
   type_.referenceCurve = curve.points;
   type_.referenceArea.Value() = curve.area;
   if (!curve.complete) CMsgBox::Error(LoadFormat(text::ThicknessFileUnreadable) % path, GetWnd());

@@ -89,8 +89,14 @@ void CTCurveTable::ReadThicknessFile(const CStr& path) {
     CMsgBox::Error(LoadFormat(text::ThicknessFileCannotOpen) % path, editor_->GetWnd());
     return;
   }
+  const UserDefinedEquation::ETaken taken =
+      editor_->GetEquation()->TakeThicknessText(ToWindows1252(DecodeText(*bytes)));
+  if (taken == UserDefinedEquation::ETaken::Refused) {
+    CMsgBox::Error(LoadFormat(text::CurveFileNotRising) % path, editor_->GetWnd());
+    return;
+  }
   editor_->SetTitle(path);
-  if (!editor_->GetEquation()->TakeThicknessText(ToWindows1252(DecodeText(*bytes)))) {
+  if (taken == UserDefinedEquation::ETaken::Cut) {
     CMsgBox::Error(LoadFormat(text::ThicknessFileUnreadable) % path, editor_->GetWnd());
   }
   LoadGrid();
