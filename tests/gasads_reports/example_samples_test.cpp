@@ -40,6 +40,11 @@ TEST(ExampleGasSamples, ReportTheQuantitiesOfTheirModels) {
     CGasAdsSample sample(&manager, test::HomeFile(CStr(L"samples/") + c.file), EAccessMode::Read);
     ASSERT_TRUE(sample.IsValid());
     EXPECT_EQ(sample.GetAdsorptive().Formula, L"N2");
+    // Entered free spaces that pass the validation's check: the cold one 3 to 3.4 times the warm one.
+    const CGasCollFreespace::SPair spaces = sample.GetGasCollectedData().GetFreeSpaceValues();
+    EXPECT_EQ(sample.GetGasCollectedData().GetFreeSpace().mode, EGasFreeSpaceMode::Entered);
+    EXPECT_GE(spaces.cold, 3 * spaces.warm);
+    EXPECT_LE(spaces.cold, 3.4 * spaces.warm);
     GAD set(&sample, &options, nullptr);
     ASSERT_EQ(FillReportHeader(sample.GetGasCollectedData(), set), EReportHeaderError::None);
     EXPECT_DOUBLE_EQ(set.GetValue(GAD::AnalysisTemperature), 77.35);

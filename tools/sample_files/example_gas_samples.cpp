@@ -25,6 +25,8 @@ namespace {
 constexpr wchar_t kNitrogenFile[] = L"params/Nitrogen.ADP";
 constexpr wchar_t kDefaultSample[] = L"tarvex.SMP";
 constexpr double kPo = 760;                 // mmHg, entered.
+constexpr double kWarmFreeSpace = 15.5;     // cm3 STP, entered.
+constexpr double kColdFreeSpace = 48.2;     // cm3 STP, entered.
 constexpr double kBathTemperature = 77.35;  // K.
 
 /// Rising to 0.995, then falling to 0.15 through the hysteresis loop.
@@ -172,6 +174,10 @@ bool WriteExample(CFileManager& manager, const CStr& home, const SExample& examp
     sample.GetSampleInformation().Mass.SampleMass.Value() = 1.0;
     sample.GetAnalysisCond().poAndT.enteredPo.Value() = kPo;
     sample.GetAnalysisCond().poAndT.bathTemperature.Value() = kBathTemperature;
+    // The free spaces of a tube with a filler rod: the gas of the part in liquid nitrogen is some four times denser
+    // than at room temperature, so the cold free space is about three times the warm one.
+    sample.GetAnalysisCond().freeSpace.enteredWarm.Value() = kWarmFreeSpace;
+    sample.GetAnalysisCond().freeSpace.enteredCold.Value() = kColdFreeSpace;
     // Calculated points count as entered data, which can be reported. The status is set while the sample has no
     // points yet, because entering it empties the measured data.
     sample.GetSampleInformation().StatusWord = CollectedDataType::Entered;

@@ -40,10 +40,14 @@ bool CIsothermReportType::CheckFreeSpaceRatio(const GADList& dataSets, CReportOp
   const bool high = !low && spaces.cold > kHighestFreeSpaceRatio * spaces.warm;
   if (values) {
     const CStr label = MakeFormat(L"%1%") % CStr(text::FreeSpaceRatioCheck);
+    // Entered free spaces were not measured in the tube: the advice points at what was entered.
+    const bool entered = sample->GetGasCollectedData().GetFreeSpace().mode == EGasFreeSpaceMode::Entered;
     if (low) {
-      AddRow(values, label, true, text::FreeSpaceRatioLow, text::FreeSpaceRatioLowAdvice);
+      AddRow(values, label, true, text::FreeSpaceRatioLow,
+             entered ? text::EnteredFreeSpaceRatioLowAdvice : text::FreeSpaceRatioLowAdvice);
     } else {
-      AddRow(values, label, high, text::FreeSpaceRatioHigh, text::FreeSpaceRatioHighAdvice);
+      AddRow(values, label, high, text::FreeSpaceRatioHigh,
+             entered ? text::EnteredFreeSpaceRatioHighAdvice : text::FreeSpaceRatioHighAdvice);
     }
   }
   return low || high;
