@@ -286,6 +286,37 @@ TEST_F(BetReport, ReadsEveryVersionOfItsRecord) {
   EXPECT_EQ(bet.isothermMaximum, CKQPoint(1, 9999.9999));
   EXPECT_DOUBLE_EQ(bet.lowerLimit.GetValue(), 0);
   EXPECT_DOUBLE_EQ(bet.upperLimit.GetValue(), 1);
+
+  // Version 5: the fields of the current record, but its BET limits as the two ends of a second range record.
+  ByteWriter fifth;
+  bet.CReportTypeBase::WriteData(fifth);
+  for (std::uint16_t flag : {1, 0, 0, 0, 1, 1, 1, 1, 1, 0}) fifth.U16(flag);
+  for (const auto& [x, y] : {std::pair{0.0, 0.0}, {1.0, 99.999999}, {0.0, 0.0}, {1.0, 9999.9999}}) {
+    fifth.U16(2);
+    fifth.F64(x);
+    fifth.F64(y);
+  }
+  table.Write(fifth);
+  for (const auto& [from, to] : {std::pair{0.03, 0.45}, {0.06, 0.26}}) {
+    fifth.U8(2);
+    fifth.F64(from);
+    fifth.F64(to);
+    fifth.U16(1);
+  }
+  fifth.U16(0);
+  Bytes version5{5};
+  version5.insert(version5.end(), fifth.Data().begin(), fifth.Data().end());
+  ByteReader in5(version5);
+  ASSERT_TRUE(bet.Read(in5));
+  EXPECT_EQ(in5.Remaining(), 0U);
+  EXPECT_DOUBLE_EQ(bet.GetPressureRange().GetFrom(), 0.03);
+  EXPECT_DOUBLE_EQ(bet.GetPressureRange().GetTo(), 0.45);
+  EXPECT_DOUBLE_EQ(bet.lowerLimit.GetValue(), 0.06);
+  EXPECT_DOUBLE_EQ(bet.upperLimit.GetValue(), 0.26);
+  EXPECT_FALSE(bet.useInterpolationTable);
+  EXPECT_TRUE(bet.isothermPlotSelected);
+  EXPECT_FALSE(bet.includeInSummary);
+  EXPECT_EQ(bet.interpolationTable.GetCount(), 3);
 }
 
 TEST_F(BetReport, TakesItsOptionsFromTheOldestRecords) {

@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <functional>
 
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/isotherm/isotherm.h"
 #include "gasads_reports/sample_reports.h"
 #include "report_model/items/report_header_data.h"
+#include "report_model/report_options_table.h"
 #include "texts/bet_report.h"
 #include "texts/chem_reports.h"
 #include "texts/gas_isotherm.h"
@@ -374,6 +376,75 @@ TEST_F(IsothermReport, ChecksTheOrderOfThePointsAndTheClosureOfTheLoop) {
   auto sample = MakeSample(L"Falling.SMP", falling);
   CGasAdsReportGen run(*sample, options);
   EXPECT_TRUE(Isotherm().CheckPointOrder(run, nullptr));
+}
+
+/// The note of the one row that a validation check adds, with the result before it.
+QString CheckRow(const std::function<void(CReportOptionsTable&)>& check) {
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"validation");
+  CReportOptionsTable values(page, nullptr, L"", 75, 775, model);
+  check(values);
+  return PageRows(*page).join('\n');
+}
+
+TEST_F(IsothermReport, ChecksTheRatioOfTheFreeSpacesAndAdvisesByWhereTheyCameFrom) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  CGasAdsCollectedData& collected = sample->GetGasCollectedData();
+  CGasCollFreespace& space = collected.GetFreeSpace();
+  struct Case {
+    double warm;
+    double cold;
+    bool fails;
+  };
+  // The cold free space passes from 3 to 3.4 times the warm one, both ends included.
+  space.mode = EGasFreeSpaceMode::Entered;
+  for (const Case& c :
+       {Case{10, 29.99, true}, Case{10, 30, false}, Case{10, 34, false}, Case{10, 34.01, true}, Case{1, 1, true}}) {
+    space.warmEntered.Value() = c.warm;
+    space.coldEntered.Value() = c.cold;
+    CGasAdsReportGen run(*sample, options);
+    EXPECT_EQ(Isotherm().CheckFreeSpaceRatio(run, nullptr), c.fails) << c.warm << " " << c.cold;
+    EXPECT_EQ(Isotherm().FailsValidation(run), c.fails) << c.cold;
+  }
+  CGasAdsReportGen run(*sample, options);
+  const auto row = [&] { return CheckRow([&](CReportOptionsTable& t) { Isotherm().CheckFreeSpaceRatio(run, &t); }); };
+  space.warmEntered.Value() = 10;
+  space.coldEntered.Value() = 20;
+  EXPECT_THAT(row().toStdString(), testing::HasSubstr(CStr(text::EnteredFreeSpaceRatioLowAdvice).ToUtf8()));
+  space.coldEntered.Value() = 40;
+  EXPECT_THAT(row().toStdString(), testing::HasSubstr(CStr(text::EnteredFreeSpaceRatioHighAdvice).ToUtf8()));
+  // Measured ones point at the tube.
+  collected.SetMeasuredWarmFreeSpace(10, 0);
+  collected.SetMeasuredColdFreeSpace(20, 0);
+  space.mode = EGasFreeSpaceMode::Measured;
+  EXPECT_THAT(row().toStdString(), testing::HasSubstr(CStr(text::FreeSpaceRatioLowAdvice).ToUtf8()));
+}
+
+TEST_F(IsothermReport, ChecksThatPoReadingsLieInTheGasTableAndDoNotDrift) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  CGasCollPoAndT& po = sample->GetGasCollectedData().GetPoAndT();
+  CPSatTable& reference = sample->GetAdsorptive().PsatTable;
+  reference.RemoveAll();
+  reference.Add(CKQPoint(700, 76.2));
+  reference.Add(CKQPoint(800, 78.1));
+  po.poMode = PoAndTDC::PoMeasuredEach;
+  struct Case {
+    std::vector<double> readings;  ///< mmHg, in the order they were taken.
+    TextId said;                   ///< None for a pass.
+  };
+  // Drift is a reading more than 0.01 mmHg from the mean of those up to it: 760.03 lies 0.015 from 760.015.
+  for (const Case& c :
+       {Case{{760, 760.005, 760.01}, TextId::None}, Case{{760, 760.03}, text::PoDrifted},
+        Case{{650}, text::PoOutsideTable}, Case{{799.99}, TextId::None}, Case{{760, 810, 700}, text::PoOutsideTable}}) {
+    po.poTable1.RemoveAll();
+    for (std::size_t i = 0; i < c.readings.size(); ++i)
+      po.poTable1.SetEntry(static_cast<int>(i), c.readings[i], static_cast<std::uint16_t>(i + 1));
+    CGasAdsReportGen run(*sample, options);
+    EXPECT_EQ(Isotherm().CheckSaturationPressure(run, nullptr), c.said != TextId::None) << c.readings.size();
+    const QString row = CheckRow([&](CReportOptionsTable& t) { Isotherm().CheckSaturationPressure(run, &t); });
+    for (const TextId id : {text::PoDrifted, text::PoOutsideTable})
+      EXPECT_EQ(row.contains(CStr(id).ToQString()), id == c.said) << row.toStdString();
+  }
 }
 
 TEST_F(IsothermReport, DrawsTheBranchesOfEachDataSetOnTheEditorsGraph) {

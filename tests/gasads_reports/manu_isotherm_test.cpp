@@ -55,6 +55,33 @@ TEST_F(ManuIsotherm, DrawsTheCalibrationBoxAroundTheVolume) {
   }
 }
 
+TEST_F(ManuIsotherm, MirrorsTheDesorptionBranchAndScalesQuantitiesToOneAtmosphere) {
+  std::vector<std::pair<double, double>> points = kFixturePoints;
+  points.insert(points.end(), {{0.4, 77.0}, {0.3, 69.8}});
+  auto sample = MakeSample(L"Loop.SMP", points);
+  const auto near = [](double value) { return testing::DoubleNear(value, 1e-9 * std::max(1.0, value)); };
+  for (const bool scaled : {false, true}) {
+    SCOPED_TRACE(scaled);
+    Manu().sectionSelected = {false, scaled, !scaled, false};
+    const auto report = RunReports(*sample);
+    const CReportGraphData& graph = GraphOf(*report->GetPages()[0]);
+    ASSERT_GE(graph.GetCurves().size(), 2U);
+    const CRSGraphCurveData& adsorption = *graph.GetCurves()[0];
+    const CRSGraphCurveData& desorption = *graph.GetCurves()[1];
+    // The desorption branch starts at the last adsorption point and runs from 1 to 2, at 2.000001 less p/po.
+    const int first = adsorption.GetPointCount();
+    ASSERT_EQ(first + desorption.GetPointCount(), static_cast<int>(points.size()) + 1);
+    const std::vector<double> x = desorption.GetXDataSet()->GetDoubles();
+    const std::vector<double> y = desorption.GetYDataSet()->GetDoubles();
+    EXPECT_THAT(x.front(), near(2.000001 - adsorption.GetXDataSet()->GetDoubles().back()));
+    EXPECT_THAT(y.front(), near(adsorption.GetYDataSet()->GetDoubles().back()));
+    EXPECT_THAT(std::vector(x.end() - 2, x.end()), ElementsAre(near(1.600001), near(1.700001)));
+    // Scaled, a quantity is taken to one atmosphere: q × 760 mmHg / p, with Po 760 mmHg so p = 760 p/po.
+    EXPECT_THAT(adsorption.GetYDataSet()->GetDoubles().front(), near(scaled ? 44.2 / 0.05 : 44.2));
+    EXPECT_THAT(y.back(), near(scaled ? 69.8 / 0.3 : 69.8));
+  }
+}
+
 TEST_F(ManuIsotherm, TakesTheLimitsOfTheInstrumentThatMeasuredTheSample) {
   auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
   CGasAdsReportGen run(*sample, options);
