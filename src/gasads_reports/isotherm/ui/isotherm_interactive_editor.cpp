@@ -116,6 +116,8 @@ CIsothermInteractiveEditor::CIsothermInteractiveEditor(CEditorHost* host, CIsoth
   ShowField(ImportText, entered);
   ShowField(PasteText, entered);
   if (entered) EnableInteractiveModes();
+  // Building the page's own fields enabled the free-space form's again; the sample's status may lock some.
+  ApplyCurrentLockState();
 }
 
 CIsothermInteractiveEditor::~CIsothermInteractiveEditor() { data_.RemoveObserver(this); }

@@ -234,6 +234,8 @@ void CGasCollFreespaceEditor::EnableFactorOfEnteredMode() {
 
 void CGasCollFreespaceEditor::OnValueChanged() {
   RefreshMeasuredTexts();
+  // The mode's choice enables what it uses; the sample's status may keep some of that locked.
+  ApplyCurrentLockState();
   OnFreeSpaceChanged();
 }
 
@@ -242,6 +244,7 @@ void CGasCollFreespaceEditor::OnSourceChanged() {
   if (adsorptive && adsorptive->UsesFactorChoice() && space_.nonIdealitySource == 0)
     CMsgBox::Error(text::AdsorptiveUsesFactor, GetWnd());
   RefreshFileName();
+  ApplyCurrentLockState();
   OnFreeSpaceChanged();
 }
 
