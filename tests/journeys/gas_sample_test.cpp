@@ -1,6 +1,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -204,6 +205,12 @@ TEST_F(GasSampleJourney, ListsAnImportedIsothermOnItsMeasuredDataPage) {
   for (const QAbstractButton* button : FindView(12190)->findChildren<QAbstractButton*>()) buttons += button->text();
   EXPECT_EQ(buttons.filter("Import").size(), 0) << buttons.join(", ").toStdString();
   EXPECT_EQ(buttons.filter("Free Space").size(), 1) << buttons.join(", ").toStdString();
+  // It says where they are.
+  QStringList texts;
+  for (const QLabel* label : FindView(12190)->findChildren<QLabel*>()) texts += label->text();
+  const QString where = texts.filter("Import Isotherm").join(' ');
+  EXPECT_TRUE(where.contains("Manually entered") && where.contains("\"Isotherm\"")) << texts.join('|').toStdString();
+  Screenshot("gas sample measured data without points", &MainFrame());
   CloseWithoutSaving();
 
   NewImportedSample(text, "760", "77.35");
@@ -342,6 +349,13 @@ TEST_F(GasSampleJourney, KeepsThePointsLeftOutOnAnInteractivePage) {
   const QStringList modes = Items(ContainerBar::ModeSelector);
   for (int page = 0; page < sample.GetCustomEditorCount(); ++page)
     EXPECT_TRUE(modes.contains(sample.GetCustomEditorName(page).ToQString())) << page;
+  // Entered data keeps the free spaces that made its doses: they are shown, not edited.
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  ASSERT_NE(dynamic_cast<IsothermPage*>(Active().GetCurrentView()), nullptr);
+  for (const int id : {IsothermPage::WarmEntered, IsothermPage::ColdEntered}) EXPECT_FALSE(IsEnabled(id)) << id;
+  Press(IsothermPage::ModeFromTube);
+  Press(IsothermPage::ModeEntered);
+  EXPECT_FALSE(IsEnabled(IsothermPage::ColdEntered));
 
   // The BET report's page, on which the isotherm's points are clicked out.
   const auto betPage = [](const CGasAdsSample& shown) {

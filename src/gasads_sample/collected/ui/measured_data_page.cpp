@@ -1,5 +1,5 @@
 // The page of a sample's measured data, which lists its isotherm and opens the editors of its Po, temperature and free
-// space. An isotherm is imported on the interactive isotherm, where the user sees what it gives.
+// space. An isotherm is imported on the interactive isotherm, where the user sees what it gives; the page says so.
 
 #include <QTreeWidget>
 
@@ -43,6 +43,10 @@ const Template kMeasuredDataForm{
                {Label{L"Free space:"}, Value{FreeSpace}.Chars(24)}},
           ListCtrl{PointList}.Chars(72).Lines(12),
           Row{Button{EditPo, L"&Po and Temperature..."}, Button{EditFreeSpace, L"&Free Space..."}, Spring{}},
+          Text{L"To bring in an isotherm measured elsewhere, choose \"Manually entered\" on Sample Description, "
+               L"then \"Isotherm\" in the list at the bottom of the window: there Import Isotherm reads a text file, "
+               L"and "
+               L"Paste Isotherm the clipboard."},
           Spring{},
       };
     }};
