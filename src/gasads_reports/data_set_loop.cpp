@@ -86,21 +86,23 @@ void CDataSetHeadings::Forget() {
   success_.Empty();
 }
 
-void CDataSetHeadings::Head(CReportType& report, const GADList& dataSets, int index) {
+bool CDataSetHeadings::Head(CReportType& report, const GADList& dataSets, int index) {
   if (index == 0) {
     const CStr heading(text::ReportedSampleHeading);
-    if (heading == primary_) return;
+    if (heading == primary_) return false;
     primary_ = heading;
     report.AddError(heading);
-    return;
+    return true;
   }
+  const GAD* overlay = dataSets.GetAt(index);
   const CStr heading =
-      CStr(text::OverlaySampleHeading) + dataSets.GetAt(index)->GetFileSpec().GetCompactPath(kLongestPath);
-  if (std::find(overlays_.begin(), overlays_.end(), heading) != overlays_.end()) return;
+      CStr(text::OverlaySampleHeading) + (overlay ? overlay->GetFileSpec().GetCompactPath(kLongestPath) : CStr());
+  if (std::find(overlays_.begin(), overlays_.end(), heading) != overlays_.end()) return false;
   report.AddErrorById(text::DataSetSeparator);
   report.AddError(heading);
   // One for each overlay that a run can hold.
   if (overlays_.size() < 25) overlays_.push_back(heading);
+  return true;
 }
 
 void CDataSetHeadings::NoteSuccess(CReportType& report) {

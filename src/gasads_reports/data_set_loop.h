@@ -14,10 +14,13 @@ class GADList;
 class CDataSetHeadings {
  public:
   void Forget();
-  /// "Reported sample:" for the first data set; for an overlay a separator and its path.
-  void Head(CReportType& report, const GADList& dataSets, int index);
+  /// "Reported sample:" for the first data set; for an overlay a separator and its path, an empty one for an overlay
+  /// that is missing. True when it gave a heading that the list did not hold yet.
+  bool Head(CReportType& report, const GADList& dataSets, int index);
   /// That the data set had no problems.
   void NoteSuccess(CReportType& report);
+  /// Lets the next success be noted again, below a new heading.
+  void ForgetSuccess() { success_.Empty(); }
 
  private:
   CStr primary_;

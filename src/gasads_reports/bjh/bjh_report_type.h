@@ -3,13 +3,12 @@
 #include <array>
 #include <memory>
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
 #include "gasads_reports/bjh/bjh_plot_data.h"
 #include "gasads_reports/params/ads_parameters.h"
 #include "gasads_reports/params/fixed_pore_table.h"
 #include "gasads_reports/pore_columns.h"
+#include "gasads_reports/pore_report_type.h"
 #include "gasads_reports/pore_validation.h"
-#include "gasads_reports/report_type.h"
 #include "gasads_reports/thickness/thickness_set.h"
 #include "numerics/bjh_pore_size.h"
 #include "units/value_types/result_values.h"
@@ -46,7 +45,7 @@ class BJHColumnArray final : public CColumnArray<eDiameterInterval> {
 /// The pore-size distributions of the BJH and Dollimore-Heal methods, of the adsorption or the desorption branch, for
 /// the sample and each overlay. Each data set is calculated with the options of its own sample's copy of the report;
 /// the table, the plots and their overlays follow the options of the one that reports.
-class CBJHBaseReportType : public CReportType, public CQ41DEditReportType {
+class CBJHBaseReportType : public CPoreReportType {
  public:
   using CReportType::BuildInteractiveGraph;
   enum EBJHCorrection : std::uint16_t { eKelvin = 0, eKrukJaroniecSayari = 1, eFilmRing = 2 };
@@ -54,7 +53,6 @@ class CBJHBaseReportType : public CReportType, public CQ41DEditReportType {
   static constexpr int kPlotCount = 6;
   static constexpr int kItemCount = 8;
   static constexpr int kErrorEntry = 7;
-  static constexpr int kDataSetCount = 26;
   static constexpr int kBjhInteractiveForm = 12151;
   static constexpr int kDhInteractiveForm = 12160;
 
@@ -132,7 +130,6 @@ class CBJHBaseReportType : public CReportType, public CQ41DEditReportType {
 
   /// The distribution of a data set of the last calculation; null when it failed or was not calculated.
   const SPoreSizeDistribution* GetDistribution(int dataSet) const;
-  bool HasFailed(int dataSet) const { return dataSet >= 0 && dataSet < kDataSetCount && failed_[dataSet]; }
   /// The six columns of the table for the sample, in the user's units; empty when they cannot be made (the error
   /// then stands in the list).
   std::vector<std::vector<double>> FillColumns();
@@ -160,7 +157,6 @@ class CBJHBaseReportType : public CReportType, public CQ41DEditReportType {
   int GetInteractivePageCount() const override { return 1; }
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
-  CEditReportType* GetEditInterface() override { return this; }
   bool Edit(CContainer* window) override;
   CContainer* OpenContainer() override;
   /// The long and the short record of the older program; Dollimore-Heal takes nothing from them.
@@ -169,14 +165,11 @@ class CBJHBaseReportType : public CReportType, public CQ41DEditReportType {
   /// Filled while the option message of a take-over is being collected.
   CStr& GetImportMessage() { return importMessage_; }
 
-  void ResetErrors() override;
-
  private:
   friend class CBJHEditor;
   friend class BJHTabularEditor;
 
   bool PrepareDataSet(const GAD& dataSet, int index);
-  void AddNote(const CStr& text, CStr& last);
   CStr Subtitle() const;
   CStr CorrectionText() const;
   CStr ThicknessText() const;
@@ -205,20 +198,14 @@ class CBJHBaseReportType : public CReportType, public CQ41DEditReportType {
   std::uint16_t correction_ = eFilmRing;
 
   std::array<std::unique_ptr<SPoreSizeDistribution>, kDataSetCount> distributions_;
-  std::array<bool, kDataSetCount> failed_{};
-  bool errorPage_ = false;
-  CStr lastSampleNote_;
-  CStr lastSuccessNote_;
-  std::vector<CStr> announcedOverlays_;
   CStr importMessage_;
 };
 
-class CBJHAdReportType final : public CBJHBaseReportType {
+class CBJHAdReportType final : public CPoreReportTypeOf<CBJHAdReportType, CBJHBaseReportType> {
  public:
   static SReportIdentity Identity();
   CBJHAdReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CBJHAdReportType(CCoordSubset* parent);
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
   SubsetType GetTypeId() const override { return 315; }
   CStr GetTypeKey() const override { return L"CBJHAdReportType"; }
   CStr GetDisplayName() const override { return L"BJH Adsorption Reports"; }
@@ -230,12 +217,11 @@ class CBJHAdReportType final : public CBJHBaseReportType {
   TextId GetBranchTextId() const override;
 };
 
-class CBJHDesReportType final : public CBJHBaseReportType {
+class CBJHDesReportType final : public CPoreReportTypeOf<CBJHDesReportType, CBJHBaseReportType> {
  public:
   static SReportIdentity Identity();
   CBJHDesReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CBJHDesReportType(CCoordSubset* parent);
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
   SubsetType GetTypeId() const override { return 316; }
   CStr GetTypeKey() const override { return L"CBJHDesReportType"; }
   CStr GetDisplayName() const override { return L"BJH Desorption Reports"; }
@@ -247,12 +233,11 @@ class CBJHDesReportType final : public CBJHBaseReportType {
   TextId GetBranchTextId() const override;
 };
 
-class CDHAdReportType final : public CBJHBaseReportType {
+class CDHAdReportType final : public CPoreReportTypeOf<CDHAdReportType, CBJHBaseReportType> {
  public:
   static SReportIdentity Identity();
   CDHAdReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CDHAdReportType(CCoordSubset* parent);
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
   SubsetType GetTypeId() const override { return 331; }
   CStr GetTypeKey() const override { return L"DHAdReportType"; }
   CStr GetDisplayName() const override { return L"D-H Adsorption Reports"; }
@@ -264,12 +249,11 @@ class CDHAdReportType final : public CBJHBaseReportType {
   TextId GetBranchTextId() const override;
 };
 
-class CDHDesReportType final : public CBJHBaseReportType {
+class CDHDesReportType final : public CPoreReportTypeOf<CDHDesReportType, CBJHBaseReportType> {
  public:
   static SReportIdentity Identity();
   CDHDesReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CDHDesReportType(CCoordSubset* parent);
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
   SubsetType GetTypeId() const override { return 332; }
   CStr GetTypeKey() const override { return L"DHDesReportType"; }
   CStr GetDisplayName() const override { return L"D-H Desorption Reports"; }

@@ -28,7 +28,6 @@
 
 namespace {
 
-constexpr int kLongestPath = 54;
 constexpr std::array<int, 2> kSummaryFlags{6, 7};
 /// Where the option block of an old record of the layout with the micropore methods keeps the Dubinin options.
 constexpr size_t kLegacyBlock = 232;
@@ -62,21 +61,6 @@ CDUBColumnArray CDUBColumnArray::RadushkevichColumns() const {
 
 SReportIdentity CDubininReportType::Identity() {
   return {EOption::GasAdsReports, report_id::Dubinin, text::DubininTitle, text::DubininName, true};
-}
-
-CDubininReportType::CDubininReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, Identity()) {
-  SetDefaults();
-  Load();
-}
-
-CDubininReportType::CDubininReportType(CCoordSubset* parent) : CReportType(parent, Identity()) {
-  SetDefaults();
-  Load();
-}
-
-std::unique_ptr<CReportTypeBase> CDubininReportType::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CDubininReportType>(parent);
 }
 
 TextId CDubininReportType::GetExtraTextId() const { return text::DubininExtra; }
@@ -166,38 +150,18 @@ bool CDubininReportType::WantsOverlays() const {
 
 // Calculation.
 
-void CDubininReportType::ResetErrors() {
-  CReportType::ResetErrors();
-  lastSampleNote_.Empty();
-  lastSuccessNote_.Empty();
-  announcedOverlays_.clear();
-}
-
 const SDubininAnalysis* CDubininReportType::GetResult(int dataSet) const {
   if (dataSet < 0 || dataSet >= kDataSetCount || failed_[dataSet] || !dataSets_[dataSet]) return nullptr;
   return dataSets_[dataSet]->result.get();
 }
 
 bool CDubininReportType::CalculateData(const GADList& dataSets, int count) {
-  count = StartDataSets(*this, count, failed_, errorPage_);
+  count = StartDataSets(count);
   if (count == 0) return false;
   for (auto& set : dataSets_) set.reset();
   for (int index = 0; index < count; ++index) {
     const GAD& dataSet = *dataSets.GetAt(index);
-    if (index == 0) {
-      const CStr heading(text::ReportedSampleHeading);
-      if (heading != lastSampleNote_) {
-        AddError(heading);
-        lastSampleNote_ = heading;
-      }
-    } else {
-      const CStr name = CStr(text::OverlaySampleHeading) + dataSet.GetFileSpec().GetCompactPath(kLongestPath);
-      if (std::find(announcedOverlays_.begin(), announcedOverlays_.end(), name) == announcedOverlays_.end()) {
-        AddError(CStr(text::DataSetSeparator));
-        AddError(name);
-        if (announcedOverlays_.size() < kDataSetCount - 1) announcedOverlays_.push_back(name);
-      }
-    }
+    headings_.Head(*this, dataSets, index);
     // Each sample is calculated with its own copy of the options; the exponent is the reporting one's.
     const auto* own = dynamic_cast<const CDubininReportType*>(dataSet.GetReportType(GetOptionCode()));
     auto set = std::make_unique<SDataSet>();
@@ -267,11 +231,7 @@ bool CDubininReportType::CalculateData(const GADList& dataSets, int count) {
       if (index == 0) return false;
       continue;
     }
-    const CStr success(text::DataSetWithoutProblems);
-    if (success != lastSuccessNote_) {
-      AddError(success);
-      lastSuccessNote_ = success;
-    }
+    headings_.NoteSuccess(*this);
     dataSets_[index] = std::move(set);
   }
   return true;

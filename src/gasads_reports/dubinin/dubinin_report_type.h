@@ -3,11 +3,10 @@
 #include <array>
 #include <memory>
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
 #include "gasads_reports/params/ads_parameters.h"
 #include "gasads_reports/pore_columns.h"
+#include "gasads_reports/pore_report_type.h"
 #include "gasads_reports/pore_validation.h"
-#include "gasads_reports/report_type.h"
 #include "numerics/dubinin_fit.h"
 #include "report_model/plot_data.h"
 #include "units/value_types/result_values.h"
@@ -41,7 +40,7 @@ class CDubXIsoPlotData final : public CPlotData {
 };
 
 /// The Radushkevich and Astakhov analyses of the micropores, for the sample and each overlay.
-class CDubininReportType final : public CReportType, public CQ41DEditReportType {
+class CDubininReportType final : public CPoreReportTypeOf<CDubininReportType> {
  public:
   enum EKind {
     eRadushkevichTable = 0,
@@ -52,15 +51,16 @@ class CDubininReportType final : public CReportType, public CQ41DEditReportType 
     eErrorPage
   };
   enum EMethod { eRadushkevich = 0, eAstakhov = 1 };
-  static constexpr int kDataSetCount = 26;
   static constexpr int kEditorForm = 11056;
   static constexpr int kInteractiveForm = 12156;
 
   static SReportIdentity Identity();
-  CDubininReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  explicit CDubininReportType(CCoordSubset* parent);
+  CDubininReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+      : CPoreReportTypeOf(manager, path, mode) {
+    SetDefaultsAndLoad();
+  }
+  explicit CDubininReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
   SubsetType GetTypeId() const override { return 319; }
   CStr GetTypeKey() const override { return L"DubininReportType"; }
   CStr GetDisplayName() const override { return L"Dubinin Reports"; }
@@ -91,7 +91,6 @@ class CDubininReportType final : public CReportType, public CQ41DEditReportType 
   bool CalculateData(const GADList& dataSets, int count) override;
   /// Of the last calculation; null for a data set without one.
   const SDubininAnalysis* GetResult(int dataSet) const;
-  bool HasFailed(int dataSet) const { return dataSet >= 0 && dataSet < kDataSetCount && failed_[dataSet]; }
 
   int GetSubReportCount() const override;
   CStr GetOutputTitle(int output) const override;
@@ -132,11 +131,9 @@ class CDubininReportType final : public CReportType, public CQ41DEditReportType 
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
 
-  CEditReportType* GetEditInterface() override { return this; }
   bool Edit(CContainer* window) override;
   CContainer* OpenContainer() override { return OpenContainerWindow(); }
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
-  void ResetErrors() override;
 
  private:
   friend class DubininEditor;
@@ -169,9 +166,4 @@ class CDubininReportType final : public CReportType, public CQ41DEditReportType 
     std::unique_ptr<SDubininAnalysis> result;
   };
   std::array<std::unique_ptr<SDataSet>, kDataSetCount> dataSets_;
-  std::array<bool, kDataSetCount> failed_{};
-  bool errorPage_ = false;
-  CStr lastSampleNote_;
-  CStr lastSuccessNote_;
-  std::vector<CStr> announcedOverlays_;
 };

@@ -31,7 +31,6 @@
 
 namespace {
 
-constexpr int kLongestPath = 54;
 constexpr int kSummaryFlag = 5;
 /// Where the option block of an old record of the layout with the micropore methods keeps the Horvath-Kawazoe options.
 constexpr size_t kLegacyBlock = 156;
@@ -81,21 +80,6 @@ CUnitsList HKPlotData::GetUnits() const {
 
 SReportIdentity CHorvathKawazoe::Identity() {
   return {EOption::MicroporeReports, report_id::HorvathKawazoe, text::HorvathKawazoeTitle, text::HkName, true};
-}
-
-CHorvathKawazoe::CHorvathKawazoe(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, Identity()) {
-  SetDefaults();
-  Load();
-}
-
-CHorvathKawazoe::CHorvathKawazoe(CCoordSubset* parent) : CReportType(parent, Identity()) {
-  SetDefaults();
-  Load();
-}
-
-std::unique_ptr<CReportTypeBase> CHorvathKawazoe::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CHorvathKawazoe>(parent);
 }
 
 TextId CHorvathKawazoe::GetExtraTextId() const { return text::HkExtra; }
@@ -213,13 +197,6 @@ bool CHorvathKawazoe::WantsOverlays() const {
 
 // Calculation.
 
-void CHorvathKawazoe::ResetErrors() {
-  CReportType::ResetErrors();
-  lastSampleNote_.Empty();
-  lastSuccessNote_.Empty();
-  announcedOverlays_.clear();
-}
-
 const CHorvathKawazoe::SDataSet* CHorvathKawazoe::DataSet(int index) const {
   return index >= 0 && index < kDataSetCount ? dataSets_[index].get() : nullptr;
 }
@@ -236,28 +213,15 @@ const std::vector<CKQPoint>& CHorvathKawazoe::GetPoints(int dataSet, bool absolu
 }
 
 bool CHorvathKawazoe::CalculateData(const GADList& dataSets, int count) {
-  count = StartDataSets(*this, count, failed_, errorPage_);
+  count = StartDataSets(count);
   if (count == 0) return false;
   for (auto& set : dataSets_) set.reset();
   for (auto& model : models_) model.reset();
   std::unique_ptr<CHKModel> sampleModel;
   for (int index = 0; index < count; ++index) {
     const GAD& dataSet = *dataSets.GetAt(index);
-    if (index == 0) {
-      const CStr heading(text::ReportedSampleHeading);
-      if (heading != lastSampleNote_) {
-        AddError(heading);
-        lastSampleNote_ = heading;
-      }
-    } else {
-      const CStr name = CStr(text::OverlaySampleHeading) + dataSet.GetFileSpec().GetCompactPath(kLongestPath);
-      if (std::find(announcedOverlays_.begin(), announcedOverlays_.end(), name) == announcedOverlays_.end()) {
-        AddError(CStr(text::DataSetSeparator));
-        AddError(name);
-        if (announcedOverlays_.size() < kDataSetCount - 1) announcedOverlays_.push_back(name);
-        lastSuccessNote_.Empty();
-      }
-    }
+    // Below each new heading the success is noted again.
+    if (headings_.Head(*this, dataSets, index)) headings_.ForgetSuccess();
     // Each sample is calculated with its own copy of the options.
     const auto* own = dynamic_cast<const CHorvathKawazoe*>(dataSet.GetReportType(GetOptionCode()));
     auto set = std::make_unique<SDataSet>();
@@ -311,11 +275,7 @@ bool CHorvathKawazoe::CalculateData(const GADList& dataSets, int count) {
         return false;
       }
     } else {
-      const CStr success(text::DataSetWithoutProblems);
-      if (success != lastSuccessNote_) {
-        AddError(success);
-        lastSuccessNote_ = success;
-      }
+      headings_.NoteSuccess(*this);
     }
     if (index == 0) sampleModel = std::move(model);
     dataSets_[index] = std::move(set);

@@ -4,11 +4,10 @@
 #include <memory>
 #include <optional>
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
 #include "gasads_reports/params/hk_physical_params.h"
 #include "gasads_reports/pore_columns.h"
+#include "gasads_reports/pore_report_type.h"
 #include "gasads_reports/pore_validation.h"
-#include "gasads_reports/report_type.h"
 #include "numerics/hk_pore_width.h"
 #include "report_model/plot_data.h"
 #include "units/units_list.h"
@@ -51,20 +50,21 @@ class HKPlotData final : public CPoreTypedPlotData {
 };
 
 /// The micropore widths of Horvath and Kawazoe in slits, cylinders or spheres, for the sample and each overlay.
-class CHorvathKawazoe final : public CReportType, public CQ41DEditReportType {
+class CHorvathKawazoe final : public CPoreReportTypeOf<CHorvathKawazoe> {
  public:
   enum EHK_IPSelections : std::uint16_t { eComputed = 0, eEntered = 1 };
   static constexpr int kPlotCount = 2;
   static constexpr int kErrorEntry = 3;
-  static constexpr int kDataSetCount = 26;
   static constexpr int kEditorForm = 11031;
   static constexpr int kInteractiveForm = 12154;
 
   static SReportIdentity Identity();
-  CHorvathKawazoe(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  explicit CHorvathKawazoe(CCoordSubset* parent);
+  CHorvathKawazoe(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+      : CPoreReportTypeOf(manager, path, mode) {
+    SetDefaultsAndLoad();
+  }
+  explicit CHorvathKawazoe(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
   SubsetType GetTypeId() const override { return 317; }
   CStr GetTypeKey() const override { return L"HKReportType"; }
   CStr GetDisplayName() const override { return L"Horvath-Kawazoe Reports"; }
@@ -96,7 +96,6 @@ class CHorvathKawazoe final : public CReportType, public CQ41DEditReportType {
   bool CalculateData(const GADList& dataSets, int count) override;
   /// Of the last calculation; null for a data set without one.
   const SHKWidths* GetResult(int dataSet) const;
-  bool HasFailed(int dataSet) const { return dataSet >= 0 && dataSet < kDataSetCount && failed_[dataSet]; }
   /// The points of a data set of the last calculation, relative and absolute.
   const std::vector<CKQPoint>& GetPoints(int dataSet, bool absolute = false) const;
 
@@ -128,11 +127,9 @@ class CHorvathKawazoe final : public CReportType, public CQ41DEditReportType {
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
 
-  CEditReportType* GetEditInterface() override { return this; }
   bool Edit(CContainer* window) override;
   CContainer* OpenContainer() override { return OpenContainerWindow(); }
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
-  void ResetErrors() override;
 
  private:
   friend class CHKEditor;
@@ -168,9 +165,4 @@ class CHorvathKawazoe final : public CReportType, public CQ41DEditReportType {
 
   std::array<std::unique_ptr<SDataSet>, kDataSetCount> dataSets_;
   std::array<std::unique_ptr<SHKWidths>, 3> models_;
-  std::array<bool, kDataSetCount> failed_{};
-  bool errorPage_ = false;
-  CStr lastSampleNote_;
-  CStr lastSuccessNote_;
-  std::vector<CStr> announcedOverlays_;
 };

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kLongestPath = 54;
 constexpr int kSummaryFlag = 8;
 /// Where the option block of an old record of the layout with the micropore methods keeps the MP options.
 constexpr size_t kLegacyBlock = 298;
@@ -75,21 +74,6 @@ CUnitsList MPPlotData::GetUnits() const {
 
 SReportIdentity CMPMethod::Identity() {
   return {EOption::GasAdsReports, report_id::MpMethod, text::MpMethodTitle, text::MpMethodName, true};
-}
-
-CMPMethod::CMPMethod(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, Identity()) {
-  SetDefaults();
-  Load();
-}
-
-CMPMethod::CMPMethod(CCoordSubset* parent) : CReportType(parent, Identity()) {
-  SetDefaults();
-  Load();
-}
-
-std::unique_ptr<CReportTypeBase> CMPMethod::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CMPMethod>(parent);
 }
 
 TextId CMPMethod::GetExtraTextId() const { return text::MpMethodExtra; }
@@ -165,13 +149,6 @@ bool CMPMethod::WantsOverlays() const {
 
 // Calculation.
 
-void CMPMethod::ResetErrors() {
-  CReportType::ResetErrors();
-  lastSampleNote_.Empty();
-  lastSuccessNote_.Empty();
-  announcedOverlays_.clear();
-}
-
 const SMPResult* CMPMethod::GetResult(int dataSet) const {
   return dataSet >= 0 && dataSet < kDataSetCount ? results_[dataSet].get() : nullptr;
 }
@@ -182,23 +159,11 @@ int CMPMethod::IntervalCount(int dataSet) const {
 }
 
 bool CMPMethod::CalculateData(const GADList& dataSets, int count) {
-  count = StartDataSets(*this, count, failed_, errorPage_);
+  count = StartDataSets(count);
   if (count == 0) return false;
-  const CStr heading(text::ReportedSampleHeading);
-  if (heading != lastSampleNote_) {
-    AddError(heading);
-    lastSampleNote_ = heading;
-  }
   for (int index = 0; index < count; ++index) {
     const GAD& dataSet = *dataSets.GetAt(index);
-    if (index > 0) {
-      const CStr name = CStr(text::OverlaySampleHeading) + dataSet.GetFileSpec().GetCompactPath(kLongestPath);
-      if (std::find(announcedOverlays_.begin(), announcedOverlays_.end(), name) == announcedOverlays_.end()) {
-        AddError(CStr(text::DataSetSeparator));
-        AddError(name);
-        if (announcedOverlays_.size() < kDataSetCount - 1) announcedOverlays_.push_back(name);
-      }
-    }
+    headings_.Head(*this, dataSets, index);
     const auto* own = dynamic_cast<const CMPMethod*>(dataSet.GetReportType(GetOptionCode()));
     PointTable table;
     if (own) dataSet.GetPoints(table, 1, GetOptionCode(), own->GetPressureRange(), GAD::Adsorption, false);
@@ -209,11 +174,7 @@ bool CMPMethod::CalculateData(const GADList& dataSets, int count) {
       if (index == 0) return false;
       continue;
     }
-    const CStr success(text::DataSetWithoutProblems);
-    if (success != lastSuccessNote_) {
-      AddError(success);
-      lastSuccessNote_ = success;
-    }
+    headings_.NoteSuccess(*this);
     const Equation& equation = own->GetThicknessEquation();
     const std::vector<CKQPoint> points(table.begin(), table.end());
     auto result = std::make_unique<SMPResult>(MicroporesOfIsotherm(

@@ -3,9 +3,8 @@
 #include <array>
 #include <memory>
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
 #include "gasads_reports/pore_columns.h"
-#include "gasads_reports/report_type.h"
+#include "gasads_reports/pore_report_type.h"
 #include "gasads_reports/thickness/thickness_equation.h"
 #include "numerics/mp_method.h"
 #include "report_model/plot_data.h"
@@ -53,17 +52,17 @@ class MPPlotData final : public CPoreTypedPlotData {
 };
 
 /// The micropores of the MP method from the t-plot of the adsorption branch, for the sample and each overlay.
-class CMPMethod final : public CReportType, public CQ41DEditReportType {
+class CMPMethod final : public CPoreReportTypeOf<CMPMethod> {
  public:
   static constexpr int kPlotCount = 4;
   static constexpr int kErrorEntry = 5;
-  static constexpr int kDataSetCount = 26;
 
   static SReportIdentity Identity();
-  CMPMethod(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  explicit CMPMethod(CCoordSubset* parent);
+  CMPMethod(CFileManager* manager, const CFileSpec& path, EAccessMode mode) : CPoreReportTypeOf(manager, path, mode) {
+    SetDefaultsAndLoad();
+  }
+  explicit CMPMethod(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
   SubsetType GetTypeId() const override { return 318; }
   CStr GetTypeKey() const override { return L"MPMethodReportType"; }
   CStr GetDisplayName() const override { return L"MP-Method Reports"; }
@@ -89,7 +88,6 @@ class CMPMethod final : public CReportType, public CQ41DEditReportType {
   bool CalculateData(const GADList& dataSets, int count) override;
   /// The result of a data set; null when it was not calculated.
   const SMPResult* GetResult(int dataSet) const;
-  bool HasFailed(int dataSet) const { return dataSet >= 0 && dataSet < kDataSetCount && failed_[dataSet]; }
 
   int GetSubReportCount() const override;
   CStr GetOutputTitle(int output) const override;
@@ -116,11 +114,9 @@ class CMPMethod final : public CReportType, public CQ41DEditReportType {
   DLength GetLastThickness() const;
   DLength GetHydraulicRadius() const;
 
-  CEditReportType* GetEditInterface() override { return this; }
   bool Edit(CContainer* window) override;
   CContainer* OpenContainer() override { return OpenContainerWindow(); }
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
-  void ResetErrors() override;
 
  private:
   friend class CMPEditor;
@@ -139,9 +135,4 @@ class CMPMethod final : public CReportType, public CQ41DEditReportType {
   std::array<MPPlotData, kPlotCount> plots_;
 
   std::array<std::unique_ptr<SMPResult>, kDataSetCount> results_;
-  std::array<bool, kDataSetCount> failed_{};
-  bool errorPage_ = false;
-  CStr lastSampleNote_;
-  CStr lastSuccessNote_;
-  std::vector<CStr> announcedOverlays_;
 };

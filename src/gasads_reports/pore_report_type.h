@@ -1,0 +1,55 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "gasads_reports/data_set_loop.h"
+#include "gasads_reports/report_type.h"
+
+/// The base of the pore-size report types: BJH and Dollimore-Heal, Horvath-Kawazoe, MP and Dubinin. Each calculates
+/// the sample and every overlay with that data set's own copy of its options, marks the overlays that fail, and heads
+/// each data set's errors only once while its list of errors stands. Each is edited in a sub-form or a window of its
+/// own, and takes over its options from the older program's records.
+class CPoreReportType : public CReportType, public CQ41DEditReportType {
+ public:
+  /// The sample and at most 25 overlays.
+  static constexpr int kDataSetCount = 26;
+
+  using CReportType::CReportType;
+
+  /// Whether the last calculation marked this data set as failed.
+  bool HasFailed(int dataSet) const { return dataSet >= 0 && dataSet < kDataSetCount && failed_[dataSet]; }
+  CEditReportType* GetEditInterface() override { return this; }
+  /// Also forgets which headings the list holds.
+  void ResetErrors() override;
+
+ protected:
+  /// Begins a calculation: clears the failed marks and the error page, and gives how many data sets to calculate; 0,
+  /// with the error reported, when there is none.
+  int StartDataSets(int count);
+  /// The options' defaults, and then those of the record, if there is one. Called by each type's constructors.
+  void SetDefaultsAndLoad() {
+    SetDefaults();
+    Load();
+  }
+
+  std::array<bool, kDataSetCount> failed_{};
+  /// Whether the run shows the error page.
+  bool errorPage_ = false;
+  CDataSetHeadings headings_;
+};
+
+/// What every pore-size type writes alike: its two constructors from its `Identity` and its copy for a sample's list.
+/// The type's own constructors call `SetDefaultsAndLoad`, once its members exist.
+template <class Derived, class Base = CPoreReportType>
+class CPoreReportTypeOf : public Base {
+ public:
+  CPoreReportTypeOf(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+      : Base(manager, path, mode, Derived::Identity()) {}
+  explicit CPoreReportTypeOf(CCoordSubset* parent) : Base(parent, Derived::Identity()) {}
+
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
+    return std::make_unique<Derived>(parent);
+  }
+};
