@@ -11,6 +11,7 @@
 #include "editor_owner.h"
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
+#include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/summary_legacy_flags.h"
 #include "report_model/items/report_table_data.h"
@@ -254,6 +255,118 @@ TEST_F(SummaryReport, FindsTheAreaPressureWithinTheBetLimitsWhenAutomatic) {
   ASSERT_TRUE(Summary().CalculateSinglePointArea(*run.GetAt(0)));
   EXPECT_NEAR(Summary().GetSinglePointArea(), 0.8 * 120.1923 * 0.162 * S::kAvogadro / S::kStpMolarVolume, 1e-9);
   EXPECT_DOUBLE_EQ(Summary().AreaPressure(), 0.2);
+}
+
+TEST_F(SummaryReport, LaysOutEverySectionOfTheReportsThatFeedIt) {
+  for (ReportId id : {report_id::Bet, report_id::Langmuir, report_id::TPlot, report_id::BjhAdsorption,
+                      report_id::BjhDesorption, report_id::DhAdsorption, report_id::DhDesorption, report_id::Freundlich,
+                      report_id::Temkin, report_id::HorvathKawazoe, report_id::Dubinin, report_id::MpMethod})
+    options.AddSelected(id);
+  Report<CDubininReportType>(report_id::Dubinin).EnableMethods(true, true);
+  Summary().SelectAll(true);
+  // The example with points below its first, where the Dubinin fits lie.
+  std::vector<std::pair<double, double>> points = {{0.001, 40}, {0.005, 55}, {0.01, 62}, {0.02, 72}, {0.03, 78}};
+  points.insert(points.end(), kImportExample.begin(), kImportExample.end());
+  auto sample = MakeSample(L"Example.SMP", points, 0.5);
+  sample->GetSampleInformation().Mass.Density.Value() = 2.2;
+  // Each section in its order, each row as it stands and the blank rows between them; a figure that a test of its
+  // own report checks stands here only to show its place.
+  const char* expected = R"(Summary
+Surface Area
+Single point surface area at P/Po = 0.300000000: 424.8562 m²/g
+
+BET surface area: 435.2577 m²/g
+
+Langmuir surface area: 2,013.8180 m²/g
+
+t-Plot micropore area: 3.5394 m²/g
+
+t-Plot external surface area: 431.7183 m²/g
+
+BJH adsorption cumulative surface area of pores
+between 1.7000 nm and 300.0000 nm width: 1,246.5890 m²/g
+
+BJH desorption cumulative surface area of pores
+between 1.7000 nm and 300.0000 nm width: 643.5146 m²/g
+
+D-H adsorption cumulative surface area of pores
+between 1.7000 nm and 300.0000 nm width: 227.5527 m²/g
+
+D-H desorption cumulative surface area of pores
+between 1.7000 nm and 300.0000 nm width: 61.0090 m²/g
+
+Pore Volume
+Single point adsorption total pore volume of pores
+less than 40.3122 nm width at P/Po = 0.950000000: 0.618720 cm³/g
+
+Single point desorption total pore volume of pores
+less than 40.3122 nm width at P/Po = 0.950000000: 0.634188 cm³/g
+
+t-Plot micropore volume: -0.001821 cm³/g
+
+BJH adsorption cumulative volume of pores
+between 1.7000 nm and 300.0000 nm width: 0.663592 cm³/g
+
+BJH desorption cumulative volume of pores
+between 1.7000 nm and 300.0000 nm width: 0.723133 cm³/g
+
+D-H adsorption cumulative volume of pores
+between 1.7000 nm and 300.0000 nm width: 0.515989 cm³/g
+
+D-H desorption cumulative volume of pores
+between 1.7000 nm and 300.0000 nm width: 0.351413 cm³/g
+
+Pore Size
+Adsorption average pore width (4V/A by BET): 5.68601 nm
+
+Desorption average pore width (4V/A by BET): 5.82816 nm
+
+BJH adsorption average pore width (4V/A): 2.1293 nm
+
+BJH desorption average pore width (4V/A): 4.4949 nm
+
+D-H adsorption average pore width (4V/A): 9.0702 nm
+
+D-H desorption average pore width (4V/A): 23.0401 nm
+
+Freundlich
+K: 32.3829 ± 5.6330 cm³/g STP
+
+n: 3.2262 ± 0.4145
+
+Temkin
+Temkin coefficient R·T/B: 0.014104 ± 0.003683 kJ/mol per cm³/g STP
+
+Binding constant K: 0.4367 ± 0.5070 1/mmHg
+
+Nanoparticle Size
+Average nanoparticle size: 6.2659 nm
+
+Horvath-Kawazoe
+Maximum pore volume at P/Po = 0.150000000: 0.172217 cm³/g
+
+Median pore width: 0.7052 nm
+
+Dubinin-Radushkevich
+Micropore surface area: 412.7671 m²/g
+
+Monolayer capacity: 94.8328 cm³/g STP
+
+Dubinin-Astakhov
+Micropore surface area: 441.6131 m²/g
+
+Micropore volume: 0.238836 cm³/g
+
+MP-Method
+MP-Method cumulative surface area of pores
+between 0.49472 nm and 1.90000 nm hydraulic radius: 336.9168 m²/g
+
+MP-Method cumulative pore volume of pores
+between 0.49472 nm and 1.90000 nm hydraulic radius: 0.476213 cm³/g
+
+Average hydraulic radius: 1.41344 nm
+)";
+  EXPECT_EQ(SummaryRows(*sample).join('\n').toStdString(), expected);
 }
 
 TEST_F(SummaryReport, ShowsOnlyTheNoteWhenNothingIsSelected) {

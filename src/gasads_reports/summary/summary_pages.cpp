@@ -1,6 +1,9 @@
 // The summary page: one titled list for each kind of result, each there only when one of its rows applies, and the
 // pass/fail criteria.
 
+#include <functional>
+#include <vector>
+
 #include "foundation/format.h"
 #include "gasads_reports/alphas/alphas_report.h"
 #include "gasads_reports/bet/bet_report.h"
@@ -72,6 +75,52 @@ struct CSummaryReportType::SPageState {
 namespace {
 
 enum EPore { BjhAds = 0, BjhDes = 1, DhAds = 2, DhDes = 3 };
+
+/// What one row of a section adds to its table; empty for a row that counts for the section but shows nothing.
+using SRowAdder = std::function<void(CReportOptionsTable&)>;
+
+/// One section of the summary page, in the order of the page: a titled table that stands when one of its rows
+/// applies, or one that a report type lays out itself (`own`, which adds it below an item and returns its last).
+struct SSummarySection {
+  SSummarySection() = default;
+  explicit SSummarySection(TextId heading) : title(heading) {}
+  /// A row that applies.
+  void Add(SRowAdder row) {
+    shown = true;
+    rows.push_back(std::move(row));
+  }
+
+  TextId title{};
+  bool shown = false;
+  std::vector<SRowAdder> rows;
+  std::function<CReportDataItemBase*(CReportDataItemBase*)> own;
+};
+
+/// A label and its value, then a blank row.
+SRowAdder Spaced(const CStr& label, const CStr& value) {
+  return [label, value](CReportOptionsTable& table) {
+    table.AddRow(label, value);
+    table.AddBlankRow();
+  };
+}
+
+/// A quantity by its label, then a blank row.
+template <class T>
+SRowAdder Labelled(TextId label, const T& value) {
+  return [label, value](CReportOptionsTable& table) {
+    AddLabelledValueById(table, label, value);
+    table.AddBlankRow();
+  };
+}
+
+/// A heading, the range that the value covers with the value, then a blank row.
+SRowAdder InRange(TextId heading, const CStr& range, const CStr& value) {
+  return [heading, range, value](CReportOptionsTable& table) {
+    table.AddRow(CStr(heading), L" ");
+    table.AddRow(range, value);
+    table.AddBlankRow();
+  };
+}
 
 template <class T>
 void Find(CSummaryReportType::SPageState& state, const GAD& first, ReportId id, T*& out) {
@@ -279,217 +328,173 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
 
   const CStr dimension = DimensionWord();
   const CStr lengthUnit = UnitLabel(SmallLength_T::Instance());
-  CReportDataItemBase* last = previous;
-  bool anySection = false;
-  const auto section = [&](TextId title) {
-    anySection = true;
-    return CReportOptionsTable(page, last, CStr(title), kReportLeft, kReportRight, model);
-  };
   const auto poreRange = [&](const CBJHBaseReportType& type) {
     return CStr(LoadFormat(text::SummaryBetweenSizes) % type.GetMinPoreSize().GetEditText() % lengthUnit %
                 type.GetMaxPoreSize().GetEditText() % lengthUnit % dimension);
   };
+  std::vector<SSummarySection> sections;
 
-  {
-    CReportOptionsTable heading(page, last, CStr(text::SummaryHeading), kReportLeft, kReportRight, model);
-    last = heading.GetItem();
+  SSummarySection& areas = sections.emplace_back(text::SummaryAreaSection);
+  if (areaRow) {
+    areas.Add(Spaced(LoadFormat(text::SummarySinglePointAreaAt) % UnitLabel(GasRelativePressure_T::Instance()) %
+                         DPressureRel(areaPressure_).GetEditText(),
+                     DSurfaceArea(area_).GetValueText()));
+  }
+  if (betRow) areas.Add(Labelled(text::SummaryBetArea, DSurfaceArea(s.bet.type->GetSurfaceArea(dataSets, 0))));
+  if (langmuirRow) areas.Add(Labelled(text::SummaryLangmuirArea, DSurfaceArea(s.langmuir.type->GetSurfaceArea())));
+  // A negative micropore area shows no row, but its section stands.
+  if (microRow) {
+    const double micropores = s.tplot.type->GetMicroporeArea();
+    areas.Add(micropores >= 0 ? Labelled(text::SummaryTPlotMicroporeArea, DSurfaceArea(micropores)) : SRowAdder());
+  }
+  if (externalRow) {
+    areas.Add(Labelled(text::SummaryTPlotExternalArea, DSurfaceArea(s.tplot.type->GetExternalSurfaceArea())));
+  }
+  constexpr TextId kAreaTitles[] = {text::SummaryBjhAdsArea, text::SummaryBjhDesArea, text::SummaryDhAdsArea,
+                                    text::SummaryDhDesArea};
+  for (int i = 0; i < 4; ++i) {
+    const CBJHBaseReportType* type = s.pores[i].type;
+    if (poreArea[i]) areas.Add(InRange(kAreaTitles[i], poreRange(*type), type->GetTotalPoreArea().GetValueText()));
   }
 
-  // Surface areas.
-  if (areaRow || betRow || langmuirRow || microRow || externalRow || poreArea[0] || poreArea[1] || poreArea[2] ||
-      poreArea[3]) {
-    CReportOptionsTable table = section(text::SummaryAreaSection);
-    if (areaRow) {
-      table.AddRow(LoadFormat(text::SummarySinglePointAreaAt) % UnitLabel(GasRelativePressure_T::Instance()) %
-                       DPressureRel(areaPressure_).GetEditText(),
-                   DSurfaceArea(area_).GetValueText());
-      table.AddBlankRow();
+  SSummarySection& volumes = sections.emplace_back(text::SummaryVolumeSection);
+  for (int branch : {0, 1}) {
+    if (!pointVolume[branch]) continue;
+    const double x = branch == 0 ? adsorptionPressure_ : desorptionPressure_;
+    const DPoreSize width(width_[branch]);
+    volumes.Add(InRange(branch == 0 ? text::SummarySinglePointAdsVolume : text::SummarySinglePointDesVolume,
+                        LoadFormat(text::SummaryLessThanAt) % width.GetEditText() % width.GetUnitsLabel() % dimension %
+                            UnitLabel(GasRelativePressure_T::Instance()) % DPressureRel(x).GetEditText(),
+                        DPoreVolume(volume_[branch]).GetValueText()));
+  }
+  if (tplotVolume) {
+    volumes.Add(Spaced(CStr(text::SummaryTPlotMicroporeVolume),
+                       DPoreVolume(s.tplot.type->GetMicroporeVolume()).GetValueText()));
+  }
+  constexpr TextId kVolumeTitles[] = {text::SummaryBjhAdsVolume, text::SummaryBjhDesVolume, text::SummaryDhAdsVolume,
+                                      text::SummaryDhDesVolume};
+  for (int i = 0; i < 4; ++i) {
+    const CBJHBaseReportType* type = s.pores[i].type;
+    if (poreVolume[i]) {
+      volumes.Add(InRange(kVolumeTitles[i], poreRange(*type), type->GetTotalPoreVolume().GetValueText()));
     }
-    if (betRow) {
-      AddLabelledValueById(table, text::SummaryBetArea, DSurfaceArea(s.bet.type->GetSurfaceArea(dataSets, 0)));
-      table.AddBlankRow();
-    }
-    if (langmuirRow) {
-      AddLabelledValueById(table, text::SummaryLangmuirArea, DSurfaceArea(s.langmuir.type->GetSurfaceArea()));
-      table.AddBlankRow();
-    }
-    if (microRow && s.tplot.type->GetMicroporeArea() >= 0) {
-      AddLabelledValueById(table, text::SummaryTPlotMicroporeArea, DSurfaceArea(s.tplot.type->GetMicroporeArea()));
-      table.AddBlankRow();
-    }
-    if (externalRow) {
-      AddLabelledValueById(table, text::SummaryTPlotExternalArea, DSurfaceArea(s.tplot.type->GetExternalSurfaceArea()));
-      table.AddBlankRow();
-    }
-    constexpr TextId kAreaTitles[] = {text::SummaryBjhAdsArea, text::SummaryBjhDesArea, text::SummaryDhAdsArea,
-                                      text::SummaryDhDesArea};
-    for (int i = 0; i < 4; ++i) {
-      if (!poreArea[i]) continue;
-      const CBJHBaseReportType& type = *s.pores[i].type;
-      table.AddRow(CStr(kAreaTitles[i]), L" ");
-      table.AddRow(poreRange(type), type.GetTotalPoreArea().GetValueText());
-      table.AddBlankRow();
-    }
-    last = table.GetItem();
   }
 
-  // Pore volumes.
-  if (pointVolume[0] || pointVolume[1] || tplotVolume || poreVolume[0] || poreVolume[1] || poreVolume[2] ||
-      poreVolume[3]) {
-    CReportOptionsTable table = section(text::SummaryVolumeSection);
-    for (int branch : {0, 1}) {
-      if (!pointVolume[branch]) continue;
-      const double x = branch == 0 ? adsorptionPressure_ : desorptionPressure_;
-      const DPoreSize width(width_[branch]);
-      table.AddRow(CStr(branch == 0 ? text::SummarySinglePointAdsVolume : text::SummarySinglePointDesVolume), L" ");
-      table.AddRow(LoadFormat(text::SummaryLessThanAt) % width.GetEditText() % width.GetUnitsLabel() % dimension %
-                       UnitLabel(GasRelativePressure_T::Instance()) % DPressureRel(x).GetEditText(),
-                   DPoreVolume(volume_[branch]).GetValueText());
-      table.AddBlankRow();
+  SSummarySection& sizes = sections.emplace_back(text::SummarySizeSection);
+  for (int branch : {0, 1}) {
+    if (!averageRow[branch]) continue;
+    sizes.Add(
+        Spaced(LoadFormat(branch == 0 ? text::SummaryAdsAverageWidth : text::SummaryDesAverageWidth) % averageSource_,
+               DLength(average_[branch]).GetValueText()));
+  }
+  constexpr TextId kWidthTitles[] = {text::SummaryBjhAdsWidth, text::SummaryBjhDesWidth, text::SummaryDhAdsWidth,
+                                     text::SummaryDhDesWidth};
+  for (int i = 0; i < 4; ++i) {
+    if (poreWidth[i]) {
+      sizes.Add(Spaced(LoadFormat(kWidthTitles[i]) % dimension % WidthFormula(),
+                       s.pores[i].type->GetAveragePoreDiameter().GetValueText()));
     }
-    if (tplotVolume) {
-      table.AddRow(CStr(text::SummaryTPlotMicroporeVolume),
-                   DPoreVolume(s.tplot.type->GetMicroporeVolume()).GetValueText());
-      table.AddBlankRow();
-    }
-    constexpr TextId kVolumeTitles[] = {text::SummaryBjhAdsVolume, text::SummaryBjhDesVolume, text::SummaryDhAdsVolume,
-                                        text::SummaryDhDesVolume};
-    for (int i = 0; i < 4; ++i) {
-      if (!poreVolume[i]) continue;
-      table.AddRow(CStr(kVolumeTitles[i]), L" ");
-      table.AddRow(poreRange(*s.pores[i].type), s.pores[i].type->GetTotalPoreVolume().GetValueText());
-      table.AddBlankRow();
-    }
-    last = table.GetItem();
   }
 
-  // Pore sizes.
-  if (averageRow[0] || averageRow[1] || poreWidth[0] || poreWidth[1] || poreWidth[2] || poreWidth[3]) {
-    CReportOptionsTable table = section(text::SummarySizeSection);
-    for (int branch : {0, 1}) {
-      if (!averageRow[branch]) continue;
-      table.AddRow(
-          LoadFormat(branch == 0 ? text::SummaryAdsAverageWidth : text::SummaryDesAverageWidth) % averageSource_,
-          DLength(average_[branch]).GetValueText());
-      table.AddBlankRow();
-    }
-    constexpr TextId kWidthTitles[] = {text::SummaryBjhAdsWidth, text::SummaryBjhDesWidth, text::SummaryDhAdsWidth,
-                                       text::SummaryDhDesWidth};
-    for (int i = 0; i < 4; ++i) {
-      if (!poreWidth[i]) continue;
-      table.AddRow(LoadFormat(kWidthTitles[i]) % dimension % WidthFormula(),
-                   s.pores[i].type->GetAveragePoreDiameter().GetValueText());
-      table.AddBlankRow();
-    }
-    last = table.GetItem();
-  }
-
-  // Fitted constants.
+  // Fitted constants, each calculated only when its section is wanted.
   calculate(s.freundlich, IsOn(Freundlich));
   if (s.freundlich.calculated) {
-    CReportOptionsTable table = section(text::SummaryFreundlichSection);
-    s.freundlich.type->AddConstantRows(table, true);
-    last = table.GetItem();
+    sections.emplace_back(text::SummaryFreundlichSection).Add([&s](CReportOptionsTable& table) {
+      s.freundlich.type->AddConstantRows(table, true);
+    });
   }
   calculate(s.temkin, IsOn(Temkin));
   if (s.temkin.calculated) {
-    CReportOptionsTable table = section(text::SummaryTemkinSection);
-    s.temkin.type->AddConstantRows(table, true);
-    last = table.GetItem();
+    sections.emplace_back(text::SummaryTemkinSection).Add([&s](CReportOptionsTable& table) {
+      s.temkin.type->AddConstantRows(table, true);
+    });
   }
   calculate(s.alphas, IsOn(AlphaS));
   if (s.alphas.calculated) {
-    CReportOptionsTable table = section(text::SummaryAlphaSSection);
-    const CAlphaSReportType& a = *s.alphas.type;
-    if (a.GetReferenceArea() > 0) {
-      const std::optional<double> area = a.GetSurfaceArea();
-      table.AddRow(CStr(text::AlphaSSurfaceAreaLabel),
-                   area ? DSurfaceArea(*area).GetValueText() : CStr(text::AlphaSNoQuantityAt04));
-    }
-    AddLabelledValueById(table, text::AlphaSMicroporeVolumeLabel, DPoreVolume(a.GetMicroporeVolume()));
-    last = table.GetItem();
+    sections.emplace_back(text::SummaryAlphaSSection).Add([&s](CReportOptionsTable& table) {
+      const CAlphaSReportType& a = *s.alphas.type;
+      if (a.GetReferenceArea() > 0) {
+        const std::optional<double> area = a.GetSurfaceArea();
+        table.AddRow(CStr(text::AlphaSSurfaceAreaLabel),
+                     area ? DSurfaceArea(*area).GetValueText() : CStr(text::AlphaSNoQuantityAt04));
+      }
+      AddLabelledValueById(table, text::AlphaSMicroporeVolumeLabel, DPoreVolume(a.GetMicroporeVolume()));
+    });
   }
+  // A kernel report lays out its own section.
   constexpr int kKernelOptions[] = {DftPoreSize, DftSurfaceEnergy, DftDualModel};
   for (int i = 0; i < 3; ++i) {
     calculate(s.kernels[i], IsOn(kKernelOptions[i]));
     if (!s.kernels[i].calculated || !s.kernels[i].type->HasFirstResult()) continue;
-    CReportDataItemBase* added = s.kernels[i].type->AddSummarySection(page, model, last);
-    if (added != last) anySection = true;
-    last = added;
+    CDFTReportType* kernel = s.kernels[i].type;
+    sections.emplace_back().own = [kernel, page, &model](CReportDataItemBase* previous) {
+      return kernel->AddSummarySection(page, model, previous);
+    };
   }
   if (IsOn(Nanoparticle) && s.bet.calculated) {
-    CReportOptionsTable table = section(text::SummaryNanoparticleSection);
-    AddLabelledValueById(table, text::SummaryNanoparticleSize,
-                         MakeNanoparticleSize(s.bet.type->GetSurfaceArea(dataSets, 0), s.density));
-    table.AddBlankRow();
-    last = table.GetItem();
+    sections.emplace_back(text::SummaryNanoparticleSection)
+        .Add(Labelled(text::SummaryNanoparticleSize,
+                      MakeNanoparticleSize(s.bet.type->GetSurfaceArea(dataSets, 0), s.density)));
   }
   calculate(s.hk, IsOn(HkVolume) || IsOn(HkWidth));
   if (s.hk.calculated) {
-    CReportOptionsTable table = section(text::SummaryHkSection);
     const CHorvathKawazoe& hk = *s.hk.type;
+    SSummarySection& section = sections.emplace_back(text::SummaryHkSection);
     if (IsOn(HkVolume)) {
       const DPressureRel pressure = hk.GetPressureAtMaximum();
-      table.AddRow(LoadFormat(text::SummaryHkVolumeAt) % pressure.GetUnitsLabel() % pressure.GetEditText(),
-                   hk.GetMaximumVolume().GetValueText());
-      table.AddBlankRow();
+      section.Add(Spaced(LoadFormat(text::SummaryHkVolumeAt) % pressure.GetUnitsLabel() % pressure.GetEditText(),
+                         hk.GetMaximumVolume().GetValueText()));
     }
-    if (IsOn(HkWidth)) {
-      AddLabelledValueById(table, text::SummaryHkMedianWidth, hk.GetMedianWidth());
-      table.AddBlankRow();
-    }
-    last = table.GetItem();
+    if (IsOn(HkWidth)) section.Add(Labelled(text::SummaryHkMedianWidth, hk.GetMedianWidth()));
   }
   calculate(s.dubinin,
             IsOn(RadushkevichArea) || IsOn(RadushkevichVolume) || IsOn(AstakhovArea) || IsOn(AstakhovVolume));
   if (s.dubinin.calculated) {
     const CDubininReportType& d = *s.dubinin.type;
-    if (d.GetMethodSwitch(1) && (IsOn(RadushkevichArea) || IsOn(RadushkevichVolume))) {
-      CReportOptionsTable table = section(text::DubininRadushkevichCaption);
-      if (IsOn(RadushkevichArea)) {
-        AddLabelledValueById(table, text::SummaryMicroporeArea, d.GetRadushkevichArea());
-        table.AddBlankRow();
-      }
+    if (d.GetMethodSwitch(1)) {
+      SSummarySection& section = sections.emplace_back(text::DubininRadushkevichCaption);
+      if (IsOn(RadushkevichArea)) section.Add(Labelled(text::SummaryMicroporeArea, d.GetRadushkevichArea()));
       if (IsOn(RadushkevichVolume)) {
-        AddLabelledValueById(table, text::SummaryMonolayerCapacity, d.GetRadushkevichCapacity());
-        table.AddBlankRow();
+        section.Add(Labelled(text::SummaryMonolayerCapacity, d.GetRadushkevichCapacity()));
       }
-      last = table.GetItem();
     }
-    if (d.GetMethodSwitch(0) && (IsOn(AstakhovArea) || IsOn(AstakhovVolume))) {
-      CReportOptionsTable table = section(text::DubininAstakhovCaption);
-      if (IsOn(AstakhovArea)) {
-        AddLabelledValueById(table, text::SummaryMicroporeArea, d.GetAstakhovArea());
-        table.AddBlankRow();
-      }
-      if (IsOn(AstakhovVolume)) {
-        AddLabelledValueById(table, text::SummaryMicroporeVolume, d.GetAstakhovPoreVolume());
-        table.AddBlankRow();
-      }
-      last = table.GetItem();
+    if (d.GetMethodSwitch(0)) {
+      SSummarySection& section = sections.emplace_back(text::DubininAstakhovCaption);
+      if (IsOn(AstakhovArea)) section.Add(Labelled(text::SummaryMicroporeArea, d.GetAstakhovArea()));
+      if (IsOn(AstakhovVolume)) section.Add(Labelled(text::SummaryMicroporeVolume, d.GetAstakhovPoreVolume()));
     }
   }
   calculate(s.mp, IsOn(MpArea) || IsOn(MpVolume) || IsOn(MpRadius));
   if (s.mp.calculated) {
-    CReportOptionsTable table = section(text::SummaryMpSection);
     const CMPMethod& mp = *s.mp.type;
     const DLength from = mp.GetFirstThickness();
     const DLength to = mp.GetLastThickness();
     const CStr range = LoadFormat(text::SummaryBetweenRadii) % from.GetEditText() % from.GetUnitsLabel() %
                        to.GetEditText() % to.GetUnitsLabel();
-    if (IsOn(MpArea)) {
-      table.AddRow(CStr(text::SummaryMpArea), L" ");
-      table.AddRow(range, mp.GetMicroporeArea().GetValueText());
-      table.AddBlankRow();
+    SSummarySection& section = sections.emplace_back(text::SummaryMpSection);
+    if (IsOn(MpArea)) section.Add(InRange(text::SummaryMpArea, range, mp.GetMicroporeArea().GetValueText()));
+    if (IsOn(MpVolume)) section.Add(InRange(text::SummaryMpVolume, range, mp.GetMicroporeVolume().GetValueText()));
+    if (IsOn(MpRadius)) section.Add(Labelled(text::SummaryMpRadius, mp.GetHydraulicRadius()));
+  }
+
+  CReportDataItemBase* last = previous;
+  {
+    CReportOptionsTable heading(page, last, CStr(text::SummaryHeading), kReportLeft, kReportRight, model);
+    last = heading.GetItem();
+  }
+  bool anySection = false;
+  for (const SSummarySection& section : sections) {
+    if (section.own) {
+      CReportDataItemBase* added = section.own(last);
+      anySection = anySection || added != last;
+      last = added;
+      continue;
     }
-    if (IsOn(MpVolume)) {
-      table.AddRow(CStr(text::SummaryMpVolume), L" ");
-      table.AddRow(range, mp.GetMicroporeVolume().GetValueText());
-      table.AddBlankRow();
-    }
-    if (IsOn(MpRadius)) {
-      AddLabelledValueById(table, text::SummaryMpRadius, mp.GetHydraulicRadius());
-      table.AddBlankRow();
+    if (!section.shown) continue;
+    anySection = true;
+    CReportOptionsTable table(page, last, CStr(section.title), kReportLeft, kReportRight, model);
+    for (const SRowAdder& row : section.rows) {
+      if (row) row(table);
     }
     last = table.GetItem();
   }
