@@ -7,9 +7,11 @@
 #include "samples/user_parameter.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
+#include "support/faulty_files.h"
 #include "test_sample.h"
 #include "texts/degas_conditions.h"
 #include "texts/samples.h"
+#include "texts/windows.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/grid/grid_sub_editor.h"
@@ -167,6 +169,28 @@ TEST_F(SampleEditors, TheNamingWindowSavesOrDropsBothRecords) {
   EXPECT_TRUE(ui.Close(window));
   EXPECT_EQ(sample.GetInfoRef().MakeSampleID(), L"A-500");
   EXPECT_EQ(sample.information.GetPrompt(2), L"Chemist:");
+}
+
+TEST_F(SampleEditors, TheNamingWindowSavesTheInformationAlsoWhenTheNamingFailsToSave) {
+  constexpr int kSaveButton = 1422;
+  test::FaultyFiles disk;
+  TestSample named(&files.manager, test::HomeFile(L"b.SMP"), EAccessMode::Edit);
+  ASSERT_TRUE(named.Save());
+  CContainer* window = named.GetInfoRef().OpenEditor(&named.information);
+  ASSERT_NE(window, nullptr);
+  ui.Show(window);
+  ui.Enter(SequenceNumber, "A-500");
+  ui.Enter(Prompt2, "Chemist:");
+  disk.Inject(test::FaultyFiles::EFault::FailOnce);
+  ui.Press(kSaveButton);
+  ASSERT_TRUE(disk.HasStruck());
+  EXPECT_TRUE(window->IsModified()) << "a failed save was taken for a success";
+  EXPECT_EQ(messages.Count(text::SaveFailed), 1);
+  CFileManager reader(L"5917", true);  // What the disk holds, not what the open file keeps.
+  const TestSample stored(&reader, test::HomeFile(L"b.SMP"), EAccessMode::Read);
+  EXPECT_EQ(stored.information.GetPrompt(2), L"Chemist:");
+  messages.AnswerNext(EMessageAnswer::No);
+  EXPECT_TRUE(ui.Close(window));
 }
 
 TEST_F(SampleEditors, ACommentJoinsTheLogUnlessItIsEmpty) {

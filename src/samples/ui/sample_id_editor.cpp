@@ -1,8 +1,10 @@
 #include "samples/ui/sample_id_editor.h"
 
+#include "foundation/msg_box.h"
 #include "samples/new_sample_id_control.h"
 #include "samples/sample_information_base.h"
 #include "samples/ui/sample_forms.h"
+#include "texts/windows.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 
@@ -26,7 +28,12 @@ class SmpIDEditControl final : public CContainer {
   bool Save(bool fromButton) override {
     CommitPendingInput();
     if (HasErrors() || !IsModified()) return CContainer::Save(fromButton);
-    if (!GetSubset()->Save() || !information_->Save()) return false;
+    // Each record goes to its file even when the other one fails.
+    const bool namingSaved = GetSubset()->Save();
+    if (!information_->Save() || !namingSaved) {
+      CMsgBox::Error(LoadFormat(text::SaveFailed) % GetSubset()->GetFileSpec().GetPath(), this);
+      return false;
+    }
     SetModified(false);
     return true;
   }
