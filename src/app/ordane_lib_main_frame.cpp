@@ -49,8 +49,8 @@ void COrdaneLibMainFrame::InitFrame() {
 
 void COrdaneLibMainFrame::UpdateMenus() {
   CMainFrameBase::UpdateMenus();
-  for (const CommandId option : {command::DefaultMethod, command::FirstAuditOption, command::SecondAuditOption,
-                                 command::ActiveMetals, command::MaterialProperties})
+  for (const CommandId option : {command::DefaultMethod, command::SampleNaming, command::FirstAuditOption,
+                                 command::SecondAuditOption, command::ActiveMetals, command::MaterialProperties})
     MainMenu().EnableMenuItem(option, !IsUserRestricted());
   MainMenu().CheckMenuItem(command::ThermalTranspiration, thermalTranspiration_);
   MainMenu().EnableMenuItem(command::ExportThicknessCurve, FindActiveGasAdsSample(*this) != nullptr);

@@ -29,6 +29,7 @@ inline constexpr CommandId KernelModels = 1270;
 inline constexpr CommandId GridSettings = 1031;
 inline constexpr CommandId FillHistograms = 1032;
 inline constexpr CommandId DefaultMethod = 1033;
+inline constexpr CommandId SampleNaming = 1034;
 inline constexpr CommandId FirstAuditOption = 1047;
 inline constexpr CommandId SecondAuditOption = 1048;
 inline constexpr CommandId ToggleUserType = 1092;

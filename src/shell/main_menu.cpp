@@ -52,6 +52,7 @@ const Template kMainMenu{
                         }),
                   Item(command::ToggleUserType, L"&Advanced Presentation", L"Ctrl+Shift+A"),
                   Item(command::DefaultMethod, L"&Default Method..."),
+                  Item(command::SampleNaming, L"Sample &Naming..."),
                   Item(command::ActiveMetals, L"Active &Metals..."),
                   Item(command::Units, L"&Units..."),
                   Separator(),

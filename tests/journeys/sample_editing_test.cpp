@@ -259,6 +259,25 @@ TEST_F(SampleEditing, AChangedDefaultMethodReachesNewSamples) {
   }
 }
 
+TEST_F(SampleEditing, TheNamingOfNewSamplesIsSetInItsOwnWindow) {
+  Menu({"Options", "Sample Naming"});
+  ASSERT_TRUE(FindView(1030));
+  Enter(SequenceNumber, "Cat-0042");
+  Enter(Prompt2, "Catalyst:");
+  Screenshot("sample_naming", &MainFrame());
+  Press(ContainerBar::SaveButton);
+  Press(ContainerBar::CloseButton);
+  EXPECT_FALSE(FindView(1030));
+
+  Restart();
+  Menu({"File", "New Sample"});
+  EXPECT_EQ(Text(Value1), "Cat-0042");
+  EXPECT_EQ(Shown().GetSampleInformation().GetPrompt(2), L"Catalyst:");
+  SaveAs(L"samples/first.SMP");
+  Menu({"File", "New Sample"});
+  EXPECT_EQ(Text(Value1), "Cat-0043");
+}
+
 TEST_F(SampleEditing, ASampleOfEnteredDataKeepsThatState) {
   Present("Advanced");
   Menu({"File", "New Sample"});

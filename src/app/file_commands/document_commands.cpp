@@ -59,6 +59,7 @@ DocumentCommands::DocumentCommands(CMainFrameBase& frame, CFileSubsystem& files)
   menu.OnCommand(command::SaveAs, this, &DocumentCommands::OnSaveAs);
   menu.OnCommand(command::CloseDocument, this, &DocumentCommands::OnCloseDocument);
   menu.OnCommand(command::DefaultMethod, this, &DocumentCommands::OnShowCurrentSample);
+  menu.OnCommand(command::SampleNaming, this, &DocumentCommands::OnSampleNaming);
 }
 
 DocumentCommands::~DocumentCommands() { frame_.MainMenu().UnsubscribeAll(this); }
@@ -193,4 +194,14 @@ void DocumentCommands::OnShowCurrentSample() {
   }
   CCoordSubset* sample = files_.GetOpenSubset();
   if (CContainer* window = sample ? sample->OpenContainerWindow() : nullptr) window->SetOwnsSubset(false);
+}
+
+// New samples take their names from the current sample, so that is whose naming the window edits.
+void DocumentCommands::OnSampleNaming() {
+  if (namingWindow_) return namingWindow_->ActivateFrame();
+  auto* sample = dynamic_cast<CSampleBase*>(files_.GetOpenSubset());
+  if (!sample) return;
+  // The sample's own window holds the same settings on its first page, and two windows would each keep their copy.
+  if (CContainer* open = frame_.FindDocWindowForFile(sample->GetFileSpec())) return open->ActivateFrame();
+  namingWindow_ = sample->GetInfoRef().OpenEditor(&sample->GetSampleInformation());
 }

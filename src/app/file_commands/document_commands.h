@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <memory>
 
 #include "foundation/file_spec.h"
@@ -29,6 +30,7 @@ class DocumentCommands {
   void OnSaveAs();
   void OnCloseDocument();
   void OnShowCurrentSample();
+  void OnSampleNaming();
 
   /// The next free name for a sample, in the sample folder.
   CFileSpec ProposeSamplePath() const;
@@ -40,6 +42,7 @@ class DocumentCommands {
 
   CMainFrameBase& frame_;
   CFileSubsystem& files_;
+  QPointer<CContainer> namingWindow_;
 };
 
 /// Opens a window that owns the document; null when the document is not loaded or has no editor.

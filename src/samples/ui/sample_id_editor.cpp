@@ -13,7 +13,7 @@ using namespace sample_control;
 namespace {
 
 const form::Template kSampleIdForm{
-    1030, L"Sample Defaults", [] {
+    1030, L"Sample Naming", [] {
       return form::Column{SampleNamingGroup(false), SamplePromptRows(), SampleCommentBox()};
     }};
 
@@ -88,7 +88,9 @@ void SampleIDEditor::AddUserFields(CSampleInformationBase& information) {
 CContainer* NewSampleIDControl::OpenEditor(CSampleInformationBase* information) {
   if (!IsEditable()) return nullptr;
   auto* window = new SmpIDEditControl(this, information);
-  return window->CreateAndShow() ? window : nullptr;
+  if (!window->CreateAndShow()) return nullptr;
+  window->SetTitle(kSampleIdForm.GetTitle());
+  return window;
 }
 
 bool NewSampleIDControl::Edit(CContainer* window) {
