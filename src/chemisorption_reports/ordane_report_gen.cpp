@@ -162,7 +162,7 @@ void COrdaneReportGen::FillHeader(CReportHeaderData& header) const {
     if (!information.IsFieldOmitted(field))
       header.AddInfoLine(information.GetPrompt(field), information.GetFieldValue(field));
   }
-  header.AddFileLine(sample_.GetFileSpec().GetCompactPath(kLongestPath));
+  header.AddFileLine(sample_.GetShownFileName(kLongestPath));
   AddAnalysisValues(header, sample_);
   header.SetComment(information.Comment);
   if (collected.GetOptionWord() != 0) header.AddNote(text::HeaderDataEdited);

@@ -105,7 +105,7 @@ void CGasAdsHeaderBuilder::BuildCommonHeader(CReportHeaderData& header) const {
     if (!information.IsFieldOmitted(field))
       header.AddInfoLine(information.GetPrompt(field), information.GetFieldValue(field));
   }
-  header.AddFileLine(sample_->GetFileSpec().GetCompactPath(kLongestPath), CStr(text::PrepErrorFileLabel));
+  header.AddFileLine(sample_->GetShownFileName(kLongestPath), CStr(text::PrepErrorFileLabel));
 }
 
 void CGasAdsHeaderBuilder::BuildHeader(CReportHeaderData& header) const {

@@ -210,6 +210,12 @@ bool CSampleBase::FlushFile() {
          GetSubsetFile()->Sync();
 }
 
+CStr CSampleBase::GetShownFileName(int length) const {
+  const auto& untitledName = GetStorageHooks().getUntitledName;
+  if (CStr name = untitledName ? untitledName(GetFileSpec()) : CStr(); !name.IsEmpty()) return name;
+  return GetFileSpec().GetCompactPath(length);
+}
+
 CStr CSampleBase::GetLabel() const { return GetSampleInformation().GetLabel(); }
 
 void CSampleBase::SetLabel(const CStr& label) { GetSampleInformation().SetLabel(label); }

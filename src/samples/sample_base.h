@@ -76,6 +76,9 @@ class CSampleBase : public CCoordSubset {
 
   // Identification.
 
+  /// The sample's file as the operator knows it: its path, shortened to at most `length` characters, or the title of
+  /// its window while it is new and has never been saved, since its file does not exist yet.
+  CStr GetShownFileName(int length) const;
   /// The first user field of the information.
   CStr GetLabel() const override;
   void SetLabel(const CStr& label) override;

@@ -26,7 +26,7 @@ CReportDest ExchangeDestination(const CFileSpec& sample) {
 
 void SendReports(CSampleBase& sample, const CReportDest& destination) {
   auto model = std::make_unique<CReportModel>();
-  model->SetTitle(CStr(text::SampleReportsTitle) + sample.GetFileSpec().GetCompactPath(kTitlePathLength));
+  model->SetTitle(CStr(text::SampleReportsTitle) + sample.GetShownFileName(kTitlePathLength));
   ShowWaitCursor(true);
   sample.FillReport(*model);
   ShowWaitCursor(false);

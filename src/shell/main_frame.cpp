@@ -67,6 +67,10 @@ CMainFrameBase::CMainFrameBase() : workArea_(new WorkAreaWidget(this)), menu_(st
   storage.openContainerWindow = OpenContainerWindow;
   storage.showWaitCursor = ShowWaitCursor;
   storage.getPendingAttribute = [this](const CFileSpec& file, AttributeId id) { return GetPendingAttribute(file, id); };
+  storage.getUntitledName = [this](const CFileSpec& file) {
+    const CContainer* window = FindDocWindowForFile(file);
+    return window && window->IsUntitled() ? window->GetTitle() : CStr();
+  };
   GetReportHooks().getApplicationTitle = GetApplicationTitle;
 }
 
@@ -76,6 +80,7 @@ CMainFrameBase::~CMainFrameBase() {
   qDeleteAll(findChildren<QDialog*>(Qt::FindDirectChildrenOnly));
   GetStorageHooks().openContainerWindow = nullptr;
   GetStorageHooks().getPendingAttribute = nullptr;
+  GetStorageHooks().getUntitledName = nullptr;
   DocumentHost::Install(nullptr);
 }
 

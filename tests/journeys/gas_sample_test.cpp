@@ -426,6 +426,42 @@ TEST_F(GasSampleJourney, ReportsWhatItsReportOptionsSelect) {
   EXPECT_EQ(MainFrame().FindActiveChild(subset_type::ChemReportOptions), nullptr);
 }
 
+TEST_F(GasSampleJourney, AReportOfASampleNeverSavedNamesItAsItsWindowDoes) {
+  constexpr int kReports = 1221;
+  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
+  test::WriteFile(text, kIsotherm);
+  Menu({"Options", "Presentation", "Advanced"});
+  // The second new sample of the session, whose proposed file is not the first's.
+  Menu({"File", "New Gas-Adsorption Sample"});
+  CloseWithoutSaving();
+  NewImportedSample(text, "760", "77.35");
+  SelectTab("Report Options");
+  const QStringList reports = Items(kReports);
+  const auto isotherm = std::ranges::find_if(reports, [](const QString& item) { return item.startsWith("Isotherm"); });
+  ToggleItem(kReports, static_cast<int>(isotherm - reports.begin()));
+  ASSERT_EQ(Active().windowTitle(), "Untitled 2");
+  const CFileSpec proposed = ShownGas()->GetFileSpec();
+  ASSERT_FALSE(proposed.Exists());
+
+  Press(ContainerBar::ReportButton);
+  const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
+  ASSERT_NE(frame, nullptr);
+  Screenshot("report of a sample never saved", &MainFrame());
+  EXPECT_THAT(frame->windowTitle().toStdString(), testing::EndsWith("Untitled 2"));
+  const QString header = test::HeaderRows(*frame->GetModel().GetPages().at(0)).join('\n');
+  EXPECT_THAT(header.toStdString(), testing::HasSubstr("File: Untitled 2"));
+  EXPECT_FALSE(header.contains(proposed.GetFileName().ToQString()));
+
+  // Once saved, it is called by its file.
+  ASSERT_TRUE(Close(const_cast<CReportFrame*>(frame)));
+  SaveAs(saved);
+  Press(ContainerBar::ReportButton);
+  const CReportFrame* savedReport = FindIn<CReportFrame>(&MainFrame());
+  ASSERT_NE(savedReport, nullptr);
+  EXPECT_THAT(test::HeaderRows(*savedReport->GetModel().GetPages().at(0)).join('\n').toStdString(),
+              testing::HasSubstr("argon.SMP"));
+}
+
 TEST_F(GasSampleJourney, ShippedExamplesReportFromTheReportButton) {
   for (const wchar_t* example : {L"Example Mesoporous N2.SMP", L"Example Microporous N2.SMP"}) {
     SCOPED_TRACE(CStr(example).ToUtf8());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "report_model/items/report_header_data.h"
 #include "report_model/items/report_table_data.h"
 #include "report_model/report_model.h"
 
@@ -15,19 +16,29 @@ inline std::vector<std::string> PageNames(const CReportModel& model) {
   return names;
 }
 
-/// The tables of a page as they read: titles, and rows with a blank between their cells. The header is left out.
+/// A table as it reads: its title, and rows with a blank between their cells.
+inline void AppendTableRows(const CReportTableData& table, QStringList& rows) {
+  if (!table.GetTitle().IsEmpty()) rows.append(table.GetTitle().ToQString());
+  for (int row = 0; row < table.GetRowCount(); ++row) {
+    CStr line;
+    for (const STableColumnInfo* column : table.GetVisibleColumns()) line += L" " + column->GetCellText(row);
+    rows.append(line.ToQString().simplified());
+  }
+}
+
+/// The tables of a page as they read. The header is left out.
 inline QStringList PageRows(const CReportTypeData& page) {
   QStringList rows;
   for (const auto& item : page.GetItems()) {
-    const auto* table = dynamic_cast<const CReportTableData*>(item.get());
-    if (!table) continue;
-    if (!table->GetTitle().IsEmpty()) rows.append(table->GetTitle().ToQString());
-    for (int row = 0; row < table->GetRowCount(); ++row) {
-      CStr line;
-      for (const STableColumnInfo* column : table->GetVisibleColumns()) line += L" " + column->GetCellText(row);
-      rows.append(line.ToQString().simplified());
-    }
+    if (const auto* table = dynamic_cast<const CReportTableData*>(item.get())) AppendTableRows(*table, rows);
   }
+  return rows;
+}
+
+/// The sample's lines of a page's header, such as "Sample: Pt 5" and "File: ...".
+inline QStringList HeaderRows(const CReportTypeData& page) {
+  QStringList rows;
+  if (const CReportHeaderData* header = page.GetHeader()) AppendTableRows(header->GetInfoTable(), rows);
   return rows;
 }
 

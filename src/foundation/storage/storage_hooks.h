@@ -19,6 +19,8 @@ struct StorageHooks {
   std::function<const CCoordSubset*(SubsetType)> getOpenSubset;
   /// An attribute of a new document that has not been saved yet.
   std::function<CStr(const CFileSpec&, AttributeId)> getPendingAttribute;
+  /// What the window of a new document that has never been saved calls it, such as "Untitled 2"; empty for any other.
+  std::function<CStr(const CFileSpec&)> getUntitledName;
   /// The folders that a library file gathers; nothing when the path is not a library.
   std::function<std::optional<std::vector<CFileSpec>>(const CFileSpec&)> getLibraryFolders;
   /// Shows the wait cursor (true), or undoes one such call.
