@@ -151,8 +151,10 @@ BENCH_FIGURE(bet_drag_vs_replot) {
          (SecondsPerReplot(bets) + SecondsPerReplot(*page->GetGraphWindow(CInteractive::BottomLeft)));
 }
 
-/// One step of dragging the marker of the interactive isotherm over a sample of 1,000 points to a branch, which
-/// calculates the isotherm and redraws both branches, over a bare replot of the curves of its two graphs.
+/// One step of dragging the marker of the interactive isotherm over a sample of 1,000 points to a branch, from the
+/// mouse event to the repainted page, over a bare replot of the curves of its two graphs. The marker changes nothing of
+/// the isotherm: a step calculates the summary's single-point results again and paints both branches' markers over the
+/// pictures of their curves, which are neither calculated nor plotted again.
 BENCH_FIGURE(gas_drag_vs_replot) {
   OverlaidSamples samples(kManyPoints);
   CReportListBase& reports = samples.options.GetReportList();
