@@ -19,6 +19,7 @@
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "instrument/startup/inst_init_5917.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
+#include "python_reports/ui/script_wait_dialog.h"
 #include "report_model/report_hooks.h"
 #include "report_model/report_model.h"
 #include "report_views/report_presenter.h"
@@ -128,6 +129,7 @@ void C5917App::InitFileTypes(CMainFrameBase& frame) {
   RegisterHOACommand(frame);
   SetScriptTestFileTypesRegistrar([&frame](int kind) { RegisterScriptTestFileTypes(kind, frame.GetDocumentTypes()); });
   SetScriptSubEditorMaker(CreateScriptStepEditor);
+  SetJobWaitMaker(OpenScriptWait);
   tiedUnits_ = std::make_unique<CTieUnits5917>();
   materials_ = CMaterial::OpenMaterialDatabase(&GetFileSubsystem()->GetFileManager());
   frame.MainMenu().OnCommand(command::ActiveMetals, this, [this] { materials_->OpenMetalsWindow(); });

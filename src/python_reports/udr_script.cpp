@@ -48,7 +48,7 @@ void CUDRScript::Execute() {
   CPyManager::Instance().Post(shared_from_this());
   const EOutcome outcome = WaitForCompletion();
   if (outcome == EOutcome::Abandoned) {
-    output_->AddError(MakeError({}, {}, timedOutText_));
+    output_->AddError(MakeError({}, {}, StoppedText()));
     return;
   }
   const NThread::CMutexLock lock(GetMutex());
@@ -79,7 +79,7 @@ bool CUDRScript::Run() {
     return Fail(standardOutput, standardError, CPyString(CPyAttribute(module, L"_lastError")).ToCStr() + reason);
   }
   if (!ranToItsEnd || !standardError.IsEmpty())
-    return Fail(standardOutput, standardError, timedOut ? timedOutText_ : CStr());
+    return Fail(standardOutput, standardError, timedOut ? StoppedText() : CStr());
 
   const NThread::CMutexLock lock(GetMutex());
   result_ = declared.ReadBack(titlePrefix_);
@@ -94,6 +94,8 @@ bool CUDRScript::RunScriptText(const CPyObject& module) {
   const CPyObject names(PyModule_GetDict(main), true);
   return CPyObject(PyEval_EvalCode(code.Get(), names.Get(), names.Get()), false).IsValid();
 }
+
+CStr CUDRScript::StoppedText() const { return WasCancelled() ? CStr(text::ScriptCancelled) : timedOutText_; }
 
 bool CUDRScript::Fail(const CStr& standardOutput, const CStr& standardError, const CStr& more) {
   const NThread::CMutexLock lock(GetMutex());

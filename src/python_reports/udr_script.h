@@ -33,6 +33,8 @@ class CUDRScript : public CAwaitedJob {
 
  private:
   bool RunScriptText(const NPython::CPyObject& module);
+  /// Why an interrupted script did not end: the operator's Cancel, or the time limit.
+  CStr StoppedText() const;
   /// Leaves an error record; returns false.
   bool Fail(const CStr& standardOutput, const CStr& standardError, const CStr& more = {});
   SUDRError MakeError(const CStr& standardOutput, const CStr& standardError, const CStr& more) const;

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QPushButton>
+#include <QTest>
+
 #include "analysis/ui/setup/analysis_select_samples_view.h"
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/entered_data.h"
@@ -8,6 +11,7 @@
 #include "foundation/profile.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "python_reports/chemisorption/ui/udr_ligar_interactive_edit.h"
+#include "python_reports/ui/script_wait_dialog.h"
 #include "python_reports/ui/udr_editor.h"
 #include "python_reports/ui/udr_interactive_parts.h"
 #include "report_model/items/report_graph_data.h"
@@ -207,6 +211,40 @@ TEST_F(UserReport, NoDifferenceIsMadeUpWhereTheRepeatDoesNotReach) {
   ASSERT_EQ(model.GetPages().size(), 2u);
   EXPECT_THAT(test::TextOf(*model.GetPages()[0]), HasSubstr("seen []"));
   EXPECT_THAT(test::TextOf(*model.GetPages()[1]), HasSubstr("seen [2.0, 2.5]"));
+}
+
+TEST_F(UserReport, AScriptThatRunsLongShowsItsWaitWhoseCancelStopsItAlone) {
+  Start();
+  const CFileSpec marker = test::HomeFile(L"running.txt");
+  MakeSample(LangmuirPoints(), {L"open('" + marker.GetPath() + L"', 'w').close()\nwhile True: pass\n",
+                                L"tvx.summary().add('Other', ['Second script:'], ['ran'])"});
+  OpenFile(Path());
+  QPointer<QWidget> wait;
+  // A window of the program's, elsewhere on the screen.
+  QPushButton elsewhere("Elsewhere");
+  int clicks = 0;
+  ::QObject::connect(&elsewhere, &QPushButton::clicked, [&] { ++clicks; });
+  elsewhere.show();
+  PostedCalls posted;
+  const std::function<void()> whileTheScriptRuns = [&] {
+    if (!marker.Exists()) return posted.Post(whileTheScriptRuns);
+    EXPECT_FALSE(FindView(kScriptWaitForm)) << "a short wait shows nothing";
+    Advance(CAwaitedJob::kShowWaitAfterMs);
+    wait = FindView(kScriptWaitForm);
+    ASSERT_TRUE(wait);
+    Screenshot("script_wait", wait);
+    QTest::mouseClick(&elsewhere, Qt::LeftButton);
+    EXPECT_EQ(clicks, 0) << "the operator's input reached another window during the wait";
+    In(wait).Press("Cancel");
+  };
+  posted.Post(whileTheScriptRuns);
+  Press(ContainerBar::ReportButton);
+
+  EXPECT_FALSE(wait) << "the wait outlived its script";
+  QTest::mouseClick(&elsewhere, Qt::LeftButton);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_THAT(ShownReports(), ElementsAre(AllOf(HasSubstr(CStr(text::ScriptCancelled).ToUtf8()),
+                                                Not(HasSubstr("had not ended")), HasSubstr("Second script: ran"))));
 }
 
 TEST_F(UserReportInAnalysis, ARunEndsWhileAScriptDoesNotAndLosesNothing) {

@@ -7,9 +7,11 @@
 
 #include "foundation/events/time_one_shot.h"
 #include "foundation/profile.h"
+#include "platform/process_state.h"
 #include "python_reports/interpreter/py_object.h"
 #include "python_reports/interpreter/python_library.h"
 #include "report_model/report_wait.h"
+#include "texts/python_reports.h"
 
 namespace {
 
@@ -31,20 +33,45 @@ class PackageCheck final : public CAwaitedJob {
     });
   }
 
+  // Cancelling it would leave the reports to say that the packages are missing; it takes a few seconds at most.
+  CStr GetWaitText() const override { return {}; }
+
   const std::vector<std::string> names_;
 };
 
+JobWaitMaker& WaitMaker() {
+  static JobWaitMaker maker;
+  return maker;
+}
+
+[[maybe_unused]] const bool kResets = RegisterStateReset([] { WaitMaker() = nullptr; });
+
 }  // namespace
 
+void SetJobWaitMaker(JobWaitMaker maker) { WaitMaker() = std::move(maker); }
+
 CAwaitedJob::CAwaitedJob() : uiThread_(QAbstractEventDispatcher::instance()) {}
+
+CStr CAwaitedJob::GetWaitText() const { return text::ScriptRunningWait; }
 
 CAwaitedJob::EOutcome CAwaitedJob::WaitForCompletion() {
   const ReportWait otherReportsWait;
   bool pastTheLimit = false;
   CTimeOneShot limit([&] { pastTheLimit = true; });
   limit.Start(GetScriptTimeLimit() * 1000);
-  while (!completed_ && !pastTheLimit) WaitForEvents();
+  std::unique_ptr<CJobWait> wait;
+  CTimeOneShot showWait([&] {
+    if (const JobWaitMaker& make = WaitMaker(); make && !GetWaitText().IsEmpty()) {
+      wait = make(GetWaitText(), [this] {
+        cancelled_ = true;
+        uiThread_->wakeUp();
+      });
+    }
+  });
+  showWait.Start(kShowWaitAfterMs);
+  while (!completed_ && !pastTheLimit && !cancelled_) WaitForEvents(wait != nullptr);
   if (!completed_) InterruptUntilGivenUp();
+  wait.reset();
 
   // The worker notifies under the queue's lock: once that is ours, it has let go of the UI thread.
   CPyManager::Instance().Cancel(shared_from_this());
@@ -63,8 +90,10 @@ void CAwaitedJob::InterruptUntilGivenUp() {
   while (!completed_ && std::chrono::steady_clock::now() < giveUp) WaitForEvents();
 }
 
-void CAwaitedJob::WaitForEvents() {
-  uiThread_->processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
+void CAwaitedJob::WaitForEvents(bool withInput) {
+  // The view of the wait keeps the operator's input from every other window.
+  uiThread_->processEvents(withInput ? QEventLoop::WaitForMoreEvents
+                                     : QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void CAwaitedJob::Complete(EOutcome outcome) {
