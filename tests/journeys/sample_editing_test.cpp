@@ -13,6 +13,7 @@
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "texts/chem_tasks.h"
+#include "texts/file_selector.h"
 #include "texts/windows.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
@@ -276,6 +277,19 @@ TEST_F(SampleEditing, TheNamingOfNewSamplesIsSetInItsOwnWindow) {
   SaveAs(L"samples/first.SMP");
   Menu({"File", "New Sample"});
   EXPECT_EQ(Text(Value1), "Cat-0043");
+}
+
+TEST_F(SampleEditing, EachNewSampleOpenedUnderANameOfItsOwnGetsAnIdentificationOfItsOwn) {
+  QStringList identifications;
+  for (const wchar_t* name : {L"samples/one.SMP", L"samples/two.SMP"}) {
+    OnDialog([&] { ChooseFile(test::HomeFile(name).GetPath().ToQString()); });
+    OnMessage(text::SelectorConfirmCreate);
+    Menu({"File", "Open"});
+    identifications << Text(Value1);
+    Press(ContainerBar::SaveButton);
+    Menu({"File", "Close"});
+  }
+  EXPECT_NE(identifications[0], identifications[1]);
 }
 
 TEST_F(SampleEditing, ASampleOfEnteredDataKeepsThatState) {

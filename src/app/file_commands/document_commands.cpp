@@ -133,7 +133,8 @@ bool DocumentCommands::OpenDocument(const CFileSpec& file, bool isProposedName) 
     return true;
   }
   std::unique_ptr<CCoordSubset> document;
-  if (file.Exists()) {
+  const bool isNew = !file.Exists();
+  if (!isNew) {
     document = OpenExistingFile(file);
   } else if (const auto type = frame_.GetDocumentTypes().FindTypeByExtension(file)) {
     document = PrepareNewFile(*type, file);
@@ -141,10 +142,12 @@ bool DocumentCommands::OpenDocument(const CFileSpec& file, bool isProposedName) 
   if (document && !document->IsLoaded()) return false;  // Its creation has told the user why.
 
   if (auto* sample = dynamic_cast<CSampleBase*>(document.get())) {
-    if (isProposedName) UseUpProposedName(*sample);
     // A method keeps its placeholders for the samples that will be made from it.
-    if (CDefaults::GetExtension(sample->GetTypeId()) != CDefaults::GetExtension(subset_type::ChemMethod))
-      sample->SubstituteSequenceText();
+    const bool isMethod =
+        CDefaults::GetExtension(sample->GetTypeId()) == CDefaults::GetExtension(subset_type::ChemMethod);
+    // A new sample takes the identification that the counter gives, whatever its file is called.
+    if (isProposedName || (isNew && !isMethod)) UseUpProposedName(*sample);
+    if (!isMethod) sample->SubstituteSequenceText();
   }
   const CContainer* window = ShowDocument(std::move(document));
   if (!window) {
