@@ -66,6 +66,19 @@ class SampleEditors : public testing::Test {
     ui.Show(degasEditor);
   }
 
+  static constexpr int kSaveButton = 1422;
+
+  /// Saves the sample, opens its naming window and types a sequence and a prompt; null when it does not open.
+  CContainer* EditNaming(TestSample& named) {
+    if (!named.Save()) return nullptr;
+    CContainer* window = named.GetInfoRef().OpenEditor(&named.information);
+    if (!window) return nullptr;
+    ui.Show(window);
+    ui.Enter(SequenceNumber, "A-500");
+    ui.Enter(Prompt2, "Chemist:");
+    return window;
+  }
+
   test::CapturedMessages messages;
   test::DataFolders files;
   TestSample sample{&files.manager, test::HomeFile(L"a.SMP"), EAccessMode::Edit};
@@ -155,13 +168,8 @@ TEST_F(SampleEditors, AMethodDefinesNamesAndParametersThatASampleShows) {
 }
 
 TEST_F(SampleEditors, TheNamingWindowSavesOrDropsBothRecords) {
-  constexpr int kSaveButton = 1422;
-  ASSERT_TRUE(sample.Save());
-  CContainer* window = sample.GetInfoRef().OpenEditor(&sample.information);
+  CContainer* window = EditNaming(sample);
   ASSERT_NE(window, nullptr);
-  ui.Show(window);
-  ui.Enter(SequenceNumber, "A-500");
-  ui.Enter(Prompt2, "Chemist:");
   ui.Press(kSaveButton);
   ui.Enter(SequenceNumber, "B-900");
   ui.Enter(Prompt2, "Nobody:");
@@ -172,15 +180,10 @@ TEST_F(SampleEditors, TheNamingWindowSavesOrDropsBothRecords) {
 }
 
 TEST_F(SampleEditors, TheNamingWindowSavesTheInformationAlsoWhenTheNamingFailsToSave) {
-  constexpr int kSaveButton = 1422;
-  test::FaultyFiles disk;
+  test::FaultyFiles disk;  // Before the file opens, so that its writes go through it.
   TestSample named(&files.manager, test::HomeFile(L"b.SMP"), EAccessMode::Edit);
-  ASSERT_TRUE(named.Save());
-  CContainer* window = named.GetInfoRef().OpenEditor(&named.information);
+  CContainer* window = EditNaming(named);
   ASSERT_NE(window, nullptr);
-  ui.Show(window);
-  ui.Enter(SequenceNumber, "A-500");
-  ui.Enter(Prompt2, "Chemist:");
   disk.Inject(test::FaultyFiles::EFault::FailOnce);
   ui.Press(kSaveButton);
   ASSERT_TRUE(disk.HasStruck());
