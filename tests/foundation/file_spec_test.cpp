@@ -84,8 +84,21 @@ TEST(AutoRestart, TheEntryExistsWhileAnyOperationRuns) {
   BeginAutoRestart();
   BeginAutoRestart();
   EndAutoRestart();
+  WaitForAutoRestartEntry();
   EXPECT_THAT(test::ReadText(entry), testing::HasSubstr("Exec=env \"TARVEX_HOME=/"));
   EndAutoRestart();
   EndAutoRestart();
+  WaitForAutoRestartEntry();
   EXPECT_FALSE(entry.Exists() || IsAutoRestartActive());
+
+  // The entry is written and removed later, in the order of the calls: an operation that begins as another ends
+  // finds it there.
+  BeginAutoRestart();
+  EndAutoRestart();
+  BeginAutoRestart();
+  WaitForAutoRestartEntry();
+  EXPECT_TRUE(entry.Exists());
+  EndAutoRestart();
+  WaitForAutoRestartEntry();
+  EXPECT_FALSE(entry.Exists());
 }
