@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad_list.h"
 #include "numerics/isotherm_fits.h"
 #include "report_model/script_data_series.h"
@@ -12,8 +11,12 @@
 
 namespace {
 
-constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Freundlich, text::FreundlichReportTitle,
-                                    text::FreundlichReportName, true};
+constexpr SLinearIsothermShape kShape{
+    {EOption::GasAdsReports, report_id::Freundlich, text::FreundlichReportTitle, text::FreundlichReportName, true},
+    CFreundlichReportType::kEditorForm,
+    3,
+    1000,
+    1000};
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 bool Within(double value, double lower, double upper) { return lower <= value && value <= upper; }
@@ -21,15 +24,12 @@ bool Within(double value, double lower, double upper) { return lower <= value &&
 }  // namespace
 
 CFreundlichReportType::CFreundlichReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, kIdentity) {
+    : CLinearIsothermReportType(manager, path, mode, kShape) {
   Construct();
 }
 
-CFreundlichReportType::CFreundlichReportType(CCoordSubset* parent) : CReportType(parent, kIdentity) { Construct(); }
-
-void CFreundlichReportType::Construct() {
-  SetDefaults();
-  Load();
+CFreundlichReportType::CFreundlichReportType(CCoordSubset* parent) : CLinearIsothermReportType(parent, kShape) {
+  Construct();
 }
 
 std::unique_ptr<CReportTypeBase> CFreundlichReportType::CreateInstance(CCoordSubset* parent) const {
@@ -45,16 +45,7 @@ bool CFreundlichReportType::WantsOverlays() const {
 bool CFreundlichReportType::CalculateDataSet(const GAD& dataSet) {
   SResults& r = results_;
   r = SResults();
-  PointTable internal;
-  dataSet.GetPoints(internal, CPressureData::AbsolutePressure, report_id::Freundlich,
-                    dataSet.GetReportType(report_id::Freundlich)
-                        ? dataSet.GetReportType(report_id::Freundlich)->GetPressureRange()
-                        : GetPressureRange(),
-                    GAD::Adsorption, false);
-  // K is defined in the user's units, so the line is laid through theirs.
-  for (const CKQPoint& point : internal) {
-    r.points.Add(CKQPoint(DPressureAbs(point.x).GetDisplayValue(), DVolumeAds(point.y).GetDisplayValue()));
-  }
+  ReadPointsInUserUnits(dataSet, r.points);
   const double monolayer = useMonolayerCapacity ? monolayerCapacity.GetDisplayValue() : 1;
   const SFreundlichFit fit = FitFreundlich(r.points, monolayer);
   for (const CKQPoint& point : r.points) {
@@ -81,18 +72,6 @@ bool CFreundlichReportType::CalculateDataSet(const GAD& dataSet) {
   return true;
 }
 
-void CFreundlichReportType::RecalculateFirst(const GADList& dataSets) {
-  RecalculateFirstQuietly(*this, dataSets, [this](const GAD& dataSet) { return CalculateDataSet(dataSet); });
-}
-
-bool CFreundlichReportType::CalculateData(const GADList& dataSets, int count) {
-  calculated_ = false;
-  calculated_ = CalculateEachDataSet(*this, dataSets, count, failed_, errorPage_, [this](const GAD& dataSet) {
-    return CalculateDataSet(dataSet) && results_.points.GetCount() >= 2 && results_.fit.valid;
-  });
-  return calculated_;
-}
-
 void CFreundlichReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {
   if (dataSet != 0 || !calculated_ || !results_.fit.valid) return;
   series.values.insert(series.values.end(), {results_.exponent, results_.constant});
@@ -110,12 +89,6 @@ void CFreundlichReportType::SetOptionDefaults() {
   freundlichPlot.lower = {kLowestLogPressure, kLowestLogQuantity};
   freundlichPlot.upper = {kHighestLogPressure, kHighestLogQuantity};
   isothermPlot.SetDefaults();
-}
-
-void CFreundlichReportType::SetDefaults() {
-  CReportType::SetDefaults();
-  SetOptionDefaults();
-  GetPressureRange() = CPressureRange(0, 1000, false);
 }
 
 bool CFreundlichReportType::ReadOptions(ByteReader& in) {
@@ -137,24 +110,7 @@ bool CFreundlichReportType::ReadOptions(ByteReader& in) {
     in.Read(AsFlag16(isothermPlotSelected));
     if (readCapacity) in.Read(isothermPlot);
   }
-  if (version >= 3) {
-    in.Read(AsFlag16(furtherFlags[0]), AsFlag16(furtherFlags[1]), AsFlag16(furtherFlags[2]));
-  } else {
-    furtherFlags = {true, false, false};
-  }
-  return in.Good();
-}
-
-bool CFreundlichReportType::ReadData(ByteReader& in) {
-  if (!CReportType::ReadData(in) || !ReadOptions(in)) return false;
-  if (StoredVersion() >= 3) {
-    in.Read(GetPressureRange());
-  } else {
-    double from = 0;
-    double to = 0;
-    in.Read(from, to);
-    GetPressureRange() = CPressureRange(from, to, false);
-  }
+  ReadFurtherFlags(in, version);
   return in.Good();
 }
 
@@ -165,16 +121,3 @@ bool CFreundlichReportType::WriteData(ByteWriter& out) const {
                    AsFlag16(freundlichPlotSelected), freundlichPlot, AsFlag16(isothermPlotSelected), isothermPlot,
                    AsFlag16(furtherFlags[0]), AsFlag16(furtherFlags[1]), AsFlag16(furtherFlags[2]), GetPressureRange());
 }
-
-void CFreundlichReportType::ImportLegacy() {
-  SetDefaults();
-  isothermPlotSelected = false;
-  isothermPlot.autoX = isothermPlot.autoY = true;
-  isothermPlot.lower = {0, 0};
-  isothermPlot.upper = {1000, 1000};
-  isothermPlot.overlay = false;
-}
-
-void CFreundlichReportType::ImportLegacyOptions(CReportListBase&, ByteSpan) { ImportLegacy(); }
-void CFreundlichReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int, const CStr&) { ImportLegacy(); }
-void CFreundlichReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, const CStr&) { ImportLegacy(); }

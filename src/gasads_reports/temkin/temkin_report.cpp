@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad_list.h"
 #include "numerics/isotherm_fits.h"
 #include "report_model/script_data_series.h"
@@ -11,23 +10,22 @@
 
 namespace {
 
-constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Temkin, text::TemkinReportTitle,
-                                    text::TemkinReportName, true};
+constexpr SLinearIsothermShape kShape{
+    {EOption::GasAdsReports, report_id::Temkin, text::TemkinReportTitle, text::TemkinReportName, true},
+    CTemkinReportType::kEditorForm,
+    2,
+    999,
+    9999};
 bool Within(double value, double lower, double upper) { return lower <= value && value <= upper; }
 
 }  // namespace
 
 CTemkinReportType::CTemkinReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, kIdentity) {
+    : CLinearIsothermReportType(manager, path, mode, kShape) {
   Construct();
 }
 
-CTemkinReportType::CTemkinReportType(CCoordSubset* parent) : CReportType(parent, kIdentity) { Construct(); }
-
-void CTemkinReportType::Construct() {
-  SetDefaults();
-  Load();
-}
+CTemkinReportType::CTemkinReportType(CCoordSubset* parent) : CLinearIsothermReportType(parent, kShape) { Construct(); }
 
 std::unique_ptr<CReportTypeBase> CTemkinReportType::CreateInstance(CCoordSubset* parent) const {
   return std::make_unique<CTemkinReportType>(parent);
@@ -42,14 +40,7 @@ bool CTemkinReportType::WantsOverlays() const {
 bool CTemkinReportType::CalculateDataSet(const GAD& dataSet) {
   SResults& r = results_;
   r = SResults();
-  PointTable internal;
-  const CReportType* own = dataSet.GetReportType(report_id::Temkin);
-  dataSet.GetPoints(internal, CPressureData::AbsolutePressure, report_id::Temkin,
-                    own ? own->GetPressureRange() : GetPressureRange(), GAD::Adsorption, false);
-  // The binding constant is defined in the user's units, so the line is laid through theirs.
-  for (const CKQPoint& point : internal) {
-    r.points.Add(CKQPoint(DPressureAbs(point.x).GetDisplayValue(), DVolumeAds(point.y).GetDisplayValue()));
-  }
+  ReadPointsInUserUnits(dataSet, r.points);
   const double monolayer = useMonolayerCapacity ? monolayerCapacity.GetDisplayValue() : 1;
   const double heat = useHeatOfAdsorption ? heatOfAdsorption.GetDisplayValue() : 1;
   const STemkinFit fit = FitTemkin(r.points, dataSet.GetValue(GAD::AnalysisTemperature), monolayer, heat);
@@ -72,18 +63,6 @@ bool CTemkinReportType::CalculateDataSet(const GAD& dataSet) {
   return true;
 }
 
-void CTemkinReportType::RecalculateFirst(const GADList& dataSets) {
-  RecalculateFirstQuietly(*this, dataSets, [this](const GAD& dataSet) { return CalculateDataSet(dataSet); });
-}
-
-bool CTemkinReportType::CalculateData(const GADList& dataSets, int count) {
-  calculated_ = false;
-  calculated_ = CalculateEachDataSet(*this, dataSets, count, failed_, errorPage_, [this](const GAD& dataSet) {
-    return CalculateDataSet(dataSet) && results_.points.GetCount() >= 2 && results_.fit.valid;
-  });
-  return calculated_;
-}
-
 void CTemkinReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {
   if (dataSet != 0 || !calculated_ || !results_.fit.valid) return;
   series.values.insert(series.values.end(), {results_.coefficient, results_.bindingConstant});
@@ -100,12 +79,6 @@ void CTemkinReportType::SetOptionDefaults() {
   furtherFlags = {true, false, false};
   temkinPlot.SetDefaults();
   isothermPlot.SetDefaults();
-}
-
-void CTemkinReportType::SetDefaults() {
-  CReportType::SetDefaults();
-  SetOptionDefaults();
-  GetPressureRange() = CPressureRange(0, 1000, false);
 }
 
 bool CTemkinReportType::ReadOptions(ByteReader& in) {
@@ -126,24 +99,7 @@ bool CTemkinReportType::ReadOptions(ByteReader& in) {
   }
   isothermPlotSelected = false;
   if (version >= 2) in.Read(AsFlag16(isothermPlotSelected), isothermPlot);
-  if (version >= 3) {
-    in.Read(AsFlag16(furtherFlags[0]), AsFlag16(furtherFlags[1]), AsFlag16(furtherFlags[2]));
-  } else {
-    furtherFlags = {true, false, false};
-  }
-  return in.Good();
-}
-
-bool CTemkinReportType::ReadData(ByteReader& in) {
-  if (!CReportType::ReadData(in) || !ReadOptions(in)) return false;
-  if (StoredVersion() >= 2) {
-    in.Read(GetPressureRange());
-  } else {
-    double from = 0;
-    double to = 0;
-    in.Read(from, to);
-    GetPressureRange() = CPressureRange(from, to, false);
-  }
+  ReadFurtherFlags(in, version);
   return in.Good();
 }
 
@@ -155,16 +111,3 @@ bool CTemkinReportType::WriteData(ByteWriter& out) const {
                    AsFlag16(isothermPlotSelected), isothermPlot, AsFlag16(furtherFlags[0]), AsFlag16(furtherFlags[1]),
                    AsFlag16(furtherFlags[2]), GetPressureRange());
 }
-
-void CTemkinReportType::ImportLegacy() {
-  SetDefaults();
-  isothermPlotSelected = false;
-  isothermPlot.autoX = isothermPlot.autoY = true;
-  isothermPlot.lower = {0, 0};
-  isothermPlot.upper = {999, 9999};
-  isothermPlot.overlay = false;
-}
-
-void CTemkinReportType::ImportLegacyOptions(CReportListBase&, ByteSpan) { ImportLegacy(); }
-void CTemkinReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int, const CStr&) { ImportLegacy(); }
-void CTemkinReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, const CStr&) { ImportLegacy(); }

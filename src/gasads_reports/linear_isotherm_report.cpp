@@ -1,0 +1,60 @@
+#include "gasads_reports/linear_isotherm_report.h"
+
+#include "foundation/byte_stream.h"
+#include "gasads_reports/data_set_loop.h"
+#include "gasads_reports/gad.h"
+
+bool CLinearIsothermReportType::CalculateData(const GADList& dataSets, int count) {
+  calculated_ = false;
+  calculated_ = CalculateEachDataSet(*this, dataSets, count, failed_, errorPage_, [this](const GAD& dataSet) {
+    return CalculateDataSet(dataSet) && GetLineResults().points.GetCount() >= 2 && GetLineResults().fit.valid;
+  });
+  return calculated_;
+}
+
+void CLinearIsothermReportType::RecalculateFirst(const GADList& dataSets) {
+  RecalculateFirstQuietly(*this, dataSets, [this](const GAD& dataSet) { return CalculateDataSet(dataSet); });
+}
+
+void CLinearIsothermReportType::ReadPointsInUserUnits(const GAD& dataSet, PointTable& points) const {
+  PointTable internal;
+  const CReportType* own = dataSet.GetReportType(GetOptionCode());
+  dataSet.GetPoints(internal, CPressureData::AbsolutePressure, GetOptionCode(),
+                    own ? own->GetPressureRange() : GetPressureRange(), GAD::Adsorption, false);
+  for (const CKQPoint& point : internal) {
+    points.Add(CKQPoint(DPressureAbs(point.x).GetDisplayValue(), DVolumeAds(point.y).GetDisplayValue()));
+  }
+}
+
+void CLinearIsothermReportType::ReadFurtherFlags(ByteReader& in, int version) {
+  if (version >= 3) {
+    in.Read(AsFlag16(furtherFlags[0]), AsFlag16(furtherFlags[1]), AsFlag16(furtherFlags[2]));
+  } else {
+    furtherFlags = {true, false, false};
+  }
+}
+
+void CLinearIsothermReportType::SetDefaults() {
+  CReportType::SetDefaults();
+  SetOptionDefaults();
+  GetPressureRange() = CPressureRange(0, 1000, false);
+}
+
+bool CLinearIsothermReportType::ReadData(ByteReader& in) {
+  if (!CReportType::ReadData(in) || !ReadOptions(in)) return false;
+  ReadPressureRange(in, StoredVersion() >= shape_.rangeRecordVersion, false);
+  return in.Good();
+}
+
+void CLinearIsothermReportType::ImportLegacy() {
+  SetDefaults();
+  isothermPlotSelected = false;
+  isothermPlot.autoX = isothermPlot.autoY = true;
+  isothermPlot.lower = {0, 0};
+  isothermPlot.upper = {shape_.legacyIsothermPressure, shape_.legacyIsothermQuantity};
+  isothermPlot.overlay = false;
+}
+
+void CLinearIsothermReportType::ImportLegacyOptions(CReportListBase&, ByteSpan) { ImportLegacy(); }
+void CLinearIsothermReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int, const CStr&) { ImportLegacy(); }
+void CLinearIsothermReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, const CStr&) { ImportLegacy(); }

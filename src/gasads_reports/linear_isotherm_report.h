@@ -1,0 +1,91 @@
+#pragma once
+
+#include <array>
+
+#include "foundation/records/point.h"
+#include "gasads_reports/method_report_type.h"
+#include "numerics/linear_fit.h"
+#include "report_model/plot_data.h"
+#include "units/value_types/result_values.h"
+
+class GAD;
+
+/// What a straight line through the transformed adsorption points of one data set gives, in the user's units.
+struct SLinearIsothermResults {
+  SLinearFit fit;
+  PointTable points;  ///< (P, q).
+  PointTable fitted;  ///< (P, q) of the model.
+};
+
+/// How one isotherm model fitted as a straight line stands in the catalogue and in its record.
+struct SLinearIsothermShape {
+  SReportIdentity identity;
+  int editorForm;
+  /// The record version from which the pressure range is a record of its own; before it, two ends.
+  int rangeRecordVersion;
+  /// The isotherm plot's upper ends, of pressure and quantity, that the older programs' records give.
+  double legacyIsothermPressure;
+  double legacyIsothermQuantity;
+};
+
+/// The frame of the reports that fit an isotherm model as a straight line through transformed adsorption points in
+/// the report's pressure range (Freundlich and Temkin): their shared options, the run over the data sets, the frame
+/// of their record and their import of older records. Each model says how one data set is fitted, which results it
+/// keeps and how its own options are stored; its pages are a results page, the linear plot and the isotherm with the
+/// model.
+class CLinearIsothermReportType : public CMethodReportType {
+ public:
+  CLinearIsothermReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode,
+                            const SLinearIsothermShape& shape)
+      : CMethodReportType(manager, path, mode, shape.identity, shape.editorForm), shape_(shape) {}
+  CLinearIsothermReportType(CCoordSubset* parent, const SLinearIsothermShape& shape)
+      : CMethodReportType(parent, shape.identity, shape.editorForm), shape_(shape) {}
+
+  /// Calculates every data set, and last the first again, so that the results afterwards are the sample's own.
+  bool CalculateData(const GADList& dataSets, int count) override;
+  /// Fits one data set into the results; false, with its message, when it cannot be fitted.
+  virtual bool CalculateDataSet(const GAD& dataSet) = 0;
+  /// The part of the results of the data set calculated last that every model has.
+  virtual const SLinearIsothermResults& GetLineResults() const = 0;
+  bool IsCalculated() const { return calculated_; }
+
+  /// Every old layout gives the defaults, with the isotherm plot off.
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
+  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
+
+  /// The model's option defaults, and the whole pressure scale as the report's range.
+  void SetDefaults() override;
+  /// The base part, the model's options and the report's pressure range.
+  bool ReadData(ByteReader& in) override;
+
+  // Options that every model has; each model stores them among its own.
+
+  bool useMonolayerCapacity = false;
+  DMonolayerCapacity monolayerCapacity;
+  bool reportSelected = true;
+  bool isothermPlotSelected = false;
+  /// Stored and edited; no calculation reads them.
+  std::array<bool, 3> furtherFlags{true, false, false};
+  CPlotData isothermPlot;
+
+ protected:
+  /// Every option of the model to its default.
+  virtual void SetOptionDefaults() = 0;
+  /// The model's options record; false when the stream fails.
+  virtual bool ReadOptions(ByteReader& in) = 0;
+  /// Calculates data set 0 again, quietly: its errors are listed already.
+  void RecalculateFirst(const GADList& dataSets);
+  /// The adsorption points of `dataSet` that the range of its own sample's report admits, in the user's units, in
+  /// which each model's constants are defined.
+  void ReadPointsInUserUnits(const GAD& dataSet, PointTable& points) const;
+  /// The three further flags, which records before version 3 lack.
+  void ReadFurtherFlags(ByteReader& in, int version);
+
+  bool calculated_ = false;
+
+ private:
+  void ImportLegacy();
+
+  SLinearIsothermShape shape_;
+};
