@@ -2,21 +2,10 @@
 
 #include <array>
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "gasads_reports/editable_report_type.h"
 #include "gasads_reports/report_type.h"
 
 class ByteReader;
-
-/// A report type of the catalogue that is edited in a form of its own and may take its options from an older
-/// program's record: the report type is the subject of its form and of its document window.
-template <class Calc>
-class TEditableReportType : public Calc, public CQ41DEditReportType {
- public:
-  using Calc::Calc;
-
-  CEditReportType* GetEditInterface() override { return this; }
-  CContainer* OpenContainer() override { return this->OpenContainerWindow(); }
-};
 
 /// The frame of the method reports (BET, Langmuir, Freundlich, Temkin, t-plot, alpha-S and f-ratio). Each calculates
 /// every data set of a run on its own, keeps which of them failed and whether an error page comes first, has

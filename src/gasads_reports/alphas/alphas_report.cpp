@@ -19,15 +19,12 @@ constexpr std::size_t kPointBytes = 18;
 }  // namespace
 
 CAlphaSReportType::CAlphaSReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, kIdentity) {
+    : CMethodReportType(manager, path, mode, kIdentity, kEditorForm) {
   Construct();
 }
 
-CAlphaSReportType::CAlphaSReportType(CCoordSubset* parent) : CReportType(parent, kIdentity) { Construct(); }
-
-void CAlphaSReportType::Construct() {
-  SetDefaults();
-  Load();
+CAlphaSReportType::CAlphaSReportType(CCoordSubset* parent) : CMethodReportType(parent, kIdentity, kEditorForm) {
+  Construct();
 }
 
 std::unique_ptr<CReportTypeBase> CAlphaSReportType::CreateInstance(CCoordSubset* parent) const {
@@ -99,14 +96,7 @@ bool CAlphaSReportType::ReadData(ByteReader& in) {
     referenceCurve.Add(point);
   }
   in.Read(lowerLimit, upperLimit);
-  if (version > 2) {
-    in.Read(GetPressureRange());
-  } else {
-    double from = 0;
-    double to = 0;
-    in.Read(from, to);
-    GetPressureRange() = CPressureRange(from, to, true);
-  }
+  ReadPressureRange(in, version > 2, true);
   in.Read(AsFlag16(tableSelected), AsFlag16(plotSelected), plot, referenceName);
   referenceArea.Value() = 0;
   if (version > 1) in.Read(referenceArea);

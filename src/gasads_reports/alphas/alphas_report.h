@@ -3,10 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
 #include "foundation/records/point.h"
 #include "gasads_reports/data_set_loop.h"
-#include "gasads_reports/report_type.h"
+#include "gasads_reports/method_report_type.h"
 #include "numerics/comparison_plots.h"
 #include "report_model/plot_data.h"
 #include "units/value_types/result_values.h"
@@ -22,9 +21,8 @@ inline constexpr SubsetType GasAlphaSReport = 326;
 /// and a straight line through (alpha-S, quantity) over an interval of alpha-S gives the surface area, from the
 /// reference material's area, and the micropore volume, from the intercept. Pages of results and a plot, and an
 /// interactive page that is the option form beside the plot, on which the user drags the interval.
-class CAlphaSReportType : public CReportType, public CQ41DEditReportType {
+class CAlphaSReportType : public CMethodReportType {
  public:
-  static constexpr int kMaxDataSets = 26;
   static constexpr int kEditorForm = 11152;
   static constexpr int kInteractiveForm = 12163;
   /// The curve that a new report type holds, which covers no isotherm: one point.
@@ -47,6 +45,8 @@ class CAlphaSReportType : public CReportType, public CQ41DEditReportType {
   CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
                                    CReportDataItemBase* previous) override;
   bool WantsOverlays() const override { return plotSelected && plot.overlay; }
+  /// The alpha-S method has no validation checks.
+  bool SupportsValidation() const override { return false; }
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
 
@@ -70,8 +70,6 @@ class CAlphaSReportType : public CReportType, public CQ41DEditReportType {
   /// Of the data set calculated last: (relative pressure, quantity) and, for each point, its alpha-S.
   const PointTable& GetPoints() const { return points_; }
   const SAlphaSPlot& GetPlot() const { return plot_; }
-  bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
-  bool IsErrorPagePending() const { return errorPage_; }
   void SetFitRange(double lower, double upper);
 
   // Builders that the interactive page shares with the pages.
@@ -95,10 +93,7 @@ class CAlphaSReportType : public CReportType, public CQ41DEditReportType {
   int GetInteractivePageCount() const override { return 1; }
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
-  CEditReportType* GetEditInterface() override { return this; }
-  int GetEditorTemplateId() const override { return kEditorForm; }
   bool Edit(CContainer* window) override;
-  CContainer* OpenContainer() override { return OpenContainerWindow(); }
   /// Every old layout gives the defaults.
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
@@ -127,7 +122,6 @@ class CAlphaSReportType : public CReportType, public CQ41DEditReportType {
  private:
   enum EPage { ErrorPage = -1, TablePage = 0, PlotPage = 1 };
   std::vector<int> GetPageList() const;
-  void Construct();
   /// Calculates data set 0 again without listing its errors.
   void RecalculateFirst(const GADList& dataSets);
 
@@ -138,7 +132,5 @@ class CAlphaSReportType : public CReportType, public CQ41DEditReportType {
   PointTable points_;
   SAlphaSPlot plot_;
   double densityFactor_ = 0;
-  std::array<bool, kMaxDataSets> failed_{};
-  bool errorPage_ = false;
   CDataSetHeadings headings_;
 };

@@ -25,16 +25,12 @@ CPressureRange DefaultRange() { return {0.05, 0.3, true}; }
 }  // namespace
 
 CBETReportType::CBETReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, kIdentity) {
+    : CMethodReportType(manager, path, mode, kIdentity, kEditorForm) {
   Construct();
 }
 
-CBETReportType::CBETReportType(CCoordSubset* parent) : CReportType(parent, kIdentity) { Construct(); }
-
-void CBETReportType::Construct() {
-  useInterpolationTable = false;
-  SetDefaults();
-  Load();
+CBETReportType::CBETReportType(CCoordSubset* parent) : CMethodReportType(parent, kIdentity, kEditorForm) {
+  Construct();
 }
 
 std::unique_ptr<CReportTypeBase> CBETReportType::CreateInstance(CCoordSubset* parent) const {

@@ -2,10 +2,9 @@
 
 #include <array>
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
 #include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad.h"
-#include "gasads_reports/report_type.h"
+#include "gasads_reports/method_report_type.h"
 #include "gasads_sample/conditions/pressure_table.h"
 #include "numerics/bet_fit.h"
 #include "units/value_types/result_values.h"
@@ -18,9 +17,8 @@ inline constexpr SubsetType GasBetReport = 311;
 
 /// The BET surface area of each data set, fitted between the BET limits to the measured points or to points
 /// interpolated at the pressures of a table, with a page of results, the BET plot and the isotherm with the model.
-class CBETReportType : public CReportType, public CQ41DEditReportType {
+class CBETReportType : public CMethodReportType {
  public:
-  static constexpr int kMaxDataSets = 26;
   static constexpr int kEditorForm = 11003;
   static constexpr int kInteractiveForm = 12152;
   /// The flags of a point handed to the fit, beyond those of `CBETFit`.
@@ -59,12 +57,9 @@ class CBETReportType : public CReportType, public CQ41DEditReportType {
   bool CheckInterpolationRange(const GAD& dataSet);
   void ReportFitError(int detail);
   const CBETFit& GetFit(int index) const { return fits_.at(index); }
-  bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
-  bool IsErrorPagePending() const { return errorPage_; }
   bool IsCalculated() const { return calculated_; }
   void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
 
-  bool SupportsValidation() const override { return true; }
   bool FailsValidation(const GADList& dataSets) override;
   CReportDataItemBase* AddValidationDetails(CReportTypeData* page, CReportModel& model, int output,
                                             const GADList& dataSets, CReportDataItemBase* previous) override;
@@ -106,10 +101,7 @@ class CBETReportType : public CReportType, public CQ41DEditReportType {
   /// says where the user widens it.
   CStr RangeNote(TextId howToWiden) const;
 
-  CEditReportType* GetEditInterface() override { return this; }
-  int GetEditorTemplateId() const override { return kEditorForm; }
   bool Edit(CContainer* window) override;
-  CContainer* OpenContainer() override { return OpenContainerWindow(); }
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
@@ -143,7 +135,6 @@ class CBETReportType : public CReportType, public CQ41DEditReportType {
  private:
   enum EPage { ErrorPage = -1, ReportPage = 0, BetPlotPage = 1, IsothermPlotPage = 2 };
   std::vector<int> GetPageList() const;
-  void Construct();
   /// The older records' shorter layouts, which differ in their offsets.
   void ImportShortRecord(ByteSpan record, int reportAt, int plotAt, int summaryAt, int rangesAt);
   bool Interpolate(CBETFit& fit, const GAD& dataSet, CDoubleArray& x, CDoubleArray& y, CShortArray& flags, double lower,
@@ -157,9 +148,7 @@ class CBETReportType : public CReportType, public CQ41DEditReportType {
                                              CReportDataItemBase* previous) const;
 
   std::array<CBETFit, kMaxDataSets> fits_;
-  std::array<bool, kMaxDataSets> failed_{};
   std::array<bool, kMaxDataSets> calculatedSets_{};
-  bool errorPage_ = false;
   bool calculated_ = false;
   CDataSetHeadings headings_;
 };

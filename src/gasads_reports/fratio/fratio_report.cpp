@@ -20,15 +20,12 @@ constexpr std::size_t kPointBytes = 18;
 }  // namespace
 
 CFPlotReportType::CFPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, kIdentity) {
+    : CMethodReportType(manager, path, mode, kIdentity, kEditorForm) {
   Construct();
 }
 
-CFPlotReportType::CFPlotReportType(CCoordSubset* parent) : CReportType(parent, kIdentity) { Construct(); }
-
-void CFPlotReportType::Construct() {
-  SetDefaults();
-  Load();
+CFPlotReportType::CFPlotReportType(CCoordSubset* parent) : CMethodReportType(parent, kIdentity, kEditorForm) {
+  Construct();
 }
 
 std::unique_ptr<CReportTypeBase> CFPlotReportType::CreateInstance(CCoordSubset* parent) const {
@@ -117,14 +114,7 @@ bool CFPlotReportType::ReadData(ByteReader& in) {
     referenceDescription = referenceFile.GetPath();
   }
   in.Read(AsFlag16(tableSelected), AsFlag16(plotSelected), plot);
-  if (version >= 3) {
-    in.Read(GetPressureRange());
-  } else {
-    double from = 0;
-    double to = 0;
-    in.Read(from, to);
-    GetPressureRange() = CPressureRange(from, to, true);
-  }
+  ReadPressureRange(in, version >= 3, true);
   return in.Good();
 }
 

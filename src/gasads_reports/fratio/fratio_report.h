@@ -2,11 +2,10 @@
 
 #include <array>
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
 #include "foundation/file_spec.h"
 #include "foundation/records/point.h"
 #include "gasads_reports/data_set_loop.h"
-#include "gasads_reports/report_type.h"
+#include "gasads_reports/method_report_type.h"
 #include "report_model/plot_data.h"
 
 class GAD;
@@ -18,9 +17,8 @@ inline constexpr SubsetType GasFRatioReport = 327;
 /// The f-ratio method: each adsorption point's quantity divided by the quantity that a reference sample adsorbs at
 /// the same relative pressure. The reference sample's whole isotherm is copied into the options when the user chooses
 /// it, so that a report needs no other file. A table of the ratios and a plot of them.
-class CFPlotReportType : public CReportType, public CQ41DEditReportType {
+class CFPlotReportType : public CMethodReportType {
  public:
-  static constexpr int kMaxDataSets = 26;
   static constexpr int kEditorForm = 11153;
 
   CFPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
@@ -41,7 +39,6 @@ class CFPlotReportType : public CReportType, public CQ41DEditReportType {
   bool WantsOverlays() const override { return plotSelected && plot.overlay; }
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
-  bool SupportsValidation() const override { return true; }
   /// The reference as the options show it: its full path, or that none has been chosen yet.
   static CStr ReferenceText(const CFileSpec& reference);
 
@@ -57,8 +54,6 @@ class CFPlotReportType : public CReportType, public CQ41DEditReportType {
   /// (relative pressure, quantity per gram) of the data set computed last, and the reference's at each one.
   const PointTable& GetPoints() const { return points_; }
   const PointTable& GetReferenceValues() const { return referenceValues_; }
-  bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
-  bool IsErrorPagePending() const { return errorPage_; }
 
   const CFileSpec& GetReferenceFile() const { return referenceFile; }
   const PointTable& GetReferenceIsotherm() const { return referenceIsotherm; }
@@ -70,10 +65,7 @@ class CFPlotReportType : public CReportType, public CQ41DEditReportType {
 
   // Editing.
 
-  CEditReportType* GetEditInterface() override { return this; }
-  int GetEditorTemplateId() const override { return kEditorForm; }
   bool Edit(CContainer* window) override;
-  CContainer* OpenContainer() override { return OpenContainerWindow(); }
   /// The long layout gives the defaults; the others change nothing.
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
 
@@ -98,7 +90,6 @@ class CFPlotReportType : public CReportType, public CQ41DEditReportType {
  private:
   enum EPage { ErrorPage = -1, TablePage = 0, PlotPage = 1 };
   std::vector<int> GetPageList() const;
-  void Construct();
 
   CReportDataItemBase* BuildTablePage(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous);
   CReportDataItemBase* BuildPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
@@ -107,7 +98,5 @@ class CFPlotReportType : public CReportType, public CQ41DEditReportType {
 
   PointTable points_;
   PointTable referenceValues_;
-  std::array<bool, kMaxDataSets> failed_{};
-  bool errorPage_ = false;
   CDataSetHeadings headings_;
 };

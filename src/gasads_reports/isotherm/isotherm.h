@@ -1,16 +1,16 @@
 #pragma once
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "gasads_reports/editable_report_type.h"
 #include "gasads_reports/isotherm/isotherm_report.h"
 
 /// The isotherm report as the catalogue offers it: with its option form and the forms of its five plots.
-class Isotherm final : public CIsothermReportType, public CQ41DEditReportType {
+class Isotherm final : public TEditableReportType<CIsothermReportType> {
  public:
   static constexpr int kEditorForm = 11050;
   /// The forms of the plots, in the order of `EPlot`.
   static constexpr int kFirstPlotForm = 11051;
 
-  using CIsothermReportType::CIsothermReportType;
+  using TEditableReportType::TEditableReportType;
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
     return std::make_unique<Isotherm>(parent);
@@ -20,11 +20,9 @@ class Isotherm final : public CIsothermReportType, public CQ41DEditReportType {
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
 
-  CEditReportType* GetEditInterface() override { return this; }
   int GetEditorTemplateId() const override { return kEditorForm; }
   /// False when the form cannot be made.
   bool Edit(CContainer* window) override;
-  CContainer* OpenContainer() override { return OpenContainerWindow(); }
   /// The long record, the block of the second layout and the short block; each sets the pages, the branches and the
   /// first plots from its bytes.
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;

@@ -32,16 +32,12 @@ T At(ByteSpan record, std::size_t offset) {
 }  // namespace
 
 CLangmuirReportType::CLangmuirReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, kIdentity) {
+    : CMethodReportType(manager, path, mode, kIdentity, kEditorForm) {
   Construct();
 }
 
-CLangmuirReportType::CLangmuirReportType(CCoordSubset* parent) : CReportType(parent, kIdentity) { Construct(); }
-
-void CLangmuirReportType::Construct() {
-  useInterpolationTable = false;
-  SetDefaults();
-  Load();
+CLangmuirReportType::CLangmuirReportType(CCoordSubset* parent) : CMethodReportType(parent, kIdentity, kEditorForm) {
+  Construct();
 }
 
 std::unique_ptr<CReportTypeBase> CLangmuirReportType::CreateInstance(CCoordSubset* parent) const {

@@ -3,9 +3,8 @@
 #include <array>
 #include <vector>
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
 #include "foundation/records/point.h"
-#include "gasads_reports/report_type.h"
+#include "gasads_reports/method_report_type.h"
 #include "gasads_sample/conditions/pressure_table.h"
 #include "numerics/linear_fit.h"
 #include "report_model/plot_data.h"
@@ -21,9 +20,8 @@ inline constexpr SubsetType GasLangmuirReport = 312;
 /// The Langmuir surface area of each data set: a straight line through (P, P/Q) of the adsorption points whose
 /// absolute pressure lies in the fit range, Qm = 1/slope and b = slope/intercept. Pages of results, the Langmuir plot
 /// and the isotherm with the fitted model, and an interactive page on which the user drags the fit range.
-class CLangmuirReportType : public CReportType, public CQ41DEditReportType {
+class CLangmuirReportType : public CMethodReportType {
  public:
-  static constexpr int kMaxDataSets = 26;
   static constexpr int kEditorForm = 11004;
   static constexpr int kInteractiveForm = 12153;
   static constexpr double kLowestCorrelation = 0.9975;
@@ -79,14 +77,11 @@ class CLangmuirReportType : public CReportType, public CQ41DEditReportType {
   double GetCorrelation() const { return results_.fit.correlation; }
   /// In m²/g, of the sample's own data set after a calculation.
   double GetSurfaceArea() const { return results_.surfaceArea; }
-  bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
-  bool IsErrorPagePending() const { return errorPage_; }
   bool IsCalculated() const { return calculated_; }
   /// Whether the last run calculated, so that the surface area is the sample's own.
   bool IsResultValid() const { return calculated_; }
   void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
 
-  bool SupportsValidation() const override { return true; }
   bool FailsValidation(const GADList& dataSets) override;
   CReportDataItemBase* AddValidationDetails(CReportTypeData* page, CReportModel& model, int output,
                                             const GADList& dataSets, CReportDataItemBase* previous) override;
@@ -110,10 +105,7 @@ class CLangmuirReportType : public CReportType, public CQ41DEditReportType {
   int GetInteractivePageCount() const override { return 1; }
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
-  CEditReportType* GetEditInterface() override { return this; }
-  int GetEditorTemplateId() const override { return kEditorForm; }
   bool Edit(CContainer* window) override;
-  CContainer* OpenContainer() override { return OpenContainerWindow(); }
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
@@ -139,7 +131,6 @@ class CLangmuirReportType : public CReportType, public CQ41DEditReportType {
  private:
   enum EPage { ErrorPage = -1, ReportPage = 0, LangmuirPlotPage = 1, IsothermPlotPage = 2 };
   std::vector<int> GetPageList() const;
-  void Construct();
   void ImportShortRecord(ByteSpan record, int reportAt, int plotAt, int rangesAt);
   /// Replaces the report points by the isotherm interpolated at the table's pressures. False when the isotherm does
   /// not cover the table.
@@ -154,7 +145,5 @@ class CLangmuirReportType : public CReportType, public CQ41DEditReportType {
   void AddIsothermCurves(CReportGraphData& graph, CReportModel& model, int index, const CStr& name) const;
 
   SResults results_;
-  std::array<bool, kMaxDataSets> failed_{};
-  bool errorPage_ = false;
   bool calculated_ = false;
 };

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
+#include "gasads_reports/editable_report_type.h"
 #include "gasads_reports/isotherm/single_point_summary.h"
 #include "gasads_reports/report_type.h"
 #include "gasads_reports/summary/summary_pass_fail.h"
@@ -197,18 +197,16 @@ class CSummaryReportType : public CReportType, public CSinglePointSummary {
 
 /// The summary as the catalogue holds it: with its option form, the old programs' options and the listing of its
 /// options.
-class CSummaryReport final : public CSummaryReportType, public CQ41DEditReportType {
+class CSummaryReport final : public TEditableReportType<CSummaryReportType> {
  public:
   static constexpr int kEditorForm = 11136;
   static constexpr int kCriterionForm = 11736;
 
-  using CSummaryReportType::CSummaryReportType;
+  using TEditableReportType::TEditableReportType;
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  CEditReportType* GetEditInterface() override { return this; }
   int GetEditorTemplateId() const override { return kEditorForm; }
   bool Edit(CContainer* window) override;
-  CContainer* OpenContainer() override { return OpenContainerWindow(); }
 
   /// The long record of the older program: which rows its report selections asked for.
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;

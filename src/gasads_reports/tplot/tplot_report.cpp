@@ -32,15 +32,12 @@ void CTPlotReportType::SResult::Clear() {
 }
 
 CTPlotReportType::CTPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, kIdentity) {
+    : CMethodReportType(manager, path, mode, kIdentity, kEditorForm) {
   Construct();
 }
 
-CTPlotReportType::CTPlotReportType(CCoordSubset* parent) : CReportType(parent, kIdentity) { Construct(); }
-
-void CTPlotReportType::Construct() {
-  SetDefaults();
-  Load();
+CTPlotReportType::CTPlotReportType(CCoordSubset* parent) : CMethodReportType(parent, kIdentity, kEditorForm) {
+  Construct();
 }
 
 std::unique_ptr<CReportTypeBase> CTPlotReportType::CreateInstance(CCoordSubset* parent) const {

@@ -3,10 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
 #include "foundation/records/point.h"
 #include "gasads_reports/data_set_loop.h"
-#include "gasads_reports/report_type.h"
+#include "gasads_reports/method_report_type.h"
 #include "gasads_reports/thickness/thickness_set.h"
 #include "numerics/range_ends.h"
 #include "numerics/t_plot.h"
@@ -25,9 +24,8 @@ inline constexpr SubsetType GasTPlotReport = 314;
 /// the external surface area, the intercept the micropore volume, and a total surface area (the BET or Langmuir one,
 /// or the user's) less the external area the micropore area. Pages of results and points and the t-plot graph, and
 /// an interactive page on which the user drags the thickness range.
-class CTPlotReportType : public CReportType, public CQ41DEditReportType {
+class CTPlotReportType : public CMethodReportType {
  public:
-  static constexpr int kMaxDataSets = 26;
   static constexpr int kEditorForm = 11040;
   static constexpr int kInteractiveForm = 12150;
   /// The thickness limits, in Å.
@@ -110,12 +108,9 @@ class CTPlotReportType : public CReportType, public CQ41DEditReportType {
   double GetMicroporeArea() const { return results_[0].microporeArea; }
   double GetExternalSurfaceArea() const { return results_[0].areas.externalArea; }
   double GetMicroporeVolume() const { return results_[0].areas.microporeVolume; }
-  bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
-  bool IsErrorPagePending() const { return errorPage_; }
   /// The external surface area and the micropore volume of a data set that has a line; nothing for another.
   void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
 
-  bool SupportsValidation() const override { return true; }
   bool FailsValidation(const GADList& dataSets) override;
   CReportDataItemBase* AddValidationDetails(CReportTypeData* page, CReportModel& model, int output,
                                             const GADList& dataSets, CReportDataItemBase* previous) override;
@@ -140,10 +135,7 @@ class CTPlotReportType : public CReportType, public CQ41DEditReportType {
   int GetInteractivePageCount() const override { return 1; }
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
-  CEditReportType* GetEditInterface() override { return this; }
-  int GetEditorTemplateId() const override { return kEditorForm; }
   bool Edit(CContainer* window) override;
-  CContainer* OpenContainer() override { return OpenContainerWindow(); }
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
@@ -169,7 +161,6 @@ class CTPlotReportType : public CReportType, public CQ41DEditReportType {
  private:
   enum EPage { ErrorPage = -1, TablesPage = 0, GraphPage = 1 };
   std::vector<int> GetPageList() const;
-  void Construct();
   /// After each older record: the curves that it did not know, and the total area from BET.
   void DefaultNewerOptions();
   /// The validation checks of the sample's result, each with its label and whether it failed.
@@ -181,8 +172,6 @@ class CTPlotReportType : public CReportType, public CQ41DEditReportType {
                                       CReportDataItemBase* previous) const;
 
   std::array<SResult, kMaxDataSets> results_;
-  std::array<bool, kMaxDataSets> failed_{};
-  bool errorPage_ = false;
   bool calculated_ = false;
   CDataSetHeadings headings_;
 };
