@@ -56,14 +56,9 @@ void CBETReportType::ResetErrors() {
 
 bool CBETReportType::CalculateData(const GADList& dataSets, int count) {
   calculated_ = false;
-  if (count == 0) {
-    ReportNoDataError();
-    return false;
-  }
-  failed_.fill(false);
+  count = StartDataSets(*this, count, failed_, errorPage_);
+  if (count == 0) return false;
   calculatedSets_.fill(false);
-  errorPage_ = false;
-  count = std::min(count, kMaxDataSets);
   for (int index = 0; index < count; ++index) {
     const GAD& dataSet = *dataSets.GetAt(index);
     if (index == 0 || WantsOverlays()) headings_.Head(*this, dataSets, index);

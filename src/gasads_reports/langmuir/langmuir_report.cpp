@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad_list.h"
 #include "numerics/isotherm_fits.h"
 #include "numerics/point_series_filter.h"
@@ -152,13 +153,8 @@ bool CLangmuirReportType::DataSetSucceeded(bool answer) const {
 
 bool CLangmuirReportType::CalculateData(const GADList& dataSets, int count) {
   calculated_ = false;
-  if (count == 0) {
-    ReportNoDataError();
-    return false;
-  }
-  errorPage_ = false;
-  failed_.fill(false);
-  count = std::min(count, kMaxDataSets);
+  count = StartDataSets(*this, count, failed_, errorPage_);
+  if (count == 0) return false;
   for (int index = 0; index < count; ++index) {
     const GAD& dataSet = *dataSets.GetAt(index);
     if (index == 0) {

@@ -139,15 +139,10 @@ bool CTPlotReportType::CalculateDataSet(const GAD& dataSet, SResult& result) {
 
 bool CTPlotReportType::CalculateData(const GADList& dataSets, int count) {
   calculated_ = false;
-  if (count == 0) {
-    ReportNoDataError();
-    return false;
-  }
-  errorPage_ = false;
-  failed_.fill(false);
+  count = StartDataSets(*this, count, failed_, errorPage_);
+  if (count == 0) return false;
   // A data set that this run leaves out keeps no result of an earlier one.
   for (SResult& result : results_) result.Clear();
-  count = std::min(count, kMaxDataSets);
   const double total = GetTotalSurfaceArea(dataSets);
   results_[0].totalArea = total;
   if (total <= 0) {
