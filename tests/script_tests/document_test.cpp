@@ -7,6 +7,7 @@
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/file_error.h"
 #include "foundation/storage/subset_file.h"
+#include "report_model/export_opts.h"
 #include "report_model/items/report_header_data.h"
 #include "report_model/items/report_table_data.h"
 #include "report_model/report_model.h"
@@ -168,6 +169,29 @@ TEST_F(ScriptDocumentTest, InformationEndsWithTheScheduleFlagAndCount) {
   ASSERT_TRUE(test::ReadAll(information, bytes));
   EXPECT_TRUE(information.askBeforeRun);
   EXPECT_EQ(information.count, 300);
+}
+
+TEST_F(ScriptDocumentTest, PartsListTheirTitleUnderTheirOwnHeading) {
+  const auto document = Open();
+  document->GetAnalysisCond().title = L"Leak steps";
+  document->GetReportOptions().title = L"Leak reports";
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Options");
+  const CExportOpts options;
+  CReportDataItemBase* last = document->GetAnalysisCond().AddToReport(page, model, options, nullptr);
+  document->GetReportOptions().AddToReport(page, model, options, last);
+  // Each part's title stands in a list of its own, whatever its body adds below it.
+  std::vector<std::pair<CStr, CStr>> lists;
+  for (const auto& item : page->GetItems()) {
+    const auto* table = dynamic_cast<const CReportTableData*>(item.get());
+    if (!table || table->GetRowCount() == 0) continue;
+    CStr row;
+    for (const STableColumnInfo* column : table->GetVisibleColumns()) row += column->GetCellText(0) + L"|";
+    lists.emplace_back(table->GetTitle(), row);
+  }
+  ASSERT_GE(lists.size(), 2U);
+  EXPECT_EQ(lists.front(), std::make_pair(CStr(L"Analysis Conditions"), CStr(L"Conditions:|Leak steps|")));
+  EXPECT_EQ(lists.back(), std::make_pair(CStr(L"Report Options"), CStr(L"Report options:|Leak reports|")));
 }
 
 TEST_F(ScriptDocumentTest, PartsKeepTheirBodyInASegment) {

@@ -17,14 +17,12 @@ class CScrAnalysisCond final : public CScrSegmentPart {
   CScrAnlScript& GetScript() { return script_; }
   const CScrAnlScript& GetScript() const { return script_; }
 
-  SubsetType GetTypeId() const override;
-  void SetDefaults() override;
   /// The full editor; it stands beside the other editors of the script test.
   bool Edit(CContainer* window) override;
-  /// The title, then the script's steps.
-  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
-                                   CReportDataItemBase* previous) override;
 
  private:
+  CReportDataItemBase* AddBodyToReport(CReportTypeData* page, CReportModel& model,
+                                       CReportDataItemBase* previous) override;
+
   CScrAnlScript script_;
 };

@@ -17,15 +17,13 @@ class CScrReportOpt final : public CScrSegmentPart {
   CScrRptList& GetReportList() { return list_; }
   const CScrRptList& GetReportList() const { return list_; }
 
-  SubsetType GetTypeId() const override;
-  void SetDefaults() override;
   bool Edit(CContainer* window) override;
   /// Lets the user tick the reports to produce; false, with every tick as it was, when they cancel.
   bool SelectReports(QWidget* parent);
-  /// The title, then each report's settings.
-  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
-                                   CReportDataItemBase* previous) override;
 
  private:
+  CReportDataItemBase* AddBodyToReport(CReportTypeData* page, CReportModel& model,
+                                       CReportDataItemBase* previous) override;
+
   CScrRptList list_;
 };

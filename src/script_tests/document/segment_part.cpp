@@ -6,6 +6,8 @@
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/seq_file_segment.h"
 #include "foundation/storage/subset_file.h"
+#include "report_model/items/report_rect.h"
+#include "report_model/report_options_table.h"
 
 namespace {
 
@@ -13,12 +15,32 @@ enum Version { Inline = 1, NarrowTitle = 2, StreamTitle = 3 };
 
 }  // namespace
 
-CScrSegmentPart::CScrSegmentPart(int kind, CCoordSubset* parent, CDataContainer& body, const wchar_t* fileTag)
-    : CCoordSubset(parent), kind_(kind), body_(body), fileTag_(fileTag) {}
+CScrSegmentPart::CScrSegmentPart(int kind, CCoordSubset* parent, CDataContainer& body, const SPartKind& part)
+    : CCoordSubset(parent), kind_(kind), body_(body), part_(part) {}
 
 CScrSegmentPart::CScrSegmentPart(int kind, CFileManager* manager, const CFileSpec& path, EAccessMode mode,
-                                 CDataContainer& body, const wchar_t* fileTag)
-    : CCoordSubset(manager, path, mode), kind_(kind), body_(body), fileTag_(fileTag) {}
+                                 CDataContainer& body, const SPartKind& part)
+    : CCoordSubset(manager, path, mode), kind_(kind), body_(body), part_(part) {}
+
+void CScrSegmentPart::LoadPart(bool ofDocument) {
+  Load();
+  CSubsetFile* file = GetSubsetFile();
+  if (ofDocument || file) ReadFromFile(file);
+}
+
+void CScrSegmentPart::SetDefaults() {
+  title = CStr(part_.defaultTitle);
+  body_.SetDefaults();
+  FreeSegment(nullptr);
+}
+
+CReportDataItemBase* CScrSegmentPart::AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts&,
+                                                  CReportDataItemBase* previous) {
+  CReportOptionsTable list(page, previous, CStr(part_.heading), kReportLeft, kReportRight, model);
+  list.SetLabelFraction(0.5);
+  list.AddLabelIdRow(part_.titleLabel, title);
+  return AddBodyToReport(page, model, list.GetItem());
+}
 
 bool CScrSegmentPart::ReadData(ByteReader& in) {
   const std::uint8_t version = StoredVersion();
@@ -84,7 +106,7 @@ bool CScrSegmentPart::WriteToFile(CSubsetFile* file) {
   if (IsRoot()) {
     // Alone in its file, the part says what it is.
     file->SetAttribute(attribute::Creator, GetFileManager()->GetCreatorName(GetTypeId()));
-    file->SetAttribute(attribute::DocumentTag, fileTag_);
+    file->SetAttribute(attribute::DocumentTag, part_.fileTag);
     file->SetAttribute(attribute::Description, title);
     written = file->WriteAttributes() && written;
   }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/storage/coord_subset.h"
+#include "platform/texts.h"
 
 /// A titled part of a script test whose body (the script, or the report list) is stored beside its entry, in a segment
 /// of the file from type 3,100 up. The entry holds the title and the segment's type; the oldest records held the body
@@ -14,9 +15,21 @@ class CScrSegmentPart : public CCoordSubset {
   static constexpr std::uint16_t kSegmentOffset = 1100;
   static constexpr std::size_t kMaxTitleLength = 41;
 
-  CScrSegmentPart(int kind, CCoordSubset* parent, CDataContainer& body, const wchar_t* fileTag);
+  /// What tells one part from the other: its tag in a file of its own, its title by default, the subset type of its
+  /// entry for an analyzer and for a degas unit, and the heading and label of its title in a report.
+  struct SPartKind {
+    const wchar_t* fileTag;
+    const wchar_t* defaultTitle;
+    SubsetType analyzerType;
+    SubsetType degasType;
+    TextId heading;
+    TextId titleLabel;
+  };
+
+  /// `body` is a member of the part, which it only refers to here.
+  CScrSegmentPart(int kind, CCoordSubset* parent, CDataContainer& body, const SPartKind& part);
   CScrSegmentPart(int kind, CFileManager* manager, const CFileSpec& path, EAccessMode mode, CDataContainer& body,
-                  const wchar_t* fileTag);
+                  const SPartKind& part);
 
   int GetKind() const { return kind_; }
   bool IsDegas() const { return kind_ == 1; }
@@ -28,6 +41,12 @@ class CScrSegmentPart : public CCoordSubset {
   /// the one written there.
   void AdoptWrittenSegment() { segment_ = written_; }
 
+  SubsetType GetTypeId() const override { return IsDegas() ? part_.degasType : part_.analyzerType; }
+  /// The default title and an empty body, whose segment is freed.
+  void SetDefaults() override;
+  /// The title in a list of its own, then what the body lists.
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
   CStr GetLabel() const override { return title; }
   void SetLabel(const CStr& label) override { title = label; }
   std::uint8_t GetVersion() const override { return 3; }
@@ -44,12 +63,20 @@ class CScrSegmentPart : public CCoordSubset {
 
   CStr title;
 
+ protected:
+  /// Of the part's constructors, once its body exists: the defaults, then the entry and the body from the file. A
+  /// part of a document reads from the document's file, a part of its own from its file if there is one.
+  void LoadPart(bool ofDocument);
+  /// What the body lists in a report, below `previous`; returns the last item.
+  virtual CReportDataItemBase* AddBodyToReport(CReportTypeData* page, CReportModel& model,
+                                               CReportDataItemBase* previous) = 0;
+
  private:
   bool IsOwnFile(const CSubsetFile* file) const { return file && file == GetSubsetFile(); }
 
   int kind_;
   CDataContainer& body_;
-  const wchar_t* fileTag_;
+  const SPartKind& part_;
   SubsetType segment_ = 0;
   /// The segment of the last write, whichever file it went to.
   SubsetType written_ = 0;
