@@ -27,6 +27,7 @@ class CCalExtendedWizzard final : public AnalyzerScriptWizard, private CCalSyste
   bool WriteData(ByteWriter& out) const override { return out.Write(state_) && kind_.WriteData(out); }
 
  private:
+  /// The calibration script's state (byte 4 of the state message).
   void OnValue4(EScriptState state) override;
   void OnCalibrationChanged() override { kind_.ReportSuccess(); }
 

@@ -32,6 +32,7 @@ class CCalVolumeWizzard final : public AnalyzerScriptWizard, private CScrDataNot
   void Finish();
   void RequestMeasurements();
 
+  /// The calibration script's state (byte 4 of the state message).
   void OnValue4(EScriptState state) override;
   void OnStream(uint16_t stream, const SStreamState& state) override;
   void OnBlock(const CRecordBlock& block) override;

@@ -56,6 +56,7 @@ class CWizOpScriptCal : public CWizConfMonOp, private CScrStateNotify {
   virtual void AppendCommand(CScrScriptBase& script) = 0;
 
  private:
+  /// The calibration script's state (byte 4 of the state message).
   void OnValue4(EScriptState state) override;
 };
 

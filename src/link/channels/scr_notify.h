@@ -40,13 +40,21 @@ class CScrStateNotify : public CScrSink {
   /// Moves to another transport, or to none, and stays registered if it was.
   void Rebind(CScrCommTransport* transport);
 
-  /// The script has started, ended or been cleared away.
+  // These slots keep the protocol's names: each names the kind of what it carries and the byte of the unit's state
+  // message at which that stands.
+
+  /// Carries the script's state, byte 4: it has started, ended or been cleared away.
   virtual void OnValue4(EScriptState) {}
+  /// Carries the flag at byte 5: whether the unit holds the script suspended.
   virtual void OnFlag5(bool /*suspended*/) {}
   virtual void OnState(std::uint32_t /*stateWord*/) {}
+  /// Carries the pair from byte 6: the step that the script is at and the highest step that it has reached. Told also
+  /// when the state word changes.
   virtual void OnPair6(const SScriptProgress&) {}
   /// The value that the script was sent with: its number of steps, or CScrCommTransport::kNoStepCount.
   virtual void OnScriptValue(int) {}
+  /// Carries the wait prompt, the group whose flag stands at byte 12: whether one is shown, its serial, its kind and
+  /// its number in the script.
   virtual void OnGroup12(const SWaitPrompt&) {}
   virtual void OnGroup18(const SDataPrompt&) {}
   /// Follows every state message, whether or not anything changed.

@@ -136,8 +136,11 @@ class CScrAnlMonCtrl final : public CScrStateNotify, private CTimeOneShotEvH {
   void ForgetWaitPrompt(const CScrWaitPrompt* prompt);
   void ForgetDataPrompt(const CScrWaitPromptData* prompt);
 
+  /// The script's state (byte 4 of the state message).
   void OnValue4(EScriptState state) override;
+  /// Whether the unit holds the script suspended (byte 5).
   void OnFlag5(bool suspended) override;
+  /// The wait prompt (from byte 12), which the monitor shows or takes away.
   void OnGroup12(const SWaitPrompt& prompt) override;
   void OnGroup18(const SDataPrompt& prompt) override;
 

@@ -33,10 +33,14 @@ class CScrWndStatus final : public CScrStateNotify, private CTimeOneShotEvH {
   /// Called whenever something shown has changed; may be empty.
   void SetRepaint(std::function<void()> repaint) { repaint_ = std::move(repaint); }
 
+  /// The script's state (byte 4 of the state message).
   void OnValue4(EScriptState state) override;
+  /// Whether the unit holds the script suspended (byte 5).
   void OnFlag5(bool suspended) override;
+  /// The step that the script is at (from byte 6).
   void OnPair6(const SScriptProgress& progress) override;
   void OnScriptValue(int count) override;
+  /// The wait prompt (from byte 12): whether one is shown.
   void OnGroup12(const SWaitPrompt& prompt) override;
   void OnStateDone() override { Refresh(); }
   void OnScriptText(const CStr& name, CScrAnlScript* script) override;
