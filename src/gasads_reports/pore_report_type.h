@@ -41,7 +41,8 @@ class CPoreReportType : public CReportType, public CQ41DEditReportType {
 };
 
 /// What every pore-size type writes alike: its two constructors from its `Identity` and its copy for a sample's list.
-/// The type's own constructors call `SetDefaultsAndLoad`, once its members exist.
+/// `Base` is `CPoreReportType`, or a base of several types, such as the kernel reports', that has its two
+/// constructors. The type's own constructors set its defaults and load, once its members exist.
 template <class Derived, class Base = CPoreReportType>
 class CPoreReportTypeOf : public Base {
  public:

@@ -705,18 +705,11 @@ SReportIdentity CDFTPoreSizeReportType::Identity() {
   return {EOption::GasAdsReports, report_id::DftPoreSize, text::DftPoreSizeTitle, text::KernelPoreSizeName, true};
 }
 CDFTPoreSizeReportType::CDFTPoreSizeReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CDFTReportType(manager, path, mode, Identity()) {
-  BuildRecords();
-  SetDefaults();
-  Load();
+    : CPoreReportTypeOf(manager, path, mode) {
+  BuildRecordsAndLoad();
 }
-CDFTPoreSizeReportType::CDFTPoreSizeReportType(CCoordSubset* parent) : CDFTReportType(parent, Identity()) {
-  BuildRecords();
-  SetDefaults();
-  Load();
-}
-std::unique_ptr<CReportTypeBase> CDFTPoreSizeReportType::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CDFTPoreSizeReportType>(parent);
+CDFTPoreSizeReportType::CDFTPoreSizeReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) {
+  BuildRecordsAndLoad();
 }
 TextId CDFTPoreSizeReportType::GetExtraTextId() const { return text::KernelPoreSizeExtra; }
 CStr CDFTPoreSizeReportType::GetTypeName() const { return CStr(text::DftPoreSizeTitle); }
@@ -726,18 +719,11 @@ SReportIdentity CDFTSurfaceEnergyReportType::Identity() {
           text::KernelSurfaceEnergyName, true};
 }
 CDFTSurfaceEnergyReportType::CDFTSurfaceEnergyReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CDFTReportType(manager, path, mode, Identity()) {
-  BuildRecords();
-  SetDefaults();
-  Load();
+    : CPoreReportTypeOf(manager, path, mode) {
+  BuildRecordsAndLoad();
 }
-CDFTSurfaceEnergyReportType::CDFTSurfaceEnergyReportType(CCoordSubset* parent) : CDFTReportType(parent, Identity()) {
-  BuildRecords();
-  SetDefaults();
-  Load();
-}
-std::unique_ptr<CReportTypeBase> CDFTSurfaceEnergyReportType::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CDFTSurfaceEnergyReportType>(parent);
+CDFTSurfaceEnergyReportType::CDFTSurfaceEnergyReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) {
+  BuildRecordsAndLoad();
 }
 TextId CDFTSurfaceEnergyReportType::GetExtraTextId() const { return text::KernelSurfaceEnergyExtra; }
 CStr CDFTSurfaceEnergyReportType::GetTypeName() const { return CStr(text::DftSurfaceEnergyTitle); }
@@ -746,18 +732,11 @@ SReportIdentity CDFTDualModelReportType::Identity() {
   return {EOption::GasAdsReports, report_id::DftDualModel, text::DftDualModelTitle, text::KernelDualModelName, true};
 }
 CDFTDualModelReportType::CDFTDualModelReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CDFTReportType(manager, path, mode, Identity()) {
-  BuildRecords();
-  SetDefaults();
-  Load();
+    : CPoreReportTypeOf(manager, path, mode) {
+  BuildRecordsAndLoad();
 }
-CDFTDualModelReportType::CDFTDualModelReportType(CCoordSubset* parent) : CDFTReportType(parent, Identity()) {
-  BuildRecords();
-  SetDefaults();
-  Load();
-}
-std::unique_ptr<CReportTypeBase> CDFTDualModelReportType::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CDFTDualModelReportType>(parent);
+CDFTDualModelReportType::CDFTDualModelReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) {
+  BuildRecordsAndLoad();
 }
 TextId CDFTDualModelReportType::GetExtraTextId() const { return text::KernelDualModelExtra; }
 CStr CDFTDualModelReportType::GetTypeName() const { return CStr(text::DftDualModelTitle); }

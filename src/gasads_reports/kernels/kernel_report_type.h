@@ -11,6 +11,7 @@
 #include "gasads_reports/kernels/regularization.h"
 #include "gasads_reports/kernels/report_records.h"
 #include "gasads_reports/kernels/status_word.h"
+#include "gasads_reports/pore_report_type.h"
 #include "gasads_reports/report_type.h"
 
 class CGasAdsSample;
@@ -150,6 +151,12 @@ class CDFTReportType : public CReportType, public CQ41DEditReportType {
  protected:
   /// Builds the records of the type's layout.
   void BuildRecords();
+  /// Of the three types' constructors: the records of the layout, their defaults, then the stored options.
+  void BuildRecordsAndLoad() {
+    BuildRecords();
+    SetDefaults();
+    Load();
+  }
 
  private:
   void ComputeResult(const GAD& dataSet, int index, int smoothingIndex);
@@ -177,12 +184,11 @@ class CDFTReportType : public CReportType, public CQ41DEditReportType {
 };
 
 /// The pore-size distribution of one isotherm.
-class CDFTPoreSizeReportType final : public CDFTReportType {
+class CDFTPoreSizeReportType final : public CPoreReportTypeOf<CDFTPoreSizeReportType, CDFTReportType> {
  public:
   static SReportIdentity Identity();
   CDFTPoreSizeReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CDFTPoreSizeReportType(CCoordSubset* parent);
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
   SubsetType GetTypeId() const override { return 328; }
   CStr GetTypeKey() const override { return L"CDFTPoreSizeReportType"; }
   TextId GetExtraTextId() const override;
@@ -194,12 +200,11 @@ class CDFTPoreSizeReportType final : public CDFTReportType {
 };
 
 /// The distribution of surface area over adsorption energy.
-class CDFTSurfaceEnergyReportType final : public CDFTReportType {
+class CDFTSurfaceEnergyReportType final : public CPoreReportTypeOf<CDFTSurfaceEnergyReportType, CDFTReportType> {
  public:
   static SReportIdentity Identity();
   CDFTSurfaceEnergyReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CDFTSurfaceEnergyReportType(CCoordSubset* parent);
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
   SubsetType GetTypeId() const override { return 329; }
   CStr GetTypeKey() const override { return L"CDFTSurfaceEnergyReportType"; }
   TextId GetExtraTextId() const override;
@@ -213,12 +218,11 @@ class CDFTSurfaceEnergyReportType final : public CDFTReportType {
 };
 
 /// The pore-size distribution that fits two isotherms of one material, each against its own kernel.
-class CDFTDualModelReportType final : public CDFTReportType {
+class CDFTDualModelReportType final : public CPoreReportTypeOf<CDFTDualModelReportType, CDFTReportType> {
  public:
   static SReportIdentity Identity();
   CDFTDualModelReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CDFTDualModelReportType(CCoordSubset* parent);
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
   SubsetType GetTypeId() const override { return 340; }
   CStr GetTypeKey() const override { return L"CDFTDualModelReportType"; }
   TextId GetExtraTextId() const override;
