@@ -46,7 +46,7 @@ bool CLinearIsothermReportType::ReadData(ByteReader& in) {
   return in.Good();
 }
 
-void CLinearIsothermReportType::ImportLegacy() {
+void CLinearIsothermReportType::TakeLegacyDefaults() {
   SetDefaults();
   isothermPlotSelected = false;
   isothermPlot.autoX = isothermPlot.autoY = true;
@@ -54,7 +54,3 @@ void CLinearIsothermReportType::ImportLegacy() {
   isothermPlot.upper = {shape_.legacyIsothermPressure, shape_.legacyIsothermQuantity};
   isothermPlot.overlay = false;
 }
-
-void CLinearIsothermReportType::ImportLegacyOptions(CReportListBase&, ByteSpan) { ImportLegacy(); }
-void CLinearIsothermReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int, const CStr&) { ImportLegacy(); }
-void CLinearIsothermReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, const CStr&) { ImportLegacy(); }

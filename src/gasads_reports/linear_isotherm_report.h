@@ -19,8 +19,7 @@ struct SLinearIsothermResults {
 
 /// How one isotherm model fitted as a straight line stands in the catalogue and in its record.
 struct SLinearIsothermShape {
-  SReportIdentity identity;
-  int editorForm;
+  SMethodReportRow row;
   /// The record version from which the pressure range is a record of its own; before it, two ends.
   int rangeRecordVersion;
   /// The isotherm plot's upper ends, of pressure and quantity, that the older programs' records give.
@@ -37,9 +36,9 @@ class CLinearIsothermReportType : public CMethodReportType {
  public:
   CLinearIsothermReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode,
                             const SLinearIsothermShape& shape)
-      : CMethodReportType(manager, path, mode, shape.identity, shape.editorForm), shape_(shape) {}
+      : CMethodReportType(manager, path, mode, shape.row), shape_(shape) {}
   CLinearIsothermReportType(CCoordSubset* parent, const SLinearIsothermShape& shape)
-      : CMethodReportType(parent, shape.identity, shape.editorForm), shape_(shape) {}
+      : CMethodReportType(parent, shape.row), shape_(shape) {}
 
   /// Calculates every data set, and last the first again, so that the results afterwards are the sample's own.
   bool CalculateData(const GADList& dataSets, int count) override;
@@ -48,11 +47,6 @@ class CLinearIsothermReportType : public CMethodReportType {
   /// The part of the results of the data set calculated last that every model has.
   virtual const SLinearIsothermResults& GetLineResults() const = 0;
   bool IsCalculated() const { return calculated_; }
-
-  /// Every old layout gives the defaults, with the isotherm plot off.
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
 
   /// The model's option defaults, and the whole pressure scale as the report's range.
   void SetDefaults() override;
@@ -81,11 +75,11 @@ class CLinearIsothermReportType : public CMethodReportType {
   void ReadPointsInUserUnits(const GAD& dataSet, PointTable& points) const;
   /// The three further flags, which records before version 3 lack.
   void ReadFurtherFlags(ByteReader& in, int version);
+  /// Every old layout gives the defaults, with the isotherm plot off.
+  void TakeLegacyDefaults() override;
 
   bool calculated_ = false;
 
  private:
-  void ImportLegacy();
-
   SLinearIsothermShape shape_;
 };

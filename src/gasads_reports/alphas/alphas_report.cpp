@@ -9,6 +9,14 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::AlphaS, text::AlphaSTitle, text::AlphaSName,
                                     true};
+constexpr SMethodReportRow kRow{kIdentity,
+                                subset_type::GasAlphaSReport,
+                                L"AlphaSReportType",
+                                L"Alpha-S Method",
+                                text::AlphaSExtra,
+                                4,
+                                CAlphaSReportType::kEditorForm,
+                                CAlphaSReportType::kInteractiveForm};
 constexpr double kDefaultLower = 0.2;
 constexpr double kDefaultUpper = 0.4;
 /// The interval that records of version 3 and before were given with a new report type.
@@ -19,19 +27,15 @@ constexpr std::size_t kPointBytes = 18;
 }  // namespace
 
 CAlphaSReportType::CAlphaSReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CMethodReportType(manager, path, mode, kIdentity, kEditorForm) {
-  Construct();
+    : CMethodReportType(manager, path, mode, kRow) {
+  SetDefaultsAndLoad();
 }
 
-CAlphaSReportType::CAlphaSReportType(CCoordSubset* parent) : CMethodReportType(parent, kIdentity, kEditorForm) {
-  Construct();
-}
+CAlphaSReportType::CAlphaSReportType(CCoordSubset* parent) : CMethodReportType(parent, kRow) { SetDefaultsAndLoad(); }
 
 std::unique_ptr<CReportTypeBase> CAlphaSReportType::CreateInstance(CCoordSubset* parent) const {
   return std::make_unique<CAlphaSReportType>(parent);
 }
-
-TextId CAlphaSReportType::GetExtraTextId() const { return text::AlphaSExtra; }
 
 void CAlphaSReportType::SetFitRange(double lower, double upper) {
   lowerLimit.SetValue(lower);
@@ -117,7 +121,3 @@ bool CAlphaSReportType::WriteData(ByteWriter& out) const {
   return out.Write(lowerLimit, upperLimit, GetPressureRange(), AsFlag16(tableSelected), AsFlag16(plotSelected), plot,
                    referenceName, referenceArea);
 }
-
-void CAlphaSReportType::ImportLegacyOptions(CReportListBase&, ByteSpan) { SetDefaults(); }
-void CAlphaSReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, int, const CStr&) { SetDefaults(); }
-void CAlphaSReportType::ImportLegacyOptions(CReportListBase&, ByteSpan, const CStr&) { SetDefaults(); }

@@ -33,10 +33,6 @@ class CAlphaSReportType : public CMethodReportType {
   explicit CAlphaSReportType(CCoordSubset* parent);
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  SubsetType GetTypeId() const override { return subset_type::GasAlphaSReport; }
-  CStr GetTypeKey() const override { return L"AlphaSReportType"; }
-  CStr GetDisplayName() const override { return L"Alpha-S Method"; }
-  TextId GetExtraTextId() const override;
 
   // Pages.
 
@@ -90,17 +86,11 @@ class CAlphaSReportType : public CMethodReportType {
 
   // Editing.
 
-  int GetInteractivePageCount() const override { return 1; }
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
   bool Edit(CContainer* window) override;
-  /// Every old layout gives the defaults.
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, int variant, const CStr& adsorptive) override;
-  void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
 
   void SetDefaults() override;
-  std::uint8_t GetVersion() const override { return 4; }
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
 
@@ -124,6 +114,8 @@ class CAlphaSReportType : public CMethodReportType {
   std::vector<int> GetPageList() const;
   /// Calculates data set 0 again without listing its errors.
   void RecalculateFirst(const GADList& dataSets);
+  /// Every old layout gives the defaults.
+  void TakeLegacyDefaults() override { SetDefaults(); }
 
   CReportDataItemBase* BuildTablePage(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous);
   CReportDataItemBase* BuildPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,

@@ -17,6 +17,14 @@
 namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Bet, text::BetReportName, text::BetTitle, true};
+constexpr SMethodReportRow kRow{kIdentity,
+                                subset_type::GasBetReport,
+                                L"CBETReportType",
+                                L"BET Reports",
+                                text::BetShortName,
+                                6,
+                                CBETReportType::kEditorForm,
+                                CBETReportType::kInteractiveForm};
 constexpr double kDefaultTable[] = {0.05, 0.125, 0.2, 0.275, 0.35};
 constexpr int kSummaryFlag = 0;
 
@@ -25,19 +33,15 @@ CPressureRange DefaultRange() { return {0.05, 0.3, true}; }
 }  // namespace
 
 CBETReportType::CBETReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CMethodReportType(manager, path, mode, kIdentity, kEditorForm) {
-  Construct();
+    : CMethodReportType(manager, path, mode, kRow) {
+  SetDefaultsAndLoad();
 }
 
-CBETReportType::CBETReportType(CCoordSubset* parent) : CMethodReportType(parent, kIdentity, kEditorForm) {
-  Construct();
-}
+CBETReportType::CBETReportType(CCoordSubset* parent) : CMethodReportType(parent, kRow) { SetDefaultsAndLoad(); }
 
 std::unique_ptr<CReportTypeBase> CBETReportType::CreateInstance(CCoordSubset* parent) const {
   return std::make_unique<CBETReportType>(parent);
 }
-
-TextId CBETReportType::GetExtraTextId() const { return text::BetShortName; }
 
 bool CBETReportType::WantsOverlays() const {
   return (betPlotSelected && betOverlays) || (isothermPlotSelected && isothermOverlays);

@@ -29,10 +29,6 @@ class CBETReportType : public CMethodReportType {
   explicit CBETReportType(CCoordSubset* parent);
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  SubsetType GetTypeId() const override { return subset_type::GasBetReport; }
-  CStr GetTypeKey() const override { return L"CBETReportType"; }
-  CStr GetDisplayName() const override { return L"BET Reports"; }
-  TextId GetExtraTextId() const override;
 
   // Pages.
 
@@ -87,7 +83,6 @@ class CBETReportType : public CMethodReportType {
 
   // Editing.
 
-  int GetInteractivePageCount() const override { return 1; }
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
   /// Whether the run fitted data set `index`: the interactive page draws the overlays that it fitted.
@@ -107,7 +102,6 @@ class CBETReportType : public CMethodReportType {
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
 
   void SetDefaults() override;
-  std::uint8_t GetVersion() const override { return 6; }
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
 

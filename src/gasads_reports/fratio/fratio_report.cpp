@@ -15,24 +15,28 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::FRatio, text::FRatioTitle, text::FRatioName,
                                     true};
+constexpr SMethodReportRow kRow{kIdentity,
+                                subset_type::GasFRatioReport,
+                                L"FPlotReportType",
+                                L"f-Ratio Method",
+                                text::FRatioExtra,
+                                3,
+                                CFPlotReportType::kEditorForm,
+                                0};
 constexpr std::size_t kPointBytes = 18;
 
 }  // namespace
 
 CFPlotReportType::CFPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CMethodReportType(manager, path, mode, kIdentity, kEditorForm) {
-  Construct();
+    : CMethodReportType(manager, path, mode, kRow) {
+  SetDefaultsAndLoad();
 }
 
-CFPlotReportType::CFPlotReportType(CCoordSubset* parent) : CMethodReportType(parent, kIdentity, kEditorForm) {
-  Construct();
-}
+CFPlotReportType::CFPlotReportType(CCoordSubset* parent) : CMethodReportType(parent, kRow) { SetDefaultsAndLoad(); }
 
 std::unique_ptr<CReportTypeBase> CFPlotReportType::CreateInstance(CCoordSubset* parent) const {
   return std::make_unique<CFPlotReportType>(parent);
 }
-
-TextId CFPlotReportType::GetExtraTextId() const { return text::FRatioExtra; }
 
 // Calculation.
 

@@ -25,10 +25,6 @@ class CFPlotReportType : public CMethodReportType {
   explicit CFPlotReportType(CCoordSubset* parent);
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  SubsetType GetTypeId() const override { return subset_type::GasFRatioReport; }
-  CStr GetTypeKey() const override { return L"FPlotReportType"; }
-  CStr GetDisplayName() const override { return L"f-Ratio Method"; }
-  TextId GetExtraTextId() const override;
 
   // Pages.
 
@@ -70,7 +66,6 @@ class CFPlotReportType : public CMethodReportType {
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record) override;
 
   void SetDefaults() override;
-  std::uint8_t GetVersion() const override { return 3; }
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
 

@@ -11,12 +11,13 @@
 
 namespace {
 
-constexpr SLinearIsothermShape kShape{
-    {EOption::GasAdsReports, report_id::Freundlich, text::FreundlichReportTitle, text::FreundlichReportName, true},
-    CFreundlichReportType::kEditorForm,
-    3,
-    1000,
-    1000};
+constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Freundlich, text::FreundlichReportTitle,
+                                    text::FreundlichReportName, true};
+constexpr SLinearIsothermShape kShape{{kIdentity, subset_type::GasFreundlichReport, L"FreundlichReportType",
+                                       L"Freundlich Reports", TextId::None, 3, CFreundlichReportType::kEditorForm, 0},
+                                      3,
+                                      1000,
+                                      1000};
 constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 bool Within(double value, double lower, double upper) { return lower <= value && value <= upper; }
@@ -25,11 +26,11 @@ bool Within(double value, double lower, double upper) { return lower <= value &&
 
 CFreundlichReportType::CFreundlichReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
     : CLinearIsothermReportType(manager, path, mode, kShape) {
-  Construct();
+  SetDefaultsAndLoad();
 }
 
 CFreundlichReportType::CFreundlichReportType(CCoordSubset* parent) : CLinearIsothermReportType(parent, kShape) {
-  Construct();
+  SetDefaultsAndLoad();
 }
 
 std::unique_ptr<CReportTypeBase> CFreundlichReportType::CreateInstance(CCoordSubset* parent) const {

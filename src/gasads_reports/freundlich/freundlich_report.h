@@ -51,9 +51,6 @@ class CFreundlichReportType : public CFreundlichReportTypeBase, public CLinearIs
   explicit CFreundlichReportType(CCoordSubset* parent);
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  SubsetType GetTypeId() const override { return subset_type::GasFreundlichReport; }
-  CStr GetTypeKey() const override { return L"FreundlichReportType"; }
-  CStr GetDisplayName() const override { return L"Freundlich Reports"; }
 
   int GetSubReportCount() const override;
   CStr GetOutputTitle(int output) const override;
@@ -77,7 +74,6 @@ class CFreundlichReportType : public CFreundlichReportTypeBase, public CLinearIs
 
   bool Edit(CContainer* window) override;
 
-  std::uint8_t GetVersion() const override { return 3; }
   bool WriteData(ByteWriter& out) const override;
 
  private:

@@ -17,6 +17,14 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Langmuir, text::LangmuirReportTitle,
                                     text::LangmuirReportName, true};
+constexpr SMethodReportRow kRow{kIdentity,
+                                subset_type::GasLangmuirReport,
+                                L"LangmuirReportType",
+                                L"Langmuir Reports",
+                                text::LangmuirPlotTitle,
+                                6,
+                                CLangmuirReportType::kEditorForm,
+                                CLangmuirReportType::kInteractiveForm};
 constexpr int kLongestPath = 54;
 /// The relative pressures 0.05 to 0.30 at 760 mmHg.
 constexpr double kDefaultTable[] = {38, 76, 114, 152, 190, 228};
@@ -33,19 +41,17 @@ T At(ByteSpan record, std::size_t offset) {
 }  // namespace
 
 CLangmuirReportType::CLangmuirReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CMethodReportType(manager, path, mode, kIdentity, kEditorForm) {
-  Construct();
+    : CMethodReportType(manager, path, mode, kRow) {
+  SetDefaultsAndLoad();
 }
 
-CLangmuirReportType::CLangmuirReportType(CCoordSubset* parent) : CMethodReportType(parent, kIdentity, kEditorForm) {
-  Construct();
+CLangmuirReportType::CLangmuirReportType(CCoordSubset* parent) : CMethodReportType(parent, kRow) {
+  SetDefaultsAndLoad();
 }
 
 std::unique_ptr<CReportTypeBase> CLangmuirReportType::CreateInstance(CCoordSubset* parent) const {
   return std::make_unique<CLangmuirReportType>(parent);
 }
-
-TextId CLangmuirReportType::GetExtraTextId() const { return text::LangmuirPlotTitle; }
 
 bool CLangmuirReportType::WantsOverlays() const {
   return (langmuirPlotSelected && langmuirPlot.overlay) || (isothermPlotSelected && isothermPlot.overlay);

@@ -44,10 +44,6 @@ class CLangmuirReportType : public CMethodReportType {
   explicit CLangmuirReportType(CCoordSubset* parent);
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  SubsetType GetTypeId() const override { return subset_type::GasLangmuirReport; }
-  CStr GetTypeKey() const override { return L"LangmuirReportType"; }
-  CStr GetDisplayName() const override { return L"Langmuir Reports"; }
-  TextId GetExtraTextId() const override;
 
   // Pages.
 
@@ -102,7 +98,6 @@ class CLangmuirReportType : public CMethodReportType {
 
   // Editing.
 
-  int GetInteractivePageCount() const override { return 1; }
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
   bool Edit(CContainer* window) override;
@@ -111,7 +106,6 @@ class CLangmuirReportType : public CMethodReportType {
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
 
   void SetDefaults() override;
-  std::uint8_t GetVersion() const override { return 6; }
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
 

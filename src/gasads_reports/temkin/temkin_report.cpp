@@ -10,22 +10,25 @@
 
 namespace {
 
-constexpr SLinearIsothermShape kShape{
-    {EOption::GasAdsReports, report_id::Temkin, text::TemkinReportTitle, text::TemkinReportName, true},
-    CTemkinReportType::kEditorForm,
-    2,
-    999,
-    9999};
+constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Temkin, text::TemkinReportTitle,
+                                    text::TemkinReportName, true};
+constexpr SLinearIsothermShape kShape{{kIdentity, subset_type::GasTemkinReport, L"TemkinReportType", L"Temkin Reports",
+                                       TextId::None, 2, CTemkinReportType::kEditorForm, 0},
+                                      2,
+                                      999,
+                                      9999};
 bool Within(double value, double lower, double upper) { return lower <= value && value <= upper; }
 
 }  // namespace
 
 CTemkinReportType::CTemkinReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
     : CLinearIsothermReportType(manager, path, mode, kShape) {
-  Construct();
+  SetDefaultsAndLoad();
 }
 
-CTemkinReportType::CTemkinReportType(CCoordSubset* parent) : CLinearIsothermReportType(parent, kShape) { Construct(); }
+CTemkinReportType::CTemkinReportType(CCoordSubset* parent) : CLinearIsothermReportType(parent, kShape) {
+  SetDefaultsAndLoad();
+}
 
 std::unique_ptr<CReportTypeBase> CTemkinReportType::CreateInstance(CCoordSubset* parent) const {
   return std::make_unique<CTemkinReportType>(parent);

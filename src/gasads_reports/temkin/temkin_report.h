@@ -47,9 +47,6 @@ class CTemkinReportType : public CTemkinReportTypeBase, public CLinearIsothermRe
   explicit CTemkinReportType(CCoordSubset* parent);
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  SubsetType GetTypeId() const override { return subset_type::GasTemkinReport; }
-  CStr GetTypeKey() const override { return L"TemkinReportType"; }
-  CStr GetDisplayName() const override { return L"Temkin Reports"; }
 
   int GetSubReportCount() const override;
   CStr GetOutputTitle(int output) const override;
@@ -74,7 +71,6 @@ class CTemkinReportType : public CTemkinReportTypeBase, public CLinearIsothermRe
 
   bool Edit(CContainer* window) override;
 
-  std::uint8_t GetVersion() const override { return 2; }
   bool WriteData(ByteWriter& out) const override;
 
  private:

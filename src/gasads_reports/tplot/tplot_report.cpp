@@ -16,6 +16,14 @@
 namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::TPlot, text::TPlotTitle, text::TPlotName, true};
+constexpr SMethodReportRow kRow{kIdentity,
+                                subset_type::GasTPlotReport,
+                                L"TPlotReportType",
+                                L"t-Plot Reports",
+                                text::TPlotExtra,
+                                4,
+                                CTPlotReportType::kEditorForm,
+                                CTPlotReportType::kInteractiveForm};
 /// The t-plot's place in the summary's tables of old selections.
 constexpr int kSummaryFlag = 2;
 /// The user's total area that an older record implies.
@@ -32,19 +40,15 @@ void CTPlotReportType::SResult::Clear() {
 }
 
 CTPlotReportType::CTPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CMethodReportType(manager, path, mode, kIdentity, kEditorForm) {
-  Construct();
+    : CMethodReportType(manager, path, mode, kRow) {
+  SetDefaultsAndLoad();
 }
 
-CTPlotReportType::CTPlotReportType(CCoordSubset* parent) : CMethodReportType(parent, kIdentity, kEditorForm) {
-  Construct();
-}
+CTPlotReportType::CTPlotReportType(CCoordSubset* parent) : CMethodReportType(parent, kRow) { SetDefaultsAndLoad(); }
 
 std::unique_ptr<CReportTypeBase> CTPlotReportType::CreateInstance(CCoordSubset* parent) const {
   return std::make_unique<CTPlotReportType>(parent);
 }
-
-TextId CTPlotReportType::GetExtraTextId() const { return text::TPlotExtra; }
 
 void CTPlotReportType::NoteOldSelection(bool selected) {
   CSummaryLegacyFlags::Set(CSummaryLegacyFlags::B, kSummaryFlag, selected);

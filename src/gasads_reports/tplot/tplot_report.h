@@ -56,10 +56,6 @@ class CTPlotReportType : public CMethodReportType {
   explicit CTPlotReportType(CCoordSubset* parent);
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  SubsetType GetTypeId() const override { return subset_type::GasTPlotReport; }
-  CStr GetTypeKey() const override { return L"TPlotReportType"; }
-  CStr GetDisplayName() const override { return L"t-Plot Reports"; }
-  TextId GetExtraTextId() const override;
 
   // Pages.
 
@@ -132,7 +128,6 @@ class CTPlotReportType : public CMethodReportType {
 
   // Editing.
 
-  int GetInteractivePageCount() const override { return 1; }
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
   bool Edit(CContainer* window) override;
@@ -141,7 +136,6 @@ class CTPlotReportType : public CMethodReportType {
   void ImportLegacyOptions(CReportListBase& reports, ByteSpan record, const CStr& adsorptive) override;
 
   void SetDefaults() override;
-  std::uint8_t GetVersion() const override { return 4; }
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
 
