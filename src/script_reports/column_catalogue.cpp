@@ -1,17 +1,28 @@
 #include "script_reports/column_catalogue.h"
 
 #include <cstring>
+#include <optional>
 
 #include "foundation/format.h"
 #include "script_tests/coll_table_data.h"
 #include "script_tests/record_block_list.h"
 #include "script_tests/record_item_ref.h"
 #include "script_tests/step_library.h"
+#include "units/base_units.h"
 
 namespace {
 
+/// The item's entry of the kind's table of other units; null when the table offers it none.
 const SScrUnitChoices* Choices(int kind, std::uint16_t column) {
-  return GetScrStepLibrary(kind).GetUnitChoices(column);
+  const SScrUnitChoices* choices = GetScrStepLibrary(kind).GetUnitChoices(column);
+  return choices && (!choices->unitIds.empty() || !choices->factors.empty()) ? choices : nullptr;
+}
+
+/// The kind of unit whose active unit shows the item; none for an item shown in the unit that it names.
+std::optional<CUnitsType> ShownKind(int kind, std::uint16_t column) {
+  const CScrRecordItemRef item(column);
+  if (!item.IsValid(kind) || item.GetItem(kind).unitKind == 0) return std::nullopt;
+  return CUnitsType(item.GetItem(kind).unitKind);
 }
 
 }  // namespace
@@ -22,31 +33,47 @@ CStr ScrColumnName(int kind, std::uint16_t column) {
 }
 
 CStr ScrColumnUnit(int kind, std::uint16_t column) {
+  if (const auto shown = ShownKind(kind, column)) return GetBaseUnits().GetUnitsLabel(*shown);
   const CScrRecordItemRef item(column);
   return item.IsValid(kind) ? CStr(item.GetUnitTextId(kind)) : CStr();
+}
+
+double ScrColumnToShown(int kind, std::uint16_t column, double recorded) {
+  const auto shown = ShownKind(kind, column);
+  return shown ? GetBaseUnits().ToDisplay(recorded, *shown) : recorded;
 }
 
 CStr ScrColumnValue(int kind, std::uint16_t column, double value) {
   return CScrRecordItemRef(column).FormatValue(kind, value);
 }
 
+CStr ScrColumnRecordedValue(int kind, std::uint16_t column, double recorded) {
+  return ScrColumnValue(kind, column, ScrColumnToShown(kind, column, recorded));
+}
+
 std::uint16_t ScrUnitChoiceCount(int kind, std::uint16_t column) {
   const SScrUnitChoices* choices = Choices(kind, column);
   if (!choices) return 1;
-  const std::size_t count = std::max(choices->unitIds.size(), choices->factors.size());
-  return static_cast<std::uint16_t>(std::max<std::size_t>(count, 1));
+  return static_cast<std::uint16_t>(std::max(choices->unitIds.size(), choices->factors.size()));
 }
 
-TextId ScrUnitChoiceTextId(int kind, std::uint16_t column, std::uint16_t choice) {
+CStr ScrUnitChoiceText(int kind, std::uint16_t column, std::uint16_t choice) {
   const SScrUnitChoices* choices = Choices(kind, column);
-  if (choices && choice < choices->unitIds.size()) return TextId{choices->unitIds[choice]};
+  if (!choices) return ScrColumnUnit(kind, column);
+  if (choice < choices->unitIds.size()) return TextId{choices->unitIds[choice]};
   const CScrRecordItemRef item(column);
-  return item.IsValid(kind) ? item.GetUnitTextId(kind) : TextId::None;
+  return item.IsValid(kind) ? CStr(item.GetUnitTextId(kind)) : CStr();
 }
 
 double ScrUnitChoiceFactor(int kind, std::uint16_t column, std::uint16_t choice) {
-  const SScrUnitChoices* choices = Choices(kind, column);
-  return choices && choice < choices->factors.size() ? choices->factors[choice] : 1.0;
+  if (const SScrUnitChoices* choices = Choices(kind, column))
+    return choice < choices->factors.size() ? choices->factors[choice] : 1.0;
+  const auto shown = ShownKind(kind, column);
+  return shown ? GetBaseUnits().GetFactor(*shown) : 1.0;
+}
+
+double ScrUnitChoiceOffset(int kind, std::uint16_t column, std::uint16_t /*choice*/) {
+  return Choices(kind, column) ? 0.0 : ScrColumnToShown(kind, column, 0.0);
 }
 
 CStr ScrColumnHeading(int kind, std::uint16_t column) {

@@ -12,16 +12,27 @@ class CScrRecordBlock;
 // other units in which it may be shown. An item that the kind's library does not list has empty texts.
 
 CStr ScrColumnName(int kind, std::uint16_t column);
+/// The unit in which the item is shown: the user's active unit of its unit kind, or, for an item without one, the unit
+/// that it names.
 CStr ScrColumnUnit(int kind, std::uint16_t column);
-/// The value in the item's own format; empty for an unknown item.
+/// A recorded value in the unit of ScrColumnUnit.
+double ScrColumnToShown(int kind, std::uint16_t column, double recorded);
+/// The value, already in the unit in which it is shown, in the item's own format; empty for an unknown item.
 CStr ScrColumnValue(int kind, std::uint16_t column, double value);
+/// ScrColumnValue of a recorded value, converted to the unit of ScrColumnUnit first.
+CStr ScrColumnRecordedValue(int kind, std::uint16_t column, double recorded);
 
-/// 1 when the kind offers no other units.
+// The units that a report item may choose for a statistic. Where the kind's table offers the item other units, they
+// convert from the recorded unit; without them there is one choice, the unit of ScrColumnUnit. A shown value is
+// recorded × factor + offset; a difference of two values takes the factor alone.
+
 std::uint16_t ScrUnitChoiceCount(int kind, std::uint16_t column);
-/// The item's own unit when the kind offers no other units, or the item lists no texts.
-TextId ScrUnitChoiceTextId(int kind, std::uint16_t column, std::uint16_t choice);
-/// 1 when the kind offers no other units, or the item lists no factors.
+/// The table's text of the choice, else the item's own unit; without a table, ScrColumnUnit.
+CStr ScrUnitChoiceText(int kind, std::uint16_t column, std::uint16_t choice);
+/// The table's factor of the choice, else 1; without a table, that of the user's unit.
 double ScrUnitChoiceFactor(int kind, std::uint16_t column, std::uint16_t choice);
+/// 0 with a table; without, the offset of the user's unit (as from °C to K).
+double ScrUnitChoiceOffset(int kind, std::uint16_t column, std::uint16_t choice);
 
 /// "%s (%s)" of the item's name and unit.
 CStr ScrColumnHeading(int kind, std::uint16_t column);

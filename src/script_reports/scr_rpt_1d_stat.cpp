@@ -132,14 +132,17 @@ bool CScrRpt1DStat::GetStatistic(std::size_t statistic, const CRunningStatistics
 double CScrRpt1DStat::ConvertStat(int scriptKind, std::size_t statistic, double value,
                                   const CScr1DComboBoxData& choice) {
   if (statistic == RelStdDev || statistic == Elapsed) return value;  // A ratio and minutes have no unit to change.
-  return value * ScrUnitChoiceFactor(scriptKind, choice.column, choice.unitChoice);
+  // The mean and the extremes are values of the column; a deviation and a range are differences, which no offset
+  // of the unit (as from °C to K) changes.
+  const bool level = statistic == Mean || statistic == Minimum || statistic == Maximum;
+  return value * ScrUnitChoiceFactor(scriptKind, choice.column, choice.unitChoice) +
+         (level ? ScrUnitChoiceOffset(scriptKind, choice.column, choice.unitChoice) : 0.0);
 }
 
 CStr CScrRpt1DStat::GetStatUnit(int scriptKind, std::size_t statistic, const CScr1DComboBoxData& choice) {
   if (statistic == RelStdDev) return {};
   if (statistic == Elapsed) return text::MinutesAbbreviation;
-  const TextId unit = ScrUnitChoiceTextId(scriptKind, choice.column, choice.unitChoice);
-  return unit != TextId::None ? CStr(unit) : ScrColumnUnit(scriptKind, choice.column);
+  return ScrUnitChoiceText(scriptKind, choice.column, choice.unitChoice);
 }
 
 CStr CScrRpt1DStat::DefaultFormat(int scriptKind, std::size_t statistic, std::uint16_t column, double value) {

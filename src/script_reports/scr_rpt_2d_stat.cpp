@@ -146,13 +146,23 @@ double XFactor(int kind, const CScr2DComboBoxData& choice) {
   return IsXColumn(choice) ? ScrUnitChoiceFactor(kind, choice.xColumn, choice.xUnitChoice) : 1.0;
 }
 
+double XOffset(int kind, const CScr2DComboBoxData& choice) {
+  return IsXColumn(choice) ? ScrUnitChoiceOffset(kind, choice.xColumn, choice.xUnitChoice) : 0.0;
+}
+
+/// Whether the statistic is a value of x or y rather than a difference of two, so that it takes the unit's offset.
+bool IsLevel(std::size_t statistic) {
+  return statistic == Intercept || statistic == InterceptXOnY || statistic == MinX || statistic == MaxX ||
+         statistic == MinY || statistic == MaxY;
+}
+
 CStr XUnit(int kind, const CScr2DComboBoxData& choice) {
   if (!IsXColumn(choice)) return text::MinutesAbbreviation;
-  return ScrUnitChoiceTextId(kind, choice.xColumn, choice.xUnitChoice);
+  return ScrUnitChoiceText(kind, choice.xColumn, choice.xUnitChoice);
 }
 
 CStr YUnit(int kind, const CScr2DComboBoxData& choice) {
-  return ScrUnitChoiceTextId(kind, choice.yColumn, choice.yUnitChoice);
+  return ScrUnitChoiceText(kind, choice.yColumn, choice.yUnitChoice);
 }
 
 CStr XFormat(int kind, const CScr2DComboBoxData& choice, double value) {
@@ -303,16 +313,18 @@ double CScrRpt2DStat::ConvertStat(int scriptKind, std::size_t statistic, double 
   if (value == kNoValue) return value;
   const double fy = ScrUnitChoiceFactor(scriptKind, choice.yColumn, choice.yUnitChoice);
   const double fx = XFactor(scriptKind, choice);
+  const bool level = IsLevel(statistic);
   switch (UnitsOf(statistic)) {
     case EUnits::YPerX:
       return value * fy / fx;
     case EUnits::XY:
       return value * fx * fy;
     case EUnits::Y:
+      return value * fy + (level ? ScrUnitChoiceOffset(scriptKind, choice.yColumn, choice.yUnitChoice) : 0.0);
     case EUnits::XMinusY:
       return value * fy;
     case EUnits::X:
-      return value * fx;
+      return value * fx + (level ? XOffset(scriptKind, choice) : 0.0);
     default:
       return value;
   }
@@ -431,8 +443,10 @@ void CScrRpt2DStat::FillList(CReportOptionsTable& list, const CScrRecordBlock* b
       const TextId range = choice.xMode == CScr2DComboBoxData::Time ? text::ScrRptTimeRange : text::ScrRptElapsedRange;
       list.AddRow(L" ", LoadFormat(range) % choice.xMinimum % choice.xMaximum);
     } else {
-      list.AddRow(L" ", LoadFormat(text::ScrRptColumnFrom) % ScrColumnValue(kind, choice.xColumn, choice.xMinimum));
-      list.AddRow(L" ", LoadFormat(text::ScrRptColumnTo) % ScrColumnValue(kind, choice.xColumn, choice.xMaximum) %
+      list.AddRow(L" ",
+                  LoadFormat(text::ScrRptColumnFrom) % ScrColumnRecordedValue(kind, choice.xColumn, choice.xMinimum));
+      list.AddRow(L" ", LoadFormat(text::ScrRptColumnTo) %
+                            ScrColumnRecordedValue(kind, choice.xColumn, choice.xMaximum) %
                             ScrColumnUnit(kind, choice.xColumn));
     }
   }

@@ -181,11 +181,14 @@ void CScrRptGraph::FillGraph(CReportGraphData& graph, const CScrRecordBlock& blo
   CDataSetColumn* x = ClearScrCurves(graph, ys);
   if (!x || ys.empty()) return;
 
+  const int kind = GetScriptKind();
   std::vector<std::uint16_t> positions;
+  std::vector<std::uint16_t> shownColumns;
   const std::uint16_t xPosition = xKind == XColumn ? ScrFindColumn(block, table, columns[0]) : 0;
   if (!ScrIsRecorded(block, xPosition)) return;
   for (std::size_t s = 1; s < kSlots; ++s) {
     if (s > 1 && !enabled[s]) continue;
+    shownColumns.push_back(columns[s]);
     positions.push_back(ScrFindColumn(block, table, columns[s]));
     if (!ScrIsRecorded(block, positions.back())) return;
   }
@@ -206,9 +209,10 @@ void CScrRptGraph::FillGraph(CReportGraphData& graph, const CScrRecordBlock& blo
         xs.push_back((entry.Time() - origin) / 60'000.0);
         break;
       default:
-        xs.push_back(entry.Value(xPosition));
+        xs.push_back(ScrColumnToShown(kind, columns[0], entry.Value(xPosition)));
     }
-    for (std::size_t c = 0; c < positions.size(); ++c) values[c].push_back(entry.Value(positions[c]));
+    for (std::size_t c = 0; c < positions.size(); ++c)
+      values[c].push_back(ScrColumnToShown(kind, shownColumns[c], entry.Value(positions[c])));
   }
   x->AddDoubles(xs);
   for (std::size_t c = 0; c < positions.size() && c < ys.size(); ++c)

@@ -98,8 +98,10 @@ void CScrRptHistogram::FillGraph(CReportGraphData& graph, const CScrRecordBlock&
   if (!x) return;
 
   std::vector<std::uint16_t> positions;
+  std::vector<std::uint16_t> shownColumns;
   for (std::size_t i = 0; i < kSeries; ++i) {
     if (!enabled[i]) continue;
+    shownColumns.push_back(columns[i]);
     positions.push_back(ScrFindColumn(block, table, columns[i]));
     if (!ScrIsRecorded(block, positions.back())) return;
   }
@@ -115,7 +117,9 @@ void CScrRptHistogram::FillGraph(CReportGraphData& graph, const CScrRecordBlock&
   const std::uint32_t count = table.GetEntryCount();
   for (std::uint32_t row = 0; row < count; ++row) {
     const SScrEntry entry{table.GetEntry(row)};
-    for (std::size_t c = 0; c < positions.size(); ++c) counters[c].Add(entry.Value(positions[c]));
+    // In the unit of the axis, whose bounds the user gave in it.
+    for (std::size_t c = 0; c < positions.size(); ++c)
+      counters[c].Add(ScrColumnToShown(GetScriptKind(), shownColumns[c], entry.Value(positions[c])));
   }
   if (counters.empty()) return;
   const CDoubleArray centres = counters[0].GetBinCenters();

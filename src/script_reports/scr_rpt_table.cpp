@@ -94,7 +94,7 @@ void CScrRptTable::FillRows(CReportStdTable& builder, const std::vector<SColumn>
       if (column.kind == Value) {
         // Entries shorter than the recording says hold no value of the column: an empty cell, not a 0.
         if (column.position < table.GetValuesPerRow())
-          cell = ScrColumnValue(GetScriptKind(), column.column, entry.Value(column.position));
+          cell = ScrColumnRecordedValue(GetScriptKind(), column.column, entry.Value(column.position));
       } else {
         cell = FormatScrClockTime(column.kind == TimeStamp ? entry.Time() : entry.Time() - origin);
       }

@@ -19,6 +19,9 @@ struct SScrRecordItem {
   std::uint16_t width = 0;   ///< Of the printed value, in characters.
   std::uint16_t decimals = 0;
   bool exponent = false;  ///< Printed as 1.23e-04 rather than 0.0001.
+  /// The unit kind whose active unit shows the value, which is recorded in that kind's internal unit; 0 for a value
+  /// always shown in the unit that `unitId` names.
+  std::int16_t unitKind = 0;
 };
 
 /// The units in which reports may show one recordable item: the text of each unit, and the factor that turns a value

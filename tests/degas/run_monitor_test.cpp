@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "analysis/samples/analysis_samples_data.h"
@@ -30,6 +32,7 @@
 #include "support/manual_clock.h"
 #include "support/script_test_run.h"
 #include "texts/script_tests.h"
+#include "units/unit_kinds.h"
 
 namespace {
 
@@ -364,6 +367,19 @@ TEST_F(RunMonitorWithFakeUnit, ADefaultDataPromptSendsTheNearestFloat) {
   // A notification without the prompt closes it.
   SendState(EScriptState::Running, {}, {}, SDataPrompt{2, false, 0});
   EXPECT_EQ(run.GetControl().GetDataPrompt(), nullptr);
+
+  // A temperature, which the unit takes in °C, is typed in the user's kelvins: 300 K is 26.85 °C.
+  GetScrStepLibrary(kDegas).SetRecordItems({{0, 0, 6, 2, false, AbsTempInternalC_T::kId}});
+  SendState(EScriptState::Running, {}, {}, SDataPrompt{3, true, 0});
+  prompt = dynamic_cast<CScrWaitPromptDataDefault*>(run.GetControl().GetDataPrompt());
+  ASSERT_NE(prompt, nullptr);
+  auto* unitLabel = prompt->findChild<QLabel*>(QString::number(scr_prompt::PromptValueUnit));
+  ASSERT_NE(unitLabel, nullptr);
+  EXPECT_EQ(unitLabel->text().toStdString(), "K");
+  prompt->findChild<QLineEdit*>(QString::number(scr_prompt::PromptValue))->setText(QStringLiteral("300"));
+  prompt->accept();
+  Settle();
+  EXPECT_EQ(unit.received.back(), (std::pair<int, Bytes>{message::PromptValue, wire::Encode(26.85F)}));
 }
 
 TEST_F(RunMonitorWithFakeUnit, TheRunEndsOnlyAfterTheLastLogRecordOfTheScript) {

@@ -214,7 +214,8 @@ TEST_F(DegasSteps, WaitsSendTheirRecordsAndLongWaitsSaturate) {
     step->temperature.SetValue(150);
     EXPECT_EQ(Commands(*step), Hex("04000000 10000000 00001643 00000000 00000000") + Hex(index));
   }
-  EXPECT_EQ(step->GetDescription(), CStr(LoadFormat(text::DsgWaitTemperature) % 150.0 % L"6"));
+  // 150 °C in the kelvins that a new home shows temperatures in.
+  EXPECT_EQ(step->GetDescription().ToUtf8(), "Wait until heater 6 reaches 423 K");
   EXPECT_EQ(step->GetListingText(), CStr(text::DsgWaitName));
 }
 

@@ -20,6 +20,7 @@
 #include "script_reports/scr_rpt_summary.h"
 #include "script_reports/scr_rpt_table.h"
 #include "script_reports/summary_sub_rpt.h"
+#include "units/base_units.h"
 
 namespace {
 
@@ -603,6 +604,55 @@ TEST_F(ReportOutput, WritesEveryFigureWithTheUsersDecimalPoint) {
       ListRows(two.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L"")),
       ElementsAre("Heater 4 temperature against|Time since start", "Correlation coefficient:|0,927426 ",
                   "Maximum of x:|1,1667 min"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ReportOutput, RecordedPressuresAndTemperaturesFollowTheUsersUnits) {
+  // The degas unit records mmHg and °C; the user has chosen kPa and kelvins.
+  std::vector<SScrRecordItem> items = test::ReportItems();
+  items[0].unitKind = GasPressure_T::kId;
+  for (std::size_t n = 2; n <= 6; ++n) items[n].unitKind = AbsTempInternalC_T::kId;
+  GetScrStepLibrary(test::kDegas).SetRecordItems(items);
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), EUnit::Kelvin);
+  AddBlock(kStore, {0, 5});
+  Record(kStore, {{0, {760, 100}}, {60'000, {380, 200}}});
+  const CScrRecordBlock* block = blocks.Find(kStore);
+
+  CScrRptTable table(test::kDegas);
+  auto* rows = dynamic_cast<CReportTableData*>(
+      table.AddToReport(&Page(), model, nullptr, block, &Data().GetTable(0), nullptr, false, L""));
+  ASSERT_NE(rows, nullptr);
+  const auto columns = rows->GetVisibleColumns();
+  ASSERT_EQ(columns.size(), 3U);
+  EXPECT_THAT(columns[1]->title.ToUtf8(), HasSubstr("(kPa)"));
+  EXPECT_THAT(columns[2]->title.ToUtf8(), HasSubstr("(K)"));
+  // 760 mmHg is 101.325 kPa; 100 °C is 373.15 K.
+  EXPECT_EQ(columns[1]->GetCellText(0).ToUtf8(), " 101.3250");
+  EXPECT_EQ(columns[2]->GetCellText(0).ToUtf8(), "373.15");
+
+  // A mean and the extremes take the offset of the kelvin; a deviation and a range do not.
+  CScrRpt1DStat one(test::kDegas);
+  one.choice.column = 5;
+  one.choice.windowMinutes = 5;
+  EXPECT_THAT(OneDimensional(one),
+              ElementsAre(" |Heater 4 temperature", "Mean:|423.15 K", "Standard deviation:|50.00 K",
+                          "Relative standard deviation:|0.333333 (33.3333%) ", "Minimum:|373.15 K", "Maximum:|473.15 K",
+                          "Elapsed time:|1 min", "Largest range within 5 min:|100.00 K"));
+
+  // y = 473.15 K - 100 K / 380 mmHg · (x - 380 mmHg): the intercept at x = 0 is 573.15 K, the slope
+  // -100 K / 50.6625 kPa = -1.97385 K/kPa; the difference of x and y is headed in both users' units.
+  CScrRpt2DStat two(test::kDegas);
+  two.choice.xMode = CScr2DComboBoxData::Column;
+  two.choice.xColumn = 0;
+  two.choice.yColumn = 5;
+  for (const std::size_t i : {0, 1, 7, 14}) two.stats.SetShown(i, true);
+  EXPECT_THAT(ListRows(two.AddToReport(&Page(), model, nullptr, block, &Data().GetTable(0), nullptr, false, L"")),
+              ElementsAre("Heater 4 temperature against|Pressure", "Slope:|-1.97385 K / kPa", "Intercept:|573.15 K",
+                          "Minimum of x:|  50.6625 kPa", "Largest difference of x and y:|660.00 kPa - K"));
 }
 
 }  // namespace

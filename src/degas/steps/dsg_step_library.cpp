@@ -12,6 +12,7 @@
 #include "script_tests/stop_steps.h"
 #include "texts/degas_steps.h"
 #include "texts/units.h"
+#include "units/unit_kinds.h"
 
 namespace {
 
@@ -20,11 +21,12 @@ constexpr std::uint16_t kLibraryVersion = 1;
 std::uint16_t Id(TextId text) { return static_cast<std::uint16_t>(TextNumber(text)); }
 
 /// What each variable is, and how its values print: pressures with four decimals, vacuum and outgas rates by the
-/// gauge in exponential notation, temperatures with two.
+/// gauge in exponential notation, temperatures with two. The unit records pressures in mmHg and temperatures in °C;
+/// reports show them in the user's units.
 std::vector<SScrRecordItem> DegasVariables() {
-  const SScrRecordItem pressure{0, Id(text::UnitMmHg), 9, 4, false};
-  const SScrRecordItem exponential{0, Id(text::UnitMmHg), 5, 2, true};
-  const SScrRecordItem temperature{0, Id(text::UnitFixedCelsius), 5, 2, false};
+  const SScrRecordItem pressure{0, Id(text::UnitMmHg), 9, 4, false, GasPressure_T::kId};
+  const SScrRecordItem exponential{0, Id(text::UnitMmHg), 5, 2, true, GasPressure_T::kId};
+  const SScrRecordItem temperature{0, Id(text::UnitFixedCelsius), 5, 2, false, AbsTempInternalC_T::kId};
   const auto named = [](SScrRecordItem item, TextId name) {
     item.nameId = Id(name);
     return item;

@@ -91,25 +91,25 @@ CStr CScrDSGWait::GetDescription() const {
     case EType::Prompt:
       return LoadFormat(text::DsgWaitPrompt) % prompt;
     case EType::Pressure:
-      return LoadFormat(text::DsgWaitPressure) % ConditionText(condition) % target.GetValue() % DsgGaugeText(gauge);
+      return LoadFormat(text::DsgWaitPressure) % ConditionText(condition) % target.GetValueText() % DsgGaugeText(gauge);
     case EType::PressureSlope:
       return LoadFormat(text::DsgWaitPressureSlope) % DsgGaugeText(gauge) % pressureSlope.GetValue();
     case EType::PressureWithTimeout:
       return LoadFormat(text::DsgWaitPressureTimeout) % ConditionText(conditionWithTimeout) %
-             targetWithTimeout.GetValue() % pressureTimeout.GetValueText() % DsgGaugeText(gauge);
+             targetWithTimeout.GetValueText() % pressureTimeout.GetValueText() % DsgGaugeText(gauge);
     case EType::PressureSlopeWithTimeout:
       return LoadFormat(text::DsgWaitSlopeTimeout) % slopeTimeout.GetValueText() % DsgGaugeText(gauge) %
              pressureSlope.GetValue();
     case EType::Temperature:
-      return LoadFormat(text::DsgWaitTemperature) % temperature.GetValue() % mantle.GetEditText();
+      return LoadFormat(text::DsgWaitTemperature) % temperature.GetValueText() % mantle.GetEditText();
     case EType::TemperatureSlope:
-      return LoadFormat(text::DsgWaitTemperatureSlope) % mantle.GetEditText() % temperatureSlope.GetValue();
+      return LoadFormat(text::DsgWaitTemperatureSlope) % mantle.GetEditText() % temperatureSlope.GetValueText();
     case EType::TemperatureWithTimeout:
-      return LoadFormat(text::DsgWaitTemperatureTimeout) % temperatureWithTimeout.GetValue() % mantle.GetEditText() %
-             temperatureTimeout.GetValueText();
+      return LoadFormat(text::DsgWaitTemperatureTimeout) % temperatureWithTimeout.GetValueText() %
+             mantle.GetEditText() % temperatureTimeout.GetValueText();
     case EType::TemperatureSlopeWithTimeout:
       return LoadFormat(text::DsgWaitTempSlopeTimeout) % mantle.GetEditText() % temperatureSlopeTimeout.GetValueText() %
-             temperatureSlope.GetValue();
+             temperatureSlope.GetValueText();
   }
   return GetKindName();
 }

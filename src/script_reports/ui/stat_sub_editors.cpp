@@ -24,7 +24,7 @@ std::uint16_t Chosen(const CKQComboBoxTypedField<std::uint16_t>& combo) {
 void FillUnitChoices(CKQComboBoxTypedField<std::uint16_t>& combo, int kind, std::uint16_t column) {
   combo.ResetContent();
   for (std::uint16_t k = 0; k < ScrUnitChoiceCount(kind, column); ++k)
-    combo.AddItem(CStr(ScrUnitChoiceTextId(kind, column, k)), k);
+    combo.AddItem(ScrUnitChoiceText(kind, column, k), k);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "shell/main_frame.h"
 #include "texts/script_tests.h"
 #include "ui_framework/forms.h"
+#include "units/base_units.h"
 
 namespace {
 
@@ -83,6 +84,10 @@ CScrWaitPromptDataDefault::CScrWaitPromptDataDefault(QWidget* parent, int kind, 
     decimals = entry.decimals;
     name = ref.GetNameTextId(kind);
     if (entry.unitId != 0) unit = ref.GetUnitTextId(kind);
+    if (entry.unitKind != 0) {
+      shown_ = CUnitsType(entry.unitKind);
+      unit = GetBaseUnits().GetUnitsLabel(*shown_);
+    }
   }
   largest_ = std::wcstod(LargestText(width, decimals).GetString(), nullptr);
   auto* field = AddField<CKQNumericEditField<double>>(PromptValue, &value_, width, decimals);
@@ -91,6 +96,10 @@ CScrWaitPromptDataDefault::CScrWaitPromptDataDefault(QWidget* parent, int kind, 
   AddField<CKQStaticField>(PromptValueName, name);
   AddField<CKQStaticField>(PromptValueUnit, unit);
   AddField<CKQStaticField>(PromptMessage, message);
+}
+
+double CScrWaitPromptDataDefault::GetValue() const {
+  return shown_ ? GetBaseUnits().ToInternal(value_, *shown_) : value_;
 }
 
 CStr CScrWaitPromptDataDefault::LargestText(int width, int decimals) {

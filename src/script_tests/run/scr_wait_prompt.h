@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "foundation/str.h"
 #include "ui_framework/views/form_dialog.h"
+#include "units/units_type.h"
 
 class CScrAnlMonCtrl;
 
@@ -60,7 +62,8 @@ class CScrWaitPromptDataDefault final : public CScrWaitPromptData {
  public:
   CScrWaitPromptDataDefault(QWidget* parent, int kind, std::uint16_t item, const CStr& caption, const CStr& message);
 
-  double GetValue() const override { return value_; }
+  /// In the unit in which the item is recorded, whatever unit the operator typed it in.
+  double GetValue() const override;
   double GetLargest() const { return largest_; }
 
   /// "9999.99" for a width of 6 with 2 decimals; at most 31 characters.
@@ -69,4 +72,6 @@ class CScrWaitPromptDataDefault final : public CScrWaitPromptData {
  private:
   double value_ = 0.0;
   double largest_ = 0.0;
+  /// The kind whose active unit the operator types the value in; none for the item's own unit.
+  std::optional<CUnitsType> shown_;
 };

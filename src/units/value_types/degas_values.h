@@ -31,7 +31,7 @@ DOUBLE_VALUE(DTempCHeaterDegas,      20,      400,      20,   Fixed(4, 0),      
 DOUBLE_VALUE(DDSGCalVacuum,          0.0001,  999.9999, 0.01, Fixed(9, 4),      Fixed(0, 4),      GasPressure_T);
 DOUBLE_VALUE(DDSGHeaterTemp,         20,      999.9,    30,   Fixed(3, 0),      Fixed(0, 0),      AbsTempInternalC_T);
 DOUBLE_VALUE(DScrDSGPressSlope,      1e-6,    500,      1,    Fixed(10, 6),     Fixed(0, 6));
-DOUBLE_VALUE(DScrDSGTempSlope,       0.1,     50,       1,    Fixed(4, 1),      Fixed(0, 1));
+DOUBLE_VALUE(DScrDSGTempSlope,       0.1,     50,       1,    Fixed(4, 1),      Fixed(0, 1),      AbsTempRate_T);
 DOUBLE_VALUE(DScrDSGInterval,        1,       1000,     1,    Fixed(8, 2),      Fixed(0, 2));
 DOUBLE_VALUE(DScrDSGStablePoints,    11,      99,       11,   Fixed(4, 0),      Fixed(0, 0));
 DOUBLE_VALUE(DScrDSGMantleNum,       1,       6,        1,    Fixed(1, 0),      Fixed(0, 0));

@@ -117,8 +117,7 @@ const Template kWaitForm{
                     {Label{MantleLabel, L"Heater:"}, Edit{Mantle}, Unit{MantleUnit, L"(1 to 6)"}},
                     {Label{TemperatureTimeoutLabel, L"Time-out of a temperature wait:"}, Edit{TemperatureTimeout},
                      Unit{TemperatureTimeoutUnit}},
-                    {Label{TempSlopeLabel, L"Steady when it changes less than:"}, Edit{TempSlope},
-                     Unit{TempSlopeUnit, L"°C/min"}},
+                    {Label{TempSlopeLabel, L"Steady when it changes less than:"}, Edit{TempSlope}, Unit{TempSlopeUnit}},
                 }},
           OkCancel{},
       };
@@ -170,6 +169,6 @@ bool CScrDSGWait::Edit(QWidget* parent, bool editable, CScrRecordBlockList*, boo
       {EType::Temperature, EType::TemperatureSlope, EType::TemperatureWithTimeout, EType::TemperatureSlopeWithTimeout},
       dialog.AddField<CKQNumericEditField>(Mantle, &mantle, MantleLabel));
   whenAny({EType::TemperatureSlope, EType::TemperatureSlopeWithTimeout},
-          dialog.AddField<CKQNumericEditField>(TempSlope, &temperatureSlope, TempSlopeLabel));
+          dialog.AddField<CKQNumericEditField>(TempSlope, &temperatureSlope, TempSlopeLabel, TempSlopeUnit));
   return dialog.RunModal();
 }
