@@ -65,6 +65,16 @@ TEST_F(StatusViews, NameEachPhase) {
   Report(3, {});
   EXPECT_EQ(Shown(table.GetPortData(3)->status), "Idle");
   EXPECT_EQ(Shown(strip.GetPortTexts(3).status), "Idle");
+
+  // A run that has ended keeps its last phase while the program takes its results; once the analyzer has freed the
+  // port it reads idle, as after a restart, though the phase stays that of the end.
+  Report(3, {.state = EPortRunState::Finished, .phase = 11, .percentDone = 100});
+  EXPECT_EQ(Shown(table.GetPortData(3)->status), "Termination");
+  EXPECT_EQ(Shown(strip.GetPortTexts(3).status), "Termination");
+  Report(3, {.state = EPortRunState::Idle, .phase = 11, .percentDone = 100});
+  EXPECT_EQ(Shown(table.GetPortData(3)->status), "Idle");
+  EXPECT_EQ(table.GetPortData(3)->phase, None);
+  EXPECT_EQ(Shown(strip.GetPortTexts(3).status), "Idle");
 }
 
 TEST_F(StatusViews, ShowAPortsValuesPerGramInTheActiveUnits) {
@@ -102,9 +112,10 @@ TEST_F(StatusViews, ShowAPortsValuesPerGramInTheActiveUnits) {
 }
 
 TEST_F(StatusViews, BarsFillByPhaseAndTheTableScrollsWhenShort) {
-  Report(0, {.phase = 7, .percentDone = 50, .readingsValid = true, .pressure = 100, .quantity = 1});
-  Report(1, {.phase = 2, .percentDone = 60, .suspended = true, .message = {.code = 208}});
-  Report(2, {.phase = 12, .percentDone = 30});
+  constexpr EPortRunState kRunning = EPortRunState::Running;
+  Report(0, {.state = kRunning, .phase = 7, .percentDone = 50, .readingsValid = true, .pressure = 100, .quantity = 1});
+  Report(1, {.state = kRunning, .phase = 2, .percentDone = 60, .suspended = true, .message = {.code = 208}});
+  Report(2, {.state = EPortRunState::Aborted, .phase = 12, .percentDone = 30});
   source.SetPortSample(0, L"Platinum on alumina", 1);
   table.resize(table.sizeHint());
   ui.Show(&table);

@@ -57,6 +57,7 @@ void CInstSchematicStatusView::OnPortState(int port, int phase, int taskNumber, 
     return id == TextId::None ? CStr() : CStr(LoadFormat(id) % taskNumber % taskTotal);
   };
   SPortTexts& texts = ports_.at(port);
+  phase = ShownPhase(GetPortRecord(port), phase);
   if (suspended) {
     texts = {word(text::PortSuspended), {}};
   } else if (RunsWithoutPhase(GetPortRecord(port))) {

@@ -6,3 +6,9 @@
 inline bool RunsWithoutPhase(const SPortStatus& port) {
   return port.state == EPortRunState::Running && port.phase == port_phase::kNone && !port.suspended;
 }
+
+/// The phase that the views show. A port that the analyzer reports idle is free, whatever phase its last run ended in,
+/// so that it reads as it does after a restart.
+inline int ShownPhase(const SPortStatus& port, int phase) {
+  return port.state == EPortRunState::Idle ? port_phase::kNone : phase;
+}

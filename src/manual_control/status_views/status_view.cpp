@@ -34,7 +34,7 @@ void CStatusView::OnPortStatus(int port) {
 }
 
 void CStatusView::OnPortState(int port, int phase, int, int, bool suspended, int percentDone) {
-  SetPortPhase(port, PhaseOfCode(phase), suspended, std::clamp(percentDone, 0, 100));
+  SetPortPhase(port, PhaseOfCode(ShownPhase(GetPortRecord(port), phase)), suspended, std::clamp(percentDone, 0, 100));
   if (RunsWithoutPhase(GetPortRecord(port))) SetPortStatusText(port, CStr(text::StageRunning));
 }
 
