@@ -116,10 +116,12 @@ CReportDataItemBase* AddScrHeading(CReportTypeData* page, CReportDataItemBase* p
   return item;
 }
 
+CStr ScrErrorLine(TextId what, const CStr& name) { return MakeFormat(L"Error: %s: %s") % CStr(what) % name; }
+
 CReportDataItemBase* AddScrErrorText(CReportTypeData* page, CReportDataItemBase* previous, TextId what,
                                      const CStr& name) {
   CReportTextData* item = page->AddTextItem();
-  item->SetText(MakeFormat(L"Error:%s :  %s") % CStr(what) % name);
+  item->SetText(ScrErrorLine(what, name));
   item->SetRect(MakeRect(kReportLeft, 0, kReportRight, 20));
   LinkScrItem(*item, previous);
   return item;

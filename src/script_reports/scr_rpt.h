@@ -92,6 +92,8 @@ CDataSetColumn* ClearScrCurves(CReportGraphData& graph, std::vector<CDataSetColu
 
 /// The bold heading of a report, linked below `previous`.
 CReportDataItemBase* AddScrHeading(CReportTypeData* page, CReportDataItemBase* previous, const CStr& title);
-/// "Error: what :  name" as a text item.
+/// "Error: what: name", the line that says what keeps an item or a formula from its data.
+CStr ScrErrorLine(TextId what, const CStr& name);
+/// ScrErrorLine as a text item.
 CReportDataItemBase* AddScrErrorText(CReportTypeData* page, CReportDataItemBase* previous, TextId what,
                                      const CStr& name);

@@ -7,6 +7,7 @@
 #include "report_model/report_exchange_table.h"
 #include "report_model/report_options_table.h"
 #include "script_reports/column_catalogue.h"
+#include "script_reports/scr_rpt.h"
 #include "script_reports/scr_rpt_summary.h"
 #include "script_reports/stat_settings.h"
 #include "script_tests/coll_table_data.h"
@@ -103,10 +104,10 @@ void CSymExpressionContextScrFormula::FormatEvaluationErrors(CStr& text) const {
   for (const auto& [kind, recording] : errors_) {
     switch (kind) {
       case NoRecording:
-        text += MakeFormat(L"Error:%s :  %s\n") % CStr(text::ScrRptNoRecording) % recording;
+        text += ScrErrorLine(text::ScrRptNoRecording, recording) + L"\n";
         break;
       case NoColumn:
-        text += MakeFormat(L"Error:%s :  %s\n") % CStr(text::ScrRptRecordingEmpty) % recording;
+        text += ScrErrorLine(text::ScrRptRecordingEmpty, recording) + L"\n";
         break;
       case NoLinePoints:
         text += L"Error: The number of line points is 0.\n";

@@ -351,10 +351,10 @@ TEST_F(ReportOutput, SubReportFailsWithoutData) {
   sub.limitOn[0][0] = true;
   CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
   sub.FillList(list, &blocks, &Data());
-  EXPECT_THAT(ListRows(list.GetItem()), ElementsAre("Sub Report:|Error:There is no such recording :  X\n"));
+  EXPECT_THAT(ListRows(list.GetItem()), ElementsAre("Sub Report:|Error: There is no such recording: X\n"));
   sub.formula = L"Empty";  // Passing its limits on no data would be a plain wrong result.
   sub.FillList(list, &blocks, &Data());
-  EXPECT_THAT(ListRows(list.GetItem()), ElementsAre("Sub Report:|Error:The recording holds no data :  Empty\n"));
+  EXPECT_THAT(ListRows(list.GetItem()), ElementsAre("Sub Report:|Error: The recording holds no data: Empty\n"));
 }
 
 TEST_F(ReportOutput, LimitOrderOfASubReport) {
@@ -472,12 +472,12 @@ TEST_F(WholeReport, ForTheExchangeFileHoldsOnlyTheRowsOfStatisticsAndSummary) {
 TEST_F(WholeReport, ReportsMissingAndEmptyRecordings) {
   data.recording = L"Gone";
   data.AddToReport(&Page(), model, nullptr, &blocks, &Data(), nullptr, false);
-  EXPECT_THAT(Kinds(*model.GetPages().back()), ElementsAre("text Error:There is no such recording :  Gone"));
+  EXPECT_THAT(Kinds(*model.GetPages().back()), ElementsAre("text Error: There is no such recording: Gone"));
   AddBlock(L"Z empty", {0});
   data.recording = L"Z empty";
   EXPECT_TRUE(data.HasContent(&Data()));
   data.AddToReport(&Page(), model, nullptr, &blocks, &Data(), nullptr, false);
-  EXPECT_THAT(Kinds(*model.GetPages().back()), ElementsAre("text Error:The recording holds no data :  Z empty"));
+  EXPECT_THAT(Kinds(*model.GetPages().back()), ElementsAre("text Error: The recording holds no data: Z empty"));
 }
 
 TEST_F(WholeReport, ListsItsOptionsReportByReport) {
