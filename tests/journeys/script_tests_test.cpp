@@ -12,6 +12,7 @@
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/subset_file.h"
 #include "platform/home_folder.h"
+#include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_text_data.h"
 #include "report_model/report_model.h"
 #include "report_views/output/report_file.h"
@@ -664,16 +665,24 @@ TEST_F(ScriptTestJourney, TheShippedExampleRunsOnTheSimulatedUnitAndTablesItsRea
   const CScrCollTableData& table = document->GetScrCollectedData().GetTable(0);
   ASSERT_EQ(table.GetEntryCount(), 3U);
 
-  // Its data report tables the three readings, with the time since the first one before them.
+  // Its data report tables the three readings, with the time since the first one before them, draws them, and gives
+  // the statistics of the temperature, in the kelvins of a new home, and the pressure's line over the time.
   CReportModel model;
   document->FillReport(model);
   ASSERT_EQ(model.GetPages().size(), 1U);
   EXPECT_EQ(model.GetPages().front()->GetName(), L"Readings - 1");
   const QStringList rows = test::PageRows(*model.GetPages().front());
-  ASSERT_EQ(rows.size(), 4) << rows.join(u'\n').toStdString();
+  ASSERT_EQ(rows.size(), 18) << rows.join(u'\n').toStdString();
   EXPECT_EQ(rows[0], "Pressure and heater 1");
   EXPECT_TRUE(rows[1].startsWith("0:00:00.00 ")) << rows[1].toStdString();
   EXPECT_EQ(rows[3].split(' ').size(), 3) << rows[3].toStdString();
+  EXPECT_TRUE(rows[6].startsWith("Mean: ") && rows[6].endsWith(" K")) << rows[6].toStdString();
+  EXPECT_TRUE(rows[13].startsWith("Slope: ") && rows[13].endsWith(" mmHg / min")) << rows[13].toStdString();
+  const auto& items = model.GetPages().front()->GetItems();
+  const auto graph = std::ranges::find_if(
+      items, [](const auto& item) { return dynamic_cast<const CReportGraphData*>(item.get()) != nullptr; });
+  ASSERT_NE(graph, items.end());
+  EXPECT_EQ(dynamic_cast<const CReportGraphData&>(**graph).GetCurve(1)->GetYDataSet()->GetDoubles().size(), 3U);
 
   // The operator shows its reports, which also leave their data-exchange file beside it.
   ASSERT_TRUE(document->Save());

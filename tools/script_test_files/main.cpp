@@ -15,7 +15,10 @@
 #include "foundation/storage/product_features.h"
 #include "foundation/storage/subset_types.h"
 #include "platform/file_system.h"
+#include "script_reports/scr_rpt_1d_stat.h"
+#include "script_reports/scr_rpt_2d_stat.h"
 #include "script_reports/scr_rpt_data.h"
+#include "script_reports/scr_rpt_graph.h"
 #include "script_reports/scr_rpt_table.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/step_library.h"
@@ -61,7 +64,8 @@ void AddSteps(CScrAnlScript& script) {
   Append(script, library.CreateStep(dsg_step::RepeatStop));
 }
 
-/// A data report of the recording: one table of the time since the start, the pressure and the temperature.
+/// A data report of the recording: a table of the time since the start, the pressure and the temperature; a graph of
+/// both over that time; the statistics of the temperature; and the pressure's line over the time.
 std::unique_ptr<CScrRpt> MakeReport() {
   auto report = std::make_unique<CScrRptData>(kDegas);
   report->title = L"Readings";
@@ -76,6 +80,31 @@ std::unique_ptr<CScrRpt> MakeReport() {
   table->kinds[2] = CScrRptTable::Value;
   table->columns[2] = kHeater1;
   report->InsertItem(std::move(table), 0);
+
+  auto graph = std::make_unique<CScrRptGraph>(kDegas);
+  graph->name = L"Pressure and heater 1 over the time";
+  graph->xKind = CScrRptGraph::XSinceStart;
+  graph->columns[1] = kPressure;
+  graph->columns[2] = kHeater1;
+  graph->enabled[2] = true;
+  graph->markers = true;
+  report->InsertItem(std::move(graph), 1);
+
+  auto temperature = std::make_unique<CScrRpt1DStat>(kDegas);
+  temperature->title = L"Heater 1";
+  temperature->choice.column = kHeater1;
+  for (const std::size_t i : {CScrRpt1DStat::Mean, CScrRpt1DStat::StdDev, CScrRpt1DStat::Minimum,
+                              CScrRpt1DStat::Maximum, CScrRpt1DStat::Elapsed})
+    temperature->stats.SetShown(i, true);
+  report->InsertItem(std::move(temperature), 2);
+
+  auto drift = std::make_unique<CScrRpt2DStat>(kDegas);
+  drift->title = L"Pressure over the time";
+  drift->choice.xMode = CScr2DComboBoxData::Elapsed;
+  drift->choice.yColumn = kPressure;
+  // The slope, the intercept, the correlation and the least and largest pressure.
+  for (const std::size_t i : {0, 1, 3, 9, 10}) drift->stats.SetShown(i, true);
+  report->InsertItem(std::move(drift), 3);
   return report;
 }
 
