@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "chemisorption_reports/q41d_edit_report_type.h"
@@ -39,6 +40,13 @@ class CPoreReportType : public CReportType, public CQ41DEditReportType {
   bool errorPage_ = false;
   CDataSetHeadings headings_;
 };
+
+/// A value of a result in its quantity, read by a member or a function of it; 0 of the quantity without a result. The
+/// summary report reads each pore-size type's results of the sample so.
+template <class Quantity, class Result, class Read>
+Quantity ValueOf(const Result* result, Read read) {
+  return Quantity(result ? std::invoke(read, *result) : 0);
+}
 
 /// What every pore-size type writes alike: its two constructors from its `Identity` and its copy for a sample's list.
 /// `Base` is `CPoreReportType`, or a base of several types, such as the kernel reports', that has its two

@@ -155,18 +155,15 @@ double CBJHBaseReportType::PoreDiameterAt(double relativePressure, const CStr& a
 }
 
 DPoreVolume CBJHBaseReportType::GetTotalPoreVolume() const {
-  const SPoreSizeDistribution* distribution = GetDistribution(0);
-  return DPoreVolume(distribution ? distribution->TotalVolume() : 0);
+  return ValueOf<DPoreVolume>(GetDistribution(0), &SPoreSizeDistribution::TotalVolume);
 }
 
 DSurfaceArea CBJHBaseReportType::GetTotalPoreArea() const {
-  const SPoreSizeDistribution* distribution = GetDistribution(0);
-  return DSurfaceArea(distribution ? distribution->TotalArea() : 0);
+  return ValueOf<DSurfaceArea>(GetDistribution(0), &SPoreSizeDistribution::TotalArea);
 }
 
 DPoreSize CBJHBaseReportType::GetAveragePoreDiameter() const {
-  const SPoreSizeDistribution* distribution = GetDistribution(0);
-  return DPoreSize(distribution ? distribution->AverageDiameter() : 0);
+  return ValueOf<DPoreSize>(GetDistribution(0), &SPoreSizeDistribution::AverageDiameter);
 }
 
 void CBJHBaseReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {

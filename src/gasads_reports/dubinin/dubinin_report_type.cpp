@@ -238,23 +238,23 @@ bool CDubininReportType::CalculateData(const GADList& dataSets, int count) {
 }
 
 DSurfaceArea CDubininReportType::GetRadushkevichArea() const {
-  const SDubininAnalysis* result = GetResult(0);
-  return DSurfaceArea(result ? result->radushkevich.surfaceArea : 0);
+  return ValueOf<DSurfaceArea>(GetResult(0),
+                               [](const SDubininAnalysis& result) { return result.radushkevich.surfaceArea; });
 }
 
 DSurfaceArea CDubininReportType::GetAstakhovArea() const {
-  const SDubininAnalysis* result = GetResult(0);
-  return DSurfaceArea(result ? result->astakhov.surfaceArea : 0);
+  return ValueOf<DSurfaceArea>(GetResult(0),
+                               [](const SDubininAnalysis& result) { return result.astakhov.surfaceArea; });
 }
 
 DMonolayerCapacity CDubininReportType::GetRadushkevichCapacity() const {
-  const SDubininAnalysis* result = GetResult(0);
-  return DMonolayerCapacity(result ? result->radushkevich.capacity : 0);
+  return ValueOf<DMonolayerCapacity>(GetResult(0),
+                                     [](const SDubininAnalysis& result) { return result.radushkevich.capacity; });
 }
 
 DPoreVolume CDubininReportType::GetAstakhovPoreVolume() const {
-  const SDubininAnalysis* result = GetResult(0);
-  return DPoreVolume(result ? result->astakhov.microporeVolume : 0);
+  return ValueOf<DPoreVolume>(GetResult(0),
+                              [](const SDubininAnalysis& result) { return result.astakhov.microporeVolume; });
 }
 
 void CDubininReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {

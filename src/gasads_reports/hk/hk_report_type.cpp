@@ -295,18 +295,15 @@ bool CHorvathKawazoe::CalculateData(const GADList& dataSets, int count) {
 }
 
 DPressureRel CHorvathKawazoe::GetPressureAtMaximum() const {
-  const SHKWidths* result = GetResult(0);
-  return DPressureRel(result ? result->pressureAtMaximum : 0);
+  return ValueOf<DPressureRel>(GetResult(0), &SHKWidths::pressureAtMaximum);
 }
 
 DPoreVolume CHorvathKawazoe::GetMaximumVolume() const {
-  const SHKWidths* result = GetResult(0);
-  return DPoreVolume(result ? result->maximumVolume : 0);
+  return ValueOf<DPoreVolume>(GetResult(0), &SHKWidths::maximumVolume);
 }
 
 DPoreWidth3 CHorvathKawazoe::GetMedianWidth() const {
-  const SHKWidths* result = GetResult(0);
-  return DPoreWidth3(result ? result->medianWidth : 0);
+  return ValueOf<DPoreWidth3>(GetResult(0), &SHKWidths::medianWidth);
 }
 
 void CHorvathKawazoe::AppendScriptData(SScriptDataSeries& series, int dataSet) {

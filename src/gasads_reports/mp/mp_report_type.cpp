@@ -197,29 +197,18 @@ bool CMPMethod::CalculateData(const GADList& dataSets, int count) {
 }
 
 DSurfaceArea CMPMethod::GetMicroporeArea() const {
-  const SMPResult* result = GetResult(0);
-  return DSurfaceArea(result ? result->microporeArea : 0);
+  return ValueOf<DSurfaceArea>(GetResult(0), &SMPResult::microporeArea);
 }
 
 DPoreVolume CMPMethod::GetMicroporeVolume() const {
-  const SMPResult* result = GetResult(0);
-  return DPoreVolume(result ? result->microporeVolume : 0);
+  return ValueOf<DPoreVolume>(GetResult(0), &SMPResult::microporeVolume);
 }
 
-DLength CMPMethod::GetFirstThickness() const {
-  const SMPResult* result = GetResult(0);
-  return DLength(result ? result->firstThickness : 0);
-}
+DLength CMPMethod::GetFirstThickness() const { return ValueOf<DLength>(GetResult(0), &SMPResult::firstThickness); }
 
-DLength CMPMethod::GetLastThickness() const {
-  const SMPResult* result = GetResult(0);
-  return DLength(result ? result->lastThickness : 0);
-}
+DLength CMPMethod::GetLastThickness() const { return ValueOf<DLength>(GetResult(0), &SMPResult::lastThickness); }
 
-DLength CMPMethod::GetHydraulicRadius() const {
-  const SMPResult* result = GetResult(0);
-  return DLength(result ? result->hydraulicRadius : 0);
-}
+DLength CMPMethod::GetHydraulicRadius() const { return ValueOf<DLength>(GetResult(0), &SMPResult::hydraulicRadius); }
 
 void CMPMethod::AppendScriptData(SScriptDataSeries& series, int dataSet) {
   if (HasFailed(dataSet) || IntervalCount(dataSet) == 0) return;
