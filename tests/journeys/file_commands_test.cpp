@@ -1,7 +1,12 @@
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QTreeView>
 
 #include "app/app_5917.h"
 #include "foundation/profile.h"
@@ -488,6 +493,44 @@ TEST_F(FileCommands, ConvertTellsWhichFilesItConverted) {
   EXPECT_EQ(Stored(SampleFile(L"kept.SMP")), L"Kept");
   EXPECT_FALSE(SampleFile(L"bad.SMP").Exists());
   EXPECT_TRUE(Text(1007).contains("bad.MGD was NOT converted"));
+}
+
+TEST_F(FileCommands, ConvertIsOfferedForSeveralFilesHoweverTheyWereChosen) {
+  for (const wchar_t* name : {L"one.MGD", L"two.MGD", L"sub/three.MGD"}) test::WriteFile(SampleFile(name), "old data");
+  GetFileSubsystem()->GetDirectory(EDirectoryKind::Convert).SetFolder(SampleFile(L"").GetPath());
+  OnDialog([&] {
+    ASSERT_EQ(ListedFiles(), QStringList({"one.MGD", "two.MGD"}));
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    auto* list = dialog->findChild<QTreeView*>("treeView");
+    auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+    const QPushButton* convert = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Open);
+    const auto ctrlClick = [&](const QString& file) {
+      const QModelIndex first = list->model()->index(0, 0, list->rootIndex());
+      const QModelIndex row = list->model()->match(first, Qt::DisplayRole, file, 1, Qt::MatchExactly).value(0);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualRect(row).center());
+      Settle();
+    };
+    // A name begun and taken back, then the files picked with Ctrl.
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_O);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    ctrlClick("one.MGD");
+    ctrlClick("two.MGD");
+    EXPECT_TRUE(convert->isEnabled());
+    // All that is listed, from the folder at the top: the files are converted, so the button says so.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Home);
+    QTest::keyClick(list, Qt::Key_End, Qt::ShiftModifier);
+    Settle();
+    EXPECT_EQ(convert->text().remove('&'), "Convert");
+    EXPECT_EQ(name->text(), R"("one.MGD" "two.MGD")");
+    Press("Convert");
+  });
+  MainFrame().MainMenu().Execute(command::ConvertFiles);
+  Settle();
+  EXPECT_EQ(Stored(SampleFile(L"one.SMP")), L"Converted from one");
+  EXPECT_EQ(Stored(SampleFile(L"two.SMP")), L"Converted from two");
+  EXPECT_FALSE(SampleFile(L"sub/three.SMP").Exists());
 }
 
 TEST_F(Journey, EveryKindOfDocumentThatASampleCanBeSavedAsOpensAsThatKind) {

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFileSystemModel>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QSplitter>
@@ -76,6 +77,7 @@ CTVXFileDialog::CTVXFileDialog(QWidget* parent, const CFileSelectorOptions& opti
   if (options.multiSelect) {
     details_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     findChild<QListView*>("listView")->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    KeepFoldersOutOfSeveralFiles();
   }
 
   if (!options.title.IsEmpty()) setWindowTitle(options.title.ToQString());
@@ -89,6 +91,29 @@ CTVXFileDialog::CTVXFileDialog(QWidget* parent, const CFileSelectorOptions& opti
     selectFile(start.GetFileName().ToQString());
     nameBox_->setText(start.GetFileName().ToQString());
   }
+}
+
+// A choice of several items takes their files alone (see `accept`), while the button is greyed or named "Open" after
+// the first selected item. So a selection that holds a file holds no folder: neither a listed one nor the listed folder
+// itself, which an emptied name box selects unseen. Qt sets the button anew when the name box changes; the box shows
+// the files alone, which have not changed, so it is told.
+void CTVXFileDialog::KeepFoldersOutOfSeveralFiles() {
+  QItemSelectionModel* selection = findChild<QListView*>("listView")->selectionModel();
+  connect(selection, &QItemSelectionModel::selectionChanged, this, [this, selection] {
+    QItemSelection folders;
+    bool anyFile = false;
+    for (const QModelIndex& row : selection->selectedRows()) {
+      if (QFileInfo(row.data(QFileSystemModel::FilePathRole).toString()).isDir()) {
+        folders.select(row, row);
+      } else {
+        anyFile = true;
+      }
+    }
+    if (!anyFile || folders.isEmpty()) return;
+    selection->select(folders, QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+    // While the name box has the keyboard, Qt sets the button at every change of the selection.
+    if (!nameBox_->hasFocus()) Q_EMIT nameBox_->textChanged(nameBox_->text());
+  });
 }
 
 // Qt keeps the places for all programs of the user, who should not find this program's there.

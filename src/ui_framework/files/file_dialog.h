@@ -31,6 +31,7 @@ class CTVXFileDialog : public QFileDialog {
   void SetUpTypes();
   void SetUpPlaces();
   void SetUpColumns();
+  void KeepFoldersOutOfSeveralFiles();
   ColumnLayout ShownColumns() const;
   void OnTypeChange();
 
