@@ -1,0 +1,80 @@
+#include <gmock/gmock.h>
+
+#include "gas_report_samples.h"
+#include "gasads_reports/alphas/alphas_report.h"
+#include "gasads_reports/fratio/fratio_report.h"
+#include "gasads_reports/method_report_type.h"
+#include "texts/alphas_report.h"
+#include "texts/bet_report.h"
+#include "texts/chem_reports.h"
+#include "texts/fratio_report.h"
+#include "texts/langmuir_report.h"
+#include "texts/tplot_report.h"
+
+using namespace test;
+
+namespace {
+
+class MethodReports : public GasReportSamples {
+ protected:
+  CMethodReportType& Method(ReportId id) { return Report<CMethodReportType>(id); }
+};
+
+TEST_F(MethodReports, KeepTheirNamesRecordsAndForms) {
+  struct SExpected {
+    ReportId id;
+    SubsetType subset;
+    const wchar_t* key;
+    const wchar_t* name;
+    TextId extra;
+    int version;
+    int form;
+    int interactivePages;
+    bool validation;
+  };
+  // As the types answered each on its own before they shared their frame.
+  const SExpected expected[] = {
+      {report_id::Bet, 311, L"CBETReportType", L"BET Reports", text::BetShortName, 6, 11003, 1, true},
+      {report_id::Langmuir, 312, L"LangmuirReportType", L"Langmuir Reports", text::LangmuirPlotTitle, 6, 11004, 1,
+       true},
+      {report_id::TPlot, 314, L"TPlotReportType", L"t-Plot Reports", text::TPlotExtra, 4, 11040, 1, true},
+      {report_id::AlphaS, 326, L"AlphaSReportType", L"Alpha-S Method", text::AlphaSExtra, 4, 11152, 1, false},
+      {report_id::FRatio, 327, L"FPlotReportType", L"f-Ratio Method", text::FRatioExtra, 3, 11153, 0, true},
+      {report_id::Freundlich, 324, L"FreundlichReportType", L"Freundlich Reports", TextId::None, 3, 11146, 0, true},
+      {report_id::Temkin, 325, L"TemkinReportType", L"Temkin Reports", TextId::None, 2, 11148, 0, true},
+  };
+  for (const SExpected& row : expected) {
+    SCOPED_TRACE(row.id);
+    CMethodReportType& type = Method(row.id);
+    EXPECT_EQ(type.GetTypeId(), row.subset);
+    EXPECT_EQ(type.GetTypeKey(), CStr(row.key));
+    EXPECT_EQ(type.GetDisplayName(), CStr(row.name));
+    EXPECT_EQ(type.GetExtraTextId(), row.extra);
+    EXPECT_EQ(type.GetVersion(), row.version);
+    EXPECT_EQ(type.GetEditorTemplateId(), row.form);
+    EXPECT_EQ(type.GetInteractivePageCount(), row.interactivePages);
+    EXPECT_EQ(type.SupportsValidation(), row.validation);
+    EXPECT_EQ(type.GetEditInterface(), static_cast<CEditReportType*>(&type));
+    EXPECT_EQ(type.CreateInstance(&type)->GetTypeKey(), CStr(row.key));
+  }
+}
+
+TEST_F(MethodReports, TakeFromOlderRecordsOnlyWhatTheyDidBefore) {
+  // Alpha-S returns to its defaults from every layout; f-ratio only from the long record.
+  auto& alphaS = Report<CAlphaSReportType>(report_id::AlphaS);
+  auto& fRatio = Report<CFPlotReportType>(report_id::FRatio);
+  const std::vector<std::function<void(CMethodReportType&)>> layouts{
+      [this](CMethodReportType& type) { type.ImportLegacyOptions(catalogue, {}); },
+      [this](CMethodReportType& type) { type.ImportLegacyOptions(catalogue, {}, 1, CStr()); },
+      [this](CMethodReportType& type) { type.ImportLegacyOptions(catalogue, {}, CStr()); }};
+  for (std::size_t layout = 0; layout < layouts.size(); ++layout) {
+    SCOPED_TRACE(layout);
+    alphaS.tableSelected = fRatio.tableSelected = false;
+    layouts[layout](alphaS);
+    layouts[layout](fRatio);
+    EXPECT_TRUE(alphaS.tableSelected);
+    EXPECT_EQ(fRatio.tableSelected, layout == 0);
+  }
+}
+
+}  // namespace
