@@ -228,6 +228,11 @@ TEST_F(ChemisorptionReports, OptionFormsChangeTheReport) {
   sinfelt.Enter(Form::ReferencePressure, "200");
   OnDialog(COrdaneReportPressuresDialog::kTemplateId, [&] {
     Enter(COrdaneReportPressuresDialog::FirstRange, "250");
+    // The ends read to a thousandth of a mmHg, not to a millionth.
+    EXPECT_EQ(Text(COrdaneReportPressuresDialog::FirstRange + static_cast<int>(PressureRangeFields::To))
+                  .trimmed()
+                  .toStdString(),
+              "1,000.000");
     Screenshot("pressures_dialog");
     Press("OK");
   });

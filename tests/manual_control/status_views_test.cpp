@@ -100,12 +100,14 @@ TEST_F(StatusViews, ShowAPortsValuesPerGramInTheActiveUnits) {
                        Shown(port.pressure.text), Shown(port.volumeAdsorbed.text),
                        Shown(port.elapsed),       Shown(port.gas)};
   };
-  EXPECT_EQ(row(), (QStringList{"Platinum on alumina", "3 of 9", "180.100000", "6.0000", "2:05", "H2"}));
+  // To a thousandth of a mmHg, as the transducer reads, not to a millionth.
+  EXPECT_EQ(row(), (QStringList{"Platinum on alumina", "3 of 9", "180.100", "6.0000", "2:05", "H2"}));
   EXPECT_EQ(port.percent, 100);
 
   GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
   GetBaseUnits().NotifyUnitsChanged();
-  EXPECT_NEAR(Shown(port.pressure.text).toDouble(), 180.1 * 101.325 / 760, 1e-5);
+  // 180.1 mmHg is 24.0114 kPa, to the ten-thousandth that keeps the thousandth of a mmHg.
+  EXPECT_EQ(Shown(port.pressure.text), "24.0114");
 
   Report(1, {.gasInlet = 1, .countersValid = true, .pointNumber = 4});
   EXPECT_EQ(row(), (QStringList{"Platinum on alumina", "4", "", "", "0:00", "Default"}));

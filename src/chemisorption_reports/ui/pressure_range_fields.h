@@ -2,7 +2,7 @@
 
 #include "ui_framework/form/form.h"
 #include "ui_framework/views/sub_editor.h"
-#include "units/value_types/adsorption_values.h"
+#include "units/value_types/result_values.h"
 
 class CPressureRange;
 
@@ -22,6 +22,6 @@ class PressureRangeFields final : public CSubEditor {
 
  private:
   CPressureRange& range_;
-  DPressureAbsFull from_;
-  DPressureAbsFull to_;
+  DPressureRangeEnd from_;
+  DPressureRangeEnd to_;
 };

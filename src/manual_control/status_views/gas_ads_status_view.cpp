@@ -108,8 +108,8 @@ void CGasAdsStatusView::OnUnitsChanged() {
   LoadLabels();
   for (auto& port : ports_) {
     if (!port) continue;
-    Reformat<DPressureAbs>(port->pressure);
-    Reformat<DPressureAbs>(port->relPressure);
+    Reformat<DPressureReading>(port->pressure);
+    Reformat<DPressureReading>(port->relPressure);
     Reformat<DVolumeAds>(port->volumeAdsorbed);
     Reformat<DPoPress>(port->po);
   }
@@ -154,11 +154,11 @@ void CGasAdsStatusView::SetPortCounter(int port, bool valid, int value, int limi
 }
 
 void CGasAdsStatusView::SetPortPressure(int port, bool valid, double value, int digits) {
-  if (SPortData* data = Change(port)) data->pressure = MakeReading<DPressureAbs>(valid, value, digits);
+  if (SPortData* data = Change(port)) data->pressure = MakeReading<DPressureReading>(valid, value, digits);
 }
 
 void CGasAdsStatusView::SetPortRelPressure(int port, bool valid, double value, int digits) {
-  if (SPortData* data = Change(port)) data->relPressure = MakeReading<DPressureAbs>(valid, value, digits);
+  if (SPortData* data = Change(port)) data->relPressure = MakeReading<DPressureReading>(valid, value, digits);
 }
 
 void CGasAdsStatusView::SetPortVolumeAdsorbed(int port, bool valid, double value) {

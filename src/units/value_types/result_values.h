@@ -7,6 +7,9 @@
 
 // clang-format off
 DOUBLE_VALUE(DPressureAbs,                   0,         1000,      760,    Fixed(11, 6), Fixed(0, 6),  GasPressure_T);
+// A pressure as the analyzer reads and the operator gives it, to a thousandth of a mmHg; other units keep that step.
+DOUBLE_VALUE(DPressureReading,               0,         1000,      760,    Fixed(9, 3),  Fixed(0, 3),  GasPressure_T);
+DOUBLE_VALUE(DPressureRangeEnd,              0,         380000,    760,    Fixed(11, 3), Fixed(0, 3),  GasPressure_T);
 DOUBLE_VALUE(DPressureRel,                   0,         1,         1,      Fixed(11, 9), Fixed(0, 9),  GasRelativePressure_T);
 DOUBLE_VALUE(DPressureAlphaS,                1e-9,      1,         1,      Fixed(11, 9), Fixed(0, 9),  GasRelativePressure_T);
 DOUBLE_VALUE(DSqrtPressureAbs,               0,         100,       1,      Fixed(11, 7), Fixed(0, 7),  GasSqrtPressure_T);
