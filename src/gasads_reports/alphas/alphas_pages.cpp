@@ -6,6 +6,7 @@
 #include "foundation/format.h"
 #include "gasads_reports/alphas/alphas_report.h"
 #include "gasads_reports/data_set_loop.h"
+#include "gasads_reports/fit_pages.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/report_items.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -53,16 +54,11 @@ CStr CAlphaSReportType::GetOutputTitle(int output) const {
 
 CReportDataItemBase* CAlphaSReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
                                                     const GADList& dataSets, CReportDataItemBase* previous) {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return previous;
-  if (pages[output] == ErrorPage) return DoError(page, model, previous);
-  if (dataSets.GetCount() == 0) {
-    ReportNoDataError();
-    return previous;
-  }
+  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, false);
+  if (start.done) return start.item;
   RecalculateFirst(dataSets);
-  return pages[output] == TablePage ? BuildTablePage(page, model, previous)
-                                    : BuildPlotPage(page, model, dataSets, previous);
+  return start.kind == TablePage ? BuildTablePage(page, model, previous)
+                                 : BuildPlotPage(page, model, dataSets, previous);
 }
 
 void CAlphaSReportType::FillResultsList(CReportOptionsTable& list) const {

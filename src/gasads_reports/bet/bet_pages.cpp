@@ -7,6 +7,7 @@
 #include "foundation/format.h"
 #include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/data_set_loop.h"
+#include "gasads_reports/fit_pages.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/report_items.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -43,17 +44,10 @@ double DisplayRelative(double x) { return DPressureRel(x).GetDisplayValue(); }
 double DisplayTransform(double y) { return DBETTransform(y).GetDisplayValue(); }
 double DisplayQuantity(double y) { return DVolumeAds(y).GetDisplayValue(); }
 
-/// The outcome of the four checks of a fit: each a result and its advice, empty while it passes.
-struct SCheck {
-  TextId label;
-  bool failed;
-  CStr result;
-  CStr advice;
-};
-
-std::vector<SCheck> CheckFit(const CBETFit& fit) {
+/// The four checks of a fit.
+std::vector<SFitCheck> CheckFit(const CBETFit& fit) {
   const CBETFit::SResults& results = fit.GetResults();
-  std::vector<SCheck> checks;
+  std::vector<SFitCheck> checks;
   if (results.c < 0) {
     checks.push_back(
         {text::BetConstantCheck, true, CStr(text::BetConstantNegative), CStr(text::BetConstantNegativeAdvice)});
@@ -123,18 +117,13 @@ CStr CBETReportType::GetOutputTitle(int output) const {
 CReportDataItemBase* CBETReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
                                                  const GADList& dataSets, CReportDataItemBase* previous) {
   // Each run builds its pages from the page order anew, so that a second report of a sample has them too.
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return previous;
-  CReportDataItemBase* after = dataSets.GetCount() ? AddValidationWarning(dataSets, page, previous) : previous;
-  if (pages[output] == ErrorPage) return DoError(page, model, previous);
-  if (dataSets.GetCount() == 0) {
-    ReportNoDataError();
-    return previous;
-  }
+  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, true);
+  if (start.done) return start.item;
+  CReportDataItemBase* after = start.item;
   if (fits_[0].GetFittedPoints().relativePressures.GetCount() < 2) {
     return AddTextLine(CStr(text::BetTooFewPoints), page, after, {30, 0, 775, 25});
   }
-  switch (pages[output]) {
+  switch (start.kind) {
     case ReportPage:
       return BuildResultsPage(page, model, dataSets, after);
     case BetPlotPage:
@@ -356,18 +345,12 @@ CReportDataItemBase* CBETReportType::BuildIsothermPlotPage(CReportTypeData* page
 
 bool CBETReportType::FailsValidation(const GADList& dataSets) {
   Calculate(dataSets);
-  const std::vector<SCheck> checks = CheckFit(fits_[0]);
-  return std::any_of(checks.begin(), checks.end(), [](const SCheck& check) { return check.failed; });
+  return AnyCheckFails(CheckFit(fits_[0]));
 }
 
 CReportDataItemBase* CBETReportType::AddValidationDetails(CReportTypeData* page, CReportModel& model, int,
                                                           const GADList& dataSets, CReportDataItemBase* previous) {
-  CReportDataItemBase* note = AddNotGeneratedNote(dataSets, page, previous);
-  if (note != previous) return note;
-  CReportOptionsTable list(page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
-  for (const SCheck& check : CheckFit(fits_[0])) list.AddRowAndBlank(CStr(check.label), check.result, check.advice);
-  list.AddBlankRow();
-  return list.GetItem();
+  return AddFitChecks(*this, page, model, dataSets, previous, [this] { return CheckFit(fits_[0]); });
 }
 
 // The options report.

@@ -4,6 +4,7 @@
 
 #include "foundation/format.h"
 #include "gasads_reports/data_set_loop.h"
+#include "gasads_reports/fit_pages.h"
 #include "gasads_reports/fratio/fratio_report.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/report_items.h"
@@ -48,17 +49,12 @@ CStr CFPlotReportType::GetOutputTitle(int output) const {
 
 CReportDataItemBase* CFPlotReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
                                                    const GADList& dataSets, CReportDataItemBase* previous) {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return previous;
-  if (pages[output] == ErrorPage) return DoError(page, model, previous);
-  if (dataSets.GetCount() == 0) {
-    ReportNoDataError();
-    return previous;
-  }
+  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, false);
+  if (start.done) return start.item;
   // The run has listed what went wrong; the pages show what the tables hold.
   ComputeReferenceValues(*dataSets.GetAt(0), referenceIsotherm);
-  return pages[output] == TablePage ? BuildTablePage(page, model, previous)
-                                    : BuildPlotPage(page, model, dataSets, previous);
+  return start.kind == TablePage ? BuildTablePage(page, model, previous)
+                                 : BuildPlotPage(page, model, dataSets, previous);
 }
 
 CReportDataItemBase* CFPlotReportType::BuildTablePage(CReportTypeData* page, CReportModel& model,

@@ -1,16 +1,11 @@
 // The pages of the Freundlich report, its validation and the listing of its options.
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "foundation/format.h"
 #include "gasads_reports/data_set_loop.h"
+#include "gasads_reports/fit_pages.h"
 #include "gasads_reports/freundlich/freundlich_report.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/report_items.h"
-#include "gasads_sample/sample/gas_ads_sample.h"
-#include "report_model/items/report_color.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_options_table.h"
@@ -29,28 +24,17 @@
 
 namespace {
 
-constexpr float kModelFade = 0.5F;
 constexpr double kLowestExponent = 1;
 
 CStr PressureLabel() { return DPressureAbs::Formatter().GetUnitsLabel(); }
 CStr QuantityLabel() { return DVolumeAds::Formatter().GetUnitsLabel(); }
 CStr PressureSymbol() { return GetBaseUnits().GetUnitsLabel(UnitsOf<GasPressureSym_T>()); }
 
-struct SCheck {
-  TextId label;
-  bool failed;
-  CStr result;
-  CStr advice;
-};
-
-std::vector<SCheck> CheckResults(const CFreundlichReportType::SResults& r) {
-  const auto check = [](TextId label, bool failed, TextId result, TextId advice) {
-    return failed ? SCheck{label, true, CStr(result), CStr(advice)} : SCheck{label, false, CStr(text::Pass), {}};
-  };
-  return {
-      check(text::FreundlichNLabel, r.exponent < kLowestExponent, text::FreundlichExponentBelowOne,
-            text::FreundlichExponentAdvice),
-      check(text::FreundlichKLabel, r.constant < 0, text::FreundlichConstantNegative, text::FreundlichConstantAdvice)};
+std::vector<SFitCheck> CheckResults(const CFreundlichReportType::SResults& r) {
+  return {FitCheck(text::FreundlichNLabel, r.exponent < kLowestExponent, text::FreundlichExponentBelowOne,
+                   text::FreundlichExponentAdvice),
+          FitCheck(text::FreundlichKLabel, r.constant < 0, text::FreundlichConstantNegative,
+                   text::FreundlichConstantAdvice)};
 }
 
 }  // namespace
@@ -69,17 +53,11 @@ CStr CFreundlichReportType::GetOutputTitle(int output) const {
 
 CReportDataItemBase* CFreundlichReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
                                                         const GADList& dataSets, CReportDataItemBase* previous) {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return previous;
-  CReportDataItemBase* after = dataSets.GetCount() ? AddValidationWarning(dataSets, page, previous) : previous;
-  if (pages[output] == ErrorPage) return DoError(page, model, previous);
-  if (dataSets.GetCount() == 0) {
-    ReportNoDataError();
-    return previous;
-  }
+  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, true);
+  if (start.done) return start.item;
   RecalculateFirst(dataSets);
-  if (pages[output] == ReportPage) return BuildResultsPage(page, model, after);
-  return BuildPlotPage(page, model, dataSets, after, pages[output] == IsothermPlotPage);
+  if (start.kind == ReportPage) return BuildResultsPage(page, model, start.item);
+  return BuildPlotPage(page, model, dataSets, start.item, start.kind == IsothermPlotPage);
 }
 
 void CFreundlichReportType::AddConstantRows(CReportOptionsTable& list, bool spaced) const {
@@ -125,113 +103,56 @@ CReportDataItemBase* CFreundlichReportType::BuildResultsPage(CReportTypeData* pa
 void CFreundlichReportType::AddDataSetCurve(CReportGraphData& graph, CReportModel& model, int index, const CStr& name,
                                             bool isotherm) {
   const SResults& r = results_;
-  const ReportColor color = CurveColorForIndex(index);
-  const ReportColor fitColor = BlendColorTowardGray(color, kModelFade);
-  CRSGraphCurveData* curve =
-      graph.AddCurve(name, model.AddDataSetColumn(), kXAxisId, model.AddDataSetColumn(), kYAxisId);
-  curve->SetGraphType(EGraphType::Points);
-  curve->SetColor(color);
-  curve->SetMarker(CurveMarkerForIndex(index));
-  const bool failed = failed_[index] || !r.fit.valid;
+  SFitCurve curve{.points = isotherm ? &r.points : &r.logPoints, .failed = failed_[index] || !r.fit.valid};
   if (isotherm) {
-    curve->GetXDataSet()->SetName(LoadFormat(text::LiveGraphPressureAxis) % PressureLabel());
-    curve->GetYDataSet()->SetName(LoadFormat(text::FreundlichQuantityHeading) % QuantityLabel());
-    for (const CKQPoint& point : r.points) {
-      curve->GetXDataSet()->AddDouble(point.x);
-      curve->GetYDataSet()->AddDouble(point.y);
-    }
-    CRSGraphCurveData* fitted = curve->AddSubCurve(model.AddDataSetColumn(), model.AddDataSetColumn());
-    fitted->SetGraphType(EGraphType::Curve);
-    fitted->SetLineFlag(true);
-    fitted->SetName(CStr(text::FreundlichModelCurve));
-    fitted->SetColor(fitColor);
-    if (failed) return;  // No model of another data set's.
-    for (const CKQPoint& point : r.fitted) {
-      fitted->GetXDataSet()->AddDouble(point.x);
-      fitted->GetYDataSet()->AddDouble(point.y);
-    }
-    return;
+    curve.xName = LoadFormat(text::LiveGraphPressureAxis) % PressureLabel();
+    curve.yName = LoadFormat(text::FreundlichQuantityHeading) % QuantityLabel();
+    curve.model = &r.fitted;
+    curve.modelName = CStr(text::FreundlichModelCurve);
+  } else {
+    curve.xName = LoadFormat(text::FreundlichLogPressureAxis) % PressureSymbol();
+    curve.yName = LoadFormat(text::FreundlichLogQuantityAxis) % QuantityLabel();
+    curve.skipMissing = true;
+    curve.line = &r.fit;
   }
-  curve->GetXDataSet()->SetName(LoadFormat(text::FreundlichLogPressureAxis) % PressureSymbol());
-  curve->GetYDataSet()->SetName(LoadFormat(text::FreundlichLogQuantityAxis) % QuantityLabel());
-  for (const CKQPoint& point : r.logPoints) {
-    if (std::isnan(point.x)) continue;
-    curve->GetXDataSet()->AddDouble(point.x);
-    curve->GetYDataSet()->AddDouble(point.y);
-  }
-  if (failed || std::abs(r.fit.slope) == std::numeric_limits<double>::max()) return;
-  CRSGraphOverlayData* line = curve->CreateLineOverlay(r.fit.slope, r.fit.intercept);
-  line->SetColor(fitColor);
-  line->SetVisible(true);
+  AddFitCurve(graph, model, index, name, curve);
 }
 
 CReportDataItemBase* CFreundlichReportType::BuildPlotPage(CReportTypeData* page, CReportModel& model,
                                                           const GADList& dataSets, CReportDataItemBase* previous,
                                                           bool isotherm) {
-  const CPlotData& plot = isotherm ? isothermPlot : freundlichPlot;
-  CReportGraphData* graph = AddGraph(page, previous, kPlotHeight);
-  graph->SetTitle(CStr(isotherm ? text::FreundlichIsothermPlotTitle : text::FreundlichPlotTitle));
-  graph->SetLegendMode(ELegendMode::Top);
-  CRSGraphAxisData* x =
-      isotherm ? graph->AddAxis(LoadFormat(text::LiveGraphPressureAxis) % PressureLabel(), EAxisKind::X, kXAxisId)
-               : graph->AddAxis(LoadFormat(text::FreundlichLogPressureAxis) % PressureSymbol(), EAxisKind::X, kXAxisId);
-  CRSGraphAxisData* y = graph->AddAxis(
-      LoadFormat(isotherm ? text::FreundlichQuantityHeading : text::FreundlichLogQuantityAxis) % QuantityLabel(),
-      EAxisKind::Y, kYAxisId);
-  const auto toX = [isotherm](double v) {
-    return isotherm ? DPressureAbs(v).GetDisplayValue() : DLogPressureAbs(v).GetDisplayValue();
-  };
-  const auto toY = [isotherm](double v) {
-    return isotherm ? DVolumeAds(v).GetDisplayValue() : DLogVolumeAds(v).GetDisplayValue();
-  };
-  if (!plot.autoX) FixAxisRange(*x, toX(plot.lower.x), toX(plot.upper.x));
-  if (!plot.autoY) FixAxisRange(*y, toY(plot.lower.y), toY(plot.upper.y));
-  ApplyAxisDefaults(*x);
-  y->SetScaleMode(EAxisScaleMode::Normal);
-  ApplyAxisDefaults(*y);
-
-  const GAD& first = *dataSets.GetAt(0);
-  AddDataSetCurve(*graph, model, 0, first.GetSample() ? first.GetSample()->GetSampleInfo().GetFieldValue(1) : CStr(),
-                  isotherm);
-  if (!WantsOverlays()) return graph;
-  const bool collecting = IsCollectingErrors();
-  SetCollectErrors(false);
-  for (int index = 1; index < std::min(dataSets.GetCount(), kMaxDataSets); ++index) {
-    const GAD& dataSet = *dataSets.GetAt(index);
-    CStr name = dataSet.GetFileSpec().GetBaseName();
-    if (failed_[index]) name = CStr(text::FailedDataSetPrefix) + name;
-    CalculateDataSet(dataSet);
-    const CStr field = dataSet.GetSample() ? dataSet.GetSample()->GetSampleInfo().GetFieldValue(1) : CStr();
-    AddDataSetCurve(*graph, model, index, LoadFormat(text::OverlayCurveLegend) % name % field, isotherm);
-  }
-  SetCollectErrors(collecting);
-  RecalculateFirst(dataSets);
-  return graph;
+  const SFitPlot plot = isotherm ? SFitPlot{CStr(text::FreundlichIsothermPlotTitle),
+                                            LoadFormat(text::LiveGraphPressureAxis) % PressureLabel(),
+                                            LoadFormat(text::FreundlichQuantityHeading) % QuantityLabel(),
+                                            &isothermPlot,
+                                            [](double v) { return DPressureAbs(v).GetDisplayValue(); },
+                                            [](double v) { return DVolumeAds(v).GetDisplayValue(); }}
+                                 : SFitPlot{CStr(text::FreundlichPlotTitle),
+                                            LoadFormat(text::FreundlichLogPressureAxis) % PressureSymbol(),
+                                            LoadFormat(text::FreundlichLogQuantityAxis) % QuantityLabel(),
+                                            &freundlichPlot,
+                                            [](double v) { return DLogPressureAbs(v).GetDisplayValue(); },
+                                            [](double v) { return DLogVolumeAds(v).GetDisplayValue(); }};
+  return BuildFitPlot(
+      *this, page, previous, dataSets, kMaxDataSets, plot, [this](int index) { return failed_[index]; },
+      [this](const GAD& dataSet) { CalculateDataSet(dataSet); },
+      [&](CReportGraphData& graph, int index, const CStr& name) {
+        AddDataSetCurve(graph, model, index, name, isotherm);
+      },
+      [&] { RecalculateFirst(dataSets); });
 }
 
 // Validation.
 
 bool CFreundlichReportType::FailsValidation(const GADList& dataSets) {
-  // Before the first calculation there are no results to judge.
-  if (!calculated_) {
-    const bool collecting = IsCollectingErrors();
-    SetCollectErrors(false);
-    Calculate(dataSets);
-    SetCollectErrors(collecting);
-  }
-  const std::vector<SCheck> checks = CheckResults(results_);
-  return std::any_of(checks.begin(), checks.end(), [](const SCheck& check) { return check.failed; });
+  CalculateQuietlyOnce(*this, dataSets, calculated_);
+  return AnyCheckFails(CheckResults(results_));
 }
 
 CReportDataItemBase* CFreundlichReportType::AddValidationDetails(CReportTypeData* page, CReportModel& model, int,
                                                                  const GADList& dataSets,
                                                                  CReportDataItemBase* previous) {
-  CReportDataItemBase* note = AddNotGeneratedNote(dataSets, page, previous);
-  if (note != previous) return note;
-  CReportOptionsTable list(page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
-  for (const SCheck& check : CheckResults(results_)) list.AddRowAndBlank(CStr(check.label), check.result, check.advice);
-  list.AddBlankRow();
-  return list.GetItem();
+  return AddFitChecks(*this, page, model, dataSets, previous, [this] { return CheckResults(results_); });
 }
 
 CReportDataItemBase* CFreundlichReportType::AddOptionsList(CReportTypeData* page, CReportModel& model, int,

@@ -6,6 +6,7 @@
 
 #include "foundation/format.h"
 #include "gasads_reports/data_set_loop.h"
+#include "gasads_reports/fit_pages.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/langmuir/langmuir_report.h"
 #include "gasads_reports/report_items.h"
@@ -45,25 +46,14 @@ double DisplayPressure(double p) { return DPressureAbs(p).GetDisplayValue(); }
 double DisplayTransform(double y) { return DLangmuirTransform(y).GetDisplayValue(); }
 double DisplayQuantity(double q) { return DVolumeAds(q).GetDisplayValue(); }
 
-struct SCheck {
-  TextId label;
-  bool failed;
-  CStr result;
-  CStr advice;
-};
-
-std::vector<SCheck> CheckResults(const CLangmuirReportType::SResults& r) {
-  const auto check = [](TextId label, bool failed, CStr result, CStr advice) {
-    return failed ? SCheck{label, true, std::move(result), std::move(advice)}
-                  : SCheck{label, false, CStr(text::Pass), {}};
-  };
+std::vector<SFitCheck> CheckResults(const CLangmuirReportType::SResults& r) {
   return {
-      check(text::LangmuirConstantCheck, r.constant < 0, CStr(text::LangmuirConstantNegative),
-            CStr(text::LangmuirConstantNegativeAdvice)),
-      check(text::BetCorrelationLabel, r.fit.correlation < CLangmuirReportType::kLowestCorrelation,
-            LoadFormat(text::PoorCorrelation) % CStr(L"Langmuir"), CStr(text::LangmuirPoorCorrelationAdvice)),
-      check(text::SurfaceAreaCheck, r.surfaceArea < 0, CStr(text::SurfaceAreaNegative),
-            CStr(text::LangmuirSurfaceAreaAdvice)),
+      FitCheck(text::LangmuirConstantCheck, r.constant < 0, CStr(text::LangmuirConstantNegative),
+               CStr(text::LangmuirConstantNegativeAdvice)),
+      FitCheck(text::BetCorrelationLabel, r.fit.correlation < CLangmuirReportType::kLowestCorrelation,
+               LoadFormat(text::PoorCorrelation) % CStr(L"Langmuir"), CStr(text::LangmuirPoorCorrelationAdvice)),
+      FitCheck(text::SurfaceAreaCheck, r.surfaceArea < 0, CStr(text::SurfaceAreaNegative),
+               CStr(text::LangmuirSurfaceAreaAdvice)),
   };
 }
 
@@ -92,14 +82,9 @@ CStr CLangmuirReportType::GetOutputTitle(int output) const {
 
 CReportDataItemBase* CLangmuirReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
                                                       const GADList& dataSets, CReportDataItemBase* previous) {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return previous;
-  CReportDataItemBase* after = dataSets.GetCount() ? AddValidationWarning(dataSets, page, previous) : previous;
-  if (pages[output] == ErrorPage) return DoError(page, model, previous);
-  if (dataSets.GetCount() == 0) {
-    ReportNoDataError();
-    return previous;
-  }
+  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, true);
+  if (start.done) return start.item;
+  CReportDataItemBase* after = start.item;
   const bool collecting = IsCollectingErrors();
   SetCollectErrors(false);  // The run has listed them.
   CalculateDataSet(*dataSets.GetAt(0));
@@ -107,7 +92,7 @@ CReportDataItemBase* CLangmuirReportType::BuildReport(int output, CReportModel& 
   if (results_.reportPoints.GetCount() < 2) {
     return AddTextLine(CStr(text::FitNeedsTwoPoints), page, after, {30, 0, 775, 25});
   }
-  switch (pages[output]) {
+  switch (start.kind) {
     case ReportPage:
       return BuildResultsPage(page, model, after);
     case LangmuirPlotPage:
@@ -320,24 +305,13 @@ CReportDataItemBase* CLangmuirReportType::BuildPlotPage(CReportTypeData* page, C
 // Validation.
 
 bool CLangmuirReportType::FailsValidation(const GADList& dataSets) {
-  if (!calculated_) {
-    const bool collecting = IsCollectingErrors();
-    SetCollectErrors(false);
-    Calculate(dataSets);
-    SetCollectErrors(collecting);
-  }
-  const std::vector<SCheck> checks = CheckResults(results_);
-  return std::any_of(checks.begin(), checks.end(), [](const SCheck& check) { return check.failed; });
+  CalculateQuietlyOnce(*this, dataSets, calculated_);
+  return AnyCheckFails(CheckResults(results_));
 }
 
 CReportDataItemBase* CLangmuirReportType::AddValidationDetails(CReportTypeData* page, CReportModel& model, int,
                                                                const GADList& dataSets, CReportDataItemBase* previous) {
-  CReportDataItemBase* note = AddNotGeneratedNote(dataSets, page, previous);
-  if (note != previous) return note;
-  CReportOptionsTable list(page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
-  for (const SCheck& check : CheckResults(results_)) list.AddRowAndBlank(CStr(check.label), check.result, check.advice);
-  list.AddBlankRow();
-  return list.GetItem();
+  return AddFitChecks(*this, page, model, dataSets, previous, [this] { return CheckResults(results_); });
 }
 
 // The options report.

@@ -1,16 +1,13 @@
 // The pages of the Temkin report, its validation and the listing of its options.
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "foundation/format.h"
 #include "gasads_reports/data_set_loop.h"
+#include "gasads_reports/fit_pages.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/report_items.h"
 #include "gasads_reports/temkin/temkin_report.h"
-#include "gasads_sample/sample/gas_ads_sample.h"
-#include "report_model/items/report_color.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_options_table.h"
@@ -31,19 +28,11 @@
 
 namespace {
 
-constexpr float kModelFade = 0.5F;
 constexpr double kLowestBindingConstant = 1;
 
 CStr PressureLabel() { return DPressureAbs::Formatter().GetUnitsLabel(); }
 CStr QuantityLabel() { return DVolumeAds::Formatter().GetUnitsLabel(); }
 CStr PressureSymbol() { return GetBaseUnits().GetUnitsLabel(UnitsOf<GasPressureSym_T>()); }
-
-struct SCheck {
-  TextId label;
-  bool failed;
-  CStr result;
-  CStr advice;
-};
 
 /// The coefficient's label says how it is normalised.
 TextId CoefficientLabel(bool perMonolayer, bool perHeat) {
@@ -52,13 +41,11 @@ TextId CoefficientLabel(bool perMonolayer, bool perHeat) {
   return perHeat ? text::TemkinCoefficientPerHeat : text::TemkinCoefficientRow;
 }
 
-std::vector<SCheck> CheckResults(const CTemkinReportType::SResults& r, TextId coefficientLabel) {
-  const auto check = [](TextId label, bool failed, TextId result, TextId advice) {
-    return failed ? SCheck{label, true, CStr(result), CStr(advice)} : SCheck{label, false, CStr(text::Pass), {}};
-  };
-  return {check(text::TemkinBindingRow, r.bindingConstant < kLowestBindingConstant, text::TemkinBindingBelowOne,
-                text::TemkinBindingAdvice),
-          check(coefficientLabel, r.coefficient < 0, text::TemkinCoefficientNegative, text::TemkinCoefficientAdvice)};
+std::vector<SFitCheck> CheckResults(const CTemkinReportType::SResults& r, TextId coefficientLabel) {
+  return {
+      FitCheck(text::TemkinBindingRow, r.bindingConstant < kLowestBindingConstant, text::TemkinBindingBelowOne,
+               text::TemkinBindingAdvice),
+      FitCheck(coefficientLabel, r.coefficient < 0, text::TemkinCoefficientNegative, text::TemkinCoefficientAdvice)};
 }
 
 }  // namespace
@@ -77,17 +64,11 @@ CStr CTemkinReportType::GetOutputTitle(int output) const {
 
 CReportDataItemBase* CTemkinReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
                                                     const GADList& dataSets, CReportDataItemBase* previous) {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return previous;
-  CReportDataItemBase* after = dataSets.GetCount() ? AddValidationWarning(dataSets, page, previous) : previous;
-  if (pages[output] == ErrorPage) return DoError(page, model, previous);
-  if (dataSets.GetCount() == 0) {
-    ReportNoDataError();
-    return previous;
-  }
+  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, true);
+  if (start.done) return start.item;
   RecalculateFirst(dataSets);
-  if (pages[output] == ReportPage) return BuildResultsPage(page, model, after);
-  return BuildPlotPage(page, model, dataSets, after, pages[output] == IsothermPlotPage);
+  if (start.kind == ReportPage) return BuildResultsPage(page, model, start.item);
+  return BuildPlotPage(page, model, dataSets, start.item, start.kind == IsothermPlotPage);
 }
 
 void CTemkinReportType::AddConstantRows(CReportOptionsTable& list, bool spaced) const {
@@ -137,111 +118,57 @@ CReportDataItemBase* CTemkinReportType::BuildResultsPage(CReportTypeData* page, 
 void CTemkinReportType::AddDataSetCurve(CReportGraphData& graph, CReportModel& model, int index, const CStr& name,
                                         bool isotherm) {
   const SResults& r = results_;
-  const ReportColor color = CurveColorForIndex(index);
-  const ReportColor fitColor = BlendColorTowardGray(color, kModelFade);
-  CRSGraphCurveData* curve =
-      graph.AddCurve(name, model.AddDataSetColumn(), kXAxisId, model.AddDataSetColumn(), kYAxisId);
-  curve->SetGraphType(EGraphType::Points);
-  curve->SetColor(color);
-  curve->SetMarker(CurveMarkerForIndex(index));
-  const bool failed = failed_[index] || !r.fit.valid;
+  SFitCurve curve{.points = isotherm ? &r.points : &r.transformed, .failed = failed_[index] || !r.fit.valid};
   if (isotherm) {
-    curve->GetXDataSet()->SetName(LoadFormat(text::LiveGraphPressureAxis) % PressureLabel());
-    curve->GetYDataSet()->SetName(LoadFormat(text::TemkinQuantityHeading) % QuantityLabel());
-    for (const CKQPoint& point : r.points) {
-      curve->GetXDataSet()->AddDouble(point.x);
-      curve->GetYDataSet()->AddDouble(point.y);
-    }
-    CRSGraphCurveData* fitted = curve->AddSubCurve(model.AddDataSetColumn(), model.AddDataSetColumn());
-    fitted->SetGraphType(EGraphType::Curve);
-    fitted->SetLineFlag(true);
-    fitted->SetName(CStr(text::TemkinModelCurve));
-    fitted->SetColor(fitColor);
-    if (failed) return;  // No model of another data set's.
-    for (const CKQPoint& point : r.fitted) {
-      fitted->GetXDataSet()->AddDouble(point.x);
-      fitted->GetYDataSet()->AddDouble(point.y);
-    }
-    return;
+    curve.xName = LoadFormat(text::LiveGraphPressureAxis) % PressureLabel();
+    curve.yName = LoadFormat(text::TemkinQuantityHeading) % QuantityLabel();
+    curve.model = &r.fitted;
+    curve.modelName = CStr(text::TemkinModelCurve);
+  } else {
+    curve.xName = LoadFormat(text::TemkinLnPressureAxis) % PressureSymbol();
+    curve.yName = LoadFormat(text::TemkinQuantityAxis) % QuantityLabel();
+    curve.line = &r.fit;
   }
-  curve->GetXDataSet()->SetName(LoadFormat(text::TemkinLnPressureAxis) % PressureSymbol());
-  curve->GetYDataSet()->SetName(LoadFormat(text::TemkinQuantityAxis) % QuantityLabel());
-  for (const CKQPoint& point : r.transformed) {
-    curve->GetXDataSet()->AddDouble(point.x);
-    curve->GetYDataSet()->AddDouble(point.y);
-  }
-  if (failed || std::abs(r.fit.slope) == std::numeric_limits<double>::max()) return;
-  CRSGraphOverlayData* line = curve->CreateLineOverlay(r.fit.slope, r.fit.intercept);
-  line->SetColor(fitColor);
-  line->SetVisible(true);
+  AddFitCurve(graph, model, index, name, curve);
 }
 
 CReportDataItemBase* CTemkinReportType::BuildPlotPage(CReportTypeData* page, CReportModel& model,
                                                       const GADList& dataSets, CReportDataItemBase* previous,
                                                       bool isotherm) {
-  const CPlotData& plot = isotherm ? isothermPlot : temkinPlot;
-  CReportGraphData* graph = AddGraph(page, previous, kPlotHeight);
-  graph->SetTitle(CStr(isotherm ? text::TemkinIsothermPlotTitle : text::TemkinPlotTitle));
-  graph->SetLegendMode(ELegendMode::Top);
-  CRSGraphAxisData* x =
-      isotherm ? graph->AddAxis(LoadFormat(text::LiveGraphPressureAxis) % PressureLabel(), EAxisKind::X, kXAxisId)
-               : graph->AddAxis(LoadFormat(text::TemkinLnPressureAxis) % PressureSymbol(), EAxisKind::X, kXAxisId);
-  CRSGraphAxisData* y =
-      graph->AddAxis(LoadFormat(isotherm ? text::TemkinQuantityHeading : text::TemkinQuantityAxis) % QuantityLabel(),
-                     EAxisKind::Y, kYAxisId);
-  const auto toX = [isotherm](double v) {
-    return isotherm ? DPressureAbs(v).GetDisplayValue() : DLnPressureAbs(v).GetDisplayValue();
-  };
   const auto toY = [](double v) { return DVolumeAds(v).GetDisplayValue(); };
-  if (!plot.autoX) FixAxisRange(*x, toX(plot.lower.x), toX(plot.upper.x));
-  if (!plot.autoY) FixAxisRange(*y, toY(plot.lower.y), toY(plot.upper.y));
-  ApplyAxisDefaults(*x);
-  y->SetScaleMode(EAxisScaleMode::Normal);
-  ApplyAxisDefaults(*y);
-
-  const GAD& first = *dataSets.GetAt(0);
-  AddDataSetCurve(*graph, model, 0, first.GetSample() ? first.GetSample()->GetSampleInfo().GetFieldValue(1) : CStr(),
-                  isotherm);
-  if (!WantsOverlays()) return graph;
-  const bool collecting = IsCollectingErrors();
-  SetCollectErrors(false);
-  for (int index = 1; index < std::min(dataSets.GetCount(), kMaxDataSets); ++index) {
-    const GAD& dataSet = *dataSets.GetAt(index);
-    CStr name = dataSet.GetFileSpec().GetBaseName();
-    if (failed_[index]) name = CStr(text::FailedDataSetPrefix) + name;
-    CalculateDataSet(dataSet);
-    const CStr field = dataSet.GetSample() ? dataSet.GetSample()->GetSampleInfo().GetFieldValue(1) : CStr();
-    AddDataSetCurve(*graph, model, index, LoadFormat(text::OverlayCurveLegend) % name % field, isotherm);
-  }
-  SetCollectErrors(collecting);
-  RecalculateFirst(dataSets);
-  return graph;
+  const SFitPlot plot = isotherm ? SFitPlot{CStr(text::TemkinIsothermPlotTitle),
+                                            LoadFormat(text::LiveGraphPressureAxis) % PressureLabel(),
+                                            LoadFormat(text::TemkinQuantityHeading) % QuantityLabel(),
+                                            &isothermPlot,
+                                            [](double v) { return DPressureAbs(v).GetDisplayValue(); },
+                                            toY}
+                                 : SFitPlot{CStr(text::TemkinPlotTitle),
+                                            LoadFormat(text::TemkinLnPressureAxis) % PressureSymbol(),
+                                            LoadFormat(text::TemkinQuantityAxis) % QuantityLabel(),
+                                            &temkinPlot,
+                                            [](double v) { return DLnPressureAbs(v).GetDisplayValue(); },
+                                            toY};
+  return BuildFitPlot(
+      *this, page, previous, dataSets, kMaxDataSets, plot, [this](int index) { return failed_[index]; },
+      [this](const GAD& dataSet) { CalculateDataSet(dataSet); },
+      [&](CReportGraphData& graph, int index, const CStr& name) {
+        AddDataSetCurve(graph, model, index, name, isotherm);
+      },
+      [&] { RecalculateFirst(dataSets); });
 }
 
 // Validation.
 
 bool CTemkinReportType::FailsValidation(const GADList& dataSets) {
-  // Before the first calculation there are no results to judge.
-  if (!calculated_) {
-    const bool collecting = IsCollectingErrors();
-    SetCollectErrors(false);
-    Calculate(dataSets);
-    SetCollectErrors(collecting);
-  }
-  const std::vector<SCheck> checks =
-      CheckResults(results_, CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption));
-  return std::any_of(checks.begin(), checks.end(), [](const SCheck& check) { return check.failed; });
+  CalculateQuietlyOnce(*this, dataSets, calculated_);
+  return AnyCheckFails(CheckResults(results_, CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption)));
 }
 
 CReportDataItemBase* CTemkinReportType::AddValidationDetails(CReportTypeData* page, CReportModel& model, int,
                                                              const GADList& dataSets, CReportDataItemBase* previous) {
-  CReportDataItemBase* note = AddNotGeneratedNote(dataSets, page, previous);
-  if (note != previous) return note;
-  CReportOptionsTable list(page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
-  for (const SCheck& check : CheckResults(results_, CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption)))
-    list.AddRowAndBlank(CStr(check.label), check.result, check.advice);
-  list.AddBlankRow();
-  return list.GetItem();
+  return AddFitChecks(*this, page, model, dataSets, previous, [this] {
+    return CheckResults(results_, CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption));
+  });
 }
 
 CReportDataItemBase* CTemkinReportType::AddOptionsList(CReportTypeData* page, CReportModel& model, int,

@@ -4,6 +4,7 @@
 
 #include "foundation/format.h"
 #include "gasads_reports/data_set_loop.h"
+#include "gasads_reports/fit_pages.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/report_items.h"
 #include "gasads_reports/tplot/tplot_report.h"
@@ -53,16 +54,10 @@ CStr CTPlotReportType::GetOutputTitle(int output) const {
 
 CReportDataItemBase* CTPlotReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
                                                    const GADList& dataSets, CReportDataItemBase* previous) {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return previous;
-  CReportDataItemBase* after = dataSets.GetCount() ? AddValidationWarning(dataSets, page, previous) : previous;
-  if (pages[output] == ErrorPage) return DoError(page, model, previous);
-  if (dataSets.GetCount() == 0) {
-    ReportNoDataError();
-    return previous;
-  }
-  return pages[output] == TablesPage ? BuildTablesPage(page, model, dataSets, after)
-                                     : BuildGraphPage(page, model, dataSets, after);
+  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, true);
+  if (start.done) return start.item;
+  return start.kind == TablesPage ? BuildTablesPage(page, model, dataSets, start.item)
+                                  : BuildGraphPage(page, model, dataSets, start.item);
 }
 
 bool CTPlotReportType::HasMicroporeArea() const {
