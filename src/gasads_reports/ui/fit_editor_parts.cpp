@@ -1,9 +1,12 @@
 #include "gasads_reports/ui/fit_editor_parts.h"
 
+#include <utility>
+
 #include "gasads_reports/ui/lockable_field.h"
 #include "report_model/plot_data.h"
 #include "ui_framework/fields/check_field.h"
 #include "ui_framework/fields/numeric_edit_field.h"
+#include "ui_framework/fields/unit_text.h"
 #include "ui_framework/views/kqi_editor.h"
 #include "ui_framework/views/min_max_sub_editor.h"
 #include "units/unit_kinds.h"
@@ -88,6 +91,29 @@ void AddLinearPlotFields(CKQIEditor& editor, CPlotData& plot, bool& selected, co
   auto* minY = number(MinimumY, plot.lower.y, y, YLabel, 0);
   auto* maxY = number(MaximumY, plot.upper.y, y, 0, YUnit);
   new CKQMinMaxSubEditor<double>(&editor, minX, maxX);
+  new CKQMinMaxSubEditor<double>(&editor, minY, maxY);
+  LinkPlotFields(plotSelected, overlays, autoX, minX, maxX, autoY, minY, maxY);
+}
+
+void AddLogPressurePlotFields(CKQIEditor& editor, CPlotData& plot, bool& selected, const SAxisEntry& x,
+                              const SAxisEntry& y, std::vector<CUnitText::Choice> symbols) {
+  using namespace linear_plot;
+  using NumberField = CKQNumericEditField<double>;
+  const auto add = [&editor](auto* field) { return Lockable(editor, field); };
+  const auto number = [&](int id, double& value, const SAxisEntry& axis, int label, int unit) {
+    return add(editor.AddField<NumberField>(id, &value, axis.width, axis.decimals, label, unit, axis.units))
+        ->SetRange(axis.lower, axis.upper);
+  };
+  auto* plotSelected = add(editor.AddField<CKQCheckField>(Selected, &selected));
+  auto* overlays = add(editor.AddField<CKQCheckField>(Overlays, &plot.overlay));
+  auto* autoX = add(editor.AddField<CKQCheckField>(AutoX, &plot.autoX));
+  auto* minX = number(MinimumX, plot.lower.x, x, XLabel, 0);
+  auto* maxX = number(MaximumX, plot.upper.x, x, 0, 0);
+  auto* xUnit = add(editor.AddField<CUnitText>(XUnit, GasPressureSym_T::Instance(), std::move(symbols)));
+  autoX->EnableWhenUnchecked(xUnit);
+  auto* autoY = add(editor.AddField<CKQCheckField>(AutoY, &plot.autoY));
+  auto* minY = number(MinimumY, plot.lower.y, y, YLabel, 0);
+  auto* maxY = number(MaximumY, plot.upper.y, y, 0, YUnit);
   new CKQMinMaxSubEditor<double>(&editor, minY, maxY);
   LinkPlotFields(plotSelected, overlays, autoX, minX, maxX, autoY, minY, maxY);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
+#include "ui_framework/fields/unit_text.h"
 #include "ui_framework/form/form.h"
 #include "units/units_list.h"
 
@@ -55,6 +57,11 @@ struct SAxisEntry {
 /// locks; each "from" is kept below its "to".
 form::Element LinearPlotBlock(const wchar_t* caption);
 void AddLinearPlotFields(CKQIEditor& editor, CPlotData& plot, bool& selected, const SAxisEntry& x, const SAxisEntry& y);
+
+/// The same block for a model whose x is a logarithm of pressure: the x unit names the user's pressure symbol through
+/// `symbols` and is enabled while the x axis is not autoscaled, and only the y pair keeps its "from" below its "to".
+void AddLogPressurePlotFields(CKQIEditor& editor, CPlotData& plot, bool& selected, const SAxisEntry& x,
+                              const SAxisEntry& y, std::vector<CUnitText::Choice> symbols);
 
 /// The controls of the isotherm plot on those forms.
 namespace isotherm_plot {

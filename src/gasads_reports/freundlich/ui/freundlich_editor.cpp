@@ -23,20 +23,8 @@ enum Control {
   UseMonolayer = 100,
   Monolayer = 101,
   MonolayerUnit = 102,
-  FreundlichPlotSelected = 11014,
   ReportSelected = 11016,
   Pressures = 11020,
-  FreundlichAutoX = 11032,
-  FreundlichAutoY = 11033,
-  FreundlichMinimumX = 11034,
-  FreundlichMaximumX = 11035,
-  FreundlichMinimumY = 11036,
-  FreundlichMaximumY = 11037,
-  FreundlichOverlays = 11046,
-  FreundlichXUnit = 11051,
-  FreundlichYUnit = 11052,
-  FreundlichXLabel = 11057,
-  FreundlichYLabel = 11060,
 };
 
 const Template kFreundlichForm{
@@ -44,11 +32,7 @@ const Template kFreundlichForm{
       return Column{
           Group{L"Calculation", Row{Check{UseMonolayer, L"Relative to a &monolayer capacity of"}, Edit{Monolayer},
                                     Unit{MonolayerUnit}, Button{Pressures, L"Press&ures..."}}},
-          Group{L"Pages", Column{Check{ReportSelected, L"Freundlich &report"},
-                                 PlotBlock(FreundlichPlotSelected, L"Freundlich &plot", FreundlichOverlays,
-                                           {FreundlichAutoX, FreundlichXLabel, FreundlichMinimumX, FreundlichMaximumX,
-                                            FreundlichXUnit, FreundlichAutoY, FreundlichYLabel, FreundlichMinimumY,
-                                            FreundlichMaximumY, FreundlichYUnit}),
+          Group{L"Pages", Column{Check{ReportSelected, L"Freundlich &report"}, LinearPlotBlock(L"Freundlich &plot"),
                                  IsothermPlotBlock()}},
           FurtherFlagsBlock(),
       };
@@ -69,29 +53,14 @@ class CFreundlichEditor final : public CKQIEditor {
     AddFurtherFlagFields(*this, type.furtherFlags);
     add(AddField<CKQCheckField>(ReportSelected, &type.reportSelected));
 
-    CPlotData& fp = type.freundlichPlot;
-    auto* freundlichPlot = add(AddField<CKQCheckField>(FreundlichPlotSelected, &type.freundlichPlotSelected));
-    auto* overlays = add(AddField<CKQCheckField>(FreundlichOverlays, &fp.overlay));
-    auto* autoX = add(AddField<CKQCheckField>(FreundlichAutoX, &fp.autoX));
-    const CUnitsList logPressure = UnitsOf<GasLogPressure_T>();
-    const CUnitsList logQuantity = UnitsOf<GasLogAmountAdsorbed_T>();
-    auto* minX = add(AddField<NumberField>(FreundlichMinimumX, &fp.lower.x, 7, 5, FreundlichXLabel, 0, logPressure))
-                     ->SetRange(CFreundlichReportType::kLowestLogPressure, CFreundlichReportType::kHighestLogPressure);
-    auto* maxX = add(AddField<NumberField>(FreundlichMaximumX, &fp.upper.x, 7, 5, 0, 0, logPressure))
-                     ->SetRange(CFreundlichReportType::kLowestLogPressure, CFreundlichReportType::kHighestLogPressure);
     // The x range is in logarithms of pressure, named by the user's pressure symbol.
-    auto* xUnit =
-        add(AddField<CUnitText>(FreundlichXUnit, GasPressureSym_T::Instance(),
-                                std::vector<CUnitText::Choice>{{EUnit::LowerCaseP, text::FreundlichLogLowerP},
-                                                               {EUnit::UpperCaseP, text::FreundlichLogUpperP}}));
-    autoX->EnableWhenUnchecked(xUnit);
-    auto* autoY = add(AddField<CKQCheckField>(FreundlichAutoY, &fp.autoY));
-    auto* minY = add(AddField<NumberField>(FreundlichMinimumY, &fp.lower.y, 6, 4, FreundlichYLabel, 0, logQuantity))
-                     ->SetRange(CFreundlichReportType::kLowestLogQuantity, CFreundlichReportType::kHighestLogQuantity);
-    auto* maxY = add(AddField<NumberField>(FreundlichMaximumY, &fp.upper.y, 6, 4, 0, FreundlichYUnit, logQuantity))
-                     ->SetRange(CFreundlichReportType::kLowestLogQuantity, CFreundlichReportType::kHighestLogQuantity);
-    new CKQMinMaxSubEditor<double>(this, minY, maxY);
-    LinkPlotFields(freundlichPlot, overlays, autoX, minX, maxX, autoY, minY, maxY);
+    AddLogPressurePlotFields(
+        *this, type.freundlichPlot, type.freundlichPlotSelected,
+        {7, 5, UnitsOf<GasLogPressure_T>(), CFreundlichReportType::kLowestLogPressure,
+         CFreundlichReportType::kHighestLogPressure},
+        {6, 4, UnitsOf<GasLogAmountAdsorbed_T>(), CFreundlichReportType::kLowestLogQuantity,
+         CFreundlichReportType::kHighestLogQuantity},
+        {{EUnit::LowerCaseP, text::FreundlichLogLowerP}, {EUnit::UpperCaseP, text::FreundlichLogUpperP}});
 
     AddIsothermPlotFields(*this, type.isothermPlot, type.isothermPlotSelected, 10, true);
     InitView();

@@ -27,20 +27,8 @@ enum Control {
   Heat = 104,
   HeatLabel = 105,
   HeatUnit = 106,
-  TemkinPlotSelected = 11014,
   ReportSelected = 11016,
   Pressures = 11020,
-  TemkinAutoX = 11032,
-  TemkinAutoY = 11033,
-  TemkinMinimumX = 11034,
-  TemkinMaximumX = 11035,
-  TemkinMinimumY = 11036,
-  TemkinMaximumY = 11037,
-  TemkinOverlays = 11046,
-  TemkinXUnit = 11051,
-  TemkinYUnit = 11052,
-  TemkinXLabel = 11057,
-  TemkinYLabel = 11060,
 };
 
 const Template kTemkinForm{
@@ -50,10 +38,7 @@ const Template kTemkinForm{
                                            Unit{MonolayerUnit}, Button{Pressures, L"Press&ures..."}},
                                        Row{Check{UseHeat, L"Per &heat of adsorption"}, Label{HeatLabel, L"Q ="},
                                            Edit{Heat}, Unit{HeatUnit}}}},
-          Group{L"Pages", Column{Check{ReportSelected, L"Temkin &report"},
-                                 PlotBlock(TemkinPlotSelected, L"Temkin &plot", TemkinOverlays,
-                                           {TemkinAutoX, TemkinXLabel, TemkinMinimumX, TemkinMaximumX, TemkinXUnit,
-                                            TemkinAutoY, TemkinYLabel, TemkinMinimumY, TemkinMaximumY, TemkinYUnit}),
+          Group{L"Pages", Column{Check{ReportSelected, L"Temkin &report"}, LinearPlotBlock(L"Temkin &plot"),
                                  IsothermPlotBlock()}},
           FurtherFlagsBlock(),
       };
@@ -80,30 +65,11 @@ class CTemkinEditor final : public CKQIEditor {
     AddFurtherFlagFields(*this, type.furtherFlags);
     add(AddField<CKQCheckField>(ReportSelected, &type.reportSelected));
 
-    CPlotData& tp = type.temkinPlot;
-    auto* temkinPlot = add(AddField<CKQCheckField>(TemkinPlotSelected, &type.temkinPlotSelected));
-    auto* overlays = add(AddField<CKQCheckField>(TemkinOverlays, &tp.overlay));
-    auto* autoX = add(AddField<CKQCheckField>(TemkinAutoX, &tp.autoX));
-    const CUnitsList lnPressure = UnitsOf<GasLnPressure_T>();
-    const CUnitsList quantity = UnitsOf<GasAmountAdsorbed_T>();
-    const double lowestLn = DLnPressureAbs().GetMin();
-    const double highestLn = DLnPressureAbs().GetMax();
-    auto* minX = add(AddField<NumberField>(TemkinMinimumX, &tp.lower.x, 9, 5, TemkinXLabel, 0, lnPressure))
-                     ->SetRange(lowestLn, highestLn);
-    auto* maxX =
-        add(AddField<NumberField>(TemkinMaximumX, &tp.upper.x, 9, 5, 0, 0, lnPressure))->SetRange(lowestLn, highestLn);
     // The x range is in natural logarithms of pressure, named by the user's pressure symbol.
-    auto* xUnit = add(AddField<CUnitText>(TemkinXUnit, GasPressureSym_T::Instance(),
-                                          std::vector<CUnitText::Choice>{{EUnit::LowerCaseP, text::TemkinLnLowerP},
-                                                                         {EUnit::UpperCaseP, text::TemkinLnUpperP}}));
-    autoX->EnableWhenUnchecked(xUnit);
-    auto* autoY = add(AddField<CKQCheckField>(TemkinAutoY, &tp.autoY));
-    auto* minY = add(AddField<NumberField>(TemkinMinimumY, &tp.lower.y, 9, 4, TemkinYLabel, 0, quantity))
-                     ->SetRange(-largestQuantity, largestQuantity);
-    auto* maxY = add(AddField<NumberField>(TemkinMaximumY, &tp.upper.y, 9, 4, 0, TemkinYUnit, quantity))
-                     ->SetRange(-largestQuantity, largestQuantity);
-    new CKQMinMaxSubEditor<double>(this, minY, maxY);
-    LinkPlotFields(temkinPlot, overlays, autoX, minX, maxX, autoY, minY, maxY);
+    AddLogPressurePlotFields(*this, type.temkinPlot, type.temkinPlotSelected,
+                             {9, 5, UnitsOf<GasLnPressure_T>(), DLnPressureAbs().GetMin(), DLnPressureAbs().GetMax()},
+                             {9, 4, UnitsOf<GasAmountAdsorbed_T>(), -largestQuantity, largestQuantity},
+                             {{EUnit::LowerCaseP, text::TemkinLnLowerP}, {EUnit::UpperCaseP, text::TemkinLnUpperP}});
 
     // Neither x pair of this form keeps its "from" below its "to".
     AddIsothermPlotFields(*this, type.isothermPlot, type.isothermPlotSelected, 9, false);
