@@ -73,49 +73,58 @@ form::Element LinearPlotBlock(const wchar_t* caption) {
                    {AutoX, XLabel, MinimumX, MaximumX, XUnit, AutoY, YLabel, MinimumY, MaximumY, YUnit});
 }
 
+namespace {
+
+using AxisField = CKQNumericEditField<double>;
+
+AxisField* AddAxisNumber(CKQIEditor& editor, int id, double& value, const SAxisEntry& axis, int label, int unit) {
+  return Lockable(editor, editor.AddField<AxisField>(id, &value, axis.width, axis.decimals, label, unit, axis.units))
+      ->SetRange(axis.lower, axis.upper);
+}
+
+/// The plot's switch, its overlays and the x axis' autoscale switch.
+struct SPlotSwitches {
+  CKQCheckField* selected;
+  CKQCheckField* overlays;
+  CKQCheckField* autoX;
+};
+
+SPlotSwitches AddPlotSwitches(CKQIEditor& editor, CPlotData& plot, bool& selected) {
+  using namespace linear_plot;
+  auto* plotSelected = Lockable(editor, editor.AddField<CKQCheckField>(Selected, &selected));
+  auto* overlays = Lockable(editor, editor.AddField<CKQCheckField>(Overlays, &plot.overlay));
+  return {plotSelected, overlays, Lockable(editor, editor.AddField<CKQCheckField>(AutoX, &plot.autoX))};
+}
+
+}  // namespace
+
 void AddLinearPlotFields(CKQIEditor& editor, CPlotData& plot, bool& selected, const SAxisEntry& x,
                          const SAxisEntry& y) {
   using namespace linear_plot;
-  using NumberField = CKQNumericEditField<double>;
-  const auto add = [&editor](auto* field) { return Lockable(editor, field); };
-  const auto number = [&](int id, double& value, const SAxisEntry& axis, int label, int unit) {
-    return add(editor.AddField<NumberField>(id, &value, axis.width, axis.decimals, label, unit, axis.units))
-        ->SetRange(axis.lower, axis.upper);
-  };
-  auto* plotSelected = add(editor.AddField<CKQCheckField>(Selected, &selected));
-  auto* overlays = add(editor.AddField<CKQCheckField>(Overlays, &plot.overlay));
-  auto* autoX = add(editor.AddField<CKQCheckField>(AutoX, &plot.autoX));
-  auto* autoY = add(editor.AddField<CKQCheckField>(AutoY, &plot.autoY));
-  auto* minX = number(MinimumX, plot.lower.x, x, XLabel, 0);
-  auto* maxX = number(MaximumX, plot.upper.x, x, 0, XUnit);
-  auto* minY = number(MinimumY, plot.lower.y, y, YLabel, 0);
-  auto* maxY = number(MaximumY, plot.upper.y, y, 0, YUnit);
+  const SPlotSwitches switches = AddPlotSwitches(editor, plot, selected);
+  auto* autoY = Lockable(editor, editor.AddField<CKQCheckField>(AutoY, &plot.autoY));
+  auto* minX = AddAxisNumber(editor, MinimumX, plot.lower.x, x, XLabel, 0);
+  auto* maxX = AddAxisNumber(editor, MaximumX, plot.upper.x, x, 0, XUnit);
+  auto* minY = AddAxisNumber(editor, MinimumY, plot.lower.y, y, YLabel, 0);
+  auto* maxY = AddAxisNumber(editor, MaximumY, plot.upper.y, y, 0, YUnit);
   new CKQMinMaxSubEditor<double>(&editor, minX, maxX);
   new CKQMinMaxSubEditor<double>(&editor, minY, maxY);
-  LinkPlotFields(plotSelected, overlays, autoX, minX, maxX, autoY, minY, maxY);
+  LinkPlotFields(switches.selected, switches.overlays, switches.autoX, minX, maxX, autoY, minY, maxY);
 }
 
 void AddLogPressurePlotFields(CKQIEditor& editor, CPlotData& plot, bool& selected, const SAxisEntry& x,
                               const SAxisEntry& y, std::vector<CUnitText::Choice> symbols) {
   using namespace linear_plot;
-  using NumberField = CKQNumericEditField<double>;
-  const auto add = [&editor](auto* field) { return Lockable(editor, field); };
-  const auto number = [&](int id, double& value, const SAxisEntry& axis, int label, int unit) {
-    return add(editor.AddField<NumberField>(id, &value, axis.width, axis.decimals, label, unit, axis.units))
-        ->SetRange(axis.lower, axis.upper);
-  };
-  auto* plotSelected = add(editor.AddField<CKQCheckField>(Selected, &selected));
-  auto* overlays = add(editor.AddField<CKQCheckField>(Overlays, &plot.overlay));
-  auto* autoX = add(editor.AddField<CKQCheckField>(AutoX, &plot.autoX));
-  auto* minX = number(MinimumX, plot.lower.x, x, XLabel, 0);
-  auto* maxX = number(MaximumX, plot.upper.x, x, 0, 0);
-  auto* xUnit = add(editor.AddField<CUnitText>(XUnit, GasPressureSym_T::Instance(), std::move(symbols)));
-  autoX->EnableWhenUnchecked(xUnit);
-  auto* autoY = add(editor.AddField<CKQCheckField>(AutoY, &plot.autoY));
-  auto* minY = number(MinimumY, plot.lower.y, y, YLabel, 0);
-  auto* maxY = number(MaximumY, plot.upper.y, y, 0, YUnit);
+  const SPlotSwitches switches = AddPlotSwitches(editor, plot, selected);
+  auto* minX = AddAxisNumber(editor, MinimumX, plot.lower.x, x, XLabel, 0);
+  auto* maxX = AddAxisNumber(editor, MaximumX, plot.upper.x, x, 0, 0);
+  switches.autoX->EnableWhenUnchecked(
+      Lockable(editor, editor.AddField<CUnitText>(XUnit, GasPressureSym_T::Instance(), std::move(symbols))));
+  auto* autoY = Lockable(editor, editor.AddField<CKQCheckField>(AutoY, &plot.autoY));
+  auto* minY = AddAxisNumber(editor, MinimumY, plot.lower.y, y, YLabel, 0);
+  auto* maxY = AddAxisNumber(editor, MaximumY, plot.upper.y, y, 0, YUnit);
   new CKQMinMaxSubEditor<double>(&editor, minY, maxY);
-  LinkPlotFields(plotSelected, overlays, autoX, minX, maxX, autoY, minY, maxY);
+  LinkPlotFields(switches.selected, switches.overlays, switches.autoX, minX, maxX, autoY, minY, maxY);
 }
 
 namespace {
