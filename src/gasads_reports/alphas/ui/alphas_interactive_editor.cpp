@@ -5,7 +5,7 @@
 #include "gasads_reports/alphas/ui/alphas_editor.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
-#include "gasads_reports/ui/interactive_report.h"
+#include "gasads_reports/ui/limits_interactive_report.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_options_table.h"
 #include "texts/alphas_report.h"
@@ -16,29 +16,23 @@ namespace {
 
 using namespace form;
 
-constexpr double kLabelFraction = 0.5;
-
 const Template kAlphaSPageForm{CAlphaSReportType::kInteractiveForm, L"Alpha-S Method", [] {
                                  return Row{CAlphaSEditor::OptionControls().Wide(0),
                                             Host{CInteractive::kPanesControl}.Chars(84).Lines(36).Wide().Tall()};
                                }};
 
-class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractiveReport {
+class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CLimitsInteractiveReport {
  public:
   static constexpr int kPlotPane = TopLeft;
-  static constexpr int kResultsPane = TopRight;
 
   CAlphaSInteractiveEditor(CEditorHost* host, CAlphaSReportType& type, CReportType& isotherm,
                            std::shared_ptr<GADList> dataSets)
       : CAlphaSEditor(kAlphaSPageForm, host, type),
-        CInteractiveReport(*this, type, isotherm, std::move(dataSets)),
+        CLimitsInteractiveReport(*this, type, isotherm, std::move(dataSets)),
         alphaS_(type) {
     SetTitle(type.GetDefaultName());
-    alphaS_.ResetErrors();
-    alphaS_.Calculate(GetDataSets());
-    AddValueList(kResultsPane, kLabelFraction, CStr(text::AlphaSResultsTitle));
-    AddGraph(kPlotPane, true);
-    SetGraphRange(kPlotPane, alphaS_.lowerLimit.GetDisplayValue(), alphaS_.upperLimit.GetDisplayValue());
+    AddLimitsPanes(CStr(text::AlphaSResultsTitle), {kPlotPane}, alphaS_.lowerLimit.GetDisplayValue(),
+                   alphaS_.upperLimit.GetDisplayValue());
     RefreshGraph(true);
     FollowPlotScaling();
   }
@@ -55,14 +49,9 @@ class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractive
     alphaS_.lowerLimit.SetConverted(from);
     alphaS_.upperLimit.SetConverted(to);
     UpdateControls();
-    limitsMoving_ = true;
-    Recalculate();
-    limitsMoving_ = false;
+    RecalculateForLimits();
     SetModified(true);
   }
-
-  /// The fit interval is not the isotherm's range: moving it leaves the isotherm as it is drawn.
-  bool HasGraphChanged(int pane) const override { return !(limitsMoving_ && pane == kRangePane); }
 
   void FillGraph(int pane, CReportModel& model, CReportGraphData& graph) override {
     if (pane != kPlotPane) return;
@@ -115,7 +104,6 @@ class CAlphaSInteractiveEditor final : public CAlphaSEditor, public CInteractive
   int Shown() const { return alphaS_.GetUsableDataSetCount(GetDataSets()); }
 
   CAlphaSReportType& alphaS_;
-  bool limitsMoving_ = false;
 };
 
 }  // namespace

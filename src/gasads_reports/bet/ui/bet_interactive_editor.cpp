@@ -3,7 +3,7 @@
 
 #include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/gad_list.h"
-#include "gasads_reports/ui/interactive_report.h"
+#include "gasads_reports/ui/limits_interactive_report.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_options_table.h"
 #include "report_views/windows/report_graph_range_win.h"
@@ -16,33 +16,24 @@ namespace {
 
 using namespace form;
 
-constexpr double kLabelFraction = 0.5;
-
 const Template kBetPageForm{CBETReportType::kInteractiveForm, L"BET Surface Area", [] {
                               return Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()};
                             }};
 
-class CBETInteractiveEditor final : public CKQIEditor, public CInteractiveReport {
+class CBETInteractiveEditor final : public CKQIEditor, public CLimitsInteractiveReport {
  public:
   /// The BET plot and the plot of (1 - x)·Q, left; the results and the isotherm, right.
   static constexpr int kBetPane = TopLeft;
   static constexpr int kRouquerolPane = BottomLeft;
-  static constexpr int kResultsPane = TopRight;
 
   CBETInteractiveEditor(CEditorHost* host, CBETReportType& type, CReportType& isotherm,
                         std::shared_ptr<GADList> dataSets)
       : CKQIEditor(kBetPageForm, host, &type, type.GetFileManager(), type.GetFileSpec()),
-        CInteractiveReport(*this, type, isotherm, std::move(dataSets)),
+        CLimitsInteractiveReport(*this, type, isotherm, std::move(dataSets)),
         bet_(type) {
     SetTitle(type.GetDefaultName());
-    // Interactive, the type fits the measured points, whatever its interpolation table.
-    bet_.ResetErrors();
-    bet_.Calculate(GetDataSets());
-    AddValueList(kResultsPane, kLabelFraction, CStr(text::BetResultsTitle));
-    for (const int pane : {kBetPane, kRouquerolPane}) {
-      AddGraph(pane, true);
-      SetGraphRange(pane, bet_.lowerLimit.GetDisplayValue(), bet_.upperLimit.GetDisplayValue());
-    }
+    AddLimitsPanes(CStr(text::BetResultsTitle), {kBetPane, kRouquerolPane}, bet_.lowerLimit.GetDisplayValue(),
+                   bet_.upperLimit.GetDisplayValue());
     RefreshGraph(true);
     InitView();
   }
@@ -54,14 +45,9 @@ class CBETInteractiveEditor final : public CKQIEditor, public CInteractiveReport
     // The other graph is drawn again with the results; its window only takes the ends.
     if (auto* other = dynamic_cast<CReportGraphRangeWin*>(GetGraphWindow(pane == kBetPane ? kRouquerolPane : kBetPane)))
       other->SetRange(from, to);
-    limitsMoving_ = true;
-    Recalculate();
-    limitsMoving_ = false;
+    RecalculateForLimits();
     SetModified(true);
   }
-
-  /// The BET limits are not the isotherm's range: moving them leaves the isotherm as it is drawn.
-  bool HasGraphChanged(int pane) const override { return !(limitsMoving_ && pane == kRangePane); }
 
   void FillGraph(int pane, CReportModel& model, CReportGraphData& graph) override {
     if (pane == kBetPane) {
@@ -110,7 +96,6 @@ class CBETInteractiveEditor final : public CKQIEditor, public CInteractiveReport
 
  private:
   CBETReportType& bet_;
-  bool limitsMoving_ = false;
 };
 
 }  // namespace

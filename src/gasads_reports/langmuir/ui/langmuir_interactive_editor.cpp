@@ -3,7 +3,7 @@
 
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/langmuir/langmuir_report.h"
-#include "gasads_reports/ui/interactive_report.h"
+#include "gasads_reports/ui/limits_interactive_report.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_options_table.h"
 #include "texts/langmuir_report.h"
@@ -15,29 +15,22 @@ namespace {
 
 using namespace form;
 
-constexpr double kLabelFraction = 0.5;
-
 const Template kLangmuirPageForm{CLangmuirReportType::kInteractiveForm, L"Langmuir Surface Area", [] {
                                    return Column{Host{CInteractive::kPanesControl}.Chars(110).Lines(32).Wide().Tall()};
                                  }};
 
-class CLangmuirInteractiveEditor final : public CKQIEditor, public CInteractiveReport {
+class CLangmuirInteractiveEditor final : public CKQIEditor, public CLimitsInteractiveReport {
  public:
   static constexpr int kLangmuirPane = TopLeft;
-  static constexpr int kResultsPane = TopRight;
 
   CLangmuirInteractiveEditor(CEditorHost* host, CLangmuirReportType& type, CReportType& isotherm,
                              std::shared_ptr<GADList> dataSets)
       : CKQIEditor(kLangmuirPageForm, host, &type, type.GetFileManager(), type.GetFileSpec()),
-        CInteractiveReport(*this, type, isotherm, std::move(dataSets)),
+        CLimitsInteractiveReport(*this, type, isotherm, std::move(dataSets)),
         langmuir_(type) {
     SetTitle(type.GetDefaultName());
-    // Interactive, the type fits the measured points, whatever its interpolation table.
-    langmuir_.ResetErrors();
-    langmuir_.Calculate(GetDataSets());
-    AddValueList(kResultsPane, kLabelFraction, CStr(text::LangmuirResultsTitle));
-    AddGraph(kLangmuirPane, true);
-    SetGraphRange(kLangmuirPane, langmuir_.lowerLimit.GetDisplayValue(), langmuir_.upperLimit.GetDisplayValue());
+    AddLimitsPanes(CStr(text::LangmuirResultsTitle), {kLangmuirPane}, langmuir_.lowerLimit.GetDisplayValue(),
+                   langmuir_.upperLimit.GetDisplayValue());
     RefreshGraph(true);
     InitView();
   }
@@ -48,14 +41,9 @@ class CLangmuirInteractiveEditor final : public CKQIEditor, public CInteractiveR
     // The window shows the user's unit; the limits are kept in mmHg.
     langmuir_.lowerLimit.SetConverted(from);
     langmuir_.upperLimit.SetConverted(to);
-    limitsMoving_ = true;
-    Recalculate();
-    limitsMoving_ = false;
+    RecalculateForLimits();
     SetModified(true);
   }
-
-  /// The fit range is not the isotherm's range: moving it leaves the isotherm as it is drawn.
-  bool HasGraphChanged(int pane) const override { return !(limitsMoving_ && pane == kRangePane); }
 
   void FillGraph(int pane, CReportModel& model, CReportGraphData& graph) override {
     if (pane != kLangmuirPane) return;
@@ -91,7 +79,6 @@ class CLangmuirInteractiveEditor final : public CKQIEditor, public CInteractiveR
   int Shown() const { return langmuir_.GetUsableDataSetCount(GetDataSets()); }
 
   CLangmuirReportType& langmuir_;
-  bool limitsMoving_ = false;
 };
 
 }  // namespace
