@@ -26,6 +26,22 @@ form::Element PlotBlock(int selected, const wchar_t* caption, int overlays, std:
 void LinkPlotFields(CKQCheckField* selected, CKQCheckField* overlays, CKQCheckField* autoX, CKQField* minX,
                     CKQField* maxX, CKQCheckField* autoY, CKQField* minY, CKQField* maxY);
 
+/// The controls beside the plots that those forms share.
+namespace fit_form {
+enum Control {
+  /// The switch of the results page.
+  ReportSelected = 11016,
+  /// "Pressures..." beside the BET and Langmuir limits.
+  LimitsPressures = 11017,
+  /// "Pressures..." of the other forms.
+  Pressures = 11020,
+  LowerLimit = 11678,
+  UpperLimit = 11679,
+  LimitsUnit = 11680,
+  LimitsLabel = 11681,
+};
+}  // namespace fit_form
+
 /// The controls of the one plot of a comparison report's form.
 namespace linear_plot {
 enum Control {

@@ -22,13 +22,12 @@
 namespace {
 
 using namespace form;
+using namespace fit_form;
 using NumberField = CKQNumericEditField<double>;
 
 enum Control {
   ReferenceFile = 100,
   ChooseReference = 101,
-  Pressures = 11020,
-  TableSelected = 11016,
 };
 
 const Template kFRatioForm{
@@ -37,7 +36,7 @@ const Template kFRatioForm{
           Group{L"Reference sample",
                 Column{Row{Value{ReferenceFile}.Chars(60), Spring{}},
                        Row{Button{ChooseReference, L"&Choose..."}, Button{Pressures, L"Press&ures..."}, Spring{}}}},
-          Group{L"Pages", Column{Check{TableSelected, L"f-Ratio &report"}, LinearPlotBlock(L"f-Ratio &plot")}},
+          Group{L"Pages", Column{Check{ReportSelected, L"f-Ratio &report"}, LinearPlotBlock(L"f-Ratio &plot")}},
       };
     }};
 
@@ -56,7 +55,7 @@ class CFPlotEditor final : public CKQIEditor {
       Lockable(*this, AddField<CKQButtonField>(Pressures, [this] {
         if (type_.EditPressureRange(*this)) UpdateControls();
       }));
-    Lockable(*this, AddField<CKQCheckField>(TableSelected, &type.tableSelected));
+    Lockable(*this, AddField<CKQCheckField>(ReportSelected, &type.tableSelected));
     AddLinearPlotFields(*this, type.plot, type.plotSelected, {11, 9, UnitsOf<GasRelativePressure_T>(), 0, 1},
                         {9, 4, {}, -1000, 1000});
     InitView();

@@ -16,6 +16,7 @@
 namespace {
 
 using namespace form;
+using namespace fit_form;
 using NumberField = CKQNumericEditField<double>;
 
 /// The controls of the form; their numbers are those of the form's layout.
@@ -23,8 +24,6 @@ enum Control {
   UseMonolayer = 100,
   Monolayer = 101,
   MonolayerUnit = 102,
-  ReportSelected = 11016,
-  Pressures = 11020,
 };
 
 const Template kFreundlichForm{

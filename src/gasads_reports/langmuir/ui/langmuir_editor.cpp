@@ -14,44 +14,18 @@
 namespace {
 
 using namespace form;
+using namespace fit_form;
 using NumberField = CKQNumericEditField<double>;
 
-/// The controls of the form; their numbers are those of the form's layout.
-enum Control {
-  LangmuirPlotSelected = 11014,
-  ReportSelected = 11016,
-  Pressures = 11017,
-  LangmuirAutoX = 11032,
-  LangmuirAutoY = 11033,
-  LangmuirMinimumX = 11034,
-  LangmuirMaximumX = 11035,
-  LangmuirMinimumY = 11036,
-  LangmuirMaximumY = 11037,
-  LangmuirOverlays = 11046,
-  LangmuirXUnit = 11051,
-  LangmuirYUnit = 11052,
-  LangmuirXLabel = 11057,
-  LangmuirYLabel = 11060,
-  LowerLimit = 11678,
-  UpperLimit = 11679,
-  LimitsUnit = 11680,
-  LimitsLabel = 11681,
-};
-
-const Template kLangmuirForm{
-    CLangmuirReportType::kEditorForm, L"Langmuir Surface Area", [] {
-      return Column{
-          Group{L"Calculation", Row{Rows{{Label{LimitsLabel, L"&Fit range:"}, Edit{LowerLimit}, Label{L"to"},
-                                          Edit{UpperLimit}, Unit{LimitsUnit}}},
-                                    Button{Pressures, L"Press&ures..."}}},
-          Group{L"Pages",
-                Column{Check{ReportSelected, L"Langmuir &report"},
-                       PlotBlock(LangmuirPlotSelected, L"Langmuir &plot", LangmuirOverlays,
-                                 {LangmuirAutoX, LangmuirXLabel, LangmuirMinimumX, LangmuirMaximumX, LangmuirXUnit,
-                                  LangmuirAutoY, LangmuirYLabel, LangmuirMinimumY, LangmuirMaximumY, LangmuirYUnit}),
-                       IsothermPlotBlock()}},
-      };
-    }};
+const Template kLangmuirForm{CLangmuirReportType::kEditorForm, L"Langmuir Surface Area", [] {
+                               return Column{
+                                   Group{L"Calculation", Row{Rows{{Label{LimitsLabel, L"&Fit range:"}, Edit{LowerLimit},
+                                                                   Label{L"to"}, Edit{UpperLimit}, Unit{LimitsUnit}}},
+                                                             Button{LimitsPressures, L"Press&ures..."}}},
+                                   Group{L"Pages", Column{Check{ReportSelected, L"Langmuir &report"},
+                                                          LinearPlotBlock(L"Langmuir &plot"), IsothermPlotBlock()}},
+                               };
+                             }};
 
 class CLangmuirEditor final : public CKQIEditor {
  public:
@@ -64,8 +38,8 @@ class CLangmuirEditor final : public CKQIEditor {
     const CUnitsList transform = UnitsOf<GasPressure_T, GasAmountAdsorbedInv_T>();
 
     add(AddField<CKQCheckField>(ReportSelected, &type.reportSelected));
-    auto* langmuirPlot = add(AddField<CKQCheckField>(LangmuirPlotSelected, &type.langmuirPlotSelected));
-    auto* langmuirOverlays = add(AddField<CKQCheckField>(LangmuirOverlays, &type.langmuirPlot.overlay));
+    auto* langmuirPlot = add(AddField<CKQCheckField>(linear_plot::Selected, &type.langmuirPlotSelected));
+    auto* langmuirOverlays = add(AddField<CKQCheckField>(linear_plot::Overlays, &type.langmuirPlot.overlay));
     const auto axis = [this, &add, langmuirPlot](int automatic, bool& on, int minimumId, double& minimum, int maximumId,
                                                  double& maximum, int width, int decimals, int label, int unit,
                                                  const CUnitsList& units, double lower, double upper) {
@@ -80,10 +54,11 @@ class CLangmuirEditor final : public CKQIEditor {
       return check;
     };
     CPlotData& lp = type.langmuirPlot;
-    auto* langmuirX = axis(LangmuirAutoX, lp.autoX, LangmuirMinimumX, lp.lower.x, LangmuirMaximumX, lp.upper.x, 10, 5,
-                           LangmuirXLabel, LangmuirXUnit, pressure, 0, largestPressure);
-    auto* langmuirY = axis(LangmuirAutoY, lp.autoY, LangmuirMinimumY, lp.lower.y, LangmuirMaximumY, lp.upper.y, 9, 3,
-                           LangmuirYLabel, LangmuirYUnit, transform, -largestTransform, largestTransform);
+    auto* langmuirX = axis(linear_plot::AutoX, lp.autoX, linear_plot::MinimumX, lp.lower.x, linear_plot::MaximumX,
+                           lp.upper.x, 10, 5, linear_plot::XLabel, linear_plot::XUnit, pressure, 0, largestPressure);
+    auto* langmuirY =
+        axis(linear_plot::AutoY, lp.autoY, linear_plot::MinimumY, lp.lower.y, linear_plot::MaximumY, lp.upper.y, 9, 3,
+             linear_plot::YLabel, linear_plot::YUnit, transform, -largestTransform, largestTransform);
     langmuirPlot->EnableWhenChecked(langmuirOverlays)->EnableWhenChecked(langmuirX)->EnableWhenChecked(langmuirY);
     AddIsothermPlotFields(*this, type.isothermPlot, type.isothermPlotSelected, 9, true);
 
@@ -92,11 +67,11 @@ class CLangmuirEditor final : public CKQIEditor {
     auto* upper = add(AddField<NumberField>(UpperLimit, &type.upperLimit, 0, LimitsUnit))->SetRange(0, largestPressure);
     new CKQMinMaxSubEditor<double>(this, lower, upper);
     // The range, the points and the interpolation table; their dialog restores them all on Cancel.
-    AddField<CKQButtonField>(Pressures, [this, &type] {
+    AddField<CKQButtonField>(LimitsPressures, [this, &type] {
       if (type.EditPressureRange(*this, &type.interpolationTable, &type.useInterpolationTable)) UpdateControls();
     });
     InitView();
-    if (!type.GetParent()) EnableField(Pressures, false);
+    if (!type.GetParent()) EnableField(LimitsPressures, false);
     ApplyCurrentLockState();
   }
 };

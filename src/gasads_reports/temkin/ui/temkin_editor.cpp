@@ -16,6 +16,7 @@
 namespace {
 
 using namespace form;
+using namespace fit_form;
 using NumberField = CKQNumericEditField<double>;
 
 /// The controls of the form; their numbers are those of the form's layout.
@@ -27,8 +28,6 @@ enum Control {
   Heat = 104,
   HeatLabel = 105,
   HeatUnit = 106,
-  ReportSelected = 11016,
-  Pressures = 11020,
 };
 
 const Template kTemkinForm{
