@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "foundation/format.h"
+#include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/report_items.h"
 #include "gasads_reports/report_type.h"
@@ -54,6 +55,11 @@ SFitPageStart StartFitPage(CReportType& report, const std::vector<int>& pages, i
     return {true, pages[output], previous};
   }
   return {false, pages[output], after};
+}
+
+CStr FitOutputTitle(TextId reportName, const std::vector<int>& pages, int output, const CStr& outside) {
+  if (output < 0 || output >= std::ssize(pages)) return outside;
+  return FitPageTitle(reportName, pages[output]);
 }
 
 CStr FitCurveName(const GAD& dataSet, int index, bool failed) {

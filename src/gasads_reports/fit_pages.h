@@ -34,6 +34,10 @@ struct SFitPageStart {
 SFitPageStart StartFitPage(CReportType& report, const std::vector<int>& pages, int output, CReportModel& model,
                            CReportTypeData* page, const GADList& dataSets, CReportDataItemBase* previous, bool warn);
 
+/// The title of output `output` among `pages`: the report's name followed by the page's suffix; `outside` past the
+/// last page.
+CStr FitOutputTitle(TextId reportName, const std::vector<int>& pages, int output, const CStr& outside = CStr());
+
 /// The name of a data set's curve: the sample's first field, and for an overlay its file before it, marked when the
 /// data set failed.
 CStr FitCurveName(const GAD& dataSet, int index, bool failed);

@@ -47,9 +47,7 @@ std::vector<int> CAlphaSReportType::GetPageList() const {
 int CAlphaSReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
 
 CStr CAlphaSReportType::GetOutputTitle(int output) const {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return CStr();
-  return FitPageTitle(text::AlphaSAxis, pages[output]);
+  return FitOutputTitle(text::AlphaSAxis, GetPageList(), output);
 }
 
 CReportDataItemBase* CAlphaSReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,

@@ -109,9 +109,7 @@ std::vector<int> CBETReportType::GetPageList() const {
 int CBETReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
 
 CStr CBETReportType::GetOutputTitle(int output) const {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return CStr(text::BetPageTitle);
-  return FitPageTitle(text::BetPageTitle, pages[output]);
+  return FitOutputTitle(text::BetPageTitle, GetPageList(), output, CStr(text::BetPageTitle));
 }
 
 CReportDataItemBase* CBETReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,

@@ -42,9 +42,7 @@ CStr CFPlotReportType::ReferenceText(const CFileSpec& reference) {
 int CFPlotReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
 
 CStr CFPlotReportType::GetOutputTitle(int output) const {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return CStr();
-  return FitPageTitle(text::FRatioName, pages[output]);
+  return FitOutputTitle(text::FRatioName, GetPageList(), output);
 }
 
 CReportDataItemBase* CFPlotReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,

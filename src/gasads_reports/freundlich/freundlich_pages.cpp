@@ -46,9 +46,7 @@ std::vector<int> CFreundlichReportType::GetPageList() const {
 int CFreundlichReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
 
 CStr CFreundlichReportType::GetOutputTitle(int output) const {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return CStr();
-  return FitPageTitle(text::FreundlichReportName, pages[output]);
+  return FitOutputTitle(text::FreundlichReportName, GetPageList(), output);
 }
 
 CReportDataItemBase* CFreundlichReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,

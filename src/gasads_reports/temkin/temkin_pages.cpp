@@ -57,9 +57,7 @@ std::vector<int> CTemkinReportType::GetPageList() const {
 int CTemkinReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
 
 CStr CTemkinReportType::GetOutputTitle(int output) const {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return CStr();
-  return FitPageTitle(text::TemkinReportName, pages[output]);
+  return FitOutputTitle(text::TemkinReportName, GetPageList(), output);
 }
 
 CReportDataItemBase* CTemkinReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,

@@ -47,9 +47,7 @@ std::vector<int> CTPlotReportType::GetPageList() const {
 int CTPlotReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
 
 CStr CTPlotReportType::GetOutputTitle(int output) const {
-  const std::vector<int> pages = GetPageList();
-  if (output < 0 || output >= std::ssize(pages)) return CStr();
-  return FitPageTitle(text::TPlotTitle, pages[output]);
+  return FitOutputTitle(text::TPlotTitle, GetPageList(), output);
 }
 
 CReportDataItemBase* CTPlotReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,

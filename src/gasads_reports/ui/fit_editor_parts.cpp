@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "gasads_reports/report_type.h"
 #include "gasads_reports/ui/lockable_field.h"
 #include "report_model/plot_data.h"
+#include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
 #include "ui_framework/fields/numeric_edit_field.h"
 #include "ui_framework/fields/unit_text.h"
@@ -125,6 +127,24 @@ void AddLogPressurePlotFields(CKQIEditor& editor, CPlotData& plot, bool& selecte
   auto* maxY = AddAxisNumber(editor, MaximumY, plot.upper.y, y, 0, YUnit);
   new CKQMinMaxSubEditor<double>(&editor, minY, maxY);
   LinkPlotFields(switches.selected, switches.overlays, switches.autoX, minX, maxX, autoY, minY, maxY);
+}
+
+void AddMonolayerFields(CKQIEditor& editor, bool& use, DMonolayerCapacity& capacity) {
+  using namespace fit_form;
+  auto* check = Lockable(editor, editor.AddField<CKQCheckField>(UseMonolayer, &use));
+  check->EnableWhenChecked(
+      Lockable(editor, editor.AddField<CKQNumericEditField<double>>(Monolayer, &capacity, 0, MonolayerUnit)));
+}
+
+void AddPressuresButton(CKQIEditor& editor, CReportType& type) {
+  if (!editor.HasControl(fit_form::Pressures)) return;
+  editor.AddField<CKQButtonField>(fit_form::Pressures, [&editor, &type] {
+    if (type.EditPressureRange(editor)) editor.UpdateControls();
+  });
+}
+
+void DisablePressuresOutsideSample(CKQIEditor& editor, const CReportType& type) {
+  if (!type.GetParent() && editor.HasControl(fit_form::Pressures)) editor.EnableField(fit_form::Pressures, false);
 }
 
 namespace {

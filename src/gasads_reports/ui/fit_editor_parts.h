@@ -6,11 +6,13 @@
 #include "ui_framework/fields/unit_text.h"
 #include "ui_framework/form/form.h"
 #include "units/units_list.h"
+#include "units/value_types/result_values.h"
 
 class CKQCheckField;
 class CKQField;
 class CKQIEditor;
 class CPlotData;
+class CReportType;
 
 // The parts that the option forms of the isotherm-fit reports share: each has a plot of its linear form and an
 // isotherm plot, with the same controls.
@@ -29,6 +31,10 @@ void LinkPlotFields(CKQCheckField* selected, CKQCheckField* overlays, CKQCheckFi
 /// The controls beside the plots that those forms share.
 namespace fit_form {
 enum Control {
+  /// "Relative to" (or "Per") a monolayer capacity, of the Freundlich and Temkin forms.
+  UseMonolayer = 100,
+  Monolayer = 101,
+  MonolayerUnit = 102,
   /// The switch of the results page.
   ReportSelected = 11016,
   /// "Pressures..." beside the BET and Langmuir limits.
@@ -106,6 +112,13 @@ form::Element IsothermPlotBlock();
 /// Binds that block, every field among those that audit mode locks: x the pressure from 0 to 1000, y the quantity
 /// adsorbed from -M to M, shown `yWidth` wide. Each "from" is kept below its "to"; the x pair only with `pairX`.
 void AddIsothermPlotFields(CKQIEditor& editor, CPlotData& plot, bool& selected, int yWidth, bool pairX);
+
+/// The monolayer capacity and its switch, then the Pressures button where the form has one, which edits the report's
+/// pressure range: the fields before the heat of adsorption on the Temkin form.
+void AddMonolayerFields(CKQIEditor& editor, bool& use, DMonolayerCapacity& capacity);
+void AddPressuresButton(CKQIEditor& editor, CReportType& type);
+/// After `InitView`: outside a sample there is no range to edit.
+void DisablePressuresOutsideSample(CKQIEditor& editor, const CReportType& type);
 
 /// The three further switches that the Freundlich and Temkin reports keep in their options: nothing in this program
 /// reads them, and they are kept for the files and programs that do.

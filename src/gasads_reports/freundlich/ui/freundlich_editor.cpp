@@ -19,13 +19,6 @@ using namespace form;
 using namespace fit_form;
 using NumberField = CKQNumericEditField<double>;
 
-/// The controls of the form; their numbers are those of the form's layout.
-enum Control {
-  UseMonolayer = 100,
-  Monolayer = 101,
-  MonolayerUnit = 102,
-};
-
 const Template kFreundlichForm{
     CFreundlichReportType::kEditorForm, L"Freundlich", [] {
       return Column{
@@ -42,13 +35,8 @@ class CFreundlichEditor final : public CKQIEditor {
   CFreundlichEditor(CEditorHost* host, CFreundlichReportType& type)
       : CKQIEditor(type.GetEditorTemplateId(), host, &type, type.GetFileManager(), type.GetFileSpec()) {
     const auto add = [this](auto* field) { return Lockable(*this, field); };
-    auto* use = add(AddField<CKQCheckField>(UseMonolayer, &type.useMonolayerCapacity));
-    use->EnableWhenChecked(add(AddField<NumberField>(Monolayer, &type.monolayerCapacity, 0, MonolayerUnit)));
-    if (HasControl(Pressures)) {
-      AddField<CKQButtonField>(Pressures, [this, &type] {
-        if (type.EditPressureRange(*this)) UpdateControls();
-      });
-    }
+    AddMonolayerFields(*this, type.useMonolayerCapacity, type.monolayerCapacity);
+    AddPressuresButton(*this, type);
     AddFurtherFlagFields(*this, type.furtherFlags);
     add(AddField<CKQCheckField>(ReportSelected, &type.reportSelected));
 
@@ -63,7 +51,7 @@ class CFreundlichEditor final : public CKQIEditor {
 
     AddIsothermPlotFields(*this, type.isothermPlot, type.isothermPlotSelected, 10, true);
     InitView();
-    if (!type.GetParent() && HasControl(Pressures)) EnableField(Pressures, false);
+    DisablePressuresOutsideSample(*this, type);
     ApplyCurrentLockState();
   }
 };

@@ -21,9 +21,6 @@ using NumberField = CKQNumericEditField<double>;
 
 /// The controls of the form; their numbers are those of the form's layout.
 enum Control {
-  UseMonolayer = 100,
-  Monolayer = 101,
-  MonolayerUnit = 102,
   UseHeat = 103,
   Heat = 104,
   HeatLabel = 105,
@@ -49,18 +46,13 @@ class CTemkinEditor final : public CKQIEditor {
       : CKQIEditor(type.GetEditorTemplateId(), host, &type, type.GetFileManager(), type.GetFileSpec()) {
     const auto add = [this](auto* field) { return Lockable(*this, field); };
     const double largestQuantity = DVolumeAds().GetMax();
-    auto* use = add(AddField<CKQCheckField>(UseMonolayer, &type.useMonolayerCapacity));
-    use->EnableWhenChecked(add(AddField<NumberField>(Monolayer, &type.monolayerCapacity, 0, MonolayerUnit)));
+    AddMonolayerFields(*this, type.useMonolayerCapacity, type.monolayerCapacity);
     // A stored heat below what the field takes is shown, and kept, at its lowest.
     if (type.heatOfAdsorption.GetValue() < type.heatOfAdsorption.GetMin())
       type.heatOfAdsorption.Value() = type.heatOfAdsorption.GetMin();
     auto* useHeat = add(AddField<CKQCheckField>(UseHeat, &type.useHeatOfAdsorption));
     useHeat->EnableWhenChecked(add(AddField<NumberField>(Heat, &type.heatOfAdsorption, HeatLabel, HeatUnit)));
-    if (HasControl(Pressures)) {
-      AddField<CKQButtonField>(Pressures, [this, &type] {
-        if (type.EditPressureRange(*this)) UpdateControls();
-      });
-    }
+    AddPressuresButton(*this, type);
     AddFurtherFlagFields(*this, type.furtherFlags);
     add(AddField<CKQCheckField>(ReportSelected, &type.reportSelected));
 
@@ -73,7 +65,7 @@ class CTemkinEditor final : public CKQIEditor {
     // Neither x pair of this form keeps its "from" below its "to".
     AddIsothermPlotFields(*this, type.isothermPlot, type.isothermPlotSelected, 9, false);
     InitView();
-    if (!type.GetParent() && HasControl(Pressures)) EnableField(Pressures, false);
+    DisablePressuresOutsideSample(*this, type);
     ApplyCurrentLockState();
   }
 };
