@@ -6,8 +6,10 @@
 #include "foundation/records/point.h"
 #include "foundation/str.h"
 #include "platform/texts.h"
+#include "report_model/plot_data.h"
+#include "report_model/report_options_table.h"
+#include "texts/bet_report.h"
 
-class CPlotData;
 class CReportDataItemBase;
 class CReportGraphData;
 class CReportModel;
@@ -97,3 +99,20 @@ void CalculateQuietlyOnce(CReportType& report, const GADList& dataSets, bool cal
 CReportDataItemBase* AddFitChecks(CReportType& report, CReportTypeData* page, CReportModel& model,
                                   const GADList& dataSets, CReportDataItemBase* previous,
                                   const std::function<std::vector<SFitCheck>()>& checks);
+
+/// A plot's options as the listing of the report's options shows them: its overlays, and each axis' autoscale switch
+/// and, while that is off, its range in the axis' value type, `X` or `Y`, so that it reads in the user's units.
+template <class X, class Y>
+void AddPlotOptionRows(CReportOptionsTable& list, bool overlays, bool autoX, bool autoY, const CKQPoint& lower,
+                       const CKQPoint& upper) {
+  list.AddYesNo(text::OverlaySamplesOption, overlays);
+  list.AddYesNo(text::AutomaticXRange, autoX);
+  if (!autoX) AddRangeById(list, text::XRangeLabel, X(lower.x), X(upper.x));
+  list.AddYesNo(text::AutomaticYRange, autoY);
+  if (!autoY) AddRangeById(list, text::YRangeLabel, Y(lower.y), Y(upper.y));
+}
+
+template <class X, class Y>
+void AddPlotOptionRows(CReportOptionsTable& list, const CPlotData& plot) {
+  AddPlotOptionRows<X, Y>(list, plot.overlay, plot.autoX, plot.autoY, plot.lower, plot.upper);
+}

@@ -224,11 +224,7 @@ CReportDataItemBase* CAlphaSReportType::AddOptionsList(CReportTypeData* page, CR
   list.AddYesNo(text::AlphaSTableSelected, tableSelected);
   list.AddYesNo(text::AlphaSPlotSelected, plotSelected);
   if (plotSelected) {
-    list.AddYesNo(text::OverlaySamplesOption, plot.overlay);
-    list.AddYesNo(text::AutomaticXRange, plot.autoX);
-    if (!plot.autoX) AddRangeById(list, text::XRangeLabel, DAlphaS(plot.lower.x), DAlphaS(plot.upper.x));
-    list.AddYesNo(text::AutomaticYRange, plot.autoY);
-    if (!plot.autoY) AddRangeById(list, text::YRangeLabel, DVolumeAds(plot.lower.y), DVolumeAds(plot.upper.y));
+    AddPlotOptionRows<DAlphaS, DVolumeAds>(list, plot);
   }
   list.AddBlankRow();
   return list.GetItem();

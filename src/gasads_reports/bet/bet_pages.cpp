@@ -356,31 +356,19 @@ CReportDataItemBase* CBETReportType::AddValidationDetails(CReportTypeData* page,
 CReportDataItemBase* CBETReportType::AddOptionsList(CReportTypeData* page, CReportModel& model, int,
                                                     CReportDataItemBase* previous, bool show) {
   CReportOptionsTable list(show, page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
-  const auto range = [&list](TextId label, double from, double to) {
-    AddRangeById(list, label, DPressureRel(from), DPressureRel(to));
-  };
-  const auto plot = [&](bool overlays, bool autoX, bool autoY, const CKQPoint& minimum, const CKQPoint& maximum,
-                        bool quantities) {
-    list.AddYesNo(text::OverlaySamplesOption, overlays);
-    list.AddYesNo(text::AutomaticXRange, autoX);
-    if (!autoX) range(text::XRangeLabel, minimum.x, maximum.x);
-    list.AddYesNo(text::AutomaticYRange, autoY);
-    if (autoY) return;
-    if (quantities) {
-      AddRangeById(list, text::YRangeLabel, DVolumeAds(minimum.y), DVolumeAds(maximum.y));
-    } else {
-      AddRangeById(list, text::YRangeLabel, DBETTransform(minimum.y), DBETTransform(maximum.y));
-    }
-  };
   list.AddYesNo(text::BetReportSelected, reportSelected);
   list.AddYesNo(text::BetPlotSelected, betPlotSelected);
-  if (betPlotSelected) plot(betOverlays, betAutoX, betAutoY, betMinimum, betMaximum, false);
+  if (betPlotSelected) {
+    AddPlotOptionRows<DPressureRel, DBETTransform>(list, betOverlays, betAutoX, betAutoY, betMinimum, betMaximum);
+  }
   list.AddBlankRow();
   list.AddYesNo(text::BetIsothermPlotSelected, isothermPlotSelected);
-  if (isothermPlotSelected)
-    plot(isothermOverlays, isothermAutoX, isothermAutoY, isothermMinimum, isothermMaximum, true);
+  if (isothermPlotSelected) {
+    AddPlotOptionRows<DPressureRel, DVolumeAds>(list, isothermOverlays, isothermAutoX, isothermAutoY, isothermMinimum,
+                                                isothermMaximum);
+  }
   list.AddBlankRow();
-  range(text::BetLimitsLabel, lowerLimit.GetValue(), upperLimit.GetValue());
+  AddRangeById(list, text::BetLimitsLabel, DPressureRel(lowerLimit.GetValue()), DPressureRel(upperLimit.GetValue()));
   list.AddBlankRow();
   return list.GetItem();
 }

@@ -147,11 +147,7 @@ CReportDataItemBase* CFPlotReportType::AddOptionsList(CReportTypeData* page, CRe
   list.AddYesNo(text::FRatioTableSelected, tableSelected);
   list.AddYesNo(text::FRatioPlotSelected, plotSelected);
   if (plotSelected) {
-    list.AddYesNo(text::OverlaySamplesOption, plot.overlay);
-    list.AddYesNo(text::AutomaticXRange, plot.autoX);
-    if (!plot.autoX) AddRangeById(list, text::XRangeLabel, DPressureRel(plot.lower.x), DPressureRel(plot.upper.x));
-    list.AddYesNo(text::AutomaticYRange, plot.autoY);
-    if (!plot.autoY) AddRangeById(list, text::YRangeLabel, DAlphaS(plot.lower.y), DAlphaS(plot.upper.y));
+    AddPlotOptionRows<DPressureRel, DAlphaS>(list, plot);
   }
   list.AddBlankRow();
   return list.GetItem();

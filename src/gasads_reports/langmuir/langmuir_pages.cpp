@@ -319,26 +319,12 @@ CReportDataItemBase* CLangmuirReportType::AddValidationDetails(CReportTypeData* 
 CReportDataItemBase* CLangmuirReportType::AddOptionsList(CReportTypeData* page, CReportModel& model, int,
                                                          CReportDataItemBase* previous, bool show) {
   CReportOptionsTable list(show, page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
-  // Each axis in its own value type, so that a range reads in the user's units.
-  const auto plot = [&list](const CPlotData& options, bool quantities) {
-    list.AddYesNo(text::OverlaySamplesOption, options.overlay);
-    list.AddYesNo(text::AutomaticXRange, options.autoX);
-    if (!options.autoX)
-      AddRangeById(list, text::XRangeLabel, DPressureAbs(options.lower.x), DPressureAbs(options.upper.x));
-    list.AddYesNo(text::AutomaticYRange, options.autoY);
-    if (options.autoY) return;
-    if (quantities) {
-      AddRangeById(list, text::YRangeLabel, DVolumeAds(options.lower.y), DVolumeAds(options.upper.y));
-    } else {
-      AddRangeById(list, text::YRangeLabel, DLangmuirTransform(options.lower.y), DLangmuirTransform(options.upper.y));
-    }
-  };
   list.AddYesNo(text::LangmuirReportSelected, reportSelected);
   list.AddYesNo(text::LangmuirPlotSelected, langmuirPlotSelected);
-  if (langmuirPlotSelected) plot(langmuirPlot, false);
+  if (langmuirPlotSelected) AddPlotOptionRows<DPressureAbs, DLangmuirTransform>(list, langmuirPlot);
   list.AddBlankRow();
   list.AddYesNo(text::BetIsothermPlotSelected, isothermPlotSelected);
-  if (isothermPlotSelected) plot(isothermPlot, true);
+  if (isothermPlotSelected) AddPlotOptionRows<DPressureAbs, DVolumeAds>(list, isothermPlot);
   list.AddBlankRow();
   AddRangeById(list, text::LangmuirFitRangeLabel, lowerLimit, upperLimit);
   list.AddBlankRow();
