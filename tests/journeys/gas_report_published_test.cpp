@@ -211,7 +211,7 @@ TEST_F(GasReportPublished, EachExampleGivesEveryReportTypeThatItCan) {
     EXPECT_EQ(errors, example.errorPages);
     for (const std::string& page : example.errorPages) {
       EXPECT_THAT(test::PageRows(frame->GetModel(), QString::fromStdString(page)).join(u' ').toStdString(),
-                  HasSubstr("branch lie in the pressure range"));
+                  HasSubstr("The sample has no desorption branch"));
     }
     Menu({"Reports", "Close All Reports"});
     OnDialog([&] { Press("No"); });

@@ -86,6 +86,11 @@ bool CBJHBaseReportType::PrepareDataSet(const GAD& dataSet, int index) {
     AddError(LoadFormat(text::NoOptionsForDataSet) % GetMethodText());
     return false;
   }
+  // Widening the pressure range cannot help a sample that was never desorbed, so say what is missing.
+  if (!IsAdsorption() && !dataSet.HasDesorptionPoints()) {
+    AddError(LoadFormat(text::BjhNoDesorptionBranch) % GetMethodText());
+    return false;
+  }
   PointTable table;
   dataSet.GetPoints(table, 1, GetOptionCode(), own->GetPressureRange(),
                     IsAdsorption() ? GAD::Adsorption : GAD::Desorption, false);
