@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "report_model/report_options_table.h"
+#include "report_views/graph/graph_plot.h"
 #include "report_views/live_graph_base.h"
 #include "report_views/report_frame.h"
 #include "report_views/sample_report.h"
@@ -161,6 +162,23 @@ TEST(GraphAxes, EachCurveIsDrawnAgainstItsOwnAxisAlsoBeyondTheSecond) {
   again.resize(720, 440);
   Driver().Show(&again);
   EXPECT_EQ(again.GetPlotArea(), window.GetPlotArea());
+}
+
+TEST(GraphAxes, AShortGraphWrapsAnAxisTitleBetweenItsWordsOnly) {
+  // As the pane of a running script test draws a heater's axis: too short for the title on one line.
+  CReportModel model;
+  CReportGraphData graph;
+  AddPoints(model, graph, {1, 5, 9}, {1, 5, 9});
+  graph.AddAxis(L"Heater 1 temperature (K)", EAxisKind::SecondY, kSecondYAxisId);
+  CDataSetColumn* temperatures = model.AddDataSetColumn();
+  for (const double value : {280.15, 277.15, 282.15}) temperatures->AddDouble(value);
+  graph.AddCurve(L"Heater 1 temperature", graph.GetCurve(0)->GetXDataSet(), kXAxisId, temperatures, kSecondYAxisId);
+  GraphPlot plot;
+  for (const int height : {130, 150, 200, 440}) {
+    plot.Load(graph, QSize(760, height));
+    // Lines that join with blanks into the title again part only between words.
+    EXPECT_EQ(plot.GetAxisTitle(kSecondYAxisId).replace(u'\n', u' '), "Heater 1 temperature (K)") << height;
+  }
 }
 
 TEST_F(GraphWin, DialogsChangeAxisCurveAndLegend) {

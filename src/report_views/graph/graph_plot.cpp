@@ -306,8 +306,10 @@ class GraphPlot::Plot : public QCustomPlot {
     drawn.setRangeReversed(model.GetScaleMode() == EAxisScaleMode::Reversed);
     SetTicks(drawn, axis.scale);
 
+    // A short graph wraps a title between its words, but never inside one: "temperature" stays whole.
     const Typeface title(model.GetTitleFont());
-    drawn.setLabel(title.Wrap(PrintableText(model.GetTitle()).trimmed(), length).join(u'\n'));
+    const QString text = PrintableText(model.GetTitle()).trimmed();
+    drawn.setLabel(title.Wrap(text, std::max<double>(length, title.WordWidth(text))).join(u'\n'));
     drawn.setLabelFont(title.Font());
     drawn.setLabelColor(title.Color());
     const Typeface labels(model.GetLabelFont());
@@ -415,6 +417,8 @@ QPointF GraphPlot::ToPosition(double x, double y, std::uint32_t yAxisId) {
   Plot& plot = plot_->LaidOut();
   return {plot.XAxis().drawn->coordToPixel(x), plot.YAxis(yAxisId).drawn->coordToPixel(y)};
 }
+
+QString GraphPlot::GetAxisTitle(std::uint32_t yAxisId) { return plot_->YAxis(yAxisId).drawn->label(); }
 
 QPointF GraphPlot::ToValues(const QPointF& position, std::uint32_t yAxisId) {
   Plot& plot = plot_->LaidOut();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRectF>
+#include <QString>
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +23,8 @@ class GraphPlot {
   /// The rectangle between the axes.
   QRectF GetPlotArea();
   QPointF ToPosition(double x, double y, std::uint32_t yAxisId);
+  /// The title of that y axis as drawn, its lines parted by line ends.
+  QString GetAxisTitle(std::uint32_t yAxisId);
   /// The values of the two axes at a position.
   QPointF ToValues(const QPointF& position, std::uint32_t yAxisId);
 
