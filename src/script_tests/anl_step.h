@@ -67,6 +67,8 @@ class CScrAnlStep : public CDataContainer {
   virtual bool IsRecordStop() const { return false; }
   virtual bool IsRepeatStart() const { return false; }
   virtual bool IsRepeatStop() const { return false; }
+  /// How many times a repeat start runs its block at the most; 1 for any other step.
+  virtual std::uint32_t GetMostRepeats() const { return 1; }
   virtual bool IsDoIfStart() const { return false; }
   virtual bool IsDoIfStop() const { return false; }
   bool IsBlockStart() const { return IsRecordStart() || IsRepeatStart() || IsDoIfStart(); }

@@ -367,7 +367,9 @@ TEST_F(ServiceTestJourney, DiagnosticsMakeANewDataFileOfTheTemplateAndCountOnAft
   EXPECT_FALSE(Wizard(EServiceTestKind::UserDiagnostics).IsButtonActive(wizard_button::Next));
   // A test that cannot be read is told, and shows nothing of the test chosen before.
   In(page).Choose(1668, "Example readings");
-  EXPECT_EQ(In(page).Text(1670), "60");
+  // The example counts its readings, and its description says so.
+  EXPECT_EQ(In(page).Text(1670), "3");
+  EXPECT_TRUE(In(page).Text(1117).contains("count is the number of readings")) << In(page).Text(1117).toStdString();
   OnDialog([&] { ChooseFile("broken.DAV-529"); });
   OnMessage(text::ScriptTestOpenFailed);
   In(page).Choose(1668, QString::fromWCharArray(L"\u2022 Browse..."));

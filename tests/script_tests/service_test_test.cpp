@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
 #include "script_tests/anl_script.h"
 #include "script_tests/service/wnd_status.h"
+#include "script_tests/stop_steps.h"
 #include "script_tests/ui/service/service_test_states.h"
 #include "support/environment.h"
 #include "test_library.h"
@@ -95,6 +98,41 @@ TEST_F(ServiceTestStrip, SaysWhenAllStepsAreDoneUntilTheNextRun) {
   Report(EScriptState::Cancelled, 8, 2);
   EXPECT_EQ(Shown(), L" | ");
   EXPECT_EQ(status.GetPercent(), 0);
+}
+
+TEST(ServiceTestStatus, MovesOnWithEachPassOfARepeatBlock) {
+  test::ScriptLibrary library;
+  // A prompt; three times: a 10 s prompt and a prompt; a last prompt. The unit runs 1 + 1 + 3 x 3 + 1 = 12 steps.
+  CScrAnlScript script{static_cast<int>(EScriptKind::Degas)};
+  std::vector<std::unique_ptr<CScrAnlStep>> steps;
+  steps.push_back(std::make_unique<test::TestPromptStep>());
+  steps.push_back(std::make_unique<test::TestRepeatStart>(3));
+  steps.push_back(std::make_unique<test::TestPromptStep>(0, 10));
+  steps.push_back(std::make_unique<test::TestPromptStep>());
+  steps.push_back(NewScrAnlRepeatStop(test::RepeatStop));
+  steps.push_back(std::make_unique<test::TestPromptStep>());
+  for (auto& step : steps) ASSERT_EQ(script.InsertStep(std::move(step), script.GetStepCount()), nullptr);
+  EXPECT_EQ(StepsRun(script, 0, 6), 12U);
+
+  CScrWndStatus status{nullptr};
+  status.OnScriptText(L"loop.DAV-529", &script);
+  const auto report = [&](std::uint16_t step) {
+    status.OnValue4(EScriptState::Running);
+    status.OnScriptValue(6);
+    status.OnPair6({step, step});
+    status.OnStateDone();
+    return status.GetPercent();
+  };
+  // The share is the place in the run of 12 steps: the timed step of the three passes stands at 2, 5 and 8 of 12.
+  std::vector<int> shown;
+  for (const std::uint16_t step : {0, 1, 2, 3, 4, 2, 2, 3, 4, 2, 4, 5}) shown.push_back(report(step));
+  // The unit may tell the same step twice, or skip one between two state messages.
+  EXPECT_EQ(shown, (std::vector<int>{0, 8, 16, 25, 33, 41, 41, 50, 58, 66, 83, 91}));
+  EXPECT_EQ(status.GetProgressText(), L"91% of Steps Complete");
+
+  // A next run starts with the first pass; a block entered anew does too.
+  status.OnScriptText(L"loop.DAV-529", &script);
+  EXPECT_EQ(report(2), 16);
 }
 
 TEST_F(ServiceTestStrip, NamesTheStepLineInServiceModeAlone) {

@@ -12,7 +12,14 @@
 namespace test {
 
 /// Type ids of the library that `ScriptLibrary` registers.
-enum TestStepType : std::uint16_t { PromptStep = 0, RecordStart = 1, RecordStop = 2, StoreStep = 3, RepeatStop = 4 };
+enum TestStepType : std::uint16_t {
+  PromptStep = 0,
+  RecordStart = 1,
+  RecordStop = 2,
+  StoreStep = 3,
+  RepeatStop = 4,
+  RepeatStart = 5
+};
 
 /// A step with a number of wait prompts, named "P0", "P1"..., and a duration. It marks its first prompt number in the
 /// commands.
@@ -47,6 +54,28 @@ class TestPromptStep final : public CScrAnlStep {
   std::uint16_t prompts_;
   double seconds_;
   double minutes_;
+};
+
+/// Runs the steps up to its repeat stop a number of times.
+class TestRepeatStart final : public CScrAnlStep {
+ public:
+  explicit TestRepeatStart(std::uint16_t times = 1) : times_(times) {}
+
+  void SetDefaults() override { times_ = 1; }
+  bool ReadData(ByteReader& in) override { return in.Read(times_); }
+  bool WriteData(ByteWriter& out) const override { return out.Write(times_); }
+
+  std::uint16_t GetTypeId() const override { return RepeatStart; }
+  std::unique_ptr<CScrAnlStep> Clone() const override { return std::make_unique<TestRepeatStart>(*this); }
+  void AppendCommands(CScrScriptBase& script, std::uint16_t, CScrRecordBlockList&) const override {
+    script.AddRepeatStart(times_);
+  }
+  CStr GetKindName() const override { return L"Repeat"; }
+  bool IsRepeatStart() const override { return true; }
+  std::uint32_t GetMostRepeats() const override { return times_; }
+
+ private:
+  std::uint16_t times_;
 };
 
 /// Item codes of the recording steps: the store step does not offer item 3.

@@ -114,7 +114,12 @@ bool WriteExample(CFileManager& manager, const CStr& home) {
   if (!MakeFolders(path.GetDriveDirectory().Str())) return false;
   CScrSample test(kDegas, &manager, path, EAccessMode::Edit, /*report=*/false);
   if (!test.IsValid()) return false;
-  test.GetScrSampleInfo().SetFieldValue(1, L"Example readings");
+  CScrSampleInfo& information = test.GetScrSampleInfo();
+  information.SetFieldValue(1, L"Example readings");
+  information.SetExtraText1(
+      L"Three readings of the pressure and of heater 1, ten seconds apart. Its count is the "
+      L"number of readings.");
+  information.count = kReadings;
   AddSteps(test.GetAnalysisCond().GetScript());
   test.GetReportOptions().GetReportList().Insert(MakeReport(), 0);
   return test.Save();

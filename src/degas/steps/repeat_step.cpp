@@ -23,6 +23,11 @@ bool CScrDSGRepeatStart::WriteData(ByteWriter& out) const {
   return out.Write(kind, count, maxRepeats, variant, slopeLimit, interval, stablePoints);
 }
 
+std::uint32_t CScrDSGRepeatStart::GetMostRepeats() const {
+  // A block runs at least once.
+  return std::max<std::uint32_t>(1, TruncatedU16((kind == EKind::Count ? count : maxRepeats).GetValue()));
+}
+
 void CScrDSGRepeatStart::AppendCommands(CScrScriptBase& script, std::uint16_t, CScrRecordBlockList&) const {
   if (kind == EKind::Count) return script.AddRepeatStart(TruncatedU16(count.GetValue()));
   CScrScriptDSG* degas = AsDegasScript(script);

@@ -21,6 +21,7 @@ class CScrDSGRepeatStart final : public TScrDSGStep<CScrDSGRepeatStart, dsg_step
   CStr GetListingText() const override;
   CStr GetDescription() const override { return GetListingText(); }
   bool IsRepeatStart() const override { return true; }
+  std::uint32_t GetMostRepeats() const override;
   std::unique_ptr<CScrAnlStep> CreateMatchingStop() const override;
 
   EKind kind = EKind::Count;

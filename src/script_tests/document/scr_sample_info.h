@@ -12,6 +12,9 @@ class CScrSampleInfo final : public CSampleInformationBase, public ScheduledTest
  public:
   static constexpr std::uint16_t kDefaultCount = 60;
   static constexpr std::uint16_t kMaxCount = 5000;
+  /// What the count is, where it is shown.
+  static constexpr wchar_t kCountTip[] =
+      L"A number that the test gives itself, 1 to 5000; its description says what it counts. A run does not use it.";
   /// Of the prefix, in the full editor; the compact editor takes one more.
   static constexpr int kPrefixLength = 2;
   static constexpr int kCompactPrefixLength = 3;

@@ -21,6 +21,34 @@ int StepPercent(std::uint16_t index, std::uint16_t count) {
   return count == 0 ? 0 : static_cast<int>(static_cast<std::uint32_t>(index) * 100U / count);
 }
 
+std::uint16_t RepeatBlockEnd(const CScrAnlScript& script, std::uint16_t start) {
+  const std::uint16_t count = script.GetStepCount();
+  int depth = 0;
+  for (std::uint16_t i = start; i < count; ++i) {
+    const CScrAnlStep* step = script.GetStep(i);
+    if (step->IsRepeatStart()) ++depth;
+    if (step->IsRepeatStop() && --depth == 0) return i;
+  }
+  return count;
+}
+
+std::uint64_t StepsRun(const CScrAnlScript& script, std::uint16_t from, std::uint16_t to) {
+  std::uint64_t steps = 0;
+  for (std::uint16_t i = from; i < to && i < script.GetStepCount();) {
+    const CScrAnlStep* step = script.GetStep(i);
+    ++steps;
+    if (!step->IsRepeatStart()) {
+      ++i;
+      continue;
+    }
+    // The block's steps and its stop, as often as the block runs.
+    const std::uint16_t end = std::min(RepeatBlockEnd(script, i), static_cast<std::uint16_t>(to - 1));
+    steps += step->GetMostRepeats() * StepsRun(script, i + 1, end + 1);
+    i = end + 1;
+  }
+  return steps;
+}
+
 CScrWndStatus::CScrWndStatus(CScrCommTransport* transport) : CScrStateNotify(transport) {
   timer_.SetHandler(this);
   labels_ = {CStr(text::PrepErrorFileLabel), CStr(text::ScriptStepLabel)};
@@ -81,11 +109,13 @@ void CScrWndStatus::OnScriptText(const CStr& name, CScrAnlScript* script) {
     allDone_ = false;
   }
   script_ = script;
+  passes_.assign(script ? script->GetStepCount() : 0, 0);
   if (!script) timer_.Cancel();
   Refresh();
 }
 
 void CScrWndStatus::OnStep(std::uint16_t index) {
+  CountPasses(step_, index);
   step_ = index;
   stepWatch_.Restart();
   if (paused_) stepWatch_.Stop();
@@ -93,6 +123,46 @@ void CScrWndStatus::OnStep(std::uint16_t index) {
     if (script_->HasDuration(index)) OnWaitPrompt(true);
     SetStepDuration(index);
   }
+}
+
+void CScrWndStatus::CountPasses(std::uint16_t from, std::uint16_t to) {
+  if (!script_ || passes_.size() != script_->GetStepCount() || from >= passes_.size() || to >= passes_.size()) return;
+  for (std::uint16_t start = 0; start < passes_.size(); ++start) {
+    if (!script_->GetStep(start)->IsRepeatStart()) continue;
+    const std::uint16_t end = RepeatBlockEnd(*script_, start);
+    const bool wasInside = start < from && from <= end;
+    const bool isInside = start < to && to <= end;
+    if (isInside && !wasInside) passes_[start] = 0;
+  }
+  if (to >= from) return;
+  // Back to the start of the innermost block that holds both steps: its next pass. The blocks inside it start anew.
+  std::uint16_t innermost = passes_.size();
+  for (std::uint16_t start = 0; start < to; ++start) {
+    if (script_->GetStep(start)->IsRepeatStart() && from <= RepeatBlockEnd(*script_, start)) innermost = start;
+  }
+  if (innermost == passes_.size()) return;
+  const std::uint32_t most = script_->GetStep(innermost)->GetMostRepeats();
+  passes_[innermost] = std::min(passes_[innermost] + 1, most - 1);
+  for (std::uint16_t inner = innermost + 1; inner < passes_.size(); ++inner) passes_[inner] = 0;
+}
+
+int CScrWndStatus::ShareDone() const {
+  // Without repeat blocks, or without the script the unit was sent, the share of the steps.
+  if (!script_ || script_->GetStepCount() != count_ || passes_.size() != count_) return StepPercent(step_, count_);
+  const std::uint64_t all = StepsRun(*script_, 0, count_);
+  // The steps before the current one: every pass of a block that is done, then the passes done of each block that
+  // holds the step.
+  std::uint64_t done = 0;
+  std::uint16_t from = 0;
+  for (std::uint16_t start = 0; start < step_; ++start) {
+    if (!script_->GetStep(start)->IsRepeatStart()) continue;
+    const std::uint16_t end = RepeatBlockEnd(*script_, start);
+    if (end < step_) continue;
+    done += StepsRun(*script_, from, start + 1) + passes_[start] * StepsRun(*script_, start + 1, end + 1);
+    from = start + 1;
+  }
+  done += StepsRun(*script_, from, step_);
+  return all == 0 ? 0 : static_cast<int>(std::min<std::uint64_t>(done * 100 / all, 99));
 }
 
 void CScrWndStatus::OnWaitPrompt(bool shown) {
@@ -131,7 +201,7 @@ void CScrWndStatus::Refresh() {
   timer_.Cancel();
   if (runState_ == ERunState::Running && script_) {
     if (step_ < count_) {
-      percent_ = StepPercent(step_, count_);
+      percent_ = ShareDone();
       progressText_ = MakeFormat(kStepsDone) % percent_;
       stepText_ = script_->GetStepLine(step_);
       if (step_ < script_->GetStepCount()) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "foundation/events/time_one_shot.h"
 #include "foundation/str.h"
@@ -50,6 +51,9 @@ class CScrWndStatus final : public CScrStateNotify, private CTimeOneShotEvH {
  private:
   void OnTimer() override;
   void OnStep(std::uint16_t index);
+  /// Follows the passes of the repeat blocks as the unit goes back to the start of one.
+  void CountPasses(std::uint16_t from, std::uint16_t to);
+  int ShareDone() const;
   void OnWaitPrompt(bool shown);
   void SetStepDuration(std::uint16_t step);
   /// Empty when the step has no duration of that kind.
@@ -63,6 +67,8 @@ class CScrWndStatus final : public CScrStateNotify, private CTimeOneShotEvH {
   int percent_ = 0;
   std::uint16_t step_ = 0;
   std::uint16_t count_ = kUnknownCount;
+  /// For each repeat start of the script, the pass of its block that runs or ran last, from 0.
+  std::vector<std::uint32_t> passes_;
   bool paused_ = false;
   ERunState runState_ = ERunState::Idle;
   /// The last run went through all its steps: the strip says so until the next begins.
@@ -77,3 +83,9 @@ class CScrWndStatus final : public CScrStateNotify, private CTimeOneShotEvH {
 
 /// The share of steps done, truncated: 37 for step index 3 of 8, 0 while the count is not known.
 int StepPercent(std::uint16_t index, std::uint16_t count);
+
+/// The index of the repeat stop that ends the block of the repeat start at `start`; the step count when none does.
+std::uint16_t RepeatBlockEnd(const CScrAnlScript& script, std::uint16_t start);
+/// How many steps the unit runs from step `from` up to, not including, step `to`, each repeat block whose start lies
+/// in that range counted as often as it runs at the most.
+std::uint64_t StepsRun(const CScrAnlScript& script, std::uint16_t from, std::uint16_t to);

@@ -76,17 +76,17 @@ Element ReportList(bool withSummary) {
 
 Cells UserFieldRow(const UserField& field) { return {Label{field.prompt, L""}, TextEdit{field.value}.Chars(30)}; }
 
-const Template kInformation{kInformationForm, L"Script Test", [] {
-                              return Column{
-                                  Rows{UserFieldRow(kUserFields[0]),
-                                       UserFieldRow(kUserFields[1]),
-                                       {Label{PrefixLabel, L"Data file &prefix:"}, TextEdit{Prefix}.Chars(4)}},
-                                  Row{Check{AskBeforeRun, L"As&k before a scheduled run"},
-                                      Label{CountLabel, L"Cou&nt:"}, Edit{Count}.Chars(6), Spring{}},
-                                  SampleCommentBox(),
-                                  Row{Button{AddLogEntry, L"Add log &entry..."}, Spring{}, Button{Load, L"&Load..."},
-                                      Button{SaveAs, L"&Save as..."}}};
-                            }};
+const Template kInformation{
+    kInformationForm, L"Script Test", [] {
+      return Column{Rows{UserFieldRow(kUserFields[0]),
+                         UserFieldRow(kUserFields[1]),
+                         {Label{PrefixLabel, L"Data file &prefix:"}, TextEdit{Prefix}.Chars(4)}},
+                    Row{Check{AskBeforeRun, L"As&k before a scheduled run"}, Label{CountLabel, L"Cou&nt:"},
+                        Edit{Count}.Chars(6).Tip(CScrSampleInfo::kCountTip), Spring{}},
+                    SampleCommentBox(),
+                    Row{Button{AddLogEntry, L"Add log &entry..."}, Spring{}, Button{Load, L"&Load..."},
+                        Button{SaveAs, L"&Save as..."}}};
+    }};
 
 const Template kConditions{kConditionsForm, L"Script Test Conditions", [] {
                              return Column{Rows{{Label{L"&Title:"}, TextEdit{ConditionsTitle}.Chars(41)}}, StepsPanel(),

@@ -75,7 +75,7 @@ constexpr int kOperatorLength = 41;
 Element TestInformation() {
   return Group{L"The chosen test", Rows{
                                        {Label{L"Description:"}, TextEdit{TestText}.ReadOnly()},
-                                       {Label{L"Count:"}, Edit{TestCount}.ReadOnly()},
+                                       {Label{L"Count:"}, Edit{TestCount}.ReadOnly().Tip(CScrSampleInfo::kCountTip)},
                                        {Gap{}, Value{TestAsks}},
                                    }};
 }
