@@ -207,6 +207,8 @@ void CKQViewFrame::ResizeClient(QSize size) {
 
   // The work area chose the place when the frame was still small.
   const QSize room = mdiArea()->maximumViewportSize();
+  // A page taller than the room scrolls up and down, and its scroll bar takes from the width the page needs.
+  if (size.height() > room.height()) size.rwidth() += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
   resize(size.boundedTo(room));
   move(std::max(std::min(x(), room.width() - width()), 0), std::max(std::min(y(), room.height() - height()), 0));
 }
