@@ -11,7 +11,9 @@
 #include "report_model/report_model.h"
 #include "report_model/report_options_table.h"
 #include "texts/chem_reports.h"
+#include "texts/samples.h"
 #include "ui_framework/frames/wait_cursor.h"
+#include "units/units_type.h"
 
 namespace {
 
@@ -76,6 +78,7 @@ void AddPreparationErrors(CReportTypeData* page, CReportModel& model, const std:
 }
 
 COrdaneReportGen::COrdaneReportGen(COrdaneSample& sample, CReportModel* model) : sample_(sample) {
+  const WholeSampleLabels wholeSample(sample.GetSampleInformation().Mass.GivesWholeSampleQuantities());
   const bool calculated = AddSample(sample);
   if (calculated) {
     for (const CStr& name : sample.GetReportOptions().GetOverlays().GetNames()) AddOverlay(name);
@@ -166,4 +169,5 @@ void COrdaneReportGen::FillHeader(CReportHeaderData& header) const {
   AddAnalysisValues(header, sample_);
   header.SetComment(information.Comment);
   if (collected.GetOptionWord() != 0) header.AddNote(text::HeaderDataEdited);
+  if (information.Mass.GivesWholeSampleQuantities()) header.AddNote(text::WholeSampleNote);
 }

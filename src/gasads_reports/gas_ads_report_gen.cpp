@@ -14,9 +14,11 @@
 #include "texts/chem_reports.h"
 #include "texts/gas_reports.h"
 #include "ui_framework/frames/wait_cursor.h"
+#include "units/units_type.h"
 
 CGasAdsReportGen::CGasAdsReportGen(CGasAdsSample& sample, CReportOptionsBase& options, CReportModel* model)
     : sample_(sample), options_(options) {
+  const WholeSampleLabels wholeSample(sample.GetSampleInfo().Mass.GivesWholeSampleQuantities());
   AddSample(sample);
   for (const CStr& name : options.GetOverlays().GetNames()) {
     if (static_cast<int>(overlays_.size()) == kMaxOverlays) break;

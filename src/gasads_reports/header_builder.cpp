@@ -15,6 +15,7 @@
 #include "texts/gas_collected_data.h"
 #include "texts/gas_isotherm.h"
 #include "texts/gas_reports.h"
+#include "texts/samples.h"
 #include "texts/units.h"
 #include "units/value_types/adsorption_values.h"
 #include "units/value_types/sample_values.h"
@@ -118,6 +119,8 @@ void CGasAdsHeaderBuilder::BuildHeader(CReportHeaderData& header) const {
     header.AddNote(CStr(text::HeaderNoteMark) + CStr(text::HeaderEnteredData));
   if (sample_->GetGasCollectedData().GetOptionWord() != 0)
     header.AddNote(CStr(text::HeaderNoteMark) + CStr(text::HeaderDataEdited));
+  if (information.Mass.GivesWholeSampleQuantities())
+    header.AddNote(CStr(text::HeaderNoteMark) + CStr(text::WholeSampleNote));
   AddDegasTable(header);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/texts.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -14,6 +15,12 @@ constexpr Entry kTexts[] = {
 };
 
 void (*missingTextHandler)(TextId) = nullptr;
+std::wstring (*textRewrite)(std::wstring_view) = nullptr;
+/// By number; the nodes of the map stay where they are, so the views into them do.
+std::unordered_map<uint32_t, std::wstring>& RewrittenTexts() {
+  static std::unordered_map<uint32_t, std::wstring> texts;
+  return texts;
+}
 
 const Entry* Find(TextId id) {
   const Entry* entry = std::ranges::lower_bound(kTexts, TextNumber(id), {}, &Entry::number);
@@ -25,9 +32,19 @@ const Entry* Find(TextId id) {
 bool HasText(TextId id) { return Find(id) != nullptr; }
 
 std::wstring_view LoadText(TextId id) {
-  if (const Entry* entry = Find(id)) return entry->wording;
+  if (const Entry* entry = Find(id)) {
+    if (!textRewrite) return entry->wording;
+    auto [kept, added] = RewrittenTexts().try_emplace(entry->number);
+    if (added) kept->second = textRewrite(entry->wording);
+    return kept->second;
+  }
   if (id != TextId::None && missingTextHandler) missingTextHandler(id);
   return L"";
 }
 
 void SetMissingTextHandler(void (*handler)(TextId)) { missingTextHandler = handler; }
+
+void SetTextRewrite(std::wstring (*rewrite)(std::wstring_view)) {
+  if (rewrite != textRewrite) RewrittenTexts().clear();
+  textRewrite = rewrite;
+}

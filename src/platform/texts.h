@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 /// The number of a text in resources/texts. The build names them: `#include "texts/files.h"` gives `text::SaveFailed`.
@@ -18,3 +19,7 @@ std::wstring_view LoadText(TextId id);
 
 /// `handler` (null for none) is told of every number that `LoadText` cannot find.
 void SetMissingTextHandler(void (*handler)(TextId));
+
+/// While `rewrite` is set (null for none), `LoadText` gives each wording as `rewrite` turns it; a wording is turned
+/// once and then kept, so the views stay valid. Another rewrite forgets what the former made.
+void SetTextRewrite(std::wstring (*rewrite)(std::wstring_view wording));

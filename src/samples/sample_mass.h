@@ -17,6 +17,8 @@ class CSampleMass final : public CDataContainer {
   CSampleMass(EMassType kind, double sampleMass, double tubeMass, double density);
 
   double GetSampleMass() const { return SampleMass.GetValue(); }
+  /// A mass of 0 or less divides nothing: the sample's quantities are then those of the whole sample.
+  bool GivesWholeSampleQuantities() const { return GetSampleMass() <= 0; }
   double GetTubeMass() const { return TubeMass.GetValue(); }
   double GetTotalMass() const { return TotalMass.GetValue(); }
   double GetDensity() const { return Density.GetValue(); }

@@ -336,3 +336,14 @@ const SUnitsControlEntry& GetUnitsControlEntry(std::int16_t kindId) {
   const auto entry = std::ranges::lower_bound(table, kindId, {}, &SUnitsControlEntry::kindId);
   return entry != table.end() && entry->kindId == kindId ? *entry : table.front();
 }
+
+TextId WholeSampleLabel(TextId label) {
+  // The others lose their "/g" as every text does (`WholeSampleLabels`).
+  static const std::pair<TextId, TextId> kInverse[] = {
+      {text::UnitGramPerMmol, text::UnitPerMmol},
+      {text::UnitGramPerCm3Stp, text::UnitPerCm3Stp},
+      {text::UnitGramPerMicromol, text::UnitPerMicromol},
+  };
+  const auto row = std::ranges::find(kInverse, label, &std::pair<TextId, TextId>::first);
+  return row == std::end(kInverse) ? label : row->second;
+}

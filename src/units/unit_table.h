@@ -30,3 +30,7 @@ const std::vector<SUnitsControlEntry>& GetUnitsControlTable();
 
 /// The entry of a kind; that of `InvalidUnits_T` for an unknown id.
 const SUnitsControlEntry& GetUnitsControlEntry(std::int16_t kindId);
+
+/// The label of the inverse of an amount of the whole sample in place of that of one per gram ("1/mmol" for "g/mmol");
+/// any other label stays.
+TextId WholeSampleLabel(TextId label);

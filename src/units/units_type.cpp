@@ -3,12 +3,28 @@
 #include <algorithm>
 
 #include "platform/ini_file.h"
+#include "platform/texts.h"
 #include "units/unit_table.h"
 #include "units/units_list.h"
 
 namespace {
 
 constexpr std::wstring_view kSection = L"private";
+int wholeSampleScopes = 0;
+
+/// "cm³/g STP" as "cm³ STP", "(m²/g)" as "(m²)" and "cm³/g·nm" as "cm³/nm"; other texts stay.
+std::wstring DropPerGram(std::wstring_view wording) {
+  std::wstring text(wording);
+  for (std::size_t at = text.find(L"/g"); at != std::wstring::npos; at = text.find(L"/g", at + 1)) {
+    const wchar_t next = at + 2 < text.size() ? text[at + 2] : L' ';
+    if (next == L'\u00B7') {
+      text.erase(at + 1, 2);  // "/g·" becomes "/".
+    } else if (next == L' ' || next == L')' || next == L',') {
+      text.erase(at, 2);
+    }
+  }
+  return text;
+}
 
 const SUnitConversion* FindRow(const CUnitsType& kind, EUnit unit) {
   const SUnitsControlEntry& entry = GetUnitsControlEntry(kind.GetKindId());
@@ -25,7 +41,9 @@ bool CUnitsType::ShowsInCompoundLabel() const { return GetUnitsControlEntry(kind
 
 CStr CUnitsType::GetUnitLabel(EUnit unit, bool label) const {
   const SUnitConversion* row = FindRow(*this, unit);
-  return row ? CStr(label ? row->labelTextId : row->nameTextId) : CStr();
+  if (!row) return {};
+  if (!label) return CStr(row->nameTextId);
+  return CStr(WholeSampleLabels::IsActive() ? WholeSampleLabel(row->labelTextId) : row->labelTextId);
 }
 
 double CUnitsType::GetFactor(EUnit unit) const {
@@ -59,3 +77,13 @@ void CUnitsType::ReadSetting(const IniFile& settings, EUnit& unit) const {
       std::ranges::find_if(entry.conversions, [&](const auto& r) { return LoadText(r.nameTextId) == *name; });
   if (row != entry.conversions.end()) unit = row->unitId;
 }
+
+WholeSampleLabels::WholeSampleLabels(bool active) : active_(active) {
+  if (active_ && wholeSampleScopes++ == 0) SetTextRewrite(&DropPerGram);
+}
+
+WholeSampleLabels::~WholeSampleLabels() {
+  if (active_ && --wholeSampleScopes == 0) SetTextRewrite(nullptr);
+}
+
+bool WholeSampleLabels::IsActive() { return wholeSampleScopes > 0; }

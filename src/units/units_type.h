@@ -48,3 +48,20 @@ struct TUnitKind {
   static constexpr CUnitsType kInstance{Id};
   static constexpr const CUnitsType& Instance() { return kInstance; }
 };
+
+/// While one is active, every unit per gram is labelled as an amount of the whole sample ("cm³/g STP" reads
+/// "cm³ STP", "g/mmol" reads "1/mmol"), and so is every text that names one, for the quantities of a sample without a
+/// mass, which are not divided by it. Conversions do not change. Scopes nest; each lives on the stack of the one
+/// thread.
+class WholeSampleLabels {
+ public:
+  explicit WholeSampleLabels(bool active);
+  ~WholeSampleLabels();
+  WholeSampleLabels(const WholeSampleLabels&) = delete;
+  WholeSampleLabels& operator=(const WholeSampleLabels&) = delete;
+
+  static bool IsActive();
+
+ private:
+  bool active_;
+};

@@ -89,6 +89,22 @@ TEST_F(Reports, GiveTheUptakesAndTheMetalResultsAgainAndAgain) {
   EXPECT_THAT(Run(*sample), Contains("Manufacturing Isotherm"));
 }
 
+TEST_F(Reports, HeadTheQuantitiesOfASampleWithoutAMassAsThoseOfTheWholeSample) {
+  const auto sample = Make(L"a.SMP", kFirst, kRepeat);
+  sample->GetSampleInformation().Mass.SetSampleMass(0);
+  Run(*sample);
+  // A mass of 0 divides by nothing, so the uptake is that of the whole sample; the metal content is a share of a mass.
+  EXPECT_THAT(Rows("Difference Results"),
+              HasRows({"Total uptake: 0.3000 ± 0.0000 cm³ STP", "Strongly bound uptake: 0.2000 ± 0.0000 cm³ STP",
+                       "Active-metal results: Not available: the sample mass is 0, and the metal content is a share "
+                       "of the mass."}));
+  EXPECT_THAT(Rows("Langmuir Results"), Not(Contains(Says("/g"))));
+  CReportModel model;
+  sample->FillReport(model);
+  EXPECT_THAT(test::NoteLines(*model.GetPages().front()->GetHeader()),
+              Contains("The sample mass is 0, so the quantities are for the whole sample, not per gram."));
+}
+
 TEST_F(Reports, ShowThePressuresWithTheDigitsThatTheReadingsHave) {
   // A correction of a few millionths of a mmHg is no digit that a transducer read.
   const auto sample = Make(L"digits.SMP", {{100.000005, 0.66}, {460.000001, 0.72}}, {{100.100003, 0.26}});

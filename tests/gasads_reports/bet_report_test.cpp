@@ -117,6 +117,17 @@ TEST_F(BetReport, GivesItsPagesAgainOnASecondReport) {
   }
 }
 
+TEST_F(BetReport, GivesASampleWithoutAMassTheAreaOfTheWholeSample) {
+  // The isotherm is read in per gram of a gram; a mass of 0 then divides by nothing.
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints, 0);
+  const auto report = RunReports(*sample);
+  const QStringList rows = PageRows(*report->GetPages()[0]);
+  EXPECT_TRUE(rows.contains("BET surface area: 217.5908 ± 0.0778 m²")) << rows.join('\n').toStdString();
+  EXPECT_THAT(
+      test::NoteLines(*report->GetPages()[0]->GetHeader()),
+      testing::Contains("Note: The sample mass is 0, so the quantities are for the whole sample, not per gram."));
+}
+
 TEST_F(BetReport, FailsWithTheTwoPointMessageWhenOnePointIsWithinTheLimits) {
   auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
   Bet().lowerLimit.Value() = 0.12;

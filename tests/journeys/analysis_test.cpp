@@ -1,6 +1,7 @@
 #include "texts/analysis.h"
 
 #include <QAbstractButton>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <filesystem>
 #include <map>
@@ -25,6 +26,7 @@
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/analysis_journey.h"
+#include "support/captured_messages.h"
 #include "support/faulty_files.h"
 #include "support/loopback_analyzer.h"
 #include "support/report_text.h"
@@ -147,6 +149,24 @@ TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
   EXPECT_TRUE(Unit().GetAnalyzerConfig()->IsIdle());
   EXPECT_FALSE(IsAutoRestartActive());
   EXPECT_FALSE(FindView(kNoticeForm));
+}
+
+TEST_F(Analysis, ASampleWithoutAMassStartsWithWordOfWhatItGives) {
+  Start();
+  Menu({"Unit 1", "Sample Analysis"});
+  Assign(0, L"zero");
+  Window().Enter(port_control::FirstSampleMass, "0");
+  StartRun();
+  bool told = false;
+  for (QDialog* dialog : MainFrame().findChildren<QDialog*>()) {
+    const auto* lines = dialog->findChild<QPlainTextEdit*>();
+    if (!lines || !dialog->isVisible() || !test::MatchesText(lines->toPlainText(), text::StartWithoutMass)) continue;
+    EXPECT_THAT(lines->toPlainText().toStdString(), testing::HasSubstr("zero.SMP"));
+    told = Close(dialog);
+  }
+  EXPECT_TRUE(told);
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(ReadSample(L"zero")->GetTypeWord(), sample_status::Complete);
 }
 
 // The demo's strong sites hold 0.30 cm3/g and are half full at 2 mmHg: a line through the default targets, 100 to 460

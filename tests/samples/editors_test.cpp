@@ -90,8 +90,11 @@ TEST_F(SampleEditors, TheMassIsTheDifferenceOfTwoWeighings) {
   InformationEditor editor(sample);
   ui.Show(&editor);
   EXPECT_FALSE(ui.IsEnabled(TubeMass));
+  ui.Enter(SampleMass, "0");
+  EXPECT_EQ(ui.Text(MassHint), "A mass of 0 reports the quantities for the whole sample, not per gram.");
   ui.Enter(SampleMass, "0.5");
   EXPECT_EQ(ui.Text(TotalMass), "1.5000");
+  EXPECT_EQ(ui.Text(MassHint), "");
 
   ui.Press(MassCalculated);
   EXPECT_FALSE(ui.IsEnabled(SampleMass));

@@ -48,6 +48,14 @@ inline QStringList PageRows(const CReportModel& model, const QString& page) {
   return found ? PageRows(*found) : QStringList();
 }
 
+/// The notes at the foot of a page's header.
+inline QStringList NoteLines(const CReportHeaderData& header) {
+  const CReportTableData& notes = header.GetNotesTable();
+  QStringList lines;
+  for (int row = 0; row < notes.GetRowCount(); ++row) lines.append(notes.GetColumn(0)->GetCellText(row).ToQString());
+  return lines;
+}
+
 inline std::string TextOf(const CReportTypeData& page) { return PageRows(page).join(u'\n').toStdString() + '\n'; }
 
 }  // namespace test

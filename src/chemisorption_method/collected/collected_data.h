@@ -68,6 +68,8 @@ class CollectedData final : public CollectedDataBase {
   const GasDescription& GetGasDescription() const { return gas_; }
   /// The sample's mass; 1 when it has none.
   double GetMassDivisor() const;
+  /// Without a mass above 0 the quantities adsorbed are those of the whole sample.
+  bool HasMass() const;
 
   // Monitors; they are not owned.
 

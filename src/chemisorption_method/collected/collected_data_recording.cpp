@@ -35,10 +35,9 @@ CStr GetCalculationStatusText(ECalculationStatus status) {
   return status == ECalculationStatus::NotComputed ? CStr(text::QuantitiesNotComputed) : CStr();
 }
 
-double CollectedData::GetMassDivisor() const {
-  const double mass = information_ ? information_->Mass.GetSampleMass() : 0;
-  return mass > 0 ? mass : 1;
-}
+double CollectedData::GetMassDivisor() const { return HasMass() ? information_->Mass.GetSampleMass() : 1; }
+
+bool CollectedData::HasMass() const { return information_ && !information_->Mass.GivesWholeSampleQuantities(); }
 
 // The gas's properties.
 

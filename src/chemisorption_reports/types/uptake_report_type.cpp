@@ -32,6 +32,9 @@ void CUptakeReportType::AppendColumns(std::vector<SReportColumn>& table, const S
 }
 
 void CUptakeReportType::AddMetalResults(SResultSection& section, const CAD& data, double uptake) const {
+  // The metal's share is one of the sample's mass, so a total uptake gives no dispersion, area or size.
+  if (data.GetSample().GetSampleInformation().Mass.GivesWholeSampleQuantities())
+    return section.Add(text::MetalResultsLabel, text::MetalResultsNeedMass);
   const CStr gas = data.GetGas().name;
   AddActiveMetalResults(section, ActiveMetalSummary(data.GetSample().GetSampleInformation().GetMetalTable(), gas), gas,
                         DVolumeAds::Formatter().ToInternal(uptake), geometryFactor.GetValue());

@@ -5,6 +5,7 @@
 #include "shell/main_frame.h"
 #include "texts/status_views.h"
 #include "ui_framework/forms.h"
+#include "units/units_type.h"
 
 namespace {
 
@@ -89,12 +90,25 @@ void COrdaneAnalysisStateGraphView::FollowSamples() {
 void COrdaneAnalysisStateGraphView::Rebuild() {
   FollowSamples();
   SetPressureAxisTitle(LoadFormat(text::LiveGraphPressureAxis) % DPressureAbs().GetUnitsLabel());
-  SetAmountAxisTitle(LoadFormat(text::LiveGraphQuantityAxis) % DVolumeAds().GetUnitsLabel());
+  {
+    const WholeSampleLabels wholeSample(AreAllWithoutMass());
+    SetAmountAxisTitle(LoadFormat(text::LiveGraphQuantityAxis) % DVolumeAds().GetUnitsLabel());
+  }
   SetPressureAxisLinear(options_.pressureScale == Scale::Linear);
   for (int port = 0; port < std::ssize(followed_); ++port) {
     if (CollectedData* data = followed_[port].Get()) PlotPort(port, *data);
   }
   Redraw();
+}
+
+bool COrdaneAnalysisStateGraphView::AreAllWithoutMass() const {
+  bool any = false;
+  for (const SFollowedData& followed : followed_) {
+    const CollectedData* data = followed.Get();
+    if (data && data->HasMass()) return false;
+    any = any || data;
+  }
+  return any;
 }
 
 void COrdaneAnalysisStateGraphView::OnCollectedDataChanged(CollectedData& data) {

@@ -46,6 +46,8 @@ class COrdaneAnalysisStateGraphView final : public CLiveGraphBase, private CBase
   void FollowSamples();
   void StopFollowing();
   void PlotPort(int port, CollectedData& data);
+  /// Whether every sample shown has a mass of 0, so that its quantities are the whole sample's.
+  bool AreAllWithoutMass() const;
 
   CLiveGraphSource& source_;
   Lifetime::Watcher sourceAlive_;

@@ -1,10 +1,12 @@
 #include "samples/ui/mass_fields_sub_editor.h"
 
+#include "texts/samples.h"
+#include "ui_framework/fields/static_field.h"
 #include "ui_framework/forms.h"
 
 CMassFieldsSubEditor::CMassFieldsSubEditor(CKQBaseView* view, CSampleMass* mass) : CSubEditor(view), mass_(mass) {
   using namespace sample_control;
-  CreateFields({SampleMass, Density, TubeMass, TotalMass, MassCopy, MassEntered}, true);
+  CreateFields({SampleMass, Density, TubeMass, TotalMass, MassCopy, MassEntered, MassHint}, true);
 }
 
 CMassFieldsSubEditor::CMassFieldsSubEditor(CKQBaseView* view, CSampleMass* mass, const SMassControls& controls)
@@ -36,6 +38,7 @@ void CMassFieldsSubEditor::CreateFields(const SMassControls& controls, bool labe
   copy_ = AddNumber(controls.sampleMassCopy, shownCopy_, false);
   if (copy_) copy_->Disable();
   density_ = AddNumber(controls.density, mass_->Density, labelled);
+  if (controls.hint != 0 && GetView()->HasControl(controls.hint)) hint_ = AddField<CKQStaticField>(controls.hint);
   OnSampleMassChanged();
 }
 
@@ -56,6 +59,7 @@ void CMassFieldsSubEditor::ShowMasses() {
   for (Field* field : {sample_, tube_, total_, copy_}) {
     if (field) field->UpdateControl();
   }
+  if (hint_) hint_->SetText(mass_->GivesWholeSampleQuantities() ? CStr(text::WholeSampleMassHint) : CStr());
 }
 
 void CMassFieldsSubEditor::Refresh() {

@@ -6,6 +6,7 @@
 
 template <class T>
 class CKQNumericEditField;
+class CKQStaticField;
 
 /// The controls of the mass fields. One that is 0, or not on the form, is left out.
 struct SMassControls {
@@ -15,6 +16,7 @@ struct SMassControls {
   int totalMass = 0;
   int sampleMassCopy = 0;
   int firstKindButton = 0;
+  int hint = 0;
 };
 
 /// Edits a sample's mass and density, and keeps sample, tube and total mass consistent. The record must outlive it.
@@ -47,4 +49,6 @@ class CMassFieldsSubEditor final : public CSubEditor {
   Field* total_ = nullptr;
   Field* copy_ = nullptr;
   Field* density_ = nullptr;
+  /// Says that a mass of 0 gives the quantities of the whole sample.
+  CKQStaticField* hint_ = nullptr;
 };

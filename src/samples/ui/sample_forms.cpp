@@ -51,7 +51,7 @@ Element SampleMassGroup() {
                   NumberWithNeighbours(L"Sample + tube:", TotalMass),
                   {Label{L"Sample mass:"}, Edit{MassCopy}, Unit{L"g"}}}},
   };
-  return Group{L"Mass", Row{entered, Gap{}, calculated, Spring{}}};
+  return Group{L"Mass", Column{Row{entered, Gap{}, calculated, Spring{}}, Text{MassHint}}};
 }
 
 Element UserParameterGroup(bool editableNames) {

@@ -35,6 +35,7 @@ enum Id {
   MassCopy = 250,
   MassEntered = 251,
   MassCalculated = 252,
+  MassHint = 253,  ///< What the mass entered gives, where that is worth saying.
 
   // One control for each of the three user parameters from each of these on.
   ParameterName = 2184,
