@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "degas/status/oper_dsg_src.h"
 #include "degas/unit/inst_config_529.h"
 #include "support/environment.h"
@@ -70,6 +72,22 @@ TEST_F(DegasStatusSource, TellsWhatChangedInTheOrderOfTheItems) {
   source.Update(status);
   EXPECT_EQ(sink.Take(), (std::vector<std::string>{"port 1 step 14", "change"}));
   EXPECT_NE(sink.texts.back(), sink.texts.front());
+}
+
+TEST_F(DegasStatusSource, ComparesAPortsValuesAsTheUnitSentThem) {
+  // A NaN that the unit sends again, a thermocouple out of its range, is no news; a zero that changes its sign is.
+  status.ports[2].values[1] = std::numeric_limits<float>::quiet_NaN();
+  source.Update(status);
+  RecordingSink sink;
+  sink.Register(&source);
+  sink.Take();
+  source.Update(status);
+  source.Update(status);
+  EXPECT_TRUE(sink.Take().empty());
+
+  status.ports[4].values[0] = -0.0F;
+  source.Update(status);
+  EXPECT_EQ(sink.Take(), (std::vector<std::string>{"port 4 step 0", "change"}));
 }
 
 TEST_F(DegasStatusSource, ASinkThatLeavesDuringDeliveryDoesNotKeepTheOthersFromHearing) {

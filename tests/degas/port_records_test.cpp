@@ -1,6 +1,7 @@
 #include "chemisorption_method/sample_fixture.h"
 #include "degas/ports/degas_samples_data.h"
 #include "degas/ports/quick_start_data.h"
+#include "foundation/format.h"
 #include "foundation/profile.h"
 #include "instrument/config/inst_config_base.h"
 #include "samples/degas/degas_cond.h"
@@ -49,10 +50,9 @@ TEST_F(DegasPortRecords, ASampleIsDegassingThenDegassedAndKnownAfterARestart) {
   EXPECT_EQ(degassed->GetSampleLog()->GetEntry(0).text, L"Degas started");
   EXPECT_EQ(degassed->GetSampleLog()->GetEntry(1).text, CStr(text::PortDegasCompleted));
 
-  records->ClearPort(1, L"Drystage 1");
-  EXPECT_EQ(messages.Count(text::PortFreed), 1);
-  records->ClearPort(2, L"Drystage 1");  // A free port is freed without a word.
-  EXPECT_EQ(messages.Count(text::PortFreed), 1);
+  EXPECT_TRUE(test::MatchesText(records->GetFreeingNotice(1, L"Drystage 1"), text::PortFreed));
+  records->ClearPort(1);
+  EXPECT_TRUE(records->GetFreeingNotice(1, L"Drystage 1").IsEmpty()) << "a free port is freed without a word";
   EXPECT_FALSE(NDSG::CDegasSamplesData(unit).IsPortBusy(1));
 }
 
@@ -77,8 +77,9 @@ TEST_F(DegasPortRecords, APortFreedWhileItsSampleDegassesEndsTheSamplesDegasAsNo
     records.StartPort(0, L"Tube", CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
   }
   NDSG::CDegasSamplesData records(unit);
-  records.ClearPort(0, L"Drystage 1");
-  EXPECT_EQ(messages.Count(text::PortFreed), 1);
+  EXPECT_EQ(records.GetFreeingNotice(0, L"Drystage 1"), CStr(LoadFormat(text::PortFreed) % L"Drystage 1" % 1 %
+                                                             CStr(LoadFormat(text::PortFreedDuringDegas) % L"Tube")));
+  records.ClearPort(0);
   EXPECT_FALSE(records.IsPortBusy(0));
   const auto sample = Open(EAccessMode::Read);
   EXPECT_EQ(sample->GetTypeWord(), sample_status::Degassed);
@@ -89,7 +90,7 @@ TEST_F(DegasPortRecords, APortFreedWhileItsSampleDegassesEndsTheSamplesDegasAsNo
   for (const bool ok : {true, false}) {
     records.StartPort(1, L"Tube", CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
     records.FinishPort(1, ok);
-    records.ClearPort(1, L"Drystage 1");
+    records.ClearPort(1);
   }
   const auto again = Open(EAccessMode::Read);
   EXPECT_EQ(again->GetTypeWord(), sample_status::Degassed);

@@ -5,7 +5,7 @@
 
 namespace {
 
-/// Ramp 10, evacuation rate 5, target 149.9, unrestricted from 5, vacuum 0.01, 30 minutes, two steps and a backfill
+/// Ramp 10, evacuation rate 5, target 149.9 °C, unrestricted from 5, vacuum 0.01, 30 minutes, two steps and a backfill
 /// that waits for the operator.
 SDegasValues TwoStepConditions() {
   SDegasValues conditions;
@@ -38,10 +38,10 @@ TEST(DegasRecords, ADegasProgramForOnePortHasItsBytes) {
   const Bytes bytes = wire::Encode(program);
   ASSERT_EQ(bytes.size(), 704u);
   EXPECT_EQ(Slice(bytes, 0, 32), Hex("01000000 00000000 01000000") + Bytes(20));
-  EXPECT_EQ(Slice(bytes, 32, 40), Hex("00002041 0000a040 95000000 0000a040 0ad7233c 1e000000 02000000 64000000"
+  EXPECT_EQ(Slice(bytes, 32, 40), Hex("00002041 0000a040 96000000 0000a040 0ad7233c 1e000000 02000000 64000000"
                                       "01000000 01000000"));
   EXPECT_EQ(Slice(bytes, 72, 24), Hex("00002041 0000a040") + Bytes(16));   // 10.0 and 5.0
-  EXPECT_EQ(Slice(bytes, 96, 24), Hex("96000000 2c010000") + Bytes(16));   // 150 and 300
+  EXPECT_EQ(Slice(bytes, 96, 24), Hex("97000000 2c010000") + Bytes(16));   // 150.6 and 300, rounded
   EXPECT_EQ(Slice(bytes, 120, 24), Hex("3c000000 78000000") + Bytes(16));  // 60 and 120
   EXPECT_EQ(Slice(bytes, 144, 560), Bytes(560));
 }
@@ -58,20 +58,26 @@ TEST(DegasRecords, EvacuationAndBackfillRequestsHaveTheirBytes) {
   EXPECT_EQ(wire::Encode(backfill), Hex("00003e44 01000000 04000000") + Bytes(20));
 }
 
-TEST(DegasRecords, APortProgramTakesAtMostFiveStepsAndTruncates) {
+TEST(DegasRecords, APortProgramTakesAtMostFiveStepsAndRoundsItsTemperatures) {
   SDegasValues conditions = TwoStepConditions();
   conditions.backfill = false;
   conditions.backfillType = SDegasValues::EBackfillType::Automatic;
   conditions.useQZRampRate = true;
   conditions.steps.GetAt(0).qzRampRate.SetValue(2.5);
   conditions.steps.GetAt(0).soakTemp.SetValue(99.99);
+  conditions.steps.GetAt(1).soakTemp.SetValue(423 - 273.15);  // 423 K is 149.85 °C: heated at 150 °C, 423.15 K.
+  conditions.evacuationTime.SetValue(30.9);
+  conditions.holdPressure.SetValue(100.7);
   const SDegasPortProgram program = MakePortProgram(conditions);
   EXPECT_EQ(program.stepCount, 2);
-  EXPECT_EQ(program.targetTemperature, 149);
+  EXPECT_EQ(program.targetTemperature, 150) << "149.9 °C";
+  EXPECT_EQ(program.soakTemperatures[1], 150);
+  EXPECT_EQ(program.evacuationMinutes, 30) << "times and pressures are still truncated";
+  EXPECT_EQ(program.holdPressure, 100);
   EXPECT_FALSE(program.backfill);
   EXPECT_FALSE(program.backfillWaits);
   EXPECT_EQ(program.stepRampRates[0], 2.5F) << "the ramp rate of the heater that the conditions choose";
-  EXPECT_EQ(program.soakTemperatures[0], 99);
+  EXPECT_EQ(program.soakTemperatures[0], 100);
   EXPECT_EQ(program.soakMinutes[2], 0);
 }
 

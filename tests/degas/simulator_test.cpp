@@ -108,8 +108,8 @@ TEST_F(SimulatedUnit, AStepShowsTheValuesOfTheProgram) {
   EXPECT_EQ(shown[1].step, NoBackfillPrepare);
   EXPECT_EQ(shown[2].values, (std::array{5.0F, 7.0F, 0.0F, 0.0F}));
   EXPECT_EQ(shown[4].values, (std::array{1800.0F, 0.0F, 0.0F, 0.0F})) << "30 minutes in seconds";
-  EXPECT_EQ(shown[5].values, (std::array{1.0F, 1.0F, 10.0F, 150.0F}));
-  EXPECT_EQ(shown[6].values, (std::array{1.0F, 1.0F, 150.0F, 0.0F}));
+  EXPECT_EQ(shown[5].values, (std::array{1.0F, 1.0F, 10.0F, 151.0F})) << "150.6 °C, to the nearest degree";
+  EXPECT_EQ(shown[6].values, (std::array{1.0F, 1.0F, 151.0F, 0.0F}));
 }
 
 TEST_F(SimulatedUnit, ACheckHoldsAPortThatCountsTheTicks) {

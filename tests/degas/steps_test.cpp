@@ -193,7 +193,8 @@ TEST_F(DegasSteps, WaitsSendTheirRecordsAndLongWaitsSaturate) {
   EXPECT_TRUE(step->GetDurationMinutes(&minutes));
   EXPECT_EQ(minutes, 1.5);
   EXPECT_FALSE(step->GetDurationSeconds(nullptr));
-  // 99,999.99 minutes are more milliseconds than a record holds: the longest wait stands for them.
+  // 99,999.99 minutes, which a script of an older version may hold, are more milliseconds than a record holds: the
+  // longest wait stands for them.
   step->minutes.SetValue(99999.99);
   EXPECT_EQ(Commands(*step), Hex("00000000 08000000 ffffffff 00000000"));
 
@@ -396,6 +397,12 @@ TEST_F(DegasSteps, TheWaitEditorEnablesWhatTheTypeUses) {
   EXPECT_FALSE(step->HasSnapshot());
 
   ui.OnDialog([&] {
+    // The unit holds a wait in 32 bits of milliseconds: 80,000 minutes would not fit, 71,582.78 do.
+    ui.Enter(WaitMinutes, "80000");
+    EXPECT_EQ(ui.StatusText(), "Out of range: enter 0.01 to 71,582.78.");
+    EXPECT_FALSE(ui.IsEnabled(form::OkButton));
+    ui.Enter(WaitMinutes, "71582.78");
+    EXPECT_TRUE(ui.IsEnabled(form::OkButton));
     ui.Press(FirstWaitType + 1);
     ui.Enter(249, "2.25");
     ui.Press(form::OkButton);

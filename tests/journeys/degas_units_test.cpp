@@ -8,6 +8,7 @@
 
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "degas/loopback_degas_unit.h"
+#include "degas/ports/evac_backfill_cond.h"
 #include "degas/status/diag_data_dsg.h"
 #include "degas/status/oper_dsg_src.h"
 #include "degas/system/degas_system_529.h"
@@ -440,6 +441,20 @@ TEST_F(DegasJourney, TheDegasWizardPutsChosenFilesOnTheFreePortsInTurn) {
   page.Press(135);
   EXPECT_EQ(page.Text(125), QString());
   EXPECT_EQ(page.Text(120), files[0].GetCompactPath(60).ToQString());
+
+  // Three files from port 1, the second analyzed already: it is refused, and the two others go to their ports.
+  {
+    COrdaneSample analyzed(&GetFileSubsystem()->GetFileManager(), files[1], EAccessMode::Edit);
+    analyzed.SetTypeWord(sample_status::Complete);
+    ASSERT_TRUE(analyzed.Save());
+  }
+  for (const int clear : {140, 143, 144, 145}) page.Press(clear);
+  OnDialog([&] { ChooseFiles({"c.SMP", "b.SMP", "d.SMP"}); });
+  refused(CStr(LoadFormat(text::SampleNotDegassable) % L"b.SMP" % 4).ToQString());
+  page.Press(130);
+  EXPECT_EQ(page.Text(120), files[2].GetCompactPath(60).ToQString());
+  EXPECT_EQ(page.Text(123), idle);
+  EXPECT_EQ(page.Text(124), files[3].GetCompactPath(60).ToQString());
 }
 
 TEST_F(DegasJourney, ARunGoesOnAcrossARestartAndItsSampleIsDegassed) {
@@ -516,6 +531,48 @@ TEST_F(DegasJourney, TheStatusWindowHoldsSkipsAndCancelsARun) {
   EXPECT_EQ(sample->GetSampleLog()->GetEntry(sample->GetSampleLog()->GetEntryCount() - 1).text,
             CStr(text::PortDegasNotCompleted));
   EXPECT_FALSE(Unit().GetConfig()->IsPortActive(0));
+}
+
+TEST_F(DegasJourney, ARunThatTheLinkRefusesLeavesItsPortsAndSamplesAsTheyWereAndSays) {
+  Start();
+  const CFileSpec first = MakeSample(L"first.SMP");
+  const CFileSpec second = MakeSample(L"second.SMP");
+  for (const CFileSpec& path : {first, second}) {
+    COrdaneSample sample(&GetFileSubsystem()->GetFileManager(), path, EAccessMode::Edit);
+    sample.GetDegasConditions().backfillType = SDegasValues::EBackfillType::Automatic;
+    ASSERT_TRUE(sample.Save());
+  }
+  SDegasRunRequest request;
+  request.conditions[0] = CreateDegasCond(first, EAccessMode::Read);
+  request.conditions[3] = CreateDegasCond(second, EAccessMode::Read);
+  CDegasSystem529& control = *Unit().GetRunControl();
+  const NEvacBackfill::CCond conditions;
+
+  // The link's queue is full: nothing goes to the unit, and nothing is marked.
+  CComDSGOpFE& operation = Unit().GetInstrument()->GetOperFE();
+  while (operation.SendPortSkip(5)) {
+  }
+  EXPECT_FALSE(control.StartDegasRun(request));
+  EXPECT_FALSE(control.Evacuate({1, 2}, conditions));
+  EXPECT_FALSE(control.Backfill({1}, conditions));
+  for (const std::uint32_t port : {0U, 1U, 2U, 3U}) EXPECT_FALSE(Unit().GetConfig()->IsPortActive(port)) << port;
+  EXPECT_FALSE(control.GetPortRecords().IsPortBusy(0));
+  EXPECT_EQ(Open(first)->GetTypeWord(), sample_status::NoAnalysis);
+  EXPECT_EQ(Open(first)->GetSampleLog()->GetEntryCount(), 0);
+  for (const TextId told : {text::DegasRunNotSent, text::EvacuationNotSent, text::BackfillNotSent})
+    EXPECT_TRUE(TakeNotice(told)) << static_cast<int>(told);
+
+  // Once the link has room the run goes, and its two ports, ending together, are told in one notice.
+  Settle();
+  ASSERT_TRUE(control.StartDegasRun(request));
+  EXPECT_EQ(Open(first)->GetTypeWord(), sample_status::Degassing);
+  ASSERT_TRUE(AdvanceUntil([] { return !Unit().GetConfig()->IsPortActive(0); }, 120'000, 500));
+  EXPECT_FALSE(Unit().GetConfig()->IsPortActive(3));
+  const std::vector<QString> notices = OpenNotices(text::PortFreed);
+  ASSERT_EQ(notices.size(), 1U);
+  EXPECT_TRUE(notices[0].contains("port 1 is free") && notices[0].contains("port 4 is free"))
+      << notices[0].toStdString();
+  EXPECT_TRUE(TakeNotice(text::PortFreed));
 }
 
 TEST_F(DegasJourney, EvacuatesAndBackfillsTheTickedPorts) {

@@ -76,14 +76,6 @@ int AnalysisJourney::CountEvents(TextId text) {
   return count;
 }
 
-bool AnalysisJourney::TakeNotice(TextId text) {
-  for (QDialog* notice : MainFrame().findChildren<QDialog*>()) {
-    const auto shows = [text](const QLabel* label) { return test::MatchesText(label->text(), text); };
-    if (notice->isVisible() && std::ranges::any_of(notice->findChildren<QLabel*>(), shows)) return Close(notice);
-  }
-  return false;
-}
-
 void AnalysisJourney::Assign(int port, const CStr& name) {
   OnDialog([this, name] { ChooseFile(SampleFile(name).GetPath().ToQString()); });
   if (!SampleFile(name).Exists()) OnMessage(text::SelectorConfirmCreate);

@@ -35,8 +35,6 @@ class AnalysisJourney : public Journey {
   /// How many lines of the sample's log, and of the unit's, have this text.
   static int CountLogged(const CStr& name, TextId text);
   static int CountEvents(TextId text);
-  /// Closes the open notice that has this text; false when there is none.
-  static bool TakeNotice(TextId text);
 
   /// Through the port's Browse button; a new name makes a new sample.
   void Assign(int port, const CStr& name);

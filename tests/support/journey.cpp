@@ -1,11 +1,15 @@
 #include "support/journey.h"
 
+#include <QDialog>
+#include <QLabel>
+
 #include "app/app_5917.h"
 #include "foundation/profile.h"
 #include "platform/home_folder.h"
 #include "report_views/report_frame.h"
 #include "shell/desktop.h"
 #include "shell/main_frame.h"
+#include "support/captured_messages.h"
 
 Journey::Journey() {
   EXPECT_TRUE(PrepareHomeFolder());
@@ -59,6 +63,25 @@ void Journey::Stop() {
 }
 
 CMainFrameBase& Journey::MainFrame() { return *GetMainFrame(); }
+
+bool Journey::TakeNotice(TextId text) {
+  for (QDialog* notice : MainFrame().findChildren<QDialog*>()) {
+    const auto shows = [text](const QLabel* label) { return test::MatchesText(label->text(), text); };
+    if (notice->isVisible() && std::ranges::any_of(notice->findChildren<QLabel*>(), shows)) return Close(notice);
+  }
+  return false;
+}
+
+std::vector<QString> Journey::OpenNotices(TextId text) {
+  std::vector<QString> texts;
+  for (const QDialog* notice : MainFrame().findChildren<QDialog*>()) {
+    if (!notice->isVisible()) continue;
+    for (const QLabel* label : notice->findChildren<QLabel*>()) {
+      if (test::MatchesText(label->text(), text)) texts.push_back(label->text());
+    }
+  }
+  return texts;
+}
 
 void Journey::OpenFile(const CFileSpec& file) {
   OnDialog([this, file] { ChooseFile(file.GetPath().ToQString()); });

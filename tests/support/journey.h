@@ -43,6 +43,10 @@ class Journey : public testing::Test, public Driver {
   bool IsRunning() const { return program_ != nullptr; }
 
   static CMainFrameBase& MainFrame();
+  /// Closes the open notice that has this text; false when there is none.
+  static bool TakeNotice(TextId text);
+  /// The texts of the open notices that have this text, whatever stands in its placeholders.
+  static std::vector<QString> OpenNotices(TextId text);
   /// Opens a document through File > Open.
   void OpenFile(const CFileSpec& file);
   /// Saves the report that the report window shows as `name` in the home folder's reports, through its Save As button

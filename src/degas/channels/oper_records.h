@@ -77,7 +77,8 @@ struct SDSGUnitStatus {
 };
 
 /// How one port is degassed: evacuate, heat in up to six steps, then backfill. Temperatures, pressures and times are
-/// the conditions' internal values; those stored as integers are truncated.
+/// the conditions' internal values; temperatures stored as integers are rounded to whole degrees, the other integers
+/// truncated.
 struct SDegasPortProgram {
   static constexpr std::size_t kMaxSteps = 6;
 

@@ -1,10 +1,14 @@
 #include "degas/channels/port_program.h"
 
+#include <cmath>
+
 #include "samples/degas/degas_cond.h"
 
 namespace {
 
 std::int32_t Truncated(double value) { return static_cast<std::int32_t>(value); }
+/// The unit heats to whole degrees: the nearest one, so that 423 K (149.85 °C) is heated to 423 K and not to 422 K.
+std::int32_t WholeDegrees(double celsius) { return static_cast<std::int32_t>(std::lround(celsius)); }
 
 }  // namespace
 
@@ -12,7 +16,7 @@ SDegasPortProgram MakePortProgram(const SDegasValues& conditions) {
   SDegasPortProgram program{
       .rampRate = static_cast<float>(conditions.evacuationRampRate.GetValue()),
       .evacuationRate = static_cast<float>(conditions.evacuationRate.GetValue()),
-      .targetTemperature = Truncated(conditions.evacuationTarget.GetValue()),
+      .targetTemperature = WholeDegrees(conditions.evacuationTarget.GetValue()),
       .unrestrictedEvacuation = static_cast<float>(conditions.unrestrictedPressure.GetValue()),
       .vacuumLevel = static_cast<float>(conditions.vacuumLevel.GetValue()),
       .evacuationMinutes = Truncated(conditions.evacuationTime.GetValue()),
@@ -27,7 +31,7 @@ SDegasPortProgram MakePortProgram(const SDegasValues& conditions) {
     const CDegasTableEntry& step = conditions.steps.GetAt(index);
     const auto k = static_cast<std::size_t>(index);
     program.stepRampRates[k] = static_cast<float>(step.RampRate(ramp).GetValue());
-    program.soakTemperatures[k] = Truncated(step.soakTemp.GetValue());
+    program.soakTemperatures[k] = WholeDegrees(step.soakTemp.GetValue());
     program.soakMinutes[k] = step.soakTime.GetValue();
   }
   return program;

@@ -4,5 +4,6 @@
 
 struct SDegasValues;
 
-/// How a degas unit is to degas a port by these conditions: their internal values, the integers truncated.
+/// How a degas unit is to degas a port by these conditions: their internal values; temperatures are rounded to whole
+/// degrees, the other integers truncated.
 SDegasPortProgram MakePortProgram(const SDegasValues& conditions);

@@ -38,18 +38,20 @@ void CDegasSamplesData::FinishPort(int port, bool ok) {
   ports_[port]->FinishDegas(ok);
 }
 
-void CDegasSamplesData::ClearPort(int port, const CStr& reason) {
+CStr CDegasSamplesData::GetFreeingNotice(int port, const CStr& reason) const {
+  const CPortState& state = *ports_.at(port);
+  if (!state.IsBusy()) return {};
+  const CStr outcome =
+      LoadFormat(state.IsFinishedOk() ? text::PortFreedAfterDegas : text::PortFreedDuringDegas) % state.GetName();
+  return LoadFormat(text::PortFreed) % reason % (port + 1) % outcome;
+}
+
+void CDegasSamplesData::ClearPort(int port) {
   CPortState& state = *ports_.at(port);
-  if (state.IsBusy()) {
-    const bool degassed = state.IsFinishedOk();
-    // A unit that lost its run, as after a power cut, reports the port idle without ending the run: the sample then
-    // says that its degas did not complete, as after a cancel, rather than stay in its degas. A sample whose run did
-    // end is left as that end left it, unless the program ended before the sample had been saved so.
-    state.FinishDegas(degassed);
-    const CStr outcome =
-        LoadFormat(degassed ? text::PortFreedAfterDegas : text::PortFreedDuringDegas) % state.GetName();
-    CMsgBox::Notice(LoadFormat(text::PortFreed) % reason % (port + 1) % outcome);
-  }
+  // A unit that lost its run, as after a power cut, reports the port idle without ending the run: the sample then says
+  // that its degas did not complete, as after a cancel, rather than stay in its degas. A sample whose run did end is
+  // left as that end left it, unless the program ended before the sample had been saved so.
+  if (state.IsBusy()) state.FinishDegas(state.IsFinishedOk());
   ports_[port] = std::make_unique<CPortState>();
   SaveRecord();
 }

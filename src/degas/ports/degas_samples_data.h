@@ -35,8 +35,10 @@ class CDegasSamplesData final : public UnitSubset {
   /// An empty `name` stands for the file's name.
   SDegasPortProgram StartPort(int port, const CStr& name, const CDegasCond& conditions, const CStr& logText);
   void FinishPort(int port, bool ok);
-  /// Frees the port. A busy one is announced, with `reason`.
-  void ClearPort(int port, const CStr& reason);
+  /// What the operator is to be told when the port is freed, with `reason`: nothing for a port that is free.
+  CStr GetFreeingNotice(int port, const CStr& reason) const;
+  /// Frees the port.
+  void ClearPort(int port);
 
   SubsetType GetTypeId() const override { return subset_type::DegasSamples; }
   void SetDefaults() override;

@@ -1,6 +1,7 @@
 #include "degas/status/oper_dsg_src.h"
 
-#include <cstring>
+#include <algorithm>
+#include <bit>
 
 #include "degas/unit/inst_config_529.h"
 #include "instrument/unit/scr_log_monitor.h"
@@ -9,6 +10,12 @@ namespace {
 
 /// The message whose text tells what a port in that step does.
 constexpr int kFirstStepMessage = 2000;
+
+/// The four values as the unit sent them: a NaN that comes again is no change, and 0 and -0 are two.
+bool SameValues(const std::array<float, 4>& a, const std::array<float, 4>& b) {
+  return std::ranges::equal(
+      a, b, [](float x, float y) { return std::bit_cast<std::uint32_t>(x) == std::bit_cast<std::uint32_t>(y); });
+}
 
 }  // namespace
 
@@ -46,7 +53,7 @@ void COperDSGSrc::Update(const SDSGUnitStatus& status) {
     const SDSGPortStatus& next = status.ports[port];
     const SDSGPortStatus& now = status_.ports[port];
     // An empty text means that the port has not been announced yet.
-    if (next.step != now.step || next.values != now.values || texts_[port].IsEmpty()) {
+    if (next.step != now.step || !SameValues(next.values, now.values) || texts_[port].IsEmpty()) {
       changed.set(FirstPortStatus + port);
       texts_[port] = StepText(next);
     }

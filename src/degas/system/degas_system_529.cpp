@@ -1,15 +1,24 @@
 #include "degas/system/degas_system_529.h"
 
+#include "degas/channels/port_program.h"
 #include "degas/ports/evac_backfill_cond.h"
 #include "degas/unit/inst_config_529.h"
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/auto_restart.h"
 #include "foundation/format.h"
+#include "foundation/msg_box.h"
 #include "instrument/unit/unit_commands.h"
 #include "samples/degas/degas_cond.h"
 #include "texts/degas_units.h"
 #include "ui_framework/frames/workspace.h"
 #include "ui_framework/menus/menu.h"
+
+namespace {
+
+/// A little longer than a cycle of the unit's polling.
+constexpr std::uint32_t kRunEndRetryMs = 2'000;
+
+}  // namespace
 
 CDegasSystem529::CDegasSystem529(std::shared_ptr<CInstrumentDSG> instrument, COperDSGSrc& status,
                                  std::shared_ptr<CInstLog> log)
@@ -49,45 +58,73 @@ void CDegasSystem529::Log(TextId text, std::uint32_t port) const {
   if (log_) log_->LogAnalysisText(CDateTimeValue::Now(), LoadFormat(text) % config_->GetDisplayText() % (port + 1));
 }
 
-void CDegasSystem529::StartDegasRun(const SDegasRunRequest& request) {
+CDegasSystemInterface529::Ports CDegasSystem529::FreeOf(const CDegasSystemInterface529::Ports& ports) const {
+  CDegasSystemInterface529::Ports free;
+  for (const std::uint32_t port : ports) {
+    if (port < kDegasPorts && !config_->IsPortActive(port) && std::ranges::find(free, port) == free.end())
+      free.push_back(port);
+  }
+  return free;
+}
+
+void CDegasSystem529::TellNotSent(TextId text, std::uint32_t port) const {
+  CMsgBox::Notice(LoadFormat(text) % config_->GetDisplayText() % (port + 1));
+}
+
+bool CDegasSystem529::StartDegasRun(const SDegasRunRequest& request) {
+  // The program goes to the unit before anything is marked: a request that the link refuses leaves every port, record
+  // and sample as it was.
   SDegasProgram program;
   for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
     const auto& conditions = request.conditions[port];
     if (!conditions || config_->IsPortActive(port)) continue;
-    const std::uint32_t block = program.list.count;
+    program.programs[program.list.count] = MakePortProgram(*conditions);
     program.list.Add(port);
+  }
+  // Also with no port: the unit expects the request.
+  if (!instrument_->GetOperFE().SendDegasProgram(program)) {
+    if (program.list.count > 0) TellNotSent(text::DegasRunNotSent);
+    return false;
+  }
+  for (const std::uint32_t port : program.list.Used()) {
     const CStr name = request.quickStart ? CStr(LoadFormat(text::QuickStartPortName) % (port + 1)) : CStr();
     const CStr message = LoadFormat(text::DegasRunStarted) % config_->GetDisplayText() % (port + 1);
-    program.programs[block] = records_->StartPort(static_cast<int>(port), name, *conditions, message);
+    (void)records_->StartPort(static_cast<int>(port), name, *request.conditions[port], message);
     status_.SetPortLog(port, records_->GetPortSampleLog(static_cast<int>(port)));
     Activate(port);
     status_.SetPortName(port, records_->GetPortName(static_cast<int>(port)));
     if (log_) log_->LogAnalysisText(CDateTimeValue::Now(), message);
   }
-  instrument_->GetOperFE().SendDegasProgram(program);  // Also with no port: the unit expects the request.
   ShowStatusWindow();
+  return true;
 }
 
-void CDegasSystem529::Evacuate(const CDegasSystemInterface529::Ports& ports, const NEvacBackfill::CCond& conditions) {
+template <class Request>
+bool CDegasSystem529::SendToFreePorts(Request& request, const CDegasSystemInterface529::Ports& ports,
+                                      bool (CComDSGOpFE::*send)(const Request&), TextId notSent) {
+  const CDegasSystemInterface529::Ports free = FreeOf(ports);
+  for (const std::uint32_t port : free) request.list.Add(port);
+  if (!(instrument_->GetOperFE().*send)(request)) {
+    if (!free.empty()) TellNotSent(notSent);
+    return false;
+  }
+  for (const std::uint32_t port : free) Activate(port);
+  ShowStatusWindow();
+  return true;
+}
+
+bool CDegasSystem529::Evacuate(const CDegasSystemInterface529::Ports& ports, const NEvacBackfill::CCond& conditions) {
   SEvacuateRequest request;
   request.evacuationRate = static_cast<float>(conditions.evacuationRate.GetValue());
   request.unrestrictedEvacuation = static_cast<float>(conditions.unrestrictedPressure.GetValue());
   request.vacuumLevel = static_cast<float>(conditions.vacuumLevel.GetValue());
-  for (const std::uint32_t port : ports) {
-    if (port < kDegasPorts && Activate(port)) request.list.Add(port);
-  }
-  instrument_->GetOperFE().SendEvacuate(request);
-  ShowStatusWindow();
+  return SendToFreePorts(request, ports, &CComDSGOpFE::SendEvacuate, text::EvacuationNotSent);
 }
 
-void CDegasSystem529::Backfill(const CDegasSystemInterface529::Ports& ports, const NEvacBackfill::CCond& conditions) {
+bool CDegasSystem529::Backfill(const CDegasSystemInterface529::Ports& ports, const NEvacBackfill::CCond& conditions) {
   SBackfillRequest request;
   request.targetPressure = static_cast<float>(conditions.backfillTarget.GetValue());
-  for (const std::uint32_t port : ports) {
-    if (port < kDegasPorts && Activate(port)) request.list.Add(port);
-  }
-  instrument_->GetOperFE().SendBackfill(request);
-  ShowStatusWindow();
+  return SendToFreePorts(request, ports, &CComDSGOpFE::SendBackfill, text::BackfillNotSent);
 }
 
 CDegasCond* CDegasSystem529::GetQuickStartConditions(std::uint32_t port) {
@@ -111,15 +148,52 @@ void CDegasSystem529::OnStartPorts(const CManualDSGSnk::Ports& ports) {
     any = true;
   }
   if (any) StartDegasRun(request);
-  instrument_->GetManualSource().SendValveGroup(true, false, ports);
+  if (!instrument_->GetManualSource().SendValveGroup(true, false, ports)) TellNotSent(text::PanelValvesNotSent);
 }
 
 void CDegasSystem529::OnStopPorts(const CManualDSGSnk::Ports& ports) {
   for (const std::uint32_t port : ports) {
-    if (port < kDegasPorts && records_->IsPortBusy(static_cast<int>(port)))
-      instrument_->GetOperFE().SendPortCancel(port);
+    if (port < kDegasPorts && records_->IsPortBusy(static_cast<int>(port)) &&
+        !instrument_->GetOperFE().SendPortCancel(port))
+      TellNotSent(text::PortCancelNotSent, port);
   }
-  instrument_->GetManualSource().SendValveGroup(false, true, ports);
+  if (!instrument_->GetManualSource().SendValveGroup(false, true, ports)) TellNotSent(text::PanelValvesNotSent);
+}
+
+void CDegasSystem529::SendRunEnded(std::uint32_t port) {
+  runEndOwed_[port] = !instrument_->GetOperFE().SendPortRunEnded(port);
+  if (!runEndOwed_[port]) return;
+  if (!runEndRetry_.IsRunning()) {
+    CMsgBox::LogOnly(LoadFormat(text::PortEndNotSent) % config_->GetDisplayText() % (port + 1));
+    runEndRetry_.Start(kRunEndRetryMs);
+  }
+}
+
+void CDegasSystem529::SendOwedRunEnds() {
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
+    if (runEndOwed_[port]) SendRunEnded(port);
+  }
+}
+
+void CDegasSystem529::FreeIdlePorts() {
+  // The notice comes before the records change: ports that end together are told together, and a record that cannot
+  // be saved is told after it.
+  CStr notice;
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
+    if (!idle_[port]) continue;
+    const CStr line = records_->GetFreeingNotice(static_cast<int>(port), config_->GetDisplayText());
+    if (!line.IsEmpty()) notice += notice.IsEmpty() ? line : CStr(L"\n") + line;
+  }
+  if (!notice.IsEmpty()) CMsgBox::Notice(notice);
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
+    if (!std::exchange(idle_[port], false)) continue;
+    records_->ClearPort(static_cast<int>(port));
+    if (config_->IsPortActive(port)) {
+      EndAutoRestart();
+      config_->ClearPortActive(port);
+    }
+    status_.SetPortName(port, {});
+  }
 }
 
 void CDegasSystem529::OnPortStatus(std::uint32_t port, EDSGStep step, const CStr& /*text*/) {
@@ -127,15 +201,12 @@ void CDegasSystem529::OnPortStatus(std::uint32_t port, EDSGStep step, const CStr
   if (step == EDSGStep::Completed || step == EDSGStep::Cancelled) {
     const bool completed = step == EDSGStep::Completed;
     records_->FinishPort(index, completed);
-    instrument_->GetOperFE().SendPortRunEnded(port);
+    SendRunEnded(port);
     status_.SetPortLog(port, nullptr);
     Log(completed ? text::DegasRunCompleted : text::DegasRunCancelled, port);
   } else if (step == EDSGStep::Idle) {
-    records_->ClearPort(index, config_->GetDisplayText());
-    if (config_->IsPortActive(port)) {
-      EndAutoRestart();
-      config_->ClearPortActive(port);
-    }
-    status_.SetPortName(port, {});
+    // Freed once the whole status has been heard.
+    runEndOwed_[port] = false;
+    idle_[port] = true;
   }
 }

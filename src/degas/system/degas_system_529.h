@@ -5,6 +5,7 @@
 #include "degas/status/oper_dsg_src.h"
 #include "degas/system/degas_system_interface.h"
 #include "degas/unit/manual_dsg_snk.h"
+#include "foundation/events/time_one_shot.h"
 #include "platform/posted_calls.h"
 
 class CInstLog;
@@ -20,9 +21,9 @@ class CDegasSystem529 final : public CDegasSystemInterface529, private CManualDS
 
   void SetWizardActive(bool active) override { wizardActive_ = active; }
   bool CanStart() const override;
-  void StartDegasRun(const SDegasRunRequest& request) override;
-  void Evacuate(const CDegasSystemInterface529::Ports& ports, const NEvacBackfill::CCond& conditions) override;
-  void Backfill(const CDegasSystemInterface529::Ports& ports, const NEvacBackfill::CCond& conditions) override;
+  bool StartDegasRun(const SDegasRunRequest& request) override;
+  bool Evacuate(const CDegasSystemInterface529::Ports& ports, const NEvacBackfill::CCond& conditions) override;
+  bool Backfill(const CDegasSystemInterface529::Ports& ports, const NEvacBackfill::CCond& conditions) override;
 
   const CInstConfig529& GetConfig() const { return *config_; }
   NDSG::CDegasSamplesData& GetPortRecords() { return *records_; }
@@ -36,10 +37,26 @@ class CDegasSystem529 final : public CDegasSystemInterface529, private CManualDS
   void OnStartPorts(const CManualDSGSnk::Ports& ports) override;
   void OnStopPorts(const CManualDSGSnk::Ports& ports) override;
   void OnPortStatus(std::uint32_t port, EDSGStep step, const CStr& text) override;
+  void OnAnyChange() override { FreeIdlePorts(); }
 
   /// Marks the port as at work until the unit reports it idle. False when it is already.
   bool Activate(std::uint32_t port);
+  /// Sends an evacuation or a backfill of the ports that no run uses, and marks them once it has gone.
+  template <class Request>
+  bool SendToFreePorts(Request& request, const CDegasSystemInterface529::Ports& ports,
+                       bool (CComDSGOpFE::*send)(const Request&), TextId notSent);
+  /// The ports of `ports` that no run uses.
+  CDegasSystemInterface529::Ports FreeOf(const CDegasSystemInterface529::Ports& ports) const;
   void Log(TextId text, std::uint32_t port) const;
+  /// Tells the operator that a request could not be sent: `text` takes the unit's name and, where it names one, the
+  /// port's number.
+  void TellNotSent(TextId text, std::uint32_t port = 0) const;
+  /// Acknowledges the end of a port's run, and again until the link takes it: a unit that does not hear it keeps the
+  /// port where it ended.
+  void SendRunEnded(std::uint32_t port);
+  void SendOwedRunEnds();
+  /// Frees the ports that the unit has reported idle in this status, and tells of them in one notice.
+  void FreeIdlePorts();
 
   std::shared_ptr<CInstrumentDSG> instrument_;
   std::shared_ptr<CInstConfig529> config_;
@@ -48,5 +65,8 @@ class CDegasSystem529 final : public CDegasSystemInterface529, private CManualDS
   std::unique_ptr<NDSG::CQuickStartData> quickStart_;
   std::unique_ptr<NDSG::CDegasSamplesData> records_;
   bool wizardActive_ = false;
+  PerDegasPort<bool> runEndOwed_{};
+  CTimeOneShot runEndRetry_{[this] { SendOwedRunEnds(); }};
+  PerDegasPort<bool> idle_{};
   PostedCalls posted_;
 };

@@ -27,10 +27,12 @@ class CDegasSystemInterface529 {
   virtual void SetWizardActive(bool active) = 0;
   /// Whether a port is free and no wizard is open.
   virtual bool CanStart() const = 0;
-  /// Ports already at work are left out; the request goes to the unit all the same.
-  virtual void StartDegasRun(const SDegasRunRequest& request) = 0;
-  virtual void Evacuate(const Ports& ports, const NEvacBackfill::CCond& conditions) = 0;
-  virtual void Backfill(const Ports& ports, const NEvacBackfill::CCond& conditions) = 0;
+  /// Ports already at work are left out; the request goes to the unit all the same. False when the request could not
+  /// be sent: then the operator has been told, and every port is as it was.
+  virtual bool StartDegasRun(const SDegasRunRequest& request) = 0;
+  /// As `StartDegasRun`.
+  virtual bool Evacuate(const Ports& ports, const NEvacBackfill::CCond& conditions) = 0;
+  virtual bool Backfill(const Ports& ports, const NEvacBackfill::CCond& conditions) = 0;
 
  protected:
   ~CDegasSystemInterface529() = default;

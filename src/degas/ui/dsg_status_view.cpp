@@ -105,22 +105,27 @@ void CDSGStatusView::OnPortMessage(std::uint32_t port, const CStr& name) {
 
 void CDSGStatusView::OnCancel(std::uint32_t port) {
   if (CMsgBox().AskYesNo(LoadFormat(text::AskCancelPortRun) % (port + 1), this).IsYes())
-    instrument_->GetOperFE().SendPortCancel(port);
+    TellIfNotSent(instrument_->GetOperFE().SendPortCancel(port), port);
 }
 
 void CDSGStatusView::OnSkip(std::uint32_t port) {
   if (CMsgBox().AskYesNo(LoadFormat(text::AskSkipStep) % (port + 1), this).IsYes())
-    instrument_->GetOperFE().SendPortSkip(port);
+    TellIfNotSent(instrument_->GetOperFE().SendPortSkip(port), port);
 }
 
 void CDSGStatusView::OnCheck(std::uint32_t port) {
   const EDSGStep step = bands_.at(port).step;
   // Waiting for the backfill, or held for a check: the button lets the port go on.
   if (step == EDSGStep::AwaitingBackfill || step == EDSGStep::Checking) {
-    instrument_->GetOperFE().SendPortSkip(port);
+    TellIfNotSent(instrument_->GetOperFE().SendPortSkip(port), port);
   } else {
-    instrument_->GetOperFE().SendPortCheck(port);
+    TellIfNotSent(instrument_->GetOperFE().SendPortCheck(port), port);
   }
+}
+
+void CDSGStatusView::TellIfNotSent(bool sent, std::uint32_t port) const {
+  if (!sent)
+    CMsgBox::Notice(LoadFormat(text::PortRequestNotSent) % instrument_->GetConfig()->GetDisplayText() % (port + 1));
 }
 
 void CDSGStatusView::OnSizeHook(int width, int /*height*/) {

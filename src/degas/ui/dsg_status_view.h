@@ -46,6 +46,8 @@ class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
   void OnCancel(std::uint32_t port);
   void OnSkip(std::uint32_t port);
   void OnCheck(std::uint32_t port);
+  /// A request that the link could not take is told.
+  void TellIfNotSent(bool sent, std::uint32_t port) const;
 
   std::shared_ptr<CInstrumentDSG> instrument_;
   std::array<SBand, 6> bands_;

@@ -217,7 +217,10 @@ bool CWizTypeEvacBackfill529::CanStart() {
     return false;
   }
   if (ports.empty()) return false;
-  GetPorts().IsEvacuation() ? system_.Evacuate(ports, GetPorts().GetCond())
-                            : system_.Backfill(ports, GetPorts().GetCond());
-  return true;
+  const bool sent = GetPorts().IsEvacuation() ? system_.Evacuate(ports, GetPorts().GetCond())
+                                              : system_.Backfill(ports, GetPorts().GetCond());
+  // One that could not be sent may be started again: the operator has been told.
+  if (CWizConfMonWizard* wizard = GetWizard(); !sent && wizard)
+    wizard->EnableButton(CalibrationWizard::kGoButton, true);
+  return sent;
 }

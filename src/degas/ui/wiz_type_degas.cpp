@@ -114,35 +114,39 @@ void CWizTypeDegas::OnRowButton(int row) {
     return;
   }
 
+  // Each file that can be degassed goes to its port; one that cannot is told and leaves its port as it was.
+  const auto assignedNow = [&](int port) {
+    return std::ranges::find(freePorts.begin(), freePorts.begin() + chosen.size(), port) !=
+           freePorts.begin() + chosen.size();
+  };
   CStr errors;
   for (std::size_t k = 0; k < chosen.size(); ++k) {
     const CFileSpec file(chosen[k]);
     const int target = freePorts[k];
+    CStr refused;
     if (file.HasSameExtension(CFileSpec(kSamplePattern))) {
       for (int port = 0; port < kRows; ++port) {
-        const bool assignedNow = std::ranges::find(freePorts.begin(), freePorts.begin() + chosen.size(), port) !=
-                                 freePorts.begin() + chosen.size();
-        if (!assignedNow && files_[port] == file)
-          errors += CStr(LoadFormat(text::FileOnOtherPort) % file.GetFileName() % (port + 1)) + kLineEnd;
+        if (!assignedNow(port) && files_[port] == file)
+          refused += CStr(LoadFormat(text::FileOnOtherPort) % file.GetFileName() % (port + 1)) + kLineEnd;
       }
       const auto sample = OpenSampleFile(file, EAccessMode::Read);
       if (!sample) {
-        errors += CStr(LoadFormat(text::NoDegasConditionsForPort) % file.GetFileName() % (target + 1)) + kLineEnd;
+        refused += CStr(LoadFormat(text::NoDegasConditionsForPort) % file.GetFileName() % (target + 1)) + kLineEnd;
       } else if (!IsDegassable(*sample)) {
-        errors += CStr(LoadFormat(text::SampleNotDegassable) % file.GetFileName() % (target + 1)) + kLineEnd;
+        refused += CStr(LoadFormat(text::SampleNotDegassable) % file.GetFileName() % (target + 1)) + kLineEnd;
       }
     } else if (!file.HasSameExtension(CFileSpec(kDegasPattern)) || !OpenConditions(file)) {
-      errors += CStr(LoadFormat(text::NoDegasConditionsForPort) % file.GetFileName() % (target + 1)) + kLineEnd;
+      refused += CStr(LoadFormat(text::NoDegasConditionsForPort) % file.GetFileName() % (target + 1)) + kLineEnd;
     }
-  }
-  if (!errors.IsEmpty()) return ShowErrors(errors, /*modal=*/true);
-
-  for (std::size_t k = 0; k < chosen.size(); ++k) {
-    const int target = freePorts[k];
-    files_[target] = CFileSpec(chosen[k]);
+    if (!refused.IsEmpty()) {
+      errors += refused;
+      continue;
+    }
+    files_[target] = file;
     SetItemText(target, files_[target].GetCompactPath(kShownPathLength), true);
   }
   UpdateNext();
+  if (!errors.IsEmpty()) ShowErrors(errors, /*modal=*/true);
 }
 
 void CWizTypeDegas::OnRowSecondButton(int row) {
@@ -179,6 +183,6 @@ bool CWizTypeDegas::DoStart() {
     ShowErrors(errors, /*modal=*/false);
     return false;
   }
-  system_.StartDegasRun(request);
-  return true;
+  // A run that could not be sent keeps the page with its choices; the operator has been told.
+  return system_.StartDegasRun(request);
 }

@@ -167,7 +167,7 @@ void CManualDSGSrc::SendHeaterSetting(std::uint32_t port, bool on, float target,
   frontEnd_.SendScript(script);
 }
 
-void CManualDSGSrc::SendValveGroup(bool withValve6, bool withValve7, const CManualDSGSnk::Ports& ports) {
+bool CManualDSGSrc::SendValveGroup(bool withValve6, bool withValve7, const CManualDSGSnk::Ports& ports) {
   SDSGValveSequence sequence;
   std::size_t count = 0;
   const auto add = [&](std::uint32_t valve) {
@@ -179,5 +179,5 @@ void CManualDSGSrc::SendValveGroup(bool withValve6, bool withValve7, const CManu
   add(degas_valve::k8);
   CScrScriptDSG script(kCommandScriptSize);
   script.AddValveSequence(sequence);
-  frontEnd_.SendScript(script);
+  return frontEnd_.SendScript(script);
 }

@@ -55,7 +55,8 @@ class CManualDSGSrc {
   void SendServoSetting(bool enabled, float setpoint);
   void SendHeaterSetting(std::uint32_t port, bool on, float target, float rampRate);
   /// Switches the listed ports' valves together with valve 8 and, when asked, valves 6 and 7.
-  void SendValveGroup(bool withValve6, bool withValve7, const CManualDSGSnk::Ports& ports);
+  /// False when the command could not be queued.
+  bool SendValveGroup(bool withValve6, bool withValve7, const CManualDSGSnk::Ports& ports);
 
  private:
   friend class CManualDSGSnk;

@@ -35,7 +35,8 @@ DOUBLE_VALUE(DScrDSGTempSlope,       0.1,     50,       1,    Fixed(4, 1),      
 DOUBLE_VALUE(DScrDSGInterval,        1,       1000,     1,    Fixed(8, 2),      Fixed(0, 2));
 DOUBLE_VALUE(DScrDSGStablePoints,    11,      99,       11,   Fixed(4, 0),      Fixed(0, 0));
 DOUBLE_VALUE(DScrDSGMantleNum,       1,       6,        1,    Fixed(1, 0),      Fixed(0, 0));
-DOUBLE_VALUE(DScrDSGTimeMin,         0.01,    99999.99, 1,    Fixed(8, 2),      Fixed(0, 2),      Time_Minutes_T);
+// A degas script's times in minutes reach the unit as milliseconds in 32 bits, which hold 71,582.788 minutes at most.
+DOUBLE_VALUE(DScrDSGTimeMin,         0.01,    71582.78, 1,    Fixed(8, 2),      Fixed(0, 2),      Time_Minutes_T);
 DOUBLE_VALUE(DScrDSGTimeSec,         0.01,    99999.99, 1,    Fixed(8, 2),      Fixed(0, 2),      Time_Seconds_T);
 DOUBLE_VALUE(DGeneric0,              DBL_MIN, DBL_MAX,  0,    Fixed(12, 0),     Fixed(0, 0));
 DOUBLE_VALUE(DCelsius0,              0,       1000,     0,    Fixed(4, 0),      Fixed(0, 0),      AbsTempInternalC_T);
