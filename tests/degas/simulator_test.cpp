@@ -2,6 +2,7 @@
 #include "degas/script/script_dsg.h"
 #include "degas/simulator/scr_sim_dsg.h"
 #include "degas_fixtures.h"
+#include "link/channels/scr_comm_transport.h"
 #include "samples/degas/degas_cond.h"
 
 namespace {
@@ -30,6 +31,21 @@ struct SimulatedUnit : testing::Test {
     send();
     test::RunPostedCalls();
   }
+  /// Opens the vacuum line, closes the backfill and waits a minute, by when the manifold is at a vacuum.
+  void Evacuate() {
+    CScrScriptDSG script(1024);
+    script.AddSetValves({.open = {6}, .close = {8}});
+    manual.SendScript(script);
+    test::RunPostedCalls();
+    test::Clock().Advance(std::chrono::seconds(60));
+  }
+  /// The manual state that the unit reports now.
+  SDSGManualState Manual() {
+    test::RunPostedCalls();
+    manual.RequestManualState(requester);
+    test::RunPostedCalls();
+    return requester.manualStates.back();
+  }
 
   LocalLink link;
   CScrSimDSG unit{link.unit};
@@ -46,6 +62,7 @@ TEST_F(SimulatedUnit, ItsCalibrationStartsFromTheFactoryAndTakesAReferenceVacuum
   EXPECT_EQ(Slice(block, 8, 8), Hex("8fc2754c 4379a436")) << "64424508 and 1000 / 204010948";
   EXPECT_EQ(requester.configurations[0].readReason, degas_read_reason::Calibration);
 
+  Evacuate();
   operation.SendVacuumLevel({0.05F, 1'700'000'000}, requester);
   operation.RequestConfiguration(degas_read_reason::Initialisation, requester);
   test::RunPostedCalls();
@@ -161,14 +178,13 @@ TEST_F(SimulatedUnit, RequestsOfTheWrongSizeAreIgnored) {
 }
 
 TEST_F(SimulatedUnit, SingleCommandsChangeItsManualState) {
-  manual.RequestManualState(requester);
-  test::RunPostedCalls();
-  ASSERT_EQ(requester.manualStates.size(), 1u);
-  const SDSGManualState& first = requester.manualStates[0];
+  const SDSGManualState first = Manual();
   EXPECT_TRUE(first.valve8Open);
   EXPECT_FALSE(first.valve6Open);
-  EXPECT_EQ(first.pressure, 759.12F);
-  EXPECT_EQ(first.ports[3].targetTemperature, 280.0F);
+  EXPECT_EQ(first.pressure, 760.0F) << "backfilled";
+  // An idle mantle is off, at the room's temperature.
+  EXPECT_FALSE(first.ports[3].heaterOn);
+  EXPECT_EQ(first.ports[3].heaterTemperature, 22.0F);
 
   CScrScriptDSG script(1024);
   script.AddSetValves({.open = {2, 6}, .close = {8}});
@@ -176,18 +192,79 @@ TEST_F(SimulatedUnit, SingleCommandsChangeItsManualState) {
   script.AddSetHeater(120, 5, true, 4);
   script.AddSetHeater(0, 0, false, 1);
   manual.SendScript(script);
-  manual.RequestManualState(requester);
-  test::RunPostedCalls();
-  const SDSGManualState& state = requester.manualStates.at(1);
+  const SDSGManualState state = Manual();
   EXPECT_TRUE(state.ports[2].valveOpen);
   EXPECT_TRUE(state.valve6Open);
   EXPECT_FALSE(state.valve8Open);
   EXPECT_FALSE(state.servoEnabled);
-  EXPECT_EQ(state.pressure, 500.0F);
-  EXPECT_EQ(state.ports[4].heaterTemperature, 120.0F);
+  EXPECT_EQ(state.servoSetpoint, 500.0F);
+  EXPECT_EQ(state.ports[4].targetTemperature, 120.0F);
   EXPECT_EQ(state.ports[4].rampRate, 5.0F);
   EXPECT_FALSE(state.ports[1].heaterOn);
-  EXPECT_EQ(state.ports[1].targetTemperature, 280.0F) << "a heater that is switched off keeps its target";
+  EXPECT_EQ(state.ports[1].targetTemperature, 22.0F) << "a heater that is switched off keeps its target";
+}
+
+TEST_F(SimulatedUnit, ItsManifoldEmptiesThroughTheVacuumValveAndItsMantlesHeatAlongTheirRamps) {
+  CScrScriptDSG script(1024);
+  script.AddSetValves({.open = {6}, .close = {8}});
+  script.AddSetHeater(120, 5, true, 0);
+  manual.SendScript(script);
+  test::RunPostedCalls();
+  // The manifold alone, 40 cm³, pumped at 10 cm³/s: p(t) = 0.001 + 759.999 exp(-t / 4 s).
+  const std::pair<int, double> expected[] = {{4, 279.59}, {20, 5.1219}, {60, 0.0012319}};
+  int elapsed = 0;
+  for (const auto& [seconds, pressure] : expected) {
+    test::Clock().Advance(std::chrono::seconds(seconds - elapsed));
+    elapsed = seconds;
+    EXPECT_NEAR(Manual().vacuum, pressure, pressure * 1e-3) << seconds;
+  }
+  // At 5 °C a minute from 22 °C, the mantle is at 27 °C after one minute and at its 120 °C after 19.6 minutes.
+  const auto heater = [&] { return Manual().ports[0].heaterTemperature; };
+  EXPECT_FLOAT_EQ(Manual().ports[0].heaterTemperature, 27.0F);
+  test::Clock().Advance(std::chrono::minutes(20));
+  EXPECT_FLOAT_EQ(heater(), 120.0F);
+
+  // An open tube shares its gas: 12 cm³ at 760 mmHg into 40 cm³ at a vacuum gives 175.4 mmHg, which falls again.
+  CScrScriptDSG share(1024);
+  share.AddSetValves({.open = {0}, .close = {6}});
+  manual.SendScript(share);
+  EXPECT_NEAR(Manual().pressure, 760.0 * 12 / 52, 0.01);
+  CScrScriptDSG backfill(1024);
+  backfill.AddSetValves({.open = {8}});
+  manual.SendScript(backfill);
+  test::Clock().Advance(std::chrono::seconds(10));
+  EXPECT_NEAR(Manual().pressure, 760.0, 0.01) << "backfilled";
+}
+
+TEST_F(SimulatedUnit, ZeroesAndTakesAVacuumLevelOnlyAtAVacuum) {
+  // With the manifold backfilled the unit refuses both: the zero's script ends cancelled, the vacuum level is false.
+  CScrCommTransport scripts{link.program, EChannel::DegasScript};
+  const auto zero = [&] {
+    CScrScriptDSG script(64);
+    script.AddZeroCalibration();
+    const auto reaches = [&](auto done) { return test::Clock().AdvanceUntil(done, std::chrono::seconds(10)); };
+    scripts.StopScript();
+    EXPECT_TRUE(reaches([&] { return scripts.GetValue4() == EScriptState::Idle; }));
+    EXPECT_TRUE(scripts.RunScript(CScrCommTransport::kNoStepCount, script));
+    EXPECT_TRUE(reaches([&] {
+      return scripts.GetValue4() == EScriptState::Cancelled || scripts.GetValue4() == EScriptState::Finished;
+    }));
+    return scripts.GetValue4();
+  };
+  const SDSGUnitConfig before = unit.Operation().Configuration();
+  EXPECT_EQ(zero(), EScriptState::Cancelled);
+  operation.SendVacuumLevel({0.05F, 1'700'000'000}, requester);
+  test::RunPostedCalls();
+  EXPECT_EQ(requester.events.back(), "done 0");
+  EXPECT_EQ(wire::Encode(unit.Operation().Configuration()), wire::Encode(before));
+
+  Evacuate();
+  EXPECT_EQ(zero(), EScriptState::Finished);
+  EXPECT_EQ(unit.Operation().Configuration().calibration.group1.time1, -1) << "zeroed, at a time for the program";
+  operation.SendVacuumLevel({0.05F, 1'700'000'000}, requester);
+  test::RunPostedCalls();
+  EXPECT_EQ(requester.events.back(), "done 1");
+  EXPECT_EQ(unit.Operation().Configuration().calibration.group2.value1b, 0.05F);
 }
 
 }  // namespace

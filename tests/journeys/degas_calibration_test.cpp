@@ -6,6 +6,7 @@
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
 #include "degas/ui/unit_config_dialog.h"
+#include "degas/unit/instrument_dsg.h"
 #include "foundation/option_flags.h"
 #include "support/journey.h"
 
@@ -18,6 +19,13 @@ class DegasCalibrationJourney : public Journey {
     if (!unit) throw std::runtime_error("The degas unit has not started");
     return *unit;
   }
+  /// What the operator does on the schematic: the vacuum line open, the backfill closed, for a minute and a half.
+  static void EvacuateManifold() {
+    CManualDSGSrc& valves = Unit().GetInstrument()->GetManualSource();
+    valves.OpenValve(degas_valve::k6);
+    valves.CloseValve(degas_valve::k8);
+    Advance(90'000);
+  }
 };
 
 TEST_F(DegasCalibrationJourney, TheVacuumGaugeIsCalibratedInServiceModeAndListed) {
@@ -29,6 +37,19 @@ TEST_F(DegasCalibrationJourney, TheVacuumGaugeIsCalibratedInServiceModeAndListed
 
   SetOption(EOption::ServiceMode);
   ASSERT_TRUE(IsMenuEnabled(item));
+  // Backfilled, the gauge reads the atmosphere, and the unit does not take that as its vacuum.
+  OnDialog([&] {
+    Press(173);
+    Advance(100);
+    EXPECT_EQ(Text(176), "760.0000");
+    Press("OK");
+  });
+  Menu(item);
+  Advance(500);
+  EXPECT_TRUE(TakeNotice(text::DsgVacuumLevelRefused));
+  EXPECT_FALSE(TakeNotice(text::DsgVacuumLevelSet));
+
+  EvacuateManifold();
   OnDialog([&] {
     Press(173);
     Advance(100);
@@ -39,6 +60,7 @@ TEST_F(DegasCalibrationJourney, TheVacuumGaugeIsCalibratedInServiceModeAndListed
   Menu(item);
   Advance(500);
   EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_TRUE(TakeNotice(text::DsgVacuumLevelSet));
   std::wostringstream listing;
   Unit().GetCalibration().WriteListing(listing);
   EXPECT_NE(listing.str().find(L"Actual = 0\n"), std::wstring::npos) << listing.str();
@@ -58,11 +80,22 @@ TEST_F(DegasCalibrationJourney, TheZeroCalibrationRunsOnTheUnitAndDatesTheCopy) 
   QWidget* window = FindWindow("Zero Calibration");
   ASSERT_NE(window, nullptr);
   Screenshot("degas-zero-setup");
+  // With gas in the manifold the unit gives the zero up, and the operator is told.
+  Press("Start");
+  Advance(6000);
+  EXPECT_EQ(Unit().GetCalibration().GetData().GetRecord().group1.time1, 0);
+  EXPECT_TRUE(TakeNotice(text::DsgZeroNotCalibrated));
+  EXPECT_EQ(FindWindow("Zero Calibration"), nullptr);
+
+  EvacuateManifold();
+  Menu(item);
   Press("Start");
   Advance(1000);
   Screenshot("degas-zero-running");
   Advance(5000);
   EXPECT_NE(Unit().GetCalibration().GetData().GetRecord().group1.time1, 0);
+  EXPECT_FALSE(TakeNotice(text::DsgZeroNotCalibrated));
+  EXPECT_TRUE(TakeNotice(text::DsgZeroCalibrated));
   EXPECT_TRUE(Exit());
 }
 
@@ -73,16 +106,23 @@ namespace {
 TEST_F(DegasCalibrationJourney, AfterTheFourCalibrationsTheUnitConfigurationDatesEach) {
   Start();
   const auto item = [](const char* caption) { return QStringList{"Degas", "Unit 1", caption}; };
+  // The full scale is read with the manifold backfilled, the rest at a vacuum.
   SetOption(EOption::ServiceMode);
-  for (const char* dialog : {"Calibrate Pressure Scale...", "Calibrate Vacuum Level..."}) {
-    OnDialog([&] {
-      Press(173);
-      Advance(100);
-      Press("OK");
-    });
-    Menu(item(dialog));
-    Advance(500);
-  }
+  OnDialog([&] {
+    Press(173);
+    Advance(100);
+    Press("OK");
+  });
+  Menu(item("Calibrate Pressure Scale..."));
+  Advance(500);
+  EvacuateManifold();
+  OnDialog([&] {
+    Press(173);
+    Advance(100);
+    Press("OK");
+  });
+  Menu(item("Calibrate Vacuum Level..."));
+  Advance(500);
   ClearOption(EOption::ServiceMode);
   for (const auto& [wizard, title] : {std::pair{"Calibrate Zero...", "Zero Calibration"},
                                       std::pair{"Calibrate Servo Valve...", "Servo Valve Calibration"}}) {

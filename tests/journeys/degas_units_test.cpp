@@ -829,12 +829,14 @@ TEST_F(DegasJourney, TheSchematicShowsTheDemoUnitAndObeysOnlyUnderManualControl)
   Advance(1000);
   EXPECT_TRUE(hands.Valve(L"9").IsOpen());
   EXPECT_FALSE(hands.Valve(L"7").IsOpen() || hands.Valve(L"8").IsOpen() || valve3.IsOpen());
-  EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kPressureReadout), L"759.12 mmHg");
+  // Backfilled, with the mantles off at the room's temperature.
+  EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kPressureReadout), L"760.00 mmHg");
   EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kVacuumReadout), L"");
-  EXPECT_EQ(view.GetHeater(0).GetLineText(0), L"280");
+  EXPECT_EQ(view.GetHeater(0).GetLineText(0), L" 22");
+  EXPECT_EQ(view.GetHeater(0).GetLineText(1), L"") << "no target while off";
   EXPECT_EQ(view.GetServo().GetTarget(), 760);
   SetOption(EOption::ServiceMode);
-  EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kVacuumReadout), L"759.1234 mmHg");
+  EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kVacuumReadout), L"760.0000 mmHg");
   ClearOption(EOption::ServiceMode);
 
   hands.DoubleClick(valve3);
@@ -859,12 +861,27 @@ TEST_F(DegasJourney, TheSchematicShowsTheDemoUnitAndObeysOnlyUnderManualControl)
   hands.DoubleClick(view.GetServo());
   Advance(500);
   EXPECT_EQ(view.GetServo().GetTarget(), 500);
-  EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kPressureReadout), L"500.00 mmHg");
+  // Through valve 8, with the backfill closed, the servo valve brings the manifold and the open tube to its target.
+  hands.DoubleClick(hands.Valve(L"9"));
+  hands.DoubleClick(hands.Valve(L"8"));
+  Advance(1000);
+  const auto pressure = [&] {
+    return view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kPressureReadout);
+  };
+  EXPECT_NE(pressure(), L"500.00 mmHg") << "it gets there in time";
+  Advance(60'000);
+  EXPECT_EQ(pressure(), L"500.00 mmHg");
+  // The vacuum valve, opened with the servo valve's line closed, empties it.
+  hands.DoubleClick(hands.Valve(L"8"));
+  hands.DoubleClick(hands.Valve(L"7"));
+  Advance(90'000);
+  EXPECT_EQ(pressure(), L"0.00 mmHg");
+  EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kVacuumReadout), L"0.0010 mmHg");
   Screenshot("degas-schematic", window);
   Menu({"Degas", "Unit 1", "Enable Manual Control"});
-  hands.DoubleClick(hands.Valve(L"9"));
+  hands.DoubleClick(hands.Valve(L"7"));
   Advance(500);
-  EXPECT_TRUE(hands.Valve(L"9").IsOpen());
+  EXPECT_TRUE(hands.Valve(L"7").IsOpen());
 }
 
 class NoDegasUnit : public DegasJourney {

@@ -86,6 +86,22 @@ void CCalSystemDSG::ApplyUnitRecord(const SDSGUnitConfig& block) {
   }
 }
 
+void CCalSystemDSG::OnCalibrationDone(std::uint32_t result) {
+  if (result != 0) return;
+  const CStr unit = config_->GetDisplayText();
+  switch (std::exchange(pending_, ECompletion::None)) {
+    case ECompletion::PressureScale:
+      return CMsgBox::Notice(LoadFormat(text::DsgPressureScaleRefused) %
+                             DCalPressure1000Scale(pendingValue_).GetValueText() % unit);
+    case ECompletion::VacuumLevel:
+      return CMsgBox::Notice(LoadFormat(text::DsgVacuumLevelRefused) % DDSGCalVacuum(pendingValue_).GetValueText() %
+                             unit);
+    case ECompletion::NominalRestored:
+    case ECompletion::None:
+      return;
+  }
+}
+
 void CCalSystemDSG::LogAndShow(const CStr& logText, const CStr& notice) {
   if (log_) log_->LogCalibrationText(CDateTimeValue::Now(), logText, /*audit=*/true);
   CMsgBox::Notice(notice);

@@ -54,6 +54,8 @@ class CCalSystemDSG final : public CComDSGOpFENotify, private COperDSGSnk {
 
  private:
   void OnConfiguration(const SDSGUnitConfig& block) override { ApplyUnitRecord(block); }
+  /// A calibration that the unit refuses is told, and not reported as made.
+  void OnCalibrationDone(std::uint32_t result) override;
   void OnConfigurationStamp(std::uint16_t stamp) override;
   void LogAndShow(const CStr& logText, const CStr& notice);
 

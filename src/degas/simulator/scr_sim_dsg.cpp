@@ -6,7 +6,7 @@ CScrSimDSG::CScrSimDSG(CCommDataLink& link)
     : startup_(link, CSimulateStartupArm::EVariant::LongStatus),
       scripts_(link, EChannel::DegasScript, *this),
       manual_(link, scripts_),
-      operation_(link) {}
+      operation_(link, manual_) {}
 
 void CScrSimDSG::SimulateRecord(const SScriptRecord& record) {
   switch (static_cast<EDSGCommand>(record.type)) {
@@ -22,7 +22,11 @@ void CScrSimDSG::SimulateRecord(const SScriptRecord& record) {
       return WaitPrompt(record.payload);
     case EDSGCommand::MeasureOutgasLeak:
       return MeasureOutgasRate(record.payload);
+    case EDSGCommand::SetTemperatures:
+      return SetTemperatures(record.payload);
     case EDSGCommand::ZeroCalibration:
+      // The transducer is zeroed at a vacuum: with gas in the manifold the unit gives the calibration up.
+      if (!manual_.Manifold().IsAtVacuum()) return scripts_.GiveUp();
       return operation_.MarkZeroCalibrated();
     case EDSGCommand::ServoCalibration:
       return operation_.MarkServoCalibrated();
@@ -51,7 +55,7 @@ void CScrSimDSG::SetServo(ByteSpan payload) {
   if (!wire::Take(payload, setpoint) || !wire::Take(payload, on)) return;
   SDSGManualState& state = manual_.State();
   state.servoEnabled = on;
-  state.servoSetpoint = state.pressure = setpoint;
+  state.servoSetpoint = setpoint;
 }
 
 void CScrSimDSG::SetHeater(ByteSpan payload) {
@@ -65,8 +69,23 @@ void CScrSimDSG::SetHeater(ByteSpan payload) {
   SDSGPortManual& heater = manual_.State().ports[port];
   heater.heaterOn = on;
   if (!on) return;
-  heater.targetTemperature = heater.heaterTemperature = target;
+  // The mantle gets there along its ramp.
+  heater.targetTemperature = target;
   heater.rampRate = rate;
+}
+
+void CScrSimDSG::SetTemperatures(ByteSpan payload) {
+  SDSGSetTemperatures record;
+  if (!wire::Take(payload, record)) return;
+  SDSGManualState& state = manual_.State();
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
+    const auto& entry = record.ports[port];
+    if (!entry.include) continue;
+    state.ports[port].heaterOn = entry.heaterOn;
+    if (!entry.heaterOn) continue;
+    state.ports[port].targetTemperature = entry.targetTemperature;
+    state.ports[port].rampRate = entry.rampRate;
+  }
 }
 
 float CScrSimDSG::GetOutgasRate(std::uint32_t gauge) {

@@ -23,6 +23,7 @@ class CScrSimDSG final : private CScrStepSim {
   void SetValves(ByteSpan payload);
   void SetServo(ByteSpan payload);
   void SetHeater(ByteSpan payload);
+  void SetTemperatures(ByteSpan payload);
   void WaitTime(ByteSpan payload);
   void WaitPrompt(ByteSpan payload);
   void MeasureOutgasRate(ByteSpan payload);

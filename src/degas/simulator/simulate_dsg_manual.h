@@ -1,21 +1,34 @@
 #pragma once
 
 #include "degas/channels/manual_records.h"
+#include "degas/simulator/simulated_degas_manifold.h"
 #include "link/layers/comm_transport.h"
 
 class CScrCommTransportSim;
 
-/// Answers a degas unit's manual-control channel, and holds the simulated unit's valves, heaters and gauges. A script
-/// that comes on this channel is carried out at once.
+/// Answers a degas unit's manual-control channel, and holds the simulated unit's valves, heaters and gauges, whose gas
+/// and mantles follow them as time passes. A script that comes on this channel is carried out at once.
 class CSimulateDSGManual final : public CCommTransport {
  public:
   CSimulateDSGManual(CCommDataLink& link, CScrCommTransportSim& scripts);
 
-  SDSGManualState& State() { return state_; }
+  /// As it is now.
+  SDSGManualState& State() {
+    Update();
+    return state_;
+  }
+  const CSimulatedDegasManifold& Manifold() {
+    Update();
+    return manifold_;
+  }
 
  private:
   void OnMessage(MessageId id, ByteSpan data) override;
+  /// Lets the gas and the mantles catch up with the time that has passed.
+  void Update();
 
   CScrCommTransportSim& scripts_;
+  CSimulatedDegasManifold manifold_;
   SDSGManualState state_;
+  std::uint32_t updated_;
 };

@@ -1,5 +1,6 @@
 #include "degas/simulator/simulate_dsg_operation.h"
 
+#include "degas/simulator/simulate_dsg_manual.h"
 #include "platform/clock.h"
 
 namespace message = degas_operation;
@@ -49,12 +50,17 @@ float AsUnsignedFloat(std::int32_t value) { return static_cast<float>(static_cas
 
 }  // namespace
 
-CSimulateDSGOperation::CSimulateDSGOperation(CCommDataLink& link)
+CSimulateDSGOperation::CSimulateDSGOperation(CCommDataLink& link, CSimulateDSGManual& gauges)
     : CCommTransport(link, EChannel::DegasOperation, SDegasProgram::kWireSize),
+      gauges_(gauges),
       config_(FactoryConfiguration()),
       random_(static_cast<std::uint32_t>(GetClock().Now())) {
   Tick();
 }
+
+float CSimulateDSGOperation::ReadPressure() const { return pressureReading_.value_or(gauges_.State().pressure); }
+
+float CSimulateDSGOperation::ReadVacuum() const { return vacuumReading_.value_or(gauges_.State().vacuum); }
 
 void CSimulateDSGOperation::MarkZeroCalibrated() {
   config_.calibration.group1.time1 = -1;
@@ -86,9 +92,9 @@ void CSimulateDSGOperation::OnRequest(MessageId id, ByteSpan data) {
     case message::Request6:
       return OnCalibration(id, data);
     case message::ReadVacuum:
-      return Reply(message::VacuumReading, wire::Encode(vacuumReading_));
+      return Reply(message::VacuumReading, wire::Encode(ReadVacuum()));
     case message::ReadPressure:
-      return Reply(message::PressureReading, wire::Encode(pressureReading_));
+      return Reply(message::PressureReading, wire::Encode(ReadPressure()));
     case message::ReqStatus:
       return Reply(message::Status, wire::Encode(status_));
     case message::DegasProgram:
@@ -111,6 +117,8 @@ void CSimulateDSGOperation::OnCalibration(MessageId id, ByteSpan data) {
     config_.calibration.group1.time2 = Now();
     config_.calibration.group1.value2 = kPressureSlope;
   } else if (SDSGVacuumLevel level; id == message::VacuumLevel && wire::Decode(data, level)) {
+    // The gauge's reference is a vacuum: with gas in the manifold the unit refuses it.
+    if (!(ReadVacuum() < CSimulatedDegasManifold::kVacuum)) return Reply(message::CalibrationDone, wire::Encode(false));
     SDSGCalGroup& group = config_.calibration.group2;
     group.time1 = group.time2 = level.time;
     group.value1b = group.value2b = level.value;

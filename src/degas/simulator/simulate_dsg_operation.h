@@ -1,11 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <random>
 
 #include "degas/channels/oper_records.h"
 #include "foundation/events/time_one_shot.h"
 #include "link/layers/comm_transport.h"
+
+class CSimulateDSGManual;
 
 /// A step that a simulated port is to show, with its values.
 struct SDSGSimStep {
@@ -17,22 +20,26 @@ struct SDSGSimStep {
 
 /// Answers a degas unit's operation channel, and walks each port through the steps of what it was sent: one step
 /// every two seconds, until a step where the port rests. Requests of the wrong size, and ports that do not exist, are
-/// ignored.
+/// ignored. It reads its transducer and its gauge from the unit's manual side, and takes a vacuum level only where the
+/// gauge reads a vacuum.
 class CSimulateDSGOperation final : public CCommTransport {
  public:
   static constexpr std::uint32_t kTickMs = 2'000;
 
-  explicit CSimulateDSGOperation(CCommDataLink& link);
+  /// `gauges` must outlive the operation.
+  CSimulateDSGOperation(CCommDataLink& link, CSimulateDSGManual& gauges);
 
   SDSGUnitConfig& Configuration() { return config_; }
   SDSGUnitStatus& Status() { return status_; }
   const std::deque<SDSGSimStep>& Steps(std::uint32_t port) const { return steps_.at(port); }
 
-  /// What the unit reads when the program asks, in mmHg.
+  /// What the unit reads when the program asks, in mmHg, in place of its transducer and its gauge.
   void SetReadings(float pressure, float vacuum) {
     pressureReading_ = pressure;
     vacuumReading_ = vacuum;
   }
+  float ReadPressure() const;
+  float ReadVacuum() const;
 
   // What scripts do to the calibration.
   void MarkZeroCalibrated();
@@ -50,9 +57,10 @@ class CSimulateDSGOperation final : public CCommTransport {
   void Backfill(const SBackfillRequest& request);
   void Tick();
 
+  CSimulateDSGManual& gauges_;
   SDSGUnitConfig config_;
-  float pressureReading_ = 800.0F;
-  float vacuumReading_ = 0.001F;
+  std::optional<float> pressureReading_;
+  std::optional<float> vacuumReading_;
   SDSGUnitStatus status_;
   PerDegasPort<std::deque<SDSGSimStep>> steps_;
   CTimeOneShot timer_{[this] { Tick(); }};

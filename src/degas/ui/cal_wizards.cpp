@@ -110,6 +110,22 @@ CStr CWizConfMonTypeDSG::GetCancelLogText() const {
   return kind_ == EKind::Zero ? text::DsgZeroCancelled : text::DsgServoCancelled;
 }
 
+bool CWizConfMonTypeDSG::CanStart() {
+  cancelled_ = false;
+  return true;
+}
+
+bool CWizConfMonTypeDSG::RequestCancel(CWizConfMonWizard& wizard) {
+  cancelled_ = CWizConfMonType::RequestCancel(wizard);
+  return cancelled_;
+}
+
+void CWizConfMonTypeDSG::OnOperationStopped() {
+  if (std::exchange(cancelled_, false)) return;
+  CMsgBox::Notice(LoadFormat(kind_ == EKind::Zero ? text::DsgZeroNotCalibrated : text::DsgServoNotCalibrated) %
+                  calibration_.GetConfig()->GetDisplayText());
+}
+
 void CWizConfMonTypeDSG::OnOperationCompleted() {
   const bool zero = kind_ == EKind::Zero;
   if (const auto& log = calibration_.GetEventLog())

@@ -22,13 +22,18 @@ class CWizConfMonTypeDSG final : public CWizConfMonType {
   /// While the unit is idle and none of its ports is at work.
   bool IsAvailable() const override;
   CStr GetCancelLogText() const override;
+  bool CanStart() override;
+  bool RequestCancel(CWizConfMonWizard& wizard) override;
   void OnOperationCompleted() override;
+  /// A calibration that the unit gave up by itself is told; one that the operator cancelled is not.
+  void OnOperationStopped() override;
   CKQFrameInterface* CreateRunningView(CInstrumentSystemFrame& frame, CWizConfMonWizard& wizard) override;
 
  private:
   EKind kind_;
   CCalSystemDSG& calibration_;
   std::shared_ptr<CInstrumentDSG> instrument_;
+  bool cancelled_ = false;
 };
 
 /// The zero and servo calibrations of a unit that is ready, in its menu.

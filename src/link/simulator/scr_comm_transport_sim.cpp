@@ -106,7 +106,11 @@ void CScrCommTransportSim::OnTimer() {
     if (record) Execute(*record);
     const bool held = holdMs_.has_value();
     if (held) timer_.Start(*std::exchange(holdMs_, std::nullopt));
-    if (!record || (remaining_.empty() && !state_.waitPrompt.shown && !held)) DropScript(EScriptState::Finished);
+    if (cancelled_) {
+      DropScript(EScriptState::Cancelled);  // The unit has given the script up.
+    } else if (!record || (remaining_.empty() && !state_.waitPrompt.shown && !held)) {
+      DropScript(EScriptState::Finished);
+    }
   }
   if (records_.TakeChanged() || stateOwed_) SendState();
 }

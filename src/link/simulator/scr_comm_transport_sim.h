@@ -33,6 +33,8 @@ class CScrCommTransportSim final : public CCommTransport, private CTimeOneShotEv
   /// Holds a running script for `ms` before its next record; then `done` runs, when given. Without a running script
   /// nothing happens.
   void Hold(std::uint32_t ms, std::function<void()> done = {});
+  /// Ends the running script as cancelled, because the unit cannot carry out its present command.
+  void GiveUp() { Cancel(); }
 
   void OnLinkReset() override;
 
