@@ -411,6 +411,87 @@ TEST_F(DegasSteps, TheWaitEditorEnablesWhatTheTypeUses) {
   EXPECT_EQ(Commands(*step), Hex("00000000 08000000 ca080000 00000000"));
 }
 
+enum TemperatureControl {
+  FirstInclude = 100,
+  FirstHeat = 106,
+  FirstRate = 118,
+  FirstTarget = 136,
+  SetAll = 149,
+  AllOff = 151
+};
+enum ServoControl {
+  ServoControls = 168,
+  ServoOff = 169,
+  ServoTarget = 170,
+  ServoRate = 174,
+  ServoTime = 177,
+  ServoRamp = 284
+};
+
+TEST_F(DegasSteps, TheTemperatureEditorOpensAPortsValuesOnlyWhileThePortIsSetAndHeated) {
+  Driver ui;
+  const auto step = New<CScrDSGSetTemperature>(8);
+  const auto valuesEnabled = [&](int port) {
+    const bool target = ui.IsEnabled(FirstTarget + port);
+    EXPECT_EQ(ui.IsEnabled(FirstRate + port), target) << port;
+    return target;
+  };
+  ui.OnDialog([&] {
+    for (int port = 0; port < 6; ++port) EXPECT_FALSE(valuesEnabled(port)) << port;
+    ui.SetChecked(FirstInclude + 2, true);
+    EXPECT_FALSE(valuesEnabled(2)) << "set, but not heated";
+    ui.SetChecked(FirstHeat + 2, true);
+    EXPECT_TRUE(valuesEnabled(2));
+    EXPECT_FALSE(valuesEnabled(1));
+    ui.SetChecked(FirstInclude + 2, false);
+    EXPECT_FALSE(valuesEnabled(2)) << "heated, but not set";
+
+    // The buttons change the step, and the controls follow.
+    ui.SetChecked(FirstHeat + 0, true);
+    ui.Press(SetAll);
+    EXPECT_TRUE(ui.IsChecked(FirstInclude + 5));
+    EXPECT_TRUE(valuesEnabled(0) && valuesEnabled(2));
+    EXPECT_FALSE(valuesEnabled(1));
+    ui.Press(AllOff);
+    for (int port = 0; port < 6; ++port) {
+      EXPECT_TRUE(ui.IsChecked(FirstInclude + port)) << port;
+      EXPECT_FALSE(ui.IsChecked(FirstHeat + port)) << port;
+      EXPECT_FALSE(valuesEnabled(port)) << port;
+    }
+    ui.Press(form::OkButton);
+  });
+  ASSERT_TRUE(step->Edit(nullptr, true, nullptr, true));
+  // Every port set and switched off: include 1 and heater 0 after each port's default target and rate, 20 and 10.
+  std::string expected = "0a000000 68000000";
+  for (int port = 0; port < 6; ++port) expected += " 0000a041 00002041 01000000 00000000";
+  EXPECT_EQ(Commands(*step), Hex(expected + " 00000000 00000000"));
+}
+
+TEST_F(DegasSteps, TheServoEditorOpensTheRampOnlyWhileTheValveControlsAndRamps) {
+  Driver ui;
+  const auto step = New<CScrDSGSetServo>(6);
+  const auto enabled = [&](std::initializer_list<int> ids) {
+    std::vector<bool> states;
+    for (const int id : ids) states.push_back(ui.IsEnabled(id));
+    return states;
+  };
+  const std::initializer_list<int> all = {ServoTarget, ServoRamp, ServoRate, ServoTime};
+  ui.OnDialog([&] {
+    EXPECT_EQ(enabled(all), (std::vector{true, true, false, false})) << "control without a ramp";
+    ui.SetChecked(ServoRamp, true);
+    EXPECT_EQ(enabled(all), (std::vector{true, true, true, true}));
+    ui.Press(ServoOff);
+    EXPECT_EQ(enabled(all), (std::vector{false, false, false, false}));
+    ui.Press(ServoControls);
+    EXPECT_EQ(enabled(all), (std::vector{true, true, true, true})) << "the ramp is still ticked";
+    ui.SetChecked(ServoRamp, false);
+    EXPECT_EQ(enabled(all), (std::vector{true, true, false, false}));
+    ui.Press(form::CancelButton);
+  });
+  EXPECT_FALSE(step->Edit(nullptr, true, nullptr, true));
+  EXPECT_FALSE(step->ramp) << "Cancel takes the edits back";
+}
+
 TEST_F(DegasSteps, TheRecordEditorWantsAChannelAndAMatchingRecording) {
   Driver ui;
   CScrRecordBlockList blocks(kDegas);

@@ -789,6 +789,10 @@ TEST_F(DegasJourney, AUnitWithARunningPortCannotBeRemoved) {
   OnDialog(7021, [&] {
     EXPECT_EQ(Text(unit_config::Serial), "DEMO2");
     EXPECT_FALSE(IsEnabled(unit_config::Remove));
+    // Never calibrated: each calibration says so in the one column of the dates.
+    for (const int date :
+         {unit_config::CalOffsetDate, unit_config::CalScaleDate, unit_config::CalVacuumDate, unit_config::CalServoDate})
+      EXPECT_EQ(Text(date), "None") << date;
     Press("Cancel");
   });
   Menu({"Degas", "Unit 1", "Unit Configuration..."});

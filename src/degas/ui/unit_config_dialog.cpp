@@ -21,12 +21,15 @@ const Template kUnitConfigForm{
                     UnitIdentityRows({Serial, BootVersion, FirmwareVersion, Program, Address}),
                     Row{Button{ChangeAddress, L"Change &Address..."}, Button{Boards, L"&Boards..."}, Spring{}},
                 }},
+          // Each calibration's date stands in one column, "None" where it has never been made, and what it found in
+          // the other, where it has a value.
           Group{L"Calibration",
                 Rows{
-                    {Label{L"Pressure offset:"}, Value{CalOffset}.Chars(12), Value{CalOffsetDate}.Chars(22)},
-                    {Label{L"Pressure scale:"}, Value{CalScale}, Value{CalScaleDate}},
-                    {Label{L"Vacuum gauge:"}, Label{L""}, Value{CalVacuumDate}},
-                    {Label{L"Servo valve:"}, Label{L""}, Value{CalServoDate}},
+                    {Label{L""}, Label{L"Last calibrated"}, Label{L"Result"}},
+                    {Label{L"Pressure offset:"}, Value{CalOffsetDate}.Chars(22), Value{CalOffset}.Chars(12)},
+                    {Label{L"Pressure scale:"}, Value{CalScaleDate}, Value{CalScale}},
+                    {Label{L"Vacuum gauge:"}, Value{CalVacuumDate}, Label{L""}},
+                    {Label{L"Servo valve:"}, Value{CalServoDate}, Label{L""}},
                 }},
           Row{Button{Remove, L"&Remove Unit"}, Spring{}},
           OkCancel{},
