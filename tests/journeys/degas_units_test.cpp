@@ -882,6 +882,19 @@ TEST_F(DegasJourney, TheSchematicShowsTheDemoUnitAndObeysOnlyUnderManualControl)
   EXPECT_EQ(pressure(), L"0.00 mmHg");
   EXPECT_EQ(view.GetText(CManualControlViewDSG::Readout, CManualControlViewDSG::kVacuumReadout), L"0.0010 mmHg");
   Screenshot("degas-schematic", window);
+  // A mantle set by hand heats along its ramp: at 10 °C a minute from 22 °C it reads 32 °C after a minute and 120 °C
+  // after 9.8 minutes.
+  OnDialog([&] {
+    Type(152, "120");
+    Type(149, "10");
+    Press("OK");
+  });
+  hands.DoubleClick(view.GetHeater(0));
+  Advance(60'000);
+  EXPECT_EQ(view.GetHeater(0).GetLineText(0), L" 32");
+  Screenshot("degas-heating", window);
+  Advance(9 * 60'000);
+  EXPECT_EQ(view.GetHeater(0).GetLineText(0), L"120");
   Menu({"Degas", "Unit 1", "Enable Manual Control"});
   hands.DoubleClick(hands.Valve(L"7"));
   Advance(500);
