@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
-
+#include "gasads_reports/data_set_report_type.h"
 #include "gasads_reports/editable_report_type.h"
-#include "gasads_reports/report_type.h"
 
 class ByteReader;
 
@@ -24,11 +22,8 @@ struct SMethodReportRow {
 /// The frame of the method reports (BET, Langmuir, Freundlich, Temkin, t-plot, alpha-S and f-ratio). Each calculates
 /// every data set of a run on its own, keeps which of them failed and whether an error page comes first, has
 /// validation checks, and is edited in a form of its own. Its row gives its names, its record's version and its forms.
-class CMethodReportType : public TEditableReportType<CReportType> {
+class CMethodReportType : public TEditableReportType<CDataSetReportType> {
  public:
-  /// The sample's data set and up to 25 overlays.
-  static constexpr int kMaxDataSets = 26;
-
   CMethodReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode, const SMethodReportRow& row)
       : TEditableReportType(manager, path, mode, row.identity), row_(row) {}
   CMethodReportType(CCoordSubset* parent, const SMethodReportRow& row)
@@ -43,10 +38,6 @@ class CMethodReportType : public TEditableReportType<CReportType> {
   int GetInteractivePageCount() const override { return row_.interactiveForm != 0 ? 1 : 0; }
   bool SupportsValidation() const override { return true; }
 
-  /// Whether the last run failed on data set `index`.
-  bool HasFailed(int index) const { return index >= 0 && index < kMaxDataSets && failed_[index]; }
-  bool IsErrorPagePending() const { return errorPage_; }
-
   /// Each of the older programs' layouts gives what `TakeLegacyDefaults` gives, unless the type reads its options
   /// from the record.
   void ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan /*record*/) override { TakeLegacyDefaults(); }
@@ -59,19 +50,11 @@ class CMethodReportType : public TEditableReportType<CReportType> {
   }
 
  protected:
-  /// The defaults, then the stored options: what each type's constructors do once its own members exist.
-  void SetDefaultsAndLoad() {
-    SetDefaults();
-    Load();
-  }
   /// Reads the report's pressure range: a record of its own when `asRecord`, else its two ends, as older versions
   /// kept them, with `flag`.
   void ReadPressureRange(ByteReader& in, bool asRecord, bool flag);
   /// What an older program's record gives a type whose options it does not hold; nothing here.
   virtual void TakeLegacyDefaults() {}
-
-  std::array<bool, kMaxDataSets> failed_{};
-  bool errorPage_ = false;
 
  private:
   SMethodReportRow row_;

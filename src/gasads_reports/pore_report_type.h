@@ -1,44 +1,20 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 
 #include "chemisorption_reports/q41d_edit_report_type.h"
-#include "gasads_reports/data_set_loop.h"
-#include "gasads_reports/report_type.h"
+#include "gasads_reports/data_set_report_type.h"
 
 /// The base of the pore-size report types: BJH and Dollimore-Heal, Horvath-Kawazoe, MP and Dubinin. Each calculates
 /// the sample and every overlay with that data set's own copy of its options, marks the overlays that fail, and heads
 /// each data set's errors only once while its list of errors stands. Each is edited in a sub-form or a window of its
 /// own, and takes over its options from the older program's records.
-class CPoreReportType : public CReportType, public CQ41DEditReportType {
+class CPoreReportType : public CDataSetReportType, public CQ41DEditReportType {
  public:
-  /// The sample and at most 25 overlays.
-  static constexpr int kDataSetCount = 26;
+  using CDataSetReportType::CDataSetReportType;
 
-  using CReportType::CReportType;
-
-  /// Whether the last calculation marked this data set as failed.
-  bool HasFailed(int dataSet) const { return dataSet >= 0 && dataSet < kDataSetCount && failed_[dataSet]; }
   CEditReportType* GetEditInterface() override { return this; }
-  /// Also forgets which headings the list holds.
-  void ResetErrors() override;
-
- protected:
-  /// Begins a calculation: clears the failed marks and the error page, and gives how many data sets to calculate; 0,
-  /// with the error reported, when there is none.
-  int StartDataSets(int count);
-  /// The options' defaults, and then those of the record, if there is one. Called by each type's constructors.
-  void SetDefaultsAndLoad() {
-    SetDefaults();
-    Load();
-  }
-
-  std::array<bool, kDataSetCount> failed_{};
-  /// Whether the run shows the error page.
-  bool errorPage_ = false;
-  CDataSetHeadings headings_;
 };
 
 /// A value of a result in its quantity, read by a member or a function of it; 0 of the quantity without a result. The

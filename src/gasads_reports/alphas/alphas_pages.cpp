@@ -200,7 +200,7 @@ CReportDataItemBase* CAlphaSReportType::BuildPlotPage(CReportTypeData* page, CRe
                                                       const GADList& dataSets, CReportDataItemBase* previous) {
   CReportGraphData* graph = AddGraph(page, previous, kPlotHeight);
   SetUpAxes(*graph);
-  const int count = plot.overlay ? std::min(dataSets.GetCount(), kMaxDataSets) : 1;
+  const int count = plot.overlay ? std::min(dataSets.GetCount(), kDataSetCount) : 1;
   const bool collecting = IsCollectingErrors();
   SetCollectErrors(false);
   for (int index = 0; index < count; ++index) {

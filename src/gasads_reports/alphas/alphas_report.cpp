@@ -66,11 +66,6 @@ bool CAlphaSReportType::CalculateData(const GADList& dataSets, int count) {
                               [this](const GAD& dataSet) { return CalculateDataSet(dataSet); });
 }
 
-void CAlphaSReportType::ResetErrors() {
-  CReportType::ResetErrors();
-  headings_.Forget();  // They are given again with each new list of errors.
-}
-
 void CAlphaSReportType::RecalculateFirst(const GADList& dataSets) {
   RecalculateFirstQuietly(*this, dataSets, [this](const GAD& dataSet) { return CalculateDataSet(dataSet); });
 }

@@ -52,7 +52,6 @@ class CAlphaSReportType : public CMethodReportType {
   /// so that the results afterwards are the sample's own. False when the first fails.
   bool CalculateData(const GADList& dataSets, int count) override;
   /// Forgets the data sets that the list named.
-  void ResetErrors() override;
   /// Calculates one data set into the results; true when it has a fit. Fewer than two points in the interval are
   /// listed as an error.
   bool CalculateDataSet(const GAD& dataSet);
@@ -124,5 +123,4 @@ class CAlphaSReportType : public CMethodReportType {
   PointTable points_;
   SAlphaSPlot plot_;
   double densityFactor_ = 0;
-  CDataSetHeadings headings_;
 };

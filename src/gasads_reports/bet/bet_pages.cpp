@@ -269,7 +269,7 @@ CReportDataItemBase* CBETReportType::BuildBetPlotPage(CReportTypeData* page, CRe
                                                       const GADList& dataSets, CReportDataItemBase* previous) const {
   CReportGraphData* graph = AddGraph(page, previous, kPlotHeight);
   SetUpBetAxes(*graph);
-  const int count = betOverlays ? std::min(dataSets.GetCount(), kMaxDataSets) : 1;
+  const int count = betOverlays ? std::min(dataSets.GetCount(), kDataSetCount) : 1;
   for (int index = 0; index < count; ++index) {
     if (index == 0 || calculatedSets_[index]) AddBetPlotCurves(*graph, model, index, CurveName(dataSets, index));
   }
@@ -331,7 +331,7 @@ CReportDataItemBase* CBETReportType::BuildIsothermPlotPage(CReportTypeData* page
   ApplyAxisDefaults(*x);
   y->SetScaleMode(EAxisScaleMode::Normal);
   ApplyAxisDefaults(*y);
-  const int count = isothermOverlays ? std::min(dataSets.GetCount(), kMaxDataSets) : 1;
+  const int count = isothermOverlays ? std::min(dataSets.GetCount(), kDataSetCount) : 1;
   for (int index = 0; index < count; ++index) {
     if ((index == 0 || calculatedSets_[index]) && !failed_[index])
       AddIsothermCurves(*graph, model, index, CurveName(dataSets, index));

@@ -53,14 +53,9 @@ void CBETReportType::NoteOldSelection(bool selected) {
 
 // Calculation.
 
-void CBETReportType::ResetErrors() {
-  CReportType::ResetErrors();
-  headings_.Forget();  // They are given again with each new list of errors.
-}
-
 bool CBETReportType::CalculateData(const GADList& dataSets, int count) {
   calculated_ = false;
-  count = StartDataSets(*this, count, failed_, errorPage_);
+  count = StartDataSets(count);
   if (count == 0) return false;
   calculatedSets_.fill(false);
   for (int index = 0; index < count; ++index) {
@@ -221,7 +216,7 @@ bool CBETReportType::CheckInterpolationRange(const GAD& dataSet) {
 
 double CBETReportType::GetSurfaceArea(const GADList& dataSets, int index) {
   Calculate(dataSets);
-  if (index < 0 || index >= kMaxDataSets) return 0;
+  if (index < 0 || index >= kDataSetCount) return 0;
   // A run without overlays fits the sample alone; a data set that it left out is fitted on its own now.
   if (!calculatedSets_[index] && index < dataSets.GetCount()) {
     CalculateDataSet(fits_[index], *dataSets.GetAt(index));
@@ -232,7 +227,7 @@ double CBETReportType::GetSurfaceArea(const GADList& dataSets, int index) {
 
 void CBETReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {
   // A record that no calculation reached holds no result, whatever its state says.
-  if (dataSet < 0 || dataSet >= kMaxDataSets || !calculatedSets_[dataSet] || !fits_[dataSet].IsFitted()) return;
+  if (dataSet < 0 || dataSet >= kDataSetCount || !calculatedSets_[dataSet] || !fits_[dataSet].IsFitted()) return;
   const CBETFit::SResults& results = fits_[dataSet].GetResults();
   series.values.insert(series.values.end(), {results.surfaceArea, results.c, results.monolayerQuantity});
 }

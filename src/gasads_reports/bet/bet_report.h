@@ -44,7 +44,6 @@ class CBETReportType : public CMethodReportType {
   // Calculation.
 
   bool CalculateData(const GADList& dataSets, int count) override;
-  void ResetErrors() override;
   /// Calculates, and gives the BET surface area of data set `index` in m²/g; 0 when it has none.
   double GetSurfaceArea(const GADList& dataSets, int index);
   /// Fills the fit of one data set with the limits and range of the data set's own sample.
@@ -86,7 +85,7 @@ class CBETReportType : public CMethodReportType {
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,
                            int page) override;
   /// Whether the run fitted data set `index`: the interactive page draws the overlays that it fitted.
-  bool WasCalculated(int index) const { return index >= 0 && index < kMaxDataSets && calculatedSets_[index]; }
+  bool WasCalculated(int index) const { return index >= 0 && index < kDataSetCount && calculatedSets_[index]; }
   /// Whether the BET limits reach beyond the report's pressure range, which keeps the points there out of the fit.
   bool LimitsReachBeyondRange() const;
   /// Whether the last fit of the sample left out points that lie between the BET limits only because the report's
@@ -141,8 +140,7 @@ class CBETReportType : public CMethodReportType {
   CReportDataItemBase* BuildIsothermPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
                                              CReportDataItemBase* previous) const;
 
-  std::array<CBETFit, kMaxDataSets> fits_;
-  std::array<bool, kMaxDataSets> calculatedSets_{};
+  std::array<CBETFit, kDataSetCount> fits_;
+  std::array<bool, kDataSetCount> calculatedSets_{};
   bool calculated_ = false;
-  CDataSetHeadings headings_;
 };

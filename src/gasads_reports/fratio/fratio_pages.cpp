@@ -123,7 +123,7 @@ CReportDataItemBase* CFPlotReportType::BuildPlotPage(CReportTypeData* page, CRep
   const CStr field = first.GetSample() ? first.GetSample()->GetSampleInfo().GetFieldValue(1) : CStr();
   AddRatioCurve(*graph, model, 0, name(field, referenceFile));
   if (!plot.overlay) return graph;
-  for (int index = 1; index < std::min(dataSets.GetCount(), kMaxDataSets); ++index) {
+  for (int index = 1; index < std::min(dataSets.GetCount(), kDataSetCount); ++index) {
     const GAD& dataSet = *dataSets.GetAt(index);
     // Each overlay is read against the reference of its own options; one without them has no curve.
     const auto* own = dynamic_cast<const CFPlotReportType*>(dataSet.GetReportType(report_id::FRatio));

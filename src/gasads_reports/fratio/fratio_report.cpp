@@ -64,11 +64,6 @@ bool CFPlotReportType::CalculateData(const GADList& dataSets, int count) {
   });
 }
 
-void CFPlotReportType::ResetErrors() {
-  CReportType::ResetErrors();
-  headings_.Forget();  // They are given again with each new list of errors.
-}
-
 bool CFPlotReportType::TakeReferenceSample(CFileManager& manager, const CFileSpec& file) {
   if (!file.Exists()) return false;
   CGasAdsSample sample(&manager, file, EAccessMode::Read);

@@ -43,7 +43,6 @@ class CFPlotReportType : public CMethodReportType {
   /// Every data set against this report's reference. False when the first fails.
   bool CalculateData(const GADList& dataSets, int count) override;
   /// Forgets the data sets that the list named.
-  void ResetErrors() override;
   /// Fills the points of one data set that the reference covers, and the reference quantities at their pressures,
   /// from `reference`. The number of the text that tells why not, or `TextId::None`.
   TextId ComputeReferenceValues(const GAD& dataSet, const PointTable& reference);
@@ -93,5 +92,4 @@ class CFPlotReportType : public CMethodReportType {
 
   PointTable points_;
   PointTable referenceValues_;
-  CDataSetHeadings headings_;
 };

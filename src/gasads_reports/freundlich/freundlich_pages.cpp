@@ -132,7 +132,7 @@ CReportDataItemBase* CFreundlichReportType::BuildPlotPage(CReportTypeData* page,
                                             [](double v) { return DLogPressureAbs(v).GetDisplayValue(); },
                                             [](double v) { return DLogVolumeAds(v).GetDisplayValue(); }};
   return BuildFitPlot(
-      *this, page, previous, dataSets, kMaxDataSets, plot, [this](int index) { return failed_[index]; },
+      *this, page, previous, dataSets, kDataSetCount, plot, [this](int index) { return failed_[index]; },
       [this](const GAD& dataSet) { CalculateDataSet(dataSet); },
       [&](CReportGraphData& graph, int index, const CStr& name) {
         AddDataSetCurve(graph, model, index, name, isotherm);

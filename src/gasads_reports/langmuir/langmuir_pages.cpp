@@ -283,7 +283,7 @@ CReportDataItemBase* CLangmuirReportType::BuildPlotPage(CReportTypeData* page, C
   } else {
     SetUpLangmuirAxes(*graph, CStr(title));
   }
-  const int count = plot.overlay ? std::min(dataSets.GetCount(), kMaxDataSets) : 1;
+  const int count = plot.overlay ? std::min(dataSets.GetCount(), kDataSetCount) : 1;
   const bool collecting = IsCollectingErrors();
   SetCollectErrors(false);
   for (int index = 0; index < count; ++index) {

@@ -159,7 +159,7 @@ bool CLangmuirReportType::DataSetSucceeded(bool answer) const {
 
 bool CLangmuirReportType::CalculateData(const GADList& dataSets, int count) {
   calculated_ = false;
-  count = StartDataSets(*this, count, failed_, errorPage_);
+  count = StartDataSets(count);
   if (count == 0) return false;
   for (int index = 0; index < count; ++index) {
     const GAD& dataSet = *dataSets.GetAt(index);

@@ -147,7 +147,7 @@ CReportDataItemBase* CTemkinReportType::BuildPlotPage(CReportTypeData* page, CRe
                                             [](double v) { return DLnPressureAbs(v).GetDisplayValue(); },
                                             toY};
   return BuildFitPlot(
-      *this, page, previous, dataSets, kMaxDataSets, plot, [this](int index) { return failed_[index]; },
+      *this, page, previous, dataSets, kDataSetCount, plot, [this](int index) { return failed_[index]; },
       [this](const GAD& dataSet) { CalculateDataSet(dataSet); },
       [&](CReportGraphData& graph, int index, const CStr& name) {
         AddDataSetCurve(graph, model, index, name, isotherm);

@@ -244,7 +244,7 @@ CReportDataItemBase* CTPlotReportType::BuildGraphPage(CReportTypeData* page, CRe
                                                       const GADList& dataSets, CReportDataItemBase* previous) const {
   CReportGraphData* graph = AddGraph(page, previous, kPlotHeight);
   SetUpAxes(*graph);
-  const int count = WantsOverlays() ? std::min(dataSets.GetCount(), kMaxDataSets) : 1;
+  const int count = WantsOverlays() ? std::min(dataSets.GetCount(), kDataSetCount) : 1;
   for (int index = 0; index < count; ++index) {
     FillPlotCurves(*AddPlotCurves(*graph, model, index, CurveName(dataSets, index)), *dataSets.GetAt(index), index);
   }

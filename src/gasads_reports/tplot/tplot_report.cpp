@@ -103,11 +103,6 @@ void CTPlotReportType::SetThicknessRange(double lower, double upper) {
 
 // Calculation.
 
-void CTPlotReportType::ResetErrors() {
-  CReportType::ResetErrors();
-  headings_.Forget();  // They are given again with each new list of errors.
-}
-
 double CTPlotReportType::GetTotalSurfaceArea(const GADList& dataSets) {
   if (totalAreaSource == AreaFromUser) return userTotalArea.GetValue();
   const GAD* first = dataSets.GetAt(0);
@@ -143,7 +138,7 @@ bool CTPlotReportType::CalculateDataSet(const GAD& dataSet, SResult& result) {
 
 bool CTPlotReportType::CalculateData(const GADList& dataSets, int count) {
   calculated_ = false;
-  count = StartDataSets(*this, count, failed_, errorPage_);
+  count = StartDataSets(count);
   if (count == 0) return false;
   // A data set that this run leaves out keeps no result of an earlier one.
   for (SResult& result : results_) result.Clear();
@@ -168,7 +163,7 @@ bool CTPlotReportType::CalculateData(const GADList& dataSets, int count) {
 }
 
 void CTPlotReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {
-  if (dataSet < 0 || dataSet >= kMaxDataSets || !calculated_ || !results_[dataSet].valid) return;
+  if (dataSet < 0 || dataSet >= kDataSetCount || !calculated_ || !results_[dataSet].valid) return;
   const STPlotAreas& areas = results_[dataSet].areas;
   series.values.insert(series.values.end(), {areas.externalArea, areas.microporeVolume});
 }

@@ -74,7 +74,6 @@ class CTPlotReportType : public CMethodReportType {
   /// An unusable total surface area puts an error page first, and the results still come. False when the sample's
   /// own data set fails.
   bool CalculateData(const GADList& dataSets, int count) override;
-  void ResetErrors() override;
   /// Calculates one data set into `result`; false, with the error listed and the result cleared, when it gives no
   /// line.
   bool CalculateDataSet(const GAD& dataSet, SResult& result);
@@ -165,7 +164,6 @@ class CTPlotReportType : public CMethodReportType {
   CReportDataItemBase* BuildGraphPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
                                       CReportDataItemBase* previous) const;
 
-  std::array<SResult, kMaxDataSets> results_;
+  std::array<SResult, kDataSetCount> results_;
   bool calculated_ = false;
-  CDataSetHeadings headings_;
 };
