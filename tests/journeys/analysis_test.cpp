@@ -19,6 +19,7 @@
 #include "link/layers/crc16.h"
 #include "link/layers/packet.h"
 #include "manual_control/status_views/inst_schematic_status_view.h"
+#include "manual_control/status_views/status_view.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/ui/report_dest_sub_editor.h"
 #include "report_views/live_graph_base.h"
@@ -201,6 +202,25 @@ TEST_F(Analysis, TheDemoSampleGivesTheSameUptakeByTheGramWhateverItsMass) {
   EXPECT_NEAR(lightStrong, heavyStrong, 0.01 * heavyStrong);
   EXPECT_NEAR(lightTotal, heavyTotal, 0.01 * heavyTotal);
   EXPECT_NEAR(heavyTotal, 0.2943, 0.0005);
+}
+
+TEST_F(Analysis, TheFreeSpaceStepShowsAsTheAnalysisUnderWay) {
+  Start();
+  Menu({"Unit 1", "Sample Analysis"});
+  Assign(0, L"first");
+  Window().Enter(port_control::FirstSampleMass, "0.5");
+  StartRun();
+  ASSERT_TRUE(RunUntil([] { return PortStatus(0).phase == port_phase::kFreeSpace; }));
+  ShowPage("Status");
+  const auto* table = FindIn<CStatusView>(AnalysisWindow());
+  ASSERT_TRUE(table);
+  EXPECT_EQ(table->GetPortData(0)->status.ToQString().trimmed(), "Analysis");
+  // None of the analysis is done yet, and its bar still shows that it is the one under way.
+  const QImage picture = const_cast<CStatusView*>(table)->grab().toImage();
+  const QColor analysisBar = picture.pixelColor(static_cast<int>(picture.width() * 0.72), 9);
+  EXPECT_NE(analysisBar, QColor(Qt::white));
+  Screenshot("free_space", &MainFrame());
+  ASSERT_TRUE(RunToEnd());
 }
 
 TEST_F(Analysis, TheOptionsMenuForbidsTheLiveGraphsTranspirationCorrection) {

@@ -77,6 +77,47 @@ TEST_F(StatusViews, NameEachPhase) {
   EXPECT_EQ(Shown(strip.GetPortTexts(3).status), "Idle");
 }
 
+// The phases as the demo analyzer goes through them, each with the percent that it gives: the stage and the bars say
+// the same, the free-space step included, which begins the analysis with none of it done.
+TEST_F(StatusViews, TheStageAndTheBarUnderWayAgree) {
+  const QColor kWhite(Qt::white), kPreparation(0, 128, 0), kAnalysis(0, 0, 128), kTermination(90, 90, 90);
+  struct Case {
+    int code;
+    EPortRunState state;
+    int percent;
+    const char* stage;
+    const char* bars;  // Preparation, Analysis, Termination: done, under way or to come.
+  };
+  using enum EPortRunState;
+  const Case cases[] = {
+      {1, Running, 0, "Preparation", "under way, to come, to come"},
+      {2, Running, 0, "Preparation", "under way, to come, to come"},
+      {5, Running, 75, "Preparation", "under way, to come, to come"},
+      {7, Running, 0, "Analysis", "done, under way, to come"},
+      {8, Running, 5, "Analysis", "done, under way, to come"},
+      {9, Running, 50, "Analysis", "done, under way, to come"},
+      {10, Running, 80, "Analysis", "done, under way, to come"},
+      {11, Finished, 100, "Termination", "done, done, done"},
+      {12, Aborted, 40, "Canceled", "done, done, under way"},
+      {11, Idle, 100, "Idle", "to come, to come, to come"},
+  };
+  table.resize(table.sizeHint());
+  ui.Show(&table);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.code);
+    Report(0, {.state = c.state, .phase = c.code, .percentDone = c.percent});
+    EXPECT_EQ(Shown(table.GetPortData(0)->status), c.stage);
+    const QImage picture = table.grab().toImage();
+    // Near the right end of each bar, where the caption is not and a percent up to 80 leaves it unfilled.
+    const auto state = [&](double share, const QColor& full) {
+      const QColor pixel = picture.pixelColor(static_cast<int>(picture.width() * share), 9);
+      return pixel == full ? "done" : pixel == kWhite ? "to come" : "under way";
+    };
+    EXPECT_EQ(QStringList({state(0.3, kPreparation), state(0.72, kAnalysis), state(0.97, kTermination)}).join(", "),
+              c.bars);
+  }
+}
+
 TEST_F(StatusViews, ShowAPortsValuesPerGramInTheActiveUnits) {
   GetBaseUnits().SetActiveUnit(GasAmountAdsorbed_T::Instance(), EUnit::Cm3Stp);
   config->SetGasName(0, L"H2");
@@ -125,7 +166,10 @@ TEST_F(StatusViews, BarsFillByPhaseAndTheTableScrollsWhenShort) {
   const auto barAt = [&](double share) { return picture.pixelColor(static_cast<int>(picture.width() * share), 9); };
   EXPECT_EQ(barAt(0.2), QColor(0, 128, 0));
   EXPECT_EQ(barAt(0.45), QColor(0, 0, 128));
-  EXPECT_EQ(barAt(0.65), QColor(Qt::white));
+  // The rest of the bar of the phase under way is shaded, the bar of the phase to come is white.
+  EXPECT_NE(barAt(0.65), QColor(Qt::white));
+  EXPECT_NE(barAt(0.65), QColor(0, 0, 128));
+  EXPECT_EQ(barAt(0.95), QColor(Qt::white));
 
   const auto* scrollBar = table.findChild<QScrollBar*>();
   EXPECT_FALSE(scrollBar->isVisible());

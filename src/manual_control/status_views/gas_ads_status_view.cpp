@@ -40,6 +40,32 @@ constexpr SPhaseBar kPhaseBars[] = {
 };
 constexpr QColor kAlertColour(192, 0, 0);
 
+/// The part of the current phase's bar that is still to come: a pale shade of its colour, so that the phase under way
+/// shows on the bars as soon as it begins, while the phases before it read as done and those after it stay white.
+QColor ToCome(const QColor& colour) {
+  constexpr int kShare = 5;  // One part of the colour to four of white.
+  const auto mix = [](int part) { return (part + 255 * (kShare - 1)) / kShare; };
+  return {mix(colour.red()), mix(colour.green()), mix(colour.blue())};
+}
+
+/// The bar of the phase under way: filled by its percent, the rest in its pale shade, its caption in bold.
+void DrawCurrentBar(QPainter& painter, const QRect& box, const QColor& colour, const CStr& caption, int percent) {
+  const QPen outline = painter.pen();
+  DrawProgressBar(painter, box, colour, {}, percent);
+  painter.save();
+  const int done = box.width() * std::clamp(percent, 0, 100) / 100;
+  painter.fillRect(box.x() + done, box.y(), box.width() - done, box.height(), ToCome(colour));
+  QFont bold = painter.font();
+  bold.setBold(true);
+  painter.setFont(bold);
+  painter.setPen(QColor(160, 160, 160));
+  painter.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, caption.ToQString());
+  painter.setPen(outline);
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box);
+  painter.restore();
+}
+
 template <class Value>
 SReading MakeReading(bool valid, double value, int digits = CGasAdsStatusView::kUseFormatter) {
   SReading reading{valid, value, digits, {}};
@@ -329,8 +355,13 @@ void CGasAdsStatusView::DrawPortPhases(QPainter& painter, const SPortData& port,
   for (const SPhaseBar& bar : kPhaseBars) {
     const int end = static_cast<int>(bars.width() * (port.showThirdPhase ? bar.endWithThird : bar.end));
     if (end == start) continue;
-    DrawProgressBar(painter, {bars.x() + start, bars.y(), end - start, bars.height()},
-                    port.alert ? kAlertColour : bar.colour, CStr(bar.caption), port.GetPhasePercent(bar.phase));
+    const QRect box(bars.x() + start, bars.y(), end - start, bars.height());
+    const QColor& colour = port.alert ? kAlertColour : bar.colour;
+    if (bar.phase == port.phase) {
+      DrawCurrentBar(painter, box, colour, CStr(bar.caption), port.percent);
+    } else {
+      DrawProgressBar(painter, box, colour, CStr(bar.caption), port.GetPhasePercent(bar.phase));
+    }
     start = end;
   }
   painter.restore();
