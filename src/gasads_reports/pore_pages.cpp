@@ -74,14 +74,31 @@ void ApplyAxisSettings(CRSGraphAxisData& axis, bool isX) {
     isX ? defaults->ApplyGridSettings(axis) : defaults->ApplyTickSettings(axis);
 }
 
-CRSGraphCurveData* AddStyledCurve(CReportGraphData& graph, CReportModel& model, const CStr& name,
-                                  std::span<const CKQPoint> points, int index, const CPlotData& style, unsigned yAxis) {
+std::pair<CDataSetColumn*, CDataSetColumn*> AddPointColumns(CReportModel& model, std::span<const CKQPoint> points) {
   CDataSetColumn* x = model.AddDataSetColumn();
   CDataSetColumn* y = model.AddDataSetColumn();
   for (const CKQPoint& point : points) {
     x->AddDouble(point.x);
     y->AddDouble(point.y);
   }
+  return {x, y};
+}
+
+void FillCurvePoints(CRSGraphCurveData& curve, std::span<const CKQPoint> points) {
+  CDataSetColumn* x = curve.GetXDataSet();
+  CDataSetColumn* y = curve.GetYDataSet();
+  if (!x || !y) return;
+  x->Clear();
+  y->Clear();
+  for (const CKQPoint& point : points) {
+    x->AddDouble(point.x);
+    y->AddDouble(point.y);
+  }
+}
+
+CRSGraphCurveData* AddStyledCurve(CReportGraphData& graph, CReportModel& model, const CStr& name,
+                                  std::span<const CKQPoint> points, int index, const CPlotData& style, unsigned yAxis) {
+  const auto [x, y] = AddPointColumns(model, points);
   CRSGraphCurveData* curve = graph.AddCurve(name, x, kXAxisId, y, yAxis);
   curve->SetLineFlag(true);
   curve->SetColor(CurveColorForIndex(index));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "foundation/records/point.h"
@@ -8,6 +9,7 @@
 #include "platform/bytes.h"
 #include "report_model/plot_data.h"
 
+class CDataSetColumn;
 class CPlotData;
 class CRSGraphAxisData;
 class CRSGraphCurveData;
@@ -33,6 +35,10 @@ CReportGraphData* AddPoreGraph(CReportTypeData* page, CReportDataItemBase* previ
 void SetAxisRange(CRSGraphAxisData& axis, bool automatic, double a, double b, bool reverse);
 /// The defaults' grid or tick settings.
 void ApplyAxisSettings(CRSGraphAxisData& axis, bool isX);
+/// Two new columns of the model, the x and the y of each point.
+std::pair<CDataSetColumn*, CDataSetColumn*> AddPointColumns(CReportModel& model, std::span<const CKQPoint> points);
+/// Replaces what a curve's two columns hold with the x and the y of each point; leaves a curve without them alone.
+void FillCurvePoints(CRSGraphCurveData& curve, std::span<const CKQPoint> points);
 /// A curve of points in display units, in the colour and marker of `index`, drawn as the plot options say.
 CRSGraphCurveData* AddStyledCurve(CReportGraphData& graph, CReportModel& model, const CStr& name,
                                   std::span<const CKQPoint> points, int index, const CPlotData& style, unsigned yAxis);

@@ -424,17 +424,7 @@ void CBJHBaseReportType::FillInteractiveGraph(bool volume, CReportGraphData& gra
   const int first = volume ? 0 : 3;
   const int second = volume ? 2 : 5;
   const auto fill = [&graph](int index, const std::vector<CKQPoint>& points) {
-    CRSGraphCurveData* curve = graph.GetCurve(index);
-    if (!curve) return;
-    CDataSetColumn* x = curve->GetXDataSet();
-    CDataSetColumn* y = curve->GetYDataSet();
-    if (!x || !y) return;
-    x->Clear();
-    y->Clear();
-    for (const CKQPoint& point : points) {
-      x->AddDouble(point.x);
-      y->AddDouble(point.y);
-    }
+    if (CRSGraphCurveData* curve = graph.GetCurve(index)) FillCurvePoints(*curve, points);
   };
   const int count = GetUsableDataSetCount(dataSets);
   for (int i = 0; i < count; ++i) {

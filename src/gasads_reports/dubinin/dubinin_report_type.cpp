@@ -563,12 +563,7 @@ CReportDataItemBase* CDubininReportType::BuildPlot(EKind kind, CReportModel& mod
     CRSGraphCurveData* curve = AddStyledCurve(*graph, model, name, unused, i, pointsOnly, kYAxisId);
     curve->SetColor(BlendColorTowardGray(CurveColorForIndex(i), 0.4F));
     if (i != 0) curve->SetMarker(CurveMarkerForIndex(i + 1));
-    CDataSetColumn* x = model.AddDataSetColumn();
-    CDataSetColumn* y = model.AddDataSetColumn();
-    for (const CKQPoint& point : used) {
-      x->AddDouble(point.x);
-      y->AddDouble(point.y);
-    }
+    const auto [x, y] = AddPointColumns(model, used);
     CRSGraphCurveData* fitted = curve->AddSubCurve(x, y);
     fitted->SetGraphType(EGraphType::Points);
     fitted->SetColor(CurveColorForIndex(i));

@@ -41,19 +41,6 @@ CStr WithUnit(double value) {
   return Value(value).GetEditText() + L" " + LabelOf<Value>();
 }
 
-/// Fills a curve's two columns.
-void FillColumns(CRSGraphCurveData& curve, std::span<const CKQPoint> points) {
-  CDataSetColumn* x = curve.GetXDataSet();
-  CDataSetColumn* y = curve.GetYDataSet();
-  if (!x || !y) return;
-  x->Clear();
-  y->Clear();
-  for (const CKQPoint& point : points) {
-    x->AddDouble(point.x);
-    y->AddDouble(point.y);
-  }
-}
-
 CRSGraphCurveData* NewCurve(CReportModel& model, CReportGraphData& graph, const CStr& name, const CStr& xName,
                             const CStr& yName, unsigned yAxisId) {
   CDataSetColumn* x = model.AddDataSetColumn();
@@ -107,7 +94,7 @@ std::vector<CKQPoint> DistributionPoints(const CDFTFitResult& result, int quanti
 }
 
 void FillDistributionCurve(const CDFTFitResult& result, CRSGraphCurveData& curve, int quantity) {
-  FillColumns(curve, DistributionPoints(result, quantity));
+  FillCurvePoints(curve, DistributionPoints(result, quantity));
 }
 
 void FillMeasuredCurve(const CDFTFitResult& result, CRSGraphCurveData& curve, int from, int to) {
@@ -116,7 +103,7 @@ void FillMeasuredCurve(const CDFTFitResult& result, CRSGraphCurveData& curve, in
     points.emplace_back(DPressureRel(result.GetMeasuredPressure(i)).GetDisplayValue(),
                         DVolumeAds(result.GetMeasuredAmount(i)).GetDisplayValue());
   }
-  FillColumns(curve, points);
+  FillCurvePoints(curve, points);
 }
 
 void FillFittedCurve(const CDFTFitResult& result, CRSGraphCurveData& curve, int from, int to) {
@@ -124,7 +111,7 @@ void FillFittedCurve(const CDFTFitResult& result, CRSGraphCurveData& curve, int 
   for (int i = from; i < std::min(to, result.GetFittedTotal()); ++i) {
     points.emplace_back(result.GetFittedPressure(i).GetDisplayValue(), result.GetFittedAmount(i).GetDisplayValue());
   }
-  FillColumns(curve, points);
+  FillCurvePoints(curve, points);
 }
 
 // The record base and the list.
@@ -209,7 +196,7 @@ void CDFTGoodnessVsSmoothing::FillGraph(CReportGraphData& graph, std::span<const
         points.emplace_back(x, c == 0 ? result.GetFitStandardDeviation().GetDisplayValue() : result.GetRoughness());
       }
     }
-    FillColumns(*curve, points);
+    FillCurvePoints(*curve, points);
   }
 }
 
@@ -464,8 +451,8 @@ void CDFTResultGraph::FillInteractiveGraph(CReportGraphData& graph, std::span<co
   const auto fill = [&](int curve, const CDFTFitResult* result) {
     CRSGraphCurveData* one = graph.GetCurve(curve);
     CRSGraphCurveData* two = graph.GetCurve(curve + 1);
-    if (one) FillColumns(*one, result ? DistributionPoints(*result, a) : std::vector<CKQPoint>{});
-    if (two) FillColumns(*two, result ? DistributionPoints(*result, b) : std::vector<CKQPoint>{});
+    if (one) FillCurvePoints(*one, result ? DistributionPoints(*result, a) : std::vector<CKQPoint>{});
+    if (two) FillCurvePoints(*two, result ? DistributionPoints(*result, b) : std::vector<CKQPoint>{});
   };
   const auto at = [&](int i) { return i >= 0 && i < static_cast<int>(results.size()) ? results[i] : nullptr; };
   fill(0, at(current));
