@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/alphas/alphas_report.h"
 #include "gasads_reports/fratio/fratio_report.h"
+#include "gasads_reports/langmuir/langmuir_report.h"
 #include "gasads_reports/method_report_type.h"
 #include "texts/alphas_report.h"
 #include "texts/bet_report.h"
@@ -74,6 +76,36 @@ TEST_F(MethodReports, TakeFromOlderRecordsOnlyWhatTheyDidBefore) {
     layouts[layout](fRatio);
     EXPECT_TRUE(alphaS.tableSelected);
     EXPECT_EQ(fRatio.tableSelected, layout == 0);
+  }
+}
+
+TEST_F(MethodReports, ReturnToTheDefaultsOfANewTypeFromOptionsThatDoNotHoldThem) {
+  // Options saved by a program without the BET and Langmuir reports: read into options whose BET and Langmuir reports
+  // interpolate, both take their defaults, and the defaults interpolate nothing.
+  const CFileSpec path = SamplePath(L"Older.RPO");
+  {
+    CReportListBase older;
+    for (const SGasCatalogueRow& row : GasAdsCatalogueRows()) {
+      auto type = row.row.create(&folders.manager, CFileSpec(), EAccessMode::Read);
+      if (type->GetOptionCode() != report_id::Bet && type->GetOptionCode() != report_id::Langmuir)
+        older.Adopt(std::move(type));
+    }
+    COrdaneReportOptions saved(older, &folders.manager, path, EAccessMode::Edit);
+    ASSERT_TRUE(saved.Save());
+  }
+  COrdaneReportOptions read(catalogue, &folders.manager, SamplePath(L"Read.RPO"), EAccessMode::Edit);
+  auto& bet = dynamic_cast<CBETReportType&>(*read.GetReportList().FindById(report_id::Bet));
+  auto& langmuir = dynamic_cast<CLangmuirReportType&>(*read.GetReportList().FindById(report_id::Langmuir));
+  bet.useInterpolationTable = langmuir.useInterpolationTable = true;
+  ASSERT_TRUE(read.ReadFrom(path));
+  EXPECT_FALSE(bet.useInterpolationTable);
+  EXPECT_FALSE(langmuir.useInterpolationTable);
+  for (CReportType* type : {static_cast<CReportType*>(&bet), static_cast<CReportType*>(&langmuir)}) {
+    SCOPED_TRACE(type->GetTypeKey().ToUtf8());
+    ByteWriter reset;
+    ByteWriter made;
+    ASSERT_TRUE(type->WriteData(reset) && type->CreateInstance(nullptr)->WriteData(made));
+    EXPECT_EQ(reset.Data(), made.Data());
   }
 }
 

@@ -246,6 +246,8 @@ void CBETReportType::SetDefaults() {
   isothermMaximum = {1, 9999.9999};
   interpolationTable.SetDefaults();
   for (const double p : kDefaultTable) interpolationTable.AppendPoint(CPressureData(0, p, 0, 0));
+  // Off, as in a new type: options reset to their defaults must not go on interpolating at the default table.
+  useInterpolationTable = false;
   GetPressureRange() = DefaultRange();
   lowerLimit.Value() = 0.05;
   upperLimit.Value() = 0.3;

@@ -204,6 +204,8 @@ void CLangmuirReportType::SetDefaults() {
   interpolationTable.SetDefaults();
   interpolationTable.SetPressureMode(1);
   for (const double p : kDefaultTable) interpolationTable.AppendPoint(CPressureData(p, 0, 0, 0));
+  // Off, as in a new type: options reset to their defaults must not go on interpolating at the default table.
+  useInterpolationTable = false;
   GetPressureRange() = CPressureRange(0, kStandardAtmosphere, false);
   SetFitRange(0, kStandardAtmosphere);
 }
