@@ -1,7 +1,6 @@
 #include "app/base_app.h"
 
-#include <QFontMetrics>
-#include <QGuiApplication>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <iostream>
@@ -56,8 +55,10 @@ bool CBaseApp::InitInstance() {
 bool CBaseApp::Start() {
   // The system's fonts take a good part of a start to be found and sorted, and Qt's picture formats to be loaded for
   // the first icon. That runs beside reading the settings, the file subsystem and the report catalogues, which need
-  // neither, and beside building the main window, which needs them once it lays itself out.
-  const std::jthread findFonts([] { QFontMetrics(QGuiApplication::font()).height(); });
+  // neither, and beside building the main window, which needs them once it lays itself out. Qt keeps the fonts that it
+  // has opened for each thread apart, so this one only fills the list of the system's fonts, which all threads share:
+  // a font that it opened would be of no use to the window, which would wait for it all the same.
+  const std::jthread findFonts([] { QFontDatabase::families(); });
   const std::jthread loadPictureFormats([] { QImageReader::supportedImageFormats(); });
   if (!TakeHomeFolder()) return false;
   ForgetEarlierAutoRestart();
