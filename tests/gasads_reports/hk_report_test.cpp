@@ -295,7 +295,7 @@ TEST_F(HkReport, AuditModeLocksTheEditorForAnOperatorOfAnAnalysedSample) {
     ui.Show(&editor);
     EXPECT_GT(editor.ApplyLockState(sample_status::Analyzing), 10);
     for (int id : {int{CHKEditor::ChengYang}, int{CHKEditor::Parameters}, int{CHKEditor::Computed},
-                   int{report_pages::List}, int{CHKEditor::Range}})
+                   int{report_pages::List}, int{report_pressures::Button}})
       EXPECT_FALSE(ui.IsEnabled(id)) << id;
   }
   ClearOption(EOption::LogonAndAudit);

@@ -201,7 +201,7 @@ TEST_F(PoreForms, AuditModeLocksTheMpFormForAnOperatorOfAnAnalysedSample) {
   const Hands form = Open(Report<CMPMethod>(report_id::MpMethod), "mp_option_editor_locked");
   EXPECT_GT(editor->ApplyLockState(sample_status::Analyzing), 5);
   for (int id : {int{CMPEditor::FirstCurve}, int{CMPEditor::EditCurve}, kList, int{report_pages::Options},
-                 int{CMPEditor::SummarySelected}, int{CMPEditor::Range}})
+                 int{CMPEditor::SummarySelected}, int{report_pressures::Button}})
     EXPECT_FALSE(form.IsEnabled(id)) << id;
   // A new sample's options stay open.
   editor->ApplyLockState(sample_status::NoAnalysis);
@@ -229,9 +229,9 @@ TEST_F(PoreForms, ThePressureButtonEditsTheRangeOfEachMicroporeReport) {
     form.Press(button);
     EXPECT_EQ(type.GetPressureRange().GetTo(), 0.25) << "Cancel keeps the range";
   };
-  check(Report<CMPMethod>(report_id::MpMethod), CMPEditor::Range, "mp_option_editor_pressures");
-  check(Report<CHorvathKawazoe>(report_id::HorvathKawazoe), CHKEditor::Range, "hk_option_editor_pressures");
-  check(Report<CDubininReportType>(report_id::Dubinin), DubininEditor::Range, "dubinin_option_editor_pressures");
+  check(Report<CMPMethod>(report_id::MpMethod), report_pressures::Button, "mp_option_editor_pressures");
+  check(Report<CHorvathKawazoe>(report_id::HorvathKawazoe), report_pressures::Button, "hk_option_editor_pressures");
+  check(Report<CDubininReportType>(report_id::Dubinin), report_pressures::Button, "dubinin_option_editor_pressures");
   check(Report<CDHDesReportType>(report_id::DhDesorption), CBJHEditor::Pressures, "dh_option_editor_pressures");
 }
 

@@ -14,29 +14,60 @@
 
 namespace {
 
-constexpr SReportIdentity kValidation{EOption::GasAdsReports, report_id::Validation, text::ValidationReportName,
-                                      text::ValidationTitle, false};
-constexpr SReportIdentity kSampleLog{EOption::GasAdsReports, report_id::SampleLog, text::SampleLogReportName,
-                                     text::LogReportName, false};
-constexpr SReportIdentity kOptions{EOption::GasAdsReports, report_id::OptionsReport, text::GasOptionsReportName,
-                                   text::OptionsReportName, false};
+constexpr SSampleReportRow kValidation{
+    {EOption::GasAdsReports, report_id::Validation, text::ValidationReportName, text::ValidationTitle, false},
+    subset_type::GasValidationReport,
+    L"CValidationReportType",
+    L"Validation Report",
+    2};
+constexpr SSampleReportRow kSampleLog{
+    {EOption::GasAdsReports, report_id::SampleLog, text::SampleLogReportName, text::LogReportName, false},
+    subset_type::GasSampleLogReport,
+    L"SmpLogReportType",
+    L"Sample Log Report",
+    1};
+constexpr SSampleReportRow kOptions{
+    {EOption::GasAdsReports, report_id::OptionsReport, text::GasOptionsReportName, text::OptionsReportName, false},
+    subset_type::GasOptionsReport,
+    L"OptionsReportType",
+    L"Options Report",
+    2};
 constexpr std::uint8_t kTaggedString = 0xE0;
 constexpr int kOldStringBytes = 80;
 
-/// These types report on the sample itself, and need nothing but one.
-bool HasDataSet(CReportType& type, int count) { return count > 0 || (type.ReportNoDataError(), false); }
-
 }  // namespace
+
+bool CSampleReportType::CalculateData(const GADList&, int count) {
+  if (count > 0) return true;
+  ReportNoDataError();
+  return false;
+}
+
+void CPageFlagReportType::SetDefaults() {
+  CSampleReportType::SetDefaults();
+  pageFlag = 1;
+}
+
+bool CPageFlagReportType::ReadData(ByteReader& in) {
+  if (!CSampleReportType::ReadData(in)) return false;
+  SkipOlderFields(in);
+  return in.Read(pageFlag);
+}
+
+bool CPageFlagReportType::WriteData(ByteWriter& out) const {
+  CSampleReportType::WriteData(out);
+  return out.Write(pageFlag);
+}
 
 // Validation.
 
 CValidationReportType::CValidationReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, kValidation) {
+    : CSampleReportType(manager, path, mode, kValidation) {
   SetDefaults();
   Load();
 }
 
-CValidationReportType::CValidationReportType(CCoordSubset* parent) : CReportType(parent, kValidation) {
+CValidationReportType::CValidationReportType(CCoordSubset* parent) : CSampleReportType(parent, kValidation) {
   SetDefaults();
   Load();
 }
@@ -44,10 +75,6 @@ CValidationReportType::CValidationReportType(CCoordSubset* parent) : CReportType
 std::unique_ptr<CReportTypeBase> CValidationReportType::CreateInstance(CCoordSubset* parent) const {
   return std::make_unique<CValidationReportType>(parent);
 }
-
-CStr CValidationReportType::GetOutputTitle(int) const { return CStr(text::ValidationReportName); }
-
-bool CValidationReportType::CalculateData(const GADList&, int count) { return HasDataSet(*this, count); }
 
 CReportDataItemBase* CValidationReportType::BuildReport(int, CReportModel& model, CReportTypeData* page,
                                                         const GADList& dataSets, CReportDataItemBase* previous) {
@@ -73,13 +100,13 @@ CReportDataItemBase* CValidationReportType::BuildValidationSection(CReportTypeDa
 }
 
 void CValidationReportType::SetDefaults() {
-  CReportType::SetDefaults();
+  CSampleReportType::SetDefaults();
   entries.fill(false);
   entries[report_id::Isotherm - 100] = entries[report_id::Bet - 100] = true;
 }
 
 bool CValidationReportType::ReadData(ByteReader& in) {
-  if (!CReportType::ReadData(in)) return false;
+  if (!CSampleReportType::ReadData(in)) return false;
   // The first records knew the first ten reports; those after them take their defaults, which leave them clear.
   const int stored = StoredVersion() >= 2 ? kEntryCount : 10;
   std::fill(entries.begin() + stored, entries.end(), false);
@@ -88,7 +115,7 @@ bool CValidationReportType::ReadData(ByteReader& in) {
 }
 
 bool CValidationReportType::WriteData(ByteWriter& out) const {
-  CReportType::WriteData(out);
+  CSampleReportType::WriteData(out);
   for (const bool entry : entries) out.Write(AsFlag16(entry));
   return out.Good();
 }
@@ -96,12 +123,12 @@ bool CValidationReportType::WriteData(ByteWriter& out) const {
 // The sample log.
 
 CSmpLogReportType::CSmpLogReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, kSampleLog) {
+    : CPageFlagReportType(manager, path, mode, kSampleLog) {
   SetDefaults();
   Load();
 }
 
-CSmpLogReportType::CSmpLogReportType(CCoordSubset* parent) : CReportType(parent, kSampleLog) {
+CSmpLogReportType::CSmpLogReportType(CCoordSubset* parent) : CPageFlagReportType(parent, kSampleLog) {
   SetDefaults();
   Load();
 }
@@ -109,10 +136,6 @@ CSmpLogReportType::CSmpLogReportType(CCoordSubset* parent) : CReportType(parent,
 std::unique_ptr<CReportTypeBase> CSmpLogReportType::CreateInstance(CCoordSubset* parent) const {
   return std::make_unique<CSmpLogReportType>(parent);
 }
-
-CStr CSmpLogReportType::GetOutputTitle(int) const { return CStr(text::SampleLogReportName); }
-
-bool CSmpLogReportType::CalculateData(const GADList&, int count) { return HasDataSet(*this, count); }
 
 CReportDataItemBase* CSmpLogReportType::BuildReport(int, CReportModel& model, CReportTypeData* page,
                                                     const GADList& dataSets, CReportDataItemBase* previous) {
@@ -122,27 +145,15 @@ CReportDataItemBase* CSmpLogReportType::BuildReport(int, CReportModel& model, CR
   return log->AddToReport(page, model, CExportOpts(), previous);
 }
 
-void CSmpLogReportType::SetDefaults() {
-  CReportType::SetDefaults();
-  pageFlag = 1;
-}
-
-bool CSmpLogReportType::ReadData(ByteReader& in) { return CReportType::ReadData(in) && in.Read(pageFlag); }
-
-bool CSmpLogReportType::WriteData(ByteWriter& out) const {
-  CReportType::WriteData(out);
-  return out.Write(pageFlag);
-}
-
 // The options.
 
 COptionsReportType::COptionsReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CReportType(manager, path, mode, kOptions) {
+    : CPageFlagReportType(manager, path, mode, kOptions) {
   SetDefaults();
   Load();
 }
 
-COptionsReportType::COptionsReportType(CCoordSubset* parent) : CReportType(parent, kOptions) {
+COptionsReportType::COptionsReportType(CCoordSubset* parent) : CPageFlagReportType(parent, kOptions) {
   SetDefaults();
   Load();
 }
@@ -150,10 +161,6 @@ COptionsReportType::COptionsReportType(CCoordSubset* parent) : CReportType(paren
 std::unique_ptr<CReportTypeBase> COptionsReportType::CreateInstance(CCoordSubset* parent) const {
   return std::make_unique<COptionsReportType>(parent);
 }
-
-CStr COptionsReportType::GetOutputTitle(int) const { return CStr(text::GasOptionsReportName); }
-
-bool COptionsReportType::CalculateData(const GADList&, int count) { return HasDataSet(*this, count); }
 
 CReportDataItemBase* COptionsReportType::BuildReport(int, CReportModel& model, CReportTypeData* page,
                                                      const GADList& dataSets, CReportDataItemBase* previous) {
@@ -164,30 +171,17 @@ CReportDataItemBase* COptionsReportType::BuildReport(int, CReportModel& model, C
   return first->GetSample()->BuildOptionsSection(page, model, reports, previous);
 }
 
-void COptionsReportType::SetDefaults() {
-  CReportType::SetDefaults();
-  pageFlag = 1;
-}
-
-bool COptionsReportType::ReadData(ByteReader& in) {
-  if (!CReportType::ReadData(in)) return false;
-  if (StoredVersion() == 1) {
-    // A block that no program reads any more: a byte, a count, a word and one string more than the count.
-    in.Skip(1);
-    const int count = in.U16();
-    in.Skip(2);
-    for (int string = 0; string <= count && in.Good(); ++string) {
-      if (in.Peek() == kTaggedString) {
-        in.Str();
-      } else {
-        in.Skip(kOldStringBytes);
-      }
+void COptionsReportType::SkipOlderFields(ByteReader& in) {
+  if (StoredVersion() != 1) return;
+  // A byte, a count, a word and one string more than the count.
+  in.Skip(1);
+  const int count = in.U16();
+  in.Skip(2);
+  for (int string = 0; string <= count && in.Good(); ++string) {
+    if (in.Peek() == kTaggedString) {
+      in.Str();
+    } else {
+      in.Skip(kOldStringBytes);
     }
   }
-  return in.Read(pageFlag);
-}
-
-bool COptionsReportType::WriteData(ByteWriter& out) const {
-  CReportType::WriteData(out);
-  return out.Write(pageFlag);
 }

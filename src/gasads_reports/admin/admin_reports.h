@@ -10,9 +10,55 @@ inline constexpr SubsetType GasSampleLogReport = 323;
 inline constexpr SubsetType GasValidationReport = 330;
 }  // namespace subset_type
 
+/// What names a report on the sample itself: its identity in the catalogue, whose title also titles its page, its
+/// subset type, key and display name, and the version of the record that it writes.
+struct SSampleReportRow {
+  SReportIdentity identity;
+  SubsetType subset;
+  const wchar_t* key;
+  const wchar_t* displayName;
+  std::uint8_t version;
+};
+
+/// A report on the sample itself rather than on a fit: the sample or its log builds its one page, so it calculates
+/// nothing and asks only for a data set. Its row names it.
+class CSampleReportType : public CReportType {
+ public:
+  CSampleReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode, const SSampleReportRow& row)
+      : CReportType(manager, path, mode, row.identity), row_(row) {}
+  CSampleReportType(CCoordSubset* parent, const SSampleReportRow& row) : CReportType(parent, row.identity), row_(row) {}
+
+  SubsetType GetTypeId() const override { return row_.subset; }
+  CStr GetTypeKey() const override { return row_.key; }
+  CStr GetDisplayName() const override { return row_.displayName; }
+  std::uint8_t GetVersion() const override { return row_.version; }
+  CStr GetOutputTitle(int /*output*/) const override { return CStr(row_.identity.title); }
+  /// True when there is a data set; else the lack of one is reported.
+  bool CalculateData(const GADList& dataSets, int count) override;
+
+ private:
+  SSampleReportRow row_;
+};
+
+/// A report on the sample whose page a stored 16-bit page flag turns on.
+class CPageFlagReportType : public CSampleReportType {
+ public:
+  using CSampleReportType::CSampleReportType;
+
+  void SetDefaults() override;
+  bool ReadData(ByteReader& in) override;
+  bool WriteData(ByteWriter& out) const override;
+
+  std::uint16_t pageFlag = 1;
+
+ protected:
+  /// Passes over what an older record holds between the base fields and the flag; nothing here.
+  virtual void SkipOlderFields(ByteReader& /*in*/) {}
+};
+
 /// Checks the results of the other report types: a page with the validation table of each type that it checks and
 /// that fails, and a warning atop that type's own pages.
-class CValidationReportType : public CReportType {
+class CValidationReportType : public CSampleReportType {
  public:
   static constexpr int kEntryCount = 25;
 
@@ -20,13 +66,8 @@ class CValidationReportType : public CReportType {
   explicit CValidationReportType(CCoordSubset* parent);
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  SubsetType GetTypeId() const override { return subset_type::GasValidationReport; }
-  CStr GetTypeKey() const override { return L"CValidationReportType"; }
-  CStr GetDisplayName() const override { return L"Validation Report"; }
 
   int GetSubReportCount() const override { return 1; }
-  CStr GetOutputTitle(int output) const override;
-  bool CalculateData(const GADList& dataSets, int count) override;
   CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
                                    CReportDataItemBase* previous) override;
   bool IsReportChecked(int index) const override { return index >= 0 && index < kEntryCount && entries[index]; }
@@ -36,7 +77,6 @@ class CValidationReportType : public CReportType {
                                               CReportDataItemBase* previous) const;
 
   void SetDefaults() override;
-  std::uint8_t GetVersion() const override { return 2; }
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
 
@@ -45,51 +85,32 @@ class CValidationReportType : public CReportType {
 };
 
 /// The sample's log.
-class CSmpLogReportType : public CReportType {
+class CSmpLogReportType : public CPageFlagReportType {
  public:
   CSmpLogReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CSmpLogReportType(CCoordSubset* parent);
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  SubsetType GetTypeId() const override { return subset_type::GasSampleLogReport; }
-  CStr GetTypeKey() const override { return L"SmpLogReportType"; }
-  CStr GetDisplayName() const override { return L"Sample Log Report"; }
   bool HasOptions() const override { return false; }
 
   int GetSubReportCount() const override { return pageFlag == 1 ? 1 : 0; }
-  CStr GetOutputTitle(int output) const override;
-  bool CalculateData(const GADList& dataSets, int count) override;
   CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
                                    CReportDataItemBase* previous) override;
-
-  void SetDefaults() override;
-  bool ReadData(ByteReader& in) override;
-  bool WriteData(ByteWriter& out) const override;
-
-  std::uint16_t pageFlag = 1;
 };
 
 /// Everything that the sample file holds: its parts, its report options and the options of each selected report.
-class COptionsReportType : public CReportType {
+class COptionsReportType : public CPageFlagReportType {
  public:
   COptionsReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit COptionsReportType(CCoordSubset* parent);
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  SubsetType GetTypeId() const override { return subset_type::GasOptionsReport; }
-  CStr GetTypeKey() const override { return L"OptionsReportType"; }
-  CStr GetDisplayName() const override { return L"Options Report"; }
 
   int GetSubReportCount() const override { return pageFlag != 0 ? 1 : 0; }
-  CStr GetOutputTitle(int output) const override;
-  bool CalculateData(const GADList& dataSets, int count) override;
   CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
                                    CReportDataItemBase* previous) override;
 
-  void SetDefaults() override;
-  std::uint8_t GetVersion() const override { return 2; }
-  bool ReadData(ByteReader& in) override;
-  bool WriteData(ByteWriter& out) const override;
-
-  std::uint16_t pageFlag = 1;
+ protected:
+  /// A version-1 record holds a block that no program reads any more.
+  void SkipOlderFields(ByteReader& in) override;
 };

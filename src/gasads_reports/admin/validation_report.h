@@ -1,18 +1,18 @@
 #pragma once
 
-#include "chemisorption_reports/q41d_edit_report_type.h"
 #include "gasads_reports/admin/admin_reports.h"
+#include "gasads_reports/editable_report_type.h"
 
 /// The validation report as the catalogue offers it: a form that ticks the report types that it checks, and the list
 /// of them in the options report.
-class CValidationReport final : public CValidationReportType, public CQ41DEditReportType {
+class CValidationReport final : public TEditableReportType<CValidationReportType> {
  public:
   static constexpr int kEditorForm = 11916;
   /// The report types that the form and the options list offer, in their order.
   static constexpr ReportId kListed[] = {102, 103, 104, 113, 114, 105, 117, 106,
                                          107, 120, 121, 108, 118, 119, 109, 110};
 
-  using CValidationReportType::CValidationReportType;
+  using TEditableReportType::TEditableReportType;
 
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
     return std::make_unique<CValidationReport>(parent);
@@ -22,8 +22,6 @@ class CValidationReport final : public CValidationReportType, public CQ41DEditRe
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
 
-  CEditReportType* GetEditInterface() override { return this; }
   int GetEditorTemplateId() const override { return kEditorForm; }
   bool Edit(CContainer* window) override;
-  CContainer* OpenContainer() override { return OpenContainerWindow(); }
 };

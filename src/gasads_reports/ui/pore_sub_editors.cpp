@@ -47,6 +47,12 @@ void CReportPageListField::StoreMark(int index) {
   if (flag >= 0 && flag < std::ssize(flags_)) flags_[flag] = IsItemChecked(index);
 }
 
+void CReportPagesEditor::AddPagesList(std::span<bool> flags, std::function<std::vector<SChoice>()> entries) {
+  pages_ = AddField<CReportPageListField>(report_pages::List, flags, std::move(entries));
+  pages_->On(EEventKind::ItemActivated, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
+  AddField<CKQButtonField>(report_pages::Options, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
+}
+
 bool OpenReportSubForm(Editor& owner, int viewId, const std::function<void(CContainer*)>& create) {
   // A child that `create` leaves empty, as when its form cannot be built, is closed again.
   auto* window = owner.GetHostWindow<CContainer>();

@@ -45,6 +45,26 @@ class CReportPageListField final : public CKQCheckListBoxField {
   std::function<std::vector<SChoice>()> entries_;
 };
 
+/// The option form of a pore-size report whose pages are listed with their check marks (`ReportPagesList`): activating
+/// an entry, or the Options button, opens that page's own form. The list names some pages by the user's units.
+class CReportPagesEditor : public CKQIEditor, public CBaseUnitsNotify {
+ public:
+  using CKQIEditor::CKQIEditor;
+
+  /// Opens the form of page `page`, the flag of its entry. False when none opened.
+  virtual bool OpenPageForm(int page) = 0;
+  /// A page form has kept or dropped its changes.
+  void OnDataChanged() override { UpdateControls(); }
+  void OnUnitsChanged() override { UpdateControls(); }
+
+ protected:
+  /// Binds the list to the page flags `flags`, its entries given by `entries`, and the Options button.
+  void AddPagesList(std::span<bool> flags, std::function<std::vector<SChoice>()> entries);
+
+ private:
+  CReportPageListField* pages_ = nullptr;
+};
+
 /// Opens `create`'s page in a child window of `owner`'s document window, or shows the one that holds the page `viewId`
 /// already. False when the owner has no document window or no page came of it.
 bool OpenReportSubForm(Editor& owner, int viewId, const std::function<void(CContainer*)>& create);

@@ -125,7 +125,8 @@ class DubininPlotEditor final : public CKQIEditor, public CBaseUnitsNotify {
 }  // namespace
 
 DubininEditor::DubininEditor(CEditorHost* host, CDubininReportType& type)
-    : CKQIEditor(CDubininReportType::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
+    : CReportPagesEditor(CDubininReportType::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()),
+      type_(type) {
   AddPressureRangeButton(*this, type);
   auto* radushkevich = AddField<CKQCheckField>(Radushkevich, &type.radushkevich_);
   auto* astakhov = AddField<CKQCheckField>(Astakhov, &type.astakhov_);
@@ -150,15 +151,13 @@ DubininEditor::DubininEditor(CEditorHost* host, CDubininReportType& type)
       editor->SaveSnapshot();
     });
   });
-  pages_ = AddField<CReportPageListField>(report_pages::List, std::span<bool>(type.items_.data(), 3), [this] {
+  AddPagesList(std::span<bool>(type.items_.data(), 3), [this] {
     const CStr length = GetBaseUnits().GetUnitsLabel(BJHPoreDim_T::Instance());
     std::vector<SChoice> entries{{CStr(text::DubininTablesOption), 0}, {CStr(text::DubininPlotsOption), 1}};
     // The distribution comes of the Astakhov fit alone.
     if (type_.astakhov_) entries.emplace_back(LoadFormat(text::DubininDistributionOption) % length, 2);
     return entries;
   });
-  pages_->On(EEventKind::ItemActivated, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
-  AddField<CKQButtonField>(report_pages::Options, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
   AddField<CKQCheckField>(SummarySelected, &type.items_[3]);
   InitView();
   ApplyReportFormAccess(*this, GetFields(), true);

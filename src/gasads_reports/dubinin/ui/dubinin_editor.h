@@ -1,15 +1,13 @@
 #pragma once
 
 #include "gasads_reports/dubinin/dubinin_report_type.h"
-#include "ui_framework/views/kqi_editor.h"
-#include "units/base_units.h"
+#include "gasads_reports/ui/pore_sub_editors.h"
 
 class CKQCheckField;
-class CReportPageListField;
 
 /// The options of a Dubinin report: the methods, the exponent, the two fit ranges and the pages. The affinity
 /// coefficients open in a dialog; the columns and the options of both kinds of plot in windows of their own, once each.
-class DubininEditor final : public CKQIEditor, public CBaseUnitsNotify {
+class DubininEditor final : public CReportPagesEditor {
  public:
   static constexpr int kColumnForm = 11060;
   static constexpr int kIsoForm = 11061;
@@ -17,7 +15,6 @@ class DubininEditor final : public CKQIEditor, public CBaseUnitsNotify {
   static constexpr int kAffinityForm = 11062;
 
   enum Control {
-    Range = 11020,  // Opens the report's pressures.
     Adsorptives = 11447,
     Astakhov = 11442,
     Radushkevich = 11443,
@@ -38,15 +35,10 @@ class DubininEditor final : public CKQIEditor, public CBaseUnitsNotify {
 
   /// Opens the form of page `page`: 0 the columns, 1 the Dubinin plots, 2 the distribution plot. False when none
   /// opened.
-  bool OpenPageForm(int page);
-  /// A page form has kept or dropped its changes.
-  void OnDataChanged() override { UpdateControls(); }
-  /// The page list names some pages by the user's units.
-  void OnUnitsChanged() override { UpdateControls(); }
+  bool OpenPageForm(int page) override;
 
  private:
   void KeepOneMethod(bool radushkevichClicked);
 
   CDubininReportType& type_;
-  CReportPageListField* pages_ = nullptr;
 };

@@ -192,10 +192,11 @@ class HKAdsOptionsEditor final : public CMessageFormDlg {
 }  // namespace
 
 CHKEditor::CHKEditor(CEditorHost* host, CHorvathKawazoe& type)
-    : CKQIEditor(CHorvathKawazoe::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
+    : CReportPagesEditor(CHorvathKawazoe::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()),
+      type_(type) {
   AddPressureRangeButton(*this, type);
   AddModelFields(*this, type, [] {});
-  pages_ = AddField<CReportPageListField>(report_pages::List, std::span<bool>(type.items_.data(), 3), [this] {
+  AddPagesList(std::span<bool>(type.items_.data(), 3), [this] {
     std::vector<SChoice> entries{{CStr(text::HkTabularOption), 0}};
     for (int plot = 0; plot < CHorvathKawazoe::kPlotCount; ++plot) {
       if (const CStr name = PlotEntryName(type_.plots_[plot].plotType); !name.IsEmpty())
@@ -203,8 +204,6 @@ CHKEditor::CHKEditor(CEditorHost* host, CHorvathKawazoe& type)
     }
     return entries;
   });
-  pages_->On(EEventKind::ItemActivated, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
-  AddField<CKQButtonField>(report_pages::Options, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
   AddField<CKQCheckField>(SummarySelected, &type.items_[3]);
   InitView();
   ShowComputedValue(*this, type);

@@ -1,22 +1,19 @@
 #pragma once
 
 #include "gasads_reports/hk/hk_report_type.h"
-#include "ui_framework/views/kqi_editor.h"
-#include "units/base_units.h"
+#include "gasads_reports/ui/pore_sub_editors.h"
 
 class CKQRadioField;
-class CReportPageListField;
 
 /// The options of a Horvath-Kawazoe report: the interaction parameter, the geometry, the corrections and the pages.
 /// The physical parameters open in a dialog; the columns and each plot's options in windows of their own, once each.
-class CHKEditor final : public CKQIEditor, public CBaseUnitsNotify {
+class CHKEditor final : public CReportPagesEditor {
  public:
   static constexpr int kParameterForm = 11032;
   /// The column form; its window is found by this id, and that of plot n (1 or 2) by kColumnForm + n.
   static constexpr int kColumnForm = 11034;
 
   enum Control {
-    Range = 11020,  // Opens the report's pressures.
     Parameters = 11032,
     SummarySelected = 11047,
     Computed = 11204,
@@ -40,13 +37,8 @@ class CHKEditor final : public CKQIEditor, public CBaseUnitsNotify {
   static void ShowComputedValue(CKQIEditor& view, const CHorvathKawazoe& type);
 
   /// Opens the form of page `page`: 0 the columns, 1 or 2 a plot. False when none opened.
-  bool OpenPageForm(int page);
-  /// A page form has kept or dropped its changes.
-  void OnDataChanged() override { UpdateControls(); }
-  /// The page list names some pages by the user's units.
-  void OnUnitsChanged() override { UpdateControls(); }
+  bool OpenPageForm(int page) override;
 
  private:
   CHorvathKawazoe& type_;
-  CReportPageListField* pages_ = nullptr;
 };

@@ -68,14 +68,14 @@ SPorePlotChoices MpPlotChoices() {
 }  // namespace
 
 CMPEditor::CMPEditor(CEditorHost* host, CMPMethod& type)
-    : CKQIEditor(CMPMethod::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
+    : CReportPagesEditor(CMPMethod::kEditorForm, host, &type, type.GetFileManager(), type.GetFileSpec()), type_(type) {
   AddPressureRangeButton(*this, type);
   AddField<CKQRadioField>(FirstCurve, FirstCurve + 1, &type.choice_);
   AddField<CKQButtonField>(EditCurve, [this] {
     Equation& equation = type_.choice_ == 0 ? static_cast<Equation&>(type_.halsey_) : type_.harkins_;
     OpenThicknessEditor(this, type_.choice_ == 0 ? Equation::eHalsey : Equation::eHarkinsJura, equation);
   });
-  pages_ = AddField<CReportPageListField>(report_pages::List, std::span<bool>(type.items_.data(), 5), [this] {
+  AddPagesList(std::span<bool>(type.items_.data(), 5), [this] {
     std::vector<SChoice> entries{{CStr(text::MpTabularReport), 0}};
     for (int plot = 0; plot < CMPMethod::kPlotCount; ++plot) {
       // A plot of an unknown quantity, as a damaged record may hold, has no entry.
@@ -84,8 +84,6 @@ CMPEditor::CMPEditor(CEditorHost* host, CMPMethod& type)
     }
     return entries;
   });
-  pages_->On(EEventKind::ItemActivated, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
-  AddField<CKQButtonField>(report_pages::Options, [this] { OpenPageForm(pages_->GetHighlightedPage()); });
   AddField<CKQCheckField>(SummarySelected, &type.items_[5]);
   InitView();
   ApplyReportFormAccess(*this, GetFields(), true);
