@@ -160,6 +160,21 @@ TEST_F(Sample, ListingNamesThePortThatTheLogNames) {
   EXPECT_THAT(test::PageRows(*page), testing::Contains(QString("Port: 1")));
 }
 
+TEST_F(Sample, DataThatNoRunCollectedListsNoPort) {
+  // Typed-in data, and an analysed sample whose file recorded no port, were never on one.
+  for (const std::uint16_t status : {sample_status::Entered, sample_status::Complete}) {
+    const auto sample = Analysed();
+    sample->SetTypeWord(status);
+    sample->GetCollectedData().SetSourceIndex(0);
+    CReportModel model;
+    CReportTypeData* page = model.AddReportTypeData(L"Options");
+    sample->AddToReport(page, model, CExportOpts(), nullptr);
+    const QStringList rows = test::PageRows(*page);
+    EXPECT_TRUE(rows.filter(QRegularExpression("^Port:")).isEmpty()) << rows.join('\n').toStdString();
+    EXPECT_EQ(rows.filter(QRegularExpression("^Analysis started:")).size(), 1) << status;
+  }
+}
+
 TEST_F(Sample, DataReportListsBothSeries) {
   const auto sample = Analysed();
   CReportModel model;

@@ -208,7 +208,8 @@ CReportDataItemBase* CollectedData::AddRunValues(CReportTypeData* page, CReportM
   table.AddLabelIdRow(text::ListingCompleted, GetEndText());
   table.AddInteger(text::ListingUnitNumber, GetSubKindCode());
   table.AddLabelIdRow(text::ListingSerialNumber, GetCollectionMethod());
-  table.AddInteger(text::ListingPort, GetSourceIndex());  // The run records the port counted from 1.
+  // A run records its port counted from 1; data that no run collected has none to name.
+  if (GetSourceIndex() > 0) table.AddInteger(text::ListingPort, GetSourceIndex());
   if (conditions_)
     AddLabelledValueById(table, text::ListingTemperature, conditions_->temperature.GetAnalysisTemperature());
   AddFreeSpaceRows(table, freeSpace_);
