@@ -186,6 +186,18 @@ bool CMainFrameBase::CloseAllDocWindows() {
   return allAgreed;
 }
 
+bool CMainFrameBase::SettleUnsavedChanges(const CFileSpec& file) {
+  for (const auto& window : std::vector<QPointer<CContainer>>(docWindows_.begin(), docWindows_.end())) {
+    if (!window || window->IsDestroyed() || window->GetSubset()->GetFileSpec() != file) continue;
+    window->CommitPendingInput();
+    if ((window->IsModified() || window->HasErrors()) && !window->CloseFrame(false)) {
+      window->ActivateFrame();
+      return false;
+    }
+  }
+  return true;
+}
+
 void CMainFrameBase::AddPendingAttributes(const CFileSpec& file, const CFAttrGroup& attributes) {
   if (!file.Exists()) pendingAttributes_.emplace(file.GetCanonicalPath().Str(), attributes);
 }

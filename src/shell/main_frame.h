@@ -68,6 +68,7 @@ class CMainFrameBase : public QMainWindow, public CEventServer, public Workspace
   bool IsUserRestricted() const override;
   bool PrefersFullEditor() const override;
   void RememberFolder(SubsetType type, const CFileSpec& file) override;
+  bool SettleUnsavedChanges(const CFileSpec& file) override;
 
   // Reports.
 

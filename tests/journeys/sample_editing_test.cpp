@@ -279,6 +279,52 @@ TEST_F(SampleEditing, TheNamingOfNewSamplesIsSetInItsOwnWindow) {
   EXPECT_EQ(Text(Value1), "Cat-0043");
 }
 
+TEST_F(SampleEditing, OnlySavedNamingEditsNameNewSamples) {
+  const auto shownNext = [&] {
+    Menu({"Options", "Sample Naming"});
+    return Text(SequenceNumber);
+  };
+  const auto newSample = [&] {
+    Menu({"File", "New Sample"});
+    const QString identification = Text(Value1);
+    OnMessage(text::SaveChanges, "&No");
+    Menu({"File", "Close"});
+    return identification;
+  };
+  ASSERT_EQ(shownNext(), "000-000");
+
+  // Dropped as the window closes; then dropped, kept or saved when File > New asks about the open window.
+  Enter(SequenceNumber, "000-200");
+  Enter(Prompt2, "Catalyst:");
+  OnMessage(text::SaveChanges, "&No");
+  Press(ContainerBar::CloseButton);
+  EXPECT_EQ(newSample(), "000-000");
+  EXPECT_EQ(shownNext(), "000-001");
+
+  Enter(SequenceNumber, "000-200");
+  OnMessage(text::SaveChanges, "&No");
+  EXPECT_EQ(newSample(), "000-001");
+  EXPECT_FALSE(FindView(1030));
+  EXPECT_EQ(shownNext(), "000-002");
+
+  Enter(SequenceNumber, "000-300");
+  OnMessage(text::SaveChanges, "Cancel");
+  Menu({"File", "New Sample"});
+  EXPECT_EQ(Text(SequenceNumber), "000-300");
+  EXPECT_EQ(MainFrame().GetDocWindows().size(), 1u);
+
+  OnMessage(text::SaveChanges, "&Yes");
+  EXPECT_EQ(newSample(), "000-300");
+  EXPECT_EQ(shownNext(), "000-301");
+  Press(ContainerBar::CloseButton);
+
+  Restart();
+  EXPECT_EQ(shownNext(), "000-301");
+  Press(ContainerBar::CloseButton);
+  Menu({"File", "New Sample"});
+  EXPECT_NE(Shown().GetSampleInformation().GetPrompt(2), L"Catalyst:");
+}
+
 TEST_F(SampleEditing, EachNewSampleOpenedUnderANameOfItsOwnGetsAnIdentificationOfItsOwn) {
   QStringList identifications;
   for (const wchar_t* name : {L"samples/one.SMP", L"samples/two.SMP"}) {

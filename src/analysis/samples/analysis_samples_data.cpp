@@ -20,6 +20,7 @@
 #include "texts/shell.h"
 #include "texts/storage.h"
 #include "texts/windows.h"
+#include "ui_framework/frames/document_host.h"
 
 namespace {
 
@@ -216,11 +217,16 @@ bool CAnalysisSamplesData::BrowseForPort(int port, bool several) {
   if (files.empty()) return false;
   if (port + std::ssize(files) > GetPortCount()) return Refuse(text::MoreFilesThanPorts, CStr::FromInt(GetPortCount()));
 
+  auto* defaultSample = GetFileSubsystem() ? dynamic_cast<CSampleBase*>(GetFileSubsystem()->GetOpenSubset()) : nullptr;
+  // New samples take their values and number from the stored default, not from changes the operator may yet drop.
+  const bool makesNew =
+      std::ranges::any_of(files, [&](const CFileSpec& file) { return !file.Exists() || file == proposal; });
+  if (makesNew && defaultSample && !DocumentHost::Get().SettleUnsavedChanges(defaultSample->GetFileSpec()))
+    return false;
+
   for (const CFileSpec file : files) {
     const bool isNew = !file.Exists();
     const bool assigned = CanUseFile(file) && AssignFile(port, file, false, true);
-    auto* defaultSample =
-        GetFileSubsystem() ? dynamic_cast<CSampleBase*>(GetFileSubsystem()->GetOpenSubset()) : nullptr;
     // A new sample has taken the counter's identification, whatever its file is called; the next one gets another.
     if (assigned && defaultSample && (isNew || file == proposal)) defaultSample->MakeNextFileName(true);
     ++port;

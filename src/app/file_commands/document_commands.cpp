@@ -88,7 +88,16 @@ void DocumentCommands::OnNew() {
   if (const auto type = frame_.GetDocumentTypes().GetDefaultNewType()) NewDocument(*type);
 }
 
+bool DocumentCommands::SettleDefaultsFor(SubsetType type) {
+  // The document reads its own type's default; the counter that names it is the current sample's.
+  for (const CFileSpec& defaults : {files_.GetOpenSubsetPath(type), files_.GetOpenSubsetPath(0)}) {
+    if (!defaults.IsEmpty() && !frame_.SettleUnsavedChanges(defaults)) return false;
+  }
+  return true;
+}
+
 CContainer* DocumentCommands::NewDocument(SubsetType type) {
+  if (!SettleDefaultsFor(type)) return nullptr;
   const CFileSpec path = ProposeSamplePath();
   std::unique_ptr<CCoordSubset> document = PrepareNewFile(type, path);
   if (auto* sample = dynamic_cast<CSampleBase*>(document.get()); sample && sample->IsLoaded()) {
@@ -134,9 +143,11 @@ bool DocumentCommands::OpenDocument(const CFileSpec& file, bool isProposedName) 
   }
   std::unique_ptr<CCoordSubset> document;
   const bool isNew = !file.Exists();
+  const auto type = frame_.GetDocumentTypes().FindTypeByExtension(file);
+  if ((isNew || isProposedName) && !SettleDefaultsFor(type ? *type : 0)) return false;
   if (!isNew) {
     document = OpenExistingFile(file);
-  } else if (const auto type = frame_.GetDocumentTypes().FindTypeByExtension(file)) {
+  } else if (type) {
     document = PrepareNewFile(*type, file);
   }
   if (document && !document->IsLoaded()) return false;  // Its creation has told the user why.

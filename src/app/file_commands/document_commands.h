@@ -39,6 +39,9 @@ class DocumentCommands {
   std::unique_ptr<CCoordSubset> OpenExistingFile(const CFileSpec& file);
   std::unique_ptr<CCoordSubset> PrepareNewFile(SubsetType type, const CFileSpec& file);
   void UseUpProposedName(CCoordSubset& newSample);
+  /// Has the operator save or drop unsaved changes to the defaults from which a new document of this type takes its
+  /// values, name and number. False when they are kept.
+  bool SettleDefaultsFor(SubsetType type);
 
   CMainFrameBase& frame_;
   CFileSubsystem& files_;

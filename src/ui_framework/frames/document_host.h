@@ -27,6 +27,9 @@ class DocumentHost {
   /// Asks for a file name and saves the window's subset under it; false when it was not saved. With `reopen`, a window
   /// on the new file takes the old one's place.
   virtual bool SaveDocumentAsChecked(CContainer& /*window*/, bool /*reopen*/) { return false; }
+  /// Has each window with unsaved changes to the document in the file save or drop them, as the operator answers, and
+  /// close. False when the operator keeps one open; the changes are then still unsaved.
+  virtual bool SettleUnsavedChanges(const CFileSpec& /*file*/) { return true; }
 
   virtual bool IsSample(const CCoordSubset& /*subset*/) const { return false; }
   /// Whether the subset is a sample of which the program makes reports in its present state.
