@@ -145,8 +145,9 @@ TEST_F(Status, ASinkMayLeaveDuringADeliveryAndOutliveItsSource) {
   StatusSink staying(*source);
   leaving.onNextCall = [&] { leaving.Unregister(); };
   source->SetPortSample(2, L"Pt", 0);
-  EXPECT_THAT(leaving.Take(), ElementsAre("Sample 2 Pt 1"));
-  EXPECT_THAT(staying.Take(), ElementsAre("Sample 2 Pt 1", "Quantity 2 0 1"));
+  // The sample's mass as given; its quantities are divided by 1.
+  EXPECT_THAT(leaving.Take(), ElementsAre("Sample 2 Pt 0"));
+  EXPECT_THAT(staying.Take(), ElementsAre("Sample 2 Pt 0", "Quantity 2 0 1"));
 
   leaving.Register(/*refreshNow=*/true);
   EXPECT_EQ(leaving.calls.size(), 10 * kAnalyzerPorts + 1);

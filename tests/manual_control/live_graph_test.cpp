@@ -82,6 +82,34 @@ TEST_F(LiveGraph, GainsEachPortsPointsWithTheRepeatAsCompanion) {
   EXPECT_EQ(view->GetGraph().GetGraph().FindAxis(kXAxisId)->GetTitle(), L"Absolute Pressure (kPa)");
 }
 
+TEST_F(LiveGraph, SaysWhichCurvesAreWholeSamplesWhenOnlySomeSamplesHaveAMass) {
+  const auto weigh = [&](int port, double mass) {
+    samples->ports[port]->GetSampleInformation().Mass.SetSampleMass(mass);
+  };
+  const auto titles = [&] {
+    Data(2).AppendSecondSeriesPoint(190, 5, 0, 673, 298);  // Any change of the data redraws the graph.
+    return std::vector<std::wstring>{view->GetGraph().GetGraph().FindAxis(kYAxisId)->GetTitle().Str(),
+                                     Curve(0)->GetName().Str(), Curve(2)->GetName().Str()};
+  };
+  weigh(0, 0.5);
+  weigh(2, 0);
+  Measure(0, 76, 3);
+  Measure(2, 190, 5);
+  // The free space of 10 holds 1 at 76 mmHg and 2.5 at 190: 2 over 0.5 g, and 2.5 for the whole unweighed sample.
+  EXPECT_THAT(titles(), ElementsAre(L"Quantity Adsorbed (cm³/g STP)", L"Port 1", L"Port 3: whole sample, cm³ STP"));
+  view->resize(700, 450);
+  ui.Show(view.get());
+  ui.Screenshot("live-graph-mixed-masses", view.get());
+  EXPECT_THAT(Y(Curve(0)), ElementsAre(DoubleNear(4, 1e-9)));
+  EXPECT_THAT(Y(Curve(2)), ElementsAre(DoubleNear(2.5, 1e-9)));
+
+  weigh(0, 0);
+  EXPECT_THAT(titles(), ElementsAre(L"Quantity Adsorbed (cm³ STP)", L"Port 1", L"Port 3"));
+  weigh(0, 0.5);
+  weigh(2, 0.25);
+  EXPECT_THAT(titles(), ElementsAre(L"Quantity Adsorbed (cm³/g STP)", L"Port 1", L"Port 3"));
+}
+
 TEST_F(LiveGraph, OptionsApplyOnOkAndAreKeptForTheirUnit) {
   Measure(0, 0.01, 3);
   ui.Show(view.get());

@@ -154,6 +154,24 @@ TEST_F(StatusViews, ShowAPortsValuesPerGramInTheActiveUnits) {
   EXPECT_EQ(row(), (QStringList{"Platinum on alumina", "4", "", "", "0:00", "Default"}));
 }
 
+TEST_F(StatusViews, HeadTheQuantityOfASampleWithoutAMassAsTheWholeSamples) {
+  GetBaseUnits().SetActiveUnit(GasAmountAdsorbed_T::Instance(), EUnit::Cm3Stp);
+  source.SetPortSample(1, L"Weighed", 0.5);
+  source.SetPortSample(2, L"Not weighed", 0);
+  for (const int port : {1, 2}) Report(port, {.phase = 8, .readingsValid = true, .quantity = 3});
+  const auto shown = [&](int port) {
+    const CStatusView::SPortData& data = *table.GetPortData(port);
+    return QStringList{Shown(table.GetQuantityHeading(data)), Shown(data.volumeAdsorbed.text)};
+  };
+  // 3 cm³ STP over 0.5 g, and the whole sample's 3 cm³ STP divided by nothing.
+  EXPECT_EQ(shown(1), (QStringList{"Q (cm³/g STP)", "6.0000"}));
+  EXPECT_EQ(shown(2), (QStringList{"Q (cm³ STP)", "3.0000"}));
+
+  // Once the sample has gone, the port's heading is per gram again.
+  source.SetPortSample(2, {}, 1);
+  EXPECT_EQ(shown(2), (QStringList{"Q (cm³/g STP)", "3.0000"}));
+}
+
 TEST_F(StatusViews, BarsFillByPhaseAndTheTableScrollsWhenShort) {
   constexpr EPortRunState kRunning = EPortRunState::Running;
   Report(0, {.state = kRunning, .phase = 7, .percentDone = 50, .readingsValid = true, .pressure = 100, .quantity = 1});

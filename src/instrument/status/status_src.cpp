@@ -63,7 +63,7 @@ void CStatusSrc::Update(const SAnalyzerStatus& status) {
 void CStatusSrc::SetPortSample(int port, const CStr& sample, float sampleMass) {
   SPortExtras& extras = extras_.at(port);
   extras.sample = sample;
-  extras.sampleMass = sampleMass > 0 ? sampleMass : 1;
+  extras.sampleMass = sampleMass;
   Broadcast(Sample, Ports().set(port));
   Broadcast(Quantity, Ports().set(port));
 }
@@ -101,7 +101,8 @@ void CStatusSrc::DeliverPort(CStatusSnk& sink, Change change, int port) {
     case Pressure:
       return sink.OnFirstReading(port, now.readingsValid, now.pressure);
     case Quantity:
-      return sink.OnSecondReading(port, now.readingsValid, now.quantity, extras.sampleMass);
+      // A sample without a mass divides by 1, and its quantities are those of the whole sample.
+      return sink.OnSecondReading(port, now.readingsValid, now.quantity, extras.sampleMass > 0 ? extras.sampleMass : 1);
     case Progress:
       return sink.OnPortState(port, now.phase, now.taskNumber, now.taskTotal, now.suspended, now.percentDone);
     case ElapsedTime:

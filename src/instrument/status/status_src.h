@@ -17,7 +17,8 @@ class CStatusSrc {
   CStatusSrc(const SAnalyzerStatus& status, std::shared_ptr<const CInstConfig5917> config);
 
   void Update(const SAnalyzerStatus& status);
-  /// Names the sample on a port. A mass that is not positive counts as 1.
+  /// Names the sample on a port and gives its mass. Quantities are divided by a mass that is positive, and by 1
+  /// otherwise: they are then the whole sample's.
   void SetPortSample(int port, const CStr& sample, float sampleMass);
   /// Tells which step of a sequence runs.
   void SetAnalysisValues(int step, int stepCount);

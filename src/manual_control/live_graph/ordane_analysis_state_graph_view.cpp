@@ -90,15 +90,18 @@ void COrdaneAnalysisStateGraphView::FollowSamples() {
 void COrdaneAnalysisStateGraphView::Rebuild() {
   FollowSamples();
   SetPressureAxisTitle(LoadFormat(text::LiveGraphPressureAxis) % DPressureAbs().GetUnitsLabel());
-  {
-    const WholeSampleLabels wholeSample(AreAllWithoutMass());
-    SetAmountAxisTitle(LoadFormat(text::LiveGraphQuantityAxis) % DVolumeAds().GetUnitsLabel());
-  }
+  UpdateAmountAxisTitle();
   SetPressureAxisLinear(options_.pressureScale == Scale::Linear);
   for (int port = 0; port < std::ssize(followed_); ++port) {
     if (CollectedData* data = followed_[port].Get()) PlotPort(port, *data);
   }
   Redraw();
+}
+
+void COrdaneAnalysisStateGraphView::UpdateAmountAxisTitle() {
+  // When only some samples have a mass, the axis is per gram and each of the others says so in its curve's title.
+  const WholeSampleLabels wholeSample(AreAllWithoutMass());
+  SetAmountAxisTitle(LoadFormat(text::LiveGraphQuantityAxis) % DVolumeAds().GetUnitsLabel());
 }
 
 bool COrdaneAnalysisStateGraphView::AreAllWithoutMass() const {
@@ -112,6 +115,7 @@ bool COrdaneAnalysisStateGraphView::AreAllWithoutMass() const {
 }
 
 void COrdaneAnalysisStateGraphView::OnCollectedDataChanged(CollectedData& data) {
+  UpdateAmountAxisTitle();  // A mass given while the run goes on changes what the quantities are.
   for (int port = 0; port < std::ssize(followed_); ++port) {
     if (followed_[port].Get() == &data) PlotPort(port, data);
   }
@@ -125,8 +129,15 @@ void COrdaneAnalysisStateGraphView::PlotPort(int port, CollectedData& data) {
 
   const SCurve isotherm(first);
   const SCurve repeat(second);
-  if (!isotherm.pressures.empty() && sourceAlive_ && !source_.IsSinglePort())
-    SetCurveTitle(port, LoadFormat(text::StatusPortTitle) % (port + 1));
+  if (!isotherm.pressures.empty() && sourceAlive_ && !source_.IsSinglePort()) {
+    const CStr title = LoadFormat(text::StatusPortTitle) % (port + 1);
+    if (data.HasMass() || AreAllWithoutMass()) {
+      SetCurveTitle(port, title);
+    } else {
+      const WholeSampleLabels wholeSample(true);
+      SetCurveTitle(port, LoadFormat(text::LiveGraphWholeSampleCurve) % title % DVolumeAds().GetUnitsLabel());
+    }
+  }
   SetCurveData(port, isotherm.pressures, isotherm.quantities);
   SetCompanionCurveData(port, repeat.pressures, repeat.quantities);
 }

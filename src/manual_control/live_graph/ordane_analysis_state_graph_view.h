@@ -48,6 +48,7 @@ class COrdaneAnalysisStateGraphView final : public CLiveGraphBase, private CBase
   void PlotPort(int port, CollectedData& data);
   /// Whether every sample shown has a mass of 0, so that its quantities are the whole sample's.
   bool AreAllWithoutMass() const;
+  void UpdateAmountAxisTitle();
 
   CLiveGraphSource& source_;
   Lifetime::Watcher sourceAlive_;

@@ -8,6 +8,7 @@
 #include "foundation/option_flags.h"
 #include "manual_control/schematic/sketch.h"
 #include "texts/status_views.h"
+#include "units/units_type.h"
 #include "units/value_types/adsorption_values.h"
 #include "units/value_types/result_values.h"
 
@@ -128,6 +129,8 @@ void CGasAdsStatusView::LoadLabels() {
       .elapsed = CStr(text::StatusElapsedHeading),
       .gas = CStr(text::StatusGasHeading),
   };
+  const WholeSampleLabels wholeSample(true);
+  headings_.wholeSampleVolume = LoadFormat(text::StatusQuantityHeading) % DVolumeAds().GetUnitsLabel();
 }
 
 void CGasAdsStatusView::OnUnitsChanged() {
@@ -189,6 +192,10 @@ void CGasAdsStatusView::SetPortRelPressure(int port, bool valid, double value, i
 
 void CGasAdsStatusView::SetPortVolumeAdsorbed(int port, bool valid, double value) {
   if (SPortData* data = Change(port)) data->volumeAdsorbed = MakeReading<DVolumeAds>(valid, value);
+}
+
+void CGasAdsStatusView::SetPortWholeSample(int port, bool wholeSample) {
+  if (SPortData* data = Change(port)) data->wholeSample = wholeSample;
 }
 
 void CGasAdsStatusView::SetPortPo(int port, bool valid, double value) {
@@ -272,7 +279,7 @@ std::vector<CGasAdsStatusView::SCell> CGasAdsStatusView::GetCells(const SPortDat
           {headings_.counter, port.counter},
           {headings_.pressure, port.pressure.text},
           {headings_.relPressure, port.relPressure.text},
-          {headings_.volumeAdsorbed, port.volumeAdsorbed.text},
+          {headings_.Quantity(port), port.volumeAdsorbed.text},
           {headings_.po, port.po.text},
           {headings_.elapsed, port.elapsed}};
 }

@@ -38,6 +38,8 @@ class CGasAdsStatusView : public CKQDrawView, public CBaseUnitsNotify {
     EAnalysisPhase phase = EAnalysisPhase::None;
     int percent = 0;
     bool showThirdPhase = false;
+    /// The sample has no mass, so its quantity is that of the whole sample and not per gram.
+    bool wholeSample = false;
   };
 
   /// Shows every port.
@@ -55,6 +57,7 @@ class CGasAdsStatusView : public CKQDrawView, public CBaseUnitsNotify {
   void SetPortPressure(int port, bool valid, double value, int digits = kUseFormatter);
   void SetPortRelPressure(int port, bool valid, double value, int digits = kUseFormatter);
   void SetPortVolumeAdsorbed(int port, bool valid, double value);
+  void SetPortWholeSample(int port, bool wholeSample);
   void SetPortPo(int port, bool valid, double value);
   /// 125 is shown as 2:05.
   void SetPortElapsed(int port, bool valid, int count);
@@ -64,6 +67,8 @@ class CGasAdsStatusView : public CKQDrawView, public CBaseUnitsNotify {
 
   /// Null for a port that is not shown.
   const SPortData* GetPortData(int port) const;
+  /// Per gram, or for a sample without a mass the whole sample's.
+  const CStr& GetQuantityHeading(const SPortData& port) const { return headings_.Quantity(port); }
   int GetActivePortCount() const;
   /// From now on shows only this port, which starts empty.
   void ResetToPort(int port);
@@ -84,6 +89,10 @@ class CGasAdsStatusView : public CKQDrawView, public CBaseUnitsNotify {
 
   struct SHeadings {
     CStr stage, counter, pressure, relPressure, volumeAdsorbed, po, elapsed, gas;
+    /// The heading of the quantity of a sample without a mass.
+    CStr wholeSampleVolume;
+
+    const CStr& Quantity(const SPortData& port) const { return port.wholeSample ? wholeSampleVolume : volumeAdsorbed; }
   };
   /// A column of the table of values.
   struct SCell {

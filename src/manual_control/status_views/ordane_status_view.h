@@ -11,7 +11,7 @@ class COrdaneStatusView : public CGasAdsStatusView {
   std::vector<SCell> GetCells(const SPortData& port) const override {
     const SHeadings& headings = GetHeadings();
     return {{headings.stage, port.status},           {headings.counter, port.counter},
-            {headings.pressure, port.pressure.text}, {headings.volumeAdsorbed, port.volumeAdsorbed.text, 2},
+            {headings.pressure, port.pressure.text}, {headings.Quantity(port), port.volumeAdsorbed.text, 2},
             {headings.elapsed, port.elapsed},        {headings.gas, port.gas}};
   }
 };

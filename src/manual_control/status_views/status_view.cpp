@@ -65,6 +65,9 @@ void CStatusView::OnPortFlagValues(int port, bool valid, int pointNumber, int po
 }
 
 // The analyzer knows a sample by one name only, so that name serves in audit mode too.
-void CStatusView::OnPortSample(int port, const CStr& sample, float) { SetPortSample(port, sample, sample); }
+void CStatusView::OnPortSample(int port, const CStr& sample, float sampleMass) {
+  SetPortSample(port, sample, sample);
+  SetPortWholeSample(port, !sample.IsEmpty() && sampleMass <= 0);
+}
 
 void CStatusView::OnPortMessage(int port, const CStr& message) { SetPortMessage(port, message); }
