@@ -185,6 +185,17 @@ TEST_F(OptionEditors, LockTheirFieldsForAnOperatorInAuditMode) {
   ClearOption(EOption::LogonAndAudit);
 }
 
+TEST_F(OptionEditors, OpenOnlyInADocumentWindow) {
+  // Without a window to open in, a form is not made at all, and the answer says so.
+  for (ReportId id :
+       {report_id::Summary, report_id::Isotherm, report_id::Bet, report_id::Langmuir, report_id::Freundlich,
+        report_id::Temkin, report_id::AlphaS, report_id::FRatio, report_id::BjhAdsorption, report_id::HorvathKawazoe,
+        report_id::Dubinin, report_id::MpMethod, report_id::Validation, report_id::ManufacturingIsotherm}) {
+    CReportTypeBase& type = *options.GetReportList().FindById(id);
+    EXPECT_FALSE(type.GetEditInterface()->Edit(nullptr)) << id;
+  }
+}
+
 TEST_F(OptionEditors, FreundlichAndTemkinNameTheirLogarithmicAxisByThePressureSymbol) {
   struct Case {
     ReportId id;

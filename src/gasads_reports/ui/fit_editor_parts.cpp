@@ -4,6 +4,7 @@
 
 #include "gasads_reports/report_type.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "report_model/plot_data.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
@@ -37,7 +38,6 @@ form::Element IsothermPlotBlock() {
 
 void AddIsothermPlotFields(CKQIEditor& editor, CPlotData& ip, bool& selected, int yWidth, bool pairX) {
   using namespace isotherm_plot;
-  using NumberField = CKQNumericEditField<double>;
   const double largestQuantity = DVolumeAds().GetMax();
   const auto add = [&editor](auto* field) { return Lockable(editor, field); };
   auto* isothermPlot = add(editor.AddField<CKQCheckField>(Selected, &selected));

@@ -3,6 +3,7 @@
 #include "gasads_reports/report_type.h"
 #include "gasads_reports/ui/lockable_field.h"
 #include "gasads_reports/ui/pressure_range_editor.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "report_model/plot_data.h"
 #include "shell/file_subsystem.h"
 #include "ui_framework/forms.h"
@@ -65,7 +66,6 @@ form::Element PorePlotFormContent() {
 }
 
 SPorePlotAxisFields AddPorePlotAxisFields(CKQBaseView* view, CPlotData& plot, const CUnitsList& yUnits) {
-  using NumberField = CKQNumericEditField<double>;
   using enum pore_plot::Control;
   SPorePlotAxisFields fields{};
   auto* autoX = view->AddField<CKQCheckField>(AutoX, &plot.autoX);

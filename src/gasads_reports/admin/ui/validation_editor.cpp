@@ -2,6 +2,7 @@
 
 #include "gasads_reports/admin/validation_report.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 
@@ -58,7 +59,5 @@ class CValidationEditor final : public CKQIEditor {
 }  // namespace
 
 bool CValidationReport::Edit(CContainer* window) {
-  if (!window || !form::Find(kEditorForm)) return false;
-  (new CValidationEditor(window, *this))->SaveSnapshot();
-  return true;
+  return OpenReportEditor<CValidationEditor>(window, *this, kEditorForm);
 }

@@ -7,6 +7,7 @@
 #include "gasads_reports/alphas/reference_curve_file.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "platform/encoding.h"
 #include "platform/file_system.h"
 #include "shell/file_subsystem.h"
@@ -27,7 +28,6 @@ namespace {
 
 using namespace form;
 using Editor = CAlphaSEditor;
-using NumberField = CKQNumericEditField<double>;
 
 const CKQPoint kSmallest{CAlphaSReportType::kFirstPressure, CAlphaSReportType::kFirstValue};
 CKQPoint Largest() { return {DPressureAlphaS().GetMax(), DAlphaS().GetMax()}; }
@@ -197,9 +197,4 @@ void CAlphaSTable::CellAccepted() { editor_->SetModified(true); }
 
 // Opening.
 
-bool CAlphaSReportType::Edit(CContainer* window) {
-  // The form is measured first; one that cannot be built has been reported and opens nothing.
-  if (!window || !CDialogSizeProbe(kEditorForm).IsValid()) return false;
-  (new CAlphaSEditor(window, *this))->SaveSnapshot();
-  return true;
-}
+bool CAlphaSReportType::Edit(CContainer* window) { return OpenReportEditor<CAlphaSEditor>(window, *this, kEditorForm); }

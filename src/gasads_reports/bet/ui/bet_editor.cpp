@@ -3,6 +3,7 @@
 #include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "texts/bet_report.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
@@ -16,7 +17,6 @@ namespace {
 
 using namespace form;
 using namespace fit_form;
-using NumberField = CKQNumericEditField<double>;
 
 /// The control of the form that the other fit forms lack; the others' numbers are in the shared parts.
 enum Control {
@@ -112,7 +112,4 @@ class CBETEditor final : public CKQIEditor {
 
 }  // namespace
 
-bool CBETReportType::Edit(CContainer* window) {
-  (new CBETEditor(window, *this))->SaveSnapshot();
-  return true;
-}
+bool CBETReportType::Edit(CContainer* window) { return OpenReportEditor<CBETEditor>(window, *this, kEditorForm); }

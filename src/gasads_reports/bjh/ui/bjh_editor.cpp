@@ -8,6 +8,7 @@
 #include "gasads_reports/thickness/ui/equation_editors.h"
 #include "gasads_reports/ui/pore_editor_parts.h"
 #include "gasads_reports/ui/pore_sub_editors.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "texts/pore_reports.h"
 #include "ui_framework/fields/unit_text.h"
 #include "ui_framework/forms.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace form;
 using enum CBJHEditor::Control;
-using NumberField = CKQNumericEditField<double>;
 
 static_assert(int{Sections} == int{report_pages::List} && int{SectionOptions} == int{report_pages::Options});
 static_assert(int{Pressures} == int{report_pressures::Button});
@@ -175,10 +175,7 @@ bool CBJHEditor::OpenAdsorptives() {
 }
 
 bool CBJHBaseReportType::Edit(CContainer* window) {
-  // The form is measured first; one that cannot be built has been reported and opens nothing.
-  if (!window || !CDialogSizeProbe(IsBJH() ? CBJHEditor::kBjhForm : CBJHEditor::kDhForm).IsValid()) return false;
-  (new CBJHEditor(window, *this))->SaveSnapshot();
-  return true;
+  return OpenReportEditor<CBJHEditor>(window, *this, IsBJH() ? CBJHEditor::kBjhForm : CBJHEditor::kDhForm);
 }
 
 CContainer* CBJHBaseReportType::OpenContainer() { return OpenContainerWindow(); }

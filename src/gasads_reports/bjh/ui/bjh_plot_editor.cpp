@@ -6,6 +6,7 @@
 #include "gasads_reports/bjh/ui/bjh_editor.h"
 #include "gasads_reports/ui/lockable_field.h"
 #include "gasads_reports/ui/pore_editor_parts.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/views/min_max_sub_editor.h"
@@ -14,7 +15,6 @@ namespace {
 
 using namespace form;
 using enum pore_plot::Control;
-using NumberField = CKQNumericEditField<double>;
 
 const Template kPlotTemplate{
     CBJHPlotEditor::kTemplateId, L"Plot Options", [] {

@@ -5,6 +5,7 @@
 #include "gasads_reports/ui/lockable_field.h"
 #include "gasads_reports/ui/pore_editor_parts.h"
 #include "gasads_reports/ui/pore_sub_editors.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
@@ -16,7 +17,6 @@ namespace {
 
 using namespace form;
 using enum DubininEditor::Control;
-using NumberField = CKQNumericEditField<double>;
 
 Cells RangeLine(const wchar_t* caption, int first) {
   return {Label{caption}, Edit{first}.Chars(10), Label{L"to"}, Edit{first + 1}.Chars(10)};
@@ -199,8 +199,5 @@ bool DubininEditor::OpenPageForm(int page) {
 }
 
 bool CDubininReportType::Edit(CContainer* window) {
-  // The form is measured first; one that cannot be built has been reported and opens nothing.
-  if (!window || !CDialogSizeProbe(kEditorForm).IsValid()) return false;
-  (new DubininEditor(window, *this))->SaveSnapshot();
-  return true;
+  return OpenReportEditor<DubininEditor>(window, *this, kEditorForm);
 }

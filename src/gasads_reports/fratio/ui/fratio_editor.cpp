@@ -6,6 +6,7 @@
 #include "gasads_reports/fratio/fratio_report.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "shell/file_subsystem.h"
 #include "texts/fratio_report.h"
 #include "ui_framework/fields/button_field.h"
@@ -23,7 +24,6 @@ namespace {
 
 using namespace form;
 using namespace fit_form;
-using NumberField = CKQNumericEditField<double>;
 
 enum Control {
   ReferenceFile = 100,
@@ -91,9 +91,4 @@ class CFPlotEditor final : public CKQIEditor {
 
 }  // namespace
 
-bool CFPlotReportType::Edit(CContainer* window) {
-  // The form is measured first; one that cannot be built has been reported and opens nothing.
-  if (!window || !CDialogSizeProbe(kEditorForm).IsValid()) return false;
-  (new CFPlotEditor(window, *this))->SaveSnapshot();
-  return true;
-}
+bool CFPlotReportType::Edit(CContainer* window) { return OpenReportEditor<CFPlotEditor>(window, *this, kEditorForm); }

@@ -3,6 +3,7 @@
 #include "gasads_reports/freundlich/freundlich_report.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "texts/freundlich_report.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace form;
 using namespace fit_form;
-using NumberField = CKQNumericEditField<double>;
 
 const Template kFreundlichForm{
     CFreundlichReportType::kEditorForm, L"Freundlich", [] {
@@ -59,6 +59,5 @@ class CFreundlichEditor final : public CKQIEditor {
 }  // namespace
 
 bool CFreundlichReportType::Edit(CContainer* window) {
-  (new CFreundlichEditor(window, *this))->SaveSnapshot();
-  return true;
+  return OpenReportEditor<CFreundlichEditor>(window, *this, kEditorForm);
 }

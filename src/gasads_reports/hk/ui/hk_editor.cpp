@@ -3,6 +3,7 @@
 #include "foundation/format.h"
 #include "gasads_reports/ui/pore_editor_parts.h"
 #include "gasads_reports/ui/pore_sub_editors.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "platform/user_locale.h"
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
@@ -14,7 +15,6 @@ namespace {
 
 using namespace form;
 using enum CHKEditor::Control;
-using NumberField = CKQNumericEditField<double>;
 using enum pore_plot::Control;
 
 const Template kHkForm{
@@ -258,9 +258,4 @@ void CHKEditor::ShowComputedValue(CKQIEditor& view, const CHorvathKawazoe& type)
                     Format(L"%8.2e", DecimalPoint()) % params.ComputeInteractionParameter(params.GetAdsorptiveName()));
 }
 
-bool CHorvathKawazoe::Edit(CContainer* window) {
-  // The form is measured first; one that cannot be built has been reported and opens nothing.
-  if (!window || !CDialogSizeProbe(kEditorForm).IsValid()) return false;
-  (new CHKEditor(window, *this))->SaveSnapshot();
-  return true;
-}
+bool CHorvathKawazoe::Edit(CContainer* window) { return OpenReportEditor<CHKEditor>(window, *this, kEditorForm); }

@@ -4,6 +4,7 @@
 
 #include "gasads_reports/isotherm/isotherm.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/min_max_sub_editor.h"
@@ -11,7 +12,6 @@
 namespace {
 
 using namespace form;
-using NumberField = CKQNumericEditField<double>;
 
 /// The controls of the option form; their numbers are those of the form's layout.
 enum Control {
@@ -201,8 +201,4 @@ class IsothermEditor final : public CKQIEditor {
 
 }  // namespace
 
-bool Isotherm::Edit(CContainer* window) {
-  if (!window || !form::Find(kEditorForm)) return false;
-  (new IsothermEditor(window, *this))->SaveSnapshot();
-  return true;
-}
+bool Isotherm::Edit(CContainer* window) { return OpenReportEditor<IsothermEditor>(window, *this, kEditorForm); }

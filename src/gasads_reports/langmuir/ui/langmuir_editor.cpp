@@ -3,6 +3,7 @@
 #include "gasads_reports/langmuir/langmuir_report.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
 #include "ui_framework/fields/numeric_edit_field.h"
@@ -15,7 +16,6 @@ namespace {
 
 using namespace form;
 using namespace fit_form;
-using NumberField = CKQNumericEditField<double>;
 
 const Template kLangmuirForm{CLangmuirReportType::kEditorForm, L"Langmuir Surface Area", [] {
                                return Column{
@@ -79,6 +79,5 @@ class CLangmuirEditor final : public CKQIEditor {
 }  // namespace
 
 bool CLangmuirReportType::Edit(CContainer* window) {
-  (new CLangmuirEditor(window, *this))->SaveSnapshot();
-  return true;
+  return OpenReportEditor<CLangmuirEditor>(window, *this, kEditorForm);
 }

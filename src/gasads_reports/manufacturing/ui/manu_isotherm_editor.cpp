@@ -2,6 +2,7 @@
 
 #include "gasads_reports/manufacturing/manu_isotherm.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 
@@ -40,8 +41,8 @@ class CManuIsothermEditor final : public CKQIEditor {
       auto* box = Lockable(*this, AddField<CKQCheckField>(kSections[section], &type.sectionSelected[section]));
       if (section == 0) SetCurrentField(box);
     }
-    auto* volume = Lockable(
-        *this, AddField<CKQNumericEditField<double>>(Volume, &type.calibrationVolume, 9, 4, VolumeLabel, VolumeUnit));
+    auto* volume =
+        Lockable(*this, AddField<NumberField>(Volume, &type.calibrationVolume, 9, 4, VolumeLabel, VolumeUnit));
     volume->SetRange(CManuIsotherm::kLeastVolume, CManuIsotherm::kMostVolume);
     dynamic_cast<CKQCheckField*>(FindField(VolumeSection))->EnableWhenChecked(volume);
     Lockable(*this, AddField<CKQCheckField>(Overlays, &type.overlayDataSets));
@@ -53,7 +54,5 @@ class CManuIsothermEditor final : public CKQIEditor {
 }  // namespace
 
 bool CManuIsotherm::Edit(CContainer* window) {
-  if (!window || !form::Find(kEditorForm)) return false;
-  (new CManuIsothermEditor(window, *this))->SaveSnapshot();
-  return true;
+  return OpenReportEditor<CManuIsothermEditor>(window, *this, kEditorForm);
 }

@@ -3,6 +3,7 @@
 #include "gasads_reports/thickness/ui/equation_editors.h"
 #include "gasads_reports/ui/pore_editor_parts.h"
 #include "gasads_reports/ui/pore_sub_editors.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
@@ -100,9 +101,4 @@ bool CMPEditor::OpenPageForm(int page) {
   return OpenPorePlotForm(*this, kColumnForm + page, type_.plots_[page - 1], type_, MpPlotChoices());
 }
 
-bool CMPMethod::Edit(CContainer* window) {
-  // The form is measured first; one that cannot be built has been reported and opens nothing.
-  if (!window || !CDialogSizeProbe(kEditorForm).IsValid()) return false;
-  (new CMPEditor(window, *this))->SaveSnapshot();
-  return true;
-}
+bool CMPMethod::Edit(CContainer* window) { return OpenReportEditor<CMPEditor>(window, *this, kEditorForm); }

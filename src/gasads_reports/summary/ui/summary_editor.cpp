@@ -7,6 +7,7 @@
 
 #include "gasads_reports/summary/summary_report.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "texts/summary_report.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
@@ -23,7 +24,6 @@ namespace {
 using namespace form;
 using S = CSummaryReportType;
 using Q = CSummaryPassFail;
-using NumberField = CKQNumericEditField<double>;
 using Ed = CSummaryEditor;
 
 /// The words of the pore dimension beside the rows that name it.
@@ -298,9 +298,4 @@ void CSummaryEditor::UpdateCriterionCaption(int index) {
   SetFieldText(FirstCriterionCaption + index, CSummaryPassFail::GetQuantityText(criterion.GetQuantity()));
 }
 
-bool CSummaryReport::Edit(CContainer* window) {
-  // The form is measured first; one that cannot be built has been reported and opens nothing.
-  if (!window || !CDialogSizeProbe(kEditorForm).IsValid()) return false;
-  (new CSummaryEditor(window, *this))->SaveSnapshot();
-  return true;
-}
+bool CSummaryReport::Edit(CContainer* window) { return OpenReportEditor<CSummaryEditor>(window, *this, kEditorForm); }

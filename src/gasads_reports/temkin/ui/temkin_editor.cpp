@@ -3,6 +3,7 @@
 #include "gasads_reports/temkin/temkin_report.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "texts/temkin_report.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
@@ -17,7 +18,6 @@ namespace {
 
 using namespace form;
 using namespace fit_form;
-using NumberField = CKQNumericEditField<double>;
 
 /// The controls of the form; their numbers are those of the form's layout.
 enum Control {
@@ -72,7 +72,4 @@ class CTemkinEditor final : public CKQIEditor {
 
 }  // namespace
 
-bool CTemkinReportType::Edit(CContainer* window) {
-  (new CTemkinEditor(window, *this))->SaveSnapshot();
-  return true;
-}
+bool CTemkinReportType::Edit(CContainer* window) { return OpenReportEditor<CTemkinEditor>(window, *this, kEditorForm); }

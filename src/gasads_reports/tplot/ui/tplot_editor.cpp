@@ -6,6 +6,7 @@
 #include "gasads_reports/tplot/tplot_report.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/report_editor.h"
 #include "shell/file_subsystem.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
@@ -20,7 +21,6 @@
 namespace {
 
 using namespace form;
-using NumberField = CKQNumericEditField<double>;
 using Editor = CTPlotEditor;
 
 constexpr int kEquationCount = 6;
