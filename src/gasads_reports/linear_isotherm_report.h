@@ -19,7 +19,7 @@ struct SLinearIsothermResults {
 
 /// How one isotherm model fitted as a straight line stands in the catalogue and in its record.
 struct SLinearIsothermShape {
-  SMethodReportRow row;
+  SReportTypeRow row;
   /// The record version from which the pressure range is a record of its own; before it, two ends.
   int rangeRecordVersion;
   /// The isotherm plot's upper ends, of pressure and quantity, that the older programs' records give.

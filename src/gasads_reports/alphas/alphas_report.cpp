@@ -9,14 +9,14 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::AlphaS, text::AlphaSTitle, text::AlphaSName,
                                     true};
-constexpr SMethodReportRow kRow{kIdentity,
-                                subset_type::GasAlphaSReport,
-                                L"AlphaSReportType",
-                                L"Alpha-S Method",
-                                text::AlphaSExtra,
-                                4,
-                                CAlphaSReportType::kEditorForm,
-                                CAlphaSReportType::kInteractiveForm};
+constexpr SReportTypeRow kRow{kIdentity,
+                              subset_type::GasAlphaSReport,
+                              L"AlphaSReportType",
+                              L"Alpha-S Method",
+                              text::AlphaSExtra,
+                              4,
+                              CAlphaSReportType::kEditorForm,
+                              CAlphaSReportType::kInteractiveForm};
 constexpr double kDefaultLower = 0.2;
 constexpr double kDefaultUpper = 0.4;
 /// The interval that records of version 3 and before were given with a new report type.

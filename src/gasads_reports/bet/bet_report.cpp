@@ -17,14 +17,14 @@
 namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Bet, text::BetReportName, text::BetTitle, true};
-constexpr SMethodReportRow kRow{kIdentity,
-                                subset_type::GasBetReport,
-                                L"CBETReportType",
-                                L"BET Reports",
-                                text::BetShortName,
-                                6,
-                                CBETReportType::kEditorForm,
-                                CBETReportType::kInteractiveForm};
+constexpr SReportTypeRow kRow{kIdentity,
+                              subset_type::GasBetReport,
+                              L"CBETReportType",
+                              L"BET Reports",
+                              text::BetShortName,
+                              6,
+                              CBETReportType::kEditorForm,
+                              CBETReportType::kInteractiveForm};
 constexpr double kDefaultTable[] = {0.05, 0.125, 0.2, 0.275, 0.35};
 constexpr int kSummaryFlag = 0;
 

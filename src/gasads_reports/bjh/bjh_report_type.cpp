@@ -48,11 +48,11 @@ void BJHColumnArray::SetDefaults() {
 }
 
 CBJHBaseReportType::CBJHBaseReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode,
-                                       const SReportIdentity& identity)
-    : CPoreReportType(manager, path, mode, identity) {}
+                                       const SBJHReportRow& row)
+    : CPoreReportType(manager, path, mode, row.type), variant_(row) {}
 
-CBJHBaseReportType::CBJHBaseReportType(CCoordSubset* parent, const SReportIdentity& identity)
-    : CPoreReportType(parent, identity) {}
+CBJHBaseReportType::CBJHBaseReportType(CCoordSubset* parent, const SBJHReportRow& row)
+    : CPoreReportType(parent, row.type), variant_(row) {}
 
 // Options.
 
@@ -175,50 +175,90 @@ SPoreSizeOptions CBJHBaseReportType::GetCalculationOptions(const CStr& adsorptiv
 
 // The four types.
 
-SReportIdentity CBJHAdReportType::Identity() {
-  return {EOption::GasAdsReports, report_id::BjhAdsorption, text::BjhAdsorptionTitle, text::BjhAdsorptionName, true};
+const SBJHReportRow& CBJHAdReportType::Row() {
+  static constexpr SBJHReportRow kRow{
+      {{EOption::GasAdsReports, report_id::BjhAdsorption, text::BjhAdsorptionTitle, text::BjhAdsorptionName, true},
+       315,
+       L"CBJHAdReportType",
+       L"BJH Adsorption Reports",
+       text::BjhAdsorptionExtra,
+       kVersion,
+       11006,
+       kBjhInteractiveForm},
+      true,
+      true,
+      text::BjhMethod,
+      text::BjhAdsorptionBranch};
+  return kRow;
 }
 CBJHAdReportType::CBJHAdReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
     : CPoreReportTypeOf(manager, path, mode) {
   SetDefaultsAndLoad();
 }
 CBJHAdReportType::CBJHAdReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
-TextId CBJHAdReportType::GetExtraTextId() const { return text::BjhAdsorptionExtra; }
-TextId CBJHAdReportType::GetMethodTextId() const { return text::BjhMethod; }
-TextId CBJHAdReportType::GetBranchTextId() const { return text::BjhAdsorptionBranch; }
 
-SReportIdentity CBJHDesReportType::Identity() {
-  return {EOption::GasAdsReports, report_id::BjhDesorption, text::BjhDesorptionTitle, text::BjhDesorptionName, true};
+const SBJHReportRow& CBJHDesReportType::Row() {
+  static constexpr SBJHReportRow kRow{
+      {{EOption::GasAdsReports, report_id::BjhDesorption, text::BjhDesorptionTitle, text::BjhDesorptionName, true},
+       316,
+       L"CBJHDesReportType",
+       L"BJH Desorption Reports",
+       text::BjhDesorptionExtra,
+       kVersion,
+       11007,
+       kBjhInteractiveForm},
+      false,
+      true,
+      text::BjhMethod,
+      text::BjhDesorptionBranch};
+  return kRow;
 }
 CBJHDesReportType::CBJHDesReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
     : CPoreReportTypeOf(manager, path, mode) {
   SetDefaultsAndLoad();
 }
 CBJHDesReportType::CBJHDesReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
-TextId CBJHDesReportType::GetExtraTextId() const { return text::BjhDesorptionExtra; }
-TextId CBJHDesReportType::GetMethodTextId() const { return text::BjhMethod; }
-TextId CBJHDesReportType::GetBranchTextId() const { return text::BjhDesorptionBranch; }
 
-SReportIdentity CDHAdReportType::Identity() {
-  return {EOption::GasAdsReports, report_id::DhAdsorption, text::DhAdsorptionTitle, text::DhAdsorptionName, true};
+const SBJHReportRow& CDHAdReportType::Row() {
+  static constexpr SBJHReportRow kRow{
+      {{EOption::GasAdsReports, report_id::DhAdsorption, text::DhAdsorptionTitle, text::DhAdsorptionName, true},
+       331,
+       L"DHAdReportType",
+       L"D-H Adsorption Reports",
+       text::DhAdsorptionExtra,
+       kVersion,
+       11921,
+       kDhInteractiveForm},
+      true,
+      false,
+      text::DhMethod,
+      text::DhAdsorptionBranch};
+  return kRow;
 }
 CDHAdReportType::CDHAdReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
     : CPoreReportTypeOf(manager, path, mode) {
   SetDefaultsAndLoad();
 }
 CDHAdReportType::CDHAdReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
-TextId CDHAdReportType::GetExtraTextId() const { return text::DhAdsorptionExtra; }
-TextId CDHAdReportType::GetMethodTextId() const { return text::DhMethod; }
-TextId CDHAdReportType::GetBranchTextId() const { return text::DhAdsorptionBranch; }
 
-SReportIdentity CDHDesReportType::Identity() {
-  return {EOption::GasAdsReports, report_id::DhDesorption, text::DhDesorptionTitle, text::DhDesorptionName, true};
+const SBJHReportRow& CDHDesReportType::Row() {
+  static constexpr SBJHReportRow kRow{
+      {{EOption::GasAdsReports, report_id::DhDesorption, text::DhDesorptionTitle, text::DhDesorptionName, true},
+       332,
+       L"DHDesReportType",
+       L"D-H Desorption Reports",
+       text::DhDesorptionExtra,
+       kVersion,
+       11922,
+       kDhInteractiveForm},
+      false,
+      false,
+      text::DhMethod,
+      text::DhDesorptionBranch};
+  return kRow;
 }
 CDHDesReportType::CDHDesReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
     : CPoreReportTypeOf(manager, path, mode) {
   SetDefaultsAndLoad();
 }
 CDHDesReportType::CDHDesReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
-TextId CDHDesReportType::GetExtraTextId() const { return text::DhDesorptionExtra; }
-TextId CDHDesReportType::GetMethodTextId() const { return text::DhMethod; }
-TextId CDHDesReportType::GetBranchTextId() const { return text::DhDesorptionBranch; }

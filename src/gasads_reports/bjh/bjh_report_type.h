@@ -42,6 +42,16 @@ class BJHColumnArray final : public CColumnArray<eDiameterInterval> {
   void SetDefaults() override;
 };
 
+/// What tells the four BJH and Dollimore-Heal types apart, beside their names: the branch, the method and the texts
+/// that name them.
+struct SBJHReportRow {
+  SReportTypeRow type;
+  bool adsorption;
+  bool bjh;
+  TextId method;
+  TextId branch;
+};
+
 /// The pore-size distributions of the BJH and Dollimore-Heal methods, of the adsorption or the desorption branch, for
 /// the sample and each overlay. Each data set is calculated with the options of its own sample's copy of the report;
 /// the table, the plots and their overlays follow the options of the one that reports.
@@ -55,15 +65,17 @@ class CBJHBaseReportType : public CPoreReportType {
   static constexpr int kErrorEntry = 7;
   static constexpr int kBjhInteractiveForm = 12151;
   static constexpr int kDhInteractiveForm = 12160;
+  /// The version of the record that the four types write.
+  static constexpr std::uint8_t kVersion = 7;
 
-  CBJHBaseReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode, const SReportIdentity& identity);
-  CBJHBaseReportType(CCoordSubset* parent, const SReportIdentity& identity);
+  CBJHBaseReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode, const SBJHReportRow& row);
+  CBJHBaseReportType(CCoordSubset* parent, const SBJHReportRow& row);
 
   // What the four types tell apart.
-  virtual bool IsAdsorption() const = 0;
-  virtual bool IsBJH() const = 0;
-  virtual TextId GetMethodTextId() const = 0;
-  virtual TextId GetBranchTextId() const = 0;
+  bool IsAdsorption() const { return variant_.adsorption; }
+  bool IsBJH() const { return variant_.bjh; }
+  TextId GetMethodTextId() const { return variant_.method; }
+  TextId GetBranchTextId() const { return variant_.branch; }
   CStr GetMethodText() const { return GetMethodTextId(); }
   CStr GetBranchText() const { return GetBranchTextId(); }
   /// The Kelvin radius fraction; 0 for Dollimore-Heal, whatever is stored.
@@ -72,7 +84,6 @@ class CBJHBaseReportType : public CPoreReportType {
 
   // Options.
 
-  uint8_t GetVersion() const override { return 7; }
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
@@ -197,70 +208,35 @@ class CBJHBaseReportType : public CPoreReportType {
   double fraction_ = 0;
   std::uint16_t correction_ = eFilmRing;
 
+  SBJHReportRow variant_;
   std::array<std::unique_ptr<SPoreSizeDistribution>, kDataSetCount> distributions_;
   CStr importMessage_;
 };
 
 class CBJHAdReportType final : public CPoreReportTypeOf<CBJHAdReportType, CBJHBaseReportType> {
  public:
-  static SReportIdentity Identity();
+  static const SBJHReportRow& Row();
   CBJHAdReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CBJHAdReportType(CCoordSubset* parent);
-  SubsetType GetTypeId() const override { return 315; }
-  CStr GetTypeKey() const override { return L"CBJHAdReportType"; }
-  CStr GetDisplayName() const override { return L"BJH Adsorption Reports"; }
-  TextId GetExtraTextId() const override;
-  int GetEditorTemplateId() const override { return 11006; }
-  bool IsAdsorption() const override { return true; }
-  bool IsBJH() const override { return true; }
-  TextId GetMethodTextId() const override;
-  TextId GetBranchTextId() const override;
 };
 
 class CBJHDesReportType final : public CPoreReportTypeOf<CBJHDesReportType, CBJHBaseReportType> {
  public:
-  static SReportIdentity Identity();
+  static const SBJHReportRow& Row();
   CBJHDesReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CBJHDesReportType(CCoordSubset* parent);
-  SubsetType GetTypeId() const override { return 316; }
-  CStr GetTypeKey() const override { return L"CBJHDesReportType"; }
-  CStr GetDisplayName() const override { return L"BJH Desorption Reports"; }
-  TextId GetExtraTextId() const override;
-  int GetEditorTemplateId() const override { return 11007; }
-  bool IsAdsorption() const override { return false; }
-  bool IsBJH() const override { return true; }
-  TextId GetMethodTextId() const override;
-  TextId GetBranchTextId() const override;
 };
 
 class CDHAdReportType final : public CPoreReportTypeOf<CDHAdReportType, CBJHBaseReportType> {
  public:
-  static SReportIdentity Identity();
+  static const SBJHReportRow& Row();
   CDHAdReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CDHAdReportType(CCoordSubset* parent);
-  SubsetType GetTypeId() const override { return 331; }
-  CStr GetTypeKey() const override { return L"DHAdReportType"; }
-  CStr GetDisplayName() const override { return L"D-H Adsorption Reports"; }
-  TextId GetExtraTextId() const override;
-  int GetEditorTemplateId() const override { return 11921; }
-  bool IsAdsorption() const override { return true; }
-  bool IsBJH() const override { return false; }
-  TextId GetMethodTextId() const override;
-  TextId GetBranchTextId() const override;
 };
 
 class CDHDesReportType final : public CPoreReportTypeOf<CDHDesReportType, CBJHBaseReportType> {
  public:
-  static SReportIdentity Identity();
+  static const SBJHReportRow& Row();
   CDHDesReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CDHDesReportType(CCoordSubset* parent);
-  SubsetType GetTypeId() const override { return 332; }
-  CStr GetTypeKey() const override { return L"DHDesReportType"; }
-  CStr GetDisplayName() const override { return L"D-H Desorption Reports"; }
-  TextId GetExtraTextId() const override;
-  int GetEditorTemplateId() const override { return 11922; }
-  bool IsAdsorption() const override { return false; }
-  bool IsBJH() const override { return false; }
-  TextId GetMethodTextId() const override;
-  TextId GetBranchTextId() const override;
 };

@@ -35,6 +35,17 @@ constexpr size_t kLegacyBlock = 232;
 double ToDisplay(double value, const CUnitsType& kind) { return GetBaseUnits().ToDisplay(value, kind); }
 CStr Label(const CUnitsType& kind) { return GetBaseUnits().GetUnitsLabel(kind); }
 
+constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Dubinin, text::DubininTitle, text::DubininName,
+                                    true};
+constexpr SReportTypeRow kRow{kIdentity,
+                              319,
+                              L"DubininReportType",
+                              L"Dubinin Reports",
+                              text::DubininExtra,
+                              4,
+                              CDubininReportType::kEditorForm,
+                              CDubininReportType::kInteractiveForm};
+
 }  // namespace
 
 bool CDubXIsoPlotData::ReadData(ByteReader& in) {
@@ -59,11 +70,7 @@ CDUBColumnArray CDUBColumnArray::RadushkevichColumns() const {
 
 // The report type.
 
-SReportIdentity CDubininReportType::Identity() {
-  return {EOption::GasAdsReports, report_id::Dubinin, text::DubininTitle, text::DubininName, true};
-}
-
-TextId CDubininReportType::GetExtraTextId() const { return text::DubininExtra; }
+const SReportTypeRow& CDubininReportType::Row() { return kRow; }
 
 void CDubininReportType::SetDefaults() {
   CReportType::SetDefaults();

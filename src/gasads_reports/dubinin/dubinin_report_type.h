@@ -54,20 +54,13 @@ class CDubininReportType final : public CPoreReportTypeOf<CDubininReportType> {
   static constexpr int kEditorForm = 11056;
   static constexpr int kInteractiveForm = 12156;
 
-  static SReportIdentity Identity();
+  static const SReportTypeRow& Row();
   CDubininReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
       : CPoreReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
   explicit CDubininReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
-  SubsetType GetTypeId() const override { return 319; }
-  CStr GetTypeKey() const override { return L"DubininReportType"; }
-  CStr GetDisplayName() const override { return L"Dubinin Reports"; }
-  TextId GetExtraTextId() const override;
-  int GetEditorTemplateId() const override { return kEditorForm; }
-
-  uint8_t GetVersion() const override { return 4; }
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;

@@ -15,14 +15,14 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::FRatio, text::FRatioTitle, text::FRatioName,
                                     true};
-constexpr SMethodReportRow kRow{kIdentity,
-                                subset_type::GasFRatioReport,
-                                L"FPlotReportType",
-                                L"f-Ratio Method",
-                                text::FRatioExtra,
-                                3,
-                                CFPlotReportType::kEditorForm,
-                                0};
+constexpr SReportTypeRow kRow{kIdentity,
+                              subset_type::GasFRatioReport,
+                              L"FPlotReportType",
+                              L"f-Ratio Method",
+                              text::FRatioExtra,
+                              3,
+                              CFPlotReportType::kEditorForm,
+                              0};
 constexpr std::size_t kPointBytes = 18;
 
 }  // namespace

@@ -58,6 +58,17 @@ CStr Scientific(const wchar_t* format, double value, const CStr& unit = CStr()) 
   return Format(format, DecimalPoint()) % value % unit;
 }
 
+constexpr SReportIdentity kIdentity{EOption::MicroporeReports, report_id::HorvathKawazoe, text::HorvathKawazoeTitle,
+                                    text::HkName, true};
+constexpr SReportTypeRow kRow{kIdentity,
+                              317,
+                              L"HKReportType",
+                              L"Horvath-Kawazoe Reports",
+                              text::HkExtra,
+                              5,
+                              CHorvathKawazoe::kEditorForm,
+                              CHorvathKawazoe::kInteractiveForm};
+
 }  // namespace
 
 void HKColumnArray::SetDefaults() {
@@ -78,11 +89,7 @@ CUnitsList HKPlotData::GetUnits() const {
 
 // The report type.
 
-SReportIdentity CHorvathKawazoe::Identity() {
-  return {EOption::MicroporeReports, report_id::HorvathKawazoe, text::HorvathKawazoeTitle, text::HkName, true};
-}
-
-TextId CHorvathKawazoe::GetExtraTextId() const { return text::HkExtra; }
+const SReportTypeRow& CHorvathKawazoe::Row() { return kRow; }
 
 void CHorvathKawazoe::SetDefaults() {
   CReportType::SetDefaults();

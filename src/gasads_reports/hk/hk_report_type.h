@@ -58,20 +58,13 @@ class CHorvathKawazoe final : public CPoreReportTypeOf<CHorvathKawazoe> {
   static constexpr int kEditorForm = 11031;
   static constexpr int kInteractiveForm = 12154;
 
-  static SReportIdentity Identity();
+  static const SReportTypeRow& Row();
   CHorvathKawazoe(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
       : CPoreReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
   explicit CHorvathKawazoe(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
-  SubsetType GetTypeId() const override { return 317; }
-  CStr GetTypeKey() const override { return L"HKReportType"; }
-  CStr GetDisplayName() const override { return L"Horvath-Kawazoe Reports"; }
-  TextId GetExtraTextId() const override;
-  int GetEditorTemplateId() const override { return kEditorForm; }
-
-  uint8_t GetVersion() const override { return 5; }
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;

@@ -57,12 +57,13 @@ CStr TemperatureText(double kelvin) {
 
 // Construction and the stored options.
 
-CDFTReportType::CDFTReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode,
-                               const SReportIdentity& identity)
-    : CReportType(manager, path, mode, identity), goodness_(std::make_unique<CDFTGoodnessVsSmoothing>(this)) {}
+CDFTReportType::CDFTReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode, const SDFTReportRow& row)
+    : TRowReportType(manager, path, mode, row.type),
+      variant_(row),
+      goodness_(std::make_unique<CDFTGoodnessVsSmoothing>(this)) {}
 
-CDFTReportType::CDFTReportType(CCoordSubset* parent, const SReportIdentity& identity)
-    : CReportType(parent, identity), goodness_(std::make_unique<CDFTGoodnessVsSmoothing>(this)) {}
+CDFTReportType::CDFTReportType(CCoordSubset* parent, const SDFTReportRow& row)
+    : TRowReportType(parent, row.type), variant_(row), goodness_(std::make_unique<CDFTGoodnessVsSmoothing>(this)) {}
 
 CDFTReportType::~CDFTReportType() = default;
 
@@ -701,8 +702,20 @@ void CDFTReportType::FillSecondIsothermCurve(CRSGraphCurveData& curve, CReportMo
 
 // The three types.
 
-SReportIdentity CDFTPoreSizeReportType::Identity() {
-  return {EOption::GasAdsReports, report_id::DftPoreSize, text::DftPoreSizeTitle, text::KernelPoreSizeName, true};
+const SDFTReportRow& CDFTPoreSizeReportType::Row() {
+  static constexpr SDFTReportRow kRow{
+      {{EOption::GasAdsReports, report_id::DftPoreSize, text::DftPoreSizeTitle, text::KernelPoreSizeName, true},
+       328,
+       L"CDFTPoreSizeReportType",
+       nullptr,
+       text::KernelPoreSizeExtra,
+       kVersion,
+       11160,
+       12157},
+      true,
+      false,
+      CDFTModelID::ePoreSize};
+  return kRow;
 }
 CDFTPoreSizeReportType::CDFTPoreSizeReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
     : CPoreReportTypeOf(manager, path, mode) {
@@ -711,12 +724,21 @@ CDFTPoreSizeReportType::CDFTPoreSizeReportType(CFileManager* manager, const CFil
 CDFTPoreSizeReportType::CDFTPoreSizeReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) {
   BuildRecordsAndLoad();
 }
-TextId CDFTPoreSizeReportType::GetExtraTextId() const { return text::KernelPoreSizeExtra; }
-CStr CDFTPoreSizeReportType::GetTypeName() const { return CStr(text::DftPoreSizeTitle); }
 
-SReportIdentity CDFTSurfaceEnergyReportType::Identity() {
-  return {EOption::GasAdsReports, report_id::DftSurfaceEnergy, text::DftSurfaceEnergyTitle,
-          text::KernelSurfaceEnergyName, true};
+const SDFTReportRow& CDFTSurfaceEnergyReportType::Row() {
+  static constexpr SDFTReportRow kRow{{{EOption::GasAdsReports, report_id::DftSurfaceEnergy,
+                                        text::DftSurfaceEnergyTitle, text::KernelSurfaceEnergyName, true},
+                                       329,
+                                       L"CDFTSurfaceEnergyReportType",
+                                       nullptr,
+                                       text::KernelSurfaceEnergyExtra,
+                                       kVersion,
+                                       kEditorForm,
+                                       12157},
+                                      false,
+                                      false,
+                                      CDFTModelID::eSurfaceEnergy};
+  return kRow;
 }
 CDFTSurfaceEnergyReportType::CDFTSurfaceEnergyReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
     : CPoreReportTypeOf(manager, path, mode) {
@@ -725,11 +747,21 @@ CDFTSurfaceEnergyReportType::CDFTSurfaceEnergyReportType(CFileManager* manager, 
 CDFTSurfaceEnergyReportType::CDFTSurfaceEnergyReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) {
   BuildRecordsAndLoad();
 }
-TextId CDFTSurfaceEnergyReportType::GetExtraTextId() const { return text::KernelSurfaceEnergyExtra; }
-CStr CDFTSurfaceEnergyReportType::GetTypeName() const { return CStr(text::DftSurfaceEnergyTitle); }
 
-SReportIdentity CDFTDualModelReportType::Identity() {
-  return {EOption::GasAdsReports, report_id::DftDualModel, text::DftDualModelTitle, text::KernelDualModelName, true};
+const SDFTReportRow& CDFTDualModelReportType::Row() {
+  static constexpr SDFTReportRow kRow{
+      {{EOption::GasAdsReports, report_id::DftDualModel, text::DftDualModelTitle, text::KernelDualModelName, true},
+       340,
+       L"CDFTDualModelReportType",
+       nullptr,
+       text::KernelDualModelExtra,
+       kVersion,
+       12167,
+       12168},
+      true,
+      true,
+      CDFTModelID::ePoreSize};
+  return kRow;
 }
 CDFTDualModelReportType::CDFTDualModelReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
     : CPoreReportTypeOf(manager, path, mode) {
@@ -738,5 +770,3 @@ CDFTDualModelReportType::CDFTDualModelReportType(CFileManager* manager, const CF
 CDFTDualModelReportType::CDFTDualModelReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) {
   BuildRecordsAndLoad();
 }
-TextId CDFTDualModelReportType::GetExtraTextId() const { return text::KernelDualModelExtra; }
-CStr CDFTDualModelReportType::GetTypeName() const { return CStr(text::DftDualModelTitle); }

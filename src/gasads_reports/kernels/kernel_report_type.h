@@ -13,10 +13,20 @@
 #include "gasads_reports/kernels/status_word.h"
 #include "gasads_reports/pore_report_type.h"
 #include "gasads_reports/report_type.h"
+#include "gasads_reports/report_type_row.h"
 
 class CGasAdsSample;
 class CReportOptionsTable;
 class GAD;
+
+/// What tells the three kernel report types apart, beside their names; their rows name no display name, which the
+/// types make from their title.
+struct SDFTReportRow {
+  SReportTypeRow type;
+  bool poreSize;
+  bool dual;
+  std::int16_t category;
+};
 
 /// The reports that fit an isotherm as a non-negative sum of a kernel's model isotherms, with a choice of smoothing:
 /// the distributions of pore volume and area over width, or of area over adsorption energy. The dual type fits a
@@ -24,23 +34,25 @@ class GAD;
 ///
 /// A normal run keeps one result per data set. An interactive editor keeps fifteen for the sample, one per smoothing
 /// weight, then one per overlay, and computes one of them each time it calculates.
-class CDFTReportType : public CReportType, public CQ41DEditReportType {
+class CDFTReportType : public TRowReportType<CReportType>, public CQ41DEditReportType {
  public:
   static constexpr int kSmoothingSteps = CDFTRegularization::kCount;
   static constexpr int kMostOverlayNotes = 25;
+  /// The version of the record that the three types write.
+  static constexpr std::uint8_t kVersion = 2;
 
-  CDFTReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode, const SReportIdentity& identity);
-  CDFTReportType(CCoordSubset* parent, const SReportIdentity& identity);
+  CDFTReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode, const SDFTReportRow& row);
+  CDFTReportType(CCoordSubset* parent, const SDFTReportRow& row);
   ~CDFTReportType() override;
 
-  virtual bool IsPoreSizeType() const = 0;
-  virtual bool IsDualModel() const = 0;
-  virtual std::int16_t GetModelCategory() const = 0;
-  virtual CStr GetTypeName() const = 0;
+  bool IsPoreSizeType() const { return variant_.poreSize; }
+  bool IsDualModel() const { return variant_.dual; }
+  std::int16_t GetModelCategory() const { return variant_.category; }
+  /// The type's title, which heads its pages.
+  CStr GetTypeName() const { return CStr(GetRow().identity.title); }
   /// The form of the interactive editor.
-  int GetInteractiveForm() const { return IsDualModel() ? 12168 : 12157; }
+  int GetInteractiveForm() const { return GetRow().interactiveForm; }
 
-  uint8_t GetVersion() const override { return 2; }
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
@@ -163,6 +175,7 @@ class CDFTReportType : public CReportType, public CQ41DEditReportType {
   bool ReadOldRecords(ByteReader& in);
   void AddNotice(const CStr& text);
 
+  SDFTReportRow variant_;
   CDFTRegularization regularization_;
   CDFTModelID modelID_;
   CBaseReportList records_{0, true};
@@ -186,49 +199,25 @@ class CDFTReportType : public CReportType, public CQ41DEditReportType {
 /// The pore-size distribution of one isotherm.
 class CDFTPoreSizeReportType final : public CPoreReportTypeOf<CDFTPoreSizeReportType, CDFTReportType> {
  public:
-  static SReportIdentity Identity();
+  static const SDFTReportRow& Row();
   CDFTPoreSizeReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CDFTPoreSizeReportType(CCoordSubset* parent);
-  SubsetType GetTypeId() const override { return 328; }
-  CStr GetTypeKey() const override { return L"CDFTPoreSizeReportType"; }
-  TextId GetExtraTextId() const override;
-  int GetEditorTemplateId() const override { return 11160; }
-  bool IsPoreSizeType() const override { return true; }
-  bool IsDualModel() const override { return false; }
-  std::int16_t GetModelCategory() const override { return CDFTModelID::ePoreSize; }
-  CStr GetTypeName() const override;
 };
 
 /// The distribution of surface area over adsorption energy.
 class CDFTSurfaceEnergyReportType final : public CPoreReportTypeOf<CDFTSurfaceEnergyReportType, CDFTReportType> {
  public:
-  static SReportIdentity Identity();
-  CDFTSurfaceEnergyReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  explicit CDFTSurfaceEnergyReportType(CCoordSubset* parent);
-  SubsetType GetTypeId() const override { return 329; }
-  CStr GetTypeKey() const override { return L"CDFTSurfaceEnergyReportType"; }
-  TextId GetExtraTextId() const override;
   /// The fixed pore sizes' form has the number that this editor had in the older program.
   static constexpr int kEditorForm = 11165;
-  int GetEditorTemplateId() const override { return kEditorForm; }
-  bool IsPoreSizeType() const override { return false; }
-  bool IsDualModel() const override { return false; }
-  std::int16_t GetModelCategory() const override { return CDFTModelID::eSurfaceEnergy; }
-  CStr GetTypeName() const override;
+  static const SDFTReportRow& Row();
+  CDFTSurfaceEnergyReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
+  explicit CDFTSurfaceEnergyReportType(CCoordSubset* parent);
 };
 
 /// The pore-size distribution that fits two isotherms of one material, each against its own kernel.
 class CDFTDualModelReportType final : public CPoreReportTypeOf<CDFTDualModelReportType, CDFTReportType> {
  public:
-  static SReportIdentity Identity();
+  static const SDFTReportRow& Row();
   CDFTDualModelReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CDFTDualModelReportType(CCoordSubset* parent);
-  SubsetType GetTypeId() const override { return 340; }
-  CStr GetTypeKey() const override { return L"CDFTDualModelReportType"; }
-  TextId GetExtraTextId() const override;
-  int GetEditorTemplateId() const override { return 12167; }
-  bool IsPoreSizeType() const override { return true; }
-  bool IsDualModel() const override { return true; }
-  std::int16_t GetModelCategory() const override { return CDFTModelID::ePoreSize; }
-  CStr GetTypeName() const override;
 };

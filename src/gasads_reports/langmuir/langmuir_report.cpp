@@ -17,14 +17,14 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Langmuir, text::LangmuirReportTitle,
                                     text::LangmuirReportName, true};
-constexpr SMethodReportRow kRow{kIdentity,
-                                subset_type::GasLangmuirReport,
-                                L"LangmuirReportType",
-                                L"Langmuir Reports",
-                                text::LangmuirPlotTitle,
-                                6,
-                                CLangmuirReportType::kEditorForm,
-                                CLangmuirReportType::kInteractiveForm};
+constexpr SReportTypeRow kRow{kIdentity,
+                              subset_type::GasLangmuirReport,
+                              L"LangmuirReportType",
+                              L"Langmuir Reports",
+                              text::LangmuirPlotTitle,
+                              6,
+                              CLangmuirReportType::kEditorForm,
+                              CLangmuirReportType::kInteractiveForm};
 constexpr int kLongestPath = 54;
 /// The relative pressures 0.05 to 0.30 at 760 mmHg.
 constexpr double kDefaultTable[] = {38, 76, 114, 152, 190, 228};

@@ -35,6 +35,17 @@ double ToDisplay(double value, const CUnitsType& kind) { return GetBaseUnits().T
 CStr Label(const CUnitsType& kind) { return GetBaseUnits().GetUnitsLabel(kind); }
 CStr LengthLabel() { return Label(SmallLength_T::Instance()); }
 
+constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::MpMethod, text::MpMethodTitle,
+                                    text::MpMethodName, true};
+constexpr SReportTypeRow kRow{kIdentity,
+                              318,
+                              L"MPMethodReportType",
+                              L"MP-Method Reports",
+                              text::MpMethodExtra,
+                              3,
+                              CMPMethod::kEditorForm,
+                              /*interactiveForm=*/0};
+
 }  // namespace
 
 CStr GetMPOverlayName(int value) {
@@ -72,11 +83,7 @@ CUnitsList MPPlotData::GetUnits() const {
 
 // The report type.
 
-SReportIdentity CMPMethod::Identity() {
-  return {EOption::GasAdsReports, report_id::MpMethod, text::MpMethodTitle, text::MpMethodName, true};
-}
-
-TextId CMPMethod::GetExtraTextId() const { return text::MpMethodExtra; }
+const SReportTypeRow& CMPMethod::Row() { return kRow; }
 
 void CMPMethod::SetDefaults() {
   CReportType::SetDefaults();

@@ -57,20 +57,14 @@ class CMPMethod final : public CPoreReportTypeOf<CMPMethod> {
   static constexpr int kPlotCount = 4;
   static constexpr int kErrorEntry = 5;
 
-  static SReportIdentity Identity();
+  static constexpr int kEditorForm = 11035;
+
+  static const SReportTypeRow& Row();
   CMPMethod(CFileManager* manager, const CFileSpec& path, EAccessMode mode) : CPoreReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
   explicit CMPMethod(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
-  SubsetType GetTypeId() const override { return 318; }
-  CStr GetTypeKey() const override { return L"MPMethodReportType"; }
-  CStr GetDisplayName() const override { return L"MP-Method Reports"; }
-  TextId GetExtraTextId() const override;
-  int GetEditorTemplateId() const override { return kEditorForm; }
-  static constexpr int kEditorForm = 11035;
-
-  uint8_t GetVersion() const override { return 3; }
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;

@@ -16,14 +16,14 @@
 namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::TPlot, text::TPlotTitle, text::TPlotName, true};
-constexpr SMethodReportRow kRow{kIdentity,
-                                subset_type::GasTPlotReport,
-                                L"TPlotReportType",
-                                L"t-Plot Reports",
-                                text::TPlotExtra,
-                                4,
-                                CTPlotReportType::kEditorForm,
-                                CTPlotReportType::kInteractiveForm};
+constexpr SReportTypeRow kRow{kIdentity,
+                              subset_type::GasTPlotReport,
+                              L"TPlotReportType",
+                              L"t-Plot Reports",
+                              text::TPlotExtra,
+                              4,
+                              CTPlotReportType::kEditorForm,
+                              CTPlotReportType::kInteractiveForm};
 /// The t-plot's place in the summary's tables of old selections.
 constexpr int kSummaryFlag = 2;
 /// The user's total area that an older record implies.
