@@ -12,6 +12,7 @@
 #include "chemisorption_reports/ui/report_pressures_dialog.h"
 #include "chemisorption_reports/ui/report_type_editor.h"
 #include "report_model/items/report_graph_data.h"
+#include "report_model/items/report_table_data.h"
 #include "report_views/output/report_file.h"
 #include "report_views/report_frame.h"
 #include "shell/main_frame.h"
@@ -104,6 +105,40 @@ TEST_F(ChemisorptionReports, TheExampleOpensInItsIsothermAndGivesEveryReport) {
   EXPECT_THAT(test::PageNames(report), Not(Contains("Errors")));
   // The model's strong sites hold 0.25 cm3/g, and are all but full.
   EXPECT_EQ(test::PageRows(report, "Difference Results").filter("Strongly bound uptake: 0.24").size(), 1);
+}
+
+TEST_F(ChemisorptionReports, TheEditorsOfASampleWithoutAMassShowTheWholeSamplesQuantities) {
+  OpenFile(Example());
+  Sample().GetSampleInformation().Mass.SetSampleMass(0);
+  const auto perGram = [](CInteractive& editor) {
+    QStringList found;
+    for (int pane = 0; pane < CInteractive::kPaneCount; ++pane) {
+      const CReportGraphData* graph = editor.GetGraph(pane);
+      for (const std::uint32_t axis : {kXAxisId, kYAxisId}) {
+        if (graph && graph->FindAxis(axis)) found << graph->FindAxis(axis)->GetTitle().ToQString();
+      }
+    }
+    for (const auto& page : editor.GetReportModel().GetPages()) {
+      found += test::PageRows(*page);
+      for (const auto& item : page->GetItems()) {
+        const auto* table = dynamic_cast<const CReportTableData*>(item.get());
+        for (int column = 0; table && column < table->GetColumnCount(); ++column)
+          found << table->GetColumn(column)->title.ToQString();
+      }
+    }
+    return found.filter("/g");
+  };
+  for (const char* fit : {"Difference", "Sinfelt", "Langmuir", "Freundlich", "Temkin"}) {
+    Choose(ContainerBar::ModeSelector, fit);
+    RangeEditor& editor = Shown<RangeEditor>();
+    EXPECT_THAT(perGram(editor), ElementsAre()) << fit;
+    Drag(*editor.GetRangeWindow(), editor.GetRangeWindow()->GetTo(), 300);
+    EXPECT_THAT(perGram(editor), ElementsAre()) << fit << ", dragged";
+    Screenshot(QString("range_editor_whole_sample_") + fit, &MainFrame());
+  }
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  EXPECT_THAT(perGram(Shown<IsothermEditor>()), ElementsAre());
+  Screenshot("isotherm_editor_whole_sample", &MainFrame());
 }
 
 TEST_F(ChemisorptionReports, TheReportsOfSixSamplesStandCascadedWithinTheWorkArea) {

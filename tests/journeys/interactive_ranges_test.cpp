@@ -132,6 +132,25 @@ const Family kFamilies[] = {
      {"Total pore volume in pores <= 300.000 nm"}},
 };
 
+TEST_F(InteractiveRanges, ThePageOfASampleWithoutAMassShowsTheWholeSamplesQuantities) {
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  Shown().GetSampleInformation().Mass.SetSampleMass(0);
+  Choose(ContainerBar::ModeSelector, "BET Surface Area Report");
+  auto* page = dynamic_cast<CInteractiveReport*>(Active().GetCurrentView());
+  ASSERT_NE(page, nullptr);
+  QStringList shown;
+  for (int pane = 0; pane < CInteractive::kPaneCount; ++pane) {
+    const CReportGraphData* graph = page->GetGraph(pane);
+    for (const std::uint32_t axis : {kXAxisId, kYAxisId}) {
+      if (graph && graph->FindAxis(axis)) shown << graph->FindAxis(axis)->GetTitle().ToQString();
+    }
+  }
+  for (const auto& report : page->GetReportModel().GetPages()) shown += test::PageRows(*report);
+  Screenshot("bet page whole sample", &MainFrame());
+  EXPECT_THAT(shown.filter("/g"), testing::ElementsAre());
+  EXPECT_THAT(shown.filter("m²"), testing::Not(testing::IsEmpty()));
+}
+
 TEST_F(InteractiveRanges, ADraggedEndChangesTheResultsAndIsSavedWithThem) {
   Menu({"Options", "Presentation", "Advanced"});
   for (const Family& family : kFamilies) {

@@ -11,6 +11,7 @@
 #include "shell/defaults.h"
 #include "texts/chem_reports.h"
 #include "ui_framework/views/base_view.h"
+#include "units/units_type.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void CInteractive::InitGraphPane(int pane, bool autoUpdate, CReportGraphWin* win
   graph.item = std::make_unique<CReportGraphData>();
   graph.item->SetFlagBit3(MayEditGraphs());
   graph.window = window;
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   FillGraph(pane, model_, *graph.item);
   window->CreateView(*graph.item, panes_);
   window->AppendToNotifyList(this);
@@ -60,6 +62,7 @@ void CInteractive::SetGraphRange(int pane, double from, double to) {
 
 template <class Builder>
 void CInteractive::InitTablePane(Table<Builder>& table, int pane, std::unique_ptr<Builder> builder) {
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   delete table.window;
   table.pane = pane;
   table.builder = std::move(builder);
@@ -80,7 +83,10 @@ void CInteractive::AddValueList(int pane, double labelFraction, const CStr& titl
   InitTablePane(values_, pane, std::move(values));
 }
 
-void CInteractive::AddTable(int pane) { InitTablePane(table_, pane, CreateTableBuilder()); }
+void CInteractive::AddTable(int pane) {
+  const WholeSampleLabels wholeSample(ShowsWholeSample());  // The builder heads its columns as it is made.
+  InitTablePane(table_, pane, CreateTableBuilder());
+}
 
 std::unique_ptr<CReportStdTable> CInteractive::CreateTableBuilder() { return nullptr; }
 
@@ -109,6 +115,7 @@ void CInteractive::LayoutWindows(const PaneWindows& others) {
 }
 
 void CInteractive::Refresh() {
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   if (values_.window) {
     values_.builder->ClearBoth();
     FillValueList(*values_.builder);
@@ -151,5 +158,6 @@ bool CInteractive::BuildRangeMask(CRSGraphCurveData& curve, double from, double 
 }
 
 void CInteractive::OnRangeChanged(int pane, bool force, double from, double to) {
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   if (force || graphs_.at(pane).autoUpdate) RangeChanged(pane, from, to);
 }

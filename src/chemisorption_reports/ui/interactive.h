@@ -80,6 +80,9 @@ class CInteractive : public CReportGraphRangeWinNotify, public CContext {
   virtual QWidget* GetExtraWindow() { return nullptr; }
   /// For a report that can take its range from either of two sources.
   virtual void SetRangeSource(bool /*second*/) {}
+  /// Whether the quantities shown are those of a whole sample, one without a mass, and so are not labelled per gram.
+  /// The panes are filled, and a range is followed, with the labels that it gives (`WholeSampleLabels`).
+  virtual bool ShowsWholeSample() const { return false; }
 
   /// While an end is being dragged, `Refresh` leaves a long table alone: setting it in type would make the drag jerky.
   void SetDragging(bool dragging) { dragging_ = dragging; }

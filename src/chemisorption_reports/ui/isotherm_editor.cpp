@@ -14,6 +14,7 @@
 #include "ui_framework/files/file_selector.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
+#include "units/units_type.h"
 
 namespace {
 
@@ -85,7 +86,12 @@ QWidget* IsothermEditor::GetExtraWindow() {
   return sample_.GetCollectedData().GetEventCount() > 0 ? eventWindow_ : nullptr;
 }
 
+bool IsothermEditor::ShowsWholeSample() const {
+  return sample_.GetSampleInformation().Mass.GivesWholeSampleQuantities();
+}
+
 void IsothermEditor::Refresh() {
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   if (!GetExtraWindow()) eventWindow_->hide();
   LayoutWindows();
   type_.ResetErrors();

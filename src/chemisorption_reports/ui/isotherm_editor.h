@@ -20,6 +20,7 @@ class IsothermEditor final : public CKQIEditor, public CInteractive {
   void Refresh() override;
 
  private:
+  bool ShowsWholeSample() const override;
   void FillGraph(int pane, CReportModel& model, CReportGraphData& graph) override;
   void UpdateGraph(int pane, CReportGraphData& graph) override;
   void FillTable(CReportStdTable& table) override;

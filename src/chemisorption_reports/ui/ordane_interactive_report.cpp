@@ -9,6 +9,7 @@
 #include "chemisorption_reports/ui/range_plot.h"
 #include "texts/chem_reports.h"
 #include "ui_framework/views/base_view.h"
+#include "units/units_type.h"
 
 COrdaneInteractiveReport::COrdaneInteractiveReport(CKQBaseView& form, COrdaneReportType& type,
                                                    CReportTypeBase& isotherm,
@@ -28,7 +29,12 @@ CReportGraphRangeWin* COrdaneInteractiveReport::GetRangeWindow() const {
   return dynamic_cast<CReportGraphRangeWin*>(GetGraphWindow(kRangePane));
 }
 
+bool COrdaneInteractiveReport::ShowsWholeSample() const {
+  return generator_->GetSample().GetSampleInformation().Mass.GivesWholeSampleQuantities();
+}
+
 void COrdaneInteractiveReport::ShowRange(bool followDrag) {
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   followDrag_ = followDrag;
   shownRange_ = type_.GetPressureRange();
   AddGraph(kRangePane, followDrag);
@@ -67,6 +73,7 @@ void COrdaneInteractiveReport::DrawIsotherms() {
 
 void COrdaneInteractiveReport::OnRangeSelection(int, bool force, double from, double to,
                                                 const ExcludedPoints& excluded) {
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   SetDragging(!force);
   if (force || followDrag_) ApplyRange(ToRangeEnd(from, shownRange_), ToRangeEnd(to, shownRange_), excluded);
 }
@@ -87,6 +94,7 @@ void COrdaneInteractiveReport::ApplyRangeTo(COrdanePressureRange& range, double 
 
 void COrdaneInteractiveReport::ShowNewData() {
   generator_ = std::make_shared<COrdaneReportGen>(generator_->GetSample());
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   DrawIsotherms();
   PlaceRange();
   Recalculate();
@@ -101,6 +109,7 @@ int COrdaneInteractiveReport::AddContextMenuItems(QMenu& menu) {
 
 bool COrdaneInteractiveReport::OnContextMenuCommand(int command) {
   if (command != ShowOverlays && command != HideOverlays) return false;
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   type_.SetOverlayFlag(command == ShowOverlays);
   DrawIsotherms();
   Recalculate();

@@ -35,6 +35,7 @@ class COrdaneInteractiveReport : public CInteractive {
   bool OnContextMenuCommand(int command) override;
 
  protected:
+  bool ShowsWholeSample() const override;
   /// Calculates from `GetGenerator`, after `ResetErrors`, and ends with `Refresh`.
   virtual void Recalculate() = 0;
   /// The user has picked a range, in the internal unit, or other points. The base stores them as the type's own.

@@ -8,6 +8,7 @@
 #include "texts/chem_reports.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
+#include "units/units_type.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ RangeEditor::RangeEditor(CEditorHost* host, CFitReportType& type, CReportTypeBas
 }
 
 void RangeEditor::Recalculate() {
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   fit_.ResetErrors();
   fit_.Calculate(GetGenerator(), fit_.GetOverlayFlag());
   Refresh();

@@ -11,6 +11,7 @@
 #include "texts/gas_report_editing.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/editor.h"
+#include "units/units_type.h"
 #include "units/value_types/result_values.h"
 
 namespace {
@@ -67,7 +68,13 @@ CReportGraphRangeWin* CInteractiveReport::GetRangeWindow() const {
   return dynamic_cast<CReportGraphRangeWin*>(GetGraphWindow(kRangePane));
 }
 
+bool CInteractiveReport::ShowsWholeSample() const {
+  const GAD* sample = dataSets_->GetAt(0);
+  return sample && sample->GetValue(GAD::SampleMass) <= 0;
+}
+
 void CInteractiveReport::RefreshGraph(bool autoApply) {
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   const CPressureRange& range = type_.GetPressureRange();
   double from = range.GetFrom();
   double to = range.GetTo();
@@ -106,6 +113,7 @@ void CInteractiveReport::DrawIsotherm() {
 
 void CInteractiveReport::OnRangeSelection(int, bool force, double from, double to, const ExcludedPoints& excluded) {
   if (!force && !autoApply_) return;
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   SetDragging(!force);
   ApplyRange(from, to, excluded);
   MarkRange(from, to, excluded);
@@ -134,6 +142,7 @@ void CInteractiveReport::StoreRange(CPressureRange& range, double from, double t
 }
 
 void CInteractiveReport::Recalculate() {
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   type_.ResetErrors();
   type_.Calculate(*dataSets_);
   Refresh();

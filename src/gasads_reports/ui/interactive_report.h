@@ -62,6 +62,7 @@ class CInteractiveReport : public CInteractive {
   bool OnContextMenuCommand(int command) override;
 
  protected:
+  bool ShowsWholeSample() const override;
   /// The user has picked a range, as the window shows it, or other points. The base stores them with the type's own
   /// range.
   virtual void ApplyRange(double from, double to, const ExcludedPoints& excluded);

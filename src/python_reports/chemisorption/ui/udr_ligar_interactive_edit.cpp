@@ -8,6 +8,7 @@
 #include "report_model/report_wait.h"
 #include "texts/python_reports.h"
 #include "ui_framework/frames/container.h"
+#include "units/units_type.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ CUDRLigarInteractiveEdit::CUDRLigarInteractiveEdit(CEditorHost* host, CLigarUser
 CUDRLigarInteractiveEdit::~CUDRLigarInteractiveEdit() { config_->interactiveSelected = false; }
 
 void CUDRLigarInteractiveEdit::Recalculate() {
+  const WholeSampleLabels wholeSample(ShowsWholeSample());
   // New points of a running analysis may arrive while a script runs.
   RunWhenNoReportWaits([self = QPointer(this)] {
     if (self) self->type_.PrepareEditedSlots(self->GetGenerator());
