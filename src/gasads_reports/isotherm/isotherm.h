@@ -4,23 +4,17 @@
 #include "gasads_reports/isotherm/isotherm_report.h"
 
 /// The isotherm report as the catalogue offers it: with its option form and the forms of its five plots.
-class Isotherm final : public TEditableReportType<CIsothermReportType> {
+class Isotherm final : public TFormReportType<Isotherm, CIsothermReportType, 11050> {
  public:
-  static constexpr int kEditorForm = 11050;
   /// The forms of the plots, in the order of `EPlot`.
   static constexpr int kFirstPlotForm = 11051;
 
-  using TEditableReportType::TEditableReportType;
-
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
-    return std::make_unique<Isotherm>(parent);
-  }
+  using TFormReportType::TFormReportType;
 
   /// The options report's list of the switches, the quantities and the axes of each selected plot.
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
 
-  int GetEditorTemplateId() const override { return kEditorForm; }
   /// False when the form cannot be made.
   bool Edit(CContainer* window) override;
   /// The long record, the block of the second layout and the short block; each sets the pages, the branches and the

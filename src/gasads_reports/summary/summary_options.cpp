@@ -57,10 +57,6 @@ enum ELegacyOffset : size_t {
 
 }  // namespace
 
-std::unique_ptr<CReportTypeBase> CSummaryReport::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CSummaryReport>(parent);
-}
-
 void CSummaryReport::ClearMethodLines() {
   for (int option : {Freundlich, Temkin, AlphaS, DftPoreSize, DftSurfaceEnergy, Nanoparticle}) SetOn(option, false);
   for (int option = HkVolume; option <= MpRadius; ++option) SetOn(option, false);

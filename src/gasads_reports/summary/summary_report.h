@@ -197,15 +197,12 @@ class CSummaryReportType : public CReportType, public CSinglePointSummary {
 
 /// The summary as the catalogue holds it: with its option form, the old programs' options and the listing of its
 /// options.
-class CSummaryReport final : public TEditableReportType<CSummaryReportType> {
+class CSummaryReport final : public TFormReportType<CSummaryReport, CSummaryReportType, 11136> {
  public:
-  static constexpr int kEditorForm = 11136;
   static constexpr int kCriterionForm = 11736;
 
-  using TEditableReportType::TEditableReportType;
+  using TFormReportType::TFormReportType;
 
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-  int GetEditorTemplateId() const override { return kEditorForm; }
   bool Edit(CContainer* window) override;
 
   /// The long record of the older program: which rows its report selections asked for.
