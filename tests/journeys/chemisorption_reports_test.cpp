@@ -139,6 +139,11 @@ TEST_F(ChemisorptionReports, TheEditorsOfASampleWithoutAMassShowTheWholeSamplesQ
   Choose(ContainerBar::ModeSelector, "Isotherm");
   EXPECT_THAT(perGram(Shown<IsothermEditor>()), ElementsAre());
   Screenshot("isotherm_editor_whole_sample", &MainFrame());
+
+  Press(ContainerBar::ReportButton);
+  const CReportModel& report = ShownReport(L"whole_sample");
+  for (const char* page : {"Isotherm Plot", "Difference Results", "Langmuir Results"})
+    EXPECT_THAT(test::PageRows(report, page).filter("/g"), ElementsAre()) << page;
 }
 
 TEST_F(ChemisorptionReports, TheReportsOfSixSamplesStandCascadedWithinTheWorkArea) {

@@ -166,6 +166,9 @@ TEST_F(StatusViews, HeadTheQuantityOfASampleWithoutAMassAsTheWholeSamples) {
   // 3 cm³ STP over 0.5 g, and the whole sample's 3 cm³ STP divided by nothing.
   EXPECT_EQ(shown(1), (QStringList{"Q (cm³/g STP)", "6.0000"}));
   EXPECT_EQ(shown(2), (QStringList{"Q (cm³ STP)", "3.0000"}));
+  table.resize(table.sizeHint());
+  ui.Show(&table);
+  ui.Screenshot("status-without-mass", &table);
 
   // Once the sample has gone, the port's heading is per gram again.
   source.SetPortSample(2, {}, 1);
