@@ -1,7 +1,10 @@
+#include <QApplication>
+#include <QLabel>
 #include <sstream>
 
 #include "instrument/startup/comm_inst_init_base.h"
 #include "instrument/startup/inst_init_startup.h"
+#include "instrument/ui/comm_inst_init_dialog.h"
 #include "texts/unit_startup.h"
 #include "unit_fixture.h"
 
@@ -12,6 +15,7 @@ using testing::HasSubstr;
 using Requests = std::vector<int>;
 
 struct Initialiser : CCommInstInitBase {
+  using CCommInstInitBase::OpenProgressDialog;
   CStr GetDisplayText() const override { return L"Unit"; }
   void StartInitialisation(bool ok) override { outcomes.push_back(ok); }
   void Abort() override {}
@@ -144,6 +148,55 @@ TEST_F(StartupDialogue, ListsTheBackplaneAndEverySlot) {
   EXPECT_THAT(listing, HasSubstr("   Model #:  5917\n   Serial #: 1234\n   App info: \n\nSlot 1\n   Version:    65\n"));
   EXPECT_THAT(listing, HasSubstr("   Revision:   AB\n   Base Addr:  0x0000A5C1\n   Block Size: 0x0A\n"));
   EXPECT_THAT(listing, HasSubstr("\nSlot 15\n"));
+}
+
+/// Counts the times that a window lays itself out again.
+struct LayoutCounter : QObject {
+  bool eventFilter(QObject*, QEvent* event) override {
+    layouts += event->type() == QEvent::LayoutRequest ? 1 : 0;
+    return false;
+  }
+  int layouts = 0;
+};
+
+TEST_F(StartupDialogue, EachProgressLineShowsWholeWithoutLayingTheDialogOutAgain) {
+  initialiser.OpenProgressDialog();
+  QWidget* dialog = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (dynamic_cast<CCommInstInitDialog*>(window)) dialog = window;
+  }
+  ASSERT_TRUE(dialog);
+  const auto line = [dialog](int id) { return dialog->findChild<QLabel*>(QString::number(id)); };
+  ASSERT_TRUE(line(CCommInstInitDialog::Activity) && line(CCommInstInitDialog::BootVersion));
+  // A layout may post the next, which waits for the next pass.
+  const auto settle = [] {
+    for (int pass = 0; pass < 3; ++pass) QCoreApplication::sendPostedEvents();
+  };
+  LayoutCounter counter;
+  dialog->installEventFilter(&counter);
+  const QSize size = dialog->size();
+
+  // The longest version text that a unit can report, and every line of progress that a start writes.
+  initialiser.SetIdentText(CStr(std::wstring(31, L'8')));
+  initialiser.SetVersionText(CStr(std::wstring(31, L'8')));
+  settle();
+  counter.layouts = 0;
+  for (const TextId progress :
+       {text::ProgressConnecting, text::ProgressStillConnecting, text::ProgressEnteringBootBlock,
+        text::ProgressStartingFirmware, text::ProgressUploading, text::ProgressCheckingFirmware,
+        text::ProgressInitializing, text::ProgressCancellingRun}) {
+    SCOPED_TRACE(TextNumber(progress));
+    initialiser.ShowProgress(progress);
+    settle();
+    const QLabel& activity = *line(CCommInstInitDialog::Activity);
+    EXPECT_EQ(activity.text(), CStr(progress).ToQString());
+    EXPECT_LE(activity.heightForWidth(activity.width()), activity.height());
+  }
+  for (const int id : {CCommInstInitDialog::BootVersion, CCommInstInitDialog::FirmwareVersion})
+    EXPECT_LE(line(id)->sizeHint().width(), line(id)->width());
+  EXPECT_EQ(counter.layouts, 0);
+  EXPECT_EQ(dialog->size(), size);
+  initialiser.CloseProgressDialog();
 }
 
 TEST(UnitImage, APointerThatLeadsNowhereGivesNoVersion) {

@@ -44,7 +44,7 @@ TextId CCommInstInitBase::GetUpdateQuestionId(const CStr&, const CStr&) const { 
 void CCommInstInitBase::OpenProgressDialog() {
   dialog_ = new CCommInstInitDialog(GetDisplayText(), [this] { Abort(); });
   ShowProgress(text::ProgressConnecting);
-  dialog_->Create();
+  if (dialog_->Create()) dialog_->KeepLineSizes();
 }
 
 void CCommInstInitBase::CloseProgressDialog() {

@@ -29,6 +29,12 @@ CCommInstInitDialog::CCommInstInitDialog(const CStr& unitName, std::function<voi
   SetTitle(LoadFormat(text::UnitStartTitle) % unitName);
 }
 
+void CCommInstInitDialog::KeepLineSizes() {
+  for (const Control line : {BootVersion, FirmwareVersion, Activity}) {
+    if (QWidget* field = GetControl(line)) field->setFixedSize(field->size());
+  }
+}
+
 bool CCommInstInitDialog::CanCancel() {
   onCancel_();
   return true;

@@ -9,6 +9,10 @@ class CCommInstInitDialog final : public CKQFormDialog {
 
   CCommInstInitDialog(const CStr& unitName, std::function<void()> onCancel);
 
+  /// Once the dialog is open, its progress lines keep the room that it gave them, so that a new line only repaints
+  /// itself instead of laying the whole dialog out again: a start writes one at each step of its dialogue.
+  void KeepLineSizes();
+
   /// Enter must not close the dialog and leave no way to cancel.
   void OnOK() override {}
 
