@@ -71,9 +71,7 @@ bool CBJHBaseReportType::CalculateData(const GADList& dataSets, int count) {
     const GAD* dataSet = dataSets.GetAt(index);
     headings_.Head(*this, dataSets, index);
     if (!dataSet || !PrepareDataSet(*dataSet, index)) {
-      failed_[index] = true;
-      errorPage_ = true;
-      if (index == 0) return false;
+      if (!FailDataSet(index, TextId::None)) return false;
     }
   }
   return true;

@@ -171,16 +171,13 @@ CStr CBJHBaseReportType::Subtitle() const {
 
 // Pages.
 
-CReportDataItemBase* CBJHBaseReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
-                                                     const GADList& dataSets, CReportDataItemBase* previous) {
-  if (!page) return previous;
-  previous = AddValidationWarning(dataSets, page, previous);
+bool CBJHBaseReportType::IsErrorOutput(int output) const {
+  return output == 0 && GetReportEntry(output) == kErrorEntry;
+}
+
+CReportDataItemBase* CBJHBaseReportType::BuildOutputPage(int output, CReportModel& model, CReportTypeData* page,
+                                                         const GADList& dataSets, CReportDataItemBase* previous) {
   const int entry = GetReportEntry(output);
-  if (entry == kErrorEntry && output == 0) return DoError(page, model, previous);
-  if (dataSets.GetCount() == 0) {
-    ReportNoDataError();
-    return previous;
-  }
   if (entry == 0) return BuildTable(model, page, dataSets, previous);
   if (entry >= 1 && entry <= kPlotCount) return BuildPlot(entry - 1, model, page, dataSets, previous);
   return previous;

@@ -119,8 +119,6 @@ class CBJHBaseReportType : public CPoreReportType {
   bool CalculateData(const GADList& dataSets, int count) override;
   int GetSubReportCount() const override;
   CStr GetOutputTitle(int output) const override;
-  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
-                                   CReportDataItemBase* previous) override;
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
   bool WantsOverlays() const override;
@@ -180,6 +178,10 @@ class CBJHBaseReportType : public CPoreReportType {
   friend class CBJHEditor;
   friend class BJHTabularEditor;
 
+  bool IsErrorOutput(int output) const override;
+  CReportDataItemBase* BuildOutputPage(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                       CReportDataItemBase* previous) override;
+  bool WarnsAbovePages() const override { return true; }
   bool PrepareDataSet(const GAD& dataSet, int index);
   CStr Subtitle() const;
   CStr CorrectionText() const;

@@ -175,22 +175,11 @@ bool CDubininReportType::CalculateData(const GADList& dataSets, int count) {
     set->densityFactor = dataSet.GetValue(GAD::DensityFactor);
     set->crossSection = dataSet.GetValue(GAD::CrossSection);
     set->affinity = gases_.Find(dataSet.GetAnalysisGas()).GetValue(0);
-    if (own) {
-      PointTable points;
-      dataSet.GetPoints(points, 1, GetOptionCode(), own->GetPressureRange(), GAD::Adsorption, false);
-      set->relative.assign(points.begin(), points.end());
-      dataSet.GetPoints(points, 0, GetOptionCode(), own->GetPressureRange(), GAD::Adsorption, false);
-      set->absolute.assign(points.begin(), points.end());
-    }
+    if (own) ReadAdsorptionPoints(dataSet, own->GetPressureRange(), set->relative, set->absolute);
     // A data set of fewer than three points has no result at all: neither fit can be made.
     if (set->relative.size() < 3) {
-      failed_[index] = errorPage_ = true;
-      AddError(text::DubininTooFewPoints);
       dataSets_[index] = std::move(set);
-      if (index == 0) {
-        AddError(text::PrimaryDataSetFailed);
-        return false;
-      }
+      if (!FailDataSet(index, text::DubininTooFewPoints, text::PrimaryDataSetFailed)) return false;
       continue;
     }
     const SDubininInput input{set->relative, set->densityFactor, set->crossSection,
@@ -233,9 +222,8 @@ bool CDubininReportType::CalculateData(const GADList& dataSets, int count) {
     report(result.astakhov, own->astakhov_, own->ranges_[eAstakhov]);
     report(result.radushkevich, own->radushkevich_, own->ranges_[eRadushkevich]);
     if (!succeeded) {
-      failed_[index] = errorPage_ = true;
       dataSets_[index] = std::move(set);
-      if (index == 0) return false;
+      if (!FailDataSet(index, TextId::None)) return false;
       continue;
     }
     headings_.NoteSuccess(*this);
@@ -406,16 +394,11 @@ std::vector<std::vector<double>> CDubininReportType::GenerateColumns(EMethod met
 
 // Pages.
 
-CReportDataItemBase* CDubininReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
-                                                     const GADList& dataSets, CReportDataItemBase* previous) {
-  if (!page) return previous;
-  previous = AddValidationWarning(dataSets, page, previous);
+bool CDubininReportType::IsErrorOutput(int output) const { return GetEntryKind(output) == eErrorPage; }
+
+CReportDataItemBase* CDubininReportType::BuildOutputPage(int output, CReportModel& model, CReportTypeData* page,
+                                                         const GADList& dataSets, CReportDataItemBase* previous) {
   const EKind kind = GetEntryKind(output);
-  if (kind == eErrorPage) return DoError(page, model, previous);
-  if (dataSets.GetCount() == 0) {
-    ReportNoDataError();
-    return previous;
-  }
   if (kind == eRadushkevichTable) return BuildTable(eRadushkevich, model, page, dataSets, previous);
   if (kind == eAstakhovTable) return BuildTable(eAstakhov, model, page, dataSets, previous);
   return BuildPlot(kind, model, page, dataSets, previous);

@@ -92,8 +92,6 @@ class CDubininReportType final : public CPoreReportTypeOf<CDubininReportType> {
   CStr MakeColumnHeader(int kind, double exponent) const;
   /// The columns of one method's table for the sample, in the user's units.
   std::vector<std::vector<double>> GenerateColumns(EMethod method) const;
-  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
-                                   CReportDataItemBase* previous) override;
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
   bool WantsOverlays() const override;
@@ -131,6 +129,10 @@ class CDubininReportType final : public CPoreReportTypeOf<CDubininReportType> {
  private:
   friend class DubininEditor;
 
+  bool IsErrorOutput(int output) const override;
+  CReportDataItemBase* BuildOutputPage(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                       CReportDataItemBase* previous) override;
+  bool WarnsAbovePages() const override { return true; }
   bool RangeCheckWarns() const;
   double SampleExponent() const;
   CReportDataItemBase* BuildTable(EMethod method, CReportModel& model, CReportTypeData* page, const GADList& dataSets,

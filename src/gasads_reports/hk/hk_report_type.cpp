@@ -235,24 +235,15 @@ bool CHorvathKawazoe::CalculateData(const GADList& dataSets, int count) {
     set->densityFactor = dataSet.GetValue(GAD::DensityFactor);
     std::unique_ptr<CHKModel> model;
     if (own) {
-      PointTable points;
-      dataSet.GetPoints(points, 1, GetOptionCode(), own->GetPressureRange(), GAD::Adsorption, false);
-      set->relative.assign(points.begin(), points.end());
-      dataSet.GetPoints(points, 0, GetOptionCode(), own->GetPressureRange(), GAD::Adsorption, false);
-      set->absolute.assign(points.begin(), points.end());
+      ReadAdsorptionPoints(dataSet, own->GetPressureRange(), set->relative, set->absolute);
       const CHKPhysicalParams& params = own->GetPhysicalParams();
       model = std::make_unique<CHKModel>(
           own->InteractionParameter(dataSet.GetAnalysisGas()), MaterialOf(params.GetAdsorbent(-1)),
           MaterialOf(params.GetAdsorptiveByName(dataSet.GetAnalysisGas())), dataSet.GetValue(GAD::AnalysisTemperature));
     }
     if (!own || set->relative.size() < 2 || !model->IsValid()) {
-      failed_[index] = errorPage_ = true;
-      AddError(text::NoReportOfItsOwn);
       dataSets_[index] = std::move(set);
-      if (index == 0) {
-        AddError(text::HkSampleNotUsable);
-        return false;
-      }
+      if (!FailDataSet(index, text::NoReportOfItsOwn, text::HkSampleNotUsable)) return false;
       continue;
     }
     if (own->GetChengYang()) {
@@ -442,15 +433,11 @@ CStr CHorvathKawazoe::Subtitle(bool withCompletion) const {
 
 // Pages.
 
-CReportDataItemBase* CHorvathKawazoe::BuildReport(int output, CReportModel& model, CReportTypeData* page,
-                                                  const GADList& dataSets, CReportDataItemBase* previous) {
-  if (!page) return previous;
+bool CHorvathKawazoe::IsErrorOutput(int output) const { return GetReportEntry(output) == kErrorEntry; }
+
+CReportDataItemBase* CHorvathKawazoe::BuildOutputPage(int output, CReportModel& model, CReportTypeData* page,
+                                                      const GADList& dataSets, CReportDataItemBase* previous) {
   const int entry = GetReportEntry(output);
-  if (entry == kErrorEntry) return DoError(page, model, previous);
-  if (dataSets.GetCount() == 0) {
-    ReportNoDataError();
-    return previous;
-  }
   if (entry == 0) return BuildTable(model, page, dataSets, previous);
   return BuildPlot(entry - 1, model, page, dataSets, previous);
 }

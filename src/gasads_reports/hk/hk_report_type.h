@@ -99,8 +99,6 @@ class CHorvathKawazoe final : public CPoreReportTypeOf<CHorvathKawazoe> {
   std::vector<std::vector<double>> GenerateColumns() const;
   /// (width, volume or dV/dw) of each point of a result, in the user's units.
   std::vector<CKQPoint> CurveValues(const SHKWidths* result, bool differential) const;
-  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
-                                   CReportDataItemBase* previous) override;
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
   bool WantsOverlays() const override;
@@ -136,6 +134,9 @@ class CHorvathKawazoe final : public CPoreReportTypeOf<CHorvathKawazoe> {
     SHKWidths widths;
   };
 
+  bool IsErrorOutput(int output) const override;
+  CReportDataItemBase* BuildOutputPage(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                       CReportDataItemBase* previous) override;
   SValidationRow ValidationRow(const GADList& dataSets, bool& hasPoints) const;
   CStr GeometryText() const;
   CStr Subtitle(bool withCompletion) const;

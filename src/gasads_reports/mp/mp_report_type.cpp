@@ -176,9 +176,7 @@ bool CMPMethod::CalculateData(const GADList& dataSets, int count) {
     if (own) dataSet.GetPoints(table, 1, GetOptionCode(), own->GetPressureRange(), GAD::Adsorption, false);
     results_[index].reset();
     if (table.GetCount() < 2) {
-      failed_[index] = errorPage_ = true;
-      AddError(text::MpNoMicropores);
-      if (index == 0) return false;
+      if (!FailDataSet(index, text::MpNoMicropores)) return false;
       continue;
     }
     headings_.NoteSuccess(*this);
@@ -359,15 +357,11 @@ CStr CMPMethod::MakeColumnHeader(int kind) const {
 
 // Pages.
 
-CReportDataItemBase* CMPMethod::BuildReport(int output, CReportModel& model, CReportTypeData* page,
-                                            const GADList& dataSets, CReportDataItemBase* previous) {
-  if (!page) return previous;
+bool CMPMethod::IsErrorOutput(int output) const { return GetReportEntry(output) == kErrorEntry; }
+
+CReportDataItemBase* CMPMethod::BuildOutputPage(int output, CReportModel& model, CReportTypeData* page,
+                                                const GADList& dataSets, CReportDataItemBase* previous) {
   const int entry = GetReportEntry(output);
-  if (entry == kErrorEntry) return DoError(page, model, previous);
-  if (dataSets.GetCount() == 0) {
-    ReportNoDataError();
-    return previous;
-  }
   if (entry == 0) return BuildTable(model, page, dataSets, previous);
   return BuildPlot(entry - 1, model, page, dataSets, previous);
 }

@@ -93,8 +93,6 @@ class CMPMethod final : public CPoreReportTypeOf<CMPMethod> {
   std::vector<std::vector<double>> GenerateColumns() const;
   /// (upper thickness, quantity 0 to 3) of each interval of a data set, in the user's units.
   std::vector<CKQPoint> CurveValues(int quantity, int dataSet) const;
-  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
-                                   CReportDataItemBase* previous) override;
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
   bool WantsOverlays() const override;
@@ -115,6 +113,9 @@ class CMPMethod final : public CPoreReportTypeOf<CMPMethod> {
  private:
   friend class CMPEditor;
 
+  bool IsErrorOutput(int output) const override;
+  CReportDataItemBase* BuildOutputPage(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                       CReportDataItemBase* previous) override;
   CReportDataItemBase* BuildTable(CReportModel& model, CReportTypeData* page, const GADList& dataSets,
                                   CReportDataItemBase* previous);
   CReportDataItemBase* BuildPlot(int plot, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
