@@ -123,6 +123,37 @@ TEST_F(AdminReports, ListTheSamplesPartsThenTheReportOptionsOfTheRun) {
   EXPECT_NE(std::next(heading), items.end());
 }
 
+TEST_F(AdminReports, WriteTheirRecordsAfterTheirVersionAndTheBaseFields) {
+  auto& validation = Report<CValidationReportType>(report_id::Validation);
+  auto& log = Report<CSmpLogReportType>(report_id::SampleLog);
+  auto& listing = Report<COptionsReportType>(report_id::OptionsReport);
+  validation.entries.fill(false);
+  validation.entries[3] = validation.entries[24] = true;
+  log.pageFlag = 0x0102;
+  listing.pageFlag = 0;
+  // Version 2, the base fields, then the 25 switches of 16 bits each.
+  ByteWriter validationBytes;
+  validationBytes.U8(2);
+  validation.CReportTypeBase::WriteData(validationBytes);
+  for (int entry = 0; entry < 25; ++entry) validationBytes.U16(entry == 3 || entry == 24 ? 1 : 0);
+  // Version 1 for the log and 2 for the listing, the base fields, then the page flag.
+  ByteWriter logBytes;
+  logBytes.U8(1);
+  log.CReportTypeBase::WriteData(logBytes);
+  logBytes.U16(0x0102);
+  ByteWriter listingBytes;
+  listingBytes.U8(2);
+  listing.CReportTypeBase::WriteData(listingBytes);
+  listingBytes.U16(0);
+  const std::pair<CReportTypeBase*, const ByteWriter*> cases[] = {
+      {&validation, &validationBytes}, {&log, &logBytes}, {&listing, &listingBytes}};
+  for (const auto& [type, expected] : cases) {
+    ByteWriter out;
+    ASSERT_TRUE(type->Write(out));
+    EXPECT_EQ(out.Data(), expected->Data()) << type->GetTypeKey().ToQString().toStdString();
+  }
+}
+
 TEST_F(AdminReports, ReadTheirOlderRecords) {
   auto& validation = Report<CValidationReportType>(report_id::Validation);
   ByteWriter out;

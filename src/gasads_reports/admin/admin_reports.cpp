@@ -14,24 +14,33 @@
 
 namespace {
 
-constexpr SSampleReportRow kValidation{
+constexpr SReportTypeRow kValidation{
     {EOption::GasAdsReports, report_id::Validation, text::ValidationReportName, text::ValidationTitle, false},
     subset_type::GasValidationReport,
     L"CValidationReportType",
     L"Validation Report",
-    2};
-constexpr SSampleReportRow kSampleLog{
+    TextId::None,
+    2,
+    0,
+    0};
+constexpr SReportTypeRow kSampleLog{
     {EOption::GasAdsReports, report_id::SampleLog, text::SampleLogReportName, text::LogReportName, false},
     subset_type::GasSampleLogReport,
     L"SmpLogReportType",
     L"Sample Log Report",
-    1};
-constexpr SSampleReportRow kOptions{
+    TextId::None,
+    1,
+    0,
+    0};
+constexpr SReportTypeRow kOptions{
     {EOption::GasAdsReports, report_id::OptionsReport, text::GasOptionsReportName, text::OptionsReportName, false},
     subset_type::GasOptionsReport,
     L"OptionsReportType",
     L"Options Report",
-    2};
+    TextId::None,
+    2,
+    0,
+    0};
 constexpr std::uint8_t kTaggedString = 0xE0;
 constexpr int kOldStringBytes = 80;
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "gasads_reports/report_type.h"
+#include "gasads_reports/report_type_row.h"
 
 namespace subset_type {
 inline constexpr SubsetType GasOptionsReport = 305;
@@ -10,34 +11,15 @@ inline constexpr SubsetType GasSampleLogReport = 323;
 inline constexpr SubsetType GasValidationReport = 330;
 }  // namespace subset_type
 
-/// What names a report on the sample itself: its identity in the catalogue, whose title also titles its page, its
-/// subset type, key and display name, and the version of the record that it writes.
-struct SSampleReportRow {
-  SReportIdentity identity;
-  SubsetType subset;
-  const wchar_t* key;
-  const wchar_t* displayName;
-  std::uint8_t version;
-};
-
 /// A report on the sample itself rather than on a fit: the sample or its log builds its one page, so it calculates
-/// nothing and asks only for a data set. Its row names it.
-class CSampleReportType : public CReportType {
+/// nothing and asks only for a data set. Its row names it, and the title of its identity titles its page.
+class CSampleReportType : public TRowReportType<CReportType> {
  public:
-  CSampleReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode, const SSampleReportRow& row)
-      : CReportType(manager, path, mode, row.identity), row_(row) {}
-  CSampleReportType(CCoordSubset* parent, const SSampleReportRow& row) : CReportType(parent, row.identity), row_(row) {}
+  using TRowReportType::TRowReportType;
 
-  SubsetType GetTypeId() const override { return row_.subset; }
-  CStr GetTypeKey() const override { return row_.key; }
-  CStr GetDisplayName() const override { return row_.displayName; }
-  std::uint8_t GetVersion() const override { return row_.version; }
-  CStr GetOutputTitle(int /*output*/) const override { return CStr(row_.identity.title); }
+  CStr GetOutputTitle(int /*output*/) const override { return CStr(GetRow().identity.title); }
   /// True when there is a data set; else the lack of one is reported.
   bool CalculateData(const GADList& dataSets, int count) override;
-
- private:
-  SSampleReportRow row_;
 };
 
 /// A report on the sample whose page a stored 16-bit page flag turns on.
