@@ -123,8 +123,9 @@ class CSampleBase : public CCoordSubset {
   virtual void FillReport(CReportModel& /*model*/) {}
   /// Has `FillReport` produce the data-exchange form from now on; false for a document that has none.
   virtual bool BeginExchangeExport() { return false; }
-  /// Sends the listing of the collected data to the destination.
-  void OpenDataReport(const CReportDest& destination, int mode);
+  /// Sends the listing of the collected data to the destination; false when it was not made, and the operator has been
+  /// told why.
+  bool OpenDataReport(const CReportDest& destination, int mode);
   virtual void FillDataReport(CReportTypeData* /*page*/, CReportModel& /*model*/, int /*mode*/) {}
   /// Adds a bold heading below `previous`, which may be null, and returns it.
   static CReportDataItemBase* AddReportTitle(TextId title, CReportTypeData* page, CReportDataItemBase* previous);

@@ -24,22 +24,18 @@ CReportDest ExchangeDestination(const CFileSpec& sample) {
           EExportFileType::DataExchange};
 }
 
-void SendReports(CSampleBase& sample, const CReportDest& destination) {
+bool SendReports(CSampleBase& sample, const CReportDest& destination) {
   auto model = std::make_unique<CReportModel>();
   model->SetTitle(CStr(text::SampleReportsTitle) + sample.GetShownFileName(kTitlePathLength));
   ShowWaitCursor(true);
   sample.FillReport(*model);
   ShowWaitCursor(false);
-  OpenReportWindow(std::move(model), destination, sample.GetFileSpec());
+  return OpenReportWindow(std::move(model), destination, sample.GetFileSpec());
 }
 
 /// Tells the operator when the file is no readable sample.
 void WithSampleOfFile(const CFileSpec& path, const std::function<void(CSampleBase&)>& use) {
-  CFileLocations* locations = CFileLocations::Get();
-  const auto document =
-      locations ? OpenBestCoordSubset(&locations->GetFileManager(), path, EAccessMode::Read) : nullptr;
-  auto* sample = dynamic_cast<CSampleBase*>(document.get());
-  if (sample && sample->IsValid()) {
+  if (const auto sample = ReadSampleOfFile(path)) {
     use(*sample);
   } else {
     CMsgBox::Notice(LoadFormat(text::NotASampleFile) % path.GetFileName());
@@ -47,6 +43,15 @@ void WithSampleOfFile(const CFileSpec& path, const std::function<void(CSampleBas
 }
 
 }  // namespace
+
+std::unique_ptr<CSampleBase> ReadSampleOfFile(const CFileSpec& path) {
+  CFileLocations* locations = CFileLocations::Get();
+  auto document = locations ? OpenBestCoordSubset(&locations->GetFileManager(), path, EAccessMode::Read) : nullptr;
+  auto* sample = dynamic_cast<CSampleBase*>(document.get());
+  if (!sample || !sample->IsValid()) return nullptr;
+  std::ignore = document.release();
+  return std::unique_ptr<CSampleBase>(sample);
+}
 
 void CallSampleOfFile(const CFileSpec& path, const CReportDest& destination, bool ask, bool exportData) {
   WithSampleOfFile(path, [&](CSampleBase& sample) { OpenSampleReport(sample, destination, ask, exportData); });
@@ -57,21 +62,22 @@ void OpenDataReportOfFile(const CFileSpec& path, const CReportDest& destination)
                    [&](CSampleBase& sample) { sample.OpenDataReport(destination, destination.GetExportChoice()); });
 }
 
-void OpenSampleReport(CSampleBase& sample, const CReportDest& destination, bool ask, bool exportData) {
-  if (ask && !sample.ChooseReports()) return;
+bool OpenSampleReport(CSampleBase& sample, const CReportDest& destination, bool ask, bool exportData) {
+  if (ask && !sample.ChooseReports()) return true;
   if (!sample.HasReports()) {
     CMsgBox::Notice(LoadFormat(text::SampleHasNoReports) % sample.GetFileSpec().GetFileName());
-    return;
+    return false;
   }
-  SendReports(sample, destination);
-  if (exportData && sample.BeginExchangeExport()) SendReports(sample, ExchangeDestination(sample.GetFileSpec()));
+  const bool sent = SendReports(sample, destination);
+  if (!exportData || !sample.BeginExchangeExport()) return sent;
+  return SendReports(sample, ExchangeDestination(sample.GetFileSpec())) && sent;
 }
 
-void CSampleBase::OpenDataReport(const CReportDest& destination, int mode) {
+bool CSampleBase::OpenDataReport(const CReportDest& destination, int mode) {
   auto model = std::make_unique<CReportModel>();
   model->SetTitle(CStr(text::DataReportTitle) + GetFileSpec().GetFileName());
   FillDataReport(model->AddReportTypeData(model->GetTitle()), *model, mode);
-  OpenReportWindow(std::move(model), destination, GetFileSpec());
+  return OpenReportWindow(std::move(model), destination, GetFileSpec());
 }
 
 CReportDataItemBase* CSampleBase::AddReportTitle(TextId title, CReportTypeData* page, CReportDataItemBase* previous) {

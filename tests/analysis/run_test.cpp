@@ -126,18 +126,35 @@ TEST_F(Steps, TheStoredProgressHasItsLayout) {
     data.SetStepNumber(number);
     return test::BytesOf(data);
   };
-  Bytes record;
-  for (const Bytes& field : {Hex("01 02 0300 0100 0200"), destination, destination,
-                             Hex("0000 0100 0000 0000 0000 0000"), Hex("0100"), step(2), step(1), Hex("0100 01")})
-    record.insert(record.end(), field.begin(), field.end());
+  const auto record = [&](std::string_view layout, const Bytes& owed) {
+    Bytes bytes;
+    for (const Bytes& field :
+         {Hex("01"), Hex(layout), Hex("0300 0100 0200"), destination, destination, Hex("0000 0100 0000 0000 0000 0000"),
+          Hex("0100"), step(2), step(1), owed, Hex("0100 01")})
+      bytes.insert(bytes.end(), field.begin(), field.end());
+    return bytes;
+  };
+  const auto expectFields = [&] {
+    EXPECT_EQ(std::tuple(progress.state, progress.startedSteps, progress.totalSteps), std::tuple(3, 1, 2));
+    EXPECT_EQ(progress.abortedPorts, (PerPort<bool>{false, true}));
+    EXPECT_EQ(progress.steps.at(0)->GetStepNumber(), 2);
+    EXPECT_EQ(progress.currentStep->GetStepNumber(), 1);
+    EXPECT_EQ(progress.runState, Hex("0100 01"));
+  };
 
-  ASSERT_TRUE(test::ReadAll(progress, record));
-  EXPECT_EQ(std::tuple(progress.state, progress.startedSteps, progress.totalSteps), std::tuple(3, 1, 2));
-  EXPECT_EQ(progress.abortedPorts, (PerPort<bool>{false, true}));
-  EXPECT_EQ(progress.steps.at(0)->GetStepNumber(), 2);
-  EXPECT_EQ(progress.currentStep->GetStepNumber(), 1);
-  EXPECT_EQ(progress.runState, Hex("0100 01"));
-  EXPECT_EQ(test::BytesOf(progress), record);
+  // The layout before the owed reports owes none, and is written again in the present one.
+  ASSERT_TRUE(test::ReadAll(progress, record("02", {})));
+  expectFields();
+  EXPECT_TRUE(progress.owedReports.empty());
+  EXPECT_EQ(test::BytesOf(progress), record("03", Hex("0000")));
+
+  // The data list of "/s/b", analysed on port 2.
+  const Bytes owed = Hex("0100 E0 0100 0A000000 2F00 7300 2F00 6200 0000 0100 0100");
+  ASSERT_TRUE(test::ReadAll(progress, record("03", owed)));
+  expectFields();
+  using SOwed = AnalysisProgress::SOwedReports;
+  EXPECT_EQ(progress.owedReports, (std::vector<SOwed>{{L"/s/b", 1, SOwed::EKind::DataList}}));
+  EXPECT_EQ(test::BytesOf(progress), record("03", owed));
 }
 
 }  // namespace

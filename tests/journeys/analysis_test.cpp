@@ -33,6 +33,7 @@
 #include "support/report_text.h"
 #include "texts/analysis_setup.h"
 #include "texts/instrument.h"
+#include "texts/report_views.h"
 #include "texts/samples.h"
 #include "ui_framework/files/file_status.h"
 #include "ui_framework/frames/container.h"
@@ -387,6 +388,96 @@ TEST_F(Analysis, NothingStartsThatCouldNotBeResumed) {
   disk.Heal();
   ASSERT_TRUE(RunToEnd());
   ExpectComplete(L"a", 0);
+}
+
+/// A run of two ports whose reports go to files, in a program that ends as it begins the report of port 2: the disk is
+/// left as a kill at that moment leaves it.
+class OwedReports : public Analysis {
+ protected:
+  void RunUntilTheLastReport() {
+    Start();
+    Menu({"Unit 1", "Sample Analysis"});
+    Assign(0, L"a");
+    Assign(1, L"b");
+    OnDialog([&] {
+      for (const SDestinationControls& destination : {destination_control::kReport, destination_control::kExport}) {
+        SetChecked(destination.onSwitch, true);
+        Press(destination.firstDestination + static_cast<int>(EReportDestinationEnum::File));
+      }
+      Choose(destination_control::kReport.fileType, GetExportTypeText(EExportFileType::Text).ToQString());
+      reports = Text(destination_control::kReport.directory).toStdWString();
+      Press("OK");
+    });
+    Window().Press(CAnalysisSelectSamplesView::kReportButton);
+    disk.CrashAt(ReportOf(L"b").wstring());
+    // The program does not know that it has ended, and tries the reports and the data list.
+    OnMessage(text::ReportNotSaved);
+    OnMessage(text::ReportNotSaved);
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return disk.HasStruck(); }));
+    ExpectComplete(L"a", 0);
+    ExpectComplete(L"b", 1);
+    sampleB = SampleFile(L"b").GetPath().Str();
+    Stop();
+    disk.Heal();
+    for (const bool list : {false, true}) {
+      ASSERT_TRUE(std::filesystem::exists(ReportOf(L"a", list)));
+      ASSERT_FALSE(std::filesystem::exists(ReportOf(L"b", list)));
+    }
+  }
+
+  /// The sample's reports, or its data list.
+  std::filesystem::path ReportOf(const CStr& sample, bool list = false) const {
+    return reports / (sample.Str() + (list ? L".xls" : L".txt"));
+  }
+
+  /// Starts the program again, and lets it settle with the analysis ended.
+  void StartAgain() {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return State() != Wizard::Running; }));
+    Advance(1000);
+  }
+
+  test::FaultyFiles disk;
+  std::filesystem::path reports;
+  std::filesystem::path sampleB;
+};
+
+TEST_F(OwedReports, AreMadeAtTheNextStartAndOnlyThen) {
+  RunUntilTheLastReport();
+  for (const bool list : {false, true}) std::filesystem::remove(ReportOf(L"a", list));
+  StartAgain();
+  for (const bool list : {false, true}) {
+    EXPECT_TRUE(std::filesystem::exists(ReportOf(L"b", list)));
+    EXPECT_FALSE(std::filesystem::exists(ReportOf(L"a", list)));  // Made before the program ended.
+  }
+  EXPECT_FALSE(FindView(kNoticeForm));
+  Screenshot("restarted", &MainFrame());
+
+  // Once made, a report is owed no more.
+  Stop();
+  for (const bool list : {false, true}) std::filesystem::remove(ReportOf(L"b", list));
+  StartAgain();
+  for (const bool list : {false, true}) EXPECT_FALSE(std::filesystem::exists(ReportOf(L"b", list)));
+}
+
+TEST_F(OwedReports, ThatCannotBeMadeAreNamedOnce) {
+  RunUntilTheLastReport();
+  ASSERT_TRUE(std::filesystem::remove(sampleB));
+  StartAgain();
+  const std::vector<QString> notices = OpenNotices(text::OwedReportsNotMade);
+  ASSERT_EQ(notices.size(), 1U);
+  EXPECT_THAT(notices[0].toStdString(), testing::HasSubstr("Port 2: the reports of " + sampleB.string()));
+  EXPECT_THAT(notices[0].toStdString(), testing::HasSubstr("Port 2: the data list of " + sampleB.string()));
+  EXPECT_THAT(notices[0].toStdString(), testing::Not(testing::HasSubstr("a.SMP")));
+  Screenshot("missing", &MainFrame());
+  EXPECT_TRUE(TakeNotice(text::OwedReportsNotMade));
+  EXPECT_EQ(CountEvents(text::OwedReportsNotMade), 1);
+
+  Stop();
+  StartAgain();
+  EXPECT_FALSE(FindView(kNoticeForm));
+  EXPECT_EQ(CountEvents(text::OwedReportsNotMade), 1);
 }
 
 /// Unit 1 is reached over TCP, and outlives the program.

@@ -35,7 +35,10 @@ class FaultyFiles::FaultyFile final : public File {
     auto* files = dynamic_cast<FaultyFiles*>(&Files());
     return files && files->Concerns(path_) ? files : nullptr;
   }
-  bool Allowed() const { return !Owner() || Owner()->AllowChange(); }
+  bool Allowed() const {
+    auto* files = dynamic_cast<FaultyFiles*>(&Files());
+    return (!files || files->SurvivesCrash(path_)) && (!Owner() || Owner()->AllowChange());
+  }
 
   std::unique_ptr<File> real_;
   std::wstring path_;
@@ -54,7 +57,15 @@ std::unique_ptr<File> FaultyFiles::Open(std::wstring_view path, EOpenMode mode) 
 }
 
 bool FaultyFiles::Rename(std::wstring_view from, std::wstring_view to) {
-  return (!Concerns(to) || AllowChange()) && FileSystem::Rename(from, to);
+  return SurvivesCrash(to) && (!Concerns(to) || AllowChange()) && FileSystem::Rename(from, to);
+}
+
+bool FaultyFiles::SurvivesCrash(std::wstring_view path) {
+  if (crashAt_.empty()) return true;
+  if (!struck_ && path.find(crashAt_) == path.npos) return true;
+  struck_ = true;
+  SetLastFileError(ENOSPC);
+  return false;
 }
 
 bool FaultyFiles::AllowChange() {

@@ -24,9 +24,18 @@ class FaultyFiles final : public FileSystem {
   void Inject(EFault fault, int goodChanges = 0);
   /// Only files whose path holds `part` are counted and struck.
   void RestrictTo(std::wstring_view part) { part_ = part; }
+  /// The disk as a crash leaves it at the first change of a file whose path holds `part`: that change and every later
+  /// one, of whichever file, fail. `Heal` ends it.
+  void CrashAt(std::wstring_view part) {
+    crashAt_ = part;
+    struck_ = false;
+  }
   /// A write that is struck still writes its first half.
   void TearWrites(bool tear) { tear_ = tear; }
-  void Heal() { fault_.reset(); }
+  void Heal() {
+    fault_.reset();
+    crashAt_.clear();
+  }
 
   bool HasStruck() const { return struck_; }
   int Writes() const { return writes_; }
@@ -42,9 +51,12 @@ class FaultyFiles final : public FileSystem {
   bool Concerns(std::wstring_view path) const { return path.find(part_) != path.npos; }
   bool IsNextStruck() const { return fault_ && goodChanges_ == 0; }
   bool AllowChange();
+  /// Whether a change of that file gets through a crash set with `CrashAt`.
+  bool SurvivesCrash(std::wstring_view path);
 
   std::optional<EFault> fault_;
   std::wstring part_;
+  std::wstring crashAt_;
   int goodChanges_ = 0;
   bool tear_ = false;
   bool struck_ = false;

@@ -10,6 +10,21 @@
 /// How far an analysis has come, kept in the unit's state file so that it outlives the program.
 class AnalysisProgress final : public UnitSubset {
  public:
+  /// A report of a sample whose analysis has ended, from the moment that its end is saved until it is made; so a
+  /// program that ends in between makes it at its next start.
+  struct SOwedReports {
+    enum class EKind : std::uint16_t {
+      Reports,  ///< The sample's reports, to the report destination.
+      DataList  ///< Its data list, to the list destination.
+    };
+
+    CFileSpec sample;
+    std::int16_t port = 0;
+    EKind kind = EKind::Reports;
+
+    bool operator==(const SOwedReports&) const = default;
+  };
+
   /// Reads what the file holds under that type. The steps' samples are not opened.
   AnalysisProgress(const CFileSpec& file, SubsetType type);
 
@@ -17,6 +32,10 @@ class AnalysisProgress final : public UnitSubset {
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
+
+  /// Notes the reports that the destinations ask of a sample whose analysis has ended on that port. False when they ask
+  /// for none, or when those are noted already.
+  bool OweReports(const CFileSpec& sample, int port);
 
   /// The index of the wizard's state.
   std::int16_t state = 0;
@@ -31,6 +50,8 @@ class AnalysisProgress final : public UnitSubset {
   AnalysisSteps steps;
   /// The step that runs, or ran last; never null.
   std::shared_ptr<CAnalysisStepData> currentStep;
+  /// In the order in which their analyses ended.
+  std::vector<SOwedReports> owedReports;
   /// What the run state has written of itself; empty while none runs.
   Bytes runState;
 

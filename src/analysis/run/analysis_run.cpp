@@ -221,8 +221,13 @@ void AnalysisRun::OnSampleWritten(const CFileSpec&, const CFileSpec& writtenFile
 // Ending a port.
 
 void AnalysisRun::SetEndAnalysis(int port, const CStr& line, EPhase phase) {
-  ports_[port].recorder->End();
-  ports_[port].recorder->Log(line);
+  PortRecorder& recorder = *ports_[port].recorder;
+  recorder.End();
+  recorder.Log(line);
+  // Noted before the sample is saved as ended, so that a program that ends before they are made makes them next time.
+  const auto& sample = recorder.GetSample();
+  if (sample->GetTypeWord() == sample_status::Complete && progress_.OweReports(sample->GetFileSpec(), port))
+    progressUnsaved_ = true;
   ports_[port].phase = phase;
   step_->SetReady(false);
 }

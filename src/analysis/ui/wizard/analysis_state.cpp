@@ -11,7 +11,6 @@
 #include "instrument/status/instrument.h"
 #include "instrument/unit/instrument_system_5917.h"
 #include "report_model/report_wait.h"
-#include "samples/sample_reports.h"
 #include "texts/analysis.h"
 
 namespace {
@@ -165,13 +164,7 @@ void CAnalysisState::UpdateOperationButtons() {
 // Ending.
 
 void CAnalysisState::OnSampleAnalysed(std::shared_ptr<COrdaneSample> sample) {
-  // A report may take long or ask questions; meanwhile the other ports go on, and this state may even end.
-  const auto makeReports = [file = sample->GetFileSpec(), report = progress_.reportDestination,
-                            list = progress_.listDestination] {
-    if (report.IsOutputOn()) CallSampleOfFile(file, report);
-    if (list.IsExportOn()) OpenDataReportOfFile(file, list);
-  };
-  posted_.Post([makeReports] { RunWhenNoReportWaits(makeReports); });
+  wizard_.MakeOwedReports(sample->GetFileSpec());
 }
 
 void CAnalysisState::OnStepEnded() { endTimer_.Start(kEndDelayMs); }

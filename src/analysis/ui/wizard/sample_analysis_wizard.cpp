@@ -6,14 +6,18 @@
 #include "analysis/ui/setup/sequence_analysis_state.h"
 #include "analysis/ui/setup/setup_elevators_view.h"
 #include "analysis/ui/wizard/analysis_state.h"
+#include "eventlog_security/log/inst_log.h"
 #include "foundation/auto_restart.h"
 #include "foundation/format.h"
+#include "foundation/msg_box.h"
 #include "foundation/storage/quiet_save.h"
 #include "foundation/storage/subset_types.h"
 #include "instrument/status/instrument.h"
 #include "instrument/unit/instrument_system_5917.h"
+#include "report_model/report_wait.h"
 #include "report_model/ui/report_dest_dialogs.h"
 #include "samples/sample_log.h"
+#include "samples/sample_reports.h"
 #include "shell/main_frame.h"
 #include "texts/analysis.h"
 #include "texts/windows.h"
@@ -26,6 +30,8 @@ using namespace wizard_button;
 namespace {
 
 constexpr int kPorts = kAnalyzerPorts;
+
+using SOwedReports = AnalysisProgress::SOwedReports;
 
 /// The captions of the four buttons; one without a caption is hidden.
 using ButtonBar = std::array<TextId, wizard_button::kCount>;
@@ -46,6 +52,26 @@ ButtonBar ButtonsOf(int state, bool editingStep) {
   }
 }
 
+/// Makes the owed report. Nothing while the sample's analysis goes on; else the line that names it when it was not
+/// made, empty when it was made or is due no more.
+std::optional<CStr> MakeOwed(const SOwedReports& owed, const AnalysisProgress& progress) {
+  const bool reports = owed.kind == SOwedReports::EKind::Reports;
+  const auto missing = [&](TextId line) {
+    return CStr(LoadFormat(line) % (owed.port + 1) % CStr(reports ? text::OwedSampleReports : text::OwedDataList) %
+                owed.sample.GetPath());
+  };
+  // Opening a file that is gone would tell of it once more.
+  const auto sample = owed.sample.Exists() ? ReadSampleOfFile(owed.sample) : nullptr;
+  if (!sample) return missing(text::OwedReportsFileGone);
+  if (sample->GetTypeWord() == sample_status::Analyzing) return std::nullopt;
+  // An analysis that was lost after all owes nothing, nor does a sample that has been cleared since.
+  if (sample->GetTypeWord() != sample_status::Complete) return CStr();
+  const CReportDest& list = progress.listDestination;
+  const bool made = reports ? OpenSampleReport(*sample, progress.reportDestination)
+                            : sample->OpenDataReport(list, list.GetExportChoice());
+  return made ? CStr() : missing(text::OwedReportsLine);
+}
+
 }  // namespace
 
 CSampleAnalysisWizard::CSampleAnalysisWizard(CSampleAnalysisController& controller, CInstrumentSystem5917& unit,
@@ -58,6 +84,8 @@ CSampleAnalysisWizard::CSampleAnalysisWizard(CSampleAnalysisController& controll
   AddTransitions();
   Resume();
   std::ignore = SaveState();
+  // Those of a program that ended before it had made them.
+  PostReports([](const SOwedReports&) { return true; });
 }
 
 CSampleAnalysisWizard::~CSampleAnalysisWizard() {
@@ -133,6 +161,39 @@ void CSampleAnalysisWizard::Resume() {
   SetBusy(true);
   usedPorts_ = FindUsedPorts(*progress_.currentStep, progress_.steps);
   ReopenSteps(EAccessMode::Update);
+}
+
+void CSampleAnalysisWizard::MakeOwedReports(const CFileSpec& sample) {
+  PostReports([sample](const SOwedReports& owed) { return owed.sample == sample; });
+}
+
+void CSampleAnalysisWizard::PostReports(std::function<bool(const SOwedReports&)> which) {
+  // A report may take long or ask questions; meanwhile the ports go on, and the run may even end.
+  posted_.Post([this, which = std::move(which), alive = lifetime_.Watch()] {
+    RunWhenNoReportWaits([this, which, alive] {
+      if (alive) MakeReports(which);
+    });
+  });
+}
+
+void CSampleAnalysisWizard::MakeReports(const std::function<bool(const SOwedReports&)>& which) {
+  std::vector<SOwedReports> due;
+  std::ranges::copy_if(progress_.owedReports, std::back_inserter(due), which);
+  const auto alive = lifetime_.Watch();
+  CStr missing;
+  for (const SOwedReports& owed : due) {
+    // A report that waits for its script lets the event loop run, and the wizard may go meanwhile.
+    const std::optional<CStr> left = MakeOwed(owed, progress_);
+    if (!alive) return;
+    if (!left) continue;
+    if (!left->IsEmpty()) missing += L"\n" + *left;
+    std::erase(progress_.owedReports, owed);
+    std::ignore = SaveState();  // Should it fail, they are made once more at the next start.
+  }
+  if (missing.IsEmpty()) return;
+  const CStr notice = CStr(LoadFormat(text::OwedReportsNotMade) % unit_.GetDisplayText()) + missing;
+  unit_.GetEventLog()->LogAnalysisText(CDateTimeValue::Now(), notice);
+  CMsgBox::Notice(notice + L"\n\n" + CStr(text::OwedReportsHow));
 }
 
 bool CSampleAnalysisWizard::StartAfterInitialisation() {

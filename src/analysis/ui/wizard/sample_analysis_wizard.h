@@ -4,6 +4,7 @@
 
 #include "analysis/run/analysis_progress.h"
 #include "analysis/run/port_use.h"
+#include "platform/posted_calls.h"
 #include "ui_framework/wizard/wizzard_handler.h"
 
 class CAnalysisState;
@@ -40,6 +41,10 @@ class CSampleAnalysisWizard final : public CWizzardHandler {
   /// Shows no failure.
   [[nodiscard]] bool SaveState();
 
+  /// Makes the reports that the analysis owes for that sample, from the event loop and once no report waits; the
+  /// operator is told of those that cannot be made.
+  void MakeOwedReports(const CFileSpec& sample);
+
   /// Shows what stands in the way of an analysis, without waiting; nothing for an empty text.
   static void ShowProblems(const CStr& problems);
 
@@ -56,6 +61,10 @@ class CSampleAnalysisWizard final : public CWizzardHandler {
 
   void AddTransitions();
   void Resume();
+  /// Makes those of the owed reports that `which` picks, later; see `MakeOwedReports`.
+  void PostReports(std::function<bool(const AnalysisProgress::SOwedReports&)> which);
+  /// Makes them now, except those of a sample whose analysis goes on.
+  void MakeReports(const std::function<bool(const AnalysisProgress::SOwedReports&)>& which);
   void SetBusy(bool busy);
   /// Null outside the run.
   CAnalysisState* GetRunState() const;
@@ -86,4 +95,6 @@ class CSampleAnalysisWizard final : public CWizzardHandler {
   bool busy_ = false;
   /// False until the choice of samples has been entered for the first time.
   bool entered_ = false;
+  Lifetime lifetime_;
+  PostedCalls posted_;
 };
