@@ -28,19 +28,6 @@ std::wostream& Digits(std::wostream& out, int digits) {
   return out;
 }
 
-struct Row {
-  TextId label;
-  int coefficient;
-  const wchar_t* format;
-};
-
-void AddRows(const Equation& equation, CReportOptionsTable& list, TextId heading, std::initializer_list<Row> rows) {
-  list.AddLabelIdRow(heading, L" ");
-  for (const Row& row : rows) {
-    list.AddLabelIdRow(row.label, Format(row.format, DecimalPoint()) % equation.GetCoefficient(row.coefficient));
-  }
-}
-
 constexpr int A = 0;
 constexpr int B = 1;
 constexpr int C = 2;
@@ -73,126 +60,146 @@ CStr Equation::GetFormula() const {
   return CStr(std::wstring_view(text).substr(0, text.find(L'\0')));
 }
 
-// Halsey.
+// The formula kinds.
 
-HalseyEquation::HalseyEquation(double a, double b, double c) : Equation(a, b, c, eHalsey, text::HalseyName) {}
+struct CFormulaEquation::SKind {
+  /// A coefficient's row in a listing.
+  struct SRow {
+    TextId label;
+    int coefficient;
+    const wchar_t* format;
+  };
 
-void HalseyEquation::SetDefaults() { SetCoefficients(-5.0, 3.54, 0.333); }
+  EquationEnum kind;
+  TextId name;
+  std::array<double, 3> defaults;
+  double (*thickness)(double a, double b, double c, double x);
+  TextId heading;
+  std::array<SRow, 3> rows;
+  std::wostream& (*write)(std::wostream& out, const Equation& equation);
+};
 
-double HalseyEquation::CalcThickness(double x) const {
-  return HalseyThickness(GetCoefficient(A), GetCoefficient(B), GetCoefficient(C), x);
-}
+namespace {
 
-void HalseyEquation::AddCoefficientRows(CReportOptionsTable& list) const {
-  AddRows(*this, list, text::HalseyRowsHeading,
-          {{text::CoefficientA, A, L"%10.3f"}, {text::FactorB, B, L"%10.3f"}, {text::ExponentC, C, L"%10.3f"}});
-}
-
-void HalseyEquation::WriteFormula(std::wostream& out) const { out << *this; }
-
-std::wostream& operator<<(std::wostream& out, const HalseyEquation& equation) {
+std::wostream& WriteHalsey(std::wostream& out, const Equation& equation) {
   Digits(out, 3) << L"t = " << equation.GetCoefficient(B) << L" [ " << equation.GetCoefficient(A) << L" / ln("
                  << RelativePressureLabel() << L") ] ^ " << equation.GetCoefficient(C) << L'\0';
   return out;
 }
 
-// Harkins and Jura.
-
-HarkinsEquation::HarkinsEquation(double a, double b, double c)
-    : Equation(a, b, c, eHarkinsJura, text::HarkinsJuraName) {}
-
-void HarkinsEquation::SetDefaults() { SetCoefficients(13.99, 0.034, 0.5); }
-
-double HarkinsEquation::CalcThickness(double x) const {
-  return HarkinsJuraThickness(GetCoefficient(A), GetCoefficient(B), GetCoefficient(C), x);
-}
-
-void HarkinsEquation::AddCoefficientRows(CReportOptionsTable& list) const {
-  AddRows(*this, list, text::HarkinsJuraRowsHeading,
-          {{text::CoefficientA, A, L"%10.4f"}, {text::CoefficientB, B, L"%10.4f"}, {text::ExponentC, C, L"%10.3f"}});
-}
-
-void HarkinsEquation::WriteFormula(std::wostream& out) const { out << *this; }
-
-std::wostream& operator<<(std::wostream& out, const HarkinsEquation& equation) {
+std::wostream& WriteHarkins(std::wostream& out, const Equation& equation) {
   Digits(out, 4) << L"t = [ " << equation.GetCoefficient(A) << L" / ( " << equation.GetCoefficient(B) << L" - log("
                  << RelativePressureLabel() << L") ) ] ^ ";
   Digits(out, 3) << equation.GetCoefficient(C) << L'\0';
   return out;
 }
 
-// Kruk, Jaroniec and Sayari.
-
-KrukJaroniecSayariEquation::KrukJaroniecSayariEquation(double a, double b, double c)
-    : Equation(a, b, c, eKrukJaroniecSayari, text::KrukJaroniecSayariName) {}
-
-void KrukJaroniecSayariEquation::SetDefaults() { SetCoefficients(60.65, 0.03071, 0.3968); }
-
-double KrukJaroniecSayariEquation::CalcThickness(double x) const {
-  return HarkinsJuraThickness(GetCoefficient(A), GetCoefficient(B), GetCoefficient(C), x);
-}
-
-void KrukJaroniecSayariEquation::AddCoefficientRows(CReportOptionsTable& list) const {
-  AddRows(*this, list, text::KrukJaroniecSayariRowsHeading,
-          {{text::CoefficientA, A, L"%10.4f"}, {text::CoefficientB, B, L"%10.3f"}, {text::ExponentC, C, L"%10.3f"}});
-}
-
-void KrukJaroniecSayariEquation::WriteFormula(std::wostream& out) const { out << *this; }
-
-std::wostream& operator<<(std::wostream& out, const KrukJaroniecSayariEquation& equation) {
+std::wostream& WriteKrukJaroniecSayari(std::wostream& out, const Equation& equation) {
   Digits(out, 4) << L"t = [ " << equation.GetCoefficient(A) << L" / ( ";
   Digits(out, 5) << equation.GetCoefficient(B) << L" - log(" << RelativePressureLabel() << L") ) ] ^ ";
   Digits(out, 4) << equation.GetCoefficient(C) << L'\0';
   return out;
 }
 
-// Carbon black.
-
-CCarbonEquation::CCarbonEquation(double a, double b, double c)
-    : Equation(a, b, c, eCarbonBlack, text::CarbonBlackName) {}
-
-void CCarbonEquation::SetDefaults() { SetCoefficients(0.88, 6.45, 2.98); }
-
-double CCarbonEquation::CalcThickness(double x) const {
-  return CarbonBlackThickness(GetCoefficient(A), GetCoefficient(B), GetCoefficient(C), x);
-}
-
-void CCarbonEquation::AddCoefficientRows(CReportOptionsTable& list) const {
-  AddRows(*this, list, text::CarbonBlackRowsHeading,
-          {{text::ConstantCoefficient, C, L"%10.3f"},
-           {text::LinearCoefficient, B, L"%10.4f"},
-           {text::QuadraticCoefficient, A, L"%10.4f"}});
-}
-
-void CCarbonEquation::WriteFormula(std::wostream& out) const { out << *this; }
-
-std::wostream& operator<<(std::wostream& out, const CCarbonEquation& equation) {
+std::wostream& WriteCarbon(std::wostream& out, const Equation& equation) {
   const CStr label = RelativePressureLabel();
   Digits(out, 4) << L"t = " << equation.GetCoefficient(C) << L" + " << equation.GetCoefficient(B) << L" (" << label
                  << L") + " << equation.GetCoefficient(A) << L" (" << label << L")²" << L'\0';
   return out;
 }
 
-// Broekhoff and de Boer.
-
-BroekhoffDeBoerEquation::BroekhoffDeBoerEquation(double a, double b, double c)
-    : Equation(a, b, c, eBroekhoffDeBoer, text::BroekhoffDeBoerName) {}
-
-void BroekhoffDeBoerEquation::SetDefaults() { SetCoefficients(-16.11, 0.1682, -0.1137); }
-
-double BroekhoffDeBoerEquation::CalcThickness(double x) const {
-  return BroekhoffDeBoerThickness(GetCoefficient(A), GetCoefficient(B), GetCoefficient(C), x);
-}
-
-void BroekhoffDeBoerEquation::AddCoefficientRows(CReportOptionsTable& list) const {
-  AddRows(*this, list, text::BroekhoffDeBoerRowsHeading,
-          {{text::CoefficientA, A, L"%10.3f"}, {text::FactorB, B, L"%10.3f"}, {text::ExponentC, C, L"%10.3f"}});
-}
-
-void BroekhoffDeBoerEquation::WriteFormula(std::wostream& out) const { out << *this; }
-
-std::wostream& operator<<(std::wostream& out, const BroekhoffDeBoerEquation& equation) {
+std::wostream& WriteBroekhoffDeBoer(std::wostream& out, const Equation& equation) {
   Digits(out, 4) << L"log(" << RelativePressureLabel() << L") = " << equation.GetCoefficient(A) << L" / t² + "
                  << equation.GetCoefficient(B) << L" exp{ " << equation.GetCoefficient(C) << L" t }" << L'\0';
   return out;
+}
+
+const CFormulaEquation::SKind kHalsey{
+    Equation::eHalsey,
+    text::HalseyName,
+    {-5.0, 3.54, 0.333},
+    HalseyThickness,
+    text::HalseyRowsHeading,
+    {{{text::CoefficientA, A, L"%10.3f"}, {text::FactorB, B, L"%10.3f"}, {text::ExponentC, C, L"%10.3f"}}},
+    WriteHalsey};
+const CFormulaEquation::SKind kHarkins{
+    Equation::eHarkinsJura,
+    text::HarkinsJuraName,
+    {13.99, 0.034, 0.5},
+    HarkinsJuraThickness,
+    text::HarkinsJuraRowsHeading,
+    {{{text::CoefficientA, A, L"%10.4f"}, {text::CoefficientB, B, L"%10.4f"}, {text::ExponentC, C, L"%10.3f"}}},
+    WriteHarkins};
+const CFormulaEquation::SKind kKrukJaroniecSayari{
+    Equation::eKrukJaroniecSayari,
+    text::KrukJaroniecSayariName,
+    {60.65, 0.03071, 0.3968},
+    HarkinsJuraThickness,
+    text::KrukJaroniecSayariRowsHeading,
+    {{{text::CoefficientA, A, L"%10.4f"}, {text::CoefficientB, B, L"%10.3f"}, {text::ExponentC, C, L"%10.3f"}}},
+    WriteKrukJaroniecSayari};
+const CFormulaEquation::SKind kCarbon{Equation::eCarbonBlack,
+                                      text::CarbonBlackName,
+                                      {0.88, 6.45, 2.98},
+                                      CarbonBlackThickness,
+                                      text::CarbonBlackRowsHeading,
+                                      {{{text::ConstantCoefficient, C, L"%10.3f"},
+                                        {text::LinearCoefficient, B, L"%10.4f"},
+                                        {text::QuadraticCoefficient, A, L"%10.4f"}}},
+                                      WriteCarbon};
+const CFormulaEquation::SKind kBroekhoffDeBoer{
+    Equation::eBroekhoffDeBoer,
+    text::BroekhoffDeBoerName,
+    {-16.11, 0.1682, -0.1137},
+    BroekhoffDeBoerThickness,
+    text::BroekhoffDeBoerRowsHeading,
+    {{{text::CoefficientA, A, L"%10.3f"}, {text::FactorB, B, L"%10.3f"}, {text::ExponentC, C, L"%10.3f"}}},
+    WriteBroekhoffDeBoer};
+
+}  // namespace
+
+CFormulaEquation::CFormulaEquation(double a, double b, double c, const SKind& kind)
+    : Equation(a, b, c, kind.kind, kind.name), kind_(&kind) {}
+
+void CFormulaEquation::SetDefaults() {
+  const auto& [a, b, c] = kind_->defaults;
+  SetCoefficients(a, b, c);
+}
+
+double CFormulaEquation::CalcThickness(double x) const {
+  return kind_->thickness(GetCoefficient(A), GetCoefficient(B), GetCoefficient(C), x);
+}
+
+void CFormulaEquation::AddCoefficientRows(CReportOptionsTable& list) const {
+  list.AddLabelIdRow(kind_->heading, L" ");
+  for (const SKind::SRow& row : kind_->rows) {
+    list.AddLabelIdRow(row.label, Format(row.format, DecimalPoint()) % GetCoefficient(row.coefficient));
+  }
+}
+
+void CFormulaEquation::WriteFormula(std::wostream& out) const { kind_->write(out, *this); }
+
+const CFormulaEquation::SKind& CFormulaEquation::KindOf(EquationEnum kind) {
+  switch (kind) {
+    case eHarkinsJura:
+      return kHarkins;
+    case eCarbonBlack:
+      return kCarbon;
+    case eBroekhoffDeBoer:
+      return kBroekhoffDeBoer;
+    case eKrukJaroniecSayari:
+      return kKrukJaroniecSayari;
+    default:
+      return kHalsey;
+  }
+}
+
+std::wostream& operator<<(std::wostream& out, const HalseyEquation& equation) { return WriteHalsey(out, equation); }
+std::wostream& operator<<(std::wostream& out, const HarkinsEquation& equation) { return WriteHarkins(out, equation); }
+std::wostream& operator<<(std::wostream& out, const KrukJaroniecSayariEquation& equation) {
+  return WriteKrukJaroniecSayari(out, equation);
+}
+std::wostream& operator<<(std::wostream& out, const CCarbonEquation& equation) { return WriteCarbon(out, equation); }
+std::wostream& operator<<(std::wostream& out, const BroekhoffDeBoerEquation& equation) {
+  return WriteBroekhoffDeBoer(out, equation);
 }

@@ -61,67 +61,51 @@ class Equation : public CDataContainer {
   CStr name_;
 };
 
+/// A thickness curve that is a formula of its three coefficients. Its kind gives its name, its defaults, its
+/// thickness, its rows in a listing and how its formula is written.
+class CFormulaEquation : public Equation {
+ public:
+  /// What tells one kind of formula from the others.
+  struct SKind;
+
+  /// The kind's coefficients.
+  void SetDefaults() override;
+  double CalcThickness(double x) const override;
+  void AddCoefficientRows(CReportOptionsTable& list) const override;
+
+ protected:
+  CFormulaEquation(double a, double b, double c, const SKind& kind);
+  /// The kind of a formula (Halsey's for a kind that is no formula).
+  static const SKind& KindOf(EquationEnum kind);
+
+ private:
+  void WriteFormula(std::wostream& out) const override;
+
+  const SKind* kind_;
+};
+
+/// One kind of formula as a class of its own, made with its coefficients (0 unless given).
+template <Equation::EquationEnum Kind>
+class TFormulaEquation final : public CFormulaEquation {
+ public:
+  explicit TFormulaEquation(double a = 0, double b = 0, double c = 0) : CFormulaEquation(a, b, c, KindOf(Kind)) {}
+};
+
 /// t = B (A / ln x)^C; 0 below x = 1e-10.
-class HalseyEquation final : public Equation {
- public:
-  HalseyEquation(double a = 0, double b = 0, double c = 0);
-  void SetDefaults() override;
-  double CalcThickness(double x) const override;
-  void AddCoefficientRows(CReportOptionsTable& list) const override;
-
- private:
-  void WriteFormula(std::wostream& out) const override;
-  friend std::wostream& operator<<(std::wostream& out, const HalseyEquation& equation);
-};
-
+using HalseyEquation = TFormulaEquation<Equation::eHalsey>;
 /// t = (A / (B - log10 x))^C; 0 below x = 1e-10.
-class HarkinsEquation final : public Equation {
- public:
-  HarkinsEquation(double a = 0, double b = 0, double c = 0);
-  void SetDefaults() override;
-  double CalcThickness(double x) const override;
-  void AddCoefficientRows(CReportOptionsTable& list) const override;
-
- private:
-  void WriteFormula(std::wostream& out) const override;
-  friend std::wostream& operator<<(std::wostream& out, const HarkinsEquation& equation);
-};
-
+using HarkinsEquation = TFormulaEquation<Equation::eHarkinsJura>;
 /// The Harkins-Jura form with the coefficients of Kruk, Jaroniec and Sayari.
-class KrukJaroniecSayariEquation final : public Equation {
- public:
-  KrukJaroniecSayariEquation(double a = 0, double b = 0, double c = 0);
-  void SetDefaults() override;
-  double CalcThickness(double x) const override;
-  void AddCoefficientRows(CReportOptionsTable& list) const override;
-
- private:
-  void WriteFormula(std::wostream& out) const override;
-  friend std::wostream& operator<<(std::wostream& out, const KrukJaroniecSayariEquation& equation);
-};
-
+using KrukJaroniecSayariEquation = TFormulaEquation<Equation::eKrukJaroniecSayari>;
 /// The carbon-black statistical thickness: t = A x² + B x + C.
-class CCarbonEquation final : public Equation {
- public:
-  CCarbonEquation(double a = 0, double b = 0, double c = 0);
-  void SetDefaults() override;
-  double CalcThickness(double x) const override;
-  void AddCoefficientRows(CReportOptionsTable& list) const override;
-
- private:
-  void WriteFormula(std::wostream& out) const override;
-  friend std::wostream& operator<<(std::wostream& out, const CCarbonEquation& equation);
-};
-
+using CCarbonEquation = TFormulaEquation<Equation::eCarbonBlack>;
 /// The root of log10 x = A / t² + B e^(C t); -1 when there is none that is positive.
-class BroekhoffDeBoerEquation final : public Equation {
- public:
-  BroekhoffDeBoerEquation(double a = 0, double b = 0, double c = 0);
-  void SetDefaults() override;
-  double CalcThickness(double x) const override;
-  void AddCoefficientRows(CReportOptionsTable& list) const override;
+using BroekhoffDeBoerEquation = TFormulaEquation<Equation::eBroekhoffDeBoer>;
 
- private:
-  void WriteFormula(std::wostream& out) const override;
-  friend std::wostream& operator<<(std::wostream& out, const BroekhoffDeBoerEquation& equation);
-};
+/// The formula of each kind on a text stream, with the user's decimal point as the stream has it, ended by a zero
+/// character.
+std::wostream& operator<<(std::wostream& out, const HalseyEquation& equation);
+std::wostream& operator<<(std::wostream& out, const HarkinsEquation& equation);
+std::wostream& operator<<(std::wostream& out, const KrukJaroniecSayariEquation& equation);
+std::wostream& operator<<(std::wostream& out, const CCarbonEquation& equation);
+std::wostream& operator<<(std::wostream& out, const BroekhoffDeBoerEquation& equation);
