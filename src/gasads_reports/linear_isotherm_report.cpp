@@ -3,6 +3,7 @@
 #include "foundation/byte_stream.h"
 #include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad.h"
+#include "report_model/items/report_graph_data.h"
 
 bool CLinearIsothermReportType::CalculateData(const GADList& dataSets, int count) {
   calculated_ = false;
@@ -10,6 +11,41 @@ bool CLinearIsothermReportType::CalculateData(const GADList& dataSets, int count
     return CalculateDataSet(dataSet) && GetLineResults().points.GetCount() >= 2 && GetLineResults().fit.valid;
   });
   return calculated_;
+}
+
+CReportDataItemBase* CLinearIsothermReportType::BuildPage(int kind, CReportModel& model, CReportTypeData* page,
+                                                          const GADList& dataSets, CReportDataItemBase* previous) {
+  RecalculateFirst(dataSets);
+  if (kind == 0) return BuildResultsPage(page, model, previous);
+  return BuildPlotPage(page, model, dataSets, previous, kind == 2);
+}
+
+CReportDataItemBase* CLinearIsothermReportType::BuildPlotPage(CReportTypeData* page, CReportModel& model,
+                                                              const GADList& dataSets, CReportDataItemBase* previous,
+                                                              bool isotherm) {
+  return BuildFitPlot(
+      *this, page, previous, dataSets, kDataSetCount, FitPlot(isotherm), [this](int index) { return failed_[index]; },
+      [this](const GAD& dataSet) { CalculateDataSet(dataSet); },
+      [&](CReportGraphData& graph, int index, const CStr& name) {
+        AddDataSetCurve(graph, model, index, name, isotherm);
+      },
+      [&] { RecalculateFirst(dataSets); });
+}
+
+void CLinearIsothermReportType::AddDataSetCurve(CReportGraphData& graph, CReportModel& model, int index,
+                                                const CStr& name, bool isotherm) {
+  AddFitCurve(graph, model, index, name, FitCurve(index, isotherm));
+}
+
+bool CLinearIsothermReportType::FailsValidation(const GADList& dataSets) {
+  CalculateQuietlyOnce(*this, dataSets, calculated_);
+  return AnyCheckFails(Checks());
+}
+
+CReportDataItemBase* CLinearIsothermReportType::AddValidationDetails(CReportTypeData* page, CReportModel& model, int,
+                                                                     const GADList& dataSets,
+                                                                     CReportDataItemBase* previous) {
+  return AddFitChecks(*this, page, model, dataSets, previous, [this] { return Checks(); });
 }
 
 void CLinearIsothermReportType::RecalculateFirst(const GADList& dataSets) {

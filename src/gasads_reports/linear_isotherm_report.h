@@ -3,6 +3,7 @@
 #include <array>
 
 #include "foundation/records/point.h"
+#include "gasads_reports/fit_pages.h"
 #include "gasads_reports/method_report_type.h"
 #include "numerics/linear_fit.h"
 #include "report_model/plot_data.h"
@@ -19,7 +20,7 @@ struct SLinearIsothermResults {
 
 /// How one isotherm model fitted as a straight line stands in the catalogue and in its record.
 struct SLinearIsothermShape {
-  SReportTypeRow row;
+  SMethodReportRow row;
   /// The record version from which the pressure range is a record of its own; before it, two ends.
   int rangeRecordVersion;
   /// The isotherm plot's upper ends, of pressure and quantity, that the older programs' records give.
@@ -29,9 +30,9 @@ struct SLinearIsothermShape {
 
 /// The frame of the reports that fit an isotherm model as a straight line through transformed adsorption points in
 /// the report's pressure range (Freundlich and Temkin): their shared options, the run over the data sets, the frame
-/// of their record and their import of older records. Each model says how one data set is fitted, which results it
-/// keeps and how its own options are stored; its pages are a results page, the linear plot and the isotherm with the
-/// model.
+/// of their record, their import of older records, their plots and their validation. Each model says how one data set
+/// is fitted, which results it keeps and how its own options are stored, and gives its results page, its plots' titles
+/// and axes, its curves and its checks; its pages are a results page, the linear plot and the isotherm with the model.
 class CLinearIsothermReportType : public CMethodReportType {
  public:
   CLinearIsothermReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode,
@@ -47,6 +48,11 @@ class CLinearIsothermReportType : public CMethodReportType {
   /// The part of the results of the data set calculated last that every model has.
   virtual const SLinearIsothermResults& GetLineResults() const = 0;
   bool IsCalculated() const { return calculated_; }
+
+  /// Calculates quietly when nothing is calculated yet, and judges the model's checks.
+  bool FailsValidation(const GADList& dataSets) override;
+  CReportDataItemBase* AddValidationDetails(CReportTypeData* page, CReportModel& model, int output,
+                                            const GADList& dataSets, CReportDataItemBase* previous) override;
 
   /// The model's option defaults, and the whole pressure scale as the report's range.
   void SetDefaults() override;
@@ -64,6 +70,23 @@ class CLinearIsothermReportType : public CMethodReportType {
   CPlotData isothermPlot;
 
  protected:
+  /// Calculates the sample's own data set again, quietly, then builds the results page or a plot.
+  CReportDataItemBase* BuildPage(int kind, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                 CReportDataItemBase* previous) override;
+  /// The results and the table of the points.
+  virtual CReportDataItemBase* BuildResultsPage(CReportTypeData* page, CReportModel& model,
+                                                CReportDataItemBase* previous) = 0;
+  /// The linear plot, or with `isotherm` the isotherm with the model, with the overlays that the options ask for.
+  CReportDataItemBase* BuildPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
+                                     CReportDataItemBase* previous, bool isotherm);
+  /// The curve of the data set calculated last, as data set `index`.
+  void AddDataSetCurve(CReportGraphData& graph, CReportModel& model, int index, const CStr& name, bool isotherm);
+  /// The title, axes and ranges of one of the two plots.
+  virtual SFitPlot FitPlot(bool isotherm) const = 0;
+  /// What the curve of the data set calculated last shows on that plot, as data set `index`.
+  virtual SFitCurve FitCurve(int index, bool isotherm) const = 0;
+  /// The validation checks of the results of the data set calculated last.
+  virtual std::vector<SFitCheck> Checks() const = 0;
   /// Every option of the model to its default.
   virtual void SetOptionDefaults() = 0;
   /// The model's options record; false when the stream fails.

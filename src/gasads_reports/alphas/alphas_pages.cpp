@@ -40,23 +40,10 @@ void NameColumns(CRSGraphCurveData& curve) {
 
 }  // namespace
 
-std::vector<int> CAlphaSReportType::GetPageList() const {
-  return FitPageList(errorPage_, tableSelected, plotSelected, false);
-}
-
-int CAlphaSReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
-
-CStr CAlphaSReportType::GetOutputTitle(int output) const {
-  return FitOutputTitle(text::AlphaSAxis, GetPageList(), output);
-}
-
-CReportDataItemBase* CAlphaSReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
-                                                    const GADList& dataSets, CReportDataItemBase* previous) {
-  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, false);
-  if (start.done) return start.item;
+CReportDataItemBase* CAlphaSReportType::BuildPage(int kind, CReportModel& model, CReportTypeData* page,
+                                                  const GADList& dataSets, CReportDataItemBase* previous) {
   RecalculateFirst(dataSets);
-  return start.kind == TablePage ? BuildTablePage(page, model, previous)
-                                 : BuildPlotPage(page, model, dataSets, previous);
+  return kind == TablePage ? BuildTablePage(page, model, previous) : BuildPlotPage(page, model, dataSets, previous);
 }
 
 void CAlphaSReportType::FillResultsList(CReportOptionsTable& list) const {

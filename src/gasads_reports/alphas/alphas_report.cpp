@@ -9,14 +9,11 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::AlphaS, text::AlphaSTitle, text::AlphaSName,
                                     true};
-constexpr SReportTypeRow kRow{kIdentity,
-                              subset_type::GasAlphaSReport,
-                              L"AlphaSReportType",
-                              L"Alpha-S Method",
-                              text::AlphaSExtra,
-                              4,
-                              CAlphaSReportType::kEditorForm,
-                              CAlphaSReportType::kInteractiveForm};
+constexpr SMethodReportRow kRow{
+    {kIdentity, subset_type::GasAlphaSReport, L"AlphaSReportType", L"Alpha-S Method", text::AlphaSExtra, 4,
+     CAlphaSReportType::kEditorForm, CAlphaSReportType::kInteractiveForm},
+    text::AlphaSAxis,
+    false};
 constexpr double kDefaultLower = 0.2;
 constexpr double kDefaultUpper = 0.4;
 /// The interval that records of version 3 and before were given with a new report type.
@@ -26,16 +23,9 @@ constexpr std::size_t kPointBytes = 18;
 
 }  // namespace
 
-CAlphaSReportType::CAlphaSReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CMethodReportType(manager, path, mode, kRow) {
-  SetDefaultsAndLoad();
-}
+const SMethodReportRow& CAlphaSReportType::Row() { return kRow; }
 
-CAlphaSReportType::CAlphaSReportType(CCoordSubset* parent) : CMethodReportType(parent, kRow) { SetDefaultsAndLoad(); }
-
-std::unique_ptr<CReportTypeBase> CAlphaSReportType::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CAlphaSReportType>(parent);
-}
+SMethodPages CAlphaSReportType::ChosenPages() const { return {tableSelected, plotSelected, plot.overlay}; }
 
 void CAlphaSReportType::SetFitRange(double lower, double upper) {
   lowerLimit.SetValue(lower);

@@ -21,7 +21,7 @@ inline constexpr SubsetType GasAlphaSReport = 326;
 /// and a straight line through (alpha-S, quantity) over an interval of alpha-S gives the surface area, from the
 /// reference material's area, and the micropore volume, from the intercept. Pages of results and a plot, and an
 /// interactive page that is the option form beside the plot, on which the user drags the interval.
-class CAlphaSReportType : public CMethodReportType {
+class CAlphaSReportType : public CMethodReportTypeOf<CAlphaSReportType> {
  public:
   static constexpr int kEditorForm = 11152;
   static constexpr int kInteractiveForm = 12163;
@@ -29,18 +29,15 @@ class CAlphaSReportType : public CMethodReportType {
   static constexpr double kFirstPressure = 1e-9;
   static constexpr double kFirstValue = 0.0001;
 
-  CAlphaSReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  explicit CAlphaSReportType(CCoordSubset* parent);
-
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  CAlphaSReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+      : CMethodReportTypeOf(manager, path, mode) {
+    SetDefaultsAndLoad();
+  }
+  explicit CAlphaSReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  static const SMethodReportRow& Row();
 
   // Pages.
 
-  int GetSubReportCount() const override;
-  CStr GetOutputTitle(int output) const override;
-  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
-                                   CReportDataItemBase* previous) override;
-  bool WantsOverlays() const override { return plotSelected && plot.overlay; }
   /// The alpha-S method has no validation checks.
   bool SupportsValidation() const override { return false; }
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
@@ -110,7 +107,10 @@ class CAlphaSReportType : public CMethodReportType {
 
  private:
   enum EPage { ErrorPage = -1, TablePage = 0, PlotPage = 1 };
-  std::vector<int> GetPageList() const;
+  SMethodPages ChosenPages() const override;
+  /// Calculates the sample's own data set again first, quietly.
+  CReportDataItemBase* BuildPage(int kind, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                 CReportDataItemBase* previous) override;
   /// Calculates data set 0 again without listing its errors.
   void RecalculateFirst(const GADList& dataSets);
   /// Every old layout gives the defaults.

@@ -102,26 +102,16 @@ void NameColumns(CRSGraphCurveData& curve) {
 
 // Pages.
 
-std::vector<int> CBETReportType::GetPageList() const {
-  return FitPageList(errorPage_, reportSelected, betPlotSelected, isothermPlotSelected);
-}
-
-int CBETReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
-
 CStr CBETReportType::GetOutputTitle(int output) const {
   return FitOutputTitle(text::BetPageTitle, GetPageList(), output, CStr(text::BetPageTitle));
 }
 
-CReportDataItemBase* CBETReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
-                                                 const GADList& dataSets, CReportDataItemBase* previous) {
-  // Each run builds its pages from the page order anew, so that a second report of a sample has them too.
-  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, true);
-  if (start.done) return start.item;
-  CReportDataItemBase* after = start.item;
+CReportDataItemBase* CBETReportType::BuildPage(int kind, CReportModel& model, CReportTypeData* page,
+                                               const GADList& dataSets, CReportDataItemBase* after) {
   if (fits_[0].GetFittedPoints().relativePressures.GetCount() < 2) {
     return AddTextLine(CStr(text::BetTooFewPoints), page, after, {30, 0, 775, 25});
   }
-  switch (start.kind) {
+  switch (kind) {
     case ReportPage:
       return BuildResultsPage(page, model, dataSets, after);
     case BetPlotPage:

@@ -17,14 +17,10 @@
 namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Bet, text::BetReportName, text::BetTitle, true};
-constexpr SReportTypeRow kRow{kIdentity,
-                              subset_type::GasBetReport,
-                              L"CBETReportType",
-                              L"BET Reports",
-                              text::BetShortName,
-                              6,
-                              CBETReportType::kEditorForm,
-                              CBETReportType::kInteractiveForm};
+constexpr SMethodReportRow kRow{{kIdentity, subset_type::GasBetReport, L"CBETReportType", L"BET Reports",
+                                 text::BetShortName, 6, CBETReportType::kEditorForm, CBETReportType::kInteractiveForm},
+                                text::BetPageTitle,
+                                true};
 constexpr double kDefaultTable[] = {0.05, 0.125, 0.2, 0.275, 0.35};
 constexpr int kSummaryFlag = 0;
 
@@ -32,19 +28,10 @@ CPressureRange DefaultRange() { return {0.05, 0.3, true}; }
 
 }  // namespace
 
-CBETReportType::CBETReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CMethodReportType(manager, path, mode, kRow) {
-  SetDefaultsAndLoad();
-}
+const SMethodReportRow& CBETReportType::Row() { return kRow; }
 
-CBETReportType::CBETReportType(CCoordSubset* parent) : CMethodReportType(parent, kRow) { SetDefaultsAndLoad(); }
-
-std::unique_ptr<CReportTypeBase> CBETReportType::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CBETReportType>(parent);
-}
-
-bool CBETReportType::WantsOverlays() const {
-  return (betPlotSelected && betOverlays) || (isothermPlotSelected && isothermOverlays);
+SMethodPages CBETReportType::ChosenPages() const {
+  return {reportSelected, betPlotSelected, betOverlays, isothermPlotSelected, isothermOverlays};
 }
 
 void CBETReportType::NoteOldSelection(bool selected) {

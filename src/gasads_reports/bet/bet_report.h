@@ -17,7 +17,7 @@ inline constexpr SubsetType GasBetReport = 311;
 
 /// The BET surface area of each data set, fitted between the BET limits to the measured points or to points
 /// interpolated at the pressures of a table, with a page of results, the BET plot and the isotherm with the model.
-class CBETReportType : public CMethodReportType {
+class CBETReportType : public CMethodReportTypeOf<CBETReportType> {
  public:
   static constexpr int kEditorForm = 11003;
   static constexpr int kInteractiveForm = 12152;
@@ -25,18 +25,17 @@ class CBETReportType : public CMethodReportType {
   static constexpr std::uint16_t kPointPresent = 1;
   static constexpr std::uint16_t kPointInterpolated = 8;
 
-  CBETReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  explicit CBETReportType(CCoordSubset* parent);
-
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  CBETReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+      : CMethodReportTypeOf(manager, path, mode) {
+    SetDefaultsAndLoad();
+  }
+  explicit CBETReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  static const SMethodReportRow& Row();
 
   // Pages.
 
-  int GetSubReportCount() const override;
+  /// Past the last page, the report's name.
   CStr GetOutputTitle(int output) const override;
-  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
-                                   CReportDataItemBase* previous) override;
-  bool WantsOverlays() const override;
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
   void NoteOldSelection(bool selected) override;
@@ -127,7 +126,10 @@ class CBETReportType : public CMethodReportType {
 
  private:
   enum EPage { ErrorPage = -1, ReportPage = 0, BetPlotPage = 1, IsothermPlotPage = 2 };
-  std::vector<int> GetPageList() const;
+  SMethodPages ChosenPages() const override;
+  /// Only a line when the sample's own fit has fewer than two points.
+  CReportDataItemBase* BuildPage(int kind, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                 CReportDataItemBase* previous) override;
   /// The older records' shorter layouts, which differ in their offsets.
   void ImportShortRecord(ByteSpan record, int reportAt, int plotAt, int summaryAt, int rangesAt);
   bool Interpolate(CBETFit& fit, const GAD& dataSet, CDoubleArray& x, CDoubleArray& y, CShortArray& flags, double lower,

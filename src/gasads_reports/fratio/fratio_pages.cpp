@@ -31,28 +31,15 @@ double DisplayQuantity(double q) { return DVolumeAds(q).GetDisplayValue(); }
 
 }  // namespace
 
-std::vector<int> CFPlotReportType::GetPageList() const {
-  return FitPageList(errorPage_, tableSelected, plotSelected, false);
-}
-
 CStr CFPlotReportType::ReferenceText(const CFileSpec& reference) {
   return reference.GetPath().IsEmpty() ? CStr(text::FRatioNoReferenceChosen) : reference.GetPath();
 }
 
-int CFPlotReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
-
-CStr CFPlotReportType::GetOutputTitle(int output) const {
-  return FitOutputTitle(text::FRatioName, GetPageList(), output);
-}
-
-CReportDataItemBase* CFPlotReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
-                                                   const GADList& dataSets, CReportDataItemBase* previous) {
-  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, false);
-  if (start.done) return start.item;
+CReportDataItemBase* CFPlotReportType::BuildPage(int kind, CReportModel& model, CReportTypeData* page,
+                                                 const GADList& dataSets, CReportDataItemBase* previous) {
   // The run has listed what went wrong; the pages show what the tables hold.
   ComputeReferenceValues(*dataSets.GetAt(0), referenceIsotherm);
-  return start.kind == TablePage ? BuildTablePage(page, model, previous)
-                                 : BuildPlotPage(page, model, dataSets, previous);
+  return kind == TablePage ? BuildTablePage(page, model, previous) : BuildPlotPage(page, model, dataSets, previous);
 }
 
 CReportDataItemBase* CFPlotReportType::BuildTablePage(CReportTypeData* page, CReportModel& model,

@@ -15,28 +15,17 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::FRatio, text::FRatioTitle, text::FRatioName,
                                     true};
-constexpr SReportTypeRow kRow{kIdentity,
-                              subset_type::GasFRatioReport,
-                              L"FPlotReportType",
-                              L"f-Ratio Method",
-                              text::FRatioExtra,
-                              3,
-                              CFPlotReportType::kEditorForm,
-                              0};
+constexpr SMethodReportRow kRow{{kIdentity, subset_type::GasFRatioReport, L"FPlotReportType", L"f-Ratio Method",
+                                 text::FRatioExtra, 3, CFPlotReportType::kEditorForm, 0},
+                                text::FRatioName,
+                                false};
 constexpr std::size_t kPointBytes = 18;
 
 }  // namespace
 
-CFPlotReportType::CFPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CMethodReportType(manager, path, mode, kRow) {
-  SetDefaultsAndLoad();
-}
+const SMethodReportRow& CFPlotReportType::Row() { return kRow; }
 
-CFPlotReportType::CFPlotReportType(CCoordSubset* parent) : CMethodReportType(parent, kRow) { SetDefaultsAndLoad(); }
-
-std::unique_ptr<CReportTypeBase> CFPlotReportType::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CFPlotReportType>(parent);
-}
+SMethodPages CFPlotReportType::ChosenPages() const { return {tableSelected, plotSelected, plot.overlay}; }
 
 // Calculation.
 

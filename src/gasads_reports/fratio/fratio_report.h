@@ -17,22 +17,19 @@ inline constexpr SubsetType GasFRatioReport = 327;
 /// The f-ratio method: each adsorption point's quantity divided by the quantity that a reference sample adsorbs at
 /// the same relative pressure. The reference sample's whole isotherm is copied into the options when the user chooses
 /// it, so that a report needs no other file. A table of the ratios and a plot of them.
-class CFPlotReportType : public CMethodReportType {
+class CFPlotReportType : public CMethodReportTypeOf<CFPlotReportType> {
  public:
   static constexpr int kEditorForm = 11153;
 
-  CFPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  explicit CFPlotReportType(CCoordSubset* parent);
-
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  CFPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+      : CMethodReportTypeOf(manager, path, mode) {
+    SetDefaultsAndLoad();
+  }
+  explicit CFPlotReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  static const SMethodReportRow& Row();
 
   // Pages.
 
-  int GetSubReportCount() const override;
-  CStr GetOutputTitle(int output) const override;
-  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
-                                   CReportDataItemBase* previous) override;
-  bool WantsOverlays() const override { return plotSelected && plot.overlay; }
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
   /// The reference as the options show it: its full path, or that none has been chosen yet.
@@ -83,7 +80,10 @@ class CFPlotReportType : public CMethodReportType {
 
  private:
   enum EPage { ErrorPage = -1, TablePage = 0, PlotPage = 1 };
-  std::vector<int> GetPageList() const;
+  SMethodPages ChosenPages() const override;
+  /// Computes the sample's own points against the reference again first.
+  CReportDataItemBase* BuildPage(int kind, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                 CReportDataItemBase* previous) override;
 
   CReportDataItemBase* BuildTablePage(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous);
   CReportDataItemBase* BuildPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,

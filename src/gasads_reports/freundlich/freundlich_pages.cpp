@@ -39,25 +39,6 @@ std::vector<SFitCheck> CheckResults(const CFreundlichReportType::SResults& r) {
 
 }  // namespace
 
-std::vector<int> CFreundlichReportType::GetPageList() const {
-  return FitPageList(errorPage_, reportSelected, freundlichPlotSelected, isothermPlotSelected);
-}
-
-int CFreundlichReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
-
-CStr CFreundlichReportType::GetOutputTitle(int output) const {
-  return FitOutputTitle(text::FreundlichReportName, GetPageList(), output);
-}
-
-CReportDataItemBase* CFreundlichReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
-                                                        const GADList& dataSets, CReportDataItemBase* previous) {
-  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, true);
-  if (start.done) return start.item;
-  RecalculateFirst(dataSets);
-  if (start.kind == ReportPage) return BuildResultsPage(page, model, start.item);
-  return BuildPlotPage(page, model, dataSets, start.item, start.kind == IsothermPlotPage);
-}
-
 void CFreundlichReportType::AddConstantRows(CReportOptionsTable& list, bool spaced) const {
   const SResults& r = results_;
   if (useMonolayerCapacity) {
@@ -98,8 +79,7 @@ CReportDataItemBase* CFreundlichReportType::BuildResultsPage(CReportTypeData* pa
   return table.GetItem();
 }
 
-void CFreundlichReportType::AddDataSetCurve(CReportGraphData& graph, CReportModel& model, int index, const CStr& name,
-                                            bool isotherm) {
+SFitCurve CFreundlichReportType::FitCurve(int index, bool isotherm) const {
   const SResults& r = results_;
   SFitCurve curve{.points = isotherm ? &r.points : &r.logPoints, .failed = failed_[index] || !r.fit.valid};
   if (isotherm) {
@@ -113,45 +93,25 @@ void CFreundlichReportType::AddDataSetCurve(CReportGraphData& graph, CReportMode
     curve.skipMissing = true;
     curve.line = &r.fit;
   }
-  AddFitCurve(graph, model, index, name, curve);
+  return curve;
 }
 
-CReportDataItemBase* CFreundlichReportType::BuildPlotPage(CReportTypeData* page, CReportModel& model,
-                                                          const GADList& dataSets, CReportDataItemBase* previous,
-                                                          bool isotherm) {
-  const SFitPlot plot = isotherm ? SFitPlot{CStr(text::FreundlichIsothermPlotTitle),
-                                            LoadFormat(text::LiveGraphPressureAxis) % PressureLabel(),
-                                            LoadFormat(text::FreundlichQuantityHeading) % QuantityLabel(),
-                                            &isothermPlot,
-                                            [](double v) { return DPressureAbs(v).GetDisplayValue(); },
-                                            [](double v) { return DVolumeAds(v).GetDisplayValue(); }}
-                                 : SFitPlot{CStr(text::FreundlichPlotTitle),
-                                            LoadFormat(text::FreundlichLogPressureAxis) % PressureSymbol(),
-                                            LoadFormat(text::FreundlichLogQuantityAxis) % QuantityLabel(),
-                                            &freundlichPlot,
-                                            [](double v) { return DLogPressureAbs(v).GetDisplayValue(); },
-                                            [](double v) { return DLogVolumeAds(v).GetDisplayValue(); }};
-  return BuildFitPlot(
-      *this, page, previous, dataSets, kDataSetCount, plot, [this](int index) { return failed_[index]; },
-      [this](const GAD& dataSet) { CalculateDataSet(dataSet); },
-      [&](CReportGraphData& graph, int index, const CStr& name) {
-        AddDataSetCurve(graph, model, index, name, isotherm);
-      },
-      [&] { RecalculateFirst(dataSets); });
+SFitPlot CFreundlichReportType::FitPlot(bool isotherm) const {
+  return isotherm ? SFitPlot{CStr(text::FreundlichIsothermPlotTitle),
+                             LoadFormat(text::LiveGraphPressureAxis) % PressureLabel(),
+                             LoadFormat(text::FreundlichQuantityHeading) % QuantityLabel(),
+                             &isothermPlot,
+                             [](double v) { return DPressureAbs(v).GetDisplayValue(); },
+                             [](double v) { return DVolumeAds(v).GetDisplayValue(); }}
+                  : SFitPlot{CStr(text::FreundlichPlotTitle),
+                             LoadFormat(text::FreundlichLogPressureAxis) % PressureSymbol(),
+                             LoadFormat(text::FreundlichLogQuantityAxis) % QuantityLabel(),
+                             &freundlichPlot,
+                             [](double v) { return DLogPressureAbs(v).GetDisplayValue(); },
+                             [](double v) { return DLogVolumeAds(v).GetDisplayValue(); }};
 }
 
-// Validation.
-
-bool CFreundlichReportType::FailsValidation(const GADList& dataSets) {
-  CalculateQuietlyOnce(*this, dataSets, calculated_);
-  return AnyCheckFails(CheckResults(results_));
-}
-
-CReportDataItemBase* CFreundlichReportType::AddValidationDetails(CReportTypeData* page, CReportModel& model, int,
-                                                                 const GADList& dataSets,
-                                                                 CReportDataItemBase* previous) {
-  return AddFitChecks(*this, page, model, dataSets, previous, [this] { return CheckResults(results_); });
-}
+std::vector<SFitCheck> CFreundlichReportType::Checks() const { return CheckResults(results_); }
 
 CReportDataItemBase* CFreundlichReportType::AddOptionsList(CReportTypeData* page, CReportModel& model, int,
                                                            CReportDataItemBase* previous, bool show) {

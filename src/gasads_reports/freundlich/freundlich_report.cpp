@@ -13,8 +13,10 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Freundlich, text::FreundlichReportTitle,
                                     text::FreundlichReportName, true};
-constexpr SLinearIsothermShape kShape{{kIdentity, subset_type::GasFreundlichReport, L"FreundlichReportType",
-                                       L"Freundlich Reports", TextId::None, 3, CFreundlichReportType::kEditorForm, 0},
+constexpr SLinearIsothermShape kShape{{{kIdentity, subset_type::GasFreundlichReport, L"FreundlichReportType",
+                                        L"Freundlich Reports", TextId::None, 3, CFreundlichReportType::kEditorForm, 0},
+                                       text::FreundlichReportName,
+                                       true},
                                       3,
                                       1000,
                                       1000};
@@ -24,21 +26,10 @@ bool Within(double value, double lower, double upper) { return lower <= value &&
 
 }  // namespace
 
-CFreundlichReportType::CFreundlichReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CLinearIsothermReportType(manager, path, mode, kShape) {
-  SetDefaultsAndLoad();
-}
+const SLinearIsothermShape& CFreundlichReportType::Row() { return kShape; }
 
-CFreundlichReportType::CFreundlichReportType(CCoordSubset* parent) : CLinearIsothermReportType(parent, kShape) {
-  SetDefaultsAndLoad();
-}
-
-std::unique_ptr<CReportTypeBase> CFreundlichReportType::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CFreundlichReportType>(parent);
-}
-
-bool CFreundlichReportType::WantsOverlays() const {
-  return (freundlichPlotSelected && freundlichPlot.overlay) || (isothermPlotSelected && isothermPlot.overlay);
+SMethodPages CFreundlichReportType::ChosenPages() const {
+  return {reportSelected, freundlichPlotSelected, freundlichPlot.overlay, isothermPlotSelected, isothermPlot.overlay};
 }
 
 // Calculation.

@@ -43,20 +43,18 @@ class CFreundlichReportTypeBase {
 
 /// The Freundlich isotherm q = K P^(1/n) of each data set: a straight line through (log P, log q) of the adsorption
 /// points in the report's pressure range, in the user's units, so that K is in those units.
-class CFreundlichReportType : public CFreundlichReportTypeBase, public CLinearIsothermReportType {
+class CFreundlichReportType : public CFreundlichReportTypeBase,
+                              public CMethodReportTypeOf<CFreundlichReportType, CLinearIsothermReportType> {
  public:
   static constexpr int kEditorForm = 11146;
 
-  CFreundlichReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  explicit CFreundlichReportType(CCoordSubset* parent);
+  CFreundlichReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+      : CMethodReportTypeOf(manager, path, mode) {
+    SetDefaultsAndLoad();
+  }
+  explicit CFreundlichReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  static const SLinearIsothermShape& Row();
 
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-
-  int GetSubReportCount() const override;
-  CStr GetOutputTitle(int output) const override;
-  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
-                                   CReportDataItemBase* previous) override;
-  bool WantsOverlays() const override;
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
 
@@ -68,22 +66,19 @@ class CFreundlichReportType : public CFreundlichReportTypeBase, public CLinearIs
   void AddConstantRows(CReportOptionsTable& list, bool spaced = false) const;
   void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
 
-  bool FailsValidation(const GADList& dataSets) override;
-  CReportDataItemBase* AddValidationDetails(CReportTypeData* page, CReportModel& model, int output,
-                                            const GADList& dataSets, CReportDataItemBase* previous) override;
-
   bool Edit(CContainer* window) override;
 
   bool WriteData(ByteWriter& out) const override;
 
  private:
   enum EPage { ErrorPage = -1, ReportPage = 0, FreundlichPlotPage = 1, IsothermPlotPage = 2 };
-  std::vector<int> GetPageList() const;
+  SMethodPages ChosenPages() const override;
   void SetOptionDefaults() override;
   bool ReadOptions(ByteReader& in) override;
 
-  CReportDataItemBase* BuildResultsPage(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous);
-  CReportDataItemBase* BuildPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
-                                     CReportDataItemBase* previous, bool isotherm);
-  void AddDataSetCurve(CReportGraphData& graph, CReportModel& model, int index, const CStr& name, bool isotherm);
+  CReportDataItemBase* BuildResultsPage(CReportTypeData* page, CReportModel& model,
+                                        CReportDataItemBase* previous) override;
+  SFitPlot FitPlot(bool isotherm) const override;
+  SFitCurve FitCurve(int index, bool isotherm) const override;
+  std::vector<SFitCheck> Checks() const override;
 };

@@ -66,12 +66,6 @@ void NameColumns(CRSGraphCurveData& curve, const CStr& y) {
 
 // Pages.
 
-std::vector<int> CLangmuirReportType::GetPageList() const {
-  return FitPageList(errorPage_, reportSelected, langmuirPlotSelected, isothermPlotSelected);
-}
-
-int CLangmuirReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
-
 CStr CLangmuirReportType::GetOutputTitle(int output) const {
   const std::vector<int> pages = GetPageList();
   if (output < 0 || output >= std::ssize(pages)) return CStr(text::LangmuirReportPageTitle);
@@ -80,11 +74,8 @@ CStr CLangmuirReportType::GetOutputTitle(int output) const {
   return CStr(pages[output] == ErrorPage ? text::LangmuirErrorPageTitle : kTitles[pages[output]]);
 }
 
-CReportDataItemBase* CLangmuirReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
-                                                      const GADList& dataSets, CReportDataItemBase* previous) {
-  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, true);
-  if (start.done) return start.item;
-  CReportDataItemBase* after = start.item;
+CReportDataItemBase* CLangmuirReportType::BuildPage(int kind, CReportModel& model, CReportTypeData* page,
+                                                    const GADList& dataSets, CReportDataItemBase* after) {
   const bool collecting = IsCollectingErrors();
   SetCollectErrors(false);  // The run has listed them.
   CalculateDataSet(*dataSets.GetAt(0));
@@ -92,7 +83,7 @@ CReportDataItemBase* CLangmuirReportType::BuildReport(int output, CReportModel& 
   if (results_.reportPoints.GetCount() < 2) {
     return AddTextLine(CStr(text::FitNeedsTwoPoints), page, after, {30, 0, 775, 25});
   }
-  switch (start.kind) {
+  switch (kind) {
     case ReportPage:
       return BuildResultsPage(page, model, after);
     case LangmuirPlotPage:

@@ -17,14 +17,11 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Langmuir, text::LangmuirReportTitle,
                                     text::LangmuirReportName, true};
-constexpr SReportTypeRow kRow{kIdentity,
-                              subset_type::GasLangmuirReport,
-                              L"LangmuirReportType",
-                              L"Langmuir Reports",
-                              text::LangmuirPlotTitle,
-                              6,
-                              CLangmuirReportType::kEditorForm,
-                              CLangmuirReportType::kInteractiveForm};
+constexpr SMethodReportRow kRow{
+    {kIdentity, subset_type::GasLangmuirReport, L"LangmuirReportType", L"Langmuir Reports", text::LangmuirPlotTitle, 6,
+     CLangmuirReportType::kEditorForm, CLangmuirReportType::kInteractiveForm},
+    text::LangmuirReportPageTitle,
+    true};
 constexpr int kLongestPath = 54;
 /// The relative pressures 0.05 to 0.30 at 760 mmHg.
 constexpr double kDefaultTable[] = {38, 76, 114, 152, 190, 228};
@@ -40,21 +37,10 @@ T At(ByteSpan record, std::size_t offset) {
 
 }  // namespace
 
-CLangmuirReportType::CLangmuirReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CMethodReportType(manager, path, mode, kRow) {
-  SetDefaultsAndLoad();
-}
+const SMethodReportRow& CLangmuirReportType::Row() { return kRow; }
 
-CLangmuirReportType::CLangmuirReportType(CCoordSubset* parent) : CMethodReportType(parent, kRow) {
-  SetDefaultsAndLoad();
-}
-
-std::unique_ptr<CReportTypeBase> CLangmuirReportType::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CLangmuirReportType>(parent);
-}
-
-bool CLangmuirReportType::WantsOverlays() const {
-  return (langmuirPlotSelected && langmuirPlot.overlay) || (isothermPlotSelected && isothermPlot.overlay);
+SMethodPages CLangmuirReportType::ChosenPages() const {
+  return {reportSelected, langmuirPlotSelected, langmuirPlot.overlay, isothermPlotSelected, isothermPlot.overlay};
 }
 
 // Calculation.

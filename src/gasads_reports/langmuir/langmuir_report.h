@@ -20,7 +20,7 @@ inline constexpr SubsetType GasLangmuirReport = 312;
 /// The Langmuir surface area of each data set: a straight line through (P, P/Q) of the adsorption points whose
 /// absolute pressure lies in the fit range, Qm = 1/slope and b = slope/intercept. Pages of results, the Langmuir plot
 /// and the isotherm with the fitted model, and an interactive page on which the user drags the fit range.
-class CLangmuirReportType : public CMethodReportType {
+class CLangmuirReportType : public CMethodReportTypeOf<CLangmuirReportType> {
  public:
   static constexpr int kEditorForm = 11004;
   static constexpr int kInteractiveForm = 12153;
@@ -40,18 +40,17 @@ class CLangmuirReportType : public CMethodReportType {
     std::vector<double> modelQuantities;  ///< The fitted isotherm at each isotherm point's pressure.
   };
 
-  CLangmuirReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  explicit CLangmuirReportType(CCoordSubset* parent);
-
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  CLangmuirReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+      : CMethodReportTypeOf(manager, path, mode) {
+    SetDefaultsAndLoad();
+  }
+  explicit CLangmuirReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  static const SMethodReportRow& Row();
 
   // Pages.
 
-  int GetSubReportCount() const override;
+  /// Each page has a title of its own.
   CStr GetOutputTitle(int output) const override;
-  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
-                                   CReportDataItemBase* previous) override;
-  bool WantsOverlays() const override;
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
 
@@ -124,7 +123,10 @@ class CLangmuirReportType : public CMethodReportType {
 
  private:
   enum EPage { ErrorPage = -1, ReportPage = 0, LangmuirPlotPage = 1, IsothermPlotPage = 2 };
-  std::vector<int> GetPageList() const;
+  SMethodPages ChosenPages() const override;
+  /// Calculates the sample's own data set again, quietly; only a line when it has fewer than two points.
+  CReportDataItemBase* BuildPage(int kind, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                 CReportDataItemBase* previous) override;
   void ImportShortRecord(ByteSpan record, int reportAt, int plotAt, int rangesAt);
   /// Replaces the report points by the isotherm interpolated at the table's pressures. False when the isotherm does
   /// not cover the table.

@@ -50,25 +50,6 @@ std::vector<SFitCheck> CheckResults(const CTemkinReportType::SResults& r, TextId
 
 }  // namespace
 
-std::vector<int> CTemkinReportType::GetPageList() const {
-  return FitPageList(errorPage_, reportSelected, temkinPlotSelected, isothermPlotSelected);
-}
-
-int CTemkinReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
-
-CStr CTemkinReportType::GetOutputTitle(int output) const {
-  return FitOutputTitle(text::TemkinReportName, GetPageList(), output);
-}
-
-CReportDataItemBase* CTemkinReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
-                                                    const GADList& dataSets, CReportDataItemBase* previous) {
-  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, true);
-  if (start.done) return start.item;
-  RecalculateFirst(dataSets);
-  if (start.kind == ReportPage) return BuildResultsPage(page, model, start.item);
-  return BuildPlotPage(page, model, dataSets, start.item, start.kind == IsothermPlotPage);
-}
-
 void CTemkinReportType::AddConstantRows(CReportOptionsTable& list, bool spaced) const {
   const SResults& r = results_;
   const CStr energy(text::KilojoulePerMole);
@@ -113,8 +94,7 @@ CReportDataItemBase* CTemkinReportType::BuildResultsPage(CReportTypeData* page, 
   return table.GetItem();
 }
 
-void CTemkinReportType::AddDataSetCurve(CReportGraphData& graph, CReportModel& model, int index, const CStr& name,
-                                        bool isotherm) {
+SFitCurve CTemkinReportType::FitCurve(int index, bool isotherm) const {
   const SResults& r = results_;
   SFitCurve curve{.points = isotherm ? &r.points : &r.transformed, .failed = failed_[index] || !r.fit.valid};
   if (isotherm) {
@@ -127,46 +107,29 @@ void CTemkinReportType::AddDataSetCurve(CReportGraphData& graph, CReportModel& m
     curve.yName = LoadFormat(text::TemkinQuantityAxis) % QuantityLabel();
     curve.line = &r.fit;
   }
-  AddFitCurve(graph, model, index, name, curve);
+  return curve;
 }
 
-CReportDataItemBase* CTemkinReportType::BuildPlotPage(CReportTypeData* page, CReportModel& model,
-                                                      const GADList& dataSets, CReportDataItemBase* previous,
-                                                      bool isotherm) {
+SFitPlot CTemkinReportType::FitPlot(bool isotherm) const {
   const auto toY = [](double v) { return DVolumeAds(v).GetDisplayValue(); };
-  const SFitPlot plot = isotherm ? SFitPlot{CStr(text::TemkinIsothermPlotTitle),
-                                            LoadFormat(text::LiveGraphPressureAxis) % PressureLabel(),
-                                            LoadFormat(text::TemkinQuantityHeading) % QuantityLabel(),
-                                            &isothermPlot,
-                                            [](double v) { return DPressureAbs(v).GetDisplayValue(); },
-                                            toY}
-                                 : SFitPlot{CStr(text::TemkinPlotTitle),
-                                            LoadFormat(text::TemkinLnPressureAxis) % PressureSymbol(),
-                                            LoadFormat(text::TemkinQuantityAxis) % QuantityLabel(),
-                                            &temkinPlot,
-                                            [](double v) { return DLnPressureAbs(v).GetDisplayValue(); },
-                                            toY};
-  return BuildFitPlot(
-      *this, page, previous, dataSets, kDataSetCount, plot, [this](int index) { return failed_[index]; },
-      [this](const GAD& dataSet) { CalculateDataSet(dataSet); },
-      [&](CReportGraphData& graph, int index, const CStr& name) {
-        AddDataSetCurve(graph, model, index, name, isotherm);
-      },
-      [&] { RecalculateFirst(dataSets); });
+  return isotherm ? SFitPlot{CStr(text::TemkinIsothermPlotTitle),
+                             LoadFormat(text::LiveGraphPressureAxis) % PressureLabel(),
+                             LoadFormat(text::TemkinQuantityHeading) % QuantityLabel(),
+                             &isothermPlot,
+                             [](double v) { return DPressureAbs(v).GetDisplayValue(); },
+                             toY}
+                  : SFitPlot{CStr(text::TemkinPlotTitle),
+                             LoadFormat(text::TemkinLnPressureAxis) % PressureSymbol(),
+                             LoadFormat(text::TemkinQuantityAxis) % QuantityLabel(),
+                             &temkinPlot,
+                             [](double v) { return DLnPressureAbs(v).GetDisplayValue(); },
+                             toY};
 }
 
 // Validation.
 
-bool CTemkinReportType::FailsValidation(const GADList& dataSets) {
-  CalculateQuietlyOnce(*this, dataSets, calculated_);
-  return AnyCheckFails(CheckResults(results_, CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption)));
-}
-
-CReportDataItemBase* CTemkinReportType::AddValidationDetails(CReportTypeData* page, CReportModel& model, int,
-                                                             const GADList& dataSets, CReportDataItemBase* previous) {
-  return AddFitChecks(*this, page, model, dataSets, previous, [this] {
-    return CheckResults(results_, CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption));
-  });
+std::vector<SFitCheck> CTemkinReportType::Checks() const {
+  return CheckResults(results_, CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption));
 }
 
 CReportDataItemBase* CTemkinReportType::AddOptionsList(CReportTypeData* page, CReportModel& model, int,

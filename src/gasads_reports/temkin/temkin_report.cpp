@@ -12,8 +12,10 @@ namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::Temkin, text::TemkinReportTitle,
                                     text::TemkinReportName, true};
-constexpr SLinearIsothermShape kShape{{kIdentity, subset_type::GasTemkinReport, L"TemkinReportType", L"Temkin Reports",
-                                       TextId::None, 2, CTemkinReportType::kEditorForm, 0},
+constexpr SLinearIsothermShape kShape{{{kIdentity, subset_type::GasTemkinReport, L"TemkinReportType", L"Temkin Reports",
+                                        TextId::None, 2, CTemkinReportType::kEditorForm, 0},
+                                       text::TemkinReportName,
+                                       true},
                                       2,
                                       999,
                                       9999};
@@ -21,21 +23,10 @@ bool Within(double value, double lower, double upper) { return lower <= value &&
 
 }  // namespace
 
-CTemkinReportType::CTemkinReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CLinearIsothermReportType(manager, path, mode, kShape) {
-  SetDefaultsAndLoad();
-}
+const SLinearIsothermShape& CTemkinReportType::Row() { return kShape; }
 
-CTemkinReportType::CTemkinReportType(CCoordSubset* parent) : CLinearIsothermReportType(parent, kShape) {
-  SetDefaultsAndLoad();
-}
-
-std::unique_ptr<CReportTypeBase> CTemkinReportType::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CTemkinReportType>(parent);
-}
-
-bool CTemkinReportType::WantsOverlays() const {
-  return (temkinPlotSelected && temkinPlot.overlay) || (isothermPlotSelected && isothermPlot.overlay);
+SMethodPages CTemkinReportType::ChosenPages() const {
+  return {reportSelected, temkinPlotSelected, temkinPlot.overlay, isothermPlotSelected, isothermPlot.overlay};
 }
 
 // Calculation.

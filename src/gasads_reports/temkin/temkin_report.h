@@ -39,20 +39,18 @@ class CTemkinReportTypeBase {
 /// The Temkin isotherm Q = B ln(K P) of each data set: a straight line through (ln P, Q) of the adsorption points in
 /// the report's pressure range, in the user's units, so that the binding constant K is per unit of theirs. The
 /// coefficient R T / B may be taken per monolayer capacity and per heat of adsorption.
-class CTemkinReportType : public CTemkinReportTypeBase, public CLinearIsothermReportType {
+class CTemkinReportType : public CTemkinReportTypeBase,
+                          public CMethodReportTypeOf<CTemkinReportType, CLinearIsothermReportType> {
  public:
   static constexpr int kEditorForm = 11148;
 
-  CTemkinReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  explicit CTemkinReportType(CCoordSubset* parent);
+  CTemkinReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+      : CMethodReportTypeOf(manager, path, mode) {
+    SetDefaultsAndLoad();
+  }
+  explicit CTemkinReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  static const SLinearIsothermShape& Row();
 
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
-
-  int GetSubReportCount() const override;
-  CStr GetOutputTitle(int output) const override;
-  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
-                                   CReportDataItemBase* previous) override;
-  bool WantsOverlays() const override;
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
 
@@ -65,22 +63,19 @@ class CTemkinReportType : public CTemkinReportTypeBase, public CLinearIsothermRe
   void AddConstantRows(CReportOptionsTable& list, bool spaced = false) const;
   void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
 
-  bool FailsValidation(const GADList& dataSets) override;
-  CReportDataItemBase* AddValidationDetails(CReportTypeData* page, CReportModel& model, int output,
-                                            const GADList& dataSets, CReportDataItemBase* previous) override;
-
   bool Edit(CContainer* window) override;
 
   bool WriteData(ByteWriter& out) const override;
 
  private:
   enum EPage { ErrorPage = -1, ReportPage = 0, LinearPlotPage = 1, IsothermPlotPage = 2 };
-  std::vector<int> GetPageList() const;
+  SMethodPages ChosenPages() const override;
   void SetOptionDefaults() override;
   bool ReadOptions(ByteReader& in) override;
 
-  CReportDataItemBase* BuildResultsPage(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous);
-  CReportDataItemBase* BuildPlotPage(CReportTypeData* page, CReportModel& model, const GADList& dataSets,
-                                     CReportDataItemBase* previous, bool isotherm);
-  void AddDataSetCurve(CReportGraphData& graph, CReportModel& model, int index, const CStr& name, bool isotherm);
+  CReportDataItemBase* BuildResultsPage(CReportTypeData* page, CReportModel& model,
+                                        CReportDataItemBase* previous) override;
+  SFitPlot FitPlot(bool isotherm) const override;
+  SFitCurve FitCurve(int index, bool isotherm) const override;
+  std::vector<SFitCheck> Checks() const override;
 };

@@ -40,22 +40,10 @@ double LengthScale() { return GetBaseUnits().ToDisplay(1.0, UnitsOf<SmallLength_
 
 // Pages.
 
-std::vector<int> CTPlotReportType::GetPageList() const {
-  return FitPageList(errorPage_, tablesSelected, graphSelected, false);
-}
-
-int CTPlotReportType::GetSubReportCount() const { return static_cast<int>(GetPageList().size()); }
-
-CStr CTPlotReportType::GetOutputTitle(int output) const {
-  return FitOutputTitle(text::TPlotTitle, GetPageList(), output);
-}
-
-CReportDataItemBase* CTPlotReportType::BuildReport(int output, CReportModel& model, CReportTypeData* page,
-                                                   const GADList& dataSets, CReportDataItemBase* previous) {
-  const SFitPageStart start = StartFitPage(*this, GetPageList(), output, model, page, dataSets, previous, true);
-  if (start.done) return start.item;
-  return start.kind == TablesPage ? BuildTablesPage(page, model, dataSets, start.item)
-                                  : BuildGraphPage(page, model, dataSets, start.item);
+CReportDataItemBase* CTPlotReportType::BuildPage(int kind, CReportModel& model, CReportTypeData* page,
+                                                 const GADList& dataSets, CReportDataItemBase* previous) {
+  return kind == TablesPage ? BuildTablesPage(page, model, dataSets, previous)
+                            : BuildGraphPage(page, model, dataSets, previous);
 }
 
 bool CTPlotReportType::HasMicroporeArea() const {

@@ -16,14 +16,11 @@
 namespace {
 
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::TPlot, text::TPlotTitle, text::TPlotName, true};
-constexpr SReportTypeRow kRow{kIdentity,
-                              subset_type::GasTPlotReport,
-                              L"TPlotReportType",
-                              L"t-Plot Reports",
-                              text::TPlotExtra,
-                              4,
-                              CTPlotReportType::kEditorForm,
-                              CTPlotReportType::kInteractiveForm};
+constexpr SMethodReportRow kRow{
+    {kIdentity, subset_type::GasTPlotReport, L"TPlotReportType", L"t-Plot Reports", text::TPlotExtra, 4,
+     CTPlotReportType::kEditorForm, CTPlotReportType::kInteractiveForm},
+    text::TPlotTitle,
+    true};
 /// The t-plot's place in the summary's tables of old selections.
 constexpr int kSummaryFlag = 2;
 /// The user's total area that an older record implies.
@@ -39,16 +36,9 @@ void CTPlotReportType::SResult::Clear() {
   microporeArea = 0;
 }
 
-CTPlotReportType::CTPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CMethodReportType(manager, path, mode, kRow) {
-  SetDefaultsAndLoad();
-}
+const SMethodReportRow& CTPlotReportType::Row() { return kRow; }
 
-CTPlotReportType::CTPlotReportType(CCoordSubset* parent) : CMethodReportType(parent, kRow) { SetDefaultsAndLoad(); }
-
-std::unique_ptr<CReportTypeBase> CTPlotReportType::CreateInstance(CCoordSubset* parent) const {
-  return std::make_unique<CTPlotReportType>(parent);
-}
+SMethodPages CTPlotReportType::ChosenPages() const { return {tablesSelected, graphSelected, plot.overlay}; }
 
 void CTPlotReportType::NoteOldSelection(bool selected) {
   CSummaryLegacyFlags::Set(CSummaryLegacyFlags::B, kSummaryFlag, selected);

@@ -24,7 +24,7 @@ inline constexpr SubsetType GasTPlotReport = 314;
 /// the external surface area, the intercept the micropore volume, and a total surface area (the BET or Langmuir one,
 /// or the user's) less the external area the micropore area. Pages of results and points and the t-plot graph, and
 /// an interactive page on which the user drags the thickness range.
-class CTPlotReportType : public CMethodReportType {
+class CTPlotReportType : public CMethodReportTypeOf<CTPlotReportType> {
  public:
   static constexpr int kEditorForm = 11040;
   static constexpr int kInteractiveForm = 12150;
@@ -52,18 +52,15 @@ class CTPlotReportType : public CMethodReportType {
     void Clear();
   };
 
-  CTPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
-  explicit CTPlotReportType(CCoordSubset* parent);
-
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override;
+  CTPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+      : CMethodReportTypeOf(manager, path, mode) {
+    SetDefaultsAndLoad();
+  }
+  explicit CTPlotReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  static const SMethodReportRow& Row();
 
   // Pages.
 
-  int GetSubReportCount() const override;
-  CStr GetOutputTitle(int output) const override;
-  CReportDataItemBase* BuildReport(int output, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
-                                   CReportDataItemBase* previous) override;
-  bool WantsOverlays() const override { return graphSelected && plot.overlay; }
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
   void NoteOldSelection(bool selected) override;
@@ -153,7 +150,9 @@ class CTPlotReportType : public CMethodReportType {
 
  private:
   enum EPage { ErrorPage = -1, TablesPage = 0, GraphPage = 1 };
-  std::vector<int> GetPageList() const;
+  SMethodPages ChosenPages() const override;
+  CReportDataItemBase* BuildPage(int kind, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
+                                 CReportDataItemBase* previous) override;
   /// After each older record: the curves that it did not know, and the total area from BET.
   void DefaultNewerOptions();
   /// The validation checks of the sample's result, each with its label and whether it failed.
