@@ -68,8 +68,8 @@ CReportDataItemBase* CPressureTableBase::BuildTargetTable(CReportTypeData* page,
                                                           bool fourColumns, const CExportOpts* options) const {
   if (!options) return previous;
   std::vector<TextColumn> columns =
-      absolute ? TargetColumns<DPressureAbs>(text::AbsolutePressureHeading, text::AbsoluteIncrementHeading,
-                                             kAbsolutePressureScale)
+      absolute ? TargetColumns<DPressureReading>(text::AbsolutePressureHeading, text::AbsoluteIncrementHeading,
+                                                 kAbsolutePressureScale)
                : TargetColumns<DPressureRel>(text::RelativePressureHeading, text::RelativeIncrementHeading, 1);
   if (fourColumns) {
     columns.push_back({Heading<DVolumeAds>(text::DoseIncrementHeading), DoseCell});

@@ -209,7 +209,7 @@ class PressureGrid : public testing::Test {
 TEST_F(PressureGrid, KeepsTheTableInStepWithWhatIsTyped) {
   for (int row = 0; row < 3; ++row) ui.Press(CPTable::AppendButton);
   ui.Press(CPTable::InsertButton);
-  EXPECT_THAT(ui.Items(kTargets), ElementsAre("100.000000", "200.000000", "250.000000", "300.000000"));
+  EXPECT_THAT(ui.Items(kTargets), ElementsAre("100.000", "200.000", "250.000", "300.000"));
 
   ui.EnterCell(kTargets, 1, 0, "50");
   EXPECT_TRUE(ui.IsCellMarked(kTargets, 1, 0));
@@ -236,11 +236,42 @@ TEST_F(PressureGrid, KeepsTheTableInStepWithWhatIsTyped) {
   EXPECT_TRUE(table.IsEmpty());
 }
 
+// Targets read as the unit reads a pressure, to about a thousandth of a mmHg, and a finer stored target survives an
+// editor that does not change it. Expected figures: 500 mmHg is 66.6612 kPa, 666.612 mbar, 0.657895 atm, 0.666612 bar
+// and 9.6684 psi (101.325 kPa and 14.696 psi to 760 mmHg).
+TEST_F(PressureGrid, ShowsTargetsInTheUnitsFormatAndKeepsWhatIsNotRetyped) {
+  constexpr double kFiner = 0.4600004;  // 460.0004 mmHg, scaled as the table stores it.
+  for (const double target : {kFiner, 0.5}) {
+    CPressureData point;
+    point[CPressureData::RelativePressure] = target;
+    point[CPressureData::AbsolutePressure] = target * CPressureTableBase::kAbsolutePressureScale;
+    table.Add(point);
+  }
+  grid->RefreshRows();
+  const std::pair<EUnit, const char*> units[] = {{EUnit::KPa, "66.6612"},  {EUnit::Mbar, "666.612"},
+                                                 {EUnit::Atm, "0.657895"}, {EUnit::Bar, "0.666612"},
+                                                 {EUnit::Psi, "9.6684"},   {EUnit::MmHg, "500.000"}};
+  for (const auto& [unit, shown] : units) {
+    GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), unit);
+    GetBaseUnits().NotifyUnitsChanged();
+    EXPECT_EQ(ui.Items(kTargets).value(1).trimmed(), shown) << static_cast<int>(unit);
+  }
+  EXPECT_EQ(ui.Items(kTargets).value(0).trimmed(), "460.000");
+
+  // The text as shown, typed again, is no change; a new text is taken as typed.
+  ui.EnterCell(kTargets, 0, 0, "460.000");
+  EXPECT_TRUE(grid->ValidateAll());
+  EXPECT_EQ(Target(0), kFiner);
+  ui.EnterCell(kTargets, 1, 0, "480.0005");
+  EXPECT_EQ(Target(1), 0.4800005);
+  EXPECT_EQ(Target(0), kFiner);
+}
+
 TEST_F(PressureGrid, AsksForARangeThatFits) {
   using Dialog = CGasAdsInsPRangeEditor;
   CGasAdsInsPRange range;
   ui.OnDialog([&] {
-    EXPECT_EQ(ui.Text(Dialog::End).trimmed(), "900.000000");
+    EXPECT_EQ(ui.Text(Dialog::End).trimmed(), "900.000");
     ui.Enter(Dialog::Count, "21");
     EXPECT_FALSE(ui.IsEnabled(form::OkButton));
     ui.Enter(Dialog::Count, "3");

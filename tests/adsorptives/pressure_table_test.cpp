@@ -136,7 +136,7 @@ TEST(PressureTable, ReportsTargetsAndCollectedPoints) {
   CReportTypeData* page = model.AddReportTypeData(L"Options");
   CExportOpts options;
   EXPECT_THAT(RowsOf(*table.BuildTargetTable(page, model, nullptr, true, true, &options)),
-              ElementsAre(L"100.000000|25.000000| |5"));
+              ElementsAre(L"100.000|25.000| |5"));
   EXPECT_EQ(table.BuildCollectedTable(page, model, nullptr, false, &options), nullptr);
   options.quantities = options.codes = true;
   EXPECT_THAT(RowsOf(*table.BuildCollectedTable(page, model, nullptr, false, &options)),

@@ -308,7 +308,7 @@ TEST_F(Conditions, TasksGiveTheAnalyzerAndTheReportsTheirValues) {
        {"Repeat analysis: Yes Evacuation before the repeat: 1.00 h", "Evacuation time: 0.10 h\n[Task 1: Leak Test]",
         "[Task 2: Flow] Gas: Hydrogen Flow rate: 50.0",
         "Measured Evacuation time: 1.00 h Estimated free space: 20.0000",
-        "[Equilibration] 1 900.000000 5\n[Termination] Backfill at the end: Yes Cool the sample: No"})
+        "[Equilibration] 1 900.000 5\n[Termination] Backfill at the end: Yes Cool the sample: No"})
     EXPECT_THAT(report.ToUtf8(), testing::HasSubstr(expected));
 
   CReportStdTable table(page, nullptr, {}, 8, kReportLeft, kReportRight, model);

@@ -97,7 +97,8 @@ TEST_F(SampleEditing, TheShippedDefaultIsReadyToRun) {
 
   Choose(ContainerBar::ModeSelector, "Advanced");
   SelectTab("Analysis Conditions");
-  EXPECT_THAT(Items(Targets), testing::AllOf(testing::SizeIs(10), testing::Contains("380.000000")));
+  EXPECT_THAT(Items(Targets), testing::AllOf(testing::SizeIs(10), testing::Contains("380.000")));
+  Screenshot("targets", &MainFrame());
 }
 
 TEST_F(SampleEditing, ACompleteSampleIsMadeInTheAdvancedEditorAndComesBack) {

@@ -34,7 +34,8 @@ void CPTable::SetAbsoluteEntry(bool absolute) {
 
 const TFormatter<double>& CPTable::GetPressureFormatter() const {
   if (!absolute_) return DPressureRel::Formatter();
-  return highRange_ ? DPressureAbsHigh::Formatter() : DPressureAbs::Formatter();
+  // Targets are given as a pressure is read; only measured points keep the finer step of the isotherm.
+  return highRange_ ? DPressureAbsHigh::Formatter() : DPressureReading::Formatter();
 }
 
 double CPTable::GetPressureScale() const {

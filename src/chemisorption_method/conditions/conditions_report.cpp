@@ -128,7 +128,7 @@ CReportDataItemBase* CEquilibrationOptions::AddToReport(CReportTypeData* page, C
   table.AddColumn(Interval, text::EquilibrationIntervalHeading)->SetAlignMode2();
   for (int number = 1; const SEquilibrationBand& entry : GetEntries()) {
     table.AddString(Number, CStr::FromInt(number++));
-    table.AddString(Pressure, DPressureAbs(entry.pressure).GetEditText());
+    table.AddString(Pressure, DTargetPressure(entry.pressure).GetEditText());
     table.AddString(Interval, CStr::FromInt(entry.interval));
   }
   return table.GetItem();

@@ -33,6 +33,6 @@ class CPressureRangeSubEditor final : public CSubEditor {
   std::function<void()> onChange_;
   DPressureRel relativeFrom_;
   DPressureRel relativeTo_;
-  DPressureAbs absoluteFrom_;
-  DPressureAbs absoluteTo_;
+  DPressureReading absoluteFrom_;
+  DPressureReading absoluteTo_;
 };

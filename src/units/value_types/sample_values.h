@@ -27,7 +27,7 @@ UINT16_VALUE(UTaskDuration,              1,      1000,     60,    Fixed(4, 0),  
 DOUBLE_VALUE(DFlowRate,                  0,      200,      50,    Fixed(5, 1),      Fixed(0, 1),      GasFlowRate_T);
 DOUBLE_VALUE(DPressureMin,               0,      800,      0,     Fixed(3, 0),      Fixed(0, 0),      GasPressure_T);
 DOUBLE_VALUE(DManifoldPress,             0.01,   7650,     925,   Fixed(7, 2),      Fixed(0, 2),      GasPressure_T);
-DOUBLE_VALUE(DTargetPressure,            0.05,   900,      0.05,  Fixed(11, 6),     Fixed(0, 6),      GasPressure_T);
+DOUBLE_VALUE(DTargetPressure,            0.05,   900,      0.05,  Fixed(8, 3),      Fixed(0, 3),      GasPressure_T);
 DOUBLE_VALUE(DManualFreespace,           0,      1000,     20,    Fixed(9, 4),      Fixed(0, 4),      freeSpaceVolume_T);
 DOUBLE_VALUE(DInsideDiameterOfFillerRod, 0.1,    12,       3,     Fixed(5, 3),      Fixed(0, 3),      TubeDiameter_T);
 DOUBLE_VALUE(DDoseDelay,                 10,     30,       10,    Fixed(2, 0),      Fixed(0, 0),      Time_Seconds_T);
