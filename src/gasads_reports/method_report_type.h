@@ -82,19 +82,3 @@ class CMethodReportType : public TRowReportType<TEditableReportType<CDataSetRepo
   TextId pageTitle_;
   bool pageWarning_;
 };
-
-/// What every method report type writes alike: its two constructors and its copy for a sample's list. `Base` is
-/// `CMethodReportType`, made from the type's `SMethodReportRow`, or a frame of several types made from a description
-/// that holds the row, such as `CLinearIsothermReportType` from an `SLinearIsothermShape`; `Derived::Row()` gives it.
-/// The type's own constructors set its defaults and load, once its members exist.
-template <class Derived, class Base = CMethodReportType>
-class CMethodReportTypeOf : public Base {
- public:
-  CMethodReportTypeOf(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-      : Base(manager, path, mode, Derived::Row()) {}
-  explicit CMethodReportTypeOf(CCoordSubset* parent) : Base(parent, Derived::Row()) {}
-
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
-    return std::make_unique<Derived>(parent);
-  }
-};

@@ -50,19 +50,3 @@ template <class Quantity, class Result, class Read>
 Quantity ValueOf(const Result* result, Read read) {
   return Quantity(result ? std::invoke(read, *result) : 0);
 }
-
-/// What every pore-size type writes alike: its two constructors from its row and its copy for a sample's list.
-/// `Base` is `CPoreReportType`, or a base of several types, such as the BJH or the kernel reports', that has its two
-/// constructors; `Derived::Row()` gives what that base is made from. The type's own constructors set its defaults and
-/// load, once its members exist.
-template <class Derived, class Base = CPoreReportType>
-class CPoreReportTypeOf : public Base {
- public:
-  CPoreReportTypeOf(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-      : Base(manager, path, mode, Derived::Row()) {}
-  explicit CPoreReportTypeOf(CCoordSubset* parent) : Base(parent, Derived::Row()) {}
-
-  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
-    return std::make_unique<Derived>(parent);
-  }
-};

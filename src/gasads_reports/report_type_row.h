@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "foundation/str.h"
 #include "report_model/report_type_base.h"
@@ -40,4 +41,20 @@ class TRowReportType : public Base {
 
  private:
   SReportTypeRow row_;
+};
+
+/// What every type made from a row writes alike: its two constructors and its copy for a sample's list. `Base` is the
+/// frame that the type stands on: `CMethodReportType` or `CPoreReportType`, or a frame of several types, such as the
+/// BJH, kernel or linear-isotherm reports', that has their two constructors; `Derived::Row()` gives what `Base` is
+/// made from. The type's own constructors set its defaults and load, once its members exist.
+template <class Derived, class Base>
+class TReportTypeOf : public Base {
+ public:
+  TReportTypeOf(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
+      : Base(manager, path, mode, Derived::Row()) {}
+  explicit TReportTypeOf(CCoordSubset* parent) : Base(parent, Derived::Row()) {}
+
+  std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
+    return std::make_unique<Derived>(parent);
+  }
 };

@@ -21,7 +21,7 @@ inline constexpr SubsetType GasAlphaSReport = 326;
 /// and a straight line through (alpha-S, quantity) over an interval of alpha-S gives the surface area, from the
 /// reference material's area, and the micropore volume, from the intercept. Pages of results and a plot, and an
 /// interactive page that is the option form beside the plot, on which the user drags the interval.
-class CAlphaSReportType : public CMethodReportTypeOf<CAlphaSReportType> {
+class CAlphaSReportType : public TReportTypeOf<CAlphaSReportType, CMethodReportType> {
  public:
   static constexpr int kEditorForm = 11152;
   static constexpr int kInteractiveForm = 12163;
@@ -30,10 +30,10 @@ class CAlphaSReportType : public CMethodReportTypeOf<CAlphaSReportType> {
   static constexpr double kFirstValue = 0.0001;
 
   CAlphaSReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-      : CMethodReportTypeOf(manager, path, mode) {
+      : TReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
-  explicit CAlphaSReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  explicit CAlphaSReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
   static const SMethodReportRow& Row();
 
   // Pages.

@@ -17,7 +17,7 @@ inline constexpr SubsetType GasBetReport = 311;
 
 /// The BET surface area of each data set, fitted between the BET limits to the measured points or to points
 /// interpolated at the pressures of a table, with a page of results, the BET plot and the isotherm with the model.
-class CBETReportType : public CMethodReportTypeOf<CBETReportType> {
+class CBETReportType : public TReportTypeOf<CBETReportType, CMethodReportType> {
  public:
   static constexpr int kEditorForm = 11003;
   static constexpr int kInteractiveForm = 12152;
@@ -25,11 +25,10 @@ class CBETReportType : public CMethodReportTypeOf<CBETReportType> {
   static constexpr std::uint16_t kPointPresent = 1;
   static constexpr std::uint16_t kPointInterpolated = 8;
 
-  CBETReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-      : CMethodReportTypeOf(manager, path, mode) {
+  CBETReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode) : TReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
-  explicit CBETReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  explicit CBETReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
   static const SMethodReportRow& Row();
 
   // Pages.

@@ -192,10 +192,10 @@ const SBJHReportRow& CBJHAdReportType::Row() {
   return kRow;
 }
 CBJHAdReportType::CBJHAdReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CPoreReportTypeOf(manager, path, mode) {
+    : TReportTypeOf(manager, path, mode) {
   SetDefaultsAndLoad();
 }
-CBJHAdReportType::CBJHAdReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
+CBJHAdReportType::CBJHAdReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
 const SBJHReportRow& CBJHDesReportType::Row() {
   static constexpr SBJHReportRow kRow{
@@ -214,10 +214,10 @@ const SBJHReportRow& CBJHDesReportType::Row() {
   return kRow;
 }
 CBJHDesReportType::CBJHDesReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CPoreReportTypeOf(manager, path, mode) {
+    : TReportTypeOf(manager, path, mode) {
   SetDefaultsAndLoad();
 }
-CBJHDesReportType::CBJHDesReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
+CBJHDesReportType::CBJHDesReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
 const SBJHReportRow& CDHAdReportType::Row() {
   static constexpr SBJHReportRow kRow{
@@ -236,10 +236,10 @@ const SBJHReportRow& CDHAdReportType::Row() {
   return kRow;
 }
 CDHAdReportType::CDHAdReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CPoreReportTypeOf(manager, path, mode) {
+    : TReportTypeOf(manager, path, mode) {
   SetDefaultsAndLoad();
 }
-CDHAdReportType::CDHAdReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
+CDHAdReportType::CDHAdReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
 const SBJHReportRow& CDHDesReportType::Row() {
   static constexpr SBJHReportRow kRow{
@@ -258,7 +258,7 @@ const SBJHReportRow& CDHDesReportType::Row() {
   return kRow;
 }
 CDHDesReportType::CDHDesReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CPoreReportTypeOf(manager, path, mode) {
+    : TReportTypeOf(manager, path, mode) {
   SetDefaultsAndLoad();
 }
-CDHDesReportType::CDHDesReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
+CDHDesReportType::CDHDesReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }

@@ -215,28 +215,28 @@ class CBJHBaseReportType : public CPoreReportType {
   CStr importMessage_;
 };
 
-class CBJHAdReportType final : public CPoreReportTypeOf<CBJHAdReportType, CBJHBaseReportType> {
+class CBJHAdReportType final : public TReportTypeOf<CBJHAdReportType, CBJHBaseReportType> {
  public:
   static const SBJHReportRow& Row();
   CBJHAdReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CBJHAdReportType(CCoordSubset* parent);
 };
 
-class CBJHDesReportType final : public CPoreReportTypeOf<CBJHDesReportType, CBJHBaseReportType> {
+class CBJHDesReportType final : public TReportTypeOf<CBJHDesReportType, CBJHBaseReportType> {
  public:
   static const SBJHReportRow& Row();
   CBJHDesReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CBJHDesReportType(CCoordSubset* parent);
 };
 
-class CDHAdReportType final : public CPoreReportTypeOf<CDHAdReportType, CBJHBaseReportType> {
+class CDHAdReportType final : public TReportTypeOf<CDHAdReportType, CBJHBaseReportType> {
  public:
   static const SBJHReportRow& Row();
   CDHAdReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
   explicit CDHAdReportType(CCoordSubset* parent);
 };
 
-class CDHDesReportType final : public CPoreReportTypeOf<CDHDesReportType, CBJHBaseReportType> {
+class CDHDesReportType final : public TReportTypeOf<CDHDesReportType, CBJHBaseReportType> {
  public:
   static const SBJHReportRow& Row();
   CDHDesReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);

@@ -40,7 +40,7 @@ class CDubXIsoPlotData final : public CPlotData {
 };
 
 /// The Radushkevich and Astakhov analyses of the micropores, for the sample and each overlay.
-class CDubininReportType final : public CPoreReportTypeOf<CDubininReportType> {
+class CDubininReportType final : public TReportTypeOf<CDubininReportType, CPoreReportType> {
  public:
   enum EKind {
     eRadushkevichTable = 0,
@@ -56,10 +56,10 @@ class CDubininReportType final : public CPoreReportTypeOf<CDubininReportType> {
 
   static const SReportTypeRow& Row();
   CDubininReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-      : CPoreReportTypeOf(manager, path, mode) {
+      : TReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
-  explicit CDubininReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  explicit CDubininReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;

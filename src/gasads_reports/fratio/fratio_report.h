@@ -17,15 +17,15 @@ inline constexpr SubsetType GasFRatioReport = 327;
 /// The f-ratio method: each adsorption point's quantity divided by the quantity that a reference sample adsorbs at
 /// the same relative pressure. The reference sample's whole isotherm is copied into the options when the user chooses
 /// it, so that a report needs no other file. A table of the ratios and a plot of them.
-class CFPlotReportType : public CMethodReportTypeOf<CFPlotReportType> {
+class CFPlotReportType : public TReportTypeOf<CFPlotReportType, CMethodReportType> {
  public:
   static constexpr int kEditorForm = 11153;
 
   CFPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-      : CMethodReportTypeOf(manager, path, mode) {
+      : TReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
-  explicit CFPlotReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  explicit CFPlotReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
   static const SMethodReportRow& Row();
 
   // Pages.

@@ -44,15 +44,15 @@ class CFreundlichReportTypeBase {
 /// The Freundlich isotherm q = K P^(1/n) of each data set: a straight line through (log P, log q) of the adsorption
 /// points in the report's pressure range, in the user's units, so that K is in those units.
 class CFreundlichReportType : public CFreundlichReportTypeBase,
-                              public CMethodReportTypeOf<CFreundlichReportType, CLinearIsothermReportType> {
+                              public TReportTypeOf<CFreundlichReportType, CLinearIsothermReportType> {
  public:
   static constexpr int kEditorForm = 11146;
 
   CFreundlichReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-      : CMethodReportTypeOf(manager, path, mode) {
+      : TReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
-  explicit CFreundlichReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  explicit CFreundlichReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
   static const SLinearIsothermShape& Row();
 
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,

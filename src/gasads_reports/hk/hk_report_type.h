@@ -50,7 +50,7 @@ class HKPlotData final : public CPoreTypedPlotData {
 };
 
 /// The micropore widths of Horvath and Kawazoe in slits, cylinders or spheres, for the sample and each overlay.
-class CHorvathKawazoe final : public CPoreReportTypeOf<CHorvathKawazoe> {
+class CHorvathKawazoe final : public TReportTypeOf<CHorvathKawazoe, CPoreReportType> {
  public:
   enum EHK_IPSelections : std::uint16_t { eComputed = 0, eEntered = 1 };
   static constexpr int kPlotCount = 2;
@@ -59,11 +59,10 @@ class CHorvathKawazoe final : public CPoreReportTypeOf<CHorvathKawazoe> {
   static constexpr int kInteractiveForm = 12154;
 
   static const SReportTypeRow& Row();
-  CHorvathKawazoe(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-      : CPoreReportTypeOf(manager, path, mode) {
+  CHorvathKawazoe(CFileManager* manager, const CFileSpec& path, EAccessMode mode) : TReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
-  explicit CHorvathKawazoe(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  explicit CHorvathKawazoe(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;

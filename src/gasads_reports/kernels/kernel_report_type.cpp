@@ -718,12 +718,10 @@ const SDFTReportRow& CDFTPoreSizeReportType::Row() {
   return kRow;
 }
 CDFTPoreSizeReportType::CDFTPoreSizeReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CPoreReportTypeOf(manager, path, mode) {
+    : TReportTypeOf(manager, path, mode) {
   BuildRecordsAndLoad();
 }
-CDFTPoreSizeReportType::CDFTPoreSizeReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) {
-  BuildRecordsAndLoad();
-}
+CDFTPoreSizeReportType::CDFTPoreSizeReportType(CCoordSubset* parent) : TReportTypeOf(parent) { BuildRecordsAndLoad(); }
 
 const SDFTReportRow& CDFTSurfaceEnergyReportType::Row() {
   static constexpr SDFTReportRow kRow{{{EOption::GasAdsReports, report_id::DftSurfaceEnergy,
@@ -741,10 +739,10 @@ const SDFTReportRow& CDFTSurfaceEnergyReportType::Row() {
   return kRow;
 }
 CDFTSurfaceEnergyReportType::CDFTSurfaceEnergyReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CPoreReportTypeOf(manager, path, mode) {
+    : TReportTypeOf(manager, path, mode) {
   BuildRecordsAndLoad();
 }
-CDFTSurfaceEnergyReportType::CDFTSurfaceEnergyReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) {
+CDFTSurfaceEnergyReportType::CDFTSurfaceEnergyReportType(CCoordSubset* parent) : TReportTypeOf(parent) {
   BuildRecordsAndLoad();
 }
 
@@ -764,9 +762,9 @@ const SDFTReportRow& CDFTDualModelReportType::Row() {
   return kRow;
 }
 CDFTDualModelReportType::CDFTDualModelReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-    : CPoreReportTypeOf(manager, path, mode) {
+    : TReportTypeOf(manager, path, mode) {
   BuildRecordsAndLoad();
 }
-CDFTDualModelReportType::CDFTDualModelReportType(CCoordSubset* parent) : CPoreReportTypeOf(parent) {
+CDFTDualModelReportType::CDFTDualModelReportType(CCoordSubset* parent) : TReportTypeOf(parent) {
   BuildRecordsAndLoad();
 }

@@ -197,7 +197,7 @@ class CDFTReportType : public TRowReportType<CReportType>, public CQ41DEditRepor
 };
 
 /// The pore-size distribution of one isotherm.
-class CDFTPoreSizeReportType final : public CPoreReportTypeOf<CDFTPoreSizeReportType, CDFTReportType> {
+class CDFTPoreSizeReportType final : public TReportTypeOf<CDFTPoreSizeReportType, CDFTReportType> {
  public:
   static const SDFTReportRow& Row();
   CDFTPoreSizeReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);
@@ -205,7 +205,7 @@ class CDFTPoreSizeReportType final : public CPoreReportTypeOf<CDFTPoreSizeReport
 };
 
 /// The distribution of surface area over adsorption energy.
-class CDFTSurfaceEnergyReportType final : public CPoreReportTypeOf<CDFTSurfaceEnergyReportType, CDFTReportType> {
+class CDFTSurfaceEnergyReportType final : public TReportTypeOf<CDFTSurfaceEnergyReportType, CDFTReportType> {
  public:
   /// The fixed pore sizes' form has the number that this editor had in the older program.
   static constexpr int kEditorForm = 11165;
@@ -215,7 +215,7 @@ class CDFTSurfaceEnergyReportType final : public CPoreReportTypeOf<CDFTSurfaceEn
 };
 
 /// The pore-size distribution that fits two isotherms of one material, each against its own kernel.
-class CDFTDualModelReportType final : public CPoreReportTypeOf<CDFTDualModelReportType, CDFTReportType> {
+class CDFTDualModelReportType final : public TReportTypeOf<CDFTDualModelReportType, CDFTReportType> {
  public:
   static const SDFTReportRow& Row();
   CDFTDualModelReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode);

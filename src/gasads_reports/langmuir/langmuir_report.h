@@ -20,7 +20,7 @@ inline constexpr SubsetType GasLangmuirReport = 312;
 /// The Langmuir surface area of each data set: a straight line through (P, P/Q) of the adsorption points whose
 /// absolute pressure lies in the fit range, Qm = 1/slope and b = slope/intercept. Pages of results, the Langmuir plot
 /// and the isotherm with the fitted model, and an interactive page on which the user drags the fit range.
-class CLangmuirReportType : public CMethodReportTypeOf<CLangmuirReportType> {
+class CLangmuirReportType : public TReportTypeOf<CLangmuirReportType, CMethodReportType> {
  public:
   static constexpr int kEditorForm = 11004;
   static constexpr int kInteractiveForm = 12153;
@@ -41,10 +41,10 @@ class CLangmuirReportType : public CMethodReportTypeOf<CLangmuirReportType> {
   };
 
   CLangmuirReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-      : CMethodReportTypeOf(manager, path, mode) {
+      : TReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
-  explicit CLangmuirReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  explicit CLangmuirReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
   static const SMethodReportRow& Row();
 
   // Pages.

@@ -52,7 +52,7 @@ class MPPlotData final : public CPoreTypedPlotData {
 };
 
 /// The micropores of the MP method from the t-plot of the adsorption branch, for the sample and each overlay.
-class CMPMethod final : public CPoreReportTypeOf<CMPMethod> {
+class CMPMethod final : public TReportTypeOf<CMPMethod, CPoreReportType> {
  public:
   static constexpr int kPlotCount = 4;
   static constexpr int kErrorEntry = 5;
@@ -60,10 +60,10 @@ class CMPMethod final : public CPoreReportTypeOf<CMPMethod> {
   static constexpr int kEditorForm = 11035;
 
   static const SReportTypeRow& Row();
-  CMPMethod(CFileManager* manager, const CFileSpec& path, EAccessMode mode) : CPoreReportTypeOf(manager, path, mode) {
+  CMPMethod(CFileManager* manager, const CFileSpec& path, EAccessMode mode) : TReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
-  explicit CMPMethod(CCoordSubset* parent) : CPoreReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  explicit CMPMethod(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
 
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;

@@ -40,15 +40,15 @@ class CTemkinReportTypeBase {
 /// the report's pressure range, in the user's units, so that the binding constant K is per unit of theirs. The
 /// coefficient R T / B may be taken per monolayer capacity and per heat of adsorption.
 class CTemkinReportType : public CTemkinReportTypeBase,
-                          public CMethodReportTypeOf<CTemkinReportType, CLinearIsothermReportType> {
+                          public TReportTypeOf<CTemkinReportType, CLinearIsothermReportType> {
  public:
   static constexpr int kEditorForm = 11148;
 
   CTemkinReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-      : CMethodReportTypeOf(manager, path, mode) {
+      : TReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
-  explicit CTemkinReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  explicit CTemkinReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
   static const SLinearIsothermShape& Row();
 
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,

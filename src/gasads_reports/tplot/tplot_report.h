@@ -24,7 +24,7 @@ inline constexpr SubsetType GasTPlotReport = 314;
 /// the external surface area, the intercept the micropore volume, and a total surface area (the BET or Langmuir one,
 /// or the user's) less the external area the micropore area. Pages of results and points and the t-plot graph, and
 /// an interactive page on which the user drags the thickness range.
-class CTPlotReportType : public CMethodReportTypeOf<CTPlotReportType> {
+class CTPlotReportType : public TReportTypeOf<CTPlotReportType, CMethodReportType> {
  public:
   static constexpr int kEditorForm = 11040;
   static constexpr int kInteractiveForm = 12150;
@@ -53,10 +53,10 @@ class CTPlotReportType : public CMethodReportTypeOf<CTPlotReportType> {
   };
 
   CTPlotReportType(CFileManager* manager, const CFileSpec& path, EAccessMode mode)
-      : CMethodReportTypeOf(manager, path, mode) {
+      : TReportTypeOf(manager, path, mode) {
     SetDefaultsAndLoad();
   }
-  explicit CTPlotReportType(CCoordSubset* parent) : CMethodReportTypeOf(parent) { SetDefaultsAndLoad(); }
+  explicit CTPlotReportType(CCoordSubset* parent) : TReportTypeOf(parent) { SetDefaultsAndLoad(); }
   static const SMethodReportRow& Row();
 
   // Pages.
