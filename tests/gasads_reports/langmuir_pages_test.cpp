@@ -110,6 +110,31 @@ TEST_F(LangmuirPages, DraggingTheFitRangeRecalculatesAtOnce) {
   EXPECT_FALSE(Langmuir().GetOptionFlag());
 }
 
+// The fit range's fields read as the unit reads a typed pressure; a finer stored limit survives its own text typed
+// again. Expected figures: 50 mmHg is 6.6661 kPa and 500 mmHg 66.6612 kPa (101.325 kPa to 760 mmHg).
+TEST_F(LangmuirPages, TheFitRangeFieldsShowThePressureUnitsFormat) {
+  constexpr int kLower = 11678;
+  constexpr int kUpper = 11679;
+  Langmuir().SetFitRange(50, 500);
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  Open(false);
+  EXPECT_EQ(In(Editor()).Text(kLower).trimmed(), "6.6661");
+  EXPECT_EQ(In(Editor()).Text(kUpper).trimmed(), "66.6612");
+  window.reset();
+
+  Langmuir().SetFitRange(50.0004, 500);
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::MmHg);
+  Open(false);
+  Screenshot("langmuir_fit_range", window.get());
+  EXPECT_EQ(In(Editor()).Text(kLower).trimmed(), "50.000");
+  EXPECT_EQ(In(Editor()).Text(kUpper).trimmed(), "500.000");
+  In(Editor()).Enter(kLower, "50.000");
+  EXPECT_EQ(Langmuir().lowerLimit.GetValue(), 50.0004);
+  In(Editor()).Enter(kUpper, "480.0005");
+  EXPECT_EQ(Langmuir().upperLimit.GetValue(), 480.0005);
+  EXPECT_EQ(Langmuir().lowerLimit.GetValue(), 50.0004);
+}
+
 TEST_F(LangmuirPages, TheOptionEditorEnablesByItsBoxesAndRestoresOnCancel) {
   Langmuir().isothermPlotSelected = false;
   Langmuir().isothermPlot.autoX = false;

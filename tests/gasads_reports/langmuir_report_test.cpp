@@ -247,9 +247,25 @@ TEST_F(LangmuirReport, ListsItsOptions) {
   auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
   const auto report = RunReports(*sample);
   const QStringList rows = PageRows(Page(*report, CStr(text::GasOptionsReportName)));
-  EXPECT_TRUE(rows.contains("Fit range: 0.000000 to 760.000000 mmHg")) << rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.contains("Fit range: 0.000 to 760.000 mmHg")) << rows.join('\n').toStdString();
   EXPECT_TRUE(rows.contains("X range: 10.000000 to 400.000000 mmHg")) << rows.join('\n').toStdString();
   EXPECT_EQ(rows.filter("Automatic x range").size(), 1);  // The isotherm plot is off.
+}
+
+// The fit range reads as the unit reads a typed pressure, not to the isotherm's six decimals. Expected figures:
+// 50.0004 mmHg is 6.66617 kPa and 500 mmHg 66.6612 kPa (101.325 kPa to 760 mmHg).
+TEST_F(LangmuirReport, ListsItsFitRangeInThePressureUnitsFormat) {
+  options.AddSelected(report_id::OptionsReport);
+  Langmuir().SetFitRange(50.0004, 500);
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  for (const auto& [unit, line] : {std::pair{EUnit::MmHg, "Fit range: 50.000 to 500.000 mmHg"},
+                                   std::pair{EUnit::KPa, "Fit range: 6.6662 to 66.6612 kPa"}}) {
+    GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), unit);
+    const auto report = RunReports(*sample);
+    const QStringList rows = PageRows(Page(*report, CStr(text::GasOptionsReportName)));
+    EXPECT_TRUE(rows.contains(line)) << rows.join('\n').toStdString();
+  }
+  EXPECT_EQ(Langmuir().lowerLimit.GetValue(), 50.0004);  // Kept as stored, whatever is shown.
 }
 
 /// The record of version 6 as it stands on disk, after the fields of every report type.

@@ -117,8 +117,8 @@ class CLangmuirReportType : public TReportTypeOf<CLangmuirReportType, CMethodRep
   CPlotData langmuirPlot;
   CPlotData isothermPlot;
   CPressureTable interpolationTable;
-  DPressureAbs lowerLimit;
-  DPressureAbs upperLimit;
+  DPressureReading lowerLimit;
+  DPressureReading upperLimit;
   bool useInterpolationTable = false;
 
  private:
