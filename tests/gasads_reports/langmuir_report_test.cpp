@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <tuple>
 
 #include "foundation/byte_stream.h"
 #include "gas_report_samples.h"
@@ -248,22 +249,29 @@ TEST_F(LangmuirReport, ListsItsOptions) {
   const auto report = RunReports(*sample);
   const QStringList rows = PageRows(Page(*report, CStr(text::GasOptionsReportName)));
   EXPECT_TRUE(rows.contains("Fit range: 0.000 to 760.000 mmHg")) << rows.join('\n').toStdString();
-  EXPECT_TRUE(rows.contains("X range: 10.000000 to 400.000000 mmHg")) << rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.contains("X range: 10.000 to 400.000 mmHg")) << rows.join('\n').toStdString();
   EXPECT_EQ(rows.filter("Automatic x range").size(), 1);  // The isotherm plot is off.
 }
 
-// The fit range reads as the unit reads a typed pressure, not to the isotherm's six decimals. Expected figures:
-// 50.0004 mmHg is 6.66617 kPa and 500 mmHg 66.6612 kPa (101.325 kPa to 760 mmHg).
-TEST_F(LangmuirReport, ListsItsFitRangeInThePressureUnitsFormat) {
+// The fit range and the plot's pressure range read as the unit reads a typed pressure, not to the isotherm's six
+// decimals. Expected figures: 50.0004 mmHg is 6.66617 kPa, 50 mmHg 6.66612 kPa and 500 mmHg 66.6612 kPa (101.325 kPa
+// to 760 mmHg).
+TEST_F(LangmuirReport, ListsItsRangesInThePressureUnitsFormat) {
   options.AddSelected(report_id::OptionsReport);
   Langmuir().SetFitRange(50.0004, 500);
+  Langmuir().langmuirPlot.autoX = false;
+  Langmuir().langmuirPlot.lower.x = 50;
+  Langmuir().langmuirPlot.upper.x = 500;
   auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
-  for (const auto& [unit, line] : {std::pair{EUnit::MmHg, "Fit range: 50.000 to 500.000 mmHg"},
-                                   std::pair{EUnit::KPa, "Fit range: 6.6662 to 66.6612 kPa"}}) {
+  const std::tuple<EUnit, const char*, const char*> cases[] = {
+      {EUnit::MmHg, "Fit range: 50.000 to 500.000 mmHg", "X range: 50.000 to 500.000 mmHg"},
+      {EUnit::KPa, "Fit range: 6.6662 to 66.6612 kPa", "X range: 6.6661 to 66.6612 kPa"}};
+  for (const auto& [unit, fit, plot] : cases) {
     GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), unit);
     const auto report = RunReports(*sample);
     const QStringList rows = PageRows(Page(*report, CStr(text::GasOptionsReportName)));
-    EXPECT_TRUE(rows.contains(line)) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows.contains(fit)) << rows.join('\n').toStdString();
+    EXPECT_TRUE(rows.contains(plot)) << rows.join('\n').toStdString();
   }
   EXPECT_EQ(Langmuir().lowerLimit.GetValue(), 50.0004);  // Kept as stored, whatever is shown.
 }

@@ -312,10 +312,10 @@ CReportDataItemBase* CLangmuirReportType::AddOptionsList(CReportTypeData* page, 
   CReportOptionsTable list(show, page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
   list.AddYesNo(text::LangmuirReportSelected, reportSelected);
   list.AddYesNo(text::LangmuirPlotSelected, langmuirPlotSelected);
-  if (langmuirPlotSelected) AddPlotOptionRows<DPressureAbs, DLangmuirTransform>(list, langmuirPlot);
+  if (langmuirPlotSelected) AddPlotOptionRows<DPressureReading, DLangmuirTransform>(list, langmuirPlot);
   list.AddBlankRow();
   list.AddYesNo(text::BetIsothermPlotSelected, isothermPlotSelected);
-  if (isothermPlotSelected) AddPlotOptionRows<DPressureAbs, DVolumeAds>(list, isothermPlot);
+  if (isothermPlotSelected) AddPlotOptionRows<DPressureReading, DVolumeAds>(list, isothermPlot);
   list.AddBlankRow();
   AddRangeById(list, text::LangmuirFitRangeLabel, lowerLimit, upperLimit);
   list.AddBlankRow();
