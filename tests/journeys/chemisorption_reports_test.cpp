@@ -296,6 +296,31 @@ TEST_F(ChemisorptionReports, OptionFormsChangeTheReport) {
   EXPECT_EQ(editor.GetGraph(RangeEditor::TopLeft)->GetCurves().size(), 1u);
 }
 
+TEST_F(ChemisorptionReports, ThePressuresOfTheOptionFormsReadInThePressureUnitsFormat) {
+  using Form = ReportTypeEditor;
+  OpenFile(Example());
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  const auto shown = [&](const char* report, int formId, int control) {
+    Choose(ReportList, report);
+    Press(EditReport);
+    const std::string text = In(FindView(formId)).Text(control).trimmed().toStdString();
+    Screenshot(QString("pressures_") + report, &MainFrame());
+    Press("Cancel");
+    return text;
+  };
+  // The fitted isotherm's axis proposes 760 mmHg (101.325024 kPa, 1013.25024 mbar) and the example's reference
+  // pressure is 100 mmHg (13.33224 kPa, 133.3224 mbar): each to a thousandth of a mmHg or its step in the unit.
+  for (const auto& [unit, axisEnd, reference] : {std::tuple{EUnit::KPa, "101.3250", "13.3322"},
+                                                 {EUnit::Mbar, "1,013.250", "133.322"},
+                                                 {EUnit::MmHg, "760.000", "100.000"}}) {
+    GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), unit);
+    GetBaseUnits().NotifyUnitsChanged();
+    EXPECT_EQ(shown("Langmuir", report_form::Langmuir, Form::ControlOf(1, Form::XAxis) + Form::Upper), axisEnd);
+    EXPECT_EQ(shown("Sinfelt", report_form::Sinfelt, Form::ReferencePressure), reference);
+  }
+}
+
 TEST_F(ChemisorptionReports, TheExamplesGiveTheHeatOfTheirWeakSites) {
   using Form = CHOAReportEditorOrdane;
   const QString settings = test::HomeFile(L"samples/platinum.HOA").GetPath().ToQString();

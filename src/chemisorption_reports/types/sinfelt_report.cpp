@@ -14,7 +14,7 @@ constexpr double kDefaultReferencePressure = 100;
 constexpr std::pair<EIsotherm, TextId> kLines[] = {{EIsotherm::First, text::SinfeltFirstLabel},
                                                    {EIsotherm::Repeat, text::SinfeltRepeatLabel}};
 
-CStr TextOf(const DPressureAbs& pressure) {
+CStr TextOf(const DPressureReading& pressure) {
   return PressureText(pressure.GetValue()) + L" " + pressure.GetUnitsLabel();
 }
 

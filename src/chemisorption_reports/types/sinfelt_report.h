@@ -23,7 +23,8 @@ class COrdaneSinfeltReportType final : public CUptakeReportType {
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
 
-  DPressureAbs referencePressure;
+  /// Given as a pressure is read, to a thousandth of a mmHg.
+  DPressureReading referencePressure;
 
  private:
   void ListOwnOptions(CReportOptionsTable& list) const override;

@@ -7,6 +7,7 @@
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/min_max_sub_editor.h"
+#include "units/value_types/result_values.h"
 
 namespace {
 
@@ -81,7 +82,9 @@ void FormatAxisFields(CKQBaseView& view, int first, const SPlotAxis& axis) {
   constexpr double kLimit = 1e6;
   for (int end : {Lower, Upper}) {
     auto* field = static_cast<NumberField*>(view.FindField(first + end));
-    const TFormatter<double>& type = *axis.valueType;
+    // The ends of a pressure axis are given as a pressure is read, not to the finer step of the isotherm's points.
+    const TFormatter<double>& type =
+        axis.valueType == &DPressureAbs::Formatter() ? DPressureReading::Formatter() : *axis.valueType;
     field->SetFormatter(
         {-kLimit, kLimit, 0, type.GetStoredDisplayFormat(), type.GetStoredEditFormat(), type.GetUnits()});
   }
