@@ -12,11 +12,13 @@
 #include "instrument/status/instrument.h"
 #include "instrument/unit/instrument_system_5917.h"
 #include "samples/sample_status.h"
+#include "samples/ui/sample_forms.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/analysis_journey.h"
 #include "support/captured_messages.h"
 #include "support/environment.h"
+#include "texts/file_selector.h"
 #include "texts/grids.h"
 #include "texts/samples.h"
 #include "texts/windows.h"
@@ -145,6 +147,22 @@ TEST_F(AnalysisSetUp, EachNewSampleNamedByBrowseGetsAnIdentificationOfItsOwn) {
     identifications.insert(ReadSample(name)->GetLabel().Str());
   EXPECT_EQ(identifications.size(), 3u) << CStr(*identifications.begin()).ToUtf8();
   EXPECT_FALSE(identifications.contains(L"$"));
+}
+
+TEST_F(AnalysisSetUp, BrowseProposesTheNameOfTheSavedNamingWhenItsChangesAreDropped) {
+  Menu({"Options", "Sample Naming"});
+  Enter(sample_control::SequenceNumber, "000-500");
+  Menu({"Unit 1", "Sample Analysis"});
+  QString proposed;
+  OnMessage(text::SaveChanges, "&No");
+  OnDialog([&] { proposed = ChooseProposedFile(); });
+  OnMessage(text::SelectorConfirmCreate);
+  Window().Press(FirstBrowse);
+
+  // The dropped number names neither the file nor the sample in it.
+  EXPECT_THAT(proposed.toStdString(), testing::EndsWith("/000-000.SMP"));
+  EXPECT_THAT(FileOn(0), testing::EndsWith("000-000.SMP"));
+  EXPECT_EQ(ReadSample(L"000-000")->GetLabel(), L"000-000");
 }
 
 TEST_F(AnalysisSetUp, ADoubleClickOnStartStartsOnceAndGoesBackNowhere) {

@@ -326,6 +326,18 @@ TEST_F(SampleEditing, OnlySavedNamingEditsNameNewSamples) {
   EXPECT_NE(Shown().GetSampleInformation().GetPrompt(2), L"Catalyst:");
 }
 
+TEST_F(SampleEditing, OpenProposesTheNameOfTheSavedNamingWhenItsChangesAreDropped) {
+  Menu({"Options", "Sample Naming"});
+  Enter(SequenceNumber, "000-500");
+  QString proposed;
+  OnMessage(text::SaveChanges, "&No");
+  OnDialog([&] { proposed = ChooseProposedFile(); });
+  OnMessage(text::SelectorConfirmCreate);
+  Menu({"File", "Open"});
+  EXPECT_THAT(proposed.toStdString(), testing::EndsWith("/000-000.SMP"));
+  EXPECT_EQ(Text(Value1), "000-000");
+}
+
 TEST_F(SampleEditing, EachNewSampleOpenedUnderANameOfItsOwnGetsAnIdentificationOfItsOwn) {
   QStringList identifications;
   for (const wchar_t* name : {L"samples/one.SMP", L"samples/two.SMP"}) {

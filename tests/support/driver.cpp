@@ -400,6 +400,13 @@ void Hands::ChooseFileType(const QString& text) const {
   });
 }
 
+QString Hands::ChooseProposedFile() const {
+  const QFileDialog* dialog = FileDialog();
+  const QString path = dialog->directory().filePath(dialog->findChild<QLineEdit*>("fileNameEdit")->text());
+  ChooseFile(path);
+  return path;
+}
+
 QStringList Hands::ListedFiles(int column) const {
   const QFileDialog* dialog = FileDialog();
   const auto* list = dialog->findChild<QTreeView*>();

@@ -79,6 +79,8 @@ class Hands {
   void SelectFiles(const QStringList& names) const;
   /// Chooses the type of the open file dialog whose entry contains the text, for example "*.MTH".
   void ChooseFileType(const QString& text) const;
+  /// Accepts the file name that the open file dialog proposes; its path in the dialog's folder.
+  QString ChooseProposedFile() const;
   /// One column of the files that the open file dialog lists: 0 name, 1 creator, 2 status. Folders are left out.
   QStringList ListedFiles(int column = 0) const;
 

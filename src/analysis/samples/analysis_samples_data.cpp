@@ -211,18 +211,15 @@ bool CAnalysisSamplesData::AssignFile(int port, const CFileSpec& file, bool must
 
 bool CAnalysisSamplesData::BrowseForPort(int port, bool several) {
   if (!IsPortActive(port)) return false;
+  auto* defaultSample = GetFileSubsystem() ? dynamic_cast<CSampleBase*>(GetFileSubsystem()->GetOpenSubset()) : nullptr;
+  // New samples take their values, number and proposed file name from the stored default, not from changes the
+  // operator may yet drop; so those are saved or dropped before the file dialog proposes a name.
+  if (defaultSample && !DocumentHost::Get().SettleUnsavedChanges(defaultSample->GetFileSpec())) return false;
   CFileSpec proposal = FolderOf(EFileCategory::Sample).path.WithExtension(L"SMP");
   CopySampleText(proposal);
   const std::vector<CStr> files = AskForSampleFiles(proposal, kindMask_, several && port == 0 && !IsSinglePort());
   if (files.empty()) return false;
   if (port + std::ssize(files) > GetPortCount()) return Refuse(text::MoreFilesThanPorts, CStr::FromInt(GetPortCount()));
-
-  auto* defaultSample = GetFileSubsystem() ? dynamic_cast<CSampleBase*>(GetFileSubsystem()->GetOpenSubset()) : nullptr;
-  // New samples take their values and number from the stored default, not from changes the operator may yet drop.
-  const bool makesNew =
-      std::ranges::any_of(files, [&](const CFileSpec& file) { return !file.Exists() || file == proposal; });
-  if (makesNew && defaultSample && !DocumentHost::Get().SettleUnsavedChanges(defaultSample->GetFileSpec()))
-    return false;
 
   for (const CFileSpec file : files) {
     const bool isNew = !file.Exists();

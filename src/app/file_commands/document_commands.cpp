@@ -110,6 +110,8 @@ CContainer* DocumentCommands::NewDocument(SubsetType type) {
 }
 
 void DocumentCommands::OnOpen() {
+  // The dialog proposes a new sample's file name from the naming, so unsaved naming changes are settled first.
+  if (!SettleDefaultsFor(0)) return;
   const CFileSpec proposal = ProposeSamplePath();
   CFileSelector selector(*FindFileSelectorKind(ESelectorKind::OpenSample), proposal,
                          &files_.GetDirectory(EDirectoryKind::Sample), 0, {}, &frame_);
