@@ -150,6 +150,28 @@ TEST_F(Sample, ListingShowsTheRunPerGram) {
   EXPECT_EQ(Row(Table(*plain, L"Isotherm Data"), 1), "|152.000000||||152.000000|||");
 }
 
+TEST_F(Sample, ListingOfASampleWithoutAMassHeadsItsQuantitiesAsTheWholeSamples) {
+  // A mass of 0 divides by 1: the 4 cm³ adsorbed and 5 dosed at the first point are the whole sample's.
+  const auto sample = Analysed();
+  sample->GetSampleInformation().Mass.SetSampleMass(0);
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Options");
+  CExportOpts options;
+  options.quantities = options.codes = true;
+  sample->AddToReport(page, model, options, nullptr);
+
+  const CReportTableData& isotherm = Table(*page, L"Isotherm Data");
+  EXPECT_EQ(Row(isotherm, 0), "11|76.000000|4.0000|5.0000|||||");
+  QStringList titles;
+  for (const auto& item : page->GetItems()) {
+    if (const auto* table = dynamic_cast<const CReportTableData*>(item.get()))
+      for (int column = 0; column < table->GetColumnCount(); ++column)
+        titles << table->GetColumn(column)->title.ToQString();
+  }
+  EXPECT_TRUE(titles.filter("/g").isEmpty()) << titles.join(" | ").toStdString();
+  EXPECT_EQ(titles.filter("cm³ STP").size(), 6) << titles.join(" | ").toStdString();
+}
+
 TEST_F(Sample, ListingNamesThePortThatTheLogNames) {
   // A run records its port counted from 1, as the sample log and the report header show it.
   const auto sample = Analysed();

@@ -12,6 +12,7 @@
 #include "samples/degas/degas_cond.h"
 #include "samples/sample_log.h"
 #include "texts/chem_sample.h"
+#include "units/units_type.h"
 
 namespace {
 
@@ -103,6 +104,8 @@ bool COrdaneSample::OpenCustomEditor(CContainer* window, int index) {
 
 CReportDataItemBase* COrdaneSample::AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
                                                 CReportDataItemBase* previous) {
+  // The quantities of a sample without a mass are the whole sample's, in a listing as in its reports.
+  const WholeSampleLabels wholeSample(information_.Mass.GivesWholeSampleQuantities());
   const auto addSection = [&](TextId heading, CDataContainer& part) {
     if (options.headings) previous = AddReportTitle(heading, page, previous);
     previous = part.AddToReport(page, model, options, previous);
