@@ -165,6 +165,16 @@ TEST_F(AnalysisSetUp, BrowseProposesTheNameOfTheSavedNamingWhenItsChangesAreDrop
   EXPECT_EQ(ReadSample(L"000-000")->GetLabel(), L"000-000");
 }
 
+TEST_F(AnalysisSetUp, SamplesFromAMethodAreNamedByTheSavedNamingWhenItsChangesAreDropped) {
+  Menu({"Options", "Sample Naming"});
+  Enter(sample_control::SequenceNumber, "000-900");
+  Menu({"Unit 1", "Sample Analysis"});
+  OnMessage(text::SaveChanges, "&No");
+  Window().Choose(Method, "Default");
+  EXPECT_THAT(FileOn(0), testing::EndsWith("/000-000.SMP"));
+  EXPECT_THAT(FileOn(5), testing::EndsWith("/000-005.SMP"));
+}
+
 TEST_F(AnalysisSetUp, ADoubleClickOnStartStartsOnceAndGoesBackNowhere) {
   Menu({"Unit 1", "Sample Analysis"});
   Assign(0, L"first");

@@ -220,6 +220,12 @@ void CAnalysisSamplesSubEditor::RemovePort(int port) {
 void CAnalysisSamplesSubEditor::OnMethodChosen() {
   CFileSpec methodFile;
   if (!methodCombo_->GetSelectedFile(methodFile, true)) return;
+  // The samples take their names and numbers from the stored defaults, not from changes the operator may yet drop.
+  CFileLocations* files = CFileLocations::Get();
+  for (const CFileSpec& defaults :
+       {files->GetOpenSubsetPath(table_->GetDefaultSubsetType()), files->GetOpenSubsetPath(0)}) {
+    if (!defaults.IsEmpty() && GetMainFrame() && !GetMainFrame()->SettleUnsavedChanges(defaults)) return;
+  }
   for (int port = 0; port < table_->GetPortCount(); ++port) {
     if (!MakeSampleFromMethod(port, methodFile)) break;
   }
