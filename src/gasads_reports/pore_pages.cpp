@@ -42,6 +42,13 @@ CStr NumberedTitle(const CStr& title, int earlier) {
   return earlier > 0 ? CStr(MakeFormat(L"%s %u") % title % (earlier + 1)) : title;
 }
 
+int EarlierOutputsOfKind(int output, const std::function<int(int)>& kindOf) {
+  const int kind = kindOf(output);
+  int earlier = 0;
+  for (int before = 0; before < output; ++before) earlier += kindOf(before) == kind;
+  return earlier;
+}
+
 CReportGraphData* AddPoreGraph(CReportTypeData* page, CReportDataItemBase* previous) {
   CReportGraphData* graph = page->AddGraphItem();
   graph->SetRect({kReportLeft, 0, kReportRight, previous ? kLinkedGraphHeight : kGraphHeight});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -27,6 +28,8 @@ int EntryOfOutput(bool errorPage, std::span<const bool> flags, int output, int e
 int CountOutputs(bool errorPage, std::span<const bool> flags);
 /// A title, and from its second use on "title 2", "title 3" and so on.
 CStr NumberedTitle(const CStr& title, int earlier);
+/// How many outputs before `output` are of its kind, `kindOf` giving the kind of each output's page.
+int EarlierOutputsOfKind(int output, const std::function<int(int)>& kindOf);
 
 /// A graph across the page below `previous` (or at the top without one).
 CReportGraphData* AddPoreGraph(CReportTypeData* page, CReportDataItemBase* previous);

@@ -143,6 +143,21 @@ TEST_F(HkReport, ASampleWithoutATemperatureOrPointsFailsWithWordedMessages) {
   EXPECT_EQ(type.GetReportEntry(0), CHorvathKawazoe::kErrorEntry);
 }
 
+// After the error page, a second plot of the quantity of an earlier one takes the number 2 in its title.
+TEST_F(HkReport, PageTitlesFollowTheErrorPageAndNumberARepeatedPlot) {
+  AddDataSet({{1.833e-4, 100}, {5.120e-3, 150}}, 0);
+  CHorvathKawazoe& type = Type();
+  for (int item = 0; item < 4; ++item) type.SetReportFlag(item, item < 3);
+  type.GetPlotOptions(0).plotType = eHKCumulative;
+  type.GetPlotOptions(1).plotType = eHKCumulative;
+  EXPECT_FALSE(type.Calculate(list));
+  ASSERT_EQ(type.GetSubReportCount(), 4);
+  EXPECT_EQ(type.GetOutputTitle(0), L"Horvath-Kawazoe Differential Pore Volume Report Error Report");
+  EXPECT_EQ(type.GetOutputTitle(1), L"Horvath-Kawazoe Tabular Report");
+  EXPECT_EQ(type.GetOutputTitle(2), L"Horvath-Kawazoe Cumulative Pore Volume Plot");
+  EXPECT_EQ(type.GetOutputTitle(3), L"Horvath-Kawazoe Cumulative Pore Volume Plot 2");
+}
+
 TEST_F(HkReport, ValidationWarnsFromARelativePressureOfOneTenth) {
   AddDataSet({{1.833e-4, 100}, {0.0999, 150}});
   EXPECT_FALSE(Type().FailsValidation(list));

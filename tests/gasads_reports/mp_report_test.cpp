@@ -134,6 +134,21 @@ TEST_F(MpReport, TooFewPointsFailWithAWordedMessageAndTheErrorPageFirst) {
   EXPECT_THAT(type.GetErrors(), testing::Contains(CStr(text::MpNoMicropores)));
 }
 
+// After the error page, plots of one quantity are numbered from the second on; the table is titled once.
+TEST_F(MpReport, PageTitlesFollowTheErrorPageAndNumberRepeatedPlots) {
+  AddDataSet({{0.1, 10}});
+  CMPMethod& type = Type();
+  for (int item = 0; item < 6; ++item) type.SetReportFlag(item, item < 4);
+  for (int plot = 0; plot < 3; ++plot) type.GetPlotOptions(plot).plotType = 2;
+  EXPECT_FALSE(type.Calculate(list));
+  ASSERT_EQ(type.GetSubReportCount(), 5);
+  EXPECT_EQ(type.GetOutputTitle(0), L"MP-Method Report Error Report");
+  EXPECT_EQ(type.GetOutputTitle(1), L"MP-Method Report Tabular Report");
+  EXPECT_EQ(type.GetOutputTitle(2), L"MP-Method Report Cumulative Pore Volume");
+  EXPECT_EQ(type.GetOutputTitle(3), L"MP-Method Report Cumulative Pore Volume 2");
+  EXPECT_EQ(type.GetOutputTitle(4), L"MP-Method Report Cumulative Pore Volume 3");
+}
+
 TEST_F(MpReport, TheDifferentialQuantitiesFollowTheLengthUnitInTheirValuesAndTitles) {
   std::vector<std::pair<double, double>> points;
   // A microporous sample: a plateau of 100 cm³/g that fills below a film of 5 Å, on 50 m²/g of outer surface.

@@ -57,16 +57,9 @@ int CBJHBaseReportType::GetEntryKind(int entry) const {
   return kErrorEntry;
 }
 
-int CBJHBaseReportType::CountEarlierEntries(int output) const {
-  const int kind = GetEntryKind(GetReportEntry(output));
-  int count = 0;
-  for (int earlier = 0; earlier < output; ++earlier) count += GetEntryKind(GetReportEntry(earlier)) == kind;
-  return count;
-}
-
 CStr CBJHBaseReportType::GetOutputTitle(int output) const {
-  const CStr title = MakeTitle(GetEntryKind(GetReportEntry(output)));
-  return NumberedTitle(title, CountEarlierEntries(output));
+  const auto kindOf = [this](int other) { return GetEntryKind(GetReportEntry(other)); };
+  return NumberedTitle(MakeTitle(kindOf(output)), EarlierOutputsOfKind(output, kindOf));
 }
 
 CStr CBJHBaseReportType::MakeTitle(int kind) const {

@@ -132,7 +132,6 @@ class CBJHBaseReportType : public CPoreReportType {
   /// The entry that an output shows: 0 the table, 1 to 6 a plot, 7 the error page.
   int GetReportEntry(int output) const;
   int GetEntryKind(int entry) const;
-  int CountEarlierEntries(int output) const;
   CStr MakeTitle(int kind) const;
   CStr MakeAxisTitle(int curveType) const;
   CStr MakeColumnHeader(int kind) const;

@@ -384,9 +384,8 @@ CStr CHorvathKawazoe::GetOutputTitle(int output) const {
   if (kind == kErrorEntry) return CStr(text::HorvathKawazoeTitle) + CStr(text::ErrorReportSuffix);
   static constexpr std::array<TextId, 3> kTitles{text::HkTabularTitle, text::HkCumulativePlotTitle,
                                                  text::HkDifferentialPlotTitle};
-  int earlier = 0;
-  for (int before = 0; before < output; ++before) earlier += kindOf(GetReportEntry(before)) == kind;
-  return NumberedTitle(CStr(kTitles[kind]), earlier);
+  return NumberedTitle(CStr(kTitles[kind]),
+                       EarlierOutputsOfKind(output, [&](int other) { return kindOf(GetReportEntry(other)); }));
 }
 
 CStr CHorvathKawazoe::MakeColumnHeader(int kind) const {

@@ -305,10 +305,8 @@ CStr CMPMethod::GetOutputTitle(int output) const {
   const auto kindOf = [this](int entry) {
     return entry == 0 ? 0 : entry == kErrorEntry ? kErrorEntry : plots_[entry - 1].GetKind();
   };
-  const int kind = kindOf(GetReportEntry(output));
-  int earlier = 0;
-  for (int before = 0; before < output; ++before) earlier += kindOf(GetReportEntry(before)) == kind;
-  return NumberedTitle(MakeTitle(kind), earlier);
+  return NumberedTitle(MakeTitle(kindOf(GetReportEntry(output))),
+                       EarlierOutputsOfKind(output, [&](int other) { return kindOf(GetReportEntry(other)); }));
 }
 
 CStr CMPMethod::MakeTitle(int kind) const {
