@@ -15,6 +15,7 @@
 #include "samples/sample_log.h"
 #include "texts/file_selector.h"
 #include "texts/samples.h"
+#include "ui_framework/frames/document_host.h"
 
 namespace {
 
@@ -233,7 +234,11 @@ void CSampleBase::SetDefaultOrigin() { SetOriginText(text::DefaultMethodEntry); 
 CStr CSampleBase::MakeNextFileName(bool advance, const CStr& fileNameTemplate) {
   const CStr name = idControl_.MakeFileName(advance, fileNameTemplate);
   // The file reports a failed write itself, and a number that was not stored is skipped later, when its name is taken.
-  if (advance) static_cast<void>(Save());
+  if (advance) {
+    static_cast<void>(Save());
+    // An open naming window shows the number that the next sample takes.
+    DocumentHost::Get().ShowSavedChanges(GetFileSpec());
+  }
   return name;
 }
 

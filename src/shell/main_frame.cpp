@@ -198,6 +198,13 @@ bool CMainFrameBase::SettleUnsavedChanges(const CFileSpec& file) {
   return true;
 }
 
+void CMainFrameBase::ShowSavedChanges(const CFileSpec& file) {
+  for (const auto& window : std::vector<QPointer<CContainer>>(docWindows_.begin(), docWindows_.end())) {
+    if (!window || window->IsDestroyed() || window->GetSubset()->GetFileSpec() != file) continue;
+    if (!window->IsModified() && !window->HasErrors()) window->RefreshAll();
+  }
+}
+
 void CMainFrameBase::AddPendingAttributes(const CFileSpec& file, const CFAttrGroup& attributes) {
   if (!file.Exists()) pendingAttributes_.emplace(file.GetCanonicalPath().Str(), attributes);
 }

@@ -69,6 +69,7 @@ class CMainFrameBase : public QMainWindow, public CEventServer, public Workspace
   bool PrefersFullEditor() const override;
   void RememberFolder(SubsetType type, const CFileSpec& file) override;
   bool SettleUnsavedChanges(const CFileSpec& file) override;
+  void ShowSavedChanges(const CFileSpec& file) override;
 
   // Reports.
 

@@ -308,6 +308,10 @@ TEST_F(SampleEditing, OnlySavedNamingEditsNameNewSamples) {
   EXPECT_FALSE(FindView(1030));
   EXPECT_EQ(shownNext(), "000-002");
 
+  // An open window without changes shows the number that the next sample takes.
+  EXPECT_EQ(newSample(), "000-002");
+  EXPECT_EQ(Text(SequenceNumber), "000-003");
+
   Enter(SequenceNumber, "000-300");
   OnMessage(text::SaveChanges, "Cancel");
   Menu({"File", "New Sample"});

@@ -30,6 +30,9 @@ class DocumentHost {
   /// Has each window with unsaved changes to the document in the file save or drop them, as the operator answers, and
   /// close. False when the operator keeps one open; the changes are then still unsaved.
   virtual bool SettleUnsavedChanges(const CFileSpec& /*file*/) { return true; }
+  /// Has each window on the document in the file that holds no unsaved changes show the document as it now stands,
+  /// after the program itself has changed and saved it.
+  virtual void ShowSavedChanges(const CFileSpec& /*file*/) {}
 
   virtual bool IsSample(const CCoordSubset& /*subset*/) const { return false; }
   /// Whether the subset is a sample of which the program makes reports in its present state.
