@@ -12,6 +12,7 @@ find_package(benchmark REQUIRED)
 find_library(QCUSTOMPLOT QCustomPlotQt6 REQUIRED)
 
 find_package(PkgConfig REQUIRED)
+pkg_check_modules(Fontconfig REQUIRED IMPORTED_TARGET fontconfig)
 pkg_check_modules(Gsf REQUIRED IMPORTED_TARGET libgsf-1)
 pkg_check_modules(Sodium REQUIRED IMPORTED_TARGET libsodium)
 pkg_check_modules(Zip REQUIRED IMPORTED_TARGET libzip)

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/font_configuration.h"
 #include "foundation/auto_restart.h"
 #include "foundation/msg_box.h"
 #include "foundation/profile.h"
@@ -57,8 +58,12 @@ bool CBaseApp::Start() {
   // the first icon. That runs beside reading the settings, the file subsystem and the report catalogues, which need
   // neither, and beside building the main window, which needs them once it lays itself out. Qt keeps the fonts that it
   // has opened for each thread apart, so this one only fills the list of the system's fonts, which all threads share:
-  // a font that it opened would be of no use to the window, which would wait for it all the same.
-  const std::jthread findFonts([] { QFontDatabase::families(); });
+  // a font that it opened would be of no use to the window, which would wait for it all the same. The configuration
+  // that the list comes from has been read since the process began.
+  const std::jthread findFonts([] {
+    AwaitFontConfiguration();
+    QFontDatabase::families();
+  });
   const std::jthread loadPictureFormats([] { QImageReader::supportedImageFormats(); });
   if (!TakeHomeFolder()) return false;
   ForgetEarlierAutoRestart();

@@ -1,0 +1,52 @@
+#include "app/font_configuration.h"
+
+#include <fontconfig/fontconfig.h>
+#include <pthread.h>
+#include <sched.h>
+
+namespace {
+
+/// The thread that reads the configuration, and the processors that the process may run on, which it takes back.
+struct SReader {
+  pthread_t thread{};
+  bool running = false;
+  cpu_set_t processors{};
+
+  ~SReader() { Await(); }
+
+  void Await() {
+    if (running) pthread_join(thread, nullptr);
+    running = false;
+  }
+};
+
+SReader& Reader() {
+  static SReader reader;
+  return reader;
+}
+
+void* ReadFontConfiguration(void* reader) {
+  const SReader& self = *static_cast<const SReader*>(reader);
+  sched_setaffinity(0, sizeof self.processors, &self.processors);
+  FcInit();
+  return nullptr;
+}
+
+}  // namespace
+
+void BeginReadingFontConfiguration() {
+  SReader& reader = Reader();
+  if (reader.running || sched_getaffinity(0, sizeof reader.processors, &reader.processors) != 0) return;
+  // A new thread waits on the processor of the thread that made it until that one pauses, which building the
+  // application does not do for milliseconds. So it begins on any other processor, and then may run on all again.
+  cpu_set_t elsewhere = reader.processors;
+  if (const int here = sched_getcpu(); here >= 0) CPU_CLR(here, &elsewhere);
+  pthread_attr_t attributes;
+  pthread_attr_init(&attributes);
+  if (CPU_COUNT(&elsewhere) > 0) pthread_attr_setaffinity_np(&attributes, sizeof elsewhere, &elsewhere);
+  reader.running = pthread_create(&reader.thread, &attributes, ReadFontConfiguration, &reader) == 0 ||
+                   pthread_create(&reader.thread, nullptr, ReadFontConfiguration, &reader) == 0;
+  pthread_attr_destroy(&attributes);
+}
+
+void AwaitFontConfiguration() { Reader().Await(); }
