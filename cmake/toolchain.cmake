@@ -27,6 +27,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Keeping the static initialisers together, and the code that is seldom run apart, lets a start read fewer pages of
+  # the program, as GNU ld does of itself.
+  add_link_options(-fuse-ld=mold LINKER:-z,keep-text-section-prefix)
 endif()
 add_link_options(LINKER:--as-needed)
