@@ -1,6 +1,7 @@
 #include "app/font_configuration.h"
 
 #include <fontconfig/fontconfig.h>
+#include <locale.h>
 #include <pthread.h>
 #include <sched.h>
 
@@ -28,7 +29,21 @@ SReader& Reader() {
 void* ReadFontConfiguration(void* reader) {
   const SReader& self = *static_cast<const SReader*>(reader);
   sched_setaffinity(0, sizeof self.processors, &self.processors);
+  // Building the application sets the process's locale meanwhile, and the configuration's numbers are read in the
+  // locale of the moment. So this thread reads in a locale of its own, the one that the process ends up with: the
+  // user's, with the C library's numbers kept portable.
+  locale_t locale = newlocale(LC_ALL_MASK, "", nullptr);
+  if (locale == nullptr) {
+    locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  } else if (const locale_t portable = newlocale(LC_NUMERIC_MASK, "C", locale)) {
+    locale = portable;
+  }
+  if (locale != nullptr) uselocale(locale);
   FcInit();
+  if (locale != nullptr) {
+    uselocale(LC_GLOBAL_LOCALE);
+    freelocale(locale);
+  }
   return nullptr;
 }
 
