@@ -1,11 +1,8 @@
 #include "app/base_app.h"
 
 #include <QFontDatabase>
-#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmapCache>
-#include <QScreen>
-#include <cstdlib>
 #include <iostream>
 #include <thread>
 
@@ -44,50 +41,6 @@ void ShowWaitingMessages() {
   RunMessageBox(messages, EMessageType::Error);
 }
 
-/// The window's first paint fills a picture of the window's size, which is allocated then. Memory that a process is
-/// given for the first time costs the system a fault on each page as it is first written, about a millisecond for a
-/// screen-sized window. A block of a screen's size is taken now and written beside the start; given back just before
-/// the window shows, it is where the picture is allocated, ready.
-class CWindowMemory {
- public:
-  CWindowMemory() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen) return;
-    const QSize pixels = screen->size() * screen->devicePixelRatio();
-    bytes_ = static_cast<std::size_t>(pixels.width()) * pixels.height() * kBytesPerPixel + kRoomForOthers;
-    // A large block given back raises the size from which blocks are served from the heap instead of being mapped
-    // apart, so that the second block and then the picture come from the heap, where the pages stay the process's.
-    void* volatile first = std::malloc(bytes_);  // Kept from being optimised away with its return.
-    std::free(first);
-    block_ = static_cast<char*>(std::malloc(bytes_));
-    if (block_) writer_ = std::jthread([this] { WritePages(); });
-  }
-  CWindowMemory(const CWindowMemory&) = delete;
-  CWindowMemory& operator=(const CWindowMemory&) = delete;
-  ~CWindowMemory() { Release(); }
-
-  void Release() {
-    if (writer_.joinable()) writer_.join();
-    std::free(block_);
-    block_ = nullptr;
-  }
-
- private:
-  static constexpr std::size_t kBytesPerPixel = 4;
-  static constexpr std::size_t kPageBytes = 4096;
-  /// What the window's layout allocates between the block's return and its paint.
-  static constexpr std::size_t kRoomForOthers = 256 * 1024;
-
-  void WritePages() const {
-    volatile char* const block = block_;
-    for (std::size_t at = 0; at < bytes_; at += kPageBytes) block[at] = 0;
-  }
-
-  std::size_t bytes_ = 0;
-  char* block_ = nullptr;
-  std::jthread writer_;
-};
-
 }  // namespace
 
 CBaseApp::CBaseApp() = default;
@@ -112,7 +65,6 @@ bool CBaseApp::Start() {
     QFontDatabase::families();
   });
   const std::jthread loadPictureFormats([] { QImageReader::supportedImageFormats(); });
-  CWindowMemory windowMemory;
   if (!TakeHomeFolder()) return false;
   ForgetEarlierAutoRestart();
   QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
@@ -133,7 +85,6 @@ bool CBaseApp::Start() {
 
   const CFileSpec settings = GetSettingsFile();
   if (!CMsgBox::AttachUI(std::make_unique<CLogUI>(settings.WithExtension(L"LOG"), settings))) return false;
-  windowMemory.Release();
   frame_->show();
   // The window is painted first: a simulated unit starts without a pause in which it could be.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
