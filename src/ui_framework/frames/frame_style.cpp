@@ -27,11 +27,6 @@ class IconKeepingStyle final : public QProxyStyle {
 
 void KeepStandardIcons() {
   if (dynamic_cast<const IconKeepingStyle*>(QApplication::style())) return;
+  // Each icon is read from its picture when a window first asks for it, which the main window alone never does.
   QApplication::setStyle(new IconKeepingStyle(QApplication::style()->name()));
-  // A unit's windows ask for these as their first frame is made. They are read from their pictures now, while the
-  // start waits for the system's fonts anyway.
-  for (const QStyle::StandardPixmap icon :
-       {QStyle::SP_TitleBarMenuButton, QStyle::SP_TitleBarMinButton, QStyle::SP_TitleBarMaxButton,
-        QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarNormalButton})
-    QApplication::style()->standardIcon(icon);
 }
