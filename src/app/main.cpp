@@ -5,10 +5,13 @@
 #include "platform/home_folder.h"
 #include "shell/crash_handler.h"
 
+// Before the program's static initialisers: the font configuration takes longer to read than all that the start does
+// before the main window needs it.
+[[gnu::constructor(101)]] static void ReadFontConfigurationFirst() { BeginReadingFontConfiguration(); }
+
 int main(int argc, char** argv) {
   CCrashHandler::InstallProcessHandlers(ToUtf8(HomeFolder() + L"Log"));
   CCrashHandler::InstallThreadHandlers();
-  BeginReadingFontConfiguration();
   GuardedApplication application(argc, argv);
   C5917App product;
   return application.Run(product);
