@@ -1,5 +1,6 @@
 #include "app/base_app.h"
 
+#include <QBackingStore>
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QPixmapCache>
@@ -41,6 +42,35 @@ void ShowWaitingMessages() {
   RunMessageBox(messages, EMessageType::Error);
 }
 
+/// Memory that a process is given for the first time costs the system a fault on each page as it is first written: the
+/// first paint, which fills the window's whole picture, would take about a millisecond longer for them. So the picture
+/// is made as soon as the window has its size, and its pages are written beside the window's last preparations.
+class CWindowPicture {
+ public:
+  explicit CWindowPicture(QWidget& window) {
+    window.winId();  // Makes the native window, and with it the backing store, without showing it.
+    QBackingStore* store = window.backingStore();
+    if (!store) return;
+    store->resize(window.size());
+    auto* picture = dynamic_cast<QImage*>(store->paintDevice());
+    if (!picture || picture->isNull()) return;
+    writer_ = std::jthread([bits = picture->bits(), bytes = picture->sizeInBytes()] {
+      volatile uchar* const pages = bits;
+      for (qsizetype at = 0; at < bytes; at += kPageBytes) pages[at] = 0;
+    });
+  }
+
+  /// Before the window shows, so that nothing paints while the pages are written.
+  void Await() {
+    if (writer_.joinable()) writer_.join();
+  }
+
+ private:
+  static constexpr qsizetype kPageBytes = 4096;
+
+  std::jthread writer_;
+};
+
 }  // namespace
 
 CBaseApp::CBaseApp() = default;
@@ -78,6 +108,7 @@ bool CBaseApp::Start() {
   if (!RegisterReportCatalogues(*files_)) return Fail(text::InvalidFileSubsystem);
   frame_ = CreateMainFrame();
   frame_->InitFrame();
+  CWindowPicture picture(*frame_);
   InitFileTypes(*frame_);
   files_->SetupMenuProcessing(frame_->MainMenu());
   defaults_->SetupMenuProcessing(frame_->MainMenu());
@@ -85,6 +116,7 @@ bool CBaseApp::Start() {
 
   const CFileSpec settings = GetSettingsFile();
   if (!CMsgBox::AttachUI(std::make_unique<CLogUI>(settings.WithExtension(L"LOG"), settings))) return false;
+  picture.Await();
   frame_->show();
   // The window is painted first: a simulated unit starts without a pause in which it could be.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
