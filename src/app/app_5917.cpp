@@ -123,6 +123,8 @@ void C5917App::InitFileTypes(CMainFrameBase& frame) {
   RegisterDocumentTypes(frame.GetDocumentTypes());
   // The degas units decide how samples degas; the count that the settings give holds until the units start.
   FollowDegasUnitCount(ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, L"Drystages"));
+  // The Degas menu stands in the window from its first paint; the units start after the analyzers.
+  PrepareDegasChain();
   frame.MainMenu().OnCommand(command::NewGasAdsSample, this,
                              [&frame] { frame.NewDocument(subset_type::GasAdsSample); });
   frame.MainMenu().OnCommand(command::Units, this, [&frame] { ShowUnitSelectionDialog(&frame); });

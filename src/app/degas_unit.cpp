@@ -102,7 +102,7 @@ void FollowDegasUnitCount(int count) {
   SetStatusTable(std::move(statuses));
 }
 
-void StartDegasChain() {
+void PrepareDegasChain() {
   // The editor of degas conditions offers to copy those by which a port of a unit starts from the unit's panel.
   GetDegasPortSource() = {
       .getUnits =
@@ -122,7 +122,7 @@ void StartDegasChain() {
         return runControl ? runControl->GetQuickStartConditions(static_cast<std::uint32_t>(port)) : nullptr;
       },
   };
-  CDrystageChain::InitDrystageChain({
+  CDrystageChain::PrepareDrystageChain({
       .makeSystem =
           [](std::shared_ptr<CInstInit529> initialiser, std::shared_ptr<CInstConfig529> config) {
             return std::make_unique<CInstrumentSystem529>(std::move(initialiser), std::move(config), EquipDegasUnit);
@@ -130,6 +130,11 @@ void StartDegasChain() {
       .startUnit = {},
       .onCountChanged = FollowDegasUnitCount,
   });
+}
+
+void StartDegasChain() {
+  if (!CDrystageChain::GetChain()) PrepareDegasChain();
+  CDrystageChain::GetChain()->Start();
 }
 
 void EndDegasChain() {

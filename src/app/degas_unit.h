@@ -13,6 +13,8 @@ void AddDegasServiceTests(CInstrumentSystem529& unit);
 /// in steps for a unit and its port, and the file lists know the states of a degas.
 void FollowDegasUnitCount(int count);
 
-/// Has the configured degas units start, and gives the Degas menu.
+/// Gives the Degas menu, before the main window is first painted.
+void PrepareDegasChain();
+/// Has the configured degas units start; gives the Degas menu unless `PrepareDegasChain` has.
 void StartDegasChain();
 void EndDegasChain();

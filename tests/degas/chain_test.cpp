@@ -45,6 +45,20 @@ TEST_F(DegasChain, PacksItsSectionsAndCountsThem) {
   EXPECT_EQ(Chain().GetUnitCount(), 1);
 }
 
+TEST_F(DegasChain, PreparedForTheFirstPaintItTouchesNoSettingsUntilItStarts) {
+  Write(L"Drystage 2", L"Serial", L"1002");
+  CDrystageChain& chain =
+      CDrystageChain::PrepareDrystageChain({.onCountChanged = [this](int count) { counts.push_back(count); }});
+  EXPECT_EQ(Read(L"Drystage 2", L"Serial"), L"1002");
+  EXPECT_TRUE(counts.empty());
+  chain.Start();
+  chain.Start();
+  EXPECT_EQ(Read(L"Drystage 1", L"Serial"), L"1002");
+  EXPECT_EQ(counts, std::vector{1});
+  EXPECT_EQ(&Chain(), &chain);
+  EXPECT_EQ(counts, std::vector{1});
+}
+
 TEST_F(DegasChain, AddsAUnitAtAnAddressThatNoProgramUses) {
   Write(L"private", L"PCIP", L"10.0.0.5");
   // Another program of the maker, which the registry names, has a unit at 10.0.0.2.

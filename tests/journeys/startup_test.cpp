@@ -1,6 +1,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
@@ -60,6 +61,30 @@ TEST_F(MainWindow, OpensOnANewHomeFolderWithoutAWord) {
     EXPECT_FALSE(IsMenuEnabled({"File", item})) << item;
   EXPECT_TRUE(Exit());
   EXPECT_EQ(settings(), shipped) << "the settings were changed where nobody changed them";
+}
+
+/// Notes the menus of the menu bar as the main window is first painted.
+class FirstPaintWatch final : public QObject {
+ public:
+  FirstPaintWatch() { qApp->installEventFilter(this); }
+  ~FirstPaintWatch() override { qApp->removeEventFilter(this); }
+
+  std::optional<QStringList> menus;
+
+ private:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint || watched != GetMainFrame() || menus) return false;
+    menus.emplace();
+    for (const QAction* item : GetMainFrame()->menuBar()->actions()) menus->push_back(item->text().remove(u'&'));
+    return false;
+  }
+};
+
+TEST_F(MainWindow, ShowsTheDegasMenuFromItsFirstPaint) {
+  const FirstPaintWatch watch;
+  Start();
+  ASSERT_TRUE(watch.menus);
+  EXPECT_EQ(watch.menus->indexOf("Degas"), 1) << watch.menus->join(u',').toStdString();
 }
 
 TEST_F(MainWindow, ClosingDeletesTheScriptStepPrototypes) {

@@ -57,6 +57,12 @@ int FindTopLevelMenu(const zMenu& menu, const QString& caption) {
 }  // namespace
 
 CDrystageChain& CDrystageChain::InitDrystageChain(SSetup setup) {
+  CDrystageChain& chain = PrepareDrystageChain(std::move(setup));
+  chain.Start();
+  return chain;
+}
+
+CDrystageChain& CDrystageChain::PrepareDrystageChain(SSetup setup) {
   if (!TheChain()) TheChain() = new CDrystageChain(std::move(setup));
   return *TheChain();
 }
@@ -78,6 +84,10 @@ CDrystageChain::CDrystageChain(SSetup setup) : setup_(std::move(setup)) {
       menu->OnCommand(chain_command::ConnectBase + unitNumber, this, [this, unitNumber] { Connect(unitNumber); });
     menu->OnOpening(this, [this] { UpdateMenu(); });
   }
+}
+
+void CDrystageChain::Start() {
+  if (std::exchange(started_, true)) return;
   CompactSections(/*move=*/true);
   if (CFileLocations* locations = CFileLocations::Get()) {
     CFileManager& files = locations->GetFileManager();

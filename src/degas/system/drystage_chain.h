@@ -23,7 +23,7 @@ inline constexpr CommandId ConnectBase = 3010;
 
 /// The degas units that are configured on this computer: their sections of the settings, packed and counted, the
 /// Degas menu with a submenu for each unit, and adding, removing and connecting units. There is one chain, from
-/// `InitDrystageChain` to `DestroyChain`.
+/// `PrepareDrystageChain` or `InitDrystageChain` to `DestroyChain`.
 class CDrystageChain {
  public:
   static constexpr int kMaxUnits = 4;
@@ -42,6 +42,9 @@ class CDrystageChain {
   /// Puts the Degas menu into the menu bar, packs the sections, and has the configured units start from the event
   /// loop.
   static CDrystageChain& InitDrystageChain(SSetup setup);
+  /// Only puts the Degas menu into the menu bar, so that a main window that is still to be painted shows it from its
+  /// first paint; `Start` does the rest.
+  static CDrystageChain& PrepareDrystageChain(SSetup setup);
   /// Null when there is no chain.
   static CDrystageChain* GetChain();
   static void DestroyChain();
@@ -49,6 +52,9 @@ class CDrystageChain {
   CDrystageChain(const CDrystageChain&) = delete;
   CDrystageChain& operator=(const CDrystageChain&) = delete;
   ~CDrystageChain();
+
+  /// Packs the sections and has the configured units start from the event loop, the first time only.
+  void Start();
 
   /// Gives the unit the first free section and a free address, and starts it. The operator is told when there is no
   /// room or no address.
@@ -93,6 +99,7 @@ class CDrystageChain {
   void ShowRemoveDialog();
 
   SSetup setup_;
+  bool started_ = false;
   int count_ = 0;
   std::array<bool, kSections> starting_{};
   std::array<bool, kSections> connectInserted_{};
