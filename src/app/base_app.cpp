@@ -105,10 +105,12 @@ bool CBaseApp::Start() {
 
   SetupProduct();
   files_ = CreateFileSubsystem();
-  if (!RegisterReportCatalogues(*files_)) return Fail(text::InvalidFileSubsystem);
+  // The window is built before the report catalogues, which it does not need, so that its picture's pages are written
+  // beside them.
   frame_ = CreateMainFrame();
   frame_->InitFrame();
   CWindowPicture picture(*frame_);
+  if (!RegisterReportCatalogues(*files_)) return Fail(text::InvalidFileSubsystem);
   InitFileTypes(*frame_);
   files_->SetupMenuProcessing(frame_->MainMenu());
   defaults_->SetupMenuProcessing(frame_->MainMenu());
