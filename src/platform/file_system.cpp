@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -250,8 +252,14 @@ bool CanWrite(std::wstring_view path) {
 std::wstring CanonicalPath(std::wstring_view path) {
   namespace fs = std::filesystem;
   if (path.empty()) return {};
+  const std::string native = ToUtf8(path);
+  // A path that exists resolves in one pass over its components; only one that does not yet exist needs its existing
+  // part found first.
+  if (const std::unique_ptr<char, decltype(&std::free)> resolved{realpath(native.c_str(), nullptr), &std::free}) {
+    return FromUtf8(resolved.get());
+  }
   std::error_code error;
-  const fs::path absolute = fs::absolute(ToUtf8(path), error);
+  const fs::path absolute = fs::absolute(native, error);
   const fs::path canonical = fs::weakly_canonical(absolute, error);
   return FromUtf8((error ? absolute.lexically_normal() : canonical).native());
 }
