@@ -101,4 +101,27 @@ inline const CReportTypeData& Page(const CReportModel& model, const CStr& name) 
   return *page;
 }
 
+/// What a report type answers of itself: its ids, names, record version and forms.
+struct SExpectedTypeRow {
+  ReportId id;
+  SubsetType subset;
+  const wchar_t* key;
+  const wchar_t* name;
+  TextId extra;
+  int version;
+  int form;
+  int interactivePages;
+};
+
+inline void ExpectTypeRow(CReportType& type, const SExpectedTypeRow& row) {
+  EXPECT_EQ(type.GetTypeId(), row.subset);
+  EXPECT_EQ(type.GetTypeKey(), CStr(row.key));
+  EXPECT_EQ(type.GetDisplayName(), CStr(row.name));
+  EXPECT_EQ(type.GetExtraTextId(), row.extra);
+  EXPECT_EQ(type.GetVersion(), row.version);
+  EXPECT_EQ(type.GetEditorTemplateId(), row.form);
+  EXPECT_EQ(type.GetInteractivePageCount(), row.interactivePages);
+  EXPECT_EQ(type.CreateInstance(&type)->GetTypeKey(), CStr(row.key));
+}
+
 }  // namespace test

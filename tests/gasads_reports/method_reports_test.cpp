@@ -24,14 +24,7 @@ class MethodReports : public GasReportSamples {
 
 TEST_F(MethodReports, KeepTheirNamesRecordsAndForms) {
   struct SExpected {
-    ReportId id;
-    SubsetType subset;
-    const wchar_t* key;
-    const wchar_t* name;
-    TextId extra;
-    int version;
-    int form;
-    int interactivePages;
+    SExpectedTypeRow row;
     bool validation;
   };
   // As the types answered each on its own before they shared their frame.
@@ -45,19 +38,12 @@ TEST_F(MethodReports, KeepTheirNamesRecordsAndForms) {
       {report_id::Freundlich, 324, L"FreundlichReportType", L"Freundlich Reports", TextId::None, 3, 11146, 0, true},
       {report_id::Temkin, 325, L"TemkinReportType", L"Temkin Reports", TextId::None, 2, 11148, 0, true},
   };
-  for (const SExpected& row : expected) {
+  for (const auto& [row, validation] : expected) {
     SCOPED_TRACE(row.id);
     CMethodReportType& type = Method(row.id);
-    EXPECT_EQ(type.GetTypeId(), row.subset);
-    EXPECT_EQ(type.GetTypeKey(), CStr(row.key));
-    EXPECT_EQ(type.GetDisplayName(), CStr(row.name));
-    EXPECT_EQ(type.GetExtraTextId(), row.extra);
-    EXPECT_EQ(type.GetVersion(), row.version);
-    EXPECT_EQ(type.GetEditorTemplateId(), row.form);
-    EXPECT_EQ(type.GetInteractivePageCount(), row.interactivePages);
-    EXPECT_EQ(type.SupportsValidation(), row.validation);
+    ExpectTypeRow(type, row);
+    EXPECT_EQ(type.SupportsValidation(), validation);
     EXPECT_EQ(type.GetEditInterface(), static_cast<CEditReportType*>(&type));
-    EXPECT_EQ(type.CreateInstance(&type)->GetTypeKey(), CStr(row.key));
   }
 }
 

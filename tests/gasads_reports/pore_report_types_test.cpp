@@ -20,18 +20,8 @@ namespace {
 using PoreReportTypes = GasReportSamples;
 
 TEST_F(PoreReportTypes, KeepTheirNamesRecordsAndForms) {
-  struct SExpected {
-    ReportId id;
-    SubsetType subset;
-    const wchar_t* key;
-    const wchar_t* name;
-    TextId extra;
-    int version;
-    int form;
-    int interactivePages;
-  };
   // As the types answered each on its own before they took their names from one row.
-  const SExpected expected[] = {
+  const SExpectedTypeRow expected[] = {
       {report_id::BjhAdsorption, 315, L"CBJHAdReportType", L"BJH Adsorption Reports", text::BjhAdsorptionExtra, 7,
        11006, 1},
       {report_id::BjhDesorption, 316, L"CBJHDesReportType", L"BJH Desorption Reports", text::BjhDesorptionExtra, 7,
@@ -50,17 +40,9 @@ TEST_F(PoreReportTypes, KeepTheirNamesRecordsAndForms) {
       {report_id::DftDualModel, 340, L"CDFTDualModelReportType", L"Kernel Dual Model Reports",
        text::KernelDualModelExtra, 2, 12167, 1},
   };
-  for (const SExpected& row : expected) {
+  for (const SExpectedTypeRow& row : expected) {
     SCOPED_TRACE(row.id);
-    auto& type = Report<CReportType>(row.id);
-    EXPECT_EQ(type.GetTypeId(), row.subset);
-    EXPECT_EQ(type.GetTypeKey(), CStr(row.key));
-    EXPECT_EQ(type.GetDisplayName(), CStr(row.name));
-    EXPECT_EQ(type.GetExtraTextId(), row.extra);
-    EXPECT_EQ(type.GetVersion(), row.version);
-    EXPECT_EQ(type.GetEditorTemplateId(), row.form);
-    EXPECT_EQ(type.GetInteractivePageCount(), row.interactivePages);
-    EXPECT_EQ(type.CreateInstance(&type)->GetTypeKey(), CStr(row.key));
+    ExpectTypeRow(Report<CReportType>(row.id), row);
   }
 }
 

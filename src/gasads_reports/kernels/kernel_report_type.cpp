@@ -679,16 +679,13 @@ int CDFTReportType::NearestSmoothingIndex(double x) const {
 }
 
 void CDFTReportType::FillSecondIsothermCurve(CRSGraphCurveData& curve, CReportModel& model) const {
-  CDataSetColumn* x = curve.GetXDataSet();
-  CDataSetColumn* y = curve.GetYDataSet();
-  if (!x || !y) return;
-  x->Clear();
-  y->Clear();
-  for (const CKQPoint& point : secondPoints_) {
-    x->AddDouble(DPressureRel(point.x).GetDisplayValue());
-    y->AddDouble(DVolumeAds(point.y).GetDisplayValue());
-  }
-  if (secondPoints_.IsEmpty()) return;
+  if (!curve.GetXDataSet() || !curve.GetYDataSet()) return;
+  std::vector<CKQPoint> shown;
+  shown.reserve(secondPoints_.GetCount());
+  for (const CKQPoint& point : secondPoints_)
+    shown.emplace_back(DPressureRel(point.x).GetDisplayValue(), DVolumeAds(point.y).GetDisplayValue());
+  FillCurvePoints(curve, shown);
+  if (shown.empty()) return;
   CDataSetColumn* mask = curve.GetDataSet(ECurveSlot::SelectionMask);
   if (!mask) mask = model.AddDataSetColumn();
   mask->Clear();
