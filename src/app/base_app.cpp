@@ -2,6 +2,8 @@
 
 #include <QBackingStore>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QPixmapCache>
 #include <iostream>
@@ -86,13 +88,15 @@ bool CBaseApp::InitInstance() {
 bool CBaseApp::Start() {
   // The system's fonts take a good part of a start to be found and sorted, and Qt's picture formats to be loaded for
   // the first icon. That runs beside reading the settings, the file subsystem and the report catalogues, which need
-  // neither, and beside building the main window, which needs them once it lays itself out. Qt keeps the fonts that it
-  // has opened for each thread apart, so this one only fills the list of the system's fonts, which all threads share:
-  // a font that it opened would be of no use to the window, which would wait for it all the same. The configuration
-  // that the list comes from has been read since the process began.
+  // neither, and beside building the main window, which needs them once it lays itself out. The configuration that the
+  // list comes from has been read since the process began. Qt keeps the fonts that it has opened for each thread apart,
+  // but the families that stand in for a font's family are sorted once for all threads, and the code that opens a
+  // font and shapes text is brought in once for the process: so this thread also measures a word in the application's
+  // font, and the window's first layout finds that part of its first font ready.
   const std::jthread findFonts([] {
     AwaitFontConfiguration();
     QFontDatabase::families();
+    QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("File"));
   });
   const std::jthread loadPictureFormats([] { QImageReader::supportedImageFormats(); });
   if (!TakeHomeFolder()) return false;
