@@ -258,6 +258,71 @@ TEST(LocalLink, DeliversLaterAndOnceOnAnyNumberOfLinks) {
   }
 }
 
+/// Answers every message with the same message, and keeps the order of what both ends hear.
+struct Echo final : Mailbox {
+  Echo(CCommDataLink& link, std::vector<std::string>& journal) : Mailbox(link, EChannel::Manual), journal_(journal) {}
+  void OnMessage(MessageId id, ByteSpan data) override {
+    Mailbox::OnMessage(id, data);
+    journal_.push_back("unit " + std::to_string(id));
+    Queue(id);
+  }
+  std::vector<std::string>& journal_;
+};
+
+TEST(LocalLink, CarriesADialogueInOneTurnOfTheEventLoopAndALongOneInSeveral) {
+  struct Program final : Mailbox {
+    Program(CCommDataLink& link, std::vector<std::string>& journal)
+        : Mailbox(link, EChannel::Manual), journal_(journal) {}
+    void OnMessage(MessageId id, ByteSpan data) override {
+      Mailbox::OnMessage(id, data);
+      journal_.push_back("program " + std::to_string(id));
+      if (id < rounds) Queue(static_cast<MessageId>(id + 1));
+    }
+    std::vector<std::string>& journal_;
+    int rounds = 0;
+  };
+  for (const int rounds : {12, 100}) {
+    std::vector<std::string> journal;
+    LocalLink link;
+    Program program(link.program, journal);
+    Echo unit(link.unit, journal);
+    program.rounds = rounds;
+    program.Queue(1);
+    QCoreApplication::processEvents();
+    // Each round is two frames; the link yields to the event loop after a few dozen.
+    if (rounds == 12) {
+      EXPECT_EQ(program.messages.size(), 12u);
+    } else {
+      EXPECT_LT(program.messages.size(), 100u);
+    }
+    test::RunPostedCalls();
+    ASSERT_EQ(program.messages.size(), static_cast<std::size_t>(rounds));
+    for (int id = 1; id <= rounds; ++id) {
+      EXPECT_EQ(journal[2 * (id - 1)], "unit " + std::to_string(id));
+      EXPECT_EQ(journal[2 * (id - 1) + 1], "program " + std::to_string(id));
+    }
+  }
+}
+
+TEST(LocalLink, KeepsTheOrderOfSendingBetweenTheTwoEnds) {
+  std::vector<std::string> journal;
+  LocalLink link;
+  struct Recorder final : Mailbox {
+    Recorder(CCommDataLink& link, std::vector<std::string>& journal)
+        : Mailbox(link, EChannel::Manual), journal_(journal) {}
+    void OnMessage(MessageId id, ByteSpan data) override {
+      Mailbox::OnMessage(id, data);
+      journal_.push_back("program " + std::to_string(id));
+    }
+    std::vector<std::string>& journal_;
+  } program(link.program, journal);
+  Echo unit(link.unit, journal);
+  // The program's second message leaves as the first arrives, before the unit answers it.
+  for (MessageId id = 1; id <= 3; ++id) program.Queue(id);
+  test::RunPostedCalls();
+  EXPECT_THAT(journal, ElementsAre("unit 1", "unit 2", "program 1", "unit 3", "program 2", "program 3"));
+}
+
 TEST(LocalLink, LosesNothingWhileAHandlerSitsInAMessageBox) {
   struct Blocking final : Mailbox {
     using Mailbox::Mailbox;
@@ -273,6 +338,28 @@ TEST(LocalLink, LosesNothingWhileAHandlerSitsInAMessageBox) {
   test::RunPostedCalls();
   EXPECT_EQ(program.messages.size(), 20u);
   EXPECT_EQ(unit.sent.size(), 20u);
+}
+
+TEST(LocalLink, KeepsDeliveringWhileAHandlerRunsAModalDialog) {
+  LocalLink link;
+  struct Modal final : Mailbox {
+    using Mailbox::Mailbox;
+    void OnMessage(MessageId id, ByteSpan data) override {
+      Mailbox::OnMessage(id, data);
+      if (id != 0) return;
+      test::RunPostedCalls();  // As the event loop of a message box.
+      sentMeanwhile = unit->sent.size();
+    }
+    Mailbox* unit = nullptr;
+    std::size_t sentMeanwhile = 0;
+  } program(link.program, EChannel::Manual);
+  Mailbox unit(link.unit, EChannel::Manual);
+  program.unit = &unit;
+  for (std::uint8_t id = 0; id < 20; ++id) unit.Queue(id);
+  test::RunPostedCalls();
+  // The frames crossed into the program's ring while the handler waited, as far as it had room.
+  EXPECT_EQ(program.sentMeanwhile, 1 + CCommPhysical::kRxSlots);
+  EXPECT_EQ(program.messages.size(), 20u);
 }
 
 }  // namespace
