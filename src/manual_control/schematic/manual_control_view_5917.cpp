@@ -45,6 +45,8 @@ int CManualControlView5917::GetPortEdge(int port) const {
 
 void CManualControlView5917::LabelElements() {
   for (int index = 0; index < GetElementCount(); ++index) {
+    // Most elements are pipes, which are never valves.
+    if (GetElement(index).IsPipe()) continue;
     if (auto* valve = dynamic_cast<CMCCtrl5917Valve*>(&GetElement(index))) {
       valves_[valve->GetValveNumber()] = valve;
       valve->SetLabel(GetValveLabel(static_cast<int>(valve->GetValveNumber())));

@@ -36,7 +36,10 @@ QTransform CManualControlViewBase::GetTransform() const {
   return QTransform::fromTranslate(origin.x(), origin.y()).scale(scale, scale);
 }
 
-void CManualControlViewBase::InvalidateElement(const CMCControl& element) { update(PixelsOf(element, GetTransform())); }
+void CManualControlViewBase::InvalidateElement(const CMCControl& element) {
+  // A hidden view paints everything when it is shown, so its elements need not be measured before.
+  if (isVisible()) update(PixelsOf(element, GetTransform()));
+}
 
 void CManualControlViewBase::InvalidateCurrent() {
   if (current_ != kNoElement) InvalidateElement(GetElement(current_));

@@ -1,8 +1,6 @@
 #include "manual_control/schematic/manual_control_view_graph.h"
 
 #include <algorithm>
-#include <array>
-#include <climits>
 
 #include "manual_control/schematic/sketch.h"
 
@@ -26,9 +24,17 @@ void CManualControlViewGraph::BuildFromLayout(std::span<const std::string_view> 
   }
 }
 
+void CManualControlViewGraph::AddElement(std::unique_ptr<CMCControl> element) {
+  // An element keeps its key and group index for life.
+  auto& group = groups_[static_cast<unsigned char>(element->GetKey())];
+  const int index = element->GetGroupIndex();
+  if (std::ranges::find(group, index, &std::pair<int, CMCControl*>::first) == group.end())
+    group.emplace_back(index, element.get());
+  elements_.push_back(std::move(element));
+}
+
 CMCControl* CManualControlViewGraph::FindElement(char key, int groupIndex) const {
-  const auto found = std::ranges::find_if(elements_, [&](const auto& element) {
-    return element->GetKey() == key && element->GetGroupIndex() == groupIndex;
-  });
-  return found == elements_.end() ? nullptr : found->get();
+  const auto& group = groups_[static_cast<unsigned char>(key)];
+  const auto found = std::ranges::find(group, groupIndex, &std::pair<int, CMCControl*>::first);
+  return found == group.end() ? nullptr : found->second;
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <climits>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "manual_control/schematic/manual_control_view_base.h"
@@ -22,7 +25,7 @@ class CManualControlViewGraph : public CManualControlViewBase {
   using Prototypes = std::vector<std::unique_ptr<CMCControl>>;
   using CManualControlViewBase::CManualControlViewBase;
 
-  void AddElement(std::unique_ptr<CMCControl> element) { elements_.push_back(std::move(element)); }
+  void AddElement(std::unique_ptr<CMCControl> element);
   /// Each character of `rows` is a cell of the grid. The key of a prototype places a copy of it with its top left
   /// corner there; the next character is its parameter, if it takes one. Anything else, such as the hyphens that
   /// outline an element, is filler.
@@ -32,4 +35,7 @@ class CManualControlViewGraph : public CManualControlViewBase {
   CMCControl* FindElement(char key, int groupIndex) const;
 
   std::vector<std::unique_ptr<CMCControl>> elements_;
+  /// By key, the first element of each group index. A drawing has hundreds of elements, and the views look them up
+  /// for every reading that they show.
+  std::array<std::vector<std::pair<int, CMCControl*>>, 1U << CHAR_BIT> groups_;
 };

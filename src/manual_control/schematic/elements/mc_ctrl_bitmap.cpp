@@ -2,13 +2,22 @@
 
 #include "manual_control/schematic/sketch.h"
 
+namespace {
+
+/// '0' to '9', then 'a' or 'A' for 10 and so on; -1 for any other character.
+int GroupIndexOf(char parameter) {
+  if (parameter >= '0' && parameter <= '9') return parameter - '0';
+  if (parameter >= 'a' && parameter <= 'z') return parameter - 'a' + 10;
+  if (parameter >= 'A' && parameter <= 'Z') return parameter - 'A' + 10;
+  return -1;
+}
+
+}  // namespace
+
 std::unique_ptr<CMCControl> CMCCtrlBitmap::Copy(QPoint position, char parameter) const {
-  constexpr int kDigitsAndLetters = 36;
   std::unique_ptr<CMCCtrlBitmap> copy = Clone();
   copy->SetPosition(position);
-  bool valid = false;
-  const int index = QString(QLatin1Char(parameter)).toInt(&valid, kDigitsAndLetters);
-  copy->groupIndex_ = valid ? index : -1;
+  copy->groupIndex_ = GroupIndexOf(parameter);
   return copy;
 }
 
