@@ -67,7 +67,7 @@ void CInstConfigBase::LocateFiles(const CStr& folder) {
   imageFile_ = (audited ? CFileSpec::InHome() : configFolder_).WithFileName(imageName + L".BIN");
 
   MakeFolders(configFolder_.GetPath());
-  MakeFolders(calibrationFolder_.GetPath());
+  if (calibrationFolder_.GetPath() != configFolder_.GetPath()) MakeFolders(calibrationFolder_.GetPath());
 }
 
 CFileSpec CInstConfigBase::UnitFile(const CFileSpec& folder, const wchar_t* prefix, const wchar_t* extension) const {
