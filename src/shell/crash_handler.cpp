@@ -12,6 +12,7 @@
 #include <csignal>
 #include <ctime>
 #include <exception>
+#include <memory>
 #include <new>
 #include <string_view>
 
@@ -102,6 +103,29 @@ void OnFatalSignal(int number) {
     if (signal.number == number) WriteCrashDump(signal.name);
 }
 
+/// A thread's stack for the signal handlers, kept on the heap for as long as the thread runs. As a thread-local array
+/// it would be cleared for every thread that the process and its libraries begin, most of which never use it.
+class SpareStack {
+ public:
+  SpareStack() : bytes_(std::make_unique_for_overwrite<char[]>(kSize)) {
+    const stack_t stack{bytes_.get(), 0, kSize};
+    sigaltstack(&stack, nullptr);
+  }
+
+  ~SpareStack() {
+    const stack_t none{nullptr, SS_DISABLE, 0};
+    sigaltstack(&none, nullptr);
+  }
+
+  SpareStack(const SpareStack&) = delete;
+  SpareStack& operator=(const SpareStack&) = delete;
+
+ private:
+  static constexpr size_t kSize = 128 * 1024;
+
+  std::unique_ptr<char[]> bytes_;
+};
+
 }  // namespace
 
 void CCrashHandler::InstallProcessHandlers(const std::string& folder) {
@@ -122,9 +146,4 @@ void CCrashHandler::InstallProcessHandlers(const std::string& folder) {
   for (const FatalSignal& signal : kFatalSignals) sigaction(signal.number, &action, nullptr);
 }
 
-void CCrashHandler::InstallThreadHandlers() {
-  constexpr size_t kSpareStackSize = 128 * 1024;
-  thread_local std::array<char, kSpareStackSize> spareStack;
-  const stack_t stack{spareStack.data(), 0, spareStack.size()};
-  sigaltstack(&stack, nullptr);
-}
+void CCrashHandler::InstallThreadHandlers() { thread_local const SpareStack spareStack; }
