@@ -7,6 +7,7 @@
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
 #include "chemisorption_reports/report_catalogue.h"
+#include "degas/unit/inst_config_529.h"
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
@@ -17,6 +18,7 @@
 #include "gasads_reports/sample_reports.h"
 #include "gasads_reports/thickness/ui/surface_area_selector.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "instrument/config/inst_config_base.h"
 #include "instrument/startup/inst_init_5917.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "python_reports/ui/script_wait_dialog.h"
@@ -140,6 +142,16 @@ void C5917App::InitFileTypes(CMainFrameBase& frame) {
 std::unique_ptr<CCoordSubset> C5917App::CreateDefaultSample(CFileManager* manager, const CFileSpec& path,
                                                             EAccessMode mode) {
   return std::make_unique<COrdaneDefaultSample>(manager, path, mode);
+}
+
+std::vector<CFileSpec> C5917App::GetFoldersReadAtStart() const {
+  std::vector<CFileSpec> folders = CBaseApp::GetFoldersReadAtStart();
+  for (const CStr& unitFolder : {CStr(), CStr(CInstConfig529::kFolder)}) {
+    const auto [settings, calibration] = CInstConfigBase::GetUnitFolders(unitFolder);
+    folders.push_back(settings);
+    if (calibration.GetPath() != settings.GetPath()) folders.push_back(calibration);
+  }
+  return folders;
 }
 
 void C5917App::PostStartup() {

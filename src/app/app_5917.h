@@ -21,6 +21,7 @@ class C5917App : public CBaseApp {
   std::unique_ptr<CCoordSubset> CreateDefaultSample(CFileManager* manager, const CFileSpec& path,
                                                     EAccessMode mode) override;
   void PostStartup() override;
+  std::vector<CFileSpec> GetFoldersReadAtStart() const override;
   void CloseProductDocuments() override;
 
  private:

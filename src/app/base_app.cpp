@@ -13,6 +13,7 @@
 #include "foundation/auto_restart.h"
 #include "foundation/msg_box.h"
 #include "foundation/profile.h"
+#include "foundation/storage/attribute_directory.h"
 #include "foundation/storage/coord_subset.h"
 #include "platform/file_system.h"
 #include "platform/home_folder.h"
@@ -108,6 +109,8 @@ bool CBaseApp::Start() {
   StartIdleWork();
 
   SetupProduct();
+  // Reading a folder's cache waits mostly for the system, and nothing here changes one before reading it.
+  CFAttrDirectory::ReadAhead(GetFoldersReadAtStart());
   files_ = CreateFileSubsystem();
   // The window is built before the report catalogues, which it does not need, so that its picture's pages are written
   // beside them.

@@ -2,7 +2,9 @@
 
 #include <QTimer>
 #include <memory>
+#include <vector>
 
+#include "foundation/file_spec.h"
 #include "foundation/storage/access_mode.h"
 #include "platform/instance_lock.h"
 
@@ -43,6 +45,8 @@ class CBaseApp {
                                                                 EAccessMode mode);
   /// The last step before the main window is shown.
   virtual void PostStartup() = 0;
+  /// The folders whose caches of file attributes every start reads.
+  virtual std::vector<CFileSpec> GetFoldersReadAtStart() const { return {CFileSpec::InHome()}; }
   /// At the end, when the windows have gone and the file manager is still there.
   virtual void CloseProductDocuments() {}
 

@@ -15,8 +15,7 @@ constexpr int kFirstScriptMessage = 2100;
 
 }  // namespace
 
-CInstConfig529::CInstConfig529(int unitNumber)
-    : CInstConfigBase(unitNumber, L"Drystage", L"Drystage %d", kFirstUnitBase) {
+CInstConfig529::CInstConfig529(int unitNumber) : CInstConfigBase(unitNumber, kFolder, L"Drystage %d", kFirstUnitBase) {
   RegisterDegasEventTexts();
 }
 

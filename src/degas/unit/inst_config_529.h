@@ -11,6 +11,8 @@
 class CInstConfig529 final : public CInstConfigBase {
  public:
   static constexpr CommandId kFirstUnitBase = 3100;
+  /// The degas units' folder in the home folder.
+  static constexpr wchar_t kFolder[] = L"Drystage";
 
   explicit CInstConfig529(int unitNumber);
 

@@ -1,7 +1,16 @@
 #include "foundation/storage/attribute_database.h"
 
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 #include "foundation/byte_stream.h"
 #include "foundation/msg_box.h"
@@ -75,6 +84,112 @@ bool WriteEntries(SqlDatabase& database, const std::vector<CFAttrDirEntry>& entr
   return transaction.Commit();
 }
 
+/// What was read of a folder's database before its cache asked for it, with the file as it was found then.
+struct SReadAhead {
+  SFileStatus file;
+  std::uint32_t changes = 0;
+  std::vector<CFAttrDirEntry> entries;
+  std::optional<std::int32_t> sequenceNumber;
+};
+
+using ReadAheadResult = std::optional<SReadAhead>;
+
+/// The count of changes that the database's header keeps, which every transaction that writes it raises; nothing when
+/// the header cannot be read.
+std::optional<std::uint32_t> CountOfChanges(const std::wstring& path) {
+  constexpr off_t kCounterOffset = 24;
+  const int file = open(ToUtf8(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  std::array<std::uint8_t, 4> counter{};
+  const bool read = pread(file, counter.data(), counter.size(), kCounterOffset) == static_cast<ssize_t>(counter.size());
+  close(file);
+  if (!read) return std::nullopt;
+  return std::uint32_t{counter[0]} << 24 | std::uint32_t{counter[1]} << 16 | std::uint32_t{counter[2]} << 8 |
+         counter[3];
+}
+
+/// Whether the database is still as it was read: the file's size and time tell of most changes, the header's count of
+/// those within the file system's tick.
+bool Unchanged(const SReadAhead& read, const std::wstring& path) {
+  const std::optional<SFileStatus> now = GetFileStatus(path);
+  return now && now->size == read.file.size && now->modified == read.file.modified &&
+         now->modifiedNanoseconds == read.file.modifiedNanoseconds && CountOfChanges(path) == read.changes;
+}
+
+/// Without changing anything: a database that the ordinary read would first change (one that is missing, has a journal
+/// to roll back, keeps its journal otherwise or lacks a table) is left to it.
+ReadAheadResult ReadUnchanged(const std::wstring& folder) {
+  const std::wstring path = folder + std::wstring(kDatabaseName);
+  const std::optional<SFileStatus> file = GetFileStatus(path);
+  if (!file || file->isFolder || GetFileStatus(folder + std::wstring(kJournalName))) return std::nullopt;
+  const std::optional<std::uint32_t> changes = CountOfChanges(path);
+  if (!changes) return std::nullopt;
+  SqlDatabase database(path, SqlDatabase::EMode::Read);
+  if (!database.IsOpen()) return std::nullopt;
+  SqlStatement journal = database.Prepare("PRAGMA journal_mode");
+  if (!journal.Next() || journal.Text(0) != L"delete") return std::nullopt;
+  if (!database.HasTable(L"Attributes") || !database.HasTable(L"LastModified")) return std::nullopt;
+
+  SReadAhead read{*file, *changes, {}, std::nullopt};
+  SqlStatement row = database.Prepare("SELECT Value FROM Attributes WHERE FileName = ? AND AttributeID = ?");
+  if (row.Bind(kDatabaseName, attribute::FolderSequence).Next()) read.sequenceNumber = row.Integer(0);
+  if (row.Failed() || !ReadEntries(database, read.entries)) return std::nullopt;
+  return read;
+}
+
+/// The reads begun and not yet taken, by folder.
+class CReadAheads {
+ public:
+  std::shared_future<void> Begin(const std::vector<std::wstring>& folders) {
+    std::promise<void> done;
+    std::shared_future<void> read = done.get_future().share();
+    // Connections on two threads need the library built for it, which it ordinarily is.
+    if (folders.empty() || sqlite3_threadsafe() == 0) {
+      done.set_value();
+      return read;
+    }
+    const std::scoped_lock lock(mutex_);
+    if (reader_.joinable()) reader_.join();
+    std::vector<std::pair<std::wstring, std::promise<ReadAheadResult>>> work;
+    for (const std::wstring& folder : folders) {
+      auto& [name, promise] = work.emplace_back(folder, std::promise<ReadAheadResult>());
+      pending_.insert_or_assign(name, promise.get_future().share());
+    }
+    reader_ = std::jthread([work = std::move(work), done = std::move(done)]() mutable {
+      for (auto& [folder, promise] : work) promise.set_value(ReadUnchanged(folder));
+      done.set_value();
+    });
+    return read;
+  }
+
+  /// What was read of the folder, once only; nothing when it was not read ahead or has changed since.
+  ReadAheadResult Take(const std::wstring& folder) {
+    std::shared_future<ReadAheadResult> read;
+    {
+      const std::scoped_lock lock(mutex_);
+      const auto found = pending_.find(folder);
+      if (found == pending_.end()) return std::nullopt;
+      read = found->second;
+      pending_.erase(found);
+    }
+    ReadAheadResult result = read.get();
+    if (!result || !Unchanged(*result, folder + std::wstring(kDatabaseName)) ||
+        GetFileStatus(folder + std::wstring(kJournalName)))
+      return std::nullopt;
+    return result;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::map<std::wstring, std::shared_future<ReadAheadResult>> pending_;
+  std::jthread reader_;  // Last, so that it has ended before the rest goes.
+};
+
+CReadAheads& ReadAheads() {
+  static CReadAheads reads;
+  return reads;
+}
+
 bool WriteSequenceNumber(SqlDatabase& database, std::int32_t number) {
   return database.Run(kSetAttribute, kDatabaseName, attribute::FolderSequence, static_cast<std::uint32_t>(number));
 }
@@ -85,7 +200,16 @@ bool AttributeDatabase::IsOwnFile(std::wstring_view name) {
   return name == kDatabaseName || name == kJournalName || name == kLegacyName;
 }
 
+std::shared_future<void> AttributeDatabase::ReadAhead(const std::vector<std::wstring>& folders) {
+  return ReadAheads().Begin(folders);
+}
+
 std::vector<CFAttrDirEntry> AttributeDatabase::Read() {
+  if (ReadAheadResult read = ReadAheads().Take(folder_)) {
+    if (read->sequenceNumber && !sequenceNumberUnsaved_) sequenceNumber_ = *read->sequenceNumber;
+    failing_ = false;
+    return std::move(read->entries);
+  }
   std::vector<CFAttrDirEntry> entries;
   Use([&](SqlDatabase& database) {
     SqlStatement row = database.Prepare("SELECT Value FROM Attributes WHERE FileName = ? AND AttributeID = ?");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ class AttributeDatabase {
 
   /// Whether a file of this name belongs to the cache itself.
   static bool IsOwnFile(std::wstring_view name);
+
+  /// Begins reading the databases of these folders, each given as `Read` will be, one after another on a thread of
+  /// their own: a start reads a few folders' caches before it can go on, and each read waits mostly for the system.
+  /// Only a database that can be read as it stands is read ahead; a `Read` takes what was read only while the file is
+  /// still as it was then, and otherwise reads it itself. The answer is ready once all have been read.
+  static std::shared_future<void> ReadAhead(const std::vector<std::wstring>& folders);
 
   /// Every entry that can be read now. Also learns the sequence number.
   std::vector<CFAttrDirEntry> Read();

@@ -41,6 +41,12 @@ CFileSpec CFAttrDirectory::GetCanonicalFolder(const CFileSpec& path) {
   return CFileSpec(CStr(folder));
 }
 
+std::shared_future<void> CFAttrDirectory::ReadAhead(const std::vector<CFileSpec>& folders) {
+  std::vector<std::wstring> canonical;
+  for (const CFileSpec& folder : folders) canonical.push_back(GetCanonicalFolder(folder).GetDriveDirectory().Str());
+  return AttributeDatabase::ReadAhead(canonical);
+}
+
 bool CFAttrDirectory::IsForDirectory(const CFileSpec& path) const {
   return path.GetDriveDirectory().Str() == folder_.Str();
 }

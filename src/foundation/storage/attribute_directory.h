@@ -21,6 +21,8 @@ class CFAttrDirectory {
 
   /// The one spelling of the path's folder.
   static CFileSpec GetCanonicalFolder(const CFileSpec& path);
+  /// Begins reading the caches of folders that will be wanted soon; see `AttributeDatabase::ReadAhead`.
+  static std::shared_future<void> ReadAhead(const std::vector<CFileSpec>& folders);
   /// Whether the path's folder is spelled like this one.
   bool IsForDirectory(const CFileSpec& path) const;
 

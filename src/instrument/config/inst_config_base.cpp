@@ -57,11 +57,15 @@ void CInstConfigBase::ReadSettings(const CStr& nameFormat) {
   foreColor_ = ParseColor(ReadUnitString(L"ForeColor"), 0);
 }
 
-void CInstConfigBase::LocateFiles(const CStr& folder) {
+std::pair<CFileSpec, CFileSpec> CInstConfigBase::GetUnitFolders(const CStr& folder) {
   const bool audited = IsOptionSet(EOption::LogonAndAudit);
   const CStr ownFolder = folder.IsEmpty() ? CStr(L"Hardware") : folder;
-  configFolder_ = FolderInHome(audited ? CStr(L"status") : ownFolder);
-  calibrationFolder_ = FolderInHome(audited ? CStr(L"calib") : ownFolder);
+  return {FolderInHome(audited ? CStr(L"status") : ownFolder), FolderInHome(audited ? CStr(L"calib") : ownFolder)};
+}
+
+void CInstConfigBase::LocateFiles(const CStr& folder) {
+  const bool audited = IsOptionSet(EOption::LogonAndAudit);
+  std::tie(configFolder_, calibrationFolder_) = GetUnitFolders(folder);
 
   const CStr imageName = folder.IsEmpty() ? GetSettingsFile().GetBaseName() : folder;
   imageFile_ = (audited ? CFileSpec::InHome() : configFolder_).WithFileName(imageName + L".BIN");

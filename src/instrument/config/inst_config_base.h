@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 
 #include "eventlog_security/log/event_log_unit.h"
 #include "foundation/file_spec.h"
@@ -28,6 +29,11 @@ class CInstConfigBase : public ActivityUnit, public EventLogUnit {
   CInstConfigBase(int unitNumber, const CStr& folder, const CStr& nameFormat, CommandId firstBase);
   CInstConfigBase(const CInstConfigBase&) = delete;
   CInstConfigBase& operator=(const CInstConfigBase&) = delete;
+
+  /// Where the units whose own folder is `folder` (empty for the analyzers) keep their settings and their calibration:
+  /// the same folder unless logon and audit are on.
+  static std::pair<CFileSpec, CFileSpec> GetUnitFolders(const CStr& folder);
+
   ~CInstConfigBase() override;
 
   int GetUnitNumber() const override { return unitNumber_; }

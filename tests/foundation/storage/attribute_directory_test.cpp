@@ -1,3 +1,5 @@
+#include "foundation/storage/attribute_directory.h"
+
 #include <chrono>
 #include <filesystem>
 
@@ -87,6 +89,36 @@ TEST_F(FolderCache, OpensOnlyFilesThatChanged) {
   EXPECT_EQ(List(), Names{hostile});
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(Select("SELECT Value FROM Attributes WHERE FileName = 'a.SMP'"), Names{});
+}
+
+TEST_F(FolderCache, ReadAheadServesTheFirstListingUnlessTheDatabaseChangedSince) {
+  Add(L"a.SMP", {{attribute::Creator, L"5917"}, {attribute::Description, L"Pt"}});
+  Add(L"b.SMP");
+  List();
+
+  // Read ahead, the listing needs the database no more: another instance may lock it meanwhile.
+  Restart();
+  CFAttrDirectory::ReadAhead({folder}).wait();
+  {
+    SqlDatabase otherInstance(database.GetPath(), SqlDatabase::EMode::ReadWrite);
+    ASSERT_TRUE(otherInstance.Run("BEGIN EXCLUSIVE"));
+    EXPECT_EQ(List(), (Names{L"a.SMP", L"b.SMP"}));
+    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(messages.Count(text::FolderCacheFailed), 0);
+  }
+
+  // Changed after it was read ahead, the database is read again.
+  Restart();
+  CFAttrDirectory::ReadAhead({folder}).wait();
+  {
+    SqlDatabase otherInstance(database.GetPath(), SqlDatabase::EMode::ReadWrite);
+    ASSERT_TRUE(otherInstance.Run("UPDATE Attributes SET Value = 'Pd' WHERE FileName = 'a.SMP' AND AttributeID = ?",
+                                  attribute::Description));
+  }
+  List();
+  ASSERT_EQ(items.size(), 2u);
+  EXPECT_EQ(items[0].description, L"Pd");
+  EXPECT_EQ(opened, 0);
 }
 
 TEST_F(FolderCache, SavingUpdatesIt) {
