@@ -56,11 +56,13 @@ Element CalculationRow(bool bjh) {
 }
 
 const Template kBjhPage{
-    CBJHBaseReportType::kBjhInteractiveForm, L"BJH",
-    Column{CalculationRow(true), Host{CInteractive::kPanesControl}.Chars(110).Lines(30).Wide().Tall()}};
+    CBJHBaseReportType::kBjhInteractiveForm, L"BJH", [] {
+      return Column{CalculationRow(true), Host{CInteractive::kPanesControl}.Chars(110).Lines(30).Wide().Tall()};
+    }};
 const Template kDhPage{
-    CBJHBaseReportType::kDhInteractiveForm, L"Dollimore-Heal",
-    Column{CalculationRow(false), Host{CInteractive::kPanesControl}.Chars(110).Lines(30).Wide().Tall()}};
+    CBJHBaseReportType::kDhInteractiveForm, L"Dollimore-Heal", [] {
+      return Column{CalculationRow(false), Host{CInteractive::kPanesControl}.Chars(110).Lines(30).Wide().Tall()};
+    }};
 
 /// The calculation's options over the two distributions. Dragging the size range on either graph moves it on both and
 /// calculates again, and so does every change of an option.

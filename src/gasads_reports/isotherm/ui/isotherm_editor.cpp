@@ -94,12 +94,14 @@ constexpr SPlotForm kPlotForms[CIsothermReportType::kPlotCount] = {
 
 Template MakePlotTemplate(const SPlotForm& form) {
   return {
-      form.templateId, form.title,
-      Column{Row{Check{form.curve, L"&Curve"}, Check{form.points, L"&Points"}, Spring{}},
-             Rows{{Check{form.autoX, L"Autoscale &x-axis"}, Label{form.xFromLabel, L"from"}, Edit{form.xFrom}.Chars(11),
-                   Label{L"to"}, Edit{form.xTo}.Chars(11), Unit{form.xToUnit, form.composition ? L"%" : L""}},
-                  {Check{form.autoY, L"Autoscale &y-axis"}, Label{form.yFromLabel, L"from"}, Edit{form.yFrom}.Chars(11),
-                   Label{L"to"}, Edit{form.yTo}.Chars(11), Unit{form.yToUnit}}}}};
+      form.templateId, form.title, [&form] {
+        return Column{
+            Row{Check{form.curve, L"&Curve"}, Check{form.points, L"&Points"}, Spring{}},
+            Rows{{Check{form.autoX, L"Autoscale &x-axis"}, Label{form.xFromLabel, L"from"}, Edit{form.xFrom}.Chars(11),
+                  Label{L"to"}, Edit{form.xTo}.Chars(11), Unit{form.xToUnit, form.composition ? L"%" : L""}},
+                 {Check{form.autoY, L"Autoscale &y-axis"}, Label{form.yFromLabel, L"from"}, Edit{form.yFrom}.Chars(11),
+                  Label{L"to"}, Edit{form.yTo}.Chars(11), Unit{form.yToUnit}}}};
+      }};
 }
 
 const Template kPlotTemplates[CIsothermReportType::kPlotCount] = {
