@@ -4,6 +4,7 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <string_view>
 #include <thread>
 
 #include "foundation/profile.h"
@@ -21,7 +22,7 @@ constexpr char kEmptyWindow[] = "empty_window";
 /// A program of the build, run off screen and in real time until it has reached a stage of its start.
 class StartedProgram {
  public:
-  StartedProgram(const char* name, const char* stage) {
+  StartedProgram(const char* name, const char* stage) : product_(std::string_view(name) == kProduct) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("LD_PRELOAD", TARVEX_START_PROBE);
     process_.setProcessEnvironment(environment);
@@ -37,8 +38,9 @@ class StartedProgram {
   }
 
   ~StartedProgram() {
-    // Asked to end while a unit still starts, the product would ask the operator first.
-    if (said_.contains(start_stage::kUnitReady)) static_cast<void>(Reaches(start_stage::kDegasUnitReady));
+    // Asked to end while a unit still starts, the product would ask the operator first; the units start once the
+    // window stands.
+    if (product_ && said_.contains(start_stage::kWindowShown)) static_cast<void>(Reaches(start_stage::kDegasUnitReady));
     process_.terminate();
     process_.waitForFinished();
   }
@@ -72,6 +74,7 @@ class StartedProgram {
     return true;
   }
 
+  bool product_;
   QProcess process_;
   QByteArray said_;
   double startSeconds_ = 0;
