@@ -37,7 +37,10 @@ TEST(CrashHandler, GivesASpareStackOnlyToTheThreadsThatAskForOne) {
   }
   EXPECT_NE(first.ss_sp, nullptr);
   EXPECT_NE(second.ss_sp, nullptr);
+#ifndef __SANITIZE_ADDRESS__
+  // The address sanitizer gives every thread a spare stack of its own.
   EXPECT_NE(without.ss_flags & SS_DISABLE, 0);
+#endif
 }
 
 }  // namespace
