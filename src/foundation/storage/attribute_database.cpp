@@ -16,6 +16,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
 #include "foundation/storage/sql_database.h"
+#include "foundation/storage/sqlite_library.h"
 #include "foundation/storage/storage_hooks.h"
 #include "platform/encoding.h"
 #include "platform/file_system.h"
@@ -143,8 +144,7 @@ class CReadAheads {
   std::shared_future<void> Begin(const std::vector<std::wstring>& folders) {
     std::promise<void> done;
     std::shared_future<void> read = done.get_future().share();
-    // Connections on two threads need the library built for it, which it ordinarily is.
-    if (folders.empty() || sqlite3_threadsafe() == 0) {
+    if (folders.empty()) {
       done.set_value();
       return read;
     }
@@ -155,8 +155,11 @@ class CReadAheads {
       auto& [name, promise] = work.emplace_back(folder, std::promise<ReadAheadResult>());
       pending_.insert_or_assign(name, promise.get_future().share());
     }
+    // The library is opened here, beside the caller, which is not kept waiting for the loader. Connections on two
+    // threads need it built for that, which it ordinarily is; otherwise every folder is left to its own `Read`.
     reader_ = std::jthread([work = std::move(work), done = std::move(done)]() mutable {
-      for (auto& [folder, promise] : work) promise.set_value(ReadUnchanged(folder));
+      const bool usable = SqliteLibrary().Open() && sqlite3_threadsafe() != 0;
+      for (auto& [folder, promise] : work) promise.set_value(usable ? ReadUnchanged(folder) : std::nullopt);
       done.set_value();
     });
     return read;

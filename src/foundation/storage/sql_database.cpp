@@ -2,9 +2,16 @@
 
 #include <sqlite3.h>
 
+#include "foundation/storage/sqlite_library.h"
 #include "platform/encoding.h"
 
 SqlDatabase::SqlDatabase(std::wstring_view path, EMode mode, std::chrono::milliseconds patience) {
+  // Without the library no file can be opened, and the connection fails as one to a file that cannot be opened.
+  if (!SqliteLibrary().Open()) {
+    error_ = SQLITE_CANTOPEN;
+    errorText_ = FromUtf8(SqliteLibrary().Failure());
+    return;
+  }
   const int flags = mode == EMode::Read        ? SQLITE_OPEN_READONLY
                     : mode == EMode::ReadWrite ? SQLITE_OPEN_READWRITE
                                                : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
@@ -16,7 +23,9 @@ SqlDatabase::SqlDatabase(std::wstring_view path, EMode mode, std::chrono::millis
   }
 }
 
-SqlDatabase::~SqlDatabase() { sqlite3_close_v2(handle_); }
+SqlDatabase::~SqlDatabase() {
+  if (handle_) sqlite3_close_v2(handle_);
+}
 
 SqlStatement SqlDatabase::Prepare(std::string_view sql) {
   sqlite3_stmt* statement = nullptr;
@@ -50,7 +59,7 @@ SqlStatement::SqlStatement(SqlDatabase& database, sqlite3_stmt* statement)
     : database_(&database), statement_(statement, sqlite3_finalize), failed_(statement == nullptr) {}
 
 void SqlStatement::Reset() {
-  sqlite3_reset(statement_.get());
+  if (statement_) sqlite3_reset(statement_.get());
   failed_ = statement_ == nullptr;
 }
 
@@ -80,11 +89,17 @@ bool SqlStatement::Run() {
   return !failed_;
 }
 
-std::int64_t SqlStatement::Integer(int column) const { return sqlite3_column_int64(statement_.get(), column); }
+// A statement that could not be prepared has no row; its columns read as the library reads those of none.
+std::int64_t SqlStatement::Integer(int column) const {
+  return statement_ ? sqlite3_column_int64(statement_.get(), column) : 0;
+}
 
-double SqlStatement::Double(int column) const { return sqlite3_column_double(statement_.get(), column); }
+double SqlStatement::Double(int column) const {
+  return statement_ ? sqlite3_column_double(statement_.get(), column) : 0;
+}
 
 std::wstring SqlStatement::Text(int column) const {
+  if (!statement_) return {};
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
   return text ? FromUtf8(text) : std::wstring();
 }

@@ -19,7 +19,8 @@ class SqlDatabase {
  public:
   enum class EMode { Read, ReadWrite, Create };
 
-  /// Opens the file; see `IsOpen`. A statement waits up to `patience` for another process's lock, then fails.
+  /// Opens the file; see `IsOpen`. Without the database library it fails as for a file that cannot be opened, with the
+  /// loader's reason for its error text. A statement waits up to `patience` for another process's lock, then fails.
   SqlDatabase(std::wstring_view path, EMode mode, std::chrono::milliseconds patience = std::chrono::milliseconds(50));
   SqlDatabase(const SqlDatabase&) = delete;
   SqlDatabase& operator=(const SqlDatabase&) = delete;
