@@ -6,7 +6,7 @@
 #include "chemisorption_reports/ui/range_editor.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_std_table.h"
-#include "report_views/graph/plot_library.h"
+#include "report_views/module/plot_library.h"
 #include "report_views/windows/report_type_win.h"
 #include "support/figure.h"
 #include "support/graph_timing.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "report_model/items/report_graph_data.h"
-#include "report_views/graph/plot_library.h"
+#include "report_views/module/plot_library.h"
 #include "report_views/windows/report_graph_range_win.h"
 #include "support/figure.h"
 

@@ -3,8 +3,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QMdiArea>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
@@ -16,7 +14,7 @@
 #include "report_model/report_model.h"
 #include "report_views/layout/page_layout.h"
 #include "report_views/output/report_file.h"
-#include "report_views/output/report_printing.h"
+#include "report_views/plotting.h"
 #include "report_views/windows/report_type_win.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
@@ -184,17 +182,11 @@ void CReportFrame::ShowPage(int index) {
 }
 
 void CReportFrame::Print() {
-  QPrinter printer(QPrinter::HighResolution);
-  PreparePrinter(*model_, printer);  // Without a printer the dialog still offers a file.
-  QPrintDialog dialog(&printer, window());
-  dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
-  dialog.setOption(QAbstractPrintDialog::PrintToFile, MayWriteFiles());
-  dialog.setMinMax(1, firstSheets_.back() - 1);
   const QPointer alive(this);
-  if (dialog.exec() != QDialog::Accepted || !alive) return;
-
-  const CReportTypeData* onlyPage = printer.printRange() == QPrinter::CurrentPage ? pageWin_->GetLinked() : nullptr;
-  PrintReport(*model_, printer, printer.supportsMultipleCopies() ? 1 : printer.copyCount(), onlyPage);
+  const std::unique_ptr<ChosenPrinter> printer =
+      Plotting().ChoosePrinter(*model_, window(), firstSheets_.back() - 1, MayWriteFiles());
+  if (!printer || !alive) return;
+  printer->Print(*model_, printer->CurrentPageOnly() ? pageWin_->GetLinked() : nullptr);
 }
 
 void CReportFrame::SaveAs() {

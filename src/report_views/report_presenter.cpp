@@ -1,26 +1,16 @@
 #include "report_views/report_presenter.h"
 
-#include <QPrinter>
-
 #include "foundation/msg_box.h"
 #include "report_model/items/report_header_data.h"
 #include "report_model/report_dest.h"
 #include "report_model/report_hooks.h"
 #include "report_model/report_model.h"
 #include "report_views/output/report_file.h"
-#include "report_views/output/report_printing.h"
+#include "report_views/plotting.h"
 #include "report_views/report_frame.h"
 #include "texts/report_views.h"
 
 namespace {
-
-bool PrintUnattended(const CReportModel& model, int copies) {
-  QPrinter printer(QPrinter::HighResolution);
-  if (PreparePrinter(model, printer))
-    return PrintReport(model, printer, std::clamp(copies, 1, CReportDest::kMaxCopies));
-  CMsgBox::Error(LoadFormat(text::NoPrinter) % model.GetTitle());
-  return false;
-}
 
 /// Each report type heads its pages as if they came first.
 void NumberPages(CReportModel& model) {
@@ -61,7 +51,7 @@ bool PresentReport(std::unique_ptr<CReportModel> model, const CReportDest& desti
   NumberPages(*model);
   switch (destination.GetDestination()) {
     case EReportDestinationEnum::Printer:
-      return PrintUnattended(*model, destination.GetCopies());
+      return Plotting().PrintUnattended(*model, destination.GetCopies());
     case EReportDestinationEnum::File:
       return SaveReport(*model, GetReportFile(destination, source));
     case EReportDestinationEnum::Screen:

@@ -367,7 +367,7 @@ TEST_F(Process, ACrashLeavesAReportAndTheProgramStartsAgainAndEndsOnRequest) {
   EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("MainWinPos=")) << "it did not close in order";
 }
 
-TEST_F(Process, StartsWithoutTheLibrariesOfScriptsAndWorkbooks) {
+TEST_F(Process, StartsWithoutTheLibrariesOfScriptsWorkbooksGraphsAndPrinting) {
   QProcess program;
   ASSERT_TRUE(LaunchUntilRunning(program));
   QFile maps(QString("/proc/%1/maps").arg(program.processId()));
@@ -375,7 +375,8 @@ TEST_F(Process, StartsWithoutTheLibrariesOfScriptsAndWorkbooks) {
   QStringList loaded;
   for (const QByteArray& line : maps.readAll().split('\n')) loaded << QString(line).section(' ', -1);
   EXPECT_FALSE(loaded.filter("libQt6Widgets").isEmpty());
-  EXPECT_THAT(loaded.filter(QRegularExpression("libpython|libgsf")), testing::IsEmpty());
+  EXPECT_THAT(loaded.filter(QRegularExpression("libpython|libgsf|/plotting\\.so|libQCustomPlot|libQt6PrintSupport")),
+              testing::IsEmpty());
   EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
 }
 

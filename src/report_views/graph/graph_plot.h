@@ -13,6 +13,19 @@ class ReportCanvas;
 /// no y axis has stands for the first.
 class GraphPlot {
  public:
+  /// What lays the graph out and draws it, in the plotting module (`Plotting`), which is opened by the first graph.
+  class Drawing {
+   public:
+    virtual ~Drawing() = default;
+    virtual void Load(const CReportGraphData& graph, const QSize& size) = 0;
+    virtual QSize GetSize() const = 0;
+    virtual void Paint(ReportCanvas& canvas) = 0;
+    virtual QRectF GetPlotArea() = 0;
+    virtual QPointF ToPosition(double x, double y, std::uint32_t yAxisId) = 0;
+    virtual QString GetAxisTitle(std::uint32_t yAxisId) = 0;
+    virtual QPointF ToValues(const QPointF& position, std::uint32_t yAxisId) = 0;
+  };
+
   GraphPlot();
   ~GraphPlot();
 
@@ -29,7 +42,5 @@ class GraphPlot {
   QPointF ToValues(const QPointF& position, std::uint32_t yAxisId);
 
  private:
-  class Plot;
-
-  std::unique_ptr<Plot> plot_;
+  std::unique_ptr<Drawing> drawing_;
 };

@@ -3,7 +3,6 @@
 #include <QColor>
 #include <memory>
 
-class QCPPainter;
 class QPaintDevice;
 class QPainter;
 
@@ -16,19 +15,21 @@ inline constexpr QColor kHeadingBand{0xE6, 0xEC, 0xF3};
 inline constexpr QColor kStripe{0xF5, 0xF7, 0xFA};
 }  // namespace ink
 
-/// The one painter of reports, open on a window, a picture, a PDF file or a printer for as long as it lives.
+/// A painter that its maker also ends: the plotting module's, which Qt's painter cannot delete.
+using ReportPainter = std::unique_ptr<QPainter, void (*)(QPainter*)>;
+
+/// The one painter of reports, open on a window, a picture, a PDF file or a printer for as long as it lives. It is the
+/// plotting library's, so that graphs draw on it too.
 class ReportCanvas {
  public:
   explicit ReportCanvas(QPaintDevice* device);
   ~ReportCanvas();
 
-  QPainter& Painter();
-  /// The same painter, as the plotting library wants it.
-  QCPPainter& PlotPainter() { return *painter_; }
+  QPainter& Painter() { return *painter_; }
 
   /// A sharp horizontal line.
   void DrawRule(double left, double right, double y, const QColor& color, double thickness = 0.7);
 
  private:
-  std::unique_ptr<QCPPainter> painter_;
+  ReportPainter painter_;
 };

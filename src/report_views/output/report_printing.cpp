@@ -3,19 +3,13 @@
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
-#include "foundation/msg_box.h"
 #include "report_model/report_hooks.h"
 #include "report_model/report_model.h"
 #include "report_views/layout/page_layout.h"
 #include "report_views/layout/report_canvas.h"
+#include "report_views/plotting.h"
 #include "texts/report_views.h"
-
-namespace {
-
-/// Whether to print the sheet of that page and number.
-using SheetFilter = std::function<bool(const CReportTypeData&, int)>;
 
 bool PaintReport(const CReportModel& model, QPagedPaintDevice& device, int copies, const SheetFilter& wanted) {
   const QSizeF paper = device.pageLayout().fullRectPixels(device.logicalDpiX()).size();
@@ -46,25 +40,8 @@ bool PaintReport(const CReportModel& model, QPagedPaintDevice& device, int copie
   return painter.end();
 }
 
-}  // namespace
-
-bool PreparePrinter(const CReportModel& model, QPrinter& printer) {
-  printer.setDocName(model.GetTitle().ToQString());
-  printer.setCreator(GetReportHeadingLine().ToQString());
-  if (printer.outputFormat() == QPrinter::NativeFormat && printer.isValid()) return true;
-  printer.setPageSize(GetDefaultPaper());
-  return false;
-}
-
 bool PrintReport(const CReportModel& model, QPrinter& printer, int copies, const CReportTypeData* onlyPage) {
-  printer.setFullPage(true);
-  const QPageRanges ranges = printer.pageRanges();
-  const bool printed = PaintReport(model, printer, copies, [&](const CReportTypeData& page, int number) {
-    return (!onlyPage || &page == onlyPage) && (ranges.isEmpty() || ranges.contains(number));
-  });
-  if (printed && printer.printerState() != QPrinter::Error) return true;
-  CMsgBox::Error(LoadFormat(text::ReportNotPrinted) % model.GetTitle());
-  return false;
+  return Plotting().PrintReport(model, printer, copies, onlyPage);
 }
 
 std::optional<Bytes> MakePdfFile(const CReportModel& model) {

@@ -1,4 +1,4 @@
-#include "report_views/graph/curve_look.h"
+#include "report_views/module/curve_look.h"
 
 #include "report_model/items/graph_curve_data.h"
 #include "report_views/layout/typeface.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "report_model/items/report_graph_data.h"
-#include "report_views/graph/curve_look.h"
 #include "report_views/layout/typeface.h"
+#include "report_views/module/curve_look.h"
 
 /// The list of a graph's curves, beside, above or below the plot.
 class GraphLegend {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "report_model/items/curve_style.h"
-#include "report_views/graph/plot_library.h"
+#include "report_views/module/plot_library.h"
 
 class CRSGraphCurveData;
 

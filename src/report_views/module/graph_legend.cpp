@@ -1,4 +1,4 @@
-#include "report_views/graph/graph_legend.h"
+#include "report_views/module/graph_legend.h"
 
 namespace {
 
