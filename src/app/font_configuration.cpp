@@ -26,6 +26,8 @@ SReader& Reader() {
   return reader;
 }
 
+void (*elsewhere)() = nullptr;
+
 void* ReadFontConfiguration(void* reader) {
   const SReader& self = *static_cast<const SReader*>(reader);
   sched_setaffinity(0, sizeof self.processors, &self.processors);
@@ -64,4 +66,9 @@ void BeginReadingFontConfiguration() {
   pthread_attr_destroy(&attributes);
 }
 
-void AwaitFontConfiguration() { Reader().Await(); }
+void AwaitFontConfiguration() {
+  if (elsewhere) elsewhere();
+  Reader().Await();
+}
+
+void AwaitFontConfigurationThrough(void (*await)()) { elsewhere = await; }

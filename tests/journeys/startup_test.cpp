@@ -1,9 +1,11 @@
+#include <QDir>
 #include <QFile>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <csignal>
@@ -378,6 +380,19 @@ TEST_F(Process, StartsWithoutTheLibrariesOfScriptsWorkbooksGraphsAndPrinting) {
   EXPECT_THAT(loaded.filter(QRegularExpression("libpython|libgsf|/plotting\\.so|libQCustomPlot|libQt6PrintSupport")),
               testing::IsEmpty());
   EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
+}
+
+TEST_F(Process, TheExecutableAwayFromTheProgramsLibrarySaysWhyItCannotStart) {
+  const QTemporaryDir prefix;
+  ASSERT_TRUE(QDir().mkpath(prefix.filePath("bin")));
+  ASSERT_TRUE(QFile::copy(QApplication::applicationDirPath() + "/tarvex", prefix.filePath("bin/tarvex")));
+  QProcess program;
+  program.start(prefix.filePath("bin/tarvex"), {});
+  ASSERT_TRUE(program.waitForFinished(kPatience));
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
+  EXPECT_THAT(program.readAllStandardError().toStdString(),
+              testing::ContainsRegex("the program cannot be started: .*lib/tarvex/tarvex\\.so"));
 }
 
 }  // namespace
