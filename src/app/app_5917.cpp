@@ -116,8 +116,10 @@ std::unique_ptr<CFileSubsystem> C5917App::CreateFileSubsystem() {
 
 bool C5917App::RegisterReportCatalogues(CFileSubsystem& files) {
   // After a failure the user has been told, and goes on with the reports that there are.
-  CreateOrdaneReportCatalogue(files, CreateReportType<CLigarUserDefReportType>);
+  const bool made = CreateOrdaneReportCatalogue(files, CreateReportType<CLigarUserDefReportType>);
   CreateGasAdsReportCatalogue(files);
+  // The gas-adsorption types read the same options file, so the user hears at once whether that fails them too.
+  if (!made) files.FindDefaultSubset(subset_type::GasAdsSample);
   return true;
 }
 

@@ -28,9 +28,12 @@ void ConnectSamplesToGenerator() {
 
 }  // namespace
 
+EAccessMode CatalogueAccessMode() {
+  return IsOptionSet(EOption::LogonAndAudit) ? EAccessMode::Inspect : EAccessMode::Read;
+}
+
 bool FillReportCatalogue(CReportListBase& catalogue, CFileManager& manager, const CFileSpec& optionsFile,
-                         std::span<const SCatalogueRow> rows) {
-  const EAccessMode mode = IsOptionSet(EOption::LogonAndAudit) ? EAccessMode::Inspect : EAccessMode::Read;
+                         std::span<const SCatalogueRow> rows, EAccessMode mode) {
   catalogue.SetOwning(true);
   catalogue.RemoveAll();
   for (const auto& [create, name] : rows) {

@@ -22,11 +22,13 @@ struct SCatalogueRow {
   TextId name;
 };
 
+/// How a catalogue's report types open their options file: for inspection only while logon and audit are on.
+EAccessMode CatalogueAccessMode();
+
 /// Replaces the list's contents by the rows' report types, in order, with the options in `optionsFile`; the list owns
-/// them. While logon and audit are on they are opened for inspection only. A type that cannot be made is reported to
-/// the user and ends the list, and the answer is false.
+/// them. A type that cannot be made is reported to the user and ends the list, and the answer is false.
 bool FillReportCatalogue(CReportListBase& catalogue, CFileManager& manager, const CFileSpec& optionsFile,
-                         std::span<const SCatalogueRow> rows);
+                         std::span<const SCatalogueRow> rows, EAccessMode mode = CatalogueAccessMode());
 
 /// Replaces the list's contents by the chemisorption report types, with the options in `optionsFile`. `userDefined`
 /// makes the type of the user's scripts, which is left out without it. A type that cannot be made is reported to the

@@ -61,17 +61,30 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows() {
   };
 }
 
-bool FillGasAdsReportCatalogue(CReportListBase& catalogue, CFileManager& manager, const CFileSpec& optionsFile,
-                               const std::vector<SGasCatalogueRow>& rows) {
+namespace {
+
+std::vector<SCatalogueRow> KeptRows(const std::vector<SGasCatalogueRow>& rows) {
   std::vector<SCatalogueRow> kept;
   for (const SGasCatalogueRow& row : rows) {
     if (!row.optional || !IsOptionSet(EOption::BasicGasReports)) kept.push_back(row.row);
   }
-  return FillReportCatalogue(catalogue, manager, optionsFile, kept);
+  return kept;
+}
+
+}  // namespace
+
+bool FillGasAdsReportCatalogue(CReportListBase& catalogue, CFileManager& manager, const CFileSpec& optionsFile,
+                               const std::vector<SGasCatalogueRow>& rows) {
+  return FillReportCatalogue(catalogue, manager, optionsFile, KeptRows(rows));
 }
 
 bool CreateGasAdsReportCatalogue(CFileSubsystem& files) {
-  files.RegisterDefaultSubset(subset_type::GasAdsSample, std::make_unique<ReportList>());
-  return FillGasAdsReportCatalogue(*files.FindDefaultSubset(subset_type::GasAdsSample), files.GetFileManager(),
-                                   CDefaults::GetDefaultSampleSpec(), GasAdsCatalogueRows());
+  // Nothing of a start needs the gas-adsorption report types, so they are made when they are first asked for, as the
+  // options of this moment choose them.
+  return files.RegisterDefaultSubset(
+      subset_type::GasAdsSample, std::make_unique<ReportList>(),
+      [&manager = files.GetFileManager(), optionsFile = CDefaults::GetDefaultSampleSpec(),
+       rows = KeptRows(GasAdsCatalogueRows()), mode = CatalogueAccessMode()](CReportListBase& catalogue) {
+        FillReportCatalogue(catalogue, manager, optionsFile, rows, mode);
+      });
 }

@@ -19,6 +19,7 @@ std::vector<SGasCatalogueRow> GasAdsCatalogueRows();
 bool FillGasAdsReportCatalogue(CReportListBase& catalogue, CFileManager& manager, const CFileSpec& optionsFile,
                                const std::vector<SGasCatalogueRow>& rows);
 
-/// Registers the gas-adsorption catalogue with the file subsystem, before it is filled, and fills it with the options
-/// of the default sample. Gas-adsorption samples and report options find it there.
+/// Registers the gas-adsorption catalogue with the file subsystem, which fills it with the options of the default
+/// sample when it is first asked for it. Gas-adsorption samples and report options find it there. False when the
+/// subsystem has a catalogue of gas-adsorption samples already.
 bool CreateGasAdsReportCatalogue(CFileSubsystem& files);

@@ -65,6 +65,7 @@ CFileSubsystem::~CFileSubsystem() {
   WriteINIValues();
   // A document may ask for the defaults as it dies.
   std::exchange(openSubsets_, {});
+  unfilledCatalogues_.clear();
   std::exchange(catalogues_, {});
   GetStorageHooks().getOpenSubset = nullptr;
   GetReportHooks().getReportDirectory = nullptr;
@@ -106,16 +107,25 @@ SubsetType CFileSubsystem::GetActiveDocumentType() {
   return window ? window->GetSubset()->GetTypeId() : 0;
 }
 
-bool CFileSubsystem::RegisterDefaultSubset(SubsetType type, std::unique_ptr<CReportListBase>&& catalogue) {
+bool CFileSubsystem::RegisterDefaultSubset(SubsetType type, std::unique_ptr<CReportListBase>&& catalogue,
+                                           CatalogueFill fill) {
   if (!catalogue || catalogues_.contains(type)) return false;
   catalogue->SetOwning(true);
   catalogues_[type] = std::move(catalogue);
+  if (fill) unfilledCatalogues_[type] = std::move(fill);
   return true;
 }
 
 CReportListBase* CFileSubsystem::FindDefaultSubset(SubsetType type) const {
   const auto found = catalogues_.find(type);
-  return found == catalogues_.end() ? nullptr : found->second.get();
+  if (found == catalogues_.end()) return nullptr;
+  if (const auto unfilled = unfilledCatalogues_.find(type); unfilled != unfilledCatalogues_.end()) {
+    // A report type that asks for its catalogue as it is made is given the list as far as it is filled.
+    const CatalogueFill fill = std::move(unfilled->second);
+    unfilledCatalogues_.erase(unfilled);
+    fill(*found->second);
+  }
+  return found->second.get();
 }
 
 SFileListEntry& CFileSubsystem::GetFileType(EFileCategory category) {

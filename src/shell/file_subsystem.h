@@ -43,9 +43,13 @@ class CFileSubsystem final : public CFileLocations {
 
   // Report catalogues, by the type of the sample that they report.
 
-  /// Takes the catalogue, unless the type has one; the caller then keeps it.
-  bool RegisterDefaultSubset(SubsetType type, std::unique_ptr<CReportListBase>&& catalogue);
-  /// Null when the type has none.
+  /// Makes a catalogue's report types, and tells the user of those that it cannot make.
+  using CatalogueFill = std::function<void(CReportListBase&)>;
+  /// Takes the catalogue, unless the type has one; the caller then keeps it. A `fill` is run at the first
+  /// `FindDefaultSubset` of the type, so that a catalogue that nothing asks for costs nothing.
+  bool RegisterDefaultSubset(SubsetType type, std::unique_ptr<CReportListBase>&& catalogue, CatalogueFill fill = {});
+  /// Null when the type has none. A catalogue that waits for its fill is filled first; one that is asked for while it
+  /// is filled is handed over as it stands.
   CReportListBase* FindDefaultSubset(SubsetType type) const;
 
   // Files and folders.
@@ -92,6 +96,7 @@ class CFileSubsystem final : public CFileLocations {
   bool showDegasConditions_ = true;
   bool warnIfNoShield_ = true;
   std::map<SubsetType, std::unique_ptr<CReportListBase>> catalogues_;
+  mutable std::map<SubsetType, CatalogueFill> unfilledCatalogues_;
   std::map<SubsetType, std::unique_ptr<CCoordSubset>> openSubsets_;
   SubsetType currentSampleType_ = 0;
 };

@@ -1,5 +1,7 @@
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,10 +16,14 @@
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
+#include "gasads_reports/report_catalogue.h"
+#include "gasads_sample/catalogue.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
 #include "link/layers/comm_data_link.h"
 #include "platform/file_system.h"
 #include "platform/home_folder.h"
 #include "platform/instance_lock.h"
+#include "report_model/report_options_base.h"
 #include "script_tests/step_library.h"
 #include "script_tests/stop_steps.h"
 #include "shell/commands.h"
@@ -25,7 +31,10 @@
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
+#include "texts/chem_reports.h"
+#include "texts/gas_reports.h"
 #include "texts/shell.h"
+#include "ui_framework/frames/container.h"
 #include "ui_framework/frames/view_frame.h"
 #include "ui_framework/menus/menu.h"
 #include "units/base_units.h"
@@ -87,6 +96,34 @@ TEST_F(MainWindow, ShowsTheDegasMenuFromItsFirstPaint) {
   Start();
   ASSERT_TRUE(watch.menus);
   EXPECT_EQ(watch.menus->indexOf("Degas"), 1) << watch.menus->join(u',').toStdString();
+}
+
+TEST_F(MainWindow, ANewGasAdsorptionSampleOffersEveryReportOfItsCatalogue) {
+  Start();
+  Menu({"File", "New Gas-Adsorption Sample"});
+  auto* sample = dynamic_cast<CGasAdsSample*>(MainFrame().FindActiveChild()->GetSubset());
+  ASSERT_TRUE(sample && sample->GetReportOptions());
+  const CReportListBase& offered = sample->GetReportOptions()->GetReportList();
+  EXPECT_EQ(offered.GetCount(), std::ssize(GasAdsCatalogueRows()));
+  EXPECT_EQ(offered.GetCount(), GetGasAdsCatalogue().GetCount());
+}
+
+TEST_F(MainWindow, ADefaultSampleThatCannotBeReadFailsTheReportsOfBothKindsFirst) {
+  test::WriteFile(test::HomeFile(L"tarvex.SMP"), "not a sample");
+  OnDialog([this] {
+    QString shown;
+    for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) shown += label->text();
+    const auto at = [&](TextId report) {
+      return shown.indexOf(QString::fromStdWString((LoadFormat(text::ReportTypeNotCreated) % CStr(report)).Text()));
+    };
+    EXPECT_GE(at(text::IsothermName), 0) << shown.toStdString();
+    EXPECT_GT(at(text::SummaryTitle), at(text::IsothermName)) << shown.toStdString();
+    EXPECT_GT(shown.lastIndexOf(QString::fromStdWString(test::HomeFile(L"tarvex.SMP").GetPath().Str())),
+              at(text::SummaryTitle))
+        << shown.toStdString();
+    Press("OK");
+  });
+  EXPECT_FALSE(TryStart());
 }
 
 TEST_F(MainWindow, ClosingDeletesTheScriptStepPrototypes) {

@@ -65,6 +65,23 @@ TEST(FileSubsystem, OddSettingsAreHeldToWhatIsValid) {
   EXPECT_TRUE(second && files.FindDefaultSubset(501) != second.get());  // NOLINT(bugprone-use-after-move)
 }
 
+TEST(FileSubsystem, FillsACatalogueWhenItIsFirstAskedFor) {
+  WriteSettings("[private]\n");
+  CFileSubsystem files(L"5917");
+  int fills = 0;
+  const CReportListBase* seenWhileFilling = nullptr;
+  ASSERT_TRUE(files.RegisterDefaultSubset(300, std::make_unique<CReportListBase>(), [&](CReportListBase& catalogue) {
+    ++fills;
+    seenWhileFilling = files.FindDefaultSubset(300);  // As a report type that looks for its own catalogue.
+    EXPECT_EQ(seenWhileFilling, &catalogue);
+  }));
+  EXPECT_EQ(fills, 0);
+  EXPECT_NE(files.FindDefaultSubset(300), nullptr);
+  EXPECT_EQ(files.FindDefaultSubset(300), seenWhileFilling);
+  EXPECT_EQ(fills, 1);
+  EXPECT_EQ(files.FindDefaultSubset(501), nullptr);
+}
+
 TEST(Passwords, OneStoredInTheClearStillWorksAndIsReplacedByItsHash) {
   WriteSettings("[private]\n");
   EXPECT_TRUE(CheckOptionsPassword(L""));
