@@ -1,6 +1,7 @@
 #include "foundation/auto_restart.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QStandardPaths>
@@ -20,6 +21,8 @@
 namespace {
 
 int operations = 0;
+/// Whether a change of the entry has been asked for since the program began.
+bool changed = false;
 
 /// The entry's changes, made in turn on a thread of their own: making a file waits for the disk, which the start of a
 /// unit need not. They touch nothing but the entry, so the thread goes straight to the system for them.
@@ -84,7 +87,13 @@ EntryChanges& Changes() {
 [[maybe_unused]] const bool kResets = RegisterStateReset([] {
   Changes().WaitUntilMade();
   operations = 0;
+  changed = false;
 });
+
+void Change(std::function<void()> change) {
+  changed = true;
+  Changes().Add(std::move(change));
+}
 
 std::string EntryPath() {
   return ToUtf8(CStr(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).Str() +
@@ -127,11 +136,17 @@ void Write(const std::string& path, const std::string& text) {
 void WriteEntry() {
   const CStr command = L"env " + Quoted(L"TARVEX_HOME=" + HomeFolder()) + L" " + Quoted(ExecutablePath());
   const CStr entry = L"[Desktop Entry]\nType=Application\nName=Tarvex 5917\nExec=" + command + L"\n";
-  Changes().Add([path = EntryPath(), text = ToUtf8(entry)] { Write(path, text); });
+  Change([path = EntryPath(), text = ToUtf8(entry)] { Write(path, text); });
 }
 
 void RemoveEntry() {
-  Changes().Add([path = EntryPath()] { unlink(path.c_str()); });
+  Change([path = EntryPath()] { unlink(path.c_str()); });
+}
+
+/// Until a change is asked for, the entry on the disk is all there is.
+bool IsEntryAbsent() {
+  struct stat status {};
+  return !changed && lstat(EntryPath().c_str(), &status) != 0 && errno == ENOENT;
 }
 
 }  // namespace
@@ -153,7 +168,8 @@ void InterruptAutoRestart() {
 bool IsAutoRestartActive() { return operations > 0; }
 
 void ForgetEarlierAutoRestart() {
-  if (operations == 0) RemoveEntry();
+  // Nearly every start finds no entry, and then needs no thread to remove it.
+  if (operations == 0 && !IsEntryAbsent()) RemoveEntry();
 }
 
 void WaitForAutoRestartEntry() { Changes().WaitUntilMade(); }

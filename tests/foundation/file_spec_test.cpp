@@ -79,8 +79,29 @@ TEST(Profile, ReadsWritesAndSwapsSections) {
   EXPECT_EQ(ReadProfileString(file, L"public", L"y", L"", 8), L"0123456");
 }
 
+namespace {
+
+CFileSpec AutoRestartEntry() { return CStr(qEnvironmentVariable("XDG_CONFIG_HOME")) + L"/autostart/tarvex.desktop"; }
+
+}  // namespace
+
+TEST(AutoRestart, AStartRemovesTheEntryOfAnEarlierRunAndOneThatThisRunAskedFor) {
+  const CFileSpec entry = AutoRestartEntry();
+  test::WriteFile(entry, "[Desktop Entry]\n");
+  ForgetEarlierAutoRestart();
+  WaitForAutoRestartEntry();
+  EXPECT_FALSE(entry.Exists());
+
+  // Not yet on the disk when it is forgotten.
+  BeginAutoRestart();
+  InterruptAutoRestart();
+  ForgetEarlierAutoRestart();
+  WaitForAutoRestartEntry();
+  EXPECT_FALSE(entry.Exists());
+}
+
 TEST(AutoRestart, TheEntryExistsWhileAnyOperationRuns) {
-  const CFileSpec entry = CStr(qEnvironmentVariable("XDG_CONFIG_HOME")) + L"/autostart/tarvex.desktop";
+  const CFileSpec entry = AutoRestartEntry();
   BeginAutoRestart();
   BeginAutoRestart();
   EndAutoRestart();
