@@ -1,5 +1,9 @@
 #include "platform/home_folder.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QStandardPaths>
 #include <cwctype>
@@ -26,15 +30,46 @@ bool CopyFolder(const std::wstring& from, const std::wstring& to) {
   return true;
 }
 
+/// Calls `visit` with the name of each entry of the folder that can be reached, and whether it is a folder, until it
+/// answers false. A start reads the whole shipped folder, so the kind comes from the listing where it can, and only
+/// links and entries of unknown kind are looked up one by one.
+template <class Visit>
+void VisitFolder(const std::wstring& path, Visit visit) {
+  DIR* folder = opendir(ToUtf8(path).c_str());
+  if (!folder) return;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    bool isFolder = entry->d_type == DT_DIR;
+    if (entry->d_type != DT_DIR && entry->d_type != DT_REG) {
+      struct stat status {};
+      if (fstatat(dirfd(folder), entry->d_name, &status, 0) != 0) continue;
+      isFolder = S_ISDIR(status.st_mode);
+    }
+    if (!visit(name, isFolder)) break;
+  }
+  closedir(folder);
+}
+
+bool HoldsAnything(const std::wstring& folder) {
+  bool found = false;
+  VisitFolder(folder, [&](std::string_view, bool) {
+    found = true;
+    return false;
+  });
+  return found;
+}
+
 /// The files below a folder, as paths relative to it with "/" between their levels.
 void ListFiles(const std::wstring& folder, const std::wstring& prefix, std::set<std::wstring>& files) {
-  for (const SFileStatus& entry : ListFolder(folder + prefix)) {
-    if (entry.isFolder) {
-      ListFiles(folder, prefix + entry.name + L"/", files);
+  VisitFolder(folder + prefix, [&](std::string_view name, bool isFolder) {
+    if (isFolder) {
+      ListFiles(folder, prefix + FromUtf8(name) + L"/", files);
     } else {
-      files.insert(prefix + entry.name);
+      files.insert(prefix + FromUtf8(name));
     }
-  }
+    return true;
+  });
 }
 
 std::optional<std::set<std::wstring>> ReadList(const std::wstring& path) {
@@ -114,10 +149,11 @@ std::wstring ExecutablePath() {
 
 bool PrepareHomeFolder() {
   const std::wstring home = HomeFolder();
-  const std::wstring shipped = ShippedDataFolder() + L"home/";
-  if (!ListFolder(home).empty()) {
+  const std::wstring data = ShippedDataFolder();
+  const std::wstring shipped = data + L"home/";
+  if (HoldsAnything(home)) {
     // A file that could not be delivered is tried again at the next start; the program runs without it.
-    DeliverShippedFiles(shipped, home, ShippedDataFolder() + L"home-baseline.txt");
+    DeliverShippedFiles(shipped, home, data + L"home-baseline.txt");
     return true;
   }
   if (CopyFolder(shipped, home)) {
