@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "report_views/graph/graph_plot.h"
 #include "report_views/layout/report_canvas.h"
@@ -46,9 +47,14 @@ class PlottingModule {
   ~PlottingModule() = default;
 };
 
-/// Opens the library at the first call, from any thread. A library that cannot be opened ends the program with the
-/// loader's reason, as a library that it linked would have at its start.
+/// Opens the library at the first call. Where it cannot be opened, a stand-in serves: report pages keep their text and
+/// tables and lose their graphs, nothing is printed, and the operator is told why, once, as soon as the event in which
+/// it was first needed is done. From any thread.
 const PlottingModule& Plotting();
+
+/// The module in the library at `path`, or the stand-in where that cannot be opened. For the first of `Plotting`, and
+/// for tests. Each call opens the library anew.
+const PlottingModule& OpenPlotting(const std::string& path);
 
 /// The function by which the library gives its module.
 inline constexpr char kPlottingModuleEntry[] = "TarvexPlottingModule";

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <random>
 
+#include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_header_data.h"
 #include "report_model/report_dest.h"
 #include "report_model/report_exchange_table.h"
@@ -12,6 +13,7 @@
 #include "report_model/report_std_table.h"
 #include "report_views/output/report_file.h"
 #include "report_views/output/report_printing.h"
+#include "report_views/plotting.h"
 #include "report_views/report_presenter.h"
 #include "report_views/sample_report.h"
 #include "support/captured_messages.h"
@@ -89,6 +91,44 @@ TEST(PdfFile, ShowsALogoFileOfEachKind) {
     OutputOf("pdftoppm", {"-r", "100", "-png", "-singlefile", pdf, pdf});
     EXPECT_EQ(QImage(pdf + ".png").pixelColor(425, 58), QColor(Qt::green)) << name;
   }
+}
+
+TEST(Printing, WithoutTheDrawingLibraryPagesKeepTheirTextAndLoseTheirGraphsAndTheOperatorHearsWhy) {
+  CapturedMessages messages;
+  const PlottingModule& missing = OpenPlotting(HomeFile(L"nowhere/plotting.so").GetPath().ToUtf8());
+  // Not inside the event that first needed the library.
+  EXPECT_EQ(messages.Count(text::PlottingMissing), 0);
+  Driver::Settle();
+  ASSERT_EQ(messages.Count(text::PlottingMissing), 1);
+  EXPECT_THAT(messages.Shown().back().ToUtf8(), HasSubstr("nowhere/plotting.so"));
+
+  QImage sheet(200, 100, QImage::Format_ARGB32);
+  sheet.fill(Qt::white);
+  {
+    const ReportPainter painter = missing.NewReportPainter(&sheet);
+    ASSERT_TRUE(painter->isActive());
+    painter->fillRect(QRect(10, 10, 20, 20), Qt::black);
+  }
+  EXPECT_EQ(sheet.pixelColor(20, 20), QColor(Qt::black));
+
+  const auto model = MakeSampleReport(3);
+  const CReportGraphData* graph = nullptr;
+  for (const auto& page : model->GetPages()) {
+    for (const auto& item : page->GetItems()) graph = graph ? graph : dynamic_cast<const CReportGraphData*>(item.get());
+  }
+  ASSERT_NE(graph, nullptr);
+  const std::unique_ptr<GraphPlot::Drawing> plot = missing.NewGraphPlot();
+  plot->Load(*graph, QSize(150, 80));
+  EXPECT_EQ(plot->GetSize(), QSize(150, 80));
+  const QImage blank = sheet;
+  {
+    ReportCanvas canvas(&sheet);
+    plot->Paint(canvas);
+  }
+  EXPECT_EQ(sheet, blank);
+
+  EXPECT_FALSE(missing.PrintUnattended(*model, 1));
+  EXPECT_EQ(messages.Count(text::PlottingMissing), 2);
 }
 
 TEST(Printing, PrintsEachCopyAndKeepsTheSheetNumbersOfOnePage) {
