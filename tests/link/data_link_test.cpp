@@ -258,35 +258,38 @@ TEST(LocalLink, DeliversLaterAndOnceOnAnyNumberOfLinks) {
   }
 }
 
-/// Answers every message with the same message, and keeps the order of what both ends hear.
-struct Echo final : Mailbox {
-  Echo(CCommDataLink& link, std::vector<std::string>& journal) : Mailbox(link, EChannel::Manual), journal_(journal) {}
+/// Notes each message that it hears in a journal that both ends share, under its own name, then answers as `answer`
+/// says.
+struct Journaled final : Mailbox {
+  using Answer = std::function<void(Journaled&, MessageId)>;
+  Journaled(CCommDataLink& link, std::vector<std::string>& journal, std::string name, Answer answer = {})
+      : Mailbox(link, EChannel::Manual), journal_(journal), name_(std::move(name)), answer_(std::move(answer)) {}
   void OnMessage(MessageId id, ByteSpan data) override {
     Mailbox::OnMessage(id, data);
-    journal_.push_back("unit " + std::to_string(id));
-    Queue(id);
+    journal_.push_back(name_ + " " + std::to_string(id));
+    if (answer_) answer_(*this, id);
   }
+
+ private:
   std::vector<std::string>& journal_;
+  std::string name_;
+  Answer answer_;
 };
 
+/// The unit's end: answers every message with the same message.
+Journaled Echo(CCommDataLink& link, std::vector<std::string>& journal) {
+  return Journaled(link, journal, "unit", [](Journaled& self, MessageId id) { self.Queue(id); });
+}
+
 TEST(LocalLink, CarriesADialogueInOneTurnOfTheEventLoopAndALongOneInSeveral) {
-  struct Program final : Mailbox {
-    Program(CCommDataLink& link, std::vector<std::string>& journal)
-        : Mailbox(link, EChannel::Manual), journal_(journal) {}
-    void OnMessage(MessageId id, ByteSpan data) override {
-      Mailbox::OnMessage(id, data);
-      journal_.push_back("program " + std::to_string(id));
-      if (id < rounds) Queue(static_cast<MessageId>(id + 1));
-    }
-    std::vector<std::string>& journal_;
-    int rounds = 0;
-  };
   for (const int rounds : {12, 100}) {
     std::vector<std::string> journal;
     LocalLink link;
-    Program program(link.program, journal);
-    Echo unit(link.unit, journal);
-    program.rounds = rounds;
+    // The program goes on to the next message until it has had that many rounds.
+    Journaled program(link.program, journal, "program", [rounds](Journaled& self, MessageId id) {
+      if (id < rounds) self.Queue(static_cast<MessageId>(id + 1));
+    });
+    Journaled unit = Echo(link.unit, journal);
     program.Queue(1);
     QCoreApplication::processEvents();
     // Each round is two frames; the link yields to the event loop after a few dozen.
@@ -307,16 +310,8 @@ TEST(LocalLink, CarriesADialogueInOneTurnOfTheEventLoopAndALongOneInSeveral) {
 TEST(LocalLink, KeepsTheOrderOfSendingBetweenTheTwoEnds) {
   std::vector<std::string> journal;
   LocalLink link;
-  struct Recorder final : Mailbox {
-    Recorder(CCommDataLink& link, std::vector<std::string>& journal)
-        : Mailbox(link, EChannel::Manual), journal_(journal) {}
-    void OnMessage(MessageId id, ByteSpan data) override {
-      Mailbox::OnMessage(id, data);
-      journal_.push_back("program " + std::to_string(id));
-    }
-    std::vector<std::string>& journal_;
-  } program(link.program, journal);
-  Echo unit(link.unit, journal);
+  Journaled program(link.program, journal, "program");
+  Journaled unit = Echo(link.unit, journal);
   // The program's second message leaves as the first arrives, before the unit answers it.
   for (MessageId id = 1; id <= 3; ++id) program.Queue(id);
   test::RunPostedCalls();
