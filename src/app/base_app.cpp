@@ -1,10 +1,10 @@
 #include "app/base_app.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QPixmapCache>
 #include <iostream>
 #include <thread>
@@ -23,6 +23,7 @@
 #include "shell/ui/log_ui.h"
 #include "texts/shell.h"
 #include "ui_framework/frames/frame_style.h"
+#include "ui_framework/menus/icons.h"
 
 namespace {
 
@@ -87,23 +88,25 @@ bool CBaseApp::InitInstance() {
 }
 
 bool CBaseApp::Start() {
-  // The system's fonts take a good part of a start to be found and sorted, and Qt's picture formats to be loaded for
-  // the first icon. That runs beside reading the settings, the file subsystem and the report catalogues, which need
-  // neither, and beside building the main window, which needs them once it lays itself out. The configuration that the
-  // list comes from has been read since the process began. Qt keeps the fonts that it has opened for each thread apart,
-  // but the families that stand in for a font's family are sorted once for all threads, and the code that opens a
-  // font and shapes text is brought in once for the process: so this thread also measures a word in the application's
-  // font, and the window's first layout finds that part of its first font ready.
+  // The system's fonts take a good part of a start to be found and sorted. That runs beside reading the settings, the
+  // file subsystem and the report catalogues, which need none, and beside building the main window, which needs them
+  // once it lays itself out. The configuration that the list comes from has been read since the process began. Qt
+  // keeps the fonts that it has opened for each thread apart, but the families that stand in for a font's family are
+  // sorted once for all threads, and the code that opens a font and shapes text is brought in once for the process: so
+  // this thread also measures a word in the application's font, and the window's first layout finds that part of its
+  // first font ready.
   const std::jthread findFonts([] {
     AwaitFontConfiguration();
     QFontDatabase::families();
     QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("File"));
   });
-  const std::jthread loadPictureFormats([] { QImageReader::supportedImageFormats(); });
   if (!TakeHomeFolder()) return false;
   ForgetEarlierAutoRestart();
   QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
   KeepStandardIcons();
+  // Windows that have no icon of their own show the program's. A window frame without one would read the style's
+  // generic icon from its pictures as it is made.
+  QApplication::setWindowIcon(LoadIcon(icon::Product));
   defaults_ = std::make_unique<CDefaults>();
   if (!defaults_->IsValid()) return Fail(text::InvalidDefaults);
   StartIdleWork();

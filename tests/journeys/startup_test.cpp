@@ -406,15 +406,20 @@ TEST_F(Process, ACrashLeavesAReportAndTheProgramStartsAgainAndEndsOnRequest) {
   EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("MainWinPos=")) << "it did not close in order";
 }
 
-TEST_F(Process, StartsWithoutTheLibrariesOfScriptsWorkbooksGraphsAndPrinting) {
+TEST_F(Process, StartsWithoutTheLibrariesOfScriptsWorkbooksGraphsPrintingAndPictureFormats) {
+  // The degas unit starts once the analyzer's windows stand, and writes its status as it begins.
+  const CFileSpec degasStatus = test::HomeFile(L"Drystage/DEMO2.sst");
+  degasStatus.Delete();
   QProcess program;
   ASSERT_TRUE(LaunchUntilRunning(program));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return degasStatus.Exists(); }, kPatience));
   QFile maps(QString("/proc/%1/maps").arg(program.processId()));
   ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
   QStringList loaded;
   for (const QByteArray& line : maps.readAll().split('\n')) loaded << QString(line).section(' ', -1);
   EXPECT_FALSE(loaded.filter("libQt6Widgets").isEmpty());
-  EXPECT_THAT(loaded.filter(QRegularExpression("libpython|libgsf|/plotting\\.so|libQCustomPlot|libQt6PrintSupport")),
+  EXPECT_THAT(loaded.filter(QRegularExpression(
+                  "libpython|libgsf|/plotting\\.so|libQCustomPlot|libQt6PrintSupport|/imageformats/")),
               testing::IsEmpty());
   EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
 }

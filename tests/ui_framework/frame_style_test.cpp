@@ -41,12 +41,15 @@ TEST(KeepStandardIcons, TheStyleMakesEachTitleBarIconOnceAndDrawsAsBefore) {
   KeepStandardIcons();  // A second call changes nothing.
   EXPECT_EQ(QApplication::style(), style);
 
-  for (const QStyle::StandardPixmap icon : {QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarMaxButton,
-                                            QStyle::SP_TitleBarNormalButton, QStyle::SP_DirOpenIcon}) {
+  for (const QStyle::StandardPixmap icon :
+       {QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarMaxButton, QStyle::SP_TitleBarNormalButton,
+        QStyle::SP_DirOpenIcon, QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarMenuButton}) {
     const QIcon first = style->standardIcon(icon);
     EXPECT_EQ(first.cacheKey(), style->standardIcon(icon).cacheKey()) << icon;
     EXPECT_EQ(Picture(first), Picture(plain->standardIcon(icon))) << icon;
     EXPECT_EQ(first.availableSizes(), plain->standardIcon(icon).availableSizes()) << icon;
+    EXPECT_EQ(first.actualSize({20, 20}), plain->standardIcon(icon).actualSize({20, 20})) << icon;
+    EXPECT_FALSE(first.isNull()) << icon;
   }
   EXPECT_EQ(FramePicture(), before);
 
