@@ -129,6 +129,8 @@ bool CBaseApp::Start() {
   const CFileSpec settings = GetSettingsFile();
   if (!CMsgBox::AttachUI(std::make_unique<CLogUI>(settings.WithExtension(L"LOG"), settings))) return false;
   picture.Await();
+  // The window's first layout measures its menus, which lists the system's fonts if the thread above has not yet.
+  AwaitFontConfiguration();
   frame_->show();
   // The window is painted first: a simulated unit starts without a pause in which it could be.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -12,12 +12,16 @@ struct SReader {
   pthread_t thread{};
   bool running = false;
   cpu_set_t processors{};
+  pthread_mutex_t awaiting = PTHREAD_MUTEX_INITIALIZER;
 
   ~SReader() { Await(); }
 
+  /// Any thread may wait; the first to come joins the reader, and the others wait for it.
   void Await() {
+    pthread_mutex_lock(&awaiting);
     if (running) pthread_join(thread, nullptr);
     running = false;
+    pthread_mutex_unlock(&awaiting);
   }
 };
 

@@ -7,9 +7,9 @@
 /// Begins reading the font configuration on a thread of its own. Call it once, before the process has other threads.
 void BeginReadingFontConfiguration();
 
-/// Returns once the reading begun by `BeginReadingFontConfiguration` has ended, at once when none was begun. Qt's
-/// font list waits for it: read twice at the same time, the configuration would be read in full twice. Call it from
-/// one thread at a time.
+/// Returns once the reading begun by `BeginReadingFontConfiguration` has ended, at once when none was begun. Any
+/// thread may call it, at any time. Every thread that may be the first to use Qt's fonts waits for it first: Qt would
+/// otherwise find no configuration yet and read it in full a second time, beside the reader.
 void AwaitFontConfiguration();
 
 /// The program's library has a copy of this file of its own, and the reading was begun by the launcher's: from now

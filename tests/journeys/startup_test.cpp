@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -422,6 +424,57 @@ TEST_F(Process, StartsWithoutTheLibrariesOfScriptsWorkbooksGraphsPrintingAndPict
                   "libpython|libgsf|/plotting\\.so|libQCustomPlot|libQt6PrintSupport|/imageformats/")),
               testing::IsEmpty());
   EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
+}
+
+/// The threads of a running program that wait for a writer to open a named pipe.
+int ThreadsAwaitingAWriter(qint64 process) {
+  int waiting = 0;
+  for (const QString& thread :
+       QDir(QString("/proc/%1/task").arg(process)).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile wchan(QString("/proc/%1/task/%2/wchan").arg(process).arg(thread));
+    if (wchan.open(QIODevice::ReadOnly) && wchan.readAll() == "wait_for_partner") ++waiting;
+  }
+  return waiting;
+}
+
+TEST_F(Process, ReadsTheFontConfigurationOnceThoughTheWindowIsReadyFirst) {
+  // The configuration comes through a named pipe, which holds its reader until the test writes it: meanwhile the
+  // main window gets ready to show.
+  const QTemporaryDir folder;
+  const QString configuration = folder.filePath("fonts.conf");
+  ASSERT_EQ(mkfifo(QFile::encodeName(configuration).constData(), 0600), 0);
+  const CFileSpec log = test::HomeFile(L"tarvex.LOG");
+  const CFileSpec degasStatus = test::HomeFile(L"Drystage/DEMO2.sst");  // Written once the units have started.
+  log.Delete();
+  degasStatus.Delete();
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("FONTCONFIG_FILE", configuration);
+  program.setProcessEnvironment(environment);
+  Launch(program);
+  // The main thread has stopped where it waits for the configuration: asleep in the same call at two looks.
+  const QString mainThread = QString("/proc/%1/task/%1/").arg(program.processId());
+  QByteArray lastCall;
+  const auto mainThreadWaits = [&] {
+    QFile stat(mainThread + "stat");
+    QFile call(mainThread + "syscall");
+    if (!log.Exists() || !stat.open(QIODevice::ReadOnly) || stat.readAll().split(' ').value(2) != "S" ||
+        !call.open(QIODevice::ReadOnly))
+      return false;
+    const QByteArray now = call.readAll();
+    return std::exchange(lastCall, now) == now;
+  };
+  ASSERT_TRUE(QTest::qWaitFor(mainThreadWaits, kPatience));
+  // The main thread waits for the reader, rather than reading the configuration again beside it.
+  EXPECT_LE(ThreadsAwaitingAWriter(program.processId()), 1);
+
+  QFile pipe(configuration);
+  ASSERT_TRUE(pipe.open(QIODevice::WriteOnly));
+  pipe.write(R"(<?xml version="1.0"?><fontconfig><include>/etc/fonts/fonts.conf</include></fontconfig>)");
+  pipe.close();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return degasStatus.Exists(); }, kPatience)) << "the start did not go on";
+  EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
+  EXPECT_THAT(program.readAllStandardError().toStdString(), testing::Not(HasSubstr("Fontconfig error")));
 }
 
 TEST_F(Process, TheExecutableAwayFromTheProgramsLibrarySaysWhyItCannotStart) {
