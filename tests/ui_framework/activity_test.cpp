@@ -149,6 +149,21 @@ TEST_F(Activity, AWindowLeftOpenComesBackAtItsPlace) {
   EXPECT_FALSE(StartStatusActivity()->GetFrame());
 }
 
+TEST_F(Activity, AWindowComesBackWithTheTitleOfItsState) {
+  constexpr SActivityDescriptor kShortened{.commandOffset = 37,
+                                           .placementKey = L"TestWindow",
+                                           .title = text::DocumentUntitled,
+                                           .shortTitle = text::SaveChanges};
+  ASSERT_TRUE(WriteProfileString(GetSettingsFile(), L"Unit 2", L"TestWindow", L"1 0 2 -1 -1 -1 -1 10 10 310 210"));
+  const auto view = [](CKQViewFrame& frame) { return new CTextView(&frame, L"Idle"); };
+  CInstrumentSimpleController controller(std::make_shared<SecondUnit>(), kShortened, SSimpleViews{.main = view});
+  ASSERT_TRUE(controller.GetFrame());
+  EXPECT_TRUE(controller.GetFrame()->isMinimized());
+  EXPECT_EQ(controller.GetFrame()->windowTitle(), "Lab B has changed.\n\nSave the changes?");
+  controller.GetFrame()->showNormal();
+  EXPECT_EQ(controller.GetFrame()->windowTitle(), "Untitled Lab B");
+}
+
 TEST_F(Activity, AStepOutlivesItsHandlerAndItsPage) {
   WizardController controller(events);
   ui.Menu({"Unit", "Test"});

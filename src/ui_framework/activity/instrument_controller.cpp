@@ -76,13 +76,18 @@ void CInstrumentControllerBase::ShowFrame() {
 }
 
 void CInstrumentControllerBase::OpenFrame(bool atStartUp) {
-  if (CreateFrame() && frame_) {
-    UpdateTitle();
+  // The title comes last: each step of making a sub-window and showing it measures its title bar again, and a title
+  // to fit makes that many times dearer.
+  opening_ = true;
+  const bool made = CreateFrame() && frame_;
+  if (made) {
     frame_->setWindowIcon(LoadIcon(activity_.icon == IconId::None ? icon::Product : activity_.icon));
     frame_->ResizeClient(frame_->GetPreferredSize());
     frame_->move(FreePosition(*frame_));
     placement_.Attach(frame_, true);
   }
+  opening_ = false;
+  if (made) UpdateTitle();
   OnFrameOpened(atStartUp);
 }
 
@@ -91,7 +96,7 @@ void CInstrumentControllerBase::CloseFrame() {
 }
 
 void CInstrumentControllerBase::UpdateTitle() {
-  if (!frame_) return;
+  if (!frame_ || opening_) return;
   const TextId id =
       frame_->isMinimized() && activity_.shortTitle != TextId::None ? activity_.shortTitle : activity_.title;
   Format title = LoadFormat(id);

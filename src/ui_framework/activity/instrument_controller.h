@@ -82,6 +82,8 @@ class CInstrumentControllerBase {
   QPointer<CInstrumentSystemFrame> frame_;
   /// Frames that have ended and wait to be deleted; their views must not outlive the activity.
   std::vector<QPointer<CInstrumentSystemFrame>> endedFrames_;
+  /// While `OpenFrame` makes and shows the frame, which has no title yet.
+  bool opening_ = false;
 };
 
 /// An activity made of up to three plain views.
