@@ -48,7 +48,9 @@ const std::vector<DocumentFileType>& DocumentFileTypes() {
   return table;
 }
 
-bool ReadFlag(const CStr& key) { return ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, key) != 0; }
+bool ReadFlag(const CFileSpec& settings, const CStr& key) {
+  return ReadProfileValueAt(settings, EProfileSection::Private, key) != 0;
+}
 
 EReportDestinationEnum DestinationNamed(const CStr& name) {
   for (const auto destination : {EReportDestinationEnum::Printer, EReportDestinationEnum::File}) {
@@ -67,8 +69,9 @@ CDefaults* GetDefaults() { return instance; }
 
 CDefaults::CDefaults() {
   instance = this;
-  valid_ = GetSettingsFile().Exists();
-  valid_ ? ReadINI() : CMsgBox::Error(LoadFormat(text::SettingsFileMissing) % GetSettingsFile().GetPath());
+  const CFileSpec settings = GetSettingsFile();
+  valid_ = settings.Exists();
+  valid_ ? ReadINI(settings) : CMsgBox::Error(LoadFormat(text::SettingsFileMissing) % settings.GetPath());
 }
 
 CDefaults::~CDefaults() {
@@ -91,14 +94,13 @@ CParallelQueue& CDefaults::GetIdleQueue(EParallelPriority priority) {
   return priority == EParallelPriority::Low ? lowQueue_ : highQueue_;
 }
 
-void CDefaults::ReadINI() {
-  const CFileSpec settings = GetSettingsFile();
+void CDefaults::ReadINI(const CFileSpec& settings) {
   GetBaseUnits().ReadSettings(settings);
   grid_.Read(settings);
-  fillHistogram_ = ReadFlag(kFillHistogramKey);
+  fillHistogram_ = ReadFlag(settings, kFillHistogramKey);
   printFromScreen_ = DestinationNamed(ReadProfileStringAt(settings, EProfileSection::Public, L"PrintFromScreenDest"));
-  compatible_ = ReadFlag(L"BorvanCompatable");
-  serviceMode_ = ReadFlag(kStartServiceModeKey);
+  compatible_ = ReadFlag(settings, L"BorvanCompatable");
+  serviceMode_ = ReadFlag(settings, kStartServiceModeKey);
 }
 
 void CDefaults::WriteINI() const {
@@ -132,7 +134,8 @@ void CDefaults::ToggleFillHistogram() {
 }
 
 void CDefaults::ToggleServiceMode() {
-  if (serviceMode_ || !(ReadFlag(kStartServiceModeKey) || AskServiceAccessCode(GetMainFrame(), GetApplicationTitle())))
+  if (serviceMode_ || !(ReadFlag(GetSettingsFile(), kStartServiceModeKey) ||
+                        AskServiceAccessCode(GetMainFrame(), GetApplicationTitle())))
     return LeaveServiceMode();
   serviceMode_ = true;
   serviceModeStart_ = GetClock().Now();

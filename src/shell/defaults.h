@@ -41,7 +41,7 @@ class CDefaults {
   void ToggleServiceMode();
 
   /// These include the active units. A failure to write is reported to the user.
-  void ReadINI();
+  void ReadINI(const CFileSpec& settings);
   void WriteINI() const;
 
   void SetupMenuProcessing(zMenu& menu);

@@ -40,7 +40,8 @@ constexpr Row kRows[] = {
 }  // namespace
 
 DirectoryKinds::DirectoryKinds() {
-  for (const Row& row : kRows) entries_[row.kind] = {row.settingsName, HomeFolder(), row.mask, 0, row.missingFolder};
+  const CStr home = HomeFolder();
+  for (const Row& row : kRows) entries_[row.kind] = {row.settingsName, home, row.mask, 0, row.missingFolder};
 }
 
 void DirectoryKinds::Read(const CFileSpec& settings) {
@@ -51,10 +52,10 @@ void DirectoryKinds::Read(const CFileSpec& settings) {
 
 bool DirectoryKinds::Write(const CFileSpec& settings) const {
   bool written = true;
+  // What lies in the home folder is stored relative to it, so that the home folder can be moved or copied.
+  const CStr home = HomeFolder();
   for (auto [kind, entry] : entries_) {
     if (kind == Default || kind == Template || kind == Repository) continue;
-    // What lies in the home folder is stored relative to it, so that the home folder can be moved or copied.
-    const CStr home = HomeFolder();
     if (entry.GetFolderText().StartsWith(home)) entry.path = entry.path.GetPath().From(home.GetLength());
     written = entry.WriteSettings(settings) && written;
   }

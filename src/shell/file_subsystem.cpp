@@ -36,8 +36,8 @@ constexpr std::pair<CFileSubsystem::EOutput, const wchar_t*> kDestinationKeys[] 
     {CFileSubsystem::EOutput::Export, L"ExportDest"},
 };
 
-int ReadSetting(const CStr& key, int defaultValue = 0) {
-  return ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, key, defaultValue);
+int ReadSetting(const CFileSpec& settings, const CStr& key, int defaultValue = 0) {
+  return ReadProfileValueAt(settings, EProfileSection::Private, key, defaultValue);
 }
 
 bool WriteSetting(const CStr& key, int value, int unset = 0) {
@@ -170,13 +170,15 @@ void CFileSubsystem::ReportOpenError(int error, const CFileSpec& file) {
 }
 
 void CFileSubsystem::ReadINIValues() {
-  userType_ = EUserType{ReadSetting(kUserTypeKey)} == EUserType::Advanced ? EUserType::Advanced : EUserType::Basic;
-  restricted_ = ReadSetting(kRestrictUserKey) != 0;
-  showDegasConditions_ = ReadSetting(kShowDegasConditionsKey, 1) != 0;
-  warnIfNoShield_ = ReadSetting(kWarnIfNoShieldKey, 1) != 0;
-  directories_.Read(GetSettingsFile());
+  const CFileSpec settings = GetSettingsFile();
+  const bool advanced = EUserType{ReadSetting(settings, kUserTypeKey)} == EUserType::Advanced;
+  userType_ = advanced ? EUserType::Advanced : EUserType::Basic;
+  restricted_ = ReadSetting(settings, kRestrictUserKey) != 0;
+  showDegasConditions_ = ReadSetting(settings, kShowDegasConditionsKey, 1) != 0;
+  warnIfNoShield_ = ReadSetting(settings, kWarnIfNoShieldKey, 1) != 0;
+  directories_.Read(settings);
   for (const auto& [output, key] : kDestinationKeys) {
-    const bool toPrinter = ReadSetting(key) == static_cast<int>(EReportDestinationEnum::Printer);
+    const bool toPrinter = ReadSetting(settings, key) == static_cast<int>(EReportDestinationEnum::Printer);
     destinations_[output] = toPrinter ? EReportDestinationEnum::Printer : EReportDestinationEnum::Screen;
   }
   UpgradeStoredSecrets();

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include "ui_framework/form/form_builder.h"
 
 namespace {
 
@@ -45,4 +48,22 @@ TEST(LoadIcon, DrawsThePictureAtEachSizeAskedForOnceAndGreysItWhenDisabled) {
   EXPECT_TRUE(IsGrey(disabled));
 
   EXPECT_TRUE(LoadIcon(IconId::None).isNull());
+}
+
+TEST(GetImagePath, FindsEachPictureByItsWholeNumberAndReportsANumberWithoutOne) {
+  QStringList problems;
+  form::SetProblemHandler([&](const QString& problem) { problems << problem; });
+  // 201 and 2010 share their first digits; 53500 is the logo of the reports.
+  const std::pair<IconId, QString> pictures[] = {{icon::Product, ":/images/201-product.svg"},
+                                                 {IconId{2010}, ":/images/2010-event_log.svg"},
+                                                 {IconId{53500}, ":/images/53500-report_logo.svg"}};
+  for (const auto& [id, path] : pictures) {
+    EXPECT_EQ(GetImagePath(id), path);
+    EXPECT_TRUE(QFile::exists(GetImagePath(id))) << path.toStdString();
+  }
+  EXPECT_TRUE(problems.isEmpty());
+
+  EXPECT_TRUE(GetImagePath(IconId{20}).isEmpty());
+  EXPECT_EQ(problems, QStringList{"0 pictures have the number 20"});
+  form::SetProblemHandler({});
 }

@@ -1,10 +1,10 @@
 #include "ui_framework/menus/icons.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
 #include <QSvgRenderer>
@@ -13,9 +13,16 @@
 
 namespace {
 
-/// The pictures are built into the program, so they are listed once.
+/// The pictures are built into the program, so they are listed once, from the resource tree itself: a listing through
+/// the file system's classes would ask each entry whether it is hidden, and sort them, for a search that needs neither.
+class BuiltInFolder final : public QResource {
+ public:
+  using QResource::children;
+  using QResource::QResource;
+};
+
 const QStringList& PictureNames() {
-  static const QStringList& names = *new QStringList(QDir(QStringLiteral(":/images")).entryList());
+  static const QStringList& names = *new QStringList(BuiltInFolder(QStringLiteral(":/images")).children());
   return names;
 }
 
