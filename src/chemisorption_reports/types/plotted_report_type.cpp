@@ -25,7 +25,6 @@ void AppendSample(PlotSeriesList& list, const PlotSeriesList& series, const CStr
 }  // namespace
 
 void CPlottedReportType::Start() {
-  plots.resize(DescribePlots().size());
   SetDefaults();
   Load();
 }
@@ -108,7 +107,11 @@ CReportDataItemBase* CPlottedReportType::AddSampleDetails(const CAD&, CReportTyp
 
 void CPlottedReportType::SetDefaults() {
   tableSelected = true;
-  for (int index = 0; const SPlotLayout& layout : DescribePlots()) {
+  // Describing the plots formats all their texts, so it is done once here. Their number never changes: only the first
+  // call sizes the list.
+  const std::vector<SPlotLayout> layouts = DescribePlots();
+  plots.resize(layouts.size());
+  for (int index = 0; const SPlotLayout& layout : layouts) {
     SPlotPage& plot = plots.at(index);
     plot.selected = index++ == 0;
     plot.options.SetDefaults();
