@@ -47,22 +47,32 @@ SFileListEntry::SFileListEntry(CStr name, const CStr& folder, const CStr& mask, 
   path.SetFileName(mask);
 }
 
-void SFileListEntry::ReadSettings(const CFileSpec& settings) { ReadSettingsSplit(settings, settings); }
+namespace {
 
-void SFileListEntry::ReadSettingsSplit(const CFileSpec& settings, const CFileSpec& programSettings) {
-  const IniFile user(settings.GetPath());
-  sortColumn = ReadNumber(user, settingsName, kSortColumnKey);
-  sortAscending = ReadNumber(user, settingsName, kSortAscendingKey) != 0;
+void ReadEntry(SFileListEntry& entry, const IniFile& user, const IniFile& program) {
+  entry.sortColumn = ReadNumber(user, entry.settingsName, kSortColumnKey);
+  entry.sortAscending = ReadNumber(user, entry.settingsName, kSortAscendingKey) != 0;
 
-  const IniFile program(programSettings.GetPath());
-  status = ReadNumber(program, settingsName, kStatusKey);
-  if (settingsName.CompareNoCase(kLibrarySection) == 0) {
+  entry.status = ReadNumber(program, entry.settingsName, kStatusKey);
+  if (entry.settingsName.CompareNoCase(kLibrarySection) == 0) {
     // This platform has no shell libraries, so nobody misses their folder.
-    SetFolder(HomeFolder() + kLibraryFolder);
+    entry.SetFolder(HomeFolder() + kLibraryFolder);
     return;
   }
-  SetFolder(ReadFolder(program, settingsName));
-  ValidateDirectory(path, missingFolderText);
+  entry.SetFolder(ReadFolder(program, entry.settingsName));
+  ValidateDirectory(entry.path, entry.missingFolderText);
+}
+
+}  // namespace
+
+// One file serves as both, so that it is looked up once.
+void SFileListEntry::ReadSettings(const CFileSpec& settings) {
+  const IniFile file(settings.GetPath());
+  ReadEntry(*this, file, file);
+}
+
+void SFileListEntry::ReadSettingsSplit(const CFileSpec& settings, const CFileSpec& programSettings) {
+  ReadEntry(*this, IniFile(settings.GetPath()), IniFile(programSettings.GetPath()));
 }
 
 bool SFileListEntry::WriteSettings(const CFileSpec& settings) const {
