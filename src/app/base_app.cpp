@@ -1,14 +1,11 @@
 #include "app/base_app.h"
 
-#include <sys/mman.h>
-
 #include <QApplication>
 #include <QBackingStore>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPixmapCache>
-#include <cstdint>
 #include <iostream>
 #include <thread>
 
@@ -63,17 +60,6 @@ class CWindowPicture {
     if (!picture || picture->isNull()) return;
     writer_ = std::jthread([bits = picture->bits(), bytes = picture->sizeInBytes()] {
       volatile uchar* const pages = bits;
-      // One request has the system hand over all the whole pages at once, where a write to each costs a fault for
-      // every page; the partial pages at either end are written. A system without that request gets the writes.
-      constexpr auto kPageMask = static_cast<std::uintptr_t>(kPageBytes - 1);
-      const auto first = reinterpret_cast<std::uintptr_t>(bits);
-      const std::uintptr_t start = (first + kPageMask) & ~kPageMask;
-      const std::uintptr_t end = (first + static_cast<std::uintptr_t>(bytes)) & ~kPageMask;
-      if (end > start && madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE) == 0) {
-        pages[0] = 0;
-        pages[bytes - 1] = 0;
-        return;
-      }
       for (qsizetype at = 0; at < bytes; at += kPageBytes) pages[at] = 0;
     });
   }
