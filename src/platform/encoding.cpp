@@ -1,6 +1,7 @@
 #include "platform/encoding.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 
@@ -12,11 +13,16 @@ static_assert(kSpecial.size() == 32);
 bool IsSpecial(wchar_t code) { return code >= kFirstSpecial && code < kFirstSpecial + std::ssize(kSpecial); }
 
 std::wstring FromUtf16(ByteSpan bytes, bool bigEndian) {
-  QString text;
-  text.reserve(std::ssize(bytes) / 2);
-  for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-    text += bigEndian ? QChar(bytes[i + 1], bytes[i]) : QChar(bytes[i], bytes[i + 1]);
-  return text.toStdWString();
+  std::u16string units(bytes.size() / 2, u'\0');
+  for (size_t i = 0; i < units.size(); ++i) {
+    const auto first = static_cast<char16_t>(bytes[2 * i]);
+    const auto second = static_cast<char16_t>(bytes[2 * i + 1]);
+    units[i] = static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
+  }
+  // Plain text needs no pairing of surrogates.
+  if (std::ranges::none_of(units, [](char16_t unit) { return QChar::isSurrogate(unit); }))
+    return {units.begin(), units.end()};
+  return QString::fromUtf16(units.data(), std::ssize(units)).toStdWString();
 }
 
 /// Plain ASCII, the usual case for paths and settings, needs no conversion.

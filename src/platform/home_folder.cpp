@@ -6,8 +6,11 @@
 
 #include <QDir>
 #include <QStandardPaths>
+#include <array>
+#include <cstdlib>
 #include <cwctype>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -132,9 +135,36 @@ bool DeliverShippedFiles(const std::wstring& shipped, const std::wstring& home, 
 }
 
 std::wstring HomeFolder() {
+  // Asked for whenever a setting is read, while its answer changes only with what it is made of: the variables that
+  // name the folder, Qt's test mode and, for a relative name, the working folder.
+  struct SAnswer {
+    std::array<std::string, 3> variables;
+    bool testMode = false;
+    std::optional<std::filesystem::path> workingFolder;
+    std::wstring folder;
+  };
+  thread_local std::optional<SAnswer> last;
+  const auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string(value ? value : "");
+  };
+  const auto workingFolder = [] {
+    std::error_code unknown;
+    return std::filesystem::current_path(unknown);
+  };
+  std::array<std::string, 3> variables{variable("TARVEX_HOME"), variable("XDG_DATA_HOME"), variable("HOME")};
+  const bool testMode = QStandardPaths::isTestModeEnabled();
+  if (last && last->variables == variables && last->testMode == testMode &&
+      (!last->workingFolder || *last->workingFolder == workingFolder()))
+    return last->folder;
+
   QString folder = qEnvironmentVariable("TARVEX_HOME");
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tarvex";
-  return QDir(folder).absolutePath().toStdWString() + L"/";
+  std::optional<std::filesystem::path> from;
+  if (QDir::isRelativePath(folder)) from = workingFolder();
+  std::wstring answer = QDir(folder).absolutePath().toStdWString() + L"/";
+  last = SAnswer{std::move(variables), testMode, std::move(from), answer};
+  return answer;
 }
 
 std::wstring ShippedDataFolder() {

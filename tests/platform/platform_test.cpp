@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QEventLoop>
 #include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <fstream>
 
 #include "platform/clock.h"
@@ -26,6 +29,39 @@ TEST(Encoding, RecognisesWhatUsersSupply) {
        {"B5 6D B3", "C2B5 6D C2B3", "EFBBBF C2B5 6D C2B3", "FFFE B500 6D00 B300", "FEFF 00B5 006D 00B3"})
     EXPECT_EQ(DecodeText(test::Hex(bytes)), L"µm³") << bytes;
   EXPECT_EQ(ToWindows1252(L"€µσ"), "\x80\xB5?");
+  // Beyond the first plane, in pairs of surrogates; one left unpaired, and a last odd byte, are not text.
+  for (const char* bytes : {"FFFE 3DD8 00DE 4100", "FEFF D83D DE00 0041", "FFFE 3DD8 00DE 4100 42"})
+    EXPECT_EQ(DecodeText(test::Hex(bytes)), L"\U0001F600A") << bytes;
+  EXPECT_EQ(DecodeText(test::Hex("FFFE 4100 3DD8 4200")), L"A\uFFFDB");
+  EXPECT_EQ(DecodeText(test::Hex("FEFF 0041 DE00")), L"A\uFFFD");
+}
+
+TEST(HomeFolder, FollowsTheVariablesThatNameItAndTheWorkingFolderThatARelativeNameStartsFrom) {
+  const QByteArray home = qgetenv("TARVEX_HOME");
+  const QByteArray data = qgetenv("XDG_DATA_HOME");
+  const QString working = QDir::currentPath();
+  const QTemporaryDir base;
+  ASSERT_TRUE(QDir(base.path()).mkpath("inner"));
+  const auto in = [&](const char* path) { return (base.path() + path).toStdWString(); };
+
+  qputenv("TARVEX_HOME", (base.path() + "/one").toUtf8());
+  EXPECT_EQ(HomeFolder(), in("/one/"));
+  qputenv("TARVEX_HOME", (base.path() + "/two").toUtf8());
+  EXPECT_EQ(HomeFolder(), in("/two/"));
+  qputenv("TARVEX_HOME", "relative");
+  ASSERT_TRUE(QDir::setCurrent(base.path()));
+  EXPECT_EQ(HomeFolder(), in("/relative/"));
+  ASSERT_TRUE(QDir::setCurrent(base.path() + "/inner"));
+  EXPECT_EQ(HomeFolder(), in("/inner/relative/"));
+  qunsetenv("TARVEX_HOME");
+  qputenv("XDG_DATA_HOME", (base.path() + "/data").toUtf8());
+  EXPECT_EQ(HomeFolder(),
+            (QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tarvex/").toStdWString());
+
+  QDir::setCurrent(working);
+  qputenv("XDG_DATA_HOME", data);
+  qputenv("TARVEX_HOME", home);
+  EXPECT_EQ(HomeFolder(), test::HomeFile(L"").GetPath());
 }
 
 TEST(UserLocale, ParsesOnlyDecimalNumbers) {
