@@ -27,6 +27,15 @@
 
 namespace {
 
+/// Qt keeps the fonts that it has opened for each thread apart, but the families that stand in for a font's family are
+/// sorted once for all threads, and the code that opens a font and shapes text is brought in once for the process: so
+/// this also measures a word in the application's font, and the window's first layout finds that part of its first
+/// font ready.
+void FindFonts() {
+  QFontDatabase::families();
+  QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("File"));
+}
+
 /// Each file dialog leaves its icons in Qt's cache, where none is ever used again; Qt would let that grow to 10 MB.
 constexpr int kPixmapCacheKilobytes = 1024;
 
@@ -90,16 +99,22 @@ bool CBaseApp::InitInstance() {
 bool CBaseApp::Start() {
   // The system's fonts take a good part of a start to be found and sorted. That runs beside reading the settings, the
   // file subsystem and the report catalogues, which need none, and beside building the main window, which needs them
-  // once it lays itself out. The configuration that the list comes from has been read since the process began. Qt
-  // keeps the fonts that it has opened for each thread apart, but the families that stand in for a font's family are
-  // sorted once for all threads, and the code that opens a font and shapes text is brought in once for the process: so
-  // this thread also measures a word in the application's font, and the window's first layout finds that part of its
-  // first font ready.
-  const std::jthread findFonts([] {
-    AwaitFontConfiguration();
-    QFontDatabase::families();
-    QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("File"));
-  });
+  // once it lays itself out. The configuration that the list comes from has been read since the process began, and the
+  // thread that reads it goes on to find them. Should it have ended already, a thread of their own does.
+  std::jthread findFonts;
+  if (!ContinueAfterFontConfiguration(FindFonts)) {
+    findFonts = std::jthread([] {
+      AwaitFontConfiguration();
+      FindFonts();
+    });
+  }
+  // Nor does the application end while they are being found.
+  struct SFontsFound {
+    SFontsFound() = default;
+    SFontsFound(const SFontsFound&) = delete;
+    SFontsFound& operator=(const SFontsFound&) = delete;
+    ~SFontsFound() { AwaitFontConfiguration(); }
+  } const fontsFound;
   if (!TakeHomeFolder()) return false;
   ForgetEarlierAutoRestart();
   QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);

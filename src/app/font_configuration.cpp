@@ -5,14 +5,23 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <utility>
+
 namespace {
 
-/// The thread that reads the configuration, and the processors that the process may run on, which it takes back.
+/// The thread that reads the configuration, the processors that the process may run on, which it takes back, and what
+/// it does next.
 struct SReader {
   pthread_t thread{};
+  /// Set before the process has other threads, and not changed again.
+  bool begun = false;
   bool running = false;
   cpu_set_t processors{};
   pthread_mutex_t awaiting = PTHREAD_MUTEX_INITIALIZER;
+  /// Guards the two below.
+  pthread_mutex_t continuing = PTHREAD_MUTEX_INITIALIZER;
+  bool read = false;
+  void (*then)() = nullptr;
 
   ~SReader() { Await(); }
 
@@ -23,6 +32,23 @@ struct SReader {
     running = false;
     pthread_mutex_unlock(&awaiting);
   }
+
+  bool Continue(void (*next)()) {
+    pthread_mutex_lock(&continuing);
+    const bool taken = begun && !read && then == nullptr;
+    if (taken) then = next;
+    pthread_mutex_unlock(&continuing);
+    return taken;
+  }
+
+  /// What is left to do once the configuration has been read.
+  void (*Read())() {
+    pthread_mutex_lock(&continuing);
+    read = true;
+    void (*next)() = std::exchange(then, nullptr);
+    pthread_mutex_unlock(&continuing);
+    return next;
+  }
 };
 
 SReader& Reader() {
@@ -30,26 +56,28 @@ SReader& Reader() {
   return reader;
 }
 
-void (*elsewhere)() = nullptr;
+SFontConfigurationReading launcher;
 
 void* ReadFontConfiguration(void* reader) {
-  const SReader& self = *static_cast<const SReader*>(reader);
+  SReader& self = *static_cast<SReader*>(reader);
   sched_setaffinity(0, sizeof self.processors, &self.processors);
   // Building the application sets the process's locale meanwhile, and the configuration's numbers are read in the
-  // locale of the moment. So this thread reads in a locale of its own, the one that the process ends up with: the
-  // user's, with the C library's numbers kept portable.
-  locale_t locale = newlocale(LC_ALL_MASK, "", nullptr);
-  if (locale == nullptr) {
-    locale = newlocale(LC_ALL_MASK, "C", nullptr);
-  } else if (const locale_t portable = newlocale(LC_NUMERIC_MASK, "C", locale)) {
-    locale = portable;
+  // locale of the moment. So this thread reads in a locale of its own: the C library's, whose numbers are portable,
+  // with the user's characters and messages, so that a warning about the configuration reads as it would once the
+  // application is built. The user's other categories would only hold the reading back by the time that they take to
+  // load.
+  locale_t locale = newlocale(LC_ALL_MASK, "C", nullptr);
+  if (locale != nullptr) {
+    if (const locale_t users = newlocale(LC_CTYPE_MASK | LC_MESSAGES_MASK, "", locale)) locale = users;
+    uselocale(locale);
   }
-  if (locale != nullptr) uselocale(locale);
   FcInit();
   if (locale != nullptr) {
     uselocale(LC_GLOBAL_LOCALE);
     freelocale(locale);
   }
+  // Going on here spares the continuation the wait for another thread to be woken, which on a busy machine is long.
+  if (void (*then)() = self.Read()) then();
   return nullptr;
 }
 
@@ -57,7 +85,7 @@ void* ReadFontConfiguration(void* reader) {
 
 void BeginReadingFontConfiguration() {
   SReader& reader = Reader();
-  if (reader.running || sched_getaffinity(0, sizeof reader.processors, &reader.processors) != 0) return;
+  if (reader.begun || sched_getaffinity(0, sizeof reader.processors, &reader.processors) != 0) return;
   // A new thread waits on the processor of the thread that made it until that one pauses, which building the
   // application does not do for milliseconds. So it begins on any other processor, and then may run on all again.
   cpu_set_t elsewhere = reader.processors;
@@ -67,12 +95,18 @@ void BeginReadingFontConfiguration() {
   if (CPU_COUNT(&elsewhere) > 0) pthread_attr_setaffinity_np(&attributes, sizeof elsewhere, &elsewhere);
   reader.running = pthread_create(&reader.thread, &attributes, ReadFontConfiguration, &reader) == 0 ||
                    pthread_create(&reader.thread, nullptr, ReadFontConfiguration, &reader) == 0;
+  reader.begun = reader.running;
   pthread_attr_destroy(&attributes);
 }
 
+bool ContinueAfterFontConfiguration(void (*then)()) {
+  if (launcher.continueAfter != ContinueAfterFontConfiguration) return launcher.continueAfter(then);
+  return Reader().Continue(then);
+}
+
 void AwaitFontConfiguration() {
-  if (elsewhere) elsewhere();
+  if (launcher.await != AwaitFontConfiguration) launcher.await();
   Reader().Await();
 }
 
-void AwaitFontConfigurationThrough(void (*await)()) { elsewhere = await; }
+void UseFontConfigurationOf(const SFontConfigurationReading& launchers) { launcher = launchers; }

@@ -8,9 +8,10 @@
 #include "platform/home_folder.h"
 #include "shell/crash_handler.h"
 
-extern "C" [[gnu::visibility("default")]] int TarvexMain(int argc, char** argv, void (*awaitFontConfiguration)()) {
+extern "C" [[gnu::visibility("default")]] int TarvexMain(int argc, char** argv,
+                                                         const SFontConfigurationReading& fonts) {
   static_assert(std::is_same_v<decltype(&TarvexMain), ProgramEntry>);
-  AwaitFontConfigurationThrough(awaitFontConfiguration);
+  UseFontConfigurationOf(fonts);
   CCrashHandler::InstallProcessHandlers(ToUtf8(HomeFolder() + L"Log"));
   CCrashHandler::InstallThreadHandlers();
   GuardedApplication application(argc, argv);

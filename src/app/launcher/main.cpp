@@ -36,5 +36,5 @@ int main(int argc, char** argv) {
     AwaitFontConfiguration();
     return EXIT_FAILURE;
   }
-  return entry(argc, argv, &AwaitFontConfiguration);
+  return entry(argc, argv, SFontConfigurationReading{});
 }
