@@ -28,8 +28,7 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
   # Keeping the static initialisers together, and the code that is seldom run apart, lets a start read fewer pages of
-  # the program, as GNU ld does of itself. A target with the property TARVEX_GNU_LD set is linked by GNU ld instead.
-  set(gnu_ld "$<BOOL:$<TARGET_PROPERTY:TARVEX_GNU_LD>>")
-  add_link_options("$<$<NOT:${gnu_ld}>:-fuse-ld=mold>" "$<$<NOT:${gnu_ld}>:-Wl,-z,keep-text-section-prefix>")
+  # the program, as GNU ld does of itself.
+  add_link_options(-fuse-ld=mold LINKER:-z,keep-text-section-prefix)
 endif()
 add_link_options(LINKER:--as-needed)
