@@ -59,6 +59,7 @@ function(tarvex_module name folder)
   set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib/tarvex
                                            LINK_DEPENDS ${map})
   install(TARGETS ${name} LIBRARY DESTINATION lib/tarvex)
+  set_property(GLOBAL APPEND PROPERTY TARVEX_MODULES ${name})
 
   # A program that links FOLDER also compiles the empty source that comes with the list, so that it is linked again
   # whenever the list may have changed.
