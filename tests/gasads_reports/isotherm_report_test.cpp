@@ -7,8 +7,10 @@
 #include "gas_report_samples.h"
 #include "gasads_reports/isotherm/isotherm.h"
 #include "gasads_reports/sample_reports.h"
+#include "platform/home_folder.h"
 #include "report_model/items/report_header_data.h"
 #include "report_model/report_options_table.h"
+#include "support/environment.h"
 #include "texts/bet_report.h"
 #include "texts/chem_reports.h"
 #include "texts/gas_isotherm.h"
@@ -376,6 +378,51 @@ TEST_F(IsothermReport, ChecksTheOrderOfThePointsAndTheClosureOfTheLoop) {
   auto sample = MakeSample(L"Falling.SMP", falling);
   CGasAdsReportGen run(*sample, options);
   EXPECT_TRUE(Isotherm().CheckPointOrder(run, nullptr));
+}
+
+// A mesoporous isotherm, twelve points up to 0.95 and seven down: capillary condensation from 0.5 upwards, and a
+// desorption branch that stays above the adsorption branch inside the loop and meets it again below 0.45.
+const std::vector<std::pair<double, double>> kLoopPoints = {
+    {0.05, 44.2},  {0.10, 51.0},  {0.15, 55.7},  {0.20, 60.1},  {0.30, 69.8},  {0.40, 77.0},  {0.50, 85.0},
+    {0.60, 95.0},  {0.70, 130.0}, {0.80, 200.0}, {0.90, 230.0}, {0.95, 235.0}, {0.90, 233.0}, {0.80, 226.0},
+    {0.70, 195.0}, {0.60, 140.0}, {0.50, 96.0},  {0.40, 77.0},  {0.30, 69.8}};
+
+TEST_F(IsothermReport, JudgesTheClosureOfAHysteresisLoopWhereItsDesorptionBranchEnds) {
+  struct Case {
+    const wchar_t* name;
+    double shift;  ///< cm³/g STP, added to the last two desorption entries.
+    EGasFreeSpaceMode mode;
+    bool open;
+  };
+  // The tolerance at the last entry, 0.30: 0.056 + 0.194 × 0.30 = 0.1142 cm³/g with entered free spaces,
+  // 0.017 + 0.056 × 0.30 = 0.0338 cm³/g with measured ones.
+  const Case cases[] = {
+      {L"Loop.SMP", 0, EGasFreeSpaceMode::Entered, false},
+      {L"LoopMeasured.SMP", 0, EGasFreeSpaceMode::Measured, false},
+      {L"LoopNear.SMP", 0.10, EGasFreeSpaceMode::Entered, false},
+      {L"LoopNearMeasured.SMP", 0.10, EGasFreeSpaceMode::Measured, true},
+      {L"LoopAbove.SMP", 0.13, EGasFreeSpaceMode::Entered, true},
+      {L"LoopBelow.SMP", -2.0, EGasFreeSpaceMode::Entered, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CStr(c.name).ToUtf8());
+    std::vector<std::pair<double, double>> points = kLoopPoints;
+    for (std::size_t i = points.size() - 2; i < points.size(); ++i) points[i].second += c.shift;
+    auto sample = MakeSample(c.name, points);
+    sample->GetGasCollectedData().GetFreeSpace().mode = c.mode;
+    CGasAdsReportGen run(*sample, options);
+    EXPECT_FALSE(Isotherm().CheckPointOrder(run, nullptr));
+    EXPECT_EQ(Isotherm().CheckDesorptionClosure(run, nullptr), c.open);
+  }
+}
+
+TEST_F(IsothermReport, FindsTheShippedMesoporousExampleClosed) {
+  ASSERT_TRUE(PrepareHomeFolder());
+  CGasAdsSample sample(&folders.manager, HomeFile(L"samples/Example Mesoporous N2.SMP"), EAccessMode::Read);
+  ASSERT_TRUE(sample.IsValid());
+  CGasAdsReportGen run(sample, options);
+  EXPECT_FALSE(Isotherm().CheckDesorptionClosure(run, nullptr));
+  EXPECT_FALSE(Isotherm().FailsValidation(run));
 }
 
 /// The note of the one row that a validation check adds, with the result before it.

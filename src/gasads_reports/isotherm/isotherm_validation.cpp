@@ -123,12 +123,13 @@ bool CIsothermReportType::CheckDesorptionClosure(const GADList& dataSets, CRepor
     const bool measured = mode == EGasFreeSpaceMode::Measured || mode == EGasFreeSpaceMode::MeasuredByMethod;
     const double additive = measured ? 0.017 : 0.056;
     const double proportional = measured ? 0.056 : 0.194;
-    for (int i = first->GetPointCount(GAD::Adsorption); i < table.GetCount() && !failed; ++i) {
-      const CPressureData& entry = table.GetAt(i);
-      const double q = points.GetAt(i).y;
-      failed = std::abs(q - adsorption.ValueAt(entry[CPressureData::AbsolutePressure])) >
-               proportional * entry[CPressureData::RelativePressure] + additive;
-    }
+    // Inside a hysteresis loop the desorption branch lies above the adsorption branch by nature, so the branches are
+    // compared where the desorption ends, at its lowest pressure: below the loop they meet again unless the sample
+    // leaked or the bath level changed during the run.
+    const int last = table.GetCount() - 1;
+    const CPressureData& entry = table.GetAt(last);
+    failed = std::abs(points.GetAt(last).y - adsorption.ValueAt(entry[CPressureData::AbsolutePressure])) >
+             proportional * entry[CPressureData::RelativePressure] + additive;
   }
   AddRow(values, CStr(text::DesorptionBranch), failed, text::DesorptionNotClosed, text::DesorptionNotClosedAdvice);
   return failed;
