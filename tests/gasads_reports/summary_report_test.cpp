@@ -15,6 +15,7 @@
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/summary_legacy_flags.h"
 #include "report_model/items/report_table_data.h"
+#include "report_model/report_options_table.h"
 #include "report_views/output/report_printing.h"
 #include "support/driver.h"
 #include "support/report_text.h"
@@ -81,7 +82,8 @@ TEST_F(SummaryReport, GivesTheImportExamplesFigures) {
   const std::string page = rows.join('\n').toStdString();
   // Lengths show in the user's unit, nm at first; the results are kept in Å.
   EXPECT_TRUE(Has(rows, "BET surface area: 435.2577")) << page;
-  EXPECT_TRUE(Has(rows, "= 0.300000000: 424.8562")) << page;  // The point at 0.29; the option stays 0.3.
+  // The row names the point at 0.29 that gave the area; the option stays 0.3.
+  EXPECT_TRUE(Has(rows, "Single point surface area at P/Po = 0.290000000: 424.8562")) << page;
   EXPECT_DOUBLE_EQ(Summary().AreaPressure(), 0.3);
   EXPECT_TRUE(Has(rows, "less than 40.3122 nm width at P/Po = 0.950000000: 0.618720")) << page;
   EXPECT_TRUE(Has(rows, "0.634188")) << page;
@@ -249,12 +251,59 @@ TEST_F(SummaryReport, FindsTheAreaPressureWithinTheBetLimitsWhenAutomatic) {
   GADList& run = *made;
   ASSERT_TRUE(Summary().CalculateSinglePointArea(*run.GetAt(0)));
   EXPECT_DOUBLE_EQ(Summary().AreaPressure(), 0.29);  // Kept, so that the next run is no longer automatic.
+  EXPECT_DOUBLE_EQ(Summary().GetAreaPointPressure(), 0.29);
   EXPECT_NEAR(Summary().GetSinglePointArea(), 424.8561728, 1e-6);
   // A fixed 0.2 takes the point at 0.20 itself: 0.8 · 120.1923 · 0.162 · N_A / 2.2414e22 = 418.3758 m²/g.
   Summary().AreaPressure() = 0.2;
   ASSERT_TRUE(Summary().CalculateSinglePointArea(*run.GetAt(0)));
   EXPECT_NEAR(Summary().GetSinglePointArea(), 0.8 * 120.1923 * 0.162 * S::kAvogadro / S::kStpMolarVolume, 1e-9);
   EXPECT_DOUBLE_EQ(Summary().AreaPressure(), 0.2);
+  EXPECT_DOUBLE_EQ(Summary().GetAreaPointPressure(), 0.2);
+}
+
+TEST_F(SummaryReport, NamesThePressureOfThePointThatGaveTheArea) {
+  // Nitrogen: 0.162 nm² · 6.02214129e23 / 2.2414e22 = 4.3525783 m² per cm³ STP. Aiming at 0.3, the nearest point is
+  // 0.28: (1 - 0.28) · 131 · 4.3525783 = 410.5352 m²/g; the only point of a second sample, 0.1, gives
+  // (1 - 0.1) · 90 · 4.3525783 = 352.5588 m²/g. Each row names the point's pressure, and the option keeps its 0.3.
+  struct SCase {
+    std::vector<std::pair<double, double>> points;
+    double used;
+    double area;
+    const char* summaryRow;
+    const char* pressureRow;
+  };
+  const SCase cases[] = {
+      {{{0.05, 100}, {0.12, 112}, {0.22, 125}, {0.28, 131}, {0.6, 160}},
+       0.28,
+       0.72 * 131 * 4.3525783,
+       "Single point surface area at P/Po = 0.280000000: 410.5352 m²/g",
+       "Relative pressure: 0.280000000"},
+      {{{0.1, 90}},
+       0.1,
+       0.9 * 90 * 4.3525783,
+       "Single point surface area at P/Po = 0.100000000: 352.5588 m²/g",
+       "Relative pressure: 0.100000000"},
+  };
+  for (const SCase& c : cases) {
+    SCOPED_TRACE(c.summaryRow);
+    auto sample = MakeSample(L"Point.SMP", c.points);
+    const QStringList rows = SummaryRows(*sample);
+    EXPECT_TRUE(Has(rows, c.summaryRow)) << rows.join('\n').toStdString();
+    EXPECT_FALSE(Has(rows, "area at P/Po = 0.300000000")) << rows.join('\n').toStdString();
+    EXPECT_DOUBLE_EQ(Summary().AreaPressure(), 0.3);
+    EXPECT_DOUBLE_EQ(Summary().GetAreaPointPressure(), c.used);
+    EXPECT_NEAR(Summary().GetSinglePointArea(), c.area, 1e-3);
+
+    // The rows that the interactive isotherm shows name the same pressure.
+    auto dataSets = std::make_shared<CGasAdsReportGen>(*sample, options);
+    CReportModel model;
+    CReportTypeData* page = model.AddReportTypeData(L"Values");
+    CReportOptionsTable values(page, nullptr, CStr(), kReportLeft, kReportRight, model);
+    Summary().AddSinglePointRows(values, *dataSets);
+    const QStringList listed = PageRows(*page);
+    EXPECT_TRUE(Has(listed, c.pressureRow)) << listed.join('\n').toStdString();
+    EXPECT_FALSE(Has(listed, "Relative pressure: 0.300000000")) << listed.join('\n').toStdString();
+  }
 }
 
 TEST_F(SummaryReport, LaysOutEverySectionOfTheReportsThatFeedIt) {
@@ -273,7 +322,7 @@ TEST_F(SummaryReport, LaysOutEverySectionOfTheReportsThatFeedIt) {
   // own report checks stands here only to show its place.
   const char* expected = R"(Summary
 Surface Area
-Single point surface area at P/Po = 0.300000000: 424.8562 m²/g
+Single point surface area at P/Po = 0.290000000: 424.8562 m²/g
 
 BET surface area: 435.2577 m²/g
 
@@ -605,6 +654,7 @@ TEST_F(SummaryInTheIsotherm, ShowsTheSinglePointResultsAndTakesTheMarker) {
   EXPECT_TRUE(Has(rows, "Pore volume: 0.618720 cm³/g")) << list;
   EXPECT_TRUE(Has(rows, "Pore volume: 0.634188 cm³/g")) << list;
   EXPECT_TRUE(Has(rows, "Single point surface area: 424.8562 m²/g")) << list;
+  EXPECT_TRUE(Has(rows, "Relative pressure: 0.290000000")) << list;  // The point's, not the option's 0.3.
   Screenshot("summary_in_the_isotherm", window.get());
 
   // Dropped near the point at 0.25, the marker sets the adsorption volume's pressure there: 129.4498 · 0.0015468.

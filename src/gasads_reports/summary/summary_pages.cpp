@@ -337,7 +337,7 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
   SSummarySection& areas = sections.emplace_back(text::SummaryAreaSection);
   if (areaRow) {
     areas.Add(Spaced(LoadFormat(text::SummarySinglePointAreaAt) % UnitLabel(GasRelativePressure_T::Instance()) %
-                         DPressureRel(areaPressure_).GetEditText(),
+                         DPressureRel(areaPointPressure_).GetEditText(),
                      DSurfaceArea(area_).GetValueText()));
   }
   if (betRow) areas.Add(Labelled(text::SummaryBetArea, DSurfaceArea(s.bet.type->GetSurfaceArea(dataSets, 0))));

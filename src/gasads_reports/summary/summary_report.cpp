@@ -258,6 +258,7 @@ bool CSummaryReportType::IsSinglePointShown(ESummaryFilter item) const { return 
 bool CSummaryReportType::CalculateSinglePointArea(const GAD& dataSet) {
   areaValid_ = false;
   area_ = 0;
+  areaPointPressure_ = 0;
   double x = areaPressure_;
   const bool automatic = x <= 0;
   CPressureRange range(0, 1, true);
@@ -274,6 +275,7 @@ bool CSummaryReportType::CalculateSinglePointArea(const GAD& dataSet) {
   areaValid_ = found && quantity > 0;
   if (areaValid_) {
     area_ = (1 - x) * quantity * dataSet.GetValue(GAD::CrossSection) * kAvogadro / kStpMolarVolume;
+    areaPointPressure_ = x;
   }
   return areaValid_;
 }
@@ -403,7 +405,7 @@ void CSummaryReportType::AddSinglePointRows(CReportOptionsTable& values, const G
     const bool found = CalculateSinglePointArea(*dataSets.GetAt(0));
     values.AddRow(CStr(text::SummaryPointArea), found ? DSurfaceArea(area_).GetValueText() : Dash());
     values.AddRow(CStr(text::SummaryPointPressure),
-                  found ? DPressureRel(areaPressure_).GetEditText() : CStr(text::SummaryPointNotSet));
+                  found ? DPressureRel(areaPointPressure_).GetEditText() : CStr(text::SummaryPointNotSet));
   }
 }
 

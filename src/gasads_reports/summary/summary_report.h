@@ -148,6 +148,9 @@ class CSummaryReportType : public CReportType, public CSinglePointSummary {
 
   bool IsSinglePointAreaValid() const { return areaValid_; }
   double GetSinglePointArea() const { return area_; }
+  /// The relative pressure of the point that gave the single-point area, which the rows name; 0 without an area.
+  /// The area pressure is only where the search aimed.
+  double GetAreaPointPressure() const { return areaPointPressure_; }
   bool IsVolumeValid(int branch) const { return volumeValid_.at(branch); }
   double GetSinglePointAdsorptionVolume() const { return volume_[0]; }
   double GetSinglePointDesorptionVolume() const { return volume_[1]; }
@@ -186,6 +189,7 @@ class CSummaryReportType : public CReportType, public CSinglePointSummary {
   CStr averageSource_;
   bool areaValid_ = false;
   double area_ = 0;
+  double areaPointPressure_ = 0;
   std::array<bool, 2> volumeValid_{};
   std::array<double, 2> volume_{};
   std::array<double, 2> width_{};
