@@ -224,6 +224,34 @@ TEST_F(Analysis, TheFreeSpaceStepShowsAsTheAnalysisUnderWay) {
   ASSERT_TRUE(RunToEnd());
 }
 
+TEST_F(Analysis, AFinishedPortsBarsStayFullInTheStatusWindowUntilItsNextRun) {
+  Start();
+  StartSamples({L"first"});
+  ASSERT_TRUE(RunToEnd());
+  ASSERT_TRUE(RunUntil([] { return PortStatus(0).state == EPortRunState::Idle; }));
+  Menu({"Unit 1", "Show Status"});
+  const auto* table = FindIn<CStatusView>(FindWindow("Status"));
+  ASSERT_TRUE(table);
+  const CStatusView::SPortData& port = *table->GetPortData(0);
+  const auto percents = [&] {
+    return std::array{port.GetPhasePercent(EAnalysisPhase::Preparation), port.GetPhasePercent(EAnalysisPhase::Analysis),
+                      port.GetPhasePercent(EAnalysisPhase::Termination)};
+  };
+  EXPECT_EQ(port.status.ToQString().trimmed(), "Idle");
+  EXPECT_EQ(percents(), (std::array{100, 100, 100}));
+  EXPECT_EQ(port.pressure.text.ToQString().trimmed(), "");
+
+  Window().Press("Next >");
+  Assign(0, L"second");
+  StartRun();
+  ASSERT_TRUE(RunUntil([] { return PortStatus(0).state == EPortRunState::Running; }));
+  // The preparation may have begun by the time the status is polled.
+  EXPECT_LT(percents()[0], 100);
+  EXPECT_EQ(percents()[1], 0);
+  EXPECT_EQ(percents()[2], 0);
+  ASSERT_TRUE(RunToEnd());
+}
+
 TEST_F(Analysis, TheOptionsMenuForbidsTheLiveGraphsTranspirationCorrection) {
   Setting(L"Unit 1", L"LiveGraphThermTrans", L"1");
   Start();

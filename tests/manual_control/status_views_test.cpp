@@ -67,14 +67,72 @@ TEST_F(StatusViews, NameEachPhase) {
   EXPECT_EQ(Shown(strip.GetPortTexts(3).status), "Idle");
 
   // A run that has ended keeps its last phase while the program takes its results; once the analyzer has freed the
-  // port it reads idle, as after a restart, though the phase stays that of the end.
+  // port it reads idle, as after a restart, though its bars still show the run that ended.
   Report(3, {.state = EPortRunState::Finished, .phase = 11, .percentDone = 100});
   EXPECT_EQ(Shown(table.GetPortData(3)->status), "Termination");
   EXPECT_EQ(Shown(strip.GetPortTexts(3).status), "Termination");
   Report(3, {.state = EPortRunState::Idle, .phase = 11, .percentDone = 100});
   EXPECT_EQ(Shown(table.GetPortData(3)->status), "Idle");
-  EXPECT_EQ(table.GetPortData(3)->phase, None);
+  EXPECT_EQ(table.GetPortData(3)->phase, Termination);
   EXPECT_EQ(Shown(strip.GetPortTexts(3).status), "Idle");
+  // Suspended while idle, the stage says so.
+  Report(3, {.state = EPortRunState::Idle, .phase = 11, .percentDone = 100, .suspended = true});
+  EXPECT_EQ(Shown(table.GetPortData(3)->status), "Suspended");
+}
+
+// The records as the analyzer gives them: at the end of the run, once it has handed the results over and freed the
+// port, and as the next run begins.
+TEST_F(StatusViews, AFinishedPortKeepsItsBarsFullAndItsReadingsBlankUntilItsNextRun) {
+  using enum EPortRunState;
+  const SPortStatus finished{.state = Finished,
+                             .phase = 11,
+                             .percentDone = 100,
+                             .countersValid = true,
+                             .elapsedTime = 125,
+                             .pointNumber = 9,
+                             .pointTotal = 9,
+                             .readingsValid = true,
+                             .pressure = 180.1f,
+                             .quantity = 3,
+                             .message = {.code = 220}};
+  const SPortStatus freed{.state = Idle, .phase = 11, .percentDone = 100, .message = {.code = 220}};
+  const SPortStatus next{.state = Running, .phase = 1, .countersValid = true, .pointTotal = 9};
+
+  table.resize(table.sizeHint());
+  ui.Show(&table);
+  const CStatusView::SPortData& port = *table.GetPortData(0);
+  const auto percents = [&] {
+    return std::array{port.GetPhasePercent(Preparation), port.GetPhasePercent(Analysis),
+                      port.GetPhasePercent(Termination)};
+  };
+  // The colour near the right end of each bar, where no caption is.
+  const auto bars = [&] {
+    const QImage picture = table.grab().toImage();
+    const auto at = [&](double share) { return picture.pixelColor(static_cast<int>(picture.width() * share), 9); };
+    return std::array{at(0.3), at(0.72), at(0.97)};
+  };
+  const std::array full{QColor(0, 128, 0), QColor(0, 0, 128), QColor(90, 90, 90)};
+  const QColor white(Qt::white);
+
+  Report(0, finished);
+  EXPECT_EQ(percents(), (std::array{100, 100, 100}));
+  EXPECT_EQ(bars(), full);
+
+  Report(0, freed);
+  EXPECT_EQ(Shown(port.status), "Idle");
+  EXPECT_EQ(percents(), (std::array{100, 100, 100}));
+  EXPECT_EQ(bars(), full);
+  for (const CStr* reading : {&port.counter, &port.pressure.text, &port.volumeAdsorbed.text, &port.elapsed}) {
+    EXPECT_EQ(Shown(*reading), "");
+  }
+
+  Report(0, next);
+  EXPECT_EQ(Shown(port.status), "Preparation");
+  EXPECT_EQ(percents(), (std::array{0, 0, 0}));
+  const std::array shown = bars();
+  EXPECT_NE(shown[0], full[0]);
+  EXPECT_EQ(shown[1], white);
+  EXPECT_EQ(shown[2], white);
 }
 
 // The phases as the demo analyzer goes through them, each with the percent that it gives: the stage and the bars say
@@ -99,7 +157,8 @@ TEST_F(StatusViews, TheStageAndTheBarUnderWayAgree) {
       {10, Running, 80, "Analysis", "done, under way, to come"},
       {11, Finished, 100, "Termination", "done, done, done"},
       {12, Aborted, 40, "Canceled", "done, done, under way"},
-      {11, Idle, 100, "Idle", "to come, to come, to come"},
+      {11, Idle, 100, "Idle", "done, done, done"},
+      {1, Running, 0, "Preparation", "under way, to come, to come"},
   };
   table.resize(table.sizeHint());
   ui.Show(&table);

@@ -33,9 +33,16 @@ void CStatusView::OnPortStatus(int port) {
   OnPortState(port, now.phase, now.taskNumber, now.taskTotal, now.suspended, now.percentDone);
 }
 
+// The bars show how far the port's last run went, until the analyzer begins the next one there; only the stage says
+// that a port which the analyzer has freed is idle.
 void CStatusView::OnPortState(int port, int phase, int, int, bool suspended, int percentDone) {
-  SetPortPhase(port, PhaseOfCode(ShownPhase(GetPortRecord(port), phase)), suspended, std::clamp(percentDone, 0, 100));
-  if (RunsWithoutPhase(GetPortRecord(port))) SetPortStatusText(port, CStr(text::StageRunning));
+  const SPortStatus& now = GetPortRecord(port);
+  SetPortPhase(port, PhaseOfCode(phase), suspended, std::clamp(percentDone, 0, 100));
+  if (RunsWithoutPhase(now)) {
+    SetPortStatusText(port, CStr(text::StageRunning));
+  } else if (!suspended && ShownPhase(now, phase) == port_phase::kNone) {
+    SetPortStatusText(port, CStr(text::StageIdle));
+  }
 }
 
 void CStatusView::OnFirstReading(int port, bool valid, float pressure) {
