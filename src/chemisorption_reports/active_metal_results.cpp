@@ -50,10 +50,10 @@ SActiveMetalResults::SActiveMetalResults(const ActiveMetalSummary& metals, doubl
 }
 
 void AddActiveMetalResults(SResultSection& section, const ActiveMetalSummary& metals, const CStr& gas, double uptake,
-                           double geometryFactor) {
+                           double geometryFactor, TextId noUptake) {
   const SActiveMetalResults results(metals, uptake, geometryFactor);
   if (!results.dispersion)
-    return section.Add(text::MetalResultsLabel, HasMetal(metals) ? text::NoUptake : text::NoActiveMetal);
+    return section.Add(text::MetalResultsLabel, HasMetal(metals) ? noUptake : text::NoActiveMetal);
 
   section.Add(text::DispersionLabel, ResultText(*results.dispersion, {}, kDispersionDecimals, L"%"));
   AddAreaAndSize(section, results);

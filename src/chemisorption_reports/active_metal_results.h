@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "platform/texts.h"
+
 class ActiveMetalSummary;
 class CStr;
 struct SResultSection;
@@ -22,5 +24,6 @@ struct SActiveMetalResults {
 };
 
 /// Appends those results, or the reason why each is missing, and names the metals that have no factor for the gas.
+/// `noUptake` is the reason when the sample has an active metal but the uptake gives nothing.
 void AddActiveMetalResults(SResultSection& section, const ActiveMetalSummary& metals, const CStr& gas, double uptake,
-                           double geometryFactor);
+                           double geometryFactor, TextId noUptake);

@@ -238,6 +238,40 @@ TEST_F(Reports, SayWhyAMetalResultIsMissing) {
   EXPECT_THAT(Rows("Sinfelt Results"), Not(Contains(Says("dispersion"))));
 }
 
+TEST_F(Reports, SayThatALangmuirFitWithANegativeCapacityIsNotPhysical) {
+  // An isotherm that curves upward, Q = P²/10⁶. P/Q is 10000, 5000, 3333.3 and 2500 at P = 100 to 400, a line that
+  // falls: about the mean P of 250, Sxx = 50000 and Sxy = -3625000/3, so the slope is -145/6 and Qm = 1/slope =
+  // -6/145 = -0.041379. The intercept is 5208.3 + 250·145/6 = 11250, so b = slope/intercept = -0.0021481. The residuals
+  // 1166.7, -1416.7, -666.7 and 916.7 sum to 4652778 in squares, so the slope's error is √(4652778/2/50000) = 6.8211
+  // and Qm's 6.8211·(6/145)² = 0.0117.
+  const auto rising = Make(L"a.SMP", {{100, 0.01}, {200, 0.04}, {300, 0.09}, {400, 0.16}});
+  for (bool dissociative : {false, true}) {  // √P/Q falls as well: 1000, 353.6, 192.5 and 125.
+    Report<CLigarLangmuirReportType>(*rising, report_id::ChemLangmuir).dissociative = dissociative;
+    const QStringList rows = Rows(*rising, "Langmuir Results");
+    EXPECT_THAT(rows, Contains(Says("Monolayer capacity Qm: -0.0")));
+    EXPECT_THAT(rows, Contains(Says("Not physical: a negative monolayer capacity means that the points do not follow "
+                                    "the Langmuir model.")));
+    EXPECT_THAT(rows, Contains("Active-metal results: Not available: the fitted monolayer capacity is negative, so "
+                               "the points do not follow the Langmuir model."));
+    EXPECT_THAT(rows, Not(Contains(Says("no measurable uptake"))));
+    EXPECT_THAT(rows, Not(Contains(Says("dispersion"))));
+  }
+  Report<CLigarLangmuirReportType>(*rising, report_id::ChemLangmuir).dissociative = false;
+  EXPECT_THAT(Rows(*rising, "Langmuir Results"),
+              HasRows({"Monolayer capacity Qm: -0.0414 ± 0.0117 cm³/g STP", "Langmuir constant b: -0.0021481 1/mmHg"}));
+
+  // A Langmuir isotherm of Qm = 0.00005 cm³/g is too small an uptake to measure, but a physical one.
+  const auto inert = Make(L"b.SMP", Isotherm([](double p) { return 0.00005 * 0.05 * p / (1 + 0.05 * p); }));
+  const QStringList rows = Rows(*inert, "Langmuir Results");
+  EXPECT_THAT(rows, Contains("Active-metal results: Not available: there is no measurable uptake."));
+  EXPECT_THAT(rows, Not(Contains(Says("Not physical"))));
+
+  // With no active metal, that remains the reason, and the fit is still called what it is.
+  Platinum(*rising).percentOfSample.SetValue(0);
+  EXPECT_THAT(Rows(*rising, "Langmuir Results"),
+              IsSupersetOf({Says("Not physical"), Says("Not available: the sample has no active metal.")}));
+}
+
 TEST_F(Reports, SayWhyTheyCannotBeMade) {
   const auto once = Make(L"a.SMP", kFirst);
   Report<CFitReportType>(*once, report_id::ChemLangmuir).GetPressureRange().Set(150, 250, false);

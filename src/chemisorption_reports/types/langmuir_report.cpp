@@ -47,12 +47,16 @@ SSampleResults CLigarLangmuirReportType::Evaluate(const CAD& data) const {
 
   const SPlotLayout plot = DescribePlots().front();
   const SLinearFit& line = fit.line;
+  // A line that falls, through points that curve upward, gives a capacity below 0: no uptake the metal could have had.
+  // The figures stay, as the fit gave them, but say what they are.
+  const bool physical = !(fit.monolayerCapacity < 0);
   SResultSection section = BeginResults();
   section.Add(text::ModelLabel, dissociative ? text::LangmuirDissociativeModel : text::LangmuirPlainModel);
   section.Add(text::MonolayerCapacityLabel,
               QuantityText(fit.monolayerCapacity, ErrorOf(fit, fit.monolayerCapacityError)));
+  if (!physical) section.Add({}, text::LangmuirNotPhysical);
   section.Add(text::LangmuirConstantLabel, ResultText(fit.constant, {}, L"1/" + plot.x.valueType->GetUnitsLabel()));
-  AddMetalResults(section, data, fit.monolayerCapacity);
+  AddMetalResults(section, data, fit.monolayerCapacity, physical ? text::NoUptake : text::MetalResultsNeedLangmuir);
   section.Add(text::SlopeLabel,
               ResultText(line.slope, ErrorOf(fit, line.slopeError), DInverseVolume().GetUnitsLabel()));
   section.Add(text::InterceptLabel,

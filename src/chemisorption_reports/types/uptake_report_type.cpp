@@ -32,12 +32,17 @@ void CUptakeReportType::AppendColumns(std::vector<SReportColumn>& table, const S
 }
 
 void CUptakeReportType::AddMetalResults(SResultSection& section, const CAD& data, double uptake) const {
+  AddMetalResults(section, data, uptake, text::NoUptake);
+}
+
+void CUptakeReportType::AddMetalResults(SResultSection& section, const CAD& data, double uptake,
+                                        TextId noUptake) const {
   // The metal's share is one of the sample's mass, so a total uptake gives no dispersion, area or size.
   if (data.GetSample().GetSampleInformation().Mass.GivesWholeSampleQuantities())
     return section.Add(text::MetalResultsLabel, text::MetalResultsNeedMass);
   const CStr gas = data.GetGas().name;
   AddActiveMetalResults(section, ActiveMetalSummary(data.GetSample().GetSampleInformation().GetMetalTable(), gas), gas,
-                        DVolumeAds::Formatter().ToInternal(uptake), geometryFactor.GetValue());
+                        DVolumeAds::Formatter().ToInternal(uptake), geometryFactor.GetValue(), noUptake);
 }
 
 CReportDataItemBase* CUptakeReportType::AddSampleDetails(const CAD& data, CReportTypeData* page, CReportModel& model,

@@ -24,7 +24,9 @@ class CUptakeReportType : public CFitReportType {
   static SPlotSeries MakeLineSeries(const SampleIsotherm& isotherm, const SIsothermFit& fit, double pressure);
   static void AppendColumns(std::vector<SReportColumn>& table, const SampleIsotherm& isotherm);
 
-  /// `uptake` is in the user's unit.
+  /// `uptake` is in the user's unit. One too small to measure gives no results, for the reason `noUptake`.
+  void AddMetalResults(SResultSection& section, const CAD& data, double uptake, TextId noUptake) const;
+  /// The same, where such an uptake means that the sample took up nothing that can be measured.
   void AddMetalResults(SResultSection& section, const CAD& data, double uptake) const;
   void ListOwnOptions(CReportOptionsTable& list) const override;
   CReportDataItemBase* AddSampleDetails(const CAD& data, CReportTypeData* page, CReportModel& model,
