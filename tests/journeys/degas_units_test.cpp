@@ -35,6 +35,9 @@
 #include "samples/sample_log.h"
 #include "samples/sample_status.h"
 #include "samples/ui/sample_forms.h"
+#include "script_tests/service/service_test_samples.h"
+#include "script_tests/ui/service/service_test_controller.h"
+#include "script_tests/ui/service/service_test_wizard.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/captured_messages.h"
@@ -45,6 +48,7 @@
 #include "texts/instrument.h"
 #include "texts/messages.h"
 #include "texts/shell.h"
+#include "texts/windows.h"
 #include "ui_framework/files/file_status.h"
 #include "ui_framework/frames/container_bar.h"
 
@@ -603,6 +607,81 @@ TEST_F(DegasJourney, EvacuatesAndBackfillsTheTickedPorts) {
   ASSERT_TRUE(AdvanceUntil([&] { return first.steps.size() > 6 && first.steps.back() == 0; }, 20'000, 500));
   EXPECT_EQ(std::vector(first.steps.begin() + 5, first.steps.end()), (std::vector{0, 7, 20, 1, 0}));
   EXPECT_FALSE(Unit().GetConfig()->IsPortActive(0));
+}
+
+TEST_F(DegasJourney, AUnitRunningADiagnosticTestTakesNoDegasRunEvacuationOrBackfillUntilTheTestHasEnded) {
+  Start();
+  const CFileSpec sample = MakeSample(L"waiting.SMP");
+  const QStringList degas{"Degas", "Unit 1", "Degas..."};
+  const QStringList others[] = {{"Degas", "Unit 1", "Evacuate..."}, {"Degas", "Unit 1", "Backfill..."}};
+  CDegasSystem529& control = *Unit().GetRunControl();
+  const auto nothingStarted = [&] {
+    for (std::uint32_t port = 0; port < kDegasPorts; ++port)
+      EXPECT_FALSE(Unit().GetConfig()->IsPortActive(port)) << port;
+    EXPECT_FALSE(control.GetPortRecords().IsPortBusy(0));
+    EXPECT_EQ(Open(sample)->GetTypeWord(), sample_status::NoAnalysis);
+  };
+
+  // The degas window was opened, and its port chosen, before the test began.
+  Menu(degas);
+  const Hands page = In(FindView(7031));
+  OnDialog([&] { ChooseFile(sample.GetPath().ToQString()); });
+  page.Press(130);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+
+  Menu({"Degas", "Unit 1", "Run Diagnostic Test..."});
+  QWidget* diagnostics = FindWindow("Diagnostics - ");
+  ASSERT_NE(diagnostics, nullptr);
+  In(FindView(2126)).Choose(1668, "Example readings");
+  In(FindView(2126)).SetChecked(1460, false);
+  In(diagnostics).Press("Start");
+  CServiceTestWizard* wizard = nullptr;
+  for (const auto& activity : Unit().GetControllers()) {
+    auto* service = dynamic_cast<CServiceTestController*>(activity.get());
+    if (service && service->GetKind() == EServiceTestKind::UserDiagnostics) wizard = &service->GetServiceWizard();
+  }
+  ASSERT_NE(wizard, nullptr);
+  ASSERT_TRUE(AdvanceUntil([&] { return wizard->GetSamples()->GetPortRunState(0) == EPortActivity::Running; }, 60'000));
+
+  // Start is refused with the unit's busy text, and the window keeps its choice for later.
+  In(FindWindow("Degas - ")).Press("Start");
+  EXPECT_TRUE(TakeNotice(text::ActivityUnavailable));
+  nothingStarted();
+  ASSERT_NE(FindView(7031), nullptr);
+  EXPECT_EQ(page.Text(120), sample.GetCompactPath(60).ToQString());
+
+  // Nor does the run control take a run, an evacuation or a backfill from any other caller, such as the unit's panel.
+  SDegasRunRequest request;
+  request.conditions[2] = CreateDegasCond(sample, EAccessMode::Read);
+  const NEvacBackfill::CCond conditions;
+  EXPECT_FALSE(control.CanStart());
+  EXPECT_FALSE(control.StartDegasRun(request));
+  EXPECT_FALSE(control.Evacuate({1, 4}, conditions));
+  EXPECT_FALSE(control.Backfill({1}, conditions));
+  for (int told = 0; told < 3; ++told) EXPECT_TRUE(TakeNotice(text::ActivityUnavailable)) << told;
+  nothingStarted();
+
+  // With the degas window closed its command, and those of the evacuation and the backfill, are grey.
+  In(FindWindow("Degas - ")).Press("Cancel");
+  EXPECT_EQ(FindView(7031), nullptr);
+  EXPECT_FALSE(IsMenuEnabled(degas));
+  for (const QStringList& item : others) EXPECT_FALSE(IsMenuEnabled(item)) << item.join('/').toStdString();
+
+  // Once the test has ended and its window has closed, the unit takes the run.
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        const CServiceTestAnalysisState* run = wizard->GetRunState();
+        return run && run->IsComplete();
+      },
+      240'000));
+  nothingStarted();
+  In(FindWindow("Diagnostics - ")).Press("Close");
+  Settle();
+  ASSERT_FALSE(Unit().GetConfig()->IsBusy());
+  for (const QStringList& item : others) EXPECT_TRUE(IsMenuEnabled(item)) << item.join('/').toStdString();
+  Degas(sample);
+  EXPECT_TRUE(Unit().GetConfig()->IsPortActive(0));
+  EXPECT_EQ(Open(sample)->GetTypeWord(), sample_status::Degassing);
 }
 
 TEST_F(DegasJourney, QuickStartConditionsAreKeptAndTheUnitsPanelStartsThem) {

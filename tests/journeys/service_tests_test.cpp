@@ -479,9 +479,13 @@ TEST_F(ServiceTestJourney, AScheduledEntryAcrossMidnightRunsItsTestsOnceInItsWin
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(In(window).IsVisible(CWizardHeader::SkipButton));
   EXPECT_TRUE(In(window).IsVisible(CWizardHeader::SuspendButton));
+  // Meanwhile the unit takes no degas run.
+  const QStringList degas{"Degas", "Unit 1", "Degas..."};
+  EXPECT_FALSE(IsMenuEnabled(degas));
   ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 600'000));
   Settle();
   EXPECT_EQ(FindWindow("Diagnostics - Degas"), nullptr);
+  EXPECT_TRUE(IsMenuEnabled(degas));
   const QStringList copies =
       QDir(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().ToQString())
           .entryList({"*.DAV"});

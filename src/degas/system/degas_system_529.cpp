@@ -10,6 +10,7 @@
 #include "instrument/unit/unit_commands.h"
 #include "samples/degas/degas_cond.h"
 #include "texts/degas_units.h"
+#include "texts/windows.h"
 #include "ui_framework/frames/workspace.h"
 #include "ui_framework/menus/menu.h"
 
@@ -45,7 +46,13 @@ CDegasSystem529::~CDegasSystem529() {
   for (std::uint32_t port = 0; port < kDegasPorts; ++port) status_.SetPortLog(port, nullptr);
 }
 
-bool CDegasSystem529::CanStart() const { return config_->HasFreePort() && !wizardActive_; }
+bool CDegasSystem529::CanStart() const { return config_->HasFreePort() && !wizardActive_ && !config_->IsLocked(); }
+
+bool CDegasSystem529::RefusedWhileLocked() const {
+  if (!config_->IsLocked()) return false;
+  CMsgBox::Notice(text::ActivityUnavailable);
+  return true;
+}
 
 bool CDegasSystem529::Activate(std::uint32_t port) {
   if (config_->IsPortActive(port)) return false;
@@ -72,6 +79,7 @@ void CDegasSystem529::TellNotSent(TextId text, std::uint32_t port) const {
 }
 
 bool CDegasSystem529::StartDegasRun(const SDegasRunRequest& request) {
+  if (RefusedWhileLocked()) return false;
   // The program goes to the unit before anything is marked: a request that the link refuses leaves every port, record
   // and sample as it was.
   SDegasProgram program;
@@ -102,6 +110,7 @@ bool CDegasSystem529::StartDegasRun(const SDegasRunRequest& request) {
 template <class Request>
 bool CDegasSystem529::SendToFreePorts(Request& request, const CDegasSystemInterface529::Ports& ports,
                                       bool (CComDSGOpFE::*send)(const Request&), TextId notSent) {
+  if (RefusedWhileLocked()) return false;
   const CDegasSystemInterface529::Ports free = FreeOf(ports);
   for (const std::uint32_t port : free) request.list.Add(port);
   if (!(instrument_->GetOperFE().*send)(request)) {

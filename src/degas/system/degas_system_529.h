@@ -47,6 +47,8 @@ class CDegasSystem529 final : public CDegasSystemInterface529, private CManualDS
                        bool (CComDSGOpFE::*send)(const Request&), TextId notSent);
   /// The ports of `ports` that no run uses.
   CDegasSystemInterface529::Ports FreeOf(const CDegasSystemInterface529::Ports& ports) const;
+  /// True, after telling the operator, while a test or a calibration has the unit: then nothing may go to it.
+  bool RefusedWhileLocked() const;
   void Log(TextId text, std::uint32_t port) const;
   /// Tells the operator that a request could not be sent: `text` takes the unit's name and, where it names one, the
   /// port's number.

@@ -25,10 +25,10 @@ class CDegasSystemInterface529 {
 
   /// While a wizard is open, no other that starts a run can be.
   virtual void SetWizardActive(bool active) = 0;
-  /// Whether a port is free and no wizard is open.
+  /// Whether a port is free, no wizard is open, and no test or calibration has the unit.
   virtual bool CanStart() const = 0;
   /// Ports already at work are left out; the request goes to the unit all the same. False when the request could not
-  /// be sent: then the operator has been told, and every port is as it was.
+  /// be sent, or a test or a calibration has the unit: then the operator has been told, and every port is as it was.
   virtual bool StartDegasRun(const SDegasRunRequest& request) = 0;
   /// As `StartDegasRun`.
   virtual bool Evacuate(const Ports& ports, const NEvacBackfill::CCond& conditions) = 0;

@@ -21,6 +21,9 @@ class CInstConfig529 final : public CInstConfigBase {
   EUnitKind GetUnitKind() const override { return EUnitKind::Degas; }
   /// Also while any port is active, so that a unit is not removed under a run.
   bool IsBusy() const override;
+  /// A test or a calibration has the unit while its window is open: it works the unit's valves and takes its readings,
+  /// so the unit takes no degas run, evacuation or backfill meanwhile.
+  bool IsLocked() const { return CInstConfigBase::IsBusy(); }
 
   bool IsCalibratedOrDemo() const { return calibrated_ || IsDemo(); }
   void SetCalibrated(bool calibrated) { calibrated_ = calibrated; }
