@@ -661,6 +661,13 @@ TEST_F(DegasJourney, AUnitRunningADiagnosticTestTakesNoDegasRunEvacuationOrBackf
   for (int told = 0; told < 3; ++told) EXPECT_TRUE(TakeNotice(text::ActivityUnavailable)) << told;
   nothingStarted();
 
+  // Nor can the unit be removed: Remove Unit says why, and opens no empty list.
+  OnMessage(text::DegasUnitBusy);
+  Menu({"Degas", "Remove Unit..."});
+  EXPECT_FALSE(ForgetExpectedDialogs()) << "the busy unit was not named";
+  EXPECT_EQ(FindView(7029), nullptr);
+  EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"Drystage 1", L"Serial"), L"DEMO2");
+
   // With the degas window closed its command, and those of the evacuation and the backfill, are grey.
   In(FindWindow("Degas - ")).Press("Cancel");
   EXPECT_EQ(FindView(7031), nullptr);
@@ -876,12 +883,12 @@ TEST_F(DegasJourney, AUnitWithARunningPortCannotBeRemoved) {
   });
   Menu({"Degas", "Unit 1", "Unit Configuration..."});
 
+  // With its only unit at work, Remove Unit says why rather than open an empty list.
+  OnMessage(text::DegasUnitBusy);
   Menu({"Degas", "Remove Unit..."});
-  {
-    const Hands removing = In(FindView(7029));
-    EXPECT_TRUE(removing.Items(100).empty());
-    removing.Press("OK");
-  }
+  EXPECT_FALSE(ForgetExpectedDialogs()) << "the busy unit was not named";
+  EXPECT_EQ(FindView(7029), nullptr);
+  EXPECT_TRUE(IsMenuEnabled({"Degas", "Remove Unit..."})) << "no dialog of the chain was left open";
   OnMessage(text::DegasUnitBusy);
   Unit().RemoveConnectedUnit();
   Settle();
@@ -896,6 +903,16 @@ TEST_F(DegasJourney, AUnitWithARunningPortCannotBeRemoved) {
     Press("Cancel");
   });
   Menu({"Degas", "Unit 1", "Unit Configuration..."});
+  Menu({"Degas", "Remove Unit..."});
+  {
+    const Hands removing = In(FindView(7029));
+    EXPECT_EQ(removing.Items(100), QStringList{"Degas unit 1 (DEMO2)"});
+    EXPECT_EQ(removing.Text(100), "Degas unit 1 (DEMO2)") << "chosen, for OK";
+    removing.Press("Cancel");
+  }
+  Settle();
+  EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"Drystage 1", L"Serial"), L"DEMO2");
+  EXPECT_TRUE(IsMenuEnabled({"Degas", "Remove Unit..."}));
 }
 
 TEST_F(DegasJourney, TheSchematicShowsTheDemoUnitAndObeysOnlyUnderManualControl) {
