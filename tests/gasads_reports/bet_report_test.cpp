@@ -128,19 +128,37 @@ TEST_F(BetReport, GivesASampleWithoutAMassTheAreaOfTheWholeSample) {
       testing::Contains("Note: The sample mass is 0, so the quantities are for the whole sample, not per gram."));
 }
 
-TEST_F(BetReport, FailsWithTheTwoPointMessageWhenOnePointIsWithinTheLimits) {
-  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
-  Bet().lowerLimit.Value() = 0.12;
-  Bet().upperLimit.Value() = 0.18;
-  const auto report = RunReports(*sample);
-  const CReportModel& model = *report;
-  EXPECT_THAT(PageNames(model), ElementsAre("BET Reports"));
-  const QStringList rows = PageRows(*model.GetPages()[0]);
-  EXPECT_TRUE(
-      rows.contains("BET Calculation: At least 2 Points must be supplied for the BET Calculation's Least "
-                    "Squares Fit"))
-      << rows.join('\n').toStdString();
-  EXPECT_TRUE(rows.contains(CStr(text::PrimaryDataSetFailed).ToQString()));
+TEST_F(BetReport, FailsWithTheTwoPointMessageOnceWhenOnePointIsWithinTheLimits) {
+  // Samples with report options of their own, as the program makes them; the validation report, when it is chosen,
+  // has the BET report checked as its page is built.
+  GetGasAdsSampleReportHooks().createReportOptions = [this](CGasAdsSample& sample) {
+    return std::make_unique<CGasAdsReportOpt>(catalogue, &sample);
+  };
+  // One point within narrowed limits, and an isotherm of a single point within the default ones.
+  for (const bool single : {false, true}) {
+    for (const bool validation : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "single " << single << ", validation " << validation);
+      auto sample = single ? MakeSample(L"Single.SMP", {{0.1, 50}}) : MakeSample(L"Fixture.SMP", kFixturePoints);
+      CReportOptionsBase& own = *sample->GetReportOptions();
+      own.AddSelected(report_id::Bet);
+      if (validation) own.AddSelected(report_id::Validation);
+      auto& bet = dynamic_cast<CBETReportType&>(*own.GetReportList().FindById(report_id::Bet));
+      if (!single) {
+        bet.lowerLimit.Value() = 0.12;
+        bet.upperLimit.Value() = 0.18;
+      }
+      CReportModel model;
+      const CGasAdsReportGen run(*sample, own, &model);
+      ASSERT_FALSE(model.GetPages().empty());
+      EXPECT_EQ(model.GetPages()[0]->GetName().ToUtf8(), "BET Reports");
+      const QStringList rows = PageRows(*model.GetPages()[0]);
+      EXPECT_EQ(rows.count("BET Calculation: At least 2 Points must be supplied for the BET Calculation's Least "
+                           "Squares Fit"),
+                1)
+          << rows.join('\n').toStdString();
+      EXPECT_EQ(rows.count(CStr(text::PrimaryDataSetFailed).ToQString()), 1);
+    }
+  }
 }
 
 TEST_F(BetReport, FitsTheInterpolationTableWhereTheIsothermCoversIt) {

@@ -332,7 +332,9 @@ CReportDataItemBase* CBETReportType::BuildIsothermPlotPage(CReportTypeData* page
 // Validation.
 
 bool CBETReportType::FailsValidation(const GADList& dataSets) {
-  Calculate(dataSets);
+  // The checks run as the pages are built, after the calculation has collected its errors for the error page; a
+  // second calculation must not add them to that page again.
+  CalculateQuietlyOnce(*this, dataSets, false);
   return AnyCheckFails(CheckFit(fits_[0]));
 }
 
