@@ -201,13 +201,19 @@ TEST_F(KernelPages, TheFitSummarySaysWhenTheFitIsExactAndGivesATinyDeviationWith
                         Case{{10, 20}, ": 0.00000 ", true}}) {
     CDFTFitResult result = MakeResult(L"/data/S.SMP");
     result.SetFittedIsotherm({0.1, 0.2}, {10, 20}, CDoubleArray(c.fitted), 2);
+    // Five measured points, of which 0.1, 0.15 and 0.2 lie within the kernel's two pressures; the fit reads the
+    // isotherm at those two pressures only.
+    PointTable measured;
+    for (const double p : {0.05, 0.1, 0.15, 0.2, 0.3}) measured.Add(CKQPoint(p, 100 * p));
+    result.SetMeasured(measured);
     EXPECT_EQ(result.IsExactFit(), c.exact) << c.deviation;
     CReportTypeData* summary = model.AddReportTypeData(L"summary");
     AddFitSummary(result, summary, model, nullptr, false);
     const std::string text = TextOf(*summary);
     EXPECT_THAT(text, testing::HasSubstr(c.deviation));
-    EXPECT_EQ(text.find("The fit is exact: the kernel's 3 widths give back all 2 points within its pressures, "
-                        "0.100000000 to 0.200000000") != std::string::npos,
+    EXPECT_EQ(text.find("The fit is exact: the kernel's 3 widths give back the isotherm at all 2 of its pressures "
+                        "that the fit uses, 0.100000000 to 0.200000000, between which the sample has 3 measured "
+                        "points,") != std::string::npos,
               c.exact)
         << text;
   }

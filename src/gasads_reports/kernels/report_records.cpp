@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "foundation/format.h"
 #include "gasads_reports/gad.h"
@@ -60,17 +61,42 @@ CStr DeviationLine(const CDFTFitResult& result) {
   return LoadFormat(text::KernelDeviationLine) % value % LabelOf<DVolumeAds>();
 }
 
-/// Says that the fit is exact, with the widths and points that make it so; empty for any other fit.
-CStr ExactFitNote(const CDFTFitResult& result) {
-  if (!result.IsExactFit()) return CStr();
+/// The least and greatest of the fitted pressures from `from` to `to`; empty (low above high) with none.
+std::pair<double, double> FittedPressureSpan(const CDFTFitResult& result, int from, int to) {
   double low = std::numeric_limits<double>::max();
   double high = std::numeric_limits<double>::lowest();
-  for (int i = 0; i < result.GetFittedTotal(); ++i) {
+  for (int i = from; i < to; ++i) {
     low = std::min(low, result.GetFittedPressure(i).GetValue());
     high = std::max(high, result.GetFittedPressure(i).GetValue());
   }
-  return LoadFormat(text::KernelExactFit) % result.GetWidthCount() % result.GetFittedTotal() %
-         DPressureRel(low).GetDisplayText() % DPressureRel(high).GetDisplayText();
+  return {low, high};
+}
+
+/// The measured points from `from` to `to` whose pressures lie within the span.
+int MeasuredWithin(const CDFTFitResult& result, int from, int to, std::pair<double, double> span) {
+  int count = 0;
+  for (int i = from; i < to; ++i) {
+    const double p = result.GetMeasuredPressure(i);
+    if (p >= span.first && p <= span.second) ++count;
+  }
+  return count;
+}
+
+/// Says that the fit is exact, with the widths and the kernel's pressures that make it so, and how many measured
+/// points lie within those pressures: the fit reads the isotherm at the kernel's pressures, not at the measured
+/// points. Empty for any other fit.
+CStr ExactFitNote(const CDFTFitResult& result) {
+  if (!result.IsExactFit()) return CStr();
+  const int total = result.GetFittedTotal();
+  const auto [low, high] = FittedPressureSpan(result, 0, total);
+  // A dual fit reads each isotherm at its own model's pressures.
+  const int split = std::clamp(result.GetFittedCount(), 0, total);
+  const int measuredSplit = std::clamp(result.GetMeasuredCount(), 0, result.GetMeasuredTotal());
+  const int measured =
+      MeasuredWithin(result, 0, measuredSplit, FittedPressureSpan(result, 0, split)) +
+      MeasuredWithin(result, measuredSplit, result.GetMeasuredTotal(), FittedPressureSpan(result, split, total));
+  return LoadFormat(text::KernelExactFit) % result.GetWidthCount() % total % DPressureRel(low).GetDisplayText() %
+         DPressureRel(high).GetDisplayText() % measured;
 }
 
 }  // namespace
