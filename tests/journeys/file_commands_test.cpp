@@ -225,6 +225,20 @@ TEST_F(FileCommands, ClosingAChangedDocumentAsks) {
   EXPECT_EQ(Stored(file), L"Kept");
 }
 
+// Ctrl+W is File > Close, and no other command of the document window takes it from there.
+TEST_F(FileCommands, TheKeyboardsCloseClosesTheDocumentAndAsksFirst) {
+  OpenFile(MakeSample(L"a.SMP", L"Old"));
+  Type(Name, "Changed");
+  OnMessage(text::SaveChanges, "Cancel");
+  Key(Name, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_EQ(WindowCount(), 1);
+
+  OnMessage(text::SaveChanges, "No");
+  Key(Name, Qt::Key_W, Qt::ControlModifier);
+  EXPECT_EQ(WindowCount(), 0);
+}
+
 TEST_F(FileCommands, ADocumentThatWasNotSavedIsNotClosed) {
   OpenFile(MakeSample(L"a.SMP", L"Old"));
   Type(Name, "Precious");

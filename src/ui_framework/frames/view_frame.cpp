@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QStatusBar>
 #include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
@@ -26,6 +27,14 @@ CKQViewFrame::CKQViewFrame() : client_(new ClientWidget(*this)), layout_(new QVB
   layout_->setContentsMargins({});
   layout_->setSpacing(0);
   setWidget(client_);
+  // Ctrl+W is the main window's File > Close. Were the window's own Close to keep it as well, the two would cancel
+  // each other out and the key would do nothing; the window's Close keeps Ctrl+F4.
+  if (QMenu* menu = systemMenu()) {
+    for (QAction* action : menu->actions()) {
+      QList<QKeySequence> keys = action->shortcuts();
+      if (keys.removeAll(QKeySequence(Qt::CTRL | Qt::Key_W)) > 0) action->setShortcuts(keys);
+    }
+  }
   connect(this, &QMdiSubWindow::windowStateChanged, client_, [this](Qt::WindowStates before, Qt::WindowStates now) {
     if (destroyed_) return;
     if ((before ^ now) & Qt::WindowMinimized) LayoutFrame();
