@@ -1,10 +1,9 @@
 #include "numerics/sym_expression.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <optional>
-
-#include "numerics/elementary.h"
 
 namespace {
 
@@ -14,7 +13,8 @@ double Apply(CSymExpressionImpBinary::EOperation operation, double left, double 
     case Multiply:
       return left * right;
     case Divide:
-      return DivideOrZero(left, right);
+      // No number, as for a power without a real value: a quotient of 0 would pass the limits of a summary.
+      return right == 0 ? std::numeric_limits<double>::quiet_NaN() : left / right;
     case Add:
       return left + right;
     case Subtract:

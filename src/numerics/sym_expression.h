@@ -54,7 +54,8 @@ class CSymExpressionImpUnary final : public CSymExpressionImp {
 /// the recursion over it, is bounded by the parser's nesting limit.
 class CSymExpressionImpBinary final : public CSymExpressionImp {
  public:
-  /// Division by 0 gives 0 and is no error.
+  /// Division by 0 gives no number (NaN) and no error, like a power without a real value; whoever uses the result
+  /// judges one that is not finite.
   enum class EOperation { Multiply, Divide, Add, Subtract, Power };
   struct SStep {
     EOperation operation;

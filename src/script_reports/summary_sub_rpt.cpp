@@ -1,5 +1,7 @@
 #include "script_reports/summary_sub_rpt.h"
 
+#include <cmath>
+
 #include "foundation/format.h"
 #include "numerics/sym_expression_parser.h"
 #include "platform/user_locale.h"
@@ -238,9 +240,11 @@ CScrSummarySubRpt::SResult CScrSummarySubRpt::Evaluate(CScrRecordBlockList* bloc
   result.value = expression.Evaluate(&context, error);
   CStr errors;
   context.FormatEvaluationErrors(errors);
-  result.valid = !error && errors.IsEmpty();
+  // A quotient by 0 or a root of a negative value has no number, which every limit would pass.
+  const bool number = !error && std::isfinite(result.value);
+  result.valid = number && errors.IsEmpty();
   if (!result.valid) {
-    result.message = error && errors.IsEmpty() ? CStr(text::ScrFormulaNotEvaluated) : errors;
+    result.message = errors.IsEmpty() ? CStr(text::ScrFormulaNotEvaluated) : errors;
     return result;
   }
   if (result.value == CSymExpressionContextScrFormula::kNoValue) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
 
 #include "foundation/str.h"
@@ -45,7 +46,6 @@ TEST(Formula, Evaluates) {
       {".5+5.", 5.5},
       {"0e99999999999", 0},
       {"12345678901234", 12345678901234},
-      {"1/0", 0},
       {"log (exp(2))*pi", 2 * std::numbers::pi},
       {Repeat("1+", 200'000) + "1", 200'001},
   };
@@ -54,6 +54,13 @@ TEST(Formula, Evaluates) {
     const Outcome outcome = Calculate(formula);
     EXPECT_DOUBLE_EQ(outcome.value, value);
     EXPECT_EQ(outcome.errors, "");
+    EXPECT_FALSE(outcome.invalid);
+  }
+  // Quotients by 0 and powers without a real value are no numbers, which their user judges.
+  for (const char* formula : {"1/0", "0/0", "2*(1/(3-3))", "(0-4)^0.5"}) {
+    SCOPED_TRACE(formula);
+    const Outcome outcome = Calculate(formula);
+    EXPECT_TRUE(std::isnan(outcome.value));
     EXPECT_FALSE(outcome.invalid);
   }
   const Outcome logOfZero = Calculate("5+exp(log(0))");

@@ -357,6 +357,35 @@ TEST_F(ReportOutput, SubReportFailsWithoutData) {
   EXPECT_THAT(ListRows(list.GetItem()), ElementsAre("Sub Report:|Error: The recording holds no data: Empty\n"));
 }
 
+TEST_F(ReportOutput, SubReportWithoutANumberPassesNoLimit) {
+  AddBlock(kStore, {0});
+  Record(kStore, EightValues());
+  CScrRptSummary summary(test::kDegas);
+  for (const auto& [name, statistic] : {std::pair{L"A", CScrRpt1DStat::Mean}, {L"B", CScrRpt1DStat::Maximum}}) {
+    auto variable = std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr);
+    variable->recording = kStore;
+    variable->name = name;
+    variable->stat1D = static_cast<std::uint16_t>(statistic);
+    summary.Variables().push_back(std::move(variable));
+  }
+  CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
+  sub.limitOn[0][0] = sub.limitOn[1][0] = true;
+  sub.limit[0][0] = -1e6;
+  sub.limit[1][0] = 1e6;
+  // The mean is 5 and the maximum 9: a quotient by 0, the root of -5, and e to the 5000th.
+  for (const char* formula : {"A/(B-9)", "(0-A)^0.5", "exp(1000*A)"}) {
+    SCOPED_TRACE(formula);
+    sub.formula = CStr::FromUtf8(formula);
+    CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
+    sub.FillList(list, &blocks, &Data());
+    EXPECT_THAT(ListRows(list.GetItem()), ElementsAre("Sub Report:|The formula cannot be evaluated."));
+  }
+  sub.formula = L"A/(B-8)";  // 5 / 1, which still passes.
+  CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
+  sub.FillList(list, &blocks, &Data());
+  EXPECT_THAT(ListRows(list.GetItem()), testing::Contains(HasSubstr("Passed,\nResult = 5.000000000")));
+}
+
 TEST_F(ReportOutput, LimitOrderOfASubReport) {
   CScrRptSummary summary(test::kDegas);
   CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
