@@ -193,6 +193,36 @@ TEST_F(GasSampleJourney, IsMadeInItsEditorsAndComesBack) {
   EXPECT_EQ(ShownGas()->GetAnalysisCond().description, L"Argon at its boiling point");
 }
 
+TEST_F(GasSampleJourney, TakesItsHeatingStepsFromTheRowButtons) {
+  constexpr int kHeatingSteps = 151;
+  Menu({"Options", "Presentation", "Advanced"});
+  Menu({"File", "New Gas-Adsorption Sample"});
+  SelectTab("Analysis Conditions");
+  Press(CKQGridSubEditor::AppendButton);
+  Press(CKQGridSubEditor::AppendButton);
+  EnterCell(kHeatingSteps, 1, 0, "423");
+  EnterCell(kHeatingSteps, 2, 0, "573");
+  EnterCell(kHeatingSteps, 2, 2, "120");
+  ClickCell(kHeatingSteps, 1, 0);
+  Press(CKQGridSubEditor::DeleteButton);
+  ClickCell(kHeatingSteps, 0, 0);
+  Press(CKQGridSubEditor::InsertButton);
+  EnterCell(kHeatingSteps, 0, 0, "353");
+  Screenshot("gas sample heating steps", &MainFrame());
+
+  SaveAs(saved);
+  Menu({"File", "Close All"});
+  OpenFile(saved);
+  ASSERT_NE(ShownGas(), nullptr);
+  const CDegasTable& steps = ShownGas()->GetAnalysisCond().preparation.degasSteps;
+  ASSERT_EQ(steps.GetCount(), 3);
+  // The steps keep their temperatures in degrees Celsius; the grid shows kelvin.
+  EXPECT_NEAR(steps.GetAt(0).soakTemp.GetValue(), 353 - 273.15, 1e-9);
+  EXPECT_NEAR(steps.GetAt(1).soakTemp.GetValue(), 30, 1e-9);
+  EXPECT_NEAR(steps.GetAt(2).soakTemp.GetValue(), 573 - 273.15, 1e-9);
+  EXPECT_EQ(steps.GetAt(2).soakTime.GetValue(), 120);
+}
+
 TEST_F(GasSampleJourney, ListsAnImportedIsothermOnItsMeasuredDataPage) {
   const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
   test::WriteFile(text, kIsotherm);

@@ -196,7 +196,9 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage {
     warm_ = Lockable(AddField<CKQNumericEditField>(WarmFreeSpace, &conditions.freeSpace.enteredWarm, WarmFreeSpaceLabel,
                                                    WarmFreeSpaceUnit));
 
-    new CDegasTableEditor(this, DegasSteps, &conditions.preparation.degasSteps);
+    auto* steps = new CDegasTableEditor(this, DegasSteps, &conditions.preparation.degasSteps);
+    steps->AttachButtons();
+    for (CKQField* field : steps->GetGridFields()) Lockable(field);
     AddField<CKQButtonField>(PreparationButton, [this] { OpenPreparation(); });
     Open();
     ShowDependentFields();
