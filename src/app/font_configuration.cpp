@@ -5,6 +5,7 @@
 #include <pthread.h>
 #include <sched.h>
 
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -58,6 +59,13 @@ SReader& Reader() {
 
 SFontConfigurationReading launcher;
 
+bool HasCacheFolder(FcConfig* config) {
+  FcStrList* folders = FcConfigGetCacheDirs(config);
+  const bool any = folders != nullptr && FcStrListNext(folders) != nullptr;
+  FcStrListDone(folders);
+  return any;
+}
+
 void* ReadFontConfiguration(void* reader) {
   SReader& self = *static_cast<SReader*>(reader);
   sched_setaffinity(0, sizeof self.processors, &self.processors);
@@ -71,7 +79,7 @@ void* ReadFontConfiguration(void* reader) {
     if (const locale_t users = newlocale(LC_CTYPE_MASK | LC_MESSAGES_MASK, "", locale)) locale = users;
     uselocale(locale);
   }
-  FcInit();
+  LoadFontConfiguration();
   if (locale != nullptr) {
     uselocale(LC_GLOBAL_LOCALE);
     freelocale(locale);
@@ -110,3 +118,22 @@ void AwaitFontConfiguration() {
 }
 
 void UseFontConfigurationOf(const SFontConfigurationReading& launchers) { launcher = launchers; }
+
+/// What `FcInit` does, less one step. Having read the configuration, fontconfig also reads every file of its folder of
+/// configuration templates, dozens of them, only so that configuration tools can list them as available: none of
+/// them takes effect unless the configuration includes it, and those that it includes it has read already. On a usual
+/// system that scan is a third of the reading. Whatever is out of the ordinary (a configuration that cannot be read,
+/// one without a cache folder, fontconfig's own debugging asked for) goes through `FcInit`, which deals with it as
+/// ever.
+void LoadFontConfiguration() {
+  if (std::getenv("FC_DEBUG") == nullptr) {
+    if (FcConfig* config = FcConfigCreate()) {
+      // Should it not be read, `FcInit` reads it again, says why, and falls back as it always has.
+      const bool current = FcConfigParseAndLoad(config, nullptr, FcFalse) && HasCacheFolder(config) &&
+                           FcConfigBuildFonts(config) && FcConfigSetCurrent(config);
+      FcConfigDestroy(config);  // Once current, fontconfig holds it.
+      if (current) return;
+    }
+  }
+  FcInit();
+}

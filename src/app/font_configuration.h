@@ -18,6 +18,10 @@ bool ContinueAfterFontConfiguration(void (*then)());
 /// a second time, beside the reader.
 void AwaitFontConfiguration();
 
+/// Reads the configuration and the system's fonts at once on this thread, and makes them fontconfig's current ones,
+/// as `FcInit` does: the reader calls it.
+void LoadFontConfiguration();
+
 /// The two calls above as the launcher hands them to the program.
 struct SFontConfigurationReading {
   bool (*continueAfter)(void (*then)()) = ContinueAfterFontConfiguration;

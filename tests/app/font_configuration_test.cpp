@@ -1,6 +1,7 @@
 #include "app/font_configuration.h"
 
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,8 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -54,6 +57,74 @@ TEST(FontConfiguration, WithoutAReadingTheCallerGoesOnItself) {
   EXPECT_FALSE(ContinueAfterFontConfiguration(Continuation));
   AwaitFontConfiguration();
   EXPECT_EQ(continued, before);
+}
+
+std::vector<std::string> Listed(FcStrList* list) {
+  std::vector<std::string> items;
+  for (const FcChar8* item; (item = FcStrListNext(list)) != nullptr;)
+    items.emplace_back(reinterpret_cast<const char*>(item));
+  FcStrListDone(list);
+  return items;
+}
+
+std::string Formatted(FcPattern* pattern) {
+  FcChar8* text = FcPatternFormat(pattern, reinterpret_cast<const FcChar8*>("%{=unparse}"));
+  std::string formatted = text != nullptr ? reinterpret_cast<const char*>(text) : "(none)";
+  FcStrFree(text);
+  return formatted;
+}
+
+/// What `config` makes of a request: the request once the configuration has edited it, the best font with its
+/// rendering, and the first fonts that would stand in for it.
+std::vector<std::string> Matches(FcConfig* config, const char* request) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(request));
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  std::vector<std::string> matches{Formatted(pattern)};
+  FcResult result = FcResultNoMatch;
+  FcPattern* best = FcFontMatch(config, pattern, &result);
+  matches.push_back(best != nullptr ? Formatted(best) : "(no match)");
+  FcPatternDestroy(best);
+  if (FcFontSet* sorted = FcFontSort(config, pattern, FcTrue, nullptr, &result)) {
+    for (int i = 0; i < std::min(sorted->nfont, 8); ++i) {
+      FcPattern* font = FcFontRenderPrepare(config, pattern, sorted->fonts[i]);
+      matches.push_back(Formatted(font));
+      FcPatternDestroy(font);
+    }
+    FcFontSetDestroy(sorted);
+  }
+  FcPatternDestroy(pattern);
+  return matches;
+}
+
+TEST(FontConfiguration, IsTheSystemsOwnAsFontconfigReadsIt) {
+  qunsetenv("FONTCONFIG_FILE");
+  LoadFontConfiguration();
+  FcConfig* const ours = FcConfigReference(nullptr);
+  FcConfig* const its = FcInitLoadConfigAndFonts();
+  ASSERT_NE(ours, nullptr);
+  ASSERT_NE(its, nullptr);
+  ASSERT_NE(ours, its);
+
+  EXPECT_EQ(Listed(FcConfigGetConfigFiles(ours)), Listed(FcConfigGetConfigFiles(its)));
+  EXPECT_EQ(Listed(FcConfigGetFontDirs(ours)), Listed(FcConfigGetFontDirs(its)));
+  EXPECT_EQ(Listed(FcConfigGetCacheDirs(ours)), Listed(FcConfigGetCacheDirs(its)));
+  EXPECT_EQ(FcConfigGetRescanInterval(ours), FcConfigGetRescanInterval(its));
+  const FcFontSet* ourFonts = FcConfigGetFonts(ours, FcSetSystem);
+  const FcFontSet* itsFonts = FcConfigGetFonts(its, FcSetSystem);
+  ASSERT_TRUE(ourFonts != nullptr && itsFonts != nullptr);
+  ASSERT_GT(itsFonts->nfont, 0) << "the system has no fonts to compare";
+  EXPECT_EQ(ourFonts->nfont, itsFonts->nfont);
+
+  // Generic families, the application's usual ones, aliases that the configuration maps to metric twins, and
+  // languages whose fallbacks it orders.
+  for (const char* request : {"sans-serif", "serif", "monospace", "system-ui", "DejaVu Sans:bold", "Helvetica",
+                              "Times New Roman:italic", "Courier", "Arial:size=9", "sans-serif:lang=ar",
+                              "sans-serif:lang=ja", "serif:lang=ru", "Unknown Family:weight=200", "emoji"}) {
+    EXPECT_EQ(Matches(ours, request), Matches(its, request)) << request;
+  }
+  FcConfigDestroy(its);
+  FcConfigDestroy(ours);
 }
 
 }  // namespace
