@@ -226,6 +226,25 @@ TEST_F(Dialog, NumbersFollowTheUsersUnit) {
   EXPECT_NEAR(data.maximum.GetValue(), 380, 1e-3);
 }
 
+// The field takes, in every unit, a number as long as those that it writes itself.
+TEST_F(Dialog, AfterAUnitChangeTheFieldStillTakesTheExponentOfItsNumber) {
+  const TFormatter<double> vacuum{
+      1e-7, 1000, 1, SNumericFormat::Scientific(8, 6), SNumericFormat::Scientific(0, 0), GasPressure_T::Instance()};
+  TFormattedNumeric<double> level{vacuum, 1};
+  CMessageFormDlg plain(nullptr, kSettingsForm);
+  plain.AddField<CKQNumericEditField>(Minimum, &level, 0, MinimumUnit);
+  ASSERT_TRUE(plain.Create());
+  ui.Show(&plain);
+  // 1.5e-3 mbar is 1.1250923e-3 mmHg (1 mmHg = 1.333224 mbar).
+  for (const auto& [unit, internal] : {std::pair{EUnit::Mbar, 1.1250923e-3}, std::pair{EUnit::MmHg, 1.5e-3}}) {
+    GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), unit);
+    GetBaseUnits().NotifyUnitsChanged();
+    ui.Enter(Minimum, "1.500000e-003");
+    EXPECT_EQ(ui.Text(Minimum), "1.500000e-003");
+    EXPECT_NEAR(level.GetValue(), internal, 1e-10);
+  }
+}
+
 TEST_F(Dialog, FieldRangeClampsOnOpeningAndLeavesTheFormatterAlone) {
   dialog.maximum->SetRange(0, 500);
   Open();

@@ -206,7 +206,9 @@ void CKQNumericEditField<T>::LoadErrorText(EFieldError code) {
 template <class T>
 void CKQNumericEditField<T>::OnUnitsChanged() {
   if (GetFormatter().GetUnits().IsEmpty()) return;
-  SetTextLimit(GetFormatter().GetDisplayFormat().width);
+  // The same room as when the field was attached: with the bare width, a field that had been written in scientific
+  // notation would cut its exponent off what was typed or pasted, and 1.5e-003 would be taken as 1.5.
+  FitInputToFormat();
   // A stored value that is at odds with another field is so in any unit.
   const bool conflict = GetError() == EFieldError::Conflict;
   UpdateControl();
