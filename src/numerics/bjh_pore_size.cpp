@@ -413,11 +413,19 @@ SFixedSizePoreTable PoreSizesAtFixedSizes(const SPoreSizeDistribution& distribut
   table.cumulativeVolume = read(&SPoreInterval::lowerDiameter, &SPoreInterval::cumulativeVolume, table.sizes);
   table.cumulativeArea = read(&SPoreInterval::lowerDiameter, &SPoreInterval::cumulativeArea, table.sizes);
   table.pressure = read(&SPoreInterval::upperDiameter, &SPoreInterval::upperPressure, table.sizes);
-  table.volume = read(&SPoreInterval::meanDiameter, &SPoreInterval::volume, table.midpoints);
+  // What lies between two sizes is what the cumulative curve gains between them, so that the rows add up to it. The
+  // computed intervals are of other widths, and their own volumes, read at a midpoint, say nothing of these rows.
+  const auto between = [](const std::vector<double>& cumulative) {
+    std::vector<double> values;
+    for (std::size_t i = 0; i + 1 < cumulative.size(); ++i)
+      values.push_back(std::abs(cumulative[i + 1] - cumulative[i]));
+    return values;
+  };
+  table.volume = between(table.cumulativeVolume);
   table.volumePerDiameter = read(&SPoreInterval::meanDiameter, &SPoreInterval::volumePerDiameter, table.midpoints);
   table.volumePerLogDiameter =
       read(&SPoreInterval::meanDiameter, &SPoreInterval::volumePerLogDiameter, table.midpoints);
-  table.area = read(&SPoreInterval::meanDiameter, &SPoreInterval::area, table.midpoints);
+  table.area = between(table.cumulativeArea);
   table.areaPerDiameter = read(&SPoreInterval::meanDiameter, &SPoreInterval::areaPerDiameter, table.midpoints);
   table.areaPerLogDiameter = read(&SPoreInterval::meanDiameter, &SPoreInterval::areaPerLogDiameter, table.midpoints);
   return table;

@@ -156,7 +156,8 @@ struct SFixedSizePoreTable {
   std::vector<double> cumulativeVolume;
   std::vector<double> cumulativeArea;
   std::vector<double> pressure;
-  /// The midpoints of consecutive sizes, and at each the interval values interpolated against the mean diameters.
+  /// The midpoints of consecutive sizes; at each the volume and area between the two sizes, which the cumulative
+  /// columns gain there, and the derivatives interpolated against the mean diameters.
   std::vector<double> midpoints;
   std::vector<double> volume;
   std::vector<double> volumePerDiameter;

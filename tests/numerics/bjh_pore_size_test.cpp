@@ -309,6 +309,26 @@ TEST(PoreSizesAtFixedSizes, ReadsTheDistributionAtGivenSizes) {
   EXPECT_TRUE(PoreSizesAtFixedSizes(SPoreSizeDistribution{}, sizes).sizes.empty());
 }
 
+TEST(PoreSizesAtFixedSizes, GivesEachIntervalTheVolumeAndAreaBetweenItsTwoSizes) {
+  const SPoreSizeDistribution result = Adsorption(kLogNormal, {});
+  ASSERT_TRUE(result.IsValid());
+  const std::vector<double> sizes{300, 150, 120, 100, 80, 60};
+  const SFixedSizePoreTable table = PoreSizesAtFixedSizes(result, sizes);
+  ASSERT_EQ(table.sizes, sizes);
+  ASSERT_EQ(table.volume.size(), 5U);
+  ASSERT_EQ(table.area.size(), 5U);
+  // The row between two sizes holds what the cumulative columns gain between them, so that the rows add up to the
+  // cumulative volume and area of the table.
+  for (std::size_t i = 0; i < table.volume.size(); ++i) {
+    EXPECT_NEAR(table.volume[i], table.cumulativeVolume[i + 1] - table.cumulativeVolume[i], 1e-12) << i;
+    EXPECT_NEAR(table.area[i], table.cumulativeArea[i + 1] - table.cumulativeArea[i], 1e-9) << i;
+  }
+  // The log-normal pores hold 0.5 (Φ(ln(a/100)/0.2) − Φ(ln(b/100)/0.2)) cm³/g between a and b Å (SciPy's norm.cdf):
+  // 0.0107, 0.0798, 0.1595, 0.1839 and 0.0635. The BJH steps of 0.01 in pressure find each within 0.02 cm³/g.
+  const std::vector<double> expected{0.010657, 0.079837, 0.159506, 0.183864, 0.063474};
+  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(table.volume[i], expected[i], 0.02) << i;
+}
+
 TEST(PoreSizeDistribution, ReadsADesorptionBranchWithoutHysteresisAsTheAdsorptionBranch) {
   // The pores of the fixture empty as they filled, so the branch taken in falling pressure gives the same pores. The
   // desorption branch keeps the points of the plateau, of equal quantity, which add intervals without volume.
