@@ -14,6 +14,7 @@
 #include "degas/system/degas_system_529.h"
 #include "degas/system/drystage_chain.h"
 #include "degas/system/instrument_system_529.h"
+#include "degas/ui/diag_view_dsg.h"
 #include "degas/ui/dsg_status_view.h"
 #include "degas/ui/schematic/dsg_valves.h"
 #include "degas/ui/schematic/manual_control_view_dsg.h"
@@ -781,6 +782,14 @@ TEST_F(DegasJourney, AMeasuredOutgasRateReachesTheDiagnostics) {
   EXPECT_EQ(stored(), test::Hex("01 0000003F"));
   Menu({"Degas", "Unit 1", "Show Diagnostics"});
   Screenshot("degas-diagnostics");
+  // The window opens with room for every tile, whatever the width of the dialog font.
+  const CDiagViewDSG* view = nullptr;
+  for (const QWidget* child : FindWindow("Diagnostics - ")->findChildren<QWidget*>())
+    if (!view) view = dynamic_cast<const CDiagViewDSG*>(child);
+  ASSERT_TRUE(view);
+  ASSERT_EQ(view->GetTiles().size(), 2U);
+  for (const QRect& tile : view->GetTiles())
+    EXPECT_TRUE(view->rect().contains(tile)) << view->width() << " x " << view->height() << ", tile at " << tile.top();
 }
 
 TEST_F(DegasJourney, UnitsAreAddedAndRemovedFromTheDegasMenu) {
