@@ -50,7 +50,8 @@ class MissingModule final : public PlottingModule {
 
   bool PrintReport(const CReportModel&, QPrinter&, int, const CReportTypeData*) const override { return Refuse(); }
 
-  std::unique_ptr<ChosenPrinter> ChoosePrinter(const CReportModel&, QWidget*, int, bool) const override {
+  std::unique_ptr<ChosenPrinter> ChoosePrinter(const CReportModel&, QWidget*, int, bool,
+                                               const QString&) const override {
     Refuse();
     return nullptr;
   }

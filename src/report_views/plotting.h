@@ -35,10 +35,10 @@ class PlottingModule {
   /// See `PrintReport` in report_printing.h.
   virtual bool PrintReport(const CReportModel& model, QPrinter& printer, int copies,
                            const CReportTypeData* onlyPage) const = 0;
-  /// Asks the operator for a printer, for sheets 1 to `sheetCount`, to a file too where `mayWriteFiles`. Null when the
-  /// operator cancelled.
+  /// Asks the operator for a printer, for sheets 1 to `sheetCount`, to a file too where `mayWriteFiles`; printing to a
+  /// file proposes `file`, whose base name also names the job. Null when the operator cancelled.
   virtual std::unique_ptr<ChosenPrinter> ChoosePrinter(const CReportModel& model, QWidget* parent, int sheetCount,
-                                                       bool mayWriteFiles) const = 0;
+                                                       bool mayWriteFiles, const QString& file) const = 0;
   /// Prints that many copies on the system's printer without asking. False when that failed; the operator has been
   /// told.
   virtual bool PrintUnattended(const CReportModel& model, int copies) const = 0;

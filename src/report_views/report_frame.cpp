@@ -183,10 +183,21 @@ void CReportFrame::ShowPage(int index) {
 
 void CReportFrame::Print() {
   const QPointer alive(this);
-  const std::unique_ptr<ChosenPrinter> printer =
-      Plotting().ChoosePrinter(*model_, window(), firstSheets_.back() - 1, MayWriteFiles());
+  const std::unique_ptr<ChosenPrinter> printer = Plotting().ChoosePrinter(
+      *model_, window(), firstSheets_.back() - 1, MayWriteFiles(), PrintFile().GetPath().ToQString());
   if (!printer || !alive) return;
   printer->Print(*model_, printer->CurrentPageOnly() ? pageWin_->GetLinked() : nullptr);
+}
+
+CStr CReportFrame::FileBaseName() const {
+  return source_.GetBaseName().IsEmpty() ? CStr(text::UntitledReport) : source_.GetBaseName();
+}
+
+CFileSpec CReportFrame::PrintFile() const {
+  CFileSubsystem* files = GetFileSubsystem();
+  CFileSpec file = files ? files->GetDirectory(EDirectoryKind::Start).path : source_;
+  file.SetFileName(FileBaseName() + L".pdf");
+  return file;
 }
 
 void CReportFrame::SaveAs() {
@@ -194,8 +205,7 @@ void CReportFrame::SaveAs() {
   options.title = text::SaveReportTitle;
   options.overwritePrompt = true;
   CFileSubsystem* files = GetFileSubsystem();
-  const CStr name = source_.GetBaseName().IsEmpty() ? CStr(text::UntitledReport) : source_.GetBaseName();
-  CFileSelector selector(options, CFileSpec(name + L".REP"),
+  CFileSelector selector(options, CFileSpec(FileBaseName() + L".REP"),
                          files ? &files->GetDirectory(EDirectoryKind::Start) : nullptr, 0, {}, window());
   for (const EFileType type : {EFileType::Report, EFileType::Pdf, EFileType::Spreadsheet, EFileType::Text}) {
     selector.AddFileTypeFilter(type);

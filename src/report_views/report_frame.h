@@ -14,7 +14,8 @@ class CReportFrame : public CKQViewFrame {
  public:
   enum Control { PageList = 101, Sheets, Zoom, PrintButton, SaveAsButton, CloseButton };
 
-  /// `source` is the report's own file, or the document that it was made from; Save As proposes its name.
+  /// `source` is the report's own file, or the document that it was made from; Save As and printing to a file propose
+  /// its name.
   CReportFrame(std::unique_ptr<CReportModel> model, const CFileSpec& source);
   ~CReportFrame() override;
 
@@ -32,6 +33,9 @@ class CReportFrame : public CKQViewFrame {
  private:
   class Panel;
 
+  CStr FileBaseName() const;
+  /// The report's name in the folder of saved reports, as a PDF file.
+  CFileSpec PrintFile() const;
   void CountSheets();
   void ShowPage(int index);
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
 
@@ -403,6 +406,27 @@ TEST(ReportFrame, ShowsTheChosenPageAndSavesTheReport) {
   const QPointer alive(frame);
   ui.Press("Close");
   EXPECT_TRUE(!alive || frame->IsDestroyed());
+}
+
+TEST(ReportFrame, PrintsToTheFileThatThePrintDialogProposesInTheReportsFolder) {
+  Driver ui;
+  auto* frame = new CReportFrame(MakeSampleReport(10), HomeFile(L"Example Mesoporous N2.SMP"));
+  ASSERT_TRUE(frame->CreateAndShow());
+  ui.Show(frame);
+  // Without a printer the dialog offers a file only; it proposes the report's name, not its title, which holds a path.
+  QString proposed;
+  ui.OnDialog([&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_TRUE(dialog);
+    proposed = dialog->printer()->outputFileName();
+    EXPECT_EQ(dialog->printer()->docName(), "Example Mesoporous N2");
+    dialog->accept();
+  });
+  ui.Press("Print");
+  const CFileSpec printed = HomeFile(L"Example Mesoporous N2.pdf");
+  EXPECT_EQ(proposed, printed.GetPath().ToQString());
+  EXPECT_THAT(ReadText(printed), testing::StartsWith("%PDF"));
+  frame->close();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The plotting module's entry: the graphs, the painter of reports and the printing, for the program that opens it.
 
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -71,9 +72,13 @@ class Module final : public PlottingModule {
   }
 
   std::unique_ptr<ChosenPrinter> ChoosePrinter(const CReportModel& model, QWidget* parent, int sheetCount,
-                                               bool mayWriteFiles) const override {
+                                               bool mayWriteFiles, const QString& file) const override {
     auto chosen = std::make_unique<DialogPrinter>();
-    PreparePrinter(model, chosen->Printer());  // Without a printer the dialog still offers a file.
+    QPrinter& printer = chosen->Printer();
+    // Without a printer the dialog still offers a file, and proposes the one it is given. The dialog would otherwise
+    // make one of the job's name in the user's home folder, and the report's title, which holds a path, is no name.
+    if (!PreparePrinter(model, printer) && mayWriteFiles && !file.isEmpty()) printer.setOutputFileName(file);
+    if (!file.isEmpty()) printer.setDocName(QFileInfo(file).completeBaseName());
     QPrintDialog dialog(&chosen->Printer(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, mayWriteFiles);
