@@ -5,6 +5,7 @@
 #include "link/script/script_5917.h"
 #include "link/simulator/demo_physical_5917.h"
 #include "link_fixtures.h"
+#include "units/value_types.h"
 
 namespace {
 
@@ -130,6 +131,27 @@ TEST_F(Demo, ComesCalibratedAndSaysSo) {
   EXPECT_EQ(summary.transducers10[3].valueDate, kFirstOfMarch2024);
   EXPECT_EQ(summary.servo.value, 760);
   EXPECT_EQ(summary.temperatures[kManifoldPosition].value, 295.15F);
+}
+
+TEST_F(Demo, ComesWithPointsThatItsCalibrationDialogsTake) {
+  // Each point that a service user sets by hand opens in its dialog as the unit holds it, and could have been set so.
+  const SCalRecord record = Calibration();
+  const auto within = [](const auto& value) { return value.IsInRange(); };
+  EXPECT_TRUE(within(DCalVacLowPoint(record.vacuumGauge.value1))) << record.vacuumGauge.value1;
+  EXPECT_TRUE(within(DCalVacHighPoint(record.vacuumGauge.value2))) << record.vacuumGauge.value2;
+  for (std::uint32_t port = 0; port < kAnalyzerPorts; ++port) {
+    EXPECT_TRUE(within(DCalTempLowPoint(record.temperaturePoints[port].value1))) << port;
+    EXPECT_TRUE(within(DCalTempHighPoint(record.temperaturePoints[port].value2))) << port;
+    EXPECT_TRUE(within(DCalScale1000(record.portTables[port].y[10]))) << port;
+    EXPECT_TRUE(within(DFurnaceResistance(record.furnace.resistance[port]))) << port;
+  }
+  for (std::uint32_t position = 0; position < kSensorPositions; ++position) {
+    EXPECT_TRUE(within(DCalTempOffset(record.temperatureOffsets[position].value))) << position;
+    EXPECT_TRUE(within(DCalScale10(record.secondTransducers[position].value2))) << position;
+  }
+  EXPECT_TRUE(within(DCalScale1000(record.manifoldTransducer.value2)));
+  EXPECT_TRUE(within(DFurnaceVoltage(record.furnace.voltage)));
+  EXPECT_TRUE(within(DSysVolume(record.volume.systemVolume)));
 }
 
 TEST_F(Demo, KeepsAndChangesItsCalibration) {

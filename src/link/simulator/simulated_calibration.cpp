@@ -105,8 +105,9 @@ SCalRecord FactoryCalibration() {
   constexpr float kHighTemperature = 673.15F;
   constexpr float kSpan1000 = 760;
   constexpr float kSpan10 = 7.6F;
-  constexpr float kGaugeLow = 10;
-  constexpr float kGaugeHigh = 1000;
+  // In micrometres of mercury, where the two points of a vacuum gauge are calibrated.
+  constexpr float kGaugeLow = 2;
+  constexpr float kGaugeHigh = 22;
   constexpr float kSystemVolume = 19.07F;
   constexpr float kFurnaceVoltage = 28;
   constexpr float kFurnaceResistance = 6.5;
