@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QRegularExpression>
 #include <sstream>
 
 #include "adsorptives/gas_fixture.h"
@@ -10,9 +11,12 @@
 #include "gasads_sample/collected/ui/freespace_editor.h"
 #include "gasads_sample/collected/ui/po_and_t_editor.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/export_opts.h"
+#include "samples/sample_log.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
 #include "support/faulty_files.h"
+#include "support/report_text.h"
 #include "texts/adsorptive_editors.h"
 #include "ui_framework/frames/container.h"
 
@@ -86,6 +90,47 @@ TEST_F(GasSampleData, ImportedPointsSurviveSavingAndOpening) {
   ASSERT_TRUE(data.Recalculate());
   EXPECT_NEAR(data.GetPressureTable().GetPoints()[0][CPressureData::QuantityAdsorbed], 91.9738, 5e-5);
   EXPECT_TRUE(messages.All().empty());
+}
+
+TEST_F(GasSampleData, AnExportListsTheMeasuredDataBesideTheMethod) {
+  MakeSample(L"Export.SMP", 760, 77.35);
+  {
+    const auto sample = Open(L"Export.SMP");
+    sample->GetSampleLog()->AddEntry(L"Weighed again");
+    ASSERT_TRUE(sample->SaveTo({}));
+  }
+  const auto sample = Open(L"Export.SMP", EAccessMode::Read);
+  CExportOpts options;
+  options.quantities = options.codes = options.log = true;
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Export");
+  sample->AddToReport(page, model, options, nullptr);
+  const QStringList rows = test::PageRows(*page);
+  const auto after = [&rows](const QString& title) { return rows.mid(rows.indexOf(title) + 1); };
+  ASSERT_TRUE(rows.contains("Analysis Conditions"));
+  // What the points were reduced with.
+  EXPECT_THAT(after("Saturation Pressure (Po) and Temperature").mid(0, 4),
+              testing::ElementsAre("Po source: Entered", "Po: 760.000 mmHg", "Temperature source: Entered",
+                                   "Analysis temperature: 77.350 K"));
+  EXPECT_THAT(after("Free Space of the Measured Data").mid(0, 3),
+              testing::ElementsAre("Entered", "Warm free space: 1.0000 cm³", "Cold free space: 1.0000 cm³"));
+  // Each point: absolute pressure (P/Po times 760 mmHg), P/Po, dose, quantity per gram as imported, minutes.
+  const QStringList points = after("Collected Points").mid(0, 10);
+  ASSERT_EQ(points.size(), 10);
+  const QRegularExpression first(R"(^45\.6000* 0\.060* \d+\.\d+ 91\.9738 0$)");
+  const QRegularExpression last(R"(^380\.0000* 0\.50* \d+\.\d+ 200\.0000 0$)");
+  EXPECT_TRUE(first.match(points.first()).hasMatch()) << points.first().toStdString();
+  EXPECT_TRUE(last.match(points.last()).hasMatch()) << points.last().toStdString();
+  ASSERT_TRUE(rows.contains("Sample Log"));
+  EXPECT_TRUE(after("Sample Log").first().endsWith("Weighed again"));
+
+  // Without the method, only the points.
+  options.method = options.conditions = options.log = false;
+  CReportTypeData* pointsOnly = model.AddReportTypeData(L"Points");
+  sample->AddToReport(pointsOnly, model, options, nullptr);
+  const QStringList alone = test::PageRows(*pointsOnly);
+  EXPECT_FALSE(alone.contains("Analysis Conditions"));
+  EXPECT_EQ(alone.mid(alone.indexOf("Collected Points") + 1), points);
 }
 
 TEST_F(GasSampleData, AnEditorAndAnAnalysisKeepEachOthersData) {

@@ -197,6 +197,16 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   bool EditPoAndT(Editor* caller, bool restricted) { return poAndT_.Edit(caller, *this, restricted); }
   bool EditFreeSpace(Editor* caller);
 
+  // Listings.
+
+  /// The run's descriptive rows (with the method), the Po, temperature and free space used (with the conditions),
+  /// then the points, per gram, in the columns that the options ask for. Returns the last item.
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous) override;
+  /// The free space of the data's mode, with the quasi-equilibrium points and the tube where that mode counts them.
+  CReportDataItemBase* AddFreeSpaceRows(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
+                                        bool headings) const;
+
   // Storage.
 
   /// A page that shows what the data holds and opens its editors and the import.

@@ -74,7 +74,8 @@ class CGasAdsSample : public CSampleBase {
   /// Every selected output of every selected report type, behind a page of the problems that preparing the data met.
   void FillReport(CReportModel& model) override { GenerateReports(model); }
   void GenerateReports(CReportModel& model);
-  /// The information, the tube and the conditions, each with its section.
+  /// With the method the information, the tube and the conditions, each with its section; then the measured data
+  /// under its heading, and the log when the options ask for it.
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
                                    CReportDataItemBase* previous) override;
   /// One block for each part of the sample, then the given report options (the sample's own when null) under their
@@ -99,6 +100,9 @@ class CGasAdsSample : public CSampleBase {
 
  private:
   [[nodiscard]] bool WriteDataParts(CSubsetFile* file) override;
+  /// The information, the tube and the conditions, each with its section.
+  CReportDataItemBase* AddParameterSections(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                            CReportDataItemBase* previous);
   void StartAsNewDocument();
   void LinkCollectedData();
   /// The measured data takes the conditions' Po, temperature and free space; a stored record read later keeps its own.

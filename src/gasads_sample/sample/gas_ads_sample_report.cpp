@@ -4,8 +4,10 @@
 #include "report_model/export_opts.h"
 #include "report_model/report_options_base.h"
 #include "report_model/report_options_table.h"
+#include "samples/sample_log.h"
 #include "texts/chem_sample.h"
 #include "texts/gasads_conditions.h"
+#include "units/units_type.h"
 
 CStr CSampleTubeData::GetExportText() const {
   CStr text;
@@ -45,11 +47,26 @@ CReportDataItemBase* CSampleTube::AddToReport(CReportTypeData* page, CReportMode
   return data_.AddToReport(page, model, previous, options.headings);
 }
 
-CReportDataItemBase* CGasAdsSample::AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
-                                                CReportDataItemBase* previous) {
+CReportDataItemBase* CGasAdsSample::AddParameterSections(CReportTypeData* page, CReportModel& model,
+                                                         const CExportOpts& options, CReportDataItemBase* previous) {
   previous = information_.AddToReport(page, model, options, previous);
   previous = tube_.AddToReport(page, model, options, previous);
   return conditions_.AddToReport(page, model, options, previous);
+}
+
+CReportDataItemBase* CGasAdsSample::AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                                CReportDataItemBase* previous) {
+  // The quantities of a sample without a mass are the whole sample's, in a listing as in its reports.
+  const WholeSampleLabels wholeSample(information_.Mass.GivesWholeSampleQuantities());
+  if (options.method) previous = AddParameterSections(page, model, options, previous);
+  if (options.method || options.conditions || options.quantities || options.codes) {
+    if (options.headings) {
+      const bool entered = information_.StatusWord == CollectedDataType::Entered;
+      previous = AddReportTitle(entered ? text::EnteredDataSection : text::CollectedDataSection, page, previous);
+    }
+    previous = collected_->AddToReport(page, model, options, previous);
+  }
+  return options.log ? GetSampleLog()->AddToReport(page, model, options, previous) : previous;
 }
 
 CReportDataItemBase* CGasAdsSample::BuildOptionsSection(CReportTypeData* page, CReportModel& model,
@@ -57,7 +74,7 @@ CReportDataItemBase* CGasAdsSample::BuildOptionsSection(CReportTypeData* page, C
                                                         CReportDataItemBase* previous) {
   CExportOpts options;
   options.quantities = options.codes = true;
-  previous = AddToReport(page, model, options, previous);
+  previous = AddParameterSections(page, model, options, previous);
   if (!reportOptions) reportOptions = reportOptions_.get();
   if (!reportOptions) return previous;
   previous = AddReportTitle(text::ReportOptionsSection, page, previous);
