@@ -679,6 +679,7 @@ TEST_F(ServiceTestJourney, AServiceTestRecordThatCannotBeSavedIsToldOnceAndTheRu
 TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   QWidget* window = RunCopyOfTheExample();
   ASSERT_NE(window, nullptr);
+  EventTexts events(*Unit().GetEventLog());
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
   const auto& samples = wizard.GetSamples();
   // Each question names the test and answers with its verb, or lets the test go on.
@@ -734,7 +735,13 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   EXPECT_EQ(samples->GetPortRunState(0), EPortActivity::ScriptAborted);
   EXPECT_TRUE(samples->IsStopRequested());
   EXPECT_EQ(test->GetTypeWord(), sample_status::Complete);
-  EXPECT_EQ(CountEntries(*test, text::ServiceTestCompleted), 1);
+  // Both logs say that it stopped short, and neither that it is complete.
+  const CStr path = test->GetFileSpec().GetPath();
+  EXPECT_EQ(CountEntries(*test, text::ServiceTestStopped), 1);
+  EXPECT_EQ(CountEntries(*test, text::ServiceTestCompleted), 0);
+  EXPECT_EQ(events.Count(LoadFormat(text::ServiceTestStopped) % path), 1);
+  EXPECT_EQ(events.Count(LoadFormat(text::ServiceTestCompleted) % path), 0);
+  events.Stop();
   In(window).Press("Close");
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());

@@ -313,7 +313,9 @@ void CServiceTestAnalysisState::MarkPortComplete() {
 void CServiceTestAnalysisState::OnRunComplete() {
   complete_ = true;
   if (header_) header_->CloseQuestionOfEndedRun();
-  LogEntry(text::ServiceTestCompleted);
+  // A cancelled test must not read as a complete one, in the test's log as in the unit's.
+  const bool stopped = GetSamples()->GetPortRunState(0) == EPortActivity::ScriptAborted;
+  LogEntry(stopped ? text::ServiceTestStopped : text::ServiceTestCompleted);
   const std::shared_ptr<CScrSample> document = GetDocument();
   if (wizard_.GetRunMode() == 3) {
     ForgetScript();
