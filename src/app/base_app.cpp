@@ -115,6 +115,10 @@ bool CBaseApp::Start() {
     SFontsFound& operator=(const SFontsFound&) = delete;
     ~SFontsFound() { AwaitFontConfiguration(); }
   } const fontsFound;
+  // Reading a folder's cache waits mostly for the system, so it begins first, and the folders have been read by the
+  // time that the file subsystem asks for them. What it read is taken only if the folder's cache has not changed
+  // since: the home folder may still be prepared meanwhile.
+  CFAttrDirectory::ReadAhead(GetFoldersReadAtStart());
   if (!TakeHomeFolder()) return false;
   ForgetEarlierAutoRestart();
   QPixmapCache::setCacheLimit(kPixmapCacheKilobytes);
@@ -127,8 +131,6 @@ bool CBaseApp::Start() {
   StartIdleWork();
 
   SetupProduct();
-  // Reading a folder's cache waits mostly for the system, and nothing here changes one before reading it.
-  CFAttrDirectory::ReadAhead(GetFoldersReadAtStart());
   files_ = CreateFileSubsystem();
   // The window is built before the report catalogues, which it does not need, so that its picture's pages are written
   // beside them.
