@@ -7,6 +7,8 @@
 #include "foundation/profile.h"
 #include "foundation/storage/file_type_data.h"
 #include "foundation/storage/subset_types.h"
+#include "platform/file_system.h"
+#include "platform/ini_file.h"
 #include "shell/commands.h"
 #include "shell/main_frame.h"
 #include "shell/passwords.h"
@@ -70,8 +72,18 @@ CDefaults* GetDefaults() { return instance; }
 CDefaults::CDefaults() {
   instance = this;
   const CFileSpec settings = GetSettingsFile();
-  valid_ = settings.Exists();
-  valid_ ? ReadINI(settings) : CMsgBox::Error(LoadFormat(text::SettingsFileMissing) % settings.GetPath());
+  if (!settings.Exists()) {
+    CMsgBox::Error(LoadFormat(text::SettingsFileMissing) % settings.GetPath());
+    return;
+  }
+  // Without its settings the program would come up without its units, and would keep no setting that the user changed.
+  if (!IniFile(settings.GetPath().Str()).IsReadable()) {
+    const int error = LastFileError();
+    CMsgBox::Error(LoadFormat(text::SettingsFileUnreadable) % settings.GetPath() % GetErrorText(error));
+    return;
+  }
+  valid_ = true;
+  ReadINI(settings);
 }
 
 CDefaults::~CDefaults() {

@@ -189,6 +189,11 @@ TEST_F(MainWindow, SaysWhyItCannotStart) {
   ASSERT_TRUE(GetSettingsFile().Delete());
   OnMessage(text::SettingsFileMissing);
   EXPECT_FALSE(TryStart());
+  // One that cannot be read would leave the program without its units, and every change of a setting unsaved.
+  ASSERT_TRUE(QDir().mkdir(GetSettingsFile().GetPath().ToQString()));
+  OnMessage(text::SettingsFileUnreadable);
+  EXPECT_FALSE(TryStart());
+  ASSERT_TRUE(QDir().rmdir(GetSettingsFile().GetPath().ToQString()));
 
   test::WriteFile(test::HomeFile(L"file.txt"), "no folder");
   qputenv("TARVEX_HOME", test::HomeFile(L"file.txt").GetPath().ToUtf8().c_str());
