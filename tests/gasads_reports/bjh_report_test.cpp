@@ -176,6 +176,34 @@ TEST_F(BjhReport, TheRelativePressureColumnKeepsEachIntervalsUpperPressure) {
   EXPECT_TRUE(skips);
 }
 
+TEST_F(BjhReport, AtFixedSizesEachRowsCumulativeVolumeAndAreaIncludeTheRowAsAtComputedIntervals) {
+  AddDataSet(options, LogNormalIsotherm());
+  CBJHBaseReportType& type = Type(report_id::BjhAdsorption);
+  type.SetColumnMode(CBJHBaseReportType::eFixedSizes);
+  CFixedPoreTable& sizes = type.GetFixedPoreSizes();
+  sizes.RemoveAll();
+  for (const double size : {300.0, 150.0, 120.0, 100.0, 80.0, 60.0}) sizes.Add(CFixedPoreData(size));
+  const std::array kinds{eDiameterInterval, eIncrementalVolume,    eCumulativeVolumeColumn,
+                         eIncrementalArea,  eCumulativeAreaColumn, eMeanDiameter};
+  for (int column = 0; column < BJHColumnArray::kCount; ++column) type.GetColumns().SetKind(column, kinds[column]);
+  ASSERT_TRUE(type.Calculate(list));
+  const std::vector<std::vector<double>> columns = type.FillColumns();
+  ASSERT_EQ(columns.size(), 6U);
+  // Five rows between the six sizes; the page shows as many rows as its shortest column has values.
+  ASSERT_EQ(columns[1].size(), 5U);
+  ASSERT_EQ(columns[2].size(), 5U);
+  ASSERT_EQ(columns[4].size(), 5U);
+  // Summed from the largest pores, each row holds its own volume and all the rows above it, as a row of computed
+  // intervals does, so that the last row gives the volume down to the smallest size.
+  for (size_t row = 1; row < 5; ++row) {
+    EXPECT_NEAR(columns[2][row] - columns[2][row - 1], columns[1][row], 1e-12) << row;
+    EXPECT_NEAR(columns[4][row] - columns[4][row - 1], columns[3][row], 1e-9) << row;
+  }
+  // The log-normal pores hold 0.5 Φ(ln(60/100)/0.2) = 0.00266 cm³/g below 60 Å and next to nothing above 300 Å
+  // (SciPy's norm.cdf): the BJH steps find the 0.4973 cm³/g between within 0.02 cm³/g.
+  EXPECT_NEAR(columns[2].back(), 0.5 - 0.00266, 0.02);
+}
+
 TEST_F(BjhReport, KryptonWithoutAFactorFailsWithAMessageThatSaysWhatToDo) {
   AddDataSet(options, LogNormalIsotherm(), L"Kr");
   CBJHBaseReportType& type = Type(report_id::BjhAdsorption);

@@ -193,6 +193,12 @@ std::vector<std::vector<double>> CBJHBaseReportType::FillColumns() {
     std::vector<double> sizes;
     for (const CFixedPoreData& size : fixedSizes_) sizes.push_back(size.GetValue());
     const SFixedSizePoreTable table = PoreSizesAtFixedSizes(*distribution, sizes);
+    // A row lies between two sizes. Summed from the largest pores, its cumulative value is the one at its smaller
+    // size, which takes in the row itself, as a row of computed intervals does; the first size opens no row.
+    const auto perRow = [this](std::vector<double> cumulative) {
+      if (!GetCumulativeFromSmallest() && !cumulative.empty()) cumulative.erase(cumulative.begin());
+      return cumulative;
+    };
     for (int column = 0; column < BJHColumnArray::kCount; ++column) {
       std::vector<double>& values = columns[column];
       switch (columns_.GetKind(column)) {
@@ -203,7 +209,7 @@ std::vector<std::vector<double>> CBJHBaseReportType::FillColumns() {
           values = table.volume;
           break;
         case eCumulativeVolumeColumn:
-          values = table.cumulativeVolume;
+          values = perRow(table.cumulativeVolume);
           break;
         case eVolumePerDiameterColumn:
           values = Scaled(table.volumePerDiameter, perPore);
@@ -215,7 +221,7 @@ std::vector<std::vector<double>> CBJHBaseReportType::FillColumns() {
           values = table.area;
           break;
         case eCumulativeAreaColumn:
-          values = table.cumulativeArea;
+          values = perRow(table.cumulativeArea);
           break;
         case eAreaPerDiameterColumn:
           values = Scaled(table.areaPerDiameter, perPore);
