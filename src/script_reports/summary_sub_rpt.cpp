@@ -1,5 +1,6 @@
 #include "script_reports/summary_sub_rpt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/format.h"
@@ -93,6 +94,8 @@ double CSymExpressionContextScrFormula::EvaluateVariable(const CScrRptSummaryVar
     CScrRpt2DStat::CollectBandPoints(*block, table, fit, bandFit, band, variable);
     bool fitStatistic = false;
     CScrRpt2DStat::GetStatistic(variable.stat2D, fit, bandFit, x, y, band, value, fitStatistic);
+    // One point makes no line, as the statistics item says, and its slope of 0 would pass for a measured one.
+    if (fitStatistic && fit.GetCount() < 2) value = kNoValue;
     value = CScrRpt2DStat::ConvertStat(scriptKind_, variable.stat2D, value, variable.choice2D);
   }
   return result(value);
@@ -118,8 +121,13 @@ void CSymExpressionContextScrFormula::FormatEvaluationErrors(CStr& text) const {
   }
 }
 
+bool CSymExpressionContextScrFormula::HasVariableWithoutValue() const {
+  return std::ranges::any_of(evaluated_, [](const auto& entry) { return entry.second == kNoValue; });
+}
+
 CStr CSymExpressionContextScrFormula::FormatVariableValue(std::size_t index) const {
   const CScrRptSummaryVar& variable = GetEvaluated(index);
+  if (GetEvaluatedValue(index) == kNoValue) return variable.label + L" = " + CStr(text::ScrNoValue);
   return variable.label + L" = " + CStr(MakeFormat(L"%lf") % FormatFixed(GetEvaluatedValue(index), variable.digits)) +
          L" " + variable.GetValueUnitText();
 }
@@ -247,7 +255,9 @@ CScrSummarySubRpt::SResult CScrSummarySubRpt::Evaluate(CScrRecordBlockList* bloc
     result.message = errors.IsEmpty() ? CStr(text::ScrFormulaNotEvaluated) : errors;
     return result;
   }
-  if (result.value == CSymExpressionContextScrFormula::kNoValue) {
+  // What is made of a variable without a value has none either, though the mark itself would compute to a number.
+  if (result.value == CSymExpressionContextScrFormula::kNoValue || context.HasVariableWithoutValue()) {
+    result.value = CSymExpressionContextScrFormula::kNoValue;
     result.valueText = text::ScrNoValue;
   } else {
     result.valueText = MakeFormat(L"%lf") % FormatFixed(result.value, digits);
@@ -283,7 +293,8 @@ void CScrSummarySubRpt::FillList(CReportOptionsTable& list, CScrRecordBlockList*
   if (!result.valid) return list.AddRow(RowLabel(), result.message);
   list.AddRow(text::ScrFormulaLabel, formula);
   // The verdict, then the value on a line of its own; without limits there is no verdict to set it apart from.
-  CStr cell = GetStatusText(result.value);
+  // A result without a value neither passes nor fails its limits.
+  CStr cell = result.value == CSymExpressionContextScrFormula::kNoValue ? CStr() : GetStatusText(result.value);
   if (!cell.IsEmpty()) cell += L",\n";
   if (result.unitText.IsEmpty()) {
     cell += MakeFormat(L"%s = %s") % CStr(text::ScrResultLabel) % result.valueText;

@@ -39,7 +39,9 @@ class CSymExpressionContextScrFormula final : public CSymExpressionContext {
   bool HasCollectedData() const { return data_ != nullptr; }
   /// Appends one line for each kind of error.
   void FormatEvaluationErrors(CStr& text) const;
-  /// "Label = value unit" of an evaluated variable.
+  /// Whether a variable met so far has no value, such as a slope of fewer than two points.
+  bool HasVariableWithoutValue() const;
+  /// "Label = value unit" of an evaluated variable, or "Label = No value".
   CStr FormatVariableValue(std::size_t index) const;
 
  private:

@@ -386,6 +386,42 @@ TEST_F(ReportOutput, SubReportWithoutANumberPassesNoLimit) {
   EXPECT_THAT(ListRows(list.GetItem()), testing::Contains(HasSubstr("Passed,\nResult = 5.000000000")));
 }
 
+TEST_F(ReportOutput, SubReportOfALineWithoutPointsHasNoValueAndNoVerdict) {
+  AddBlock(kStore, {0, 5});
+  Record(kStore, {{0, {2, 4}}});  // One entry: no line, and no band.
+  CScrRptSummary summary(test::kDegas);
+  for (const auto& [name, statistic] : {std::pair{L"S", 0}, {L"W", 12}}) {  // The slope and the band's slope.
+    auto variable = std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr);
+    variable->recording = kStore;
+    variable->name = variable->label = name;
+    variable->listed = true;
+    variable->mode = CScrRptSummaryVar::TwoDimensional;
+    variable->stat2D = static_cast<std::uint16_t>(statistic);
+    variable->choice2D.xMode = CScr2DComboBoxData::Column;
+    variable->choice2D.xColumn = 0;
+    variable->choice2D.yColumn = 5;
+    summary.Variables().push_back(std::move(variable));
+  }
+  CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
+  sub.limitOn[0][0] = true;
+  sub.limit[0][0] = -1;
+  for (const char* formula : {"S", "2*W", "S+1"}) {
+    SCOPED_TRACE(formula);
+    sub.formula = CStr::FromUtf8(formula);
+    CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
+    sub.FillList(list, &blocks, &Data());
+    const std::vector<std::string> rows = ListRows(list.GetItem());
+    ASSERT_GE(rows.size(), 2U);
+    EXPECT_EQ(rows[1], "Sub Report:|Result = No value; limit at least -1.000000 ");
+    EXPECT_THAT(rows, testing::Contains(testing::StartsWith("Variable|")));
+    for (const std::string& row : rows) {
+      if (row.starts_with("Variable|")) {
+        EXPECT_THAT(row, testing::EndsWith(" = No value"));
+      }
+    }
+  }
+}
+
 TEST_F(ReportOutput, LimitOrderOfASubReport) {
   CScrRptSummary summary(test::kDegas);
   CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
