@@ -16,6 +16,7 @@
 #include "report_views/report_frame.h"
 #include "report_views/windows/report_graph_range_win.h"
 #include "samples/ui/sample_forms.h"
+#include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "support/report_text.h"
@@ -221,6 +222,37 @@ TEST_F(GasSampleJourney, TakesItsHeatingStepsFromTheRowButtons) {
   EXPECT_NEAR(steps.GetAt(1).soakTemp.GetValue(), 30, 1e-9);
   EXPECT_NEAR(steps.GetAt(2).soakTemp.GetValue(), 573 - 273.15, 1e-9);
   EXPECT_EQ(steps.GetAt(2).soakTime.GetValue(), 120);
+}
+
+TEST_F(GasSampleJourney, RefusesAFillerRodThatDoesNotFitIntoItsSideOfTheTube) {
+  enum TubeControl { ColdVolume = 314, ColdRod = 320 };
+  Menu({"Options", "Presentation", "Advanced"});
+  Menu({"File", "New Gas-Adsorption Sample"});
+  SelectTab("Sample Tube");
+  // The cold side holds 1 cm³.
+  Type(ColdRod, "5");
+  EXPECT_THAT(StatusText().toStdString(), HasSubstr("filler rod cannot take more room"));
+  Enter(ColdRod, "5");
+  EXPECT_TRUE(IsMarked(ColdRod));
+  EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
+  Screenshot("gas sample filler rod too large", &MainFrame());
+  // A larger cold side takes it.
+  Enter(ColdVolume, "6.5");
+  EXPECT_FALSE(IsMarked(ColdRod));
+  EXPECT_TRUE(IsEnabled(ContainerBar::SaveButton));
+  SaveAs(saved);
+  Menu({"File", "Close All"});
+
+  // A tube that was stored so opens marked.
+  {
+    CGasAdsSample stored(&GetFileSubsystem()->GetFileManager(), saved, EAccessMode::Edit);
+    stored.GetSampleTube().GetData().coldRodVolume.Value() = 8;
+    ASSERT_TRUE(stored.SaveTo({}));
+  }
+  OpenFile(saved);
+  SelectTab("Sample Tube");
+  EXPECT_TRUE(IsMarked(ColdRod));
+  Menu({"File", "Close All"});
 }
 
 TEST_F(GasSampleJourney, ListsAnImportedIsothermOnItsMeasuredDataPage) {

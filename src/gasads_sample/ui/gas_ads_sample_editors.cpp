@@ -1,6 +1,8 @@
 // The editors of a gas-adsorption sample: its information, its adsorptive and its sample tube, and the simple page
 // that holds the first two.
 
+#include <array>
+
 #include "adsorptives/ui/adsorptive_combos.h"
 #include "adsorptives/ui/adsorptive_editor.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -9,9 +11,11 @@
 #include "samples/ui/mass_fields_sub_editor.h"
 #include "samples/ui/sample_forms.h"
 #include "samples/ui/smp_info_editor_base.h"
+#include "texts/gasads_conditions.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/document_host.h"
+#include "ui_framework/views/min_max_sub_editor.h"
 
 namespace {
 
@@ -148,26 +152,44 @@ class CGasAdsAdsorptivePage final : public CKQIEditor {
   AdsorptiveChoice choice_;
 };
 
+/// A volume of the tube or of its filler rod, which says why when the rod would not fit into the tube.
+class CTubeVolumeField final : public CKQNumericEditField<double> {
+ public:
+  using CKQNumericEditField<double>::CKQNumericEditField;
+
+  void LoadErrorText(EFieldError code) override {
+    if (code != EFieldError::Conflict) return CKQNumericEditField<double>::LoadErrorText(code);
+    SetErrorText(CStr(text::FillerRodTooLarge));
+  }
+};
+
 class CSampleTubeEditor final : public CKQIEditor {
  public:
   CSampleTubeEditor(CEditorHost* host, CSampleTube& tube)
       : CKQIEditor(kSampleTubeForm, host, &tube, tube.GetFileManager(), tube.GetFileSpec()) {
     CSampleTubeData& data = tube.GetData();
     const auto number = [this](int id, TFormattedNumeric<double>* value) {
-      auto* field = AddField<CKQNumericEditField>(id, value, id + 1, id + 2);
+      CKQNumericEditField<double>* field = AddField<CTubeVolumeField>(id, value, id + 1, id + 2);
       RegisterLockControl(field, kLockedWithData);
       return field;
     };
     auto* type = AddField<CKQRadioField>(FromVolumes, StoredFreeSpace, &data.freeSpaceType);
-    for (auto* volume : {number(WarmVolume, &data.warmVolume), number(ColdVolume, &data.coldVolume),
-                         number(WarmRod, &data.warmRodVolume), number(ColdRod, &data.coldRodVolume)})
-      type->EnableWhenSelected(volume, FromVolumes);
+    auto* warm = number(WarmVolume, &data.warmVolume);
+    auto* cold = number(ColdVolume, &data.coldVolume);
+    auto* warmRod = number(WarmRod, &data.warmRodVolume);
+    auto* coldRod = number(ColdRod, &data.coldRodVolume);
+    for (auto* volume : {warm, cold, warmRod, coldRod}) type->EnableWhenSelected(volume, FromVolumes);
+    // A rod that takes more room than its side of the tube would leave a free space below nothing.
+    const std::array rodsInTube{new CKQMinMaxSubEditor<double>(this, warmRod, warm),
+                                new CKQMinMaxSubEditor<double>(this, coldRod, cold)};
     for (auto* stored : {number(WarmFreeSpace, &data.warmFreeSpace), number(ColdFreeSpace, &data.coldFreeSpace),
                          number(NonIdeality, &data.nonIdeality)})
       type->EnableWhenSelected(stored, StoredFreeSpace);
     RegisterLockControl(type, kLockedWithData);
     InitView();
     ApplyCurrentLockState();
+    // A stored tube whose rod does not fit is marked as it opens.
+    for (CKQMinMaxSubEditor<double>* rodInTube : rodsInTube) rodInTube->CheckMin();
   }
 };
 
