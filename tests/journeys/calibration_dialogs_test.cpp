@@ -131,8 +131,19 @@ TEST_F(CalibrationDialogs, PressureScalesAreSetAndResetAfterTheirDialogHasClosed
   accept("1000 mmHg Pressure Scale", text::Scale1000Reset, true);
   EXPECT_TRUE(Record().IsKindMissing(eCalKindPortTable, 1));
   EXPECT_FALSE(Record().IsKindMissing(eCalKindPairSecond, 3));
-  accept("Reset Pressure Calibration", text::PressureCalibrationReset);
+  QString advice;
+  RunDialog("Reset Pressure Calibration", [&] {
+    for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) advice += label->text();
+    OnMessage(text::PressureCalibrationReset);
+    Press("OK");
+  });
   EXPECT_TRUE(Record().IsKindMissing(eCalKindPairSecond, 3));
+  // The analyzer gives up more than the transducers, and the dialog says what it asks to be calibrated again.
+  for (const auto& [kind, named] :
+       {std::pair{eCalKindServo, "servo valve"}, std::pair{eCalKindVacLow, "vacuum gauge"}}) {
+    EXPECT_TRUE(Record().IsKindMissing(kind)) << named;
+    EXPECT_TRUE(advice.contains(named)) << advice.toStdString();
+  }
 }
 
 TEST_F(CalibrationDialogs, ADeletedDialogHearsNoMore) {

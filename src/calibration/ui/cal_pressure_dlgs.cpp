@@ -28,9 +28,10 @@ const Template kScaleForm{
 
 const Template kResetForm{15043, L"Reset Pressure Calibration - %1%", [] {
                             return Column{
-                                Text{L"This returns every pressure transducer to its nominal calibration. Zero, scale "
-                                     L"and match the transducers "
-                                     L"again before the next analysis."}
+                                // The analyzer's servo valve and vacuum gauge records go with its transducers'.
+                                Text{L"This returns every pressure transducer, the servo valve and the vacuum gauge to "
+                                     L"their nominal calibration. Zero, scale and match the transducers, and "
+                                     L"calibrate the servo valve and the vacuum gauge, again before the next analysis."}
                                     .Chars(70),
                                 OkCancel{},
                             };
