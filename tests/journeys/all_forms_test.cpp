@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTabWidget>
 #include <set>
 
@@ -16,6 +19,24 @@ void ExpectNoClippedCaption(const QWidget& window) {
   for (const form::ClippedCaption& caption : form::FindClippedCaptions(window)) {
     ADD_FAILURE() << '"' << caption.text.toStdString() << "\" needs " << caption.needed << " pixels and has "
                   << caption.available;
+  }
+}
+
+/// Alt and a letter reaches one control. Where two captions of the page shown share the letter, the key only moves the
+/// focus between them, and presses neither button nor box. Equal captions (a button to each port) take it in turn.
+void ExpectEachAccessKeyOnce(const QWidget& window) {
+  std::map<QKeySequence, QString> captions;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    if (!control->isVisibleTo(&window)) continue;
+    QString caption;
+    if (const auto* label = qobject_cast<const QLabel*>(control)) caption = label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) caption = button->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(control)) caption = group->title();
+    const QKeySequence key = QKeySequence::mnemonic(caption);
+    if (key.isEmpty()) continue;
+    const auto [first, isNew] = captions.emplace(key, caption);
+    EXPECT_TRUE(isNew || first->second == caption)
+        << '"' << caption.toStdString() << "\" has the access key of \"" << first->second.toStdString() << '"';
   }
 }
 
@@ -40,11 +61,13 @@ TEST(AllForms, HaveUniqueIdsAndFitTheirCaptions) {
     EXPECT_LE(window.width(), kLargestForm.width());
     EXPECT_LE(window.height(), kLargestForm.height());
     ExpectNoClippedCaption(window);
+    ExpectEachAccessKeyOnce(window);
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
       for (int page = 1; page < tabs->count(); ++page) {
         tabs->setCurrentIndex(page);
         Driver::Settle();
         ExpectNoClippedCaption(window);
+        ExpectEachAccessKeyOnce(window);
       }
     }
   }

@@ -131,7 +131,7 @@ Element PreparationForm() {
                       NumberRow(L"&Unrestricted from:", UnrestrictedFrom, UnrestrictedFromLabel, UnrestrictedFromUnit),
                       NumberRow(L"Evacuation &time:", EvacuationTime, EvacuationTimeLabel, EvacuationTimeUnit)}}},
       Group{L"Leak test",
-            Column{Check{LeakTest, L"&Test for leaks"},
+            Column{Check{LeakTest, L"Test for &leaks"},
                    Rows{NumberRow(L"&Duration:", LeakTestDuration, LeakTestDurationLabel, LeakTestDurationUnit)}}},
       Rows{{Label{L"&Backfill gas:"}, Combo{BackfillGas}.Editable().Wide()}},
       Spring{},

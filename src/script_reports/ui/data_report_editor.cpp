@@ -30,7 +30,7 @@ const Template kDataReportForm{
       return Column{
           Rows{{Label{L"&Title:"}, TextEdit{Title}.Chars(30)}, {Label{L"&Recording:"}, Combo{Recording}}},
           Row{ListBox{Items}.Lines(10).Chars(30).Wide(),
-              Column{Button{AddTable, L"Add &table..."}, Button{AddGraph, L"Add &graph..."},
+              Column{Button{AddTable, L"Add t&able..."}, Button{AddGraph, L"Add &graph..."},
                      Button{AddHistogram, L"Add &histogram..."}, Button{Add1D, L"Add &1-D statistics..."},
                      Button{Add2D, L"Add &2-D statistics..."}, Gap{}, Button{EditItem, L"&Edit..."},
                      Button{DeleteItem, L"&Delete"}, Button{MoveUp, L"Move &up"}, Button{MoveDown, L"Move do&wn"},

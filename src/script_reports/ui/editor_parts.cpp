@@ -17,13 +17,13 @@ Element TitleRow() {
 
 Element RowWindowGroup() {
   return Group{L"Rows", Column{
-                            Rows{{Label{L"&Step:"}, Edit{Step}, Unit{L"rows"}}},
+                            Rows{{Label{L"St&ep:"}, Edit{Step}, Unit{L"rows"}}},
                             Rows{
                                 {Check{StartOn, L"&From:"}, Edit{Start}, Unit{StartUnit, L"min"}},
                                 {Check{EndOn, L"T&o:"}, Edit{End}, Unit{EndUnit, L"min"}},
                             },
                             Rows{
-                                {Radio{FirstRows, L"The &first"}, Edit{FirstCount}, Unit{FirstCountUnit, L"rows"}},
+                                {Radio{FirstRows, L"The fi&rst"}, Edit{FirstCount}, Unit{FirstCountUnit, L"rows"}},
                                 {Radio{LastRows, L"The &last"}, Edit{LastCount}, Unit{LastCountUnit, L"rows"}},
                             },
                         }};

@@ -25,7 +25,7 @@ const Template kHistogramForm{
     1559, L"Histogram", [] {
       return Column{
           scr_form::TitleRow(),
-          Row{Group{L"Bins", Column{Radios{Logarithmic, {L"L&ogarithmic", L"L&inear"}},
+          Row{Group{L"Bins", Column{Radios{Logarithmic, {L"Lo&garithmic", L"L&inear"}},
                                     Rows{NumberRow(L"&Bins:", Bins), NumberRow(L"&From:", Minimum),
                                          NumberRow(L"T&o:", Maximum)}}},
               SeriesGroup()},

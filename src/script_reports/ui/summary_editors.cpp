@@ -68,7 +68,7 @@ const Template kVariableForm{2290, L"Summary Variable", [] {
                                        {Label{L"&Label:"}, TextEdit{VarLabel}.Chars(20)},
                                        NumberRow(L"&Decimals:", Digits),
                                    },
-                                   Check{VarListed, L"Li&st the value under the results that use it"},
+                                   Check{VarListed, L"List the &value under the results that use it"},
                                    Radio{OneDimensional, L"&One-dimensional statistic"},
                                    Indent{CNoviceRpt1DStatSubEditor::Layout(true)},
                                    Radio{TwoDimensional, L"&Two-dimensional statistic"},
@@ -96,7 +96,7 @@ const Template kSubReportForm{
           Rows{
               {Label{L"&Name:"}, TextEdit{SubName}.Chars(30)},
               {Label{L"&Formula:"}, TextEdit{Formula}.Chars(40)},
-              {Label{L"&Unit:"}, TextEdit{SubUnit}.Chars(12)},
+              {Label{L"Un&it:"}, TextEdit{SubUnit}.Chars(12)},
               NumberRow(L"&Decimals:", Digits),
           },
           Group{L"Limits", Rows{{Gap{}, Label{L"Limit"}, Label{L"Message when beyond"}},

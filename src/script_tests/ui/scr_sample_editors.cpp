@@ -64,12 +64,12 @@ Element StepsPanel() {
 /// page's information, which share the number.
 Element ReportList(bool withSummary) {
   using namespace report_list_control;
-  std::vector<Element> buttons{Button{AddData, L"Add &data report..."}};
-  if (withSummary) buttons.push_back(Button{AddSummary, L"Add s&ummary..."});
+  std::vector<Element> buttons{Button{AddData, L"&Add data report..."}};
+  if (withSummary) buttons.push_back(Button{AddSummary, L"Add summar&y..."});
   for (const Element& button :
-       {Element(Button{AddLog, L"Add lo&g report"}), Element(Button{EditReport, L"Ed&it..."}),
-        Element(Button{DeleteReport, L"Dele&te"}), Element(Button{DeleteAll, L"Delete all"}), Element(Gap{}),
-        Element(Button{MoveReportUp, L"Move u&p"}), Element(Button{MoveReportDown, L"Move dow&n"}), Element(Spring{})})
+       {Element(Button{AddLog, L"Add lo&g report"}), Element(Button{EditReport, L"&Edit..."}),
+        Element(Button{DeleteReport, L"&Delete"}), Element(Button{DeleteAll, L"Delete all"}), Element(Gap{}),
+        Element(Button{MoveReportUp, L"Move &up"}), Element(Button{MoveReportDown, L"Move do&wn"}), Element(Spring{})})
     buttons.push_back(button);
   return Row{ListBox{Reports}.Lines(8).Chars(40).Wide(), Column(buttons)}.Tall();
 }
@@ -90,7 +90,7 @@ const Template kInformation{
 
 const Template kConditions{kConditionsForm, L"Script Test Conditions", [] {
                              return Column{Rows{{Label{L"&Title:"}, TextEdit{ConditionsTitle}.Chars(41)}}, StepsPanel(),
-                                           Row{Spring{}, Button{Load, L"&Load..."}, Button{SaveAs, L"&Save as..."}}};
+                                           Row{Spring{}, Button{Load, L"L&oad..."}, Button{SaveAs, L"&Save as..."}}};
                            }};
 
 const Template kReportOptions{kReportOptionsForm, L"Script Test Report Options", [] {
@@ -105,7 +105,7 @@ const Template kSimple{kSimpleForm, L"Script Test", [] {
                              Rows{UserFieldRow(kUserFields[0]),
                                   UserFieldRow(kUserFields[1]),
                                   {Label{PrefixLabel, L"Data file &prefix:"}, TextEdit{Prefix}.Chars(4)},
-                                  {Label{L"&Conditions:"}, Combo{ConditionsChoice}.Wide()},
+                                  {Label{L"Co&nditions:"}, Combo{ConditionsChoice}.Wide()},
                                   {Label{L"&Report options:"}, Combo{ReportOptionsChoice}.Wide()}},
                              Group{L"Steps", StepsPanel()}.Tall(2), Group{L"Reports", ReportList(true)}.Tall(),
                              Row{Spring{}, Button{Load, L"L&oad test..."}, Button{SaveAs, L"Sa&ve test as..."}}};

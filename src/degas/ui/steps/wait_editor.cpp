@@ -99,7 +99,7 @@ const Template kWaitForm{
                         TypeLine(EType::TemperatureWithTimeout, L"A heater temperature, with a time-o&ut",
                                  {Label{TemperatureWithTimeoutLabel, L"Target:"}, Edit{TemperatureWithTimeout},
                                   Unit{TemperatureWithTimeoutUnit}}),
-                        TypeLine(EType::TemperatureSlopeWithTimeout, L"A steady heater temperature, with a time-ou&t",
+                        TypeLine(EType::TemperatureSlopeWithTimeout, L"A steady heater temperature, &with a time-out",
                                  {Label{TempSlopeTimeoutLabel, L"Time-out:"}, Edit{TempSlopeTimeout},
                                   Unit{TempSlopeTimeoutUnit}}),
                     }},

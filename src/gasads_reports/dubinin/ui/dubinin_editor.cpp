@@ -26,7 +26,7 @@ const Template kDubininForm{
     CDubininReportType::kEditorForm, L"Dubinin Report", [] {
       return Column{
           PressureRangeButton(),
-          Group{L"Methods", Column{Row{Check{Radushkevich, L"Dubinin-&Radushkevich"},
+          Group{L"Methods", Column{Row{Check{Radushkevich, L"&Dubinin-Radushkevich"},
                                        Check{Astakhov, L"Dubinin-&Astakhov"}, Spring{}},
                                    Check{ComputeExponent, L"&Search the Astakhov exponent"},
                                    Row{Label{L"&Fixed exponent:"}, Edit{FixedExponent}.Chars(8),

@@ -26,7 +26,7 @@ const Template kHkForm{
                                                  Row{Radio{Entered, L"E&ntered:"}, Edit{EnteredValue}.Chars(10),
                                                      Label{EnteredLabel, L"erg·cm⁴"}, Spring{}},
                                                  Row{Button{Parameters, L"&Physical parameters..."}, Spring{}}}},
-          Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"S&phere"}}},
+          Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"Sph&ere"}}},
           Check{ChengYang, L"C&heng-Yang correction"},
           Check{Smoothed, L"Smoothed &derivative"},
           Group{L"Pages", ReportPagesList()},

@@ -38,7 +38,7 @@ const Template kHkPageForm{
                                Spring{}},
                            Row{Radio{Entered, L"E&ntered:"}, Edit{EnteredValue}.Chars(10), Label{L"erg·cm⁴"}},
                            Row{Button{Parameters, L"&Physical parameters..."}, Spring{}}}},
-              Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"S&phere"}}},
+              Group{L"Pore geometry", Radios{FirstGeometry, {L"&Slit", L"C&ylinder (Saito-Foley)", L"Sph&ere"}}},
               Column{Check{ChengYang, L"C&heng-Yang correction"}, Check{Smoothed, L"Smoothed &derivative"}, Spring{}},
               Spring{}},
           Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()};

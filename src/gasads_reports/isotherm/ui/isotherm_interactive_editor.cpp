@@ -42,7 +42,7 @@ Element InteractiveForm(bool coldOnly) {
       Row{
           GasFreeSpaceFormContent(coldOnly),
           Column{
-              Group{L"Graphs", Radios{Editor_::RelativePressureGraphs, {L"&Relative pressure", L"A&bsolute pressure"}}},
+              Group{L"Graphs", Radios{Editor_::RelativePressureGraphs, {L"&Relative pressure", L"Absolute pressure"}}},
               Group{L"The marker sets", Radios{Editor_::AdsorptionPoreVolumeItem,
                                                {L"A&dsorption total pore volume", L"Des&orption total pore volume",
                                                 L"Single-point s&urface area"}}},

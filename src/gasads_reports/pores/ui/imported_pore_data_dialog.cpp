@@ -28,7 +28,7 @@ constexpr int kPrefix = 12834;
 const Template kImportedPoreDataForm{
     Dialog::kTemplateId, L"Imported Pore Data", [] {
       return Column{
-          Label{L"&Data sets:"},
+          Label{L"Data &sets:"},
           Row{ListBox{Dialog::Sets}.MultiSelect().Chars(40).Lines(10),
               Column{Button{Dialog::Import, L"&Import..."}, Button{Dialog::Delete, L"&Delete"}, Spring{}}},
           OkCancel{},

@@ -54,7 +54,7 @@ const Template kSummaryForm{
                            Check{Ed::DhAdsorptionArea, L"D-H adsorption cumulative surface area"},
                            Check{Ed::DhDesorptionArea, L"D-H desorption cumulative surface area"}, Spring{}}},
               Group{L"Pore volume",
-                    Column{Rows{{Check{Ed::AdsorptionVolume, L"Single point &adsorption total pore volume at"},
+                    Column{Rows{{Check{Ed::AdsorptionVolume, L"S&ingle point adsorption total pore volume at"},
                                  Edit{Ed::AdsorptionPressure}.Chars(11), Unit{Ed::AdsorptionPressureUnit}},
                                 {Check{Ed::DesorptionVolume, L"Single point &desorption total pore volume at"},
                                  Edit{Ed::DesorptionPressure}.Chars(11), Unit{Ed::DesorptionPressureUnit}}},

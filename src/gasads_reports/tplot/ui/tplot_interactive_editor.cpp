@@ -30,7 +30,7 @@ const Template kTPlotPageForm{
                                      {L"&Halsey", L"Harkins and &Jura", L"&Carbon Black STSA", L"&Broekhoff-de Boer",
                                       L"&Tabulated curve", L"&Kruk-Jaroniec-Sayari"}},
                               Row{Button{Editor::EditEquation, L"E&dit Curve..."}, Spring{}}}},
-                 Group{L"Thickness range", Rows{{Label{Editor::LowerLabel, L"&From"}, Edit{Editor::LowerThickness},
+                 Group{L"Thickness range", Rows{{Label{Editor::LowerLabel, L"F&rom"}, Edit{Editor::LowerThickness},
                                                  Unit{Editor::LowerUnit}},
                                                 {Label{L"to"}, Edit{Editor::UpperThickness}, Unit{Editor::UpperUnit}}}},
                  Group{L"Total surface area",

@@ -26,10 +26,10 @@ constexpr unsigned kLockedWithData = sample_status::Analyzing | sample_status::E
 constexpr double kColdOnlyLimit = 10;
 
 Element ModeButtons(bool coldOnly) {
-  Cells buttons{Radio{Editor_::ModeFirst, L"&Measured"}, Radio{Editor_::ModeMethodMeasured, L"Measured by the &method"},
+  Cells buttons{Radio{Editor_::ModeFirst, L"&Measured"}, Radio{Editor_::ModeMethodMeasured, L"Measured b&y the method"},
                 Radio{Editor_::ModeEntered, L"&Entered"},
                 Radio{Editor_::ModeQuasiEquilibrium, L"&Quasi-equilibrium"}.Hidden(),
-                Radio{Editor_::ModeFromTube, L"From the sample &tube"}};
+                Radio{Editor_::ModeFromTube, L"From t&he sample tube"}};
   if (coldOnly) {
     buttons.push_back(Radio{105, L"&Blank tube less the sample"});
     buttons.push_back(Radio{106, L"Measured a&gain"});
@@ -55,12 +55,12 @@ Element Entered(bool coldOnly) {
 
 Element NonIdeality() {
   return Group{L"Non-ideality",
-               Column{Radio{Editor_::SourceTable, L"From &property data"},
+               Column{Radio{Editor_::SourceTable, L"From property d&ata"},
                       Indent{Row{Label{L"File:"}, Value{Editor_::PropertyFileName}.Chars(24), Spring{}},
                              Check{Editor_::PropertiesVerified, L"Property data &verified"},
                              Row{Button{Editor_::LoadPropertyFile, L"&Load..."},
                                  Button{Editor_::SavePropertyFile, L"&Save..."}, Spring{}}},
-                      Radio{Editor_::SourceFactor, L"From the &factor"},
+                      Radio{Editor_::SourceFactor, L"From the factor"},
                       Indent{Rows{NumberRow(L"Non-ideality &factor:", Editor_::Factor, Editor_::FactorLabel)}}}};
 }
 

@@ -70,7 +70,7 @@ const Template kScheduleForm{
     2333, L"Diagnostic Schedule", [] {
       return Column{
           Row{Group{L"Run the tests", Column{Radios{FirstFrequency, {L"&Monthly", L"&Weekly", L"&Daily", L"&Once"}},
-                                             Rows{{Label{L"Day of the &week:"}, Combo{DayOfWeek}.Chars(12)},
+                                             Rows{{Label{L"Da&y of the week:"}, Combo{DayOfWeek}.Chars(12)},
                                                   {Label{L"Day of the mo&nth:"}, Combo{DayOfMonth}.Chars(4)}}}},
               Group{L"Between", Rows{{Label{L"&From:"}, Custom{StartTime, MakeTimeEdit}},
                                      {Label{L"&Until:"}, Custom{EndTime, MakeTimeEdit}}}}},
