@@ -361,6 +361,7 @@ SPoreSizeDistribution PoreSizeDistribution(std::span<const CKQPoint> prepared,
   }
   result.totalVolume = volume;
   result.totalArea = area;
+  result.cumulativeFromSmallest = options.cumulativeFromSmallest;
   if (options.smoothedDerivatives) {
     SmoothDerivatives(result);
   }
@@ -396,11 +397,12 @@ SFixedSizePoreTable PoreSizesAtFixedSizes(const SPoreSizeDistribution& distribut
   }
 
   const auto logOf = [](double x) { return x > 0 ? std::log10(x) : 1e-9; };
+  // Null `along` reads a cumulative value at the boundary where it holds.
   const auto read = [&](double SPoreInterval::*along, double SPoreInterval::*value, const std::vector<double>& at) {
     std::vector<double> x;
     std::vector<double> y;
     for (const SPoreInterval& interval : reported) {
-      x.push_back(logOf(interval.*along));
+      x.push_back(logOf(along ? interval.*along : distribution.CumulativeDiameter(interval)));
       y.push_back(interval.*value);
     }
     const CInterpolatedCurve curve(static_cast<int>(x.size()), x.data(), y.data(), CInterpolatedCurve::EMode::Cubic);
@@ -410,8 +412,8 @@ SFixedSizePoreTable PoreSizesAtFixedSizes(const SPoreSizeDistribution& distribut
     }
     return values;
   };
-  table.cumulativeVolume = read(&SPoreInterval::lowerDiameter, &SPoreInterval::cumulativeVolume, table.sizes);
-  table.cumulativeArea = read(&SPoreInterval::lowerDiameter, &SPoreInterval::cumulativeArea, table.sizes);
+  table.cumulativeVolume = read(nullptr, &SPoreInterval::cumulativeVolume, table.sizes);
+  table.cumulativeArea = read(nullptr, &SPoreInterval::cumulativeArea, table.sizes);
   table.pressure = read(&SPoreInterval::upperDiameter, &SPoreInterval::upperPressure, table.sizes);
   // What lies between two sizes is what the cumulative curve gains between them, so that the rows add up to it. The
   // computed intervals are of other widths, and their own volumes, read at a midpoint, say nothing of these rows.

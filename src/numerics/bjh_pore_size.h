@@ -104,9 +104,16 @@ struct SPoreSizeDistribution {
   int end = 0;
   double totalVolume = 0;
   double totalArea = 0;
+  /// The cumulative values were summed from the smallest pores: each holds the pores below its interval's upper
+  /// boundary, where summed from the largest it holds those above its lower boundary.
+  bool cumulativeFromSmallest = false;
 
   bool IsValid() const { return failure == EPoreSizeFailure::None; }
   std::span<const SPoreInterval> Reported() const;
+  /// The boundary at which an interval's cumulative values hold.
+  double CumulativeDiameter(const SPoreInterval& interval) const {
+    return cumulativeFromSmallest ? interval.upperDiameter : interval.lowerDiameter;
+  }
   /// Over the reported intervals; 0 without any.
   double TotalVolume() const { return totalVolume; }
   double TotalArea() const { return totalArea; }

@@ -204,6 +204,22 @@ TEST_F(BjhReport, AtFixedSizesEachRowsCumulativeVolumeAndAreaIncludeTheRowAsAtCo
   EXPECT_NEAR(columns[2].back(), 0.5 - 0.00266, 0.02);
 }
 
+TEST_F(BjhReport, TheCumulativeCurveSummedFromTheSmallestPoresStandsAtEachIntervalsUpperBoundary) {
+  AddDataSet(options, LogNormalIsotherm());
+  CBJHBaseReportType& type = Type(report_id::BjhAdsorption);
+  type.CumulativeDirection() = 1;
+  ASSERT_TRUE(type.Calculate(list));
+  const auto reported = type.GetDistribution(0)->Reported();
+  const std::vector<CKQPoint> curve = type.CurveValues(0, 0);
+  ASSERT_EQ(curve.size(), reported.size());
+  // The pores below the largest boundary are all the pores; below the upper boundary of the smallest interval lies
+  // that interval alone. The curve is in nm, the boundaries in Å.
+  EXPECT_NEAR(curve.front().x, reported.front().upperDiameter / 10, 1e-12);
+  EXPECT_NEAR(curve.front().y, type.GetTotalPoreVolume().GetValue(), 1e-12);
+  EXPECT_NEAR(curve.back().x, reported.back().upperDiameter / 10, 1e-12);
+  EXPECT_NEAR(curve.back().y, reported.back().volume, 1e-15);
+}
+
 TEST_F(BjhReport, KryptonWithoutAFactorFailsWithAMessageThatSaysWhatToDo) {
   AddDataSet(options, LogNormalIsotherm(), L"Kr");
   CBJHBaseReportType& type = Type(report_id::BjhAdsorption);

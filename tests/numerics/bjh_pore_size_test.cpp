@@ -329,6 +329,27 @@ TEST(PoreSizesAtFixedSizes, GivesEachIntervalTheVolumeAndAreaBetweenItsTwoSizes)
   for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(table.volume[i], expected[i], 0.02) << i;
 }
 
+TEST(PoreSizesAtFixedSizes, SummedFromTheSmallestPoresGivesThePoresBelowEachSize) {
+  const SPoreSizeDistribution fromLargest = Adsorption(kLogNormal, {});
+  SPoreSizeOptions options;
+  options.cumulativeFromSmallest = true;
+  const SPoreSizeDistribution fromSmallest = Adsorption(kLogNormal, options);
+  ASSERT_TRUE(fromLargest.IsValid() && fromSmallest.IsValid());
+  const std::vector<double> sizes{300, 150, 120, 100, 80, 60};
+  const SFixedSizePoreTable above = PoreSizesAtFixedSizes(fromLargest, sizes);
+  const SFixedSizePoreTable below = PoreSizesAtFixedSizes(fromSmallest, sizes);
+  ASSERT_EQ(below.cumulativeVolume.size(), sizes.size());
+  // The pores below a size and those above it make up the whole, at any size, and each row lies between its sizes
+  // whichever way the table sums.
+  for (std::size_t i = 0; i < sizes.size(); ++i) {
+    EXPECT_NEAR(below.cumulativeVolume[i] + above.cumulativeVolume[i], fromLargest.TotalVolume(), 1e-9) << sizes[i];
+    EXPECT_NEAR(below.cumulativeArea[i] + above.cumulativeArea[i], fromLargest.TotalArea(), 1e-6) << sizes[i];
+  }
+  for (std::size_t i = 0; i < below.volume.size(); ++i) EXPECT_NEAR(below.volume[i], above.volume[i], 1e-9) << i;
+  // Half of the log-normal pores lie below the median of 100 Å: 0.25 of the 0.5 cm³/g (0.503 found in all).
+  EXPECT_NEAR(below.cumulativeVolume[3], 0.25, 0.01);
+}
+
 TEST(PoreSizeDistribution, ReadsADesorptionBranchWithoutHysteresisAsTheAdsorptionBranch) {
   // The pores of the fixture empty as they filled, so the branch taken in falling pressure gives the same pores. The
   // desorption branch keeps the points of the plateau, of equal quantity, which add intervals without volume.

@@ -305,7 +305,13 @@ std::vector<CKQPoint> CBJHBaseReportType::CurveValues(int curveType, int dataSet
     y = *ys[std::clamp(curveType, 0, 5)];
   } else {
     const bool cumulative = curveType == 0 || curveType == 3;
-    x = cumulative ? Of(*distribution, &SPoreInterval::lowerDiameter) : Of(*distribution, &SPoreInterval::meanDiameter);
+    if (cumulative) {
+      // Each sum stands at the boundary below which, or above which, its pores lie.
+      for (const SPoreInterval& interval : distribution->Reported())
+        x.push_back(distribution->CumulativeDiameter(interval));
+    } else {
+      x = Of(*distribution, &SPoreInterval::meanDiameter);
+    }
     switch (curveType) {
       case 0:
         y = Of(*distribution, &SPoreInterval::cumulativeVolume);
