@@ -429,6 +429,18 @@ TEST_F(ServiceTestJourney, DiagnosticsMakeANewDataFileOfTheTemplateAndCountOnAft
   EXPECT_TRUE(data.WithExtension(L".ECD").Exists());
   In(FindWindow("Diagnostics")).Press("Close");
   Settle();
+  // The copy's reports are made anew by the reports command of service mode, as the schedule's window says.
+  SetOption(EOption::ServiceMode);
+  OnDialog([&] { ChooseFile(data.GetPath().ToQString()); });
+  OnDialog(2232, [&] { Press("OK"); });
+  Menu({"Degas", "Unit 1", "Run Script Test Reports..."});
+  Settle();
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  QWidget* reports = FindWindow("/" + data.GetFileName().ToQString());
+  ASSERT_NE(reports, nullptr);
+  reports->close();
+  ClearOption(EOption::ServiceMode);
+  Settle();
 
   Restart();
   Menu(kDiagnostics);

@@ -30,7 +30,7 @@ CScrStepLibrary& Library(int kind) { return GetScrStepLibrary(kind); }
 
 /// Runs a selector over one of the file subsystem's folders; the chosen files, or none when cancelled.
 std::vector<CFileSpec> ChooseFiles(ESelectorKind kind, TextId title, EDirectoryKind folder, const CStr& pattern,
-                                   std::optional<EFileType> filter = {}) {
+                                   std::optional<EFileType> filter = {}, std::optional<EFileType> alsoFilter = {}) {
   CFileSubsystem* files = GetFileSubsystem();
   if (!files) return {};
   CFileSelectorOptions options = *FindFileSelectorKind(kind);
@@ -40,6 +40,7 @@ std::vector<CFileSpec> ChooseFiles(ESelectorKind kind, TextId title, EDirectoryK
   SFileListEntry& entry = files->GetDirectory(folder);
   CFileSelector selector(options, entry.path.WithFileName(pattern), &entry, 0, {}, GetMainFrame());
   selector.AddFileTypeFilter(filter ? *filter : CFileTypeData::FindByPattern(pattern).type);
+  if (alsoFilter) selector.AddFileTypeFilter(*alsoFilter);
   if (!selector.Run()) return {};
   return {selector.GetFileVector().begin(), selector.GetFileVector().end()};
 }
@@ -118,8 +119,12 @@ void ReportScriptTests(int kind, bool savedReports) {
       if (CMainFrameBase* frame = GetMainFrame()) frame->OpenReportFile(file);
     return;
   }
-  const std::vector<CFileSpec> chosen = ChooseFiles(ESelectorKind::OpenSample, text::OpenScriptTestTitle,
-                                                    EDirectoryKind::Script, Library(kind).GetScriptPattern());
+  // The copies that diagnostics run are named "*.DAV" for every kind of unit, and their results are shown from here.
+  const CStr pattern = Library(kind).GetScriptPattern();
+  const std::optional<EFileType> copies =
+      pattern == CStr(L"*.DAV") ? std::nullopt : std::optional(CFileTypeData::FindByPattern(L"*.DAV").type);
+  const std::vector<CFileSpec> chosen =
+      ChooseFiles(ESelectorKind::OpenSample, text::OpenScriptTestTitle, EDirectoryKind::Script, pattern, {}, copies);
   for (const CFileSpec& file : chosen) CallSampleOfFile(file, ToScreen(), chosen.size() == 1, true);
 }
 
