@@ -49,6 +49,7 @@ void CCalExtendedWizzard::OnValue4(EScriptState state) {
   } else if (state == EScriptState::Cancelled) {
     system_.SendCalibration();  // Undoes what the analyzer had done so far.
     ReleaseScript();
+    ReportIfGivenUp();
   } else if (state == EScriptState::Idle) {
     Leave();
   }

@@ -143,14 +143,21 @@ void CCalVolumeWizzard::RequestMeasurements() {
 
 void CCalVolumeWizzard::OnValue4(EScriptState state) {
   if (state_ != ERunState::Running) return;
-  if (HasEnded(state)) RequestMeasurements();
+  if (HasEnded(state)) {
+    endedCancelled_ = state == EScriptState::Cancelled;
+    RequestMeasurements();
+  }
   if (state != EScriptState::Idle) return;
-  if (data_.measured.empty()) return Leave();
-
-  EndCriticalOperation();
-  state_ = ERunState::Results;
-  data_.method = EType::Averaged;
-  ShowState(text::WizardFinish);
+  const bool cancelled = std::exchange(endedCancelled_, false);
+  if (data_.measured.empty()) {
+    Leave();
+  } else {
+    EndCriticalOperation();
+    state_ = ERunState::Results;
+    data_.method = EType::Averaged;
+    ShowState(text::WizardFinish);
+  }
+  if (cancelled) ReportIfGivenUp();
 }
 
 void CCalVolumeWizzard::OnStream(uint16_t, const SStreamState&) {

@@ -42,6 +42,8 @@ class CCalVolumeWizzard final : public AnalyzerScriptWizard, private CScrDataNot
   /// The transport serves one request for rows at a time, so one that falls due meanwhile waits for the reply.
   bool requestPending_ = false;
   bool askAgain_ = false;
+  /// Whether the script that has just ended was cancelled, here or by the analyzer.
+  bool endedCancelled_ = false;
   QPointer<CCalVolumeOperView> runningPage_;
 };
 

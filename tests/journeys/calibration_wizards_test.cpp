@@ -60,6 +60,7 @@ TEST_F(CalibrationWizards, EachRunsToItsEndAndCanBeCancelled) {
     Press(kGo);
     CancelRun("Yes");
     EXPECT_TRUE(AdvanceUntil(IsUnitFree, kScriptMs));
+    EXPECT_FALSE(FindView(kNoticeForm)) << "the operator's own cancel needs no word";
     EXPECT_FALSE(TakeNotice(wizard.notice));
     EXPECT_EQ(Logged(wizard.cancelled), 1);
 
@@ -252,6 +253,28 @@ TEST_F(CalibrationOnANetworkUnit, AVolumeRunIsResumedAfterARestartWithItsReferen
   Press("Finish");
   EXPECT_EQ(Record().GetReferenceVolume(), 30);
   EXPECT_TRUE(Await([&] { return analyzer.Analyzer().Init().Calibration().volume.systemVolume == 31; }));
+}
+
+TEST_F(CalibrationOnANetworkUnit, ARunThatTheAnalyzerGivesUpIsTold) {
+  Connect();
+  ASSERT_TRUE(Unit().GetGasConfig().SetGasNames({L"N2"}));
+  const Bytes before = test::BytesOf(Record());
+  for (const bool volume : {false, true}) {
+    SCOPED_TRACE(volume ? "volume" : "zero");
+    if (volume) {
+      StartMeasuring("30");
+    } else {
+      Menu(Item("Zero Transducers"));
+      Press(kGo);
+    }
+    ASSERT_TRUE(Await([] { return Unit().GetCalSystem().GetScriptTransport().IsScriptActive(); }));
+    analyzer.Analyzer().Scripts().GiveUp();
+    EXPECT_TRUE(Await([] { return IsUnitFree() && FindView(kNoticeForm) != nullptr; }));
+    EXPECT_FALSE(FindView(kMonitor));
+    EXPECT_FALSE(FindView(kVolumeResults));
+    EXPECT_TRUE(TakeNotice(text::CalibrationGivenUp));
+  }
+  EXPECT_EQ(test::BytesOf(Record()), before);
 }
 
 TEST_F(CalibrationOnANetworkUnit, ARunThatEndedMeanwhileIsCollectedAtTheNextStart) {

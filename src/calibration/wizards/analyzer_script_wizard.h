@@ -28,9 +28,13 @@ class AnalyzerScriptWizard : public CalibrationWizard, protected CScrStateNotify
   void CancelScript(TextId logText);
   /// Tells the analyzer that the outcome has been taken.
   void ReleaseScript();
+  /// For a script that has ended cancelled: tells the operator, unless the cancel was theirs, that the analyzer stopped
+  /// it by itself.
+  void ReportIfGivenUp() const;
 
   CCalSystem& system_;
 
  private:
   std::unique_ptr<CCalibConfirmCancel> confirmation_;
+  bool cancelSent_ = false;
 };
