@@ -201,6 +201,27 @@ TEST_F(GasSampleData, ItsMeasuredDataOpensItsEditors) {
   EXPECT_TRUE(Driver::In(window.GetChild(1)).IsVisible(CGasCollFreespaceEditor::ColdEntered));
 }
 
+TEST_F(GasSampleData, ItsMeasuredDataPageSaysThatAPoStillToBeMeasuredIsNotKnown) {
+  {
+    const auto sample = Open(L"Psat.SMP");
+    PoAndTDC& po = sample->GetAnalysisCond().poAndT;
+    // Po and temperature from the saturation-pressure gas, which no analysis has measured yet.
+    po.poMode = PoAndTDC::PoFromPsatGas;
+    po.temperatureSource = TempEnum::Computed;
+    ASSERT_EQ(po.GetChoice(), 0);
+    ASSERT_TRUE(sample->SaveTo({}));
+  }
+  const auto sample = Open(L"Psat.SMP");
+  ASSERT_EQ(sample->GetGasCollectedData().GetPo(), 0);
+  Driver ui;
+  CContainer window(&sample->GetGasCollectedData(), false);
+  ASSERT_TRUE(window.CreateAndShow());
+  EXPECT_EQ(ui.Text(103), "Not known yet");
+  EXPECT_EQ(ui.Text(104), "");
+  EXPECT_EQ(ui.Text(105), "Not known yet");
+  EXPECT_EQ(ui.Text(106), "");
+}
+
 TEST_F(GasSampleData, TheFreeSpaceFormSavesThePropertyDataAndTellsWhenItCannot) {
   MakeSample(L"Iso.SMP", 760, 77.35);
   const auto sample = Open(L"Iso.SMP");

@@ -82,12 +82,16 @@ class CMeasuredDataPage final : public CKQIEditor, private CCollDataView, privat
   void Refresh() {
     SetFieldText(Points, CStr::FromInt(data_.GetPressureTable().GetPointCount()));
     SetFieldText(Turn, CStr::FromInt(data_.GetPartCount()));
+    // A Po that is still to be measured, and a temperature still to be computed from it, are not yet known; they are
+    // not 0 and absolute zero.
     const DPoPress po(data_.GetPo());
-    SetFieldText(Po, po.GetEditText());
-    SetFieldText(PoUnit, po.GetUnitsLabel());
+    const bool poKnown = po.GetValue() > 0;
+    SetFieldText(Po, poKnown ? po.GetEditText() : CStr(text::MeasuredValueNotKnown));
+    SetFieldText(PoUnit, poKnown ? po.GetUnitsLabel() : CStr());
     const DBathTemp temperature(data_.GetPoAndTValue());
-    SetFieldText(Temperature, temperature.GetEditText());
-    SetFieldText(TemperatureUnit, temperature.GetUnitsLabel());
+    const bool temperatureKnown = temperature.GetValue() > 0;
+    SetFieldText(Temperature, temperatureKnown ? temperature.GetEditText() : CStr(text::MeasuredValueNotKnown));
+    SetFieldText(TemperatureUnit, temperatureKnown ? temperature.GetUnitsLabel() : CStr());
     SetFieldText(FreeSpace, data_.GetFreeSpace().GetModeText());
     RefreshPoints();
   }
