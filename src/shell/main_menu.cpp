@@ -26,7 +26,7 @@ const Template kMainMenu{
                   Item(command::ListFiles, L"List &Files..."),
                   Item(command::Export, L"&Export..."),
                   Item(command::ExportThicknessCurve, L"Export &Thickness Curve..."),
-                  Item(command::ConvertFiles, L"Con&vert Old Data Files..."),
+                  Item(command::ConvertFiles, L"Conve&rt Old Data Files..."),
                   Separator(),
                   Item(command::Exit, L"E&xit", L"Ctrl+Q"),
               }),

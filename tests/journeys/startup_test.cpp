@@ -179,6 +179,28 @@ TEST_F(MainWindow, PlaceUnitsFoldersAndOptionsSurviveARestart) {
   EXPECT_FALSE(IsMarkedInMenu({"Options", "Presentation", "Warn If No Shield"}));
 }
 
+// Alt and a letter chooses an item only where no other item of its menu has that letter; else it marks them in turn.
+TEST_F(MainWindow, GivesEachItemOfItsMenusItsOwnKey) {
+  Start();
+  const std::function<void(QMenu&)> expectOwnKeys = [&](QMenu& menu) {
+    Q_EMIT menu.aboutToShow();
+    std::map<QKeySequence, QString> items;
+    for (const QAction* item : menu.actions()) {
+      if (item->menu()) expectOwnKeys(*item->menu());
+      const QKeySequence key = QKeySequence::mnemonic(item->text());
+      if (item->isSeparator() || !item->isVisible() || key.isEmpty()) continue;
+      const auto [first, isNew] = items.emplace(key, item->text());
+      EXPECT_TRUE(isNew) << '"' << item->text().toStdString() << "\" has the key of \"" << first->second.toStdString()
+                         << '"';
+    }
+  };
+  for (const char* title : {"File", "Reports", "Options", "Window", "Help"}) {
+    const QAction* item = FindMenuItem({title});
+    ASSERT_TRUE(item && item->menu()) << title;
+    expectOwnKeys(*item->menu());
+  }
+}
+
 TEST_F(MainWindow, SaysWhyItCannotStart) {
   {
     InstanceLock otherInstance;
