@@ -156,6 +156,7 @@ void CCalVolumeWizzard::OnValue4(EScriptState state) {
     state_ = ERunState::Results;
     data_.method = EType::Averaged;
     ShowState(text::WizardFinish);
+    ShowWindow();
   }
   if (cancelled) ReportIfGivenUp();
 }

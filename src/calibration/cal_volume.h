@@ -14,6 +14,8 @@ class CCalVolumeWizzard final : public AnalyzerScriptWizard, private CScrDataNot
   explicit CCalVolumeWizzard(CCalSystem& system);
 
   bool IsInUse() const override { return state_ != ERunState::Idle; }
+  /// The analyzer measures on when the window closes, and the results are offered afterwards.
+  bool OutlastsWindow() const override { return state_ == ERunState::Running; }
   void Enter() override;
   void Leave() override;
   void OnResumed() override;

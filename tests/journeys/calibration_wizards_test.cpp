@@ -97,6 +97,25 @@ TEST_F(CalibrationWizards, AChangeOfUserEndsASetupButNotARun) {
   EXPECT_TRUE(TakeNotice(text::ServoCalibrated));
 }
 
+TEST_F(CalibrationWizards, AChangeOfUserLetsAVolumeMeasurementGoOnAndOffersItsResults) {
+  StartInService();
+  StartMeasuring("30");
+  ASSERT_TRUE(FindView(kVolumeRunning));
+  MainFrame().PostMessage(frame_message::UserChanged);
+  Settle();
+  EXPECT_FALSE(FindView(kVolumeRunning));
+  EXPECT_FALSE(IsUnitFree()) << "the analyzer measures on";
+
+  // Its three measurements of the 30 cm3 give 30, 31 and 32 cm3.
+  ASSERT_TRUE(ResultsCome());
+  EXPECT_EQ(Text(page::Mean), "31.0000");
+  Press("Finish");
+  EXPECT_TRUE(TakeNotice(text::SystemVolumeCalibrated));
+  EXPECT_TRUE(IsUnitFree());
+  EXPECT_FALSE(Unit().GetCalSystem().GetScriptTransport().IsScriptActive()) << "the script has been released";
+  EXPECT_EQ(Record().GetSystemVolume(), 31);
+}
+
 TEST_F(CalibrationWizards, OnlySelectedTransducersAreWatched) {
   StartInService();
   Menu(Item("Match Transducers"));

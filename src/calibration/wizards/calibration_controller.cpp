@@ -16,6 +16,7 @@ void CalibrationController::CloseFrame() {
 
 void CalibrationController::StartWith(std::unique_ptr<CalibrationWizard> wizard) {
   SetWizard(std::move(wizard));
+  Wizard().SetWindowOpener([this] { ShowFrame(); });
   Start();
   started_ = true;
   if (Wizard().IsInUse()) ShowFrame();

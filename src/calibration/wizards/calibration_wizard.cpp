@@ -33,3 +33,10 @@ void CalibrationWizard::BeginCriticalOperation() {
 void CalibrationWizard::EndCriticalOperation() {
   if (std::exchange(critical_, false)) EndAutoRestart();
 }
+
+void CalibrationWizard::ShowWindow() {
+  if (!openWindow_ || GetPageWindow()) return;
+  posted_.Post([this] {
+    if (IsInUse() && !GetPageWindow()) openWindow_();
+  });
+}

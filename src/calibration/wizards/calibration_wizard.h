@@ -1,6 +1,7 @@
 #pragma once
 
 #include "instrument/config/unit_subset.h"
+#include "platform/posted_calls.h"
 #include "ui_framework/wizard/wizzard_handler.h"
 
 class CInstConfigBase;
@@ -20,6 +21,8 @@ class CalibrationWizard : public CWizzardHandler, public UnitSubset {
   virtual bool OutlastsWindow() const { return false; }
   /// The controller has opened the window of a wizard that was in use.
   virtual void OnResumed() {}
+  /// How the wizard has its window opened again, for a page that it comes to while the window is closed.
+  void SetWindowOpener(std::function<void()> open) { openWindow_ = std::move(open); }
 
   void OnButton0() override { OnNext(); }
   void OnButton3() override { OnCancel(); }
@@ -39,7 +42,11 @@ class CalibrationWizard : public CWizzardHandler, public UnitSubset {
   /// Between these two the program asks before it closes, and starts again at the next logon.
   void BeginCriticalOperation();
   void EndCriticalOperation();
+  /// Opens the window, unless it is open, once control is back in the event loop.
+  void ShowWindow();
 
  private:
   bool critical_ = false;
+  std::function<void()> openWindow_;
+  PostedCalls posted_;
 };
