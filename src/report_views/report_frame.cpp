@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStyle>
-#include <QStyledItemDelegate>
 
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
@@ -70,22 +69,6 @@ void SaveGraphRanges(const CReportModel& model) {
   }
 }
 
-/// Keeps a page's row within the width of the list, so that the list cuts a long title short instead of letting it
-/// run out of sight past the edge.
-class CPageTitleDelegate final : public QStyledItemDelegate {
- public:
-  explicit CPageTitleDelegate(QListView* list) : QStyledItemDelegate(list), list_(list) {}
-
-  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    QSize hint = QStyledItemDelegate::sizeHint(option, index);
-    hint.setWidth(std::min(hint.width(), std::max(0, list_->viewport()->width() - 2 * list_->spacing())));
-    return hint;
-  }
-
- private:
-  QListView* list_;
-};
-
 }  // namespace
 
 /// All that the frame holds.
@@ -114,18 +97,10 @@ class CReportFrame::Panel final : public QWidget, public CKQFrameInterface {
   QWidget* MakePageList() {
     list_ = Named(new QListWidget, PageList);
     list_->setAccessibleName(QStringLiteral("Pages"));
-    // One line a page, cut short at the right with the whole title in its tip: a wrapped row was measured for more
-    // lines than it then drew, which left long titles cut short over an empty line.
-    list_->setWordWrap(false);
-    list_->setTextElideMode(Qt::ElideRight);
-    list_->setResizeMode(QListView::Adjust);
-    list_->setItemDelegate(new CPageTitleDelegate(list_));
+    list_->setWordWrap(true);
     list_->setSpacing(2);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const auto& page : frame_.model_->GetPages()) {
-      auto* item = new QListWidgetItem(page->GetName().ToQString(), list_);
-      item->setToolTip(item->text());
-    }
+    for (const auto& page : frame_.model_->GetPages()) list_->addItem(page->GetName().ToQString());
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { frame_.ShowPage(row); });
     list_->setCurrentRow(0);
     return list_;

@@ -1,11 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
-#include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QTest>
 
 #include "report_model/report_options_table.h"
@@ -432,34 +430,3 @@ TEST(ReportFrame, PrintsToTheFileThatThePrintDialogProposesInTheReportsFolder) {
 }
 
 }  // namespace
-
-TEST(ReportFrame, ListsALongPageTitleOnOneLineWithItsWholeTextInATip) {
-  Driver ui;
-  auto model = MakeSampleReport(10);
-  const QString title = QStringLiteral("BJH Adsorption Cumulative Pore Volume, from the smallest pores");
-  model->AddReportTypeData(CStr(title));
-  auto* frame = new CReportFrame(std::move(model), HomeFile(L"000-017.SMP"));
-  ASSERT_TRUE(frame->CreateAndShow());
-  ui.Show(frame);
-  auto* list = frame->findChild<QListWidget*>(QString::number(CReportFrame::PageList));
-  ASSERT_TRUE(list);
-  const int lineRow = list->visualItemRect(list->item(0)).height();
-  for (const int width : {120, 180, 260, 520}) {
-    frame->findChild<QSplitter*>()->setSizes({width, 600});
-    ui.Settle();
-    QListWidgetItem* item = list->item(list->count() - 1);
-    const QRect row = list->visualItemRect(item);
-    SCOPED_TRACE(width);
-    // A row holds one line, however narrow the list: its height is a short title's, with no blank line left under it.
-    EXPECT_EQ(row.height(), lineRow);
-    EXPECT_LE(row.right(), list->viewport()->width());
-    // Where the list has room for the whole title, the row has it too and nothing is cut.
-    if (width == 520) {
-      EXPECT_GT(row.width(), list->fontMetrics().horizontalAdvance(title));
-    }
-    EXPECT_EQ(item->text(), title);
-    EXPECT_EQ(item->toolTip(), title);
-  }
-  ui.Screenshot("list", frame);
-  frame->close();
-}
