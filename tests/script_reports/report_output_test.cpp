@@ -39,6 +39,15 @@ std::vector<Row> EightValues() {
   return rows;
 }
 
+/// A variable of the summary, named `name`, that takes its statistic from `recording`.
+CScrRptSummaryVar& AddVariable(CScrRptSummary& summary, const CStr& name, const CStr& recording = kStore) {
+  auto& variable =
+      *summary.Variables().emplace_back(std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr));
+  variable.recording = recording;
+  variable.name = name;
+  return variable;
+}
+
 class ReportOutput : public test::ReportTest {
  protected:
   CReportTypeData& Page() { return *model.AddReportTypeData(L"page"); }
@@ -276,14 +285,11 @@ TEST_F(ReportOutput, SummaryEvaluatesItsFormulasAgainstLimits) {
   Record(kStore, EightValues());
   CScrRptSummary summary(test::kDegas);
   for (const auto& [name, statistic] : {std::pair{L"A", CScrRpt1DStat::Mean}, {L"B", CScrRpt1DStat::Maximum}}) {
-    auto variable = std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr);
-    variable->recording = kStore;
-    variable->name = name;
-    variable->label = name;
-    variable->digits = 2;
-    variable->listed = true;
-    variable->stat1D = static_cast<std::uint16_t>(statistic);
-    summary.Variables().push_back(std::move(variable));
+    CScrRptSummaryVar& variable = AddVariable(summary, name);
+    variable.label = name;
+    variable.digits = 2;
+    variable.listed = true;
+    variable.stat1D = static_cast<std::uint16_t>(statistic);
   }
   auto sub = std::make_unique<CScrSummarySubRpt>(test::kDegas, &summary, nullptr);
   sub->formula = L"2*A+log(B)";
@@ -310,10 +316,8 @@ TEST_F(ReportOutput, ListedVariablesTakeTheUnitsOfTheirStatistics) {
   Record(kStore, EightValues());
   CScrRptSummary summary(test::kDegas);
   const auto add = [&](const wchar_t* name) -> CScrRptSummaryVar& {
-    auto& variable =
-        *summary.Variables().emplace_back(std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr));
-    variable.recording = kStore;
-    variable.name = variable.label = name;
+    CScrRptSummaryVar& variable = AddVariable(summary, name);
+    variable.label = name;
     variable.digits = 2;
     variable.listed = true;
     return variable;
@@ -340,12 +344,7 @@ TEST_F(ReportOutput, SubReportFailsWithoutData) {
   AddBlock(L"Empty", {0});
   Record(kStore, EightValues());
   CScrRptSummary summary(test::kDegas);
-  for (const CStr& recording : {CStr(L"X"), CStr(L"Y"), CStr(L"Empty")}) {
-    auto variable = std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr);
-    variable->recording = recording;
-    variable->name = recording;
-    summary.Variables().push_back(std::move(variable));
-  }
+  for (const CStr& recording : {CStr(L"X"), CStr(L"Y"), CStr(L"Empty")}) AddVariable(summary, recording, recording);
   CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
   sub.formula = L"X+Y";
   sub.limitOn[0][0] = true;
@@ -361,13 +360,8 @@ TEST_F(ReportOutput, SubReportWithoutANumberPassesNoLimit) {
   AddBlock(kStore, {0});
   Record(kStore, EightValues());
   CScrRptSummary summary(test::kDegas);
-  for (const auto& [name, statistic] : {std::pair{L"A", CScrRpt1DStat::Mean}, {L"B", CScrRpt1DStat::Maximum}}) {
-    auto variable = std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr);
-    variable->recording = kStore;
-    variable->name = name;
-    variable->stat1D = static_cast<std::uint16_t>(statistic);
-    summary.Variables().push_back(std::move(variable));
-  }
+  for (const auto& [name, statistic] : {std::pair{L"A", CScrRpt1DStat::Mean}, {L"B", CScrRpt1DStat::Maximum}})
+    AddVariable(summary, name).stat1D = static_cast<std::uint16_t>(statistic);
   CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
   sub.limitOn[0][0] = sub.limitOn[1][0] = true;
   sub.limit[0][0] = -1e6;
@@ -391,16 +385,14 @@ TEST_F(ReportOutput, SubReportOfALineWithoutPointsHasNoValueAndNoVerdict) {
   Record(kStore, {{0, {2, 4}}});  // One entry: no line, and no band.
   CScrRptSummary summary(test::kDegas);
   for (const auto& [name, statistic] : {std::pair{L"S", 0}, {L"W", 12}}) {  // The slope and the band's slope.
-    auto variable = std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr);
-    variable->recording = kStore;
-    variable->name = variable->label = name;
-    variable->listed = true;
-    variable->mode = CScrRptSummaryVar::TwoDimensional;
-    variable->stat2D = static_cast<std::uint16_t>(statistic);
-    variable->choice2D.xMode = CScr2DComboBoxData::Column;
-    variable->choice2D.xColumn = 0;
-    variable->choice2D.yColumn = 5;
-    summary.Variables().push_back(std::move(variable));
+    CScrRptSummaryVar& variable = AddVariable(summary, name);
+    variable.label = name;
+    variable.listed = true;
+    variable.mode = CScrRptSummaryVar::TwoDimensional;
+    variable.stat2D = static_cast<std::uint16_t>(statistic);
+    variable.choice2D.xMode = CScr2DComboBoxData::Column;
+    variable.choice2D.xColumn = 0;
+    variable.choice2D.yColumn = 5;
   }
   CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
   sub.limitOn[0][0] = true;
@@ -468,10 +460,7 @@ class WholeReport : public ReportOutput {
     two->stats.SetShown(3, true);
     data.InsertItem(std::move(two), 4);
 
-    auto variable = std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr);
-    variable->recording = kStore;
-    variable->name = L"A";
-    summary.Variables().push_back(std::move(variable));
+    AddVariable(summary, L"A");
     auto sub = std::make_unique<CScrSummarySubRpt>(test::kDegas, &summary, nullptr);
     sub->formula = L"2*A";
     sub->digits = 3;
