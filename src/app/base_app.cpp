@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPixmapCache>
+#include <future>
 #include <iostream>
 #include <thread>
 
@@ -42,6 +43,31 @@ constexpr int kPixmapCacheKilobytes = 1024;
 bool Fail(const CStr& reason) {
   CMsgBox::Error(reason);
   return false;
+}
+
+/// What a preparation of the home folder begun ahead of the start found.
+struct SHomePrepared {
+  std::wstring folder;
+  bool prepared = false;
+  int error = 0;
+};
+
+std::future<SHomePrepared>& HomePreparedAhead() {
+  static std::future<SHomePrepared> prepared;
+  return prepared;
+}
+
+/// Prepares the home folder, or takes what was found ahead when that was the same folder. After false,
+/// `LastFileError` says why.
+bool PrepareHome() {
+  if (std::future<SHomePrepared> ahead = std::move(HomePreparedAhead()); ahead.valid()) {
+    const SHomePrepared home = ahead.get();
+    if (home.folder == HomeFolder()) {
+      SetLastFileError(home.error);
+      return home.prepared;
+    }
+  }
+  return PrepareHomeFolder();
 }
 
 /// Until the log is open, messages only wait; those of a start-up that fails would never be seen.
@@ -87,6 +113,15 @@ class CWindowPicture {
 }  // namespace
 
 CBaseApp::CBaseApp() = default;
+
+void CBaseApp::BeginPreparingHomeFolder() {
+  HomePreparedAhead() = std::async(std::launch::async, [folder = HomeFolder()] {
+    SHomePrepared home{folder};
+    home.prepared = PrepareHomeFolder(folder);
+    home.error = home.prepared ? 0 : LastFileError();
+    return home;
+  });
+}
 
 CBaseApp::~CBaseApp() = default;
 
@@ -159,7 +194,7 @@ bool CBaseApp::TakeHomeFolder() {
   const auto unusable = [](int error) {
     return Fail(LoadFormat(text::HomeFolderUnusable) % CStr(HomeFolder()) % GetErrorText(error));
   };
-  if (!PrepareHomeFolder()) return unusable(LastFileError());
+  if (!PrepareHome()) return unusable(LastFileError());
   const InstanceLock::EResult locked = lock_.Acquire(GetSettingsFile().WithExtension(L"lock").GetPath());
   if (locked == InstanceLock::EResult::HeldByAnother) return Fail(text::AlreadyRunning);
   if (locked == InstanceLock::EResult::Failed) return unusable(LastFileError());

@@ -23,6 +23,10 @@ class CBaseApp {
   CBaseApp& operator=(const CBaseApp&) = delete;
   virtual ~CBaseApp();
 
+  /// Begins preparing the home folder beside whatever comes before the start, which takes what it found when the
+  /// folder is still the same. Making the application object takes a good part of a start and needs no home folder.
+  static void BeginPreparingHomeFolder();
+
   /// Starts the program and shows its main window. False when it cannot run; the user has been told why.
   bool InitInstance();
   /// Deletes all that was made, without asking. Call it after `InitInstance`, whatever that answered.

@@ -1,6 +1,7 @@
 #include <type_traits>
 
 #include "app/app_5917.h"
+#include "app/base_app.h"
 #include "app/font_configuration.h"
 #include "app/guarded_application.h"
 #include "app/program_entry.h"
@@ -14,6 +15,7 @@ extern "C" [[gnu::visibility("default")]] int TarvexMain(int argc, char** argv,
   UseFontConfigurationOf(fonts);
   CCrashHandler::InstallProcessHandlers(ToUtf8(HomeFolder() + L"Log"));
   CCrashHandler::InstallThreadHandlers();
+  CBaseApp::BeginPreparingHomeFolder();
   GuardedApplication application(argc, argv);
   C5917App product;
   return application.Run(product);

@@ -177,8 +177,9 @@ std::wstring ExecutablePath() {
   return path;
 }
 
-bool PrepareHomeFolder() {
-  const std::wstring home = HomeFolder();
+bool PrepareHomeFolder() { return PrepareHomeFolder(HomeFolder()); }
+
+bool PrepareHomeFolder(const std::wstring& home) {
   const std::wstring data = ShippedDataFolder();
   const std::wstring shipped = data + L"home/";
   if (HoldsAnything(home)) {

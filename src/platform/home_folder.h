@@ -14,6 +14,8 @@ std::wstring ExecutablePath();
 /// Fills an absent or empty home folder from the shipped data. On failure the folder is left empty, so that the next
 /// start tries again, and `LastFileError` says why. A home folder that holds anything gets `DeliverShippedFiles`.
 [[nodiscard]] bool PrepareHomeFolder();
+/// The same for the home folder `home`, with the slash that ends it; it reads nothing of the environment.
+[[nodiscard]] bool PrepareHomeFolder(const std::wstring& home);
 
 /// The list in the home folder of the shipped files that it has been given, one path a line, relative to the folder.
 inline constexpr wchar_t kReceivedFilesList[] = L"shipped-files.txt";

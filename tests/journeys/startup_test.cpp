@@ -14,6 +14,7 @@
 #include <QTextBrowser>
 #include <csignal>
 
+#include "app/base_app.h"
 #include "foundation/auto_restart.h"
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
@@ -32,6 +33,7 @@
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
+#include "support/captured_messages.h"
 #include "support/journey.h"
 #include "texts/chem_reports.h"
 #include "texts/gas_reports.h"
@@ -221,6 +223,46 @@ TEST_F(MainWindow, SaysWhyItCannotStart) {
   qputenv("TARVEX_HOME", test::HomeFile(L"file.txt").GetPath().ToUtf8().c_str());
   OnMessage(text::HomeFolderUnusable);
   EXPECT_FALSE(TryStart());
+}
+
+TEST_F(MainWindow, TakesItsHomeFolderAsPreparedAheadOrPreparesTheOneThatItFinds) {
+  const auto useHome = [](const CFileSpec& folder) { qputenv("TARVEX_HOME", folder.GetPath().ToUtf8().c_str()); };
+  const CFileSpec ahead = test::HomeFile(L"ahead/");
+  const CFileSpec moved = test::HomeFile(L"moved/");
+  const CFileSpec file = test::HomeFile(L"file.txt");
+  test::WriteFile(file, "no folder");
+
+  // As the executable does while it makes the application object.
+  useHome(ahead);
+  CBaseApp::BeginPreparingHomeFolder();
+  Start();
+  EXPECT_EQ(GetSettingsFile().GetPath(), ahead.GetPath() + L"tarvex.INI");
+  EXPECT_TRUE(GetSettingsFile().Exists());
+  EXPECT_TRUE(Exit());
+
+  // What was prepared for another folder than the start finds is not taken for it.
+  CBaseApp::BeginPreparingHomeFolder();
+  useHome(moved);
+  Start();
+  EXPECT_EQ(GetSettingsFile().GetPath(), moved.GetPath() + L"tarvex.INI");
+  EXPECT_TRUE(GetSettingsFile().Exists());
+  EXPECT_TRUE(Exit());
+
+  // One that cannot be prepared is told of as at a start that prepares it itself.
+  useHome(file);
+  const auto whyNot = [&] {
+    QString said;
+    OnDialog([&] {
+      for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) said += label->text();
+      Press("OK");
+    });
+    EXPECT_FALSE(TryStart());
+    return said;
+  };
+  const QString itself = whyNot();
+  EXPECT_TRUE(test::MatchesText(itself, text::HomeFolderUnusable)) << itself.toStdString();
+  CBaseApp::BeginPreparingHomeFolder();
+  EXPECT_EQ(whyNot(), itself);
 }
 
 TEST_F(MainWindow, RestrictedModeLocksTheOptionsUntilItsPasswordIsGiven) {
