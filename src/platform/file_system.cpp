@@ -139,7 +139,12 @@ bool FileSystem::Remove(std::wstring_view path) {
 }
 
 bool FileSystem::MakeFolder(std::wstring_view path) {
-  if (const auto status = GetFileStatus(path); status && status->isFolder) return true;
+  if (const auto status = GetFileStatus(path)) {
+    if (status->isFolder) return true;
+    // The system would say only that something of that name exists, which reads as if the folder were there.
+    lastError = ENOTDIR;
+    return false;
+  }
   return Succeeded(mkdir(ToUtf8(path).c_str(), 0777) == 0);
 }
 

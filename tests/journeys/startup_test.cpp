@@ -261,6 +261,7 @@ TEST_F(MainWindow, TakesItsHomeFolderAsPreparedAheadOrPreparesTheOneThatItFinds)
   };
   const QString itself = whyNot();
   EXPECT_TRUE(test::MatchesText(itself, text::HomeFolderUnusable)) << itself.toStdString();
+  EXPECT_TRUE(itself.contains(GetErrorText(ENOTDIR).ToQString())) << itself.toStdString();
   CBaseApp::BeginPreparingHomeFolder();
   EXPECT_EQ(whyNot(), itself);
 }

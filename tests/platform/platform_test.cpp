@@ -201,6 +201,17 @@ TEST(HomeFolder, IsFilledOnceAndAgainAfterAFailure) {
   EXPECT_EQ(test::ReadText(settings), "mine");
 }
 
+TEST(Files, AFolderIsNotMadeWhereAFileStandsAndSaysSo) {
+  const CFileSpec file = test::HomeFile(L"file.txt");
+  test::WriteFile(file, "no folder");
+  for (const std::wstring& folder : {HomeFolder() + L"file.txt", HomeFolder() + L"file.txt/inside"}) {
+    SetLastFileError(0);
+    EXPECT_FALSE(MakeFolders(folder)) << folder;
+    EXPECT_EQ(LastFileError(), ENOTDIR) << folder;
+  }
+  EXPECT_EQ(test::ReadText(file), "no folder");
+}
+
 TEST(InstanceLock, HasOneHolder) {
   const std::wstring path = HomeFolder() + L"lock";
   InstanceLock first, second;
