@@ -318,6 +318,24 @@ TEST(FormTemplate, IsFoundAtOnceAndBuiltOnceWhenFirstNeeded) {
   EXPECT_EQ(second.findChild<QLabel*>()->text(), "Built");
 }
 
+TEST(FormControls, AreFoundByIdBesideAViewButNotInsideIt) {
+  QWidget outer;
+  // The view comes first among the children, so that a search that looked into it would find its control first.
+  auto* view = new QWidget(&outer);
+  MarkAsView(*view);
+  Build(Column{Value{Count}, Value{Name}}, *view);
+  Build(Column{Label{L"Outer"}, Value{Name}}, outer);
+  // A widget may carry dynamic properties of its own beside the mark.
+  view->setProperty("other", 1);
+
+  QWidget* found = FindControl(outer, Name);
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->parentWidget(), &outer);
+  EXPECT_EQ(FindControl(outer, Count), nullptr);
+  ASSERT_NE(FindControl(*view, Count), nullptr);
+  EXPECT_EQ(FindControl(*view, Name)->parentWidget(), view);
+}
+
 TEST(InputFilter, AcceptsItsClassOnly) {
   const struct {
     input::Filter filter;

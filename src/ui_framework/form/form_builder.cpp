@@ -395,11 +395,18 @@ class Builder {
   std::vector<QLabel*> waitingLabels_;
 };
 
+/// The mark is a dynamic property, so it is looked for among those alone: `property()` would first go through every
+/// property that the widget's class and its bases declare, for each control that a search passes.
+bool IsView(const QObject& widget) {
+  return std::ranges::any_of(widget.dynamicPropertyNames(),
+                             [](const QByteArray& name) { return name == kViewProperty; });
+}
+
 QWidget* FindNamed(const QWidget& parent, const QString& name) {
   for (QObject* object : parent.children()) {
     if (!object->isWidgetType()) continue;
     auto* child = static_cast<QWidget*>(object);
-    if (child->isWindow() || child->property(kViewProperty).isValid()) continue;
+    if (child->isWindow() || IsView(*child)) continue;
     if (child->objectName() == name) return child;
     if (QWidget* found = FindNamed(*child, name)) return found;
   }
