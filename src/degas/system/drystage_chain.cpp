@@ -49,7 +49,7 @@ CStr UnitCaption(int unitNumber) { return LoadFormat(text::UnitMenuTitle) % unit
 /// The position of a top-level menu by its caption; -1 when there is none.
 int FindTopLevelMenu(const zMenu& menu, const QString& caption) {
   for (int position = 0; position < menu.GetMenuItemCount(); ++position) {
-    if (const QMenu* popup = menu.GetSubMenu(position); popup && popup->title() == caption) return position;
+    if (menu.GetMenuText(position) == caption) return position;
   }
   return -1;
 }

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -10,6 +11,12 @@ namespace {
 constexpr char kShortcutProperty[] = "shortcutKeys";
 
 CommandId CommandOf(const QAction& item) { return item.data().toUInt(); }
+
+bool Holds(const std::vector<menu::Entry>& entries, CommandId command) {
+  return std::ranges::any_of(entries, [command](const menu::Entry& entry) {
+    return entry.IsPopup() ? Holds(entry.entries, command) : entry.command == command;
+  });
+}
 
 }  // namespace
 
@@ -25,6 +32,9 @@ void zMenu::AttachTo(QMenuBar& bar) {
   bar_ = &bar;
   bar.addActions(root_->actions());
   for (QAction* item : root_->findChildren<QAction*>()) AddShortcut(*item);
+  for (const SUnfilled& submenu : unfilled_) {
+    if (submenu.popup) AddShortcuts(submenu.entries, *submenu.popup);
+  }
 }
 
 void zMenu::TrackPopupMenu(const QPoint& screenPoint) { root_->exec(screenPoint); }
@@ -51,16 +61,44 @@ void zMenu::Execute(CommandId command) {
   if (command != 0 && (!gate_ || gate_(command))) Fire(this, EEventKind::MenuCommand, command);
 }
 
-QAction* zMenu::FindItem(CommandId command) const {
+QAction* zMenu::FindMadeItem(CommandId command) const {
   for (QAction* item : root_->findChildren<QAction*>()) {
     if (command != 0 && CommandOf(*item) == command) return item;
   }
   return nullptr;
 }
 
+QAction* zMenu::FindItem(CommandId command) const {
+  if (command == 0) return nullptr;
+  // Making a submenu's items makes its own submenus, whose items wait in turn.
+  for (;;) {
+    if (QAction* item = FindMadeItem(command)) return item;
+    const auto holder = std::ranges::find_if(
+        unfilled_, [command](const SUnfilled& submenu) { return submenu.popup && Holds(submenu.entries, command); });
+    if (holder == unfilled_.end()) return nullptr;
+    Fill(*holder->popup);
+  }
+}
+
+void zMenu::Fill(QMenu& popup) const {
+  const auto found =
+      std::ranges::find(unfilled_, &popup, [](const SUnfilled& submenu) { return submenu.popup.data(); });
+  if (found == unfilled_.end()) return;
+  const std::vector<menu::Entry> entries = std::move(found->entries);
+  unfilled_.erase(found);
+  auto& self = const_cast<zMenu&>(*this);
+  const bool wasFilling = std::exchange(filling_, true);
+  for (const menu::Entry& entry : entries) self.InsertEntry(popup, nullptr, entry);
+  filling_ = wasFilling;
+  // The new items take the state that the menu's others were given.
+  if (locked_) self.ApplyLock();
+  if (gate_) self.ApplyGate();
+}
+
+// An item that is not made yet is grey when it is made.
 void zMenu::EnableMenuItem(CommandId command, bool enable) {
   enable ? void(grey_.erase(command)) : void(grey_.insert(command));
-  if (QAction* item = FindItem(command)) item->setEnabled(enable);
+  if (QAction* item = FindMadeItem(command)) item->setEnabled(enable);
 }
 
 void zMenu::CheckMenuItem(CommandId command, bool checked) {
@@ -82,7 +120,9 @@ void zMenu::SetLocked(bool locked) {
 void zMenu::ApplyLock() {
   const QList<QAction*> menus = root_->actions();
   for (int position = 1; position < menus.size() - 2; ++position) menus[position]->setEnabled(!locked_);
-  const QList<QAction*> items = GetSubMenu(0) ? GetSubMenu(0)->actions() : QList<QAction*>();
+  // Items that are not made yet are locked as they are made.
+  const QMenu* first = menus.isEmpty() ? nullptr : menus.front()->menu();
+  const QList<QAction*> items = first ? first->actions() : QList<QAction*>();
   for (int index = 0; index < items.size() - 1; ++index)
     items[index]->setEnabled(!locked_ && IsItemEnabled(CommandOf(*items[index])));
 }
@@ -91,7 +131,14 @@ int zMenu::GetMenuItemCount() const { return static_cast<int>(root_->actions().s
 
 QMenu* zMenu::GetSubMenu(int position) const {
   const QAction* entry = root_->actions().value(position);
-  return entry ? entry->menu() : nullptr;
+  QMenu* popup = entry ? entry->menu() : nullptr;
+  if (popup) Fill(*popup);
+  return popup;
+}
+
+QString zMenu::GetMenuText(int position) const {
+  const QAction* entry = root_->actions().value(position);
+  return entry ? entry->text() : QString();
 }
 
 void zMenu::InsertMenu(int position, const menu::Entry& entry) {
@@ -116,16 +163,30 @@ void zMenu::DeleteMenu(int position) {
   QObject* removed = entry->menu() ? static_cast<QObject*>(entry->menu()) : entry;
   entry->setData({});
   for (QAction* item : removed->findChildren<QAction*>()) item->setData({});
+  // Nor are the items that it has not made yet.
+  std::erase_if(unfilled_, [removed](const SUnfilled& submenu) {
+    for (const QObject* holder = submenu.popup; holder; holder = holder->parent()) {
+      if (holder == removed) return true;
+    }
+    return !submenu.popup;
+  });
   removed->deleteLater();
 }
 
 QAction* zMenu::InsertEntry(QMenu& popup, QAction* before, const menu::Entry& entry) {
+  // Its items come before the new one.
+  if (!filling_) Fill(popup);
   if (entry.IsSeparator()) return popup.insertSeparator(before);
   const QString caption = QString::fromStdWString(entry.caption);
   if (entry.IsPopup()) {
     auto* submenu = new QMenu(caption, &popup);
-    QObject::connect(submenu, &QMenu::aboutToShow, [this] { Refresh(); });
-    for (const menu::Entry& inner : entry.entries) InsertEntry(*submenu, nullptr, inner);
+    // Its items are made before it opens, and before its subscribers hear that it does.
+    QObject::connect(submenu, &QMenu::aboutToShow, [this, submenu] {
+      Fill(*submenu);
+      Refresh();
+    });
+    unfilled_.push_back({submenu, entry.entries});
+    if (bar_ && !filling_) AddShortcuts(entry.entries, *submenu);
     return popup.insertMenu(before, submenu);
   }
 
@@ -137,10 +198,31 @@ QAction* zMenu::InsertEntry(QMenu& popup, QAction* before, const menu::Entry& en
     const QKeySequence keys(QString::fromStdWString(entry.shortcut));
     item->setText(caption + u'\t' + keys.toString(QKeySequence::NativeText));
     item->setProperty(kShortcutProperty, keys);
-    AddShortcut(*item);
+    if (!filling_) AddShortcut(*item);
   }
   popup.insertAction(before, item);
   return item;
+}
+
+void zMenu::AddShortcuts(const std::vector<menu::Entry>& entries, QMenu& owner) {
+  for (const menu::Entry& entry : entries) {
+    if (entry.IsPopup()) AddShortcuts(entry.entries, owner);
+    if (!entry.IsPopup() && !entry.shortcut.empty())
+      AddShortcut(QKeySequence(QString::fromStdWString(entry.shortcut)), entry.command, owner);
+  }
+}
+
+// Lives as long as the submenu whose item it is, which makes that item when it is first pressed.
+void zMenu::AddShortcut(const QKeySequence& keys, CommandId command, QObject& owner) {
+  if (!bar_ || keys.isEmpty()) return;
+  auto* shortcut = new QShortcut(keys, bar_->window());
+  shortcut->setAutoRepeat(false);
+  QObject::connect(&owner, &QObject::destroyed, shortcut, &QObject::deleteLater);
+  QObject::connect(shortcut, &QShortcut::activated, &owner, [this, command] {
+    Refresh();
+    const QAction* item = FindItem(command);
+    if (item && item->isEnabled()) Execute(command);
+  });
 }
 
 // An item's own shortcut would obey the state that the item had when its menu was last open.

@@ -8,14 +8,19 @@
 #include "ui_framework/menus/menu_template.h"
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 class QPoint;
+class QString;
 
 /// A menu bar or context menu, and the bus on which its commands travel.
 ///
 /// It fires `MenuOpening` before any of its menus opens or a shortcut is obeyed; subscribers then grey and mark their
 /// items. It fires `MenuCommand` for the chosen item. A subscriber that dies before the menu calls `UnsubscribeAll`.
+///
+/// A submenu's items are made when it first opens, when one of them is looked for, or when the submenu itself is asked
+/// for (`GetSubMenu`, `InsertEntry`); their shortcuts work from the start. Most menus of a session are never opened.
 class zMenu : public CEventServer {
  public:
   zMenu();
@@ -68,8 +73,10 @@ class zMenu : public CEventServer {
 
   // The top-level entries, by position.
   int GetMenuItemCount() const;
-  /// Null when there is no submenu at the position.
+  /// Null when there is no submenu at the position. Its items are made.
   QMenu* GetSubMenu(int position) const;
+  /// The caption of the entry at the position, as the menu bar shows it; empty when there is none.
+  QString GetMenuText(int position) const;
   void InsertMenu(int position, const menu::Entry& entry);
   /// Inserts the entries of a template; false when no template has the id.
   bool InsertMenu(int position, unsigned id);
@@ -79,11 +86,26 @@ class zMenu : public CEventServer {
   QAction* InsertEntry(QMenu& popup, QAction* before, const menu::Entry& entry);
 
  private:
+  /// A submenu whose items are not made yet.
+  struct SUnfilled {
+    QPointer<QMenu> popup;
+    std::vector<menu::Entry> entries;
+  };
+
   void AddShortcut(QAction& item);
+  /// For the items of a submenu that are not made yet, down through its own submenus.
+  void AddShortcuts(const std::vector<menu::Entry>& entries, QMenu& owner);
+  void AddShortcut(const QKeySequence& keys, CommandId command, QObject& owner);
+  /// Makes the submenu's items, if they are not made yet.
+  void Fill(QMenu& popup) const;
+  QAction* FindMadeItem(CommandId command) const;
   void ApplyLock();
   void ApplyGate();
 
   std::unique_ptr<QMenu> root_;
+  mutable std::vector<SUnfilled> unfilled_;
+  /// While a submenu's items are made: their shortcuts exist already.
+  mutable bool filling_ = false;
   QPointer<QMenuBar> bar_;
   std::function<void()> openingHook_;
   std::function<bool(CommandId)> gate_;
