@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <functional>
 
 #include "foundation/byte_stream.h"
 #include "foundation/profile.h"
@@ -71,6 +73,23 @@ class Wizard final : public CWizzardHandler {
   std::unique_ptr<CWizzardState> CreateState(int index) override { return std::make_unique<Step>(*this, index); }
 
   std::vector<std::string>& events_;
+};
+
+/// Tells when an object is sent events of a type.
+class EventSpy final : public QObject {
+ public:
+  EventSpy(QObject& watched, QEvent::Type type, std::function<void()> seen) : type_(type), seen_(std::move(seen)) {
+    watched.installEventFilter(this);
+  }
+
+ private:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == type_) seen_();
+    return false;
+  }
+
+  QEvent::Type type_;
+  std::function<void()> seen_;
 };
 
 class WizardController final : public CInstrumentControllerBase {
@@ -162,6 +181,32 @@ TEST_F(Activity, AWindowComesBackWithTheTitleOfItsState) {
   EXPECT_EQ(controller.GetFrame()->windowTitle(), "Lab B has changed.\n\nSave the changes?");
   controller.GetFrame()->showNormal();
   EXPECT_EQ(controller.GetFrame()->windowTitle(), "Untitled Lab B");
+}
+
+// A window that opens at a start is laid out before the work queued after it, which runs before it is painted.
+TEST_F(Activity, AWindowOpensLaidOutAndLeavesTheQueueInOrder) {
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(WriteProfileString(GetSettingsFile(), L"Unit 2", L"TestWindow", L"1 0 1 -1 -1 -1 -1 10 10 410 310"));
+  std::vector<std::string> order;
+  EventSpy paints(window, QEvent::UpdateRequest, [&] { order.push_back("painted"); });
+  const auto controller = StartStatusActivity();
+  QMetaObject::invokeMethod(
+      &window, [&] { order.push_back("queued"); }, Qt::QueuedConnection);
+
+  CInstrumentSystemFrame* frame = controller->GetFrame();
+  ASSERT_TRUE(frame);
+  const auto places = [&] {
+    std::vector<QRect> rects{frame->geometry()};
+    for (const QWidget* view : frame->GetFrameWidget()->findChildren<CTextView*>()) rects.push_back(view->geometry());
+    return rects;
+  };
+  const QSize client = frame->GetFrameWidget()->size();
+  const std::vector<QRect> opened = places();
+  EXPECT_THAT(opened, ElementsAre(QRect(10, 10, 400, 300), QRect(0, 0, client.width(), client.height() - 30),
+                                  QRect(0, client.height() - 30, client.width(), 30)));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(places(), opened);
+  EXPECT_THAT(order, ElementsAre("queued", "painted"));
 }
 
 TEST_F(Activity, AStepOutlivesItsHandlerAndItsPage) {

@@ -1,5 +1,6 @@
 #include "ui_framework/activity/instrument_controller.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 
 #include "foundation/msg_box.h"
@@ -87,7 +88,16 @@ void CInstrumentControllerBase::OpenFrame(bool atStartUp) {
     placement_.Attach(frame_, true);
   }
   opening_ = false;
-  if (made) UpdateTitle();
+  if (made) {
+    // Showing the frame laid it out, yet the layout requests of its making still wait in the queue; answered there,
+    // each would have the frame measure its title bar several times over. They are answered now, while it has none.
+    for (QWidget* widget : {static_cast<QWidget*>(frame_), frame_->widget()}) {
+      QEvent request(QEvent::LayoutRequest);
+      QCoreApplication::sendEvent(widget, &request);
+      QCoreApplication::removePostedEvents(widget, QEvent::LayoutRequest);
+    }
+    UpdateTitle();
+  }
   OnFrameOpened(atStartUp);
 }
 
