@@ -50,6 +50,8 @@ class Probe final : public QObject {
 
   void OnUnitReady() {
     if (qEnvironmentVariableIsSet(start_stage::kOpenWindowsVariable)) {
+      // A menu makes its items as it opens.
+      Q_EMIT unitMenu_->aboutToShow();
       for (QAction* item : unitMenu_->actions()) {
         if (item->text().startsWith("Show ")) item->trigger();
       }
