@@ -1,13 +1,17 @@
 #include "foundation/storage/directory.h"
 
 #include <algorithm>
+#include <cstring>
 #include <sstream>
 
 #include "foundation/storage/subset_format.h"
 
 namespace {
 constexpr std::size_t kVersion1Slots = 60;
-}
+/// A slot on disk: its type, offset and length, little-endian like every stored field.
+constexpr std::size_t kSlotSize =
+    sizeof SDirectoryEntry::type + sizeof SDirectoryEntry::offset + sizeof SDirectoryEntry::length;
+}  // namespace
 
 SDirectoryEntry CDirectory::Find(SubsetType type) const {
   const std::size_t index = IndexOf(type);
@@ -59,8 +63,18 @@ bool CDirectory::ReadData(ByteReader& in) {
   const std::size_t count = in.U16();
   if (count > storedSlots) return false;
   count_ = count;
-  for (SDirectoryEntry& slot : std::span(slots_).first(storedSlots)) slot = {in.U16(), in.U32(), in.U32()};
-  return in.Good() && (oldFile_ || freeList_.Read(in));
+  // Every slot is stored, the unused ones too, and each is kept to be written back as it was found. A file's directory
+  // is read whenever the file is opened, so the slots are decoded from one span rather than field by field.
+  const ByteSpan stored = in.Raw(storedSlots * kSlotSize);
+  if (stored.empty()) return false;
+  for (std::size_t index = 0; index < storedSlots; ++index) {
+    const std::uint8_t* const field = stored.data() + index * kSlotSize;
+    SDirectoryEntry& slot = slots_[index];
+    std::memcpy(&slot.type, field, sizeof slot.type);
+    std::memcpy(&slot.offset, field + sizeof slot.type, sizeof slot.offset);
+    std::memcpy(&slot.length, field + sizeof slot.type + sizeof slot.offset, sizeof slot.length);
+  }
+  return oldFile_ || freeList_.Read(in);
 }
 
 bool CDirectory::WriteData(ByteWriter& out) const {

@@ -186,6 +186,16 @@ TEST_F(SubsetFile, AnyChangedByteHarmsAtMostWhatItDescribes) {
   }
 }
 
+TEST_F(SubsetFile, UnusedDirectorySlotsAreWrittenBackAsTheyWereFound) {
+  Store(path, {{501, "first"}});
+  const Bytes stray = Hex("3412 78563412 EFCDAB90");
+  Patch(path, kDirectoryBody + 2 + 1000 * 10, stray);
+  Store(path, {{502, "second"}});
+  const Bytes bytes = ReadFile(path);
+  EXPECT_NE(std::ranges::search(bytes, stray).begin(), bytes.end());
+  EXPECT_EQ(ReadContents(path), (Contents{{501, "first"}, {502, "second"}}));
+}
+
 TEST_F(SubsetFile, SubsetAboveTheDefaultBoundaryIsNotOverwritten) {
   Store(path, {{2500, "an ordinary subset of a script test"}});
   Store(path, {{501, "written by somebody who does not know the boundary"}});
