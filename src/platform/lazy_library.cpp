@@ -5,10 +5,31 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace {
+
+int ScopeFlags(LazyLibrary::EScope scope) {
+  switch (scope) {
+    case LazyLibrary::EScope::Global:
+      return RTLD_GLOBAL;
+    case LazyLibrary::EScope::OwnFirst:
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+      // The sanitizers intercept the C library's functions, and refuse a library whose calls would pass them by.
+      return RTLD_LOCAL;
+#else
+      return RTLD_LOCAL | RTLD_DEEPBIND;
+#endif
+    case LazyLibrary::EScope::Own:
+      break;
+  }
+  return RTLD_LOCAL;
+}
+
+}  // namespace
+
 bool LazyLibrary::Open() {
   std::call_once(opened_, [this] {
     // Bound now, as at the start: a missing function shows here, not in the middle of a calculation.
-    handle_ = dlopen(name_, RTLD_NOW | (scope_ == EScope::Global ? RTLD_GLOBAL : RTLD_LOCAL));
+    handle_ = dlopen(name_, RTLD_NOW | ScopeFlags(scope_));
     if (!handle_) failure_ = dlerror();
   });
   return handle_ != nullptr;

@@ -14,6 +14,10 @@ class LazyLibrary {
   enum class EScope {
     Own,     ///< Its symbols serve only the calls through `Symbol`.
     Global,  ///< Its symbols also serve the libraries that open later, as those of a library linked at start would.
+    /// As `Own`, and its calls are bound to its own functions and those of the libraries that it needs before the
+    /// program's. For a library that calls its own exported functions, each of which the loader would otherwise look
+    /// for in every library of the program first; not for one whose calls the program means to intercept.
+    OwnFirst,
   };
 
   /// `name` is the one that the loader searches for, as a linked library names it.

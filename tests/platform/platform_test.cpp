@@ -234,6 +234,10 @@ TEST(LazyLibrary, OpensAtTheFirstUseAndSaysWhyNot) {
   ASSERT_TRUE(mathematics.Open());
   EXPECT_EQ(reinterpret_cast<double (*)(double)>(mathematics.Symbol("cos"))(0), 1.0);
   EXPECT_DEATH(mathematics.Symbol("no_such_function"), "no_such_function");
+
+  LazyLibrary ownFirst("libm.so.6", LazyLibrary::EScope::OwnFirst);
+  ASSERT_TRUE(ownFirst.Open()) << ownFirst.Failure();
+  EXPECT_EQ(reinterpret_cast<double (*)(double)>(ownFirst.Symbol("cos"))(0), 1.0);
 }
 
 TEST(PostedCalls, KeepTheirOrderAndDieWithTheirTarget) {

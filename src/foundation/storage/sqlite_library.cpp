@@ -6,7 +6,7 @@
 #include <sqlite3.h>
 
 LazyLibrary& SqliteLibrary() {
-  static LazyLibrary& library = *new LazyLibrary(TARVEX_SQLITE_LIBRARY, LazyLibrary::EScope::Own);
+  static LazyLibrary& library = *new LazyLibrary(TARVEX_SQLITE_LIBRARY, LazyLibrary::EScope::OwnFirst);
   return library;
 }
 
