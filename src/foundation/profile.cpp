@@ -2,6 +2,7 @@
 
 #include <cwchar>
 
+#include "platform/home_folder.h"
 #include "platform/ini_file.h"
 
 namespace {
@@ -14,7 +15,17 @@ bool Change(const CFileSpec& file, auto change) {
 
 }  // namespace
 
-CFileSpec GetSettingsFile() { return CFileSpec::InHome(L"tarvex.INI"); }
+CFileSpec GetSettingsFile() {
+  // Asked for whenever a setting is read or written, while it changes only with the home folder; making the name
+  // afresh takes several times as long as comparing the folder's.
+  thread_local std::wstring home;
+  thread_local CFileSpec file;
+  if (std::wstring now = HomeFolder(); file.IsEmpty() || now != home) {
+    home = std::move(now);
+    file = CFileSpec(CStr(home) + L"tarvex.INI");
+  }
+  return file;
+}
 
 CFileSpec GetRegistryFile() { return CFileSpec::InHome(L"registry.INI"); }
 

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <QByteArray>
+
 #include "foundation/auto_restart.h"
 #include "foundation/profile.h"
 #include "support/environment.h"
@@ -77,6 +79,18 @@ TEST(Profile, ReadsWritesAndSwapsSections) {
   ASSERT_TRUE(SwapProfileSections(file, L"public", L"private"));
   EXPECT_EQ(ReadProfileInt(file, L"private", L"x"), -5);
   EXPECT_EQ(ReadProfileString(file, L"public", L"y", L"", 8), L"0123456");
+}
+
+TEST(Profile, TheSettingsFileFollowsTheHomeFolder) {
+  const QByteArray home = qgetenv("TARVEX_HOME");
+  const CFileSpec first = GetSettingsFile();
+  EXPECT_EQ(first, CFileSpec::InHome(L"tarvex.INI"));
+  qputenv("TARVEX_HOME", home + "/other");
+  const CFileSpec other = GetSettingsFile();
+  EXPECT_NE(other, first);
+  EXPECT_EQ(other, CFileSpec::InHome(L"tarvex.INI"));
+  qputenv("TARVEX_HOME", home);
+  EXPECT_EQ(GetSettingsFile(), first);
 }
 
 namespace {
