@@ -11,13 +11,6 @@ void ByteReader::Seek(size_t position) {
     Fail();
 }
 
-ByteSpan ByteReader::Raw(size_t count) {
-  if (count > Remaining()) Fail();
-  if (!good_) return {};
-  position_ += count;
-  return bytes_.subspan(position_ - count, count);
-}
-
 size_t ByteReader::CheckCount(uint64_t count, size_t bytesEach) {
   if (count > Remaining() / std::max<size_t>(bytesEach, 1)) Fail();
   return good_ ? count : 0;

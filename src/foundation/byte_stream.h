@@ -41,8 +41,14 @@ class ByteReader {
   void Skip(size_t count) { Raw(count); }
   /// The next byte, without taking it; -1 at the end.
   int Peek() const { return Remaining() > 0 ? bytes_[position_] : -1; }
-  /// The next `count` bytes; none when fewer are left.
-  ByteSpan Raw(size_t count);
+  /// The next `count` bytes; none when fewer are left. In the header, since every field of every record is read
+  /// through it.
+  ByteSpan Raw(size_t count) {
+    if (count > Remaining()) Fail();
+    if (!good_) return {};
+    position_ += count;
+    return bytes_.subspan(position_ - count, count);
+  }
 
   template <StreamScalar T>
   T Get() {
