@@ -1,6 +1,7 @@
 #include "foundation/profile.h"
 
 #include <cwchar>
+#include <mutex>
 
 #include "platform/home_folder.h"
 #include "platform/ini_file.h"
@@ -17,14 +18,23 @@ bool Change(const CFileSpec& file, auto change) {
 
 CFileSpec GetSettingsFile() {
   // Asked for whenever a setting is read or written, while it changes only with the home folder; making the name
-  // afresh takes several times as long as comparing the folder's.
-  thread_local std::wstring home;
-  thread_local CFileSpec file;
-  if (std::wstring now = HomeFolder(); file.IsEmpty() || now != home) {
-    home = std::move(now);
-    file = CFileSpec(CStr(home) + L"tarvex.INI");
+  // afresh takes several times as long as comparing the folder's. The name is kept for the process, not for each
+  // thread: the first use of a thread's own object that has to be destroyed with the thread waits for any library
+  // that another thread is opening meanwhile, as the database library is at a start. It is never destroyed, so that a
+  // thread still at work as the process ends finds it.
+  struct SKept {
+    std::mutex guard;
+    std::wstring home;
+    CFileSpec file;
+  };
+  static SKept& kept = *new SKept;
+  std::wstring now = HomeFolder();
+  const std::scoped_lock lock(kept.guard);
+  if (kept.file.IsEmpty() || now != kept.home) {
+    kept.home = std::move(now);
+    kept.file = CFileSpec(CStr(kept.home) + L"tarvex.INI");
   }
-  return file;
+  return kept.file;
 }
 
 CFileSpec GetRegistryFile() { return CFileSpec::InHome(L"registry.INI"); }

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cwctype>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -143,7 +144,14 @@ std::wstring HomeFolder() {
     std::optional<std::filesystem::path> workingFolder;
     std::wstring folder;
   };
-  thread_local std::optional<SAnswer> last;
+  // Kept for the process, not for each thread: the first use of a thread's own object that has to be destroyed with
+  // the thread waits for any library that another thread is opening meanwhile. Never destroyed, so that a thread still
+  // at work as the process ends finds it.
+  struct SKept {
+    std::mutex guard;
+    std::optional<SAnswer> last;
+  };
+  static SKept& kept = *new SKept;
   const auto variable = [](const char* name) {
     const char* value = std::getenv(name);
     return std::string(value ? value : "");
@@ -154,16 +162,21 @@ std::wstring HomeFolder() {
   };
   std::array<std::string, 3> variables{variable("TARVEX_HOME"), variable("XDG_DATA_HOME"), variable("HOME")};
   const bool testMode = QStandardPaths::isTestModeEnabled();
-  if (last && last->variables == variables && last->testMode == testMode &&
-      (!last->workingFolder || *last->workingFolder == workingFolder()))
-    return last->folder;
+  {
+    const std::scoped_lock lock(kept.guard);
+    const std::optional<SAnswer>& last = kept.last;
+    if (last && last->variables == variables && last->testMode == testMode &&
+        (!last->workingFolder || *last->workingFolder == workingFolder()))
+      return last->folder;
+  }
 
   QString folder = qEnvironmentVariable("TARVEX_HOME");
   if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/tarvex";
   std::optional<std::filesystem::path> from;
   if (QDir::isRelativePath(folder)) from = workingFolder();
   std::wstring answer = QDir(folder).absolutePath().toStdWString() + L"/";
-  last = SAnswer{std::move(variables), testMode, std::move(from), answer};
+  const std::scoped_lock lock(kept.guard);
+  kept.last = SAnswer{std::move(variables), testMode, std::move(from), answer};
   return answer;
 }
 

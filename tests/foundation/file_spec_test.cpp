@@ -1,9 +1,15 @@
 #include "foundation/file_spec.h"
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <array>
+#include <chrono>
+#include <future>
+#include <thread>
 
 #include "foundation/auto_restart.h"
 #include "foundation/profile.h"
@@ -91,6 +97,44 @@ TEST(Profile, TheSettingsFileFollowsTheHomeFolder) {
   EXPECT_EQ(other, CFileSpec::InHome(L"tarvex.INI"));
   qputenv("TARVEX_HOME", home);
   EXPECT_EQ(GetSettingsFile(), first);
+}
+
+TEST(Profile, TheSettingsFileIsNamedOnAnyThreadWhileAnotherOpensALibrary) {
+  constexpr int kPatienceMs = 30'000;
+  const CFileSpec expected = GetSettingsFile();  // As at a start, where the main thread has asked already.
+  std::array<int, 2> opening{};
+  std::array<int, 2> gate{};
+  ASSERT_EQ(pipe(opening.data()), 0);
+  ASSERT_EQ(pipe(gate.data()), 0);
+  qputenv("SLOW_TO_OPEN_SAYS_ON", QByteArray::number(opening[1]));
+  qputenv("SLOW_TO_OPEN_WAITS_ON", QByteArray::number(gate[0]));
+
+  // The thread that asks is there before the loader is busy, as the threads of a start are.
+  std::promise<void> ask;
+  std::promise<CFileSpec> named;
+  std::future<CFileSpec> answer = named.get_future();
+  std::thread asking([&named, asked = ask.get_future()] {
+    asked.wait();
+    named.set_value(GetSettingsFile());
+  });
+  void* library = nullptr;
+  std::thread opener([&library] { library = dlopen(SLOW_TO_OPEN_LIBRARY, RTLD_NOW | RTLD_LOCAL); });
+  pollfd said{opening[0], POLLIN, 0};
+  const bool busy = poll(&said, 1, kPatienceMs) == 1;
+  ask.set_value();
+  const bool answered = busy && answer.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+  const char go = 0;
+  EXPECT_EQ(write(gate[1], &go, 1), 1);
+  opener.join();
+  asking.join();
+
+  EXPECT_TRUE(busy) << "the library was not opened";
+  EXPECT_TRUE(answered) << "naming the settings file waited for the loader";
+  EXPECT_EQ(answer.get(), expected);
+  if (library != nullptr) dlclose(library);
+  for (const int end : {opening[0], opening[1], gate[0], gate[1]}) close(end);
+  qunsetenv("SLOW_TO_OPEN_SAYS_ON");
+  qunsetenv("SLOW_TO_OPEN_WAITS_ON");
 }
 
 namespace {
