@@ -18,20 +18,32 @@ struct SReader {
   bool begun = false;
   bool running = false;
   cpu_set_t processors{};
-  pthread_mutex_t awaiting = PTHREAD_MUTEX_INITIALIZER;
-  /// Guards the two below.
+  /// Guards the three below.
   pthread_mutex_t continuing = PTHREAD_MUTEX_INITIALIZER;
   bool read = false;
   void (*then)() = nullptr;
+  /// The reading and its continuation have ended, though the thread may still be ending.
+  bool finished = false;
+  pthread_cond_t ended = PTHREAD_COND_INITIALIZER;
 
-  ~SReader() { Await(); }
-
-  /// Any thread may wait; the first to come joins the reader, and the others wait for it.
-  void Await() {
-    pthread_mutex_lock(&awaiting);
+  ~SReader() {
     if (running) pthread_join(thread, nullptr);
-    running = false;
-    pthread_mutex_unlock(&awaiting);
+  }
+
+  /// Any thread may wait. The thread's own end is not waited for: on a busy machine its last steps, and the waking of
+  /// whoever waits for them, can take longer than the reading did. It is joined as the process ends.
+  void Await() {
+    if (!begun) return;
+    pthread_mutex_lock(&continuing);
+    while (!finished) pthread_cond_wait(&ended, &continuing);
+    pthread_mutex_unlock(&continuing);
+  }
+
+  void Finish() {
+    pthread_mutex_lock(&continuing);
+    finished = true;
+    pthread_cond_broadcast(&ended);
+    pthread_mutex_unlock(&continuing);
   }
 
   bool Continue(void (*next)()) {
@@ -86,6 +98,7 @@ void* ReadFontConfiguration(void* reader) {
   }
   // Going on here spares the continuation the wait for another thread to be woken, which on a busy machine is long.
   if (void (*then)() = self.Read()) then();
+  self.Finish();
   return nullptr;
 }
 

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,12 +18,25 @@
 
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int kPatienceMs = 30'000;
 
 std::atomic<int> continued = 0;
 std::thread::id continuedOn;
+std::atomic<bool> threadMayEnd = false;
+std::atomic<bool> threadEnded = false;
+
+/// Holds the end of the thread that it belongs to back until the test lets it end.
+struct SThreadEnd {
+  ~SThreadEnd() {
+    for (int waited = 0; !threadMayEnd && waited < kPatienceMs; ++waited) std::this_thread::sleep_for(1ms);
+    threadEnded = true;
+  }
+};
 
 void Continuation() {
+  thread_local const SThreadEnd end;
   continuedOn = std::this_thread::get_id();
   ++continued;
 }
@@ -47,6 +61,8 @@ TEST(FontConfiguration, TheReaderGoesOnWithOneContinuationOfItsOwnWhichIsAwaited
   AwaitFontConfiguration();
   EXPECT_EQ(continued, 1);
   EXPECT_NE(continuedOn, std::this_thread::get_id());
+  EXPECT_FALSE(threadEnded) << "the wait lasted until the reading thread had ended, not only its work";
+  threadMayEnd = true;
   EXPECT_FALSE(ContinueAfterFontConfiguration(Continuation)) << "taken after the reading had ended";
   AwaitFontConfiguration();
   EXPECT_EQ(continued, 1);
