@@ -29,12 +29,11 @@
 namespace {
 
 /// Qt keeps the fonts that it has opened for each thread apart, but the families that stand in for a font's family are
-/// sorted once for all threads, and the code that opens a font and shapes text is brought in once for the process: so
-/// this also measures a word in the application's font, and the window's first layout finds that part of its first
-/// font ready.
+/// sorted once for all threads. So this also opens the application's font, and the window's first layout finds that
+/// part of its first font ready; it measures no text, which only this thread would gain from.
 void FindFonts() {
   QFontDatabase::families();
-  QFontMetrics(QGuiApplication::font()).horizontalAdvance(QStringLiteral("File"));
+  static_cast<void>(QFontMetrics(QGuiApplication::font()).height());
 }
 
 /// Each file dialog leaves its icons in Qt's cache, where none is ever used again; Qt would let that grow to 10 MB.
