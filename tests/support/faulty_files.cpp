@@ -14,6 +14,7 @@ class FaultyFiles::FaultyFile final : public File {
   uint64_t Size() override { return real_->Size(); }
 
   bool WriteAt(uint64_t offset, ByteSpan bytes) override {
+    MarkUnsynced();
     if (FaultyFiles* files = Owner()) {
       ++files->writes_;
       if (files->tear_ && files->IsNextStruck() && !files->struck_)
@@ -22,15 +23,23 @@ class FaultyFiles::FaultyFile final : public File {
     return Allowed() && real_->WriteAt(offset, bytes);
   }
 
-  bool Truncate(uint64_t size) override { return Allowed() && real_->Truncate(size); }
+  bool Truncate(uint64_t size) override {
+    MarkUnsynced();
+    return Allowed() && real_->Truncate(size);
+  }
 
   /// Only counted: the tests' files need not survive a power cut.
   bool Sync() override {
+    if (auto* files = dynamic_cast<FaultyFiles*>(&Files())) files->unsynced_.erase(path_);
     if (FaultyFiles* files = Owner()) ++files->syncs_;
     return Allowed();
   }
 
  private:
+  void MarkUnsynced() const {
+    if (auto* files = dynamic_cast<FaultyFiles*>(&Files())) files->unsynced_.insert(path_);
+  }
+
   FaultyFiles* Owner() const {
     auto* files = dynamic_cast<FaultyFiles*>(&Files());
     return files && files->Concerns(path_) ? files : nullptr;
@@ -57,7 +66,12 @@ std::unique_ptr<File> FaultyFiles::Open(std::wstring_view path, EOpenMode mode) 
 }
 
 bool FaultyFiles::Rename(std::wstring_view from, std::wstring_view to) {
-  return SurvivesCrash(to) && (!Concerns(to) || AllowChange()) && FileSystem::Rename(from, to);
+  if (!SurvivesCrash(to) || (Concerns(to) && !AllowChange()) || !FileSystem::Rename(from, to)) return false;
+  if (const auto unsynced = unsynced_.find(from); unsynced != unsynced_.end()) {
+    unsynced_.erase(unsynced);
+    if (Concerns(to)) ++unsyncedRenames_;
+  }
+  return true;
 }
 
 bool FaultyFiles::SurvivesCrash(std::wstring_view path) {

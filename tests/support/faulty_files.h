@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include "platform/file_system.h"
 
@@ -41,6 +43,9 @@ class FaultyFiles final : public FileSystem {
   int Writes() const { return writes_; }
   int Syncs() const { return syncs_; }
   int Opens() const { return opens_; }
+  /// How often a counted file was given its name while some of what was written to it was not yet on the disk, so
+  /// that a crash of the system could have left the name on an empty or partial file.
+  int UnsyncedRenames() const { return unsyncedRenames_; }
 
   std::unique_ptr<File> Open(std::wstring_view path, EOpenMode mode) override;
   bool Rename(std::wstring_view from, std::wstring_view to) override;
@@ -63,6 +68,8 @@ class FaultyFiles final : public FileSystem {
   int writes_ = 0;
   int syncs_ = 0;
   int opens_ = 0;
+  int unsyncedRenames_ = 0;
+  std::set<std::wstring, std::less<>> unsynced_;  // Every file, counted or not.
 };
 
 }  // namespace test

@@ -84,12 +84,13 @@ bool SubsetStore::Create() {
   return true;
 }
 
-/// The content is written under another name first, so that the file never exists without its header and directory.
+/// The content is written under another name first, so that the file never exists without its header and directory,
+/// and is on the disk before it takes the name, so that a crash of the system cannot leave the name on an empty file.
 bool SubsetStore::Publish(ByteSpan content) {
   const std::wstring work = path_ + L".new";
   auto file = Files().Open(work, EOpenMode::Overwrite);
   if (!file) return Fail(LastFileError());
-  if (!file->WriteAt(0, content) || !Files().Rename(work, path_)) {
+  if (!file->WriteAt(0, content) || !file->Sync() || !Files().Rename(work, path_)) {
     Fail(LastFileError());
     Files().Remove(work);
     return false;

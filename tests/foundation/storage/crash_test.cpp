@@ -227,17 +227,21 @@ TEST_F(CrashTest, NewFileIsAbsentOrOpens) {
   EXPECT_EQ(ReadContents(path)->size(), 3u);
 }
 
+// A new file is on the disk before it takes its name, so that a crash of the system cannot leave the name on an empty
+// file; from then on each save ends with one sync.
 TEST_F(CrashTest, SaveEndsWithOneSync) {
   files.RestrictTo(L".SMP");
   Document document(&manager, path, EAccessMode::Edit);
   EXPECT_TRUE(document.Save());
-  EXPECT_EQ(files.Syncs(), 1);
+  EXPECT_EQ(files.Syncs(), 2);
+  EXPECT_EQ(files.UnsyncedRenames(), 0);
 
   document.data.text = Pattern(5000, 1);
   EXPECT_TRUE(document.Save() && document.GetSubsetFile()->WriteAttributes() && document.FlushFile());
-  EXPECT_EQ(files.Syncs(), 2);
-  EXPECT_TRUE(document.SaveTo(other));
   EXPECT_EQ(files.Syncs(), 3);
+  EXPECT_TRUE(document.SaveTo(other));
+  EXPECT_EQ(files.Syncs(), 5);
+  EXPECT_EQ(files.UnsyncedRenames(), 0);
 }
 
 TEST_F(CrashTest, FileDeletedWhileOpenIsWrittenAnew) {
@@ -246,6 +250,7 @@ TEST_F(CrashTest, FileDeletedWhileOpenIsWrittenAnew) {
   ASSERT_TRUE(path.Delete());
   EXPECT_TRUE(document.Save());
   EXPECT_TRUE(ReadContents(path) == kDocument);
+  EXPECT_EQ(files.UnsyncedRenames(), 0);
 }
 
 }  // namespace
