@@ -30,6 +30,7 @@
 #include "support/captured_messages.h"
 #include "support/faulty_files.h"
 #include "support/loopback_analyzer.h"
+#include "support/program_process.h"
 #include "support/report_text.h"
 #include "texts/analysis_setup.h"
 #include "texts/instrument.h"
@@ -550,7 +551,7 @@ TEST_F(RealAnalysis, AKilledProgramResumesTheSameStep) {
 
   // The executable itself takes the run over, and is killed in the middle of it.
   QProcess program;
-  program.start(QApplication::applicationDirPath() + "/tarvex", {});
+  test::StartProgram(program, QApplication::applicationDirPath() + "/tarvex");
   const bool measured = test::WaitUntil([&] { return Port(0).Status().firstSeriesCount >= 6; }, 60'000);
   program.kill();
   program.waitForFinished();

@@ -35,6 +35,7 @@
 #include "shell/main_frame.h"
 #include "support/captured_messages.h"
 #include "support/journey.h"
+#include "support/program_process.h"
 #include "texts/chem_reports.h"
 #include "texts/gas_reports.h"
 #include "texts/shell.h"
@@ -441,7 +442,7 @@ class Process : public MainWindow {
  protected:
   static constexpr int kPatience = 60'000;
 
-  static void Launch(QProcess& process) { process.start(QApplication::applicationDirPath() + "/tarvex", {}); }
+  static void Launch(QProcess& process) { test::StartProgram(process, QApplication::applicationDirPath() + "/tarvex"); }
   static bool LaunchUntilRunning(QProcess& process) {
     const CFileSpec log = test::HomeFile(L"tarvex.LOG");
     log.Delete();
@@ -476,6 +477,46 @@ TEST_F(Process, ACrashLeavesAReportAndTheProgramStartsAgainAndEndsOnRequest) {
   ASSERT_TRUE(RemoveProfileKey(GetSettingsFile(), L"private", L"MainWinPos"));
   EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
   EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("MainWinPos=")) << "it did not close in order";
+}
+
+TEST_F(Process, EndsWithTheTestProgramThatLaunchedItThoughASignalEndsThat) {
+  // The test runs itself in a test program of its own, which launches the program there and is then killed.
+  constexpr char kLauncher[] = "TARVEX_TEST_LAUNCHER";
+  if (qEnvironmentVariableIsSet(kLauncher)) {
+    QProcess program;
+    ASSERT_TRUE(LaunchUntilRunning(program));
+    std::printf("program %lld\n", static_cast<long long>(program.processId()));
+    std::fflush(stdout);
+    QTest::qWait(kPatience);
+    return;
+  }
+  QProcess tests;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // Killed, the test program leaves its temporary folders behind: here, inside this test's own.
+  const QString temporary = test::HomeFile(L"tmp").GetPath().ToQString();
+  ASSERT_TRUE(QDir().mkpath(temporary));
+  environment.insert("TMPDIR", temporary);
+  environment.insert(kLauncher, "1");
+  tests.setProcessEnvironment(environment);
+  test::StartProgram(tests, QApplication::applicationFilePath(),
+                     {"--gtest_filter=Process.EndsWithTheTestProgramThatLaunchedItThoughASignalEndsThat"});
+  QByteArray said;
+  const QRegularExpression launched("program ([0-9]+)\n");
+  const auto hasLaunched = [&] { return launched.match(said += tests.readAllStandardOutput()).hasMatch(); };
+  ASSERT_TRUE(QTest::qWaitFor(hasLaunched, kPatience)) << said.toStdString();
+  const QString program = launched.match(said).captured(1);
+  const auto runs = [&] {
+    QFile stat("/proc/" + program + "/stat");
+    // A process that has ended but is not yet reaped by its new parent counts as ended.
+    return stat.open(QIODevice::ReadOnly) && stat.readAll().split(' ').value(2) != "Z";
+  };
+  ASSERT_TRUE(runs());
+  kill(static_cast<pid_t>(tests.processId()), SIGKILL);
+  ASSERT_TRUE(tests.waitForFinished(kPatience));
+
+  const bool ended = QTest::qWaitFor([&] { return !runs(); }, 10'000);
+  if (!ended) kill(program.toInt(), SIGKILL);
+  EXPECT_TRUE(ended) << "the program outlived the test program that launched it";
 }
 
 TEST_F(Process, StartsWithoutTheLibrariesOfScriptsWorkbooksGraphsPrintingAndPictureFormats) {
@@ -552,7 +593,7 @@ TEST_F(Process, TheExecutableAwayFromTheProgramsLibrarySaysWhyItCannotStart) {
   ASSERT_TRUE(QDir().mkpath(prefix.filePath("bin")));
   ASSERT_TRUE(QFile::copy(QApplication::applicationDirPath() + "/tarvex", prefix.filePath("bin/tarvex")));
   QProcess program;
-  program.start(prefix.filePath("bin/tarvex"), {});
+  test::StartProgram(program, prefix.filePath("bin/tarvex"));
   ASSERT_TRUE(program.waitForFinished(kPatience));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), EXIT_FAILURE);
