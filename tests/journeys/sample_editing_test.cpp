@@ -308,9 +308,13 @@ TEST_F(SampleEditing, OnlySavedNamingEditsNameNewSamples) {
   EXPECT_FALSE(FindView(1030));
   EXPECT_EQ(shownNext(), "000-002");
 
-  // An open window without changes shows the number that the next sample takes.
+  // An open window without changes shows the number that the next sample takes, under its own title still.
   EXPECT_EQ(newSample(), "000-002");
   EXPECT_EQ(Text(SequenceNumber), "000-003");
+  QWidget* naming = FindView(1030);
+  while (naming && !dynamic_cast<CContainer*>(naming)) naming = naming->parentWidget();
+  ASSERT_TRUE(naming);
+  EXPECT_EQ(naming->windowTitle(), "Sample Naming");
 
   Enter(SequenceNumber, "000-300");
   OnMessage(text::SaveChanges, "Cancel");

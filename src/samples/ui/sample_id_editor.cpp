@@ -89,7 +89,7 @@ CContainer* NewSampleIDControl::OpenEditor(CSampleInformationBase* information) 
   if (!IsEditable()) return nullptr;
   auto* window = new SmpIDEditControl(this, information);
   if (!window->CreateAndShow()) return nullptr;
-  window->SetTitle(kSampleIdForm.GetTitle());
+  window->SetStandingTitle(kSampleIdForm.GetTitle());
   return window;
 }
 

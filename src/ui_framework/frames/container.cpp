@@ -462,7 +462,7 @@ void CContainer::SetModified(bool modified) {
 
 void CContainer::SetTitle(const CStr& text) {
   if (text.IsEmpty() && (parent_ || untitled_)) return;
-  title_ = text;
+  title_ = text.IsEmpty() ? standingTitle_ : text;
   ShowTitle();
 }
 

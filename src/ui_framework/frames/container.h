@@ -110,8 +110,13 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   bool HasErrors() const;
   void SetModified(bool modified);
 
-  /// An empty text stands for the path of the subset's file.
+  /// An empty text stands for the standing title, or without one for the path of the subset's file.
   void SetTitle(const CStr& text);
+  /// For a window that is not named after its file: the title stays through refreshes and mode changes.
+  void SetStandingTitle(const CStr& text) {
+    standingTitle_ = text;
+    SetTitle(text);
+  }
   CStr GetTitle() const;
   /// Marks a new document, whose first save asks for a file name.
   void SetUntitled(bool untitled);
@@ -197,6 +202,7 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   bool hasFullEditor_ = false;
   bool forcedModified_ = false;
   bool untitled_ = false;
+  CStr standingTitle_;
   bool reverted_ = false;
   bool wasMinimised_ = false;
 };
