@@ -3,8 +3,10 @@
 #include "report_model/items/report_table_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
+#include "report_views/output/report_file.h"
 #include "sample_fixture.h"
 #include "samples/sample_log.h"
+#include "support/other_readers.h"
 #include "support/report_text.h"
 
 namespace {
@@ -207,6 +209,28 @@ TEST_F(Sample, DataReportListsBothSeries) {
   EXPECT_THAT(Row(Table(*page, {}, 1), 0), testing::MatchesRegex(R"(76.000000\|4.0000\|11\|.*\|3\|)"));
   EXPECT_THAT(Row(Table(*page, {}, 1), 3), testing::MatchesRegex(R"(152.000000\|\|13\|.*\|2\|)"));
   EXPECT_THAT(messages.Shown(), ElementsAre());
+}
+
+TEST_F(Sample, DataReportHeadsItsQuantitiesAsTheWholeSamplesBesideTheMassThatDividesThem) {
+  // The report data is not divided by the mass: 5 cm³ dosed at the first point, less 76/760 of the 10 cm³ of free
+  // space, leave 4 cm³ STP in the whole sample, whatever it weighs. A mass of 0 divides by 1.
+  for (const auto& [mass, divisor] : {std::pair{0.5, "0.500000"}, std::pair{0.0, "1.000000"}}) {
+    const auto sample = Analysed();
+    sample->GetSampleInformation().Mass.SetSampleMass(mass);
+    CReportModel model;
+    sample->FillDataReport(model.AddReportTypeData(L"Data"), model, 0);
+    const CFileSpec file = test::HomeFile(L"data.xls");
+    ASSERT_TRUE(SaveReport(model, file));
+    // The mass follows the sample's four texts, each in double quotes.
+    EXPECT_EQ(test::AskXlrd(file,
+                            "s = book.sheet_by_index(0)\n"
+                            "texts = s.col_values(0)\n"
+                            "heading = texts.index('mmHg')\n"
+                            "mass = max(r for r in range(heading) if texts[r].startswith('\"')) + 1\n"
+                            "print(texts[mass], *[s.row_values(r)[:2] for r in (heading, heading + 1)])"),
+              std::string(divisor) + " ['mmHg', 'cm³ STP'] ['76.000000', '4.0000']")
+        << mass;
+  }
 }
 
 }  // namespace

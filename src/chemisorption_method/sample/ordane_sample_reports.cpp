@@ -37,6 +37,11 @@ CReportDataItemBase* AddIdentification(CReportTypeData* page, CReportModel& mode
   return table.GetItem();
 }
 
+CStr WholeSampleQuantityLabel() {
+  const WholeSampleLabels wholeSample(true);
+  return DVolumeAds().GetUnitsLabel();
+}
+
 void AddPoints(CReportStdTable& table, const COrdanePressureTable& series, bool blankNegative) {
   for (int i = 0; i < series.GetCount(); ++i) {
     const CPressureData& point = series[i];
@@ -144,7 +149,9 @@ void COrdaneSample::FillDataReport(CReportTypeData* page, CReportModel& model, i
 
   CReportStdTable table(page, AddIdentification(page, model, *this, data), {}, kPointColumns, kReportLeft, kReportRight,
                         model);
-  const CStr units[] = {DPressureAbs().GetUnitsLabel(), DVolumeAds().GetUnitsLabel()};
+  // The report data's quantities are the whole sample's at any mass, and the first table gives the mass to divide
+  // them by, so they are headed as amounts of the whole sample.
+  const CStr units[] = {DPressureAbs().GetUnitsLabel(), WholeSampleQuantityLabel()};
   for (int column = 0; column < kPointColumns; ++column) {
     table.AddColumn(column, column < std::ssize(units) ? units[column] : L"  ")->displayWidth = kPointColumnWidth;
   }
