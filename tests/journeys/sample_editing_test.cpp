@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QSvgRenderer>
 #include <QTest>
@@ -41,6 +43,9 @@ enum PageControl {
   AbsoluteTolerance = 11627,
   Bands = 14520,
   CoolSample = 14502,
+  ReportList = 1221,
+  EditReport = 1220,
+  KilopascalUnit = 630,
 };
 
 constexpr int kMetals = MetalTableEditor::Metals;
@@ -430,3 +435,38 @@ TEST_F(SampleEditing, TheLibraryKeepsItsEditsAndGivesThemToSamples) {
 }
 
 }  // namespace
+
+TEST_F(SampleEditing, OnlyAnEditLeavesASampleWithSomethingToSave) {
+  Present("Advanced");
+  Menu({"File", "New Sample"});
+  // A new sample has nothing saved yet, and the question says so, not that it has changed.
+  OnDialog([&] {
+    const QList<QLabel*> labels = QApplication::activeModalWidget()->findChildren<QLabel*>();
+    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* label) {
+      return label->text().startsWith("Untitled 1 has not been saved as it is now.");
+    }));
+    EXPECT_FALSE(std::ranges::any_of(labels, [](const QLabel* label) { return label->text().contains("changed"); }));
+    Press("Cancel");
+  });
+  Menu({"File", "Close"});
+  SaveAs(L"samples/looked_at.SMP");
+
+  CContainer& sample = Active();
+  SelectTab("Analysis Conditions");
+  OnDialog([&] { Press("Cancel"); });
+  Press("Insert Range");
+  In(&sample).Press("Equilibration");
+  In(sample.GetChild(0)).Press("Cancel");
+  SelectTab("Report Options");
+  Choose(ReportList, "Sinfelt");
+  Press(EditReport);
+  Press("Cancel");
+  Menu({"Options", "Units..."});
+  In(FindWindow("Unit Selection")).Press(KilopascalUnit);
+  In(FindWindow("Unit Selection")).Press("Kelvin");
+  In(FindWindow("Unit Selection")).Press("OK");
+  EXPECT_FALSE(sample.IsModified());
+  // Closes without a question.
+  Menu({"File", "Close"});
+  EXPECT_EQ(MainFrame().FindActiveChild(), nullptr);
+}
