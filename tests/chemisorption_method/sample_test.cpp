@@ -2,12 +2,15 @@
 #include "report_model/export_opts.h"
 #include "report_model/items/report_table_data.h"
 #include "report_model/report_model.h"
+#include "report_model/report_std_table.h"
 #include "report_model/report_type_data.h"
 #include "report_views/output/report_file.h"
 #include "sample_fixture.h"
 #include "samples/sample_log.h"
 #include "support/other_readers.h"
 #include "support/report_text.h"
+#include "units/base_units.h"
+#include "units/unit_kinds.h"
 
 namespace {
 
@@ -143,13 +146,41 @@ TEST_F(Sample, ListingShowsTheRunPerGram) {
   EXPECT_EQ(Row(Table(*page, L"Isotherm Data"), 0), "11|76.000000|8.0000|10.0000|||||");
   EXPECT_EQ(Row(Table(*page, L"Isotherm Data"), 1), "12|152.000000|10.0000|14.0000|13|152.000000|-2.0000|2.0000|");
   EXPECT_EQ(Row(Table(*page, L"   "), 1), "12|152.000000|10.0000|152.000000|-2.0000|X|||||");
-  EXPECT_EQ(Row(Table(*page, L"Experiment Log"), 0), "1|Flow|1:05|H2|373.2|10|770.000000|");
+  EXPECT_EQ(Row(Table(*page, L"Experiment Log"), 0), "1|Flow|1:05|H2|373.2|10|770.000|");
   EXPECT_EQ(Row(Table(*page, L"Leak Test Results"), 0), "0:03|1.0e-02|2.0e-02|Fail|");
   EXPECT_EQ(Row(Table(*page, L"Active Metals"), 2), "|Hydrogen|2.000||||||");
 
   CReportTypeData* plain = model.AddReportTypeData(L"Plain");
   sample->AddToReport(plain, model, CExportOpts(), nullptr);
   EXPECT_EQ(Row(Table(*plain, L"Isotherm Data"), 1), "|152.000000||||152.000000|||");
+}
+
+// A step's pressure reads as a pressure is read, to a thousandth of a mmHg or that step in the user's unit, in the
+// listing and in the isotherm editor's list of events alike. 770 mmHg is 102.6582 kPa (101.325 kPa to 760 mmHg).
+TEST_F(Sample, EventPressuresReadAsAPressureIsRead) {
+  const auto sample = Analysed();
+  sample->AddExperimentEvent(SExperimentValues{2, EExperimentStep::Soak, {}, 70, L"H2", 400, 373.2, 5, 0});
+  const auto rows = [&sample] {
+    CReportModel model;
+    CReportTypeData* page = model.AddReportTypeData(L"Options");
+    sample->AddToReport(page, model, CExportOpts(), nullptr);
+    CReportStdTable events(page, nullptr, L"Events", CollectedData::kEventTableColumns, 0, 500, model);
+    CollectedData::SetupEventTable(events);
+    sample->GetCollectedData().FillEventTable(events);
+    const CReportTableData& log = Table(*page, L"Experiment Log");
+    const CReportTableData& list = Table(*page, L"Events");
+    return std::vector{Row(log, 0), Row(log, 1), Row(list, 0), Row(list, 1)};
+  };
+  for (const auto& [unit, label, flow, soak] :
+       {std::tuple{EUnit::KPa, "kPa", "102.6582", "0.0000"}, std::tuple{EUnit::MmHg, "mmHg", "770.000", "0.000"}}) {
+    GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), unit);
+    GetBaseUnits().NotifyUnitsChanged();
+    EXPECT_THAT(rows(), ElementsAre(std::string("1|Flow|1:05|H2|373.2|10|") + flow + "|",
+                                    std::string("2|Soak|1:10|H2|373.2|5|") + soak + "|",
+                                    testing::EndsWith(std::string("|") + flow + " " + label + "|"),
+                                    testing::EndsWith(std::string("|") + soak + " " + label + "|")))
+        << label;
+  }
 }
 
 TEST_F(Sample, ListingOfASampleWithoutAMassHeadsItsQuantitiesAsTheWholeSamples) {

@@ -157,7 +157,8 @@ CReportDataItemBase* AddExperimentTable(const Place& place, const CExperimentLog
     columns.push_back(ValueColumn<DTaskTemperature, Event>(text::ExperimentFurnaceHeading, &Event::firstTemperature));
   columns.push_back(ValueColumn<DTaskTemperature, Event>(text::ExperimentSampleHeading, &Event::secondTemperature));
   columns.push_back({.heading = text::ExperimentDurationHeading, .number = &Event::value});
-  columns.push_back(ValueColumn<DPressureAbs, Event>(text::ExperimentPressureHeading, &Event::GetPressure));
+  // A step's pressure is shown as a pressure is read; only the isotherm's points keep their finer step.
+  columns.push_back(ValueColumn<DPressureReading, Event>(text::ExperimentPressureHeading, &Event::GetPressure));
   return AddTable(place, text::ExperimentLogTitle, columns, log, EReportAlignment::Center);
 }
 
@@ -240,7 +241,7 @@ void CollectedData::FillEventTable(CReportStdTable& table) const {
   for (const CExperimentEvent& event : log_) {
     AddRow(table, {event.GetTimeText(), event.stepText + L" " + event.GetDetailText(),
                    DTaskTemperature(event.secondTemperature).GetValueText(),
-                   event.HasPressure() ? DPressureAbs(event.pressure).GetValueText() : CStr()});
+                   event.HasPressure() ? DPressureReading(event.pressure).GetValueText() : CStr()});
   }
   AddRow(table, {});
   for (const CLeakTestEntry& entry : leakTests_) {
