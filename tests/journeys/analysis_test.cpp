@@ -1,6 +1,8 @@
 #include "texts/analysis.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <filesystem>
@@ -33,6 +35,7 @@
 #include "support/program_process.h"
 #include "support/report_text.h"
 #include "texts/analysis_setup.h"
+#include "texts/fields.h"
 #include "texts/instrument.h"
 #include "texts/report_views.h"
 #include "texts/samples.h"
@@ -154,22 +157,61 @@ TEST_F(Analysis, TheFirstOneNeedsOnlyAMass) {
   EXPECT_FALSE(FindView(kNoticeForm));
 }
 
-TEST_F(Analysis, ASampleWithoutAMassStartsWithWordOfWhatItGives) {
+TEST_F(Analysis, ASampleWithoutAMassIsNamedAtStartWhileItsMassCanStillBeEntered) {
+  Start();
+  Menu({"Unit 1", "Sample Analysis"});
+  Assign(0, L"weighed");
+  Window().Enter(port_control::FirstSampleMass, "0.5");
+  Assign(1, L"zero");
+  Window().Enter(port_control::FirstSampleMass + 1, "0");
+  const auto* view = FindIn<CAnalysisSelectSamplesView>(AnalysisWindow());
+  ASSERT_TRUE(view);
+  const CStr hint = view->FindField(port_control::FirstSampleMass + 1)->GetErrorText();
+  EXPECT_TRUE(test::MatchesText(hint, text::FieldRangeHint)) << hint;
+  EXPECT_THAT(hint.ToUtf8(), testing::EndsWith(CStr(text::WholeSampleMassHint).ToUtf8()));
+
+  // Asked at Start, with port and sample named; No stays where the mass is entered.
+  const auto answer = [&](const QString& button) {
+    OnDialog([&, button] {
+      QStringList texts;
+      for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) texts << label->text();
+      const QString shown = texts.join(u'\n');
+      EXPECT_TRUE(test::MatchesText(shown, text::StartWithoutMass)) << shown.toStdString();
+      EXPECT_TRUE(shown.contains("Port 2: the sample mass of zero.SMP is 0 g")) << shown.toStdString();
+      EXPECT_FALSE(shown.contains("weighed")) << shown.toStdString();
+      Screenshot("asked", QApplication::activeModalWidget());
+      Press(button);
+    });
+  };
+  answer("No");
+  Window().Press("Start");
+  EXPECT_EQ(State(), Wizard::SelectSamples);
+  EXPECT_TRUE(Window().IsEnabled(port_control::FirstSampleMass + 1));
+  EXPECT_EQ(Window().Text(port_control::FirstSampleMass + 1), "0.0000");
+
+  // Yes starts the run, which does not say it once more.
+  answer("Yes");
+  StartRun();
+  for (const QDialog* dialog : MainFrame().findChildren<QDialog*>()) {
+    const auto* lines = dialog->findChild<QPlainTextEdit*>();
+    EXPECT_FALSE(lines && dialog->isVisible() && test::MatchesText(lines->toPlainText(), text::StartWithoutMass));
+  }
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(ReadSample(L"zero")->GetTypeWord(), sample_status::Complete);
+  EXPECT_EQ(ReadSample(L"zero")->GetCollectedData().GetMassDivisor(), 1);
+}
+
+TEST_F(Analysis, ASampleWhoseMassIsEnteredAfterTheQuestionStartsWithoutOne) {
   Start();
   Menu({"Unit 1", "Sample Analysis"});
   Assign(0, L"zero");
   Window().Enter(port_control::FirstSampleMass, "0");
+  OnMessage(text::StartWithoutMass, "No");
+  Window().Press("Start");
+  Window().Enter(port_control::FirstSampleMass, "0.25");
   StartRun();
-  bool told = false;
-  for (QDialog* dialog : MainFrame().findChildren<QDialog*>()) {
-    const auto* lines = dialog->findChild<QPlainTextEdit*>();
-    if (!lines || !dialog->isVisible() || !test::MatchesText(lines->toPlainText(), text::StartWithoutMass)) continue;
-    EXPECT_THAT(lines->toPlainText().toStdString(), testing::HasSubstr("zero.SMP"));
-    told = Close(dialog);
-  }
-  EXPECT_TRUE(told);
   ASSERT_TRUE(RunToEnd());
-  EXPECT_EQ(ReadSample(L"zero")->GetTypeWord(), sample_status::Complete);
+  EXPECT_EQ(ReadSample(L"zero")->GetCollectedData().GetMassDivisor(), 0.25);
 }
 
 // The demo's strong sites hold 0.30 cm3/g and are half full at 2 mmHg: a line through the default targets, 100 to 460

@@ -123,8 +123,6 @@ bool WriteFreeSpaceGas(SGasPropertyBlock& block, double temperature, double last
 bool CPortDefinitionBuilder::Build() {
   if (!sample_) return false;
   port_.sampleMass = Single(sample_->GetSampleInformation().Mass.SampleMass);
-  if (sample_->GetSampleInformation().Mass.GivesWholeSampleQuantities())
-    AppendLine(messages_, LoadFormat(text::StartWithoutMass) % sample_->GetFileSpec().GetFileName());
   return BuildPortDefinition(sample_->GetAnalysisConditions(), port_, config_, messages_);
 }
 

@@ -39,6 +39,8 @@ void CMassFieldsSubEditor::CreateFields(const SMassControls& controls, bool labe
   if (copy_) copy_->Disable();
   density_ = AddNumber(controls.density, mass_->Density, labelled);
   if (controls.hint != 0 && GetView()->HasControl(controls.hint)) hint_ = AddField<CKQStaticField>(controls.hint);
+  // A form without room for the line has the field say it while it is being edited.
+  if (sample_ && !hint_) sample_->SetHintNote(text::WholeSampleMassHint);
   OnSampleMassChanged();
 }
 

@@ -49,6 +49,6 @@ class CMassFieldsSubEditor final : public CSubEditor {
   Field* total_ = nullptr;
   Field* copy_ = nullptr;
   Field* density_ = nullptr;
-  /// Says that a mass of 0 gives the quantities of the whole sample.
+  /// Says that a mass of 0 gives the quantities of the whole sample. Without it, the sample mass field says so.
   CKQStaticField* hint_ = nullptr;
 };

@@ -197,10 +197,24 @@ void CKQNumericEditField<T>::LoadErrorText(EFieldError code) {
   if (code != EFieldError::None && code != EFieldError::OutOfRange) return CKQEditField::LoadErrorText(code);
   // The limits of an unbounded double would be numbers of 309 digits.
   const bool unbounded = std::is_floating_point_v<T> && (GetMin() == kSmallest<T> || GetMax() == kLargest<T>);
-  if (unbounded) return CKQEditField::LoadErrorText(code);
-  const TextId format = code == EFieldError::None ? text::FieldRangeHint : text::FieldOutsideLimits;
-  SetErrorText(CStr(LoadFormat(format) % Trimmed(GetFormatter().GetEditText(GetMin())) %
-                    Trimmed(GetFormatter().GetEditText(GetMax()))));
+  if (unbounded) {
+    CKQEditField::LoadErrorText(code);
+  } else {
+    const TextId format = code == EFieldError::None ? text::FieldRangeHint : text::FieldOutsideLimits;
+    SetErrorText(CStr(LoadFormat(format) % Trimmed(GetFormatter().GetEditText(GetMin())) %
+                      Trimmed(GetFormatter().GetEditText(GetMax()))));
+  }
+  if (code != EFieldError::None || hintNote_.IsEmpty()) return;
+  const CStr& range = GetErrorText();
+  SetErrorText(range.IsEmpty() ? hintNote_ : range + L" " + hintNote_);
+}
+
+template <class T>
+void CKQNumericEditField<T>::SetHintNote(const CStr& note) {
+  hintNote_ = note;
+  if (HasError()) return;
+  LoadErrorText(EFieldError::None);
+  ShowErrorIfCurrent();
 }
 
 template <class T>

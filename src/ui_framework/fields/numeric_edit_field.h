@@ -35,6 +35,8 @@ class CKQNumericEditField : public CKQEditField, public CBaseUnitsNotify {
   bool IsInRange(T value) const { return GetFormatter().IsInRange(value, GetMin(), GetMax()); }
   /// Moves the stored value to the nearer limit when it is out of range.
   void Clamp();
+  /// A sentence that the status line adds to the range while the field holds no error, such as what a limit means.
+  void SetHintNote(const CStr& note);
 
   /// With `commitOnChange`, each valid text is stored and fires `ValueCommitted` while the user is still typing.
   CKQNumericEditField* SetOption(bool commitOnChange);
@@ -66,6 +68,7 @@ class CKQNumericEditField : public CKQEditField, public CBaseUnitsNotify {
   /// Set when the field does not use the formatter of `number_`.
   std::optional<TFormatter<T>> formatter_;
   std::optional<std::pair<T, T>> range_;
+  CStr hintNote_;
 };
 
 /// A named value type with its two labels is a formatted number, not a plain variable with a width and a precision.

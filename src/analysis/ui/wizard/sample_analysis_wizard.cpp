@@ -1,5 +1,6 @@
 #include "analysis/ui/wizard/sample_analysis_wizard.h"
 
+#include "analysis/samples/message_lines.h"
 #include "analysis/ui/frame/wizard_header.h"
 #include "analysis/ui/sample_analysis_controller.h"
 #include "analysis/ui/setup/analysis_select_samples_view.h"
@@ -16,10 +17,12 @@
 #include "instrument/unit/instrument_system_5917.h"
 #include "report_model/report_wait.h"
 #include "report_model/ui/report_dest_dialogs.h"
+#include "samples/sample_information_base.h"
 #include "samples/sample_log.h"
 #include "samples/sample_reports.h"
 #include "shell/main_frame.h"
 #include "texts/analysis.h"
+#include "texts/analysis_setup.h"
 #include "texts/windows.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/frames/wait_cursor.h"
@@ -269,7 +272,7 @@ void CSampleAnalysisWizard::OnButton0() {
 
 void CSampleAnalysisWizard::OnButton1() {
   if (GetCurrentIndex() == SetUpElevators) return Navigate(Next);
-  if (GetCurrentIndex() != SelectSamples || !CommitSamples() || !ValidateSteps()) return;
+  if (GetCurrentIndex() != SelectSamples || !CommitSamples() || !ValidateSteps() || !ConfirmWholeSampleMasses()) return;
 
   ReopenSteps(EAccessMode::Update);
   portUse_ = AssignUseFlags(progress_.steps);
@@ -300,6 +303,23 @@ bool CSampleAnalysisWizard::ValidateSteps() {
   if (auto* view = dynamic_cast<CAnalysisSelectSamplesView*>(GetPageWindow())) view->UpdateControls();
   ShowProblems(problems);
   return false;
+}
+
+bool CSampleAnalysisWizard::ConfirmWholeSampleMasses() const {
+  CStr lines;
+  std::vector<std::pair<int, CFileSpec>> named;
+  for (const auto& step : progress_.steps) {
+    for (int port = 0; port < kPorts; ++port) {
+      const std::shared_ptr<CSampleBase> sample = step->GetPortSample(port);
+      if (!sample || !sample->GetSampleInformation().Mass.GivesWholeSampleQuantities()) continue;
+      // A sequence may analyse the same sample on its port in several steps.
+      const std::pair<int, CFileSpec> entry{port, sample->GetFileSpec()};
+      if (std::ranges::find(named, entry) != named.end()) continue;
+      named.push_back(entry);
+      AppendLine(lines, LoadFormat(text::StartWithoutMass) % (port + 1) % sample->GetFileSpec().GetFileName());
+    }
+  }
+  return lines.IsEmpty() || CMsgBox().AskYesNo(lines + L"\r\n" + CStr(text::StartWithoutMassAsk)).IsYes();
 }
 
 void CSampleAnalysisWizard::ShowProblems(const CStr& problems) {

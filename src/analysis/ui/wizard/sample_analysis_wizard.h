@@ -72,6 +72,8 @@ class CSampleAnalysisWizard final : public CWizzardHandler {
   void PrepareSingleStep();
   bool CommitSamples();
   bool ValidateSteps();
+  /// Asks whether to start samples whose quantities would be the whole sample's; true when there are none.
+  bool ConfirmWholeSampleMasses() const;
   void ReopenSteps(EAccessMode mode);
   void ReleaseAllSteps();
   /// Whether a waiting step from that index on is ready. The first such step stays open.
