@@ -439,12 +439,11 @@ TEST_F(SampleEditing, TheLibraryKeepsItsEditsAndGivesThemToSamples) {
 TEST_F(SampleEditing, OnlyAnEditLeavesASampleWithSomethingToSave) {
   Present("Advanced");
   Menu({"File", "New Sample"});
-  // A new sample has nothing saved yet, and the question says so, not that it has changed.
+  // A new sample has nothing saved yet, so the question does not say that it has changed.
   OnDialog([&] {
     const QList<QLabel*> labels = QApplication::activeModalWidget()->findChildren<QLabel*>();
-    EXPECT_TRUE(std::ranges::any_of(labels, [](const QLabel* label) {
-      return label->text().startsWith("Untitled 1 has not been saved as it is now.");
-    }));
+    EXPECT_TRUE(std::ranges::any_of(
+        labels, [](const QLabel* label) { return label->text() == "Do you want to save Untitled 1?"; }));
     EXPECT_FALSE(std::ranges::any_of(labels, [](const QLabel* label) { return label->text().contains("changed"); }));
     Press("Cancel");
   });

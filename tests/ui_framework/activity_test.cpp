@@ -178,7 +178,7 @@ TEST_F(Activity, AWindowComesBackWithTheTitleOfItsState) {
   CInstrumentSimpleController controller(std::make_shared<SecondUnit>(), kShortened, SSimpleViews{.main = view});
   ASSERT_TRUE(controller.GetFrame());
   EXPECT_TRUE(controller.GetFrame()->isMinimized());
-  EXPECT_EQ(controller.GetFrame()->windowTitle(), "Lab B has not been saved as it is now.\n\nSave it?");
+  EXPECT_EQ(controller.GetFrame()->windowTitle(), "Do you want to save Lab B?");
   controller.GetFrame()->showNormal();
   EXPECT_EQ(controller.GetFrame()->windowTitle(), "Untitled Lab B");
 }
