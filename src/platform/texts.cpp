@@ -16,6 +16,8 @@ constexpr Entry kTexts[] = {
 
 void (*missingTextHandler)(TextId) = nullptr;
 std::wstring (*textRewrite)(std::wstring_view) = nullptr;
+/// The rewrite whose wordings `RewrittenTexts` holds.
+std::wstring (*keptRewrite)(std::wstring_view) = nullptr;
 /// By number; the nodes of the map stay where they are, so the views into them do.
 std::unordered_map<uint32_t, std::wstring>& RewrittenTexts() {
   static std::unordered_map<uint32_t, std::wstring> texts;
@@ -45,6 +47,10 @@ std::wstring_view LoadText(TextId id) {
 void SetMissingTextHandler(void (*handler)(TextId)) { missingTextHandler = handler; }
 
 void SetTextRewrite(std::wstring (*rewrite)(std::wstring_view)) {
-  if (rewrite != textRewrite) RewrittenTexts().clear();
+  // Between two spells of the same rewrite its wordings are kept, so that the views of the first spell stay valid.
+  if (rewrite && rewrite != keptRewrite) {
+    RewrittenTexts().clear();
+    keptRewrite = rewrite;
+  }
   textRewrite = rewrite;
 }

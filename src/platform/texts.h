@@ -21,5 +21,6 @@ std::wstring_view LoadText(TextId id);
 void SetMissingTextHandler(void (*handler)(TextId));
 
 /// While `rewrite` is set (null for none), `LoadText` gives each wording as `rewrite` turns it; a wording is turned
-/// once and then kept, so the views stay valid. Another rewrite forgets what the former made.
+/// once and then kept, so the views stay valid, also while the rewrite is set aside (null) and set again. Another
+/// rewrite forgets what the former made.
 void SetTextRewrite(std::wstring (*rewrite)(std::wstring_view wording));

@@ -87,3 +87,15 @@ WholeSampleLabels::~WholeSampleLabels() {
 }
 
 bool WholeSampleLabels::IsActive() { return wholeSampleScopes > 0; }
+
+PerGramLabels::PerGramLabels() : suspended_(wholeSampleScopes) {
+  if (suspended_ == 0) return;
+  wholeSampleScopes = 0;
+  SetTextRewrite(nullptr);
+}
+
+PerGramLabels::~PerGramLabels() {
+  if (suspended_ == 0) return;
+  wholeSampleScopes = suspended_;
+  SetTextRewrite(&DropPerGram);
+}

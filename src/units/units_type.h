@@ -65,3 +65,16 @@ class WholeSampleLabels {
  private:
   bool active_;
 };
+
+/// While one lives, the labels are per gram again inside a `WholeSampleLabels`: for the figures of a reference, or of
+/// another sample with a mass, that a report of a sample without one shows beside the sample's own.
+class PerGramLabels {
+ public:
+  PerGramLabels();
+  ~PerGramLabels();
+  PerGramLabels(const PerGramLabels&) = delete;
+  PerGramLabels& operator=(const PerGramLabels&) = delete;
+
+ private:
+  int suspended_;
+};

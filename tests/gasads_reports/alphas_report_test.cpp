@@ -293,16 +293,22 @@ TEST_F(AlphaSReport, ReadsEveryVersionOfItsRecordAndMendsTheOldDefaultInterval) 
 
 TEST_F(AlphaSReport, ListsItsOptions) {
   AlphaS().referenceName = L"carbon.ALS";
+  AlphaS().referenceArea.Value() = 4.3526;
   AlphaS().plot.autoY = false;
   options.AddSelected(report_id::OptionsReport);
-  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
-  const QStringList rows = PageRows(Page(*RunReports(*sample), CStr(text::GasOptionsReportName)));
-  for (const char* row : {"Reference curve: carbon.ALS", "Alpha-S fit interval: 0.2000 to 0.4000",
-                          "Y range: 0.0000 to 1,000.0000 cm³/g STP"}) {
-    EXPECT_TRUE(rows.contains(row)) << row << '\n' << rows.join('\n').toStdString();
+  // The reference material's area stays per gram of it; the range of the sample's quantities follows its mass.
+  for (const auto& [mass, range] : {std::pair{1.0, "Y range: 0.0000 to 1,000.0000 cm³/g STP"},
+                                    std::pair{0.0, "Y range: 0.0000 to 1,000.0000 cm³ STP"}}) {
+    SCOPED_TRACE(mass);
+    auto sample = MakeSample(L"Fixture.SMP", kFixturePoints, mass);
+    const QStringList rows = PageRows(Page(*RunReports(*sample), CStr(text::GasOptionsReportName)));
+    for (const char* row : {"Reference curve: carbon.ALS", "Alpha-S fit interval: 0.2000 to 0.4000",
+                            "Reference surface area: 4.3526 m²/g", range}) {
+      EXPECT_TRUE(rows.contains(row)) << row << '\n' << rows.join('\n').toStdString();
+    }
+    EXPECT_EQ(rows.filter("Automatic x range").size(), 1);
+    EXPECT_EQ(rows.filter("X range").size(), 0);
   }
-  EXPECT_EQ(rows.filter("Automatic x range").size(), 1);
-  EXPECT_EQ(rows.filter("X range").size(), 0);
 }
 
 using AlphaSOwner = EditorOwner<CAlphaSReportType>;

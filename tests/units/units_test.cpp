@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
 #include "foundation/file_spec.h"
 #include "platform/ini_file.h"
+#include "platform/texts.h"
 #include "units/base_units.h"
 #include "units/unit_table.h"
+#include "units/units_type.h"
 
 namespace {
 
@@ -79,6 +82,39 @@ TEST(BaseUnits, CompoundLabelsFollowTheMaster) {
   units.SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
   EXPECT_EQ(units.GetUnitsLabel(UnitsOf<GasVacLevel_T>()), L"Pa");
   EXPECT_EQ(units.GetUnitsLabel(UnitsOf<GasPressureRateMin_T>()), L"kPa/min");
+}
+
+TEST(BaseUnits, LabelsPerGramComeBackForAReferenceInsideTheWholeSamplesAndGoAgainAfterIt) {
+  const CBaseUnits& units = GetBaseUnits();
+  const auto label = [&] { return units.GetUnitsLabel(UnitsOf<GasAmountAdsorbed_T>()); };
+  const auto inverse = [&] { return units.GetUnitsLabel(UnitsOf<GasAmountAdsorbedInv_T>()); };
+  const WholeSampleLabels wholeSample(true);
+  const EUnit active = units.GetActiveUnitId(GasAmountAdsorbed_T::Instance());
+  const auto& rows = GetUnitsControlEntry(GasAmountAdsorbed_T::Instance().GetKindId()).conversions;
+  const auto row = std::ranges::find(rows, active, &SUnitConversion::unitId);
+  ASSERT_NE(row, rows.end());
+  const std::wstring_view taken = LoadText(row->labelTextId);
+  ASSERT_EQ(taken, L"cm³ STP");
+  EXPECT_EQ(inverse(), L"1/cm³ STP");
+  {
+    const PerGramLabels perGram;
+    EXPECT_EQ(label(), L"cm³/g STP");
+    EXPECT_EQ(inverse(), L"g/cm³ STP");
+    const PerGramLabels again;  // Nested, it changes nothing.
+    EXPECT_EQ(label(), L"cm³/g STP");
+  }
+  EXPECT_EQ(label(), L"cm³ STP");
+  EXPECT_EQ(inverse(), L"1/cm³ STP");
+  // A wording handed out before still reads as it did.
+  EXPECT_EQ(taken, L"cm³ STP");
+  const PerGramLabels afterwards;
+  EXPECT_EQ(label(), L"cm³/g STP");
+}
+
+TEST(BaseUnits, LabelsPerGramOutsideTheWholeSamplesStayAsTheyAre) {
+  const PerGramLabels perGram;
+  EXPECT_FALSE(WholeSampleLabels::IsActive());
+  EXPECT_EQ(GetBaseUnits().GetUnitsLabel(UnitsOf<GasAmountAdsorbed_T>()), L"cm³/g STP");
 }
 
 TEST(BaseUnits, ObserversHearOfEachChangeAndOfItsEnd) {

@@ -23,6 +23,7 @@
 #include "texts/freundlich_report.h"
 #include "texts/gas_isotherm.h"
 #include "texts/gas_reports.h"
+#include "units/units_type.h"
 
 namespace {
 
@@ -207,7 +208,11 @@ CReportDataItemBase* CAlphaSReportType::AddOptionsList(CReportTypeData* page, CR
   CReportOptionsTable list(show, page, previous, GetDisplayName(), kReportLeft, kReportRight, model);
   list.AddLabelIdRow(text::AlphaSReferenceLabel, referenceName);
   AddRangeById(list, text::AlphaSFitIntervalLabel, lowerLimit, upperLimit);
-  AddLabelledValueById(list, text::AlphaSReferenceAreaLabel, referenceArea);
+  {
+    // The reference material's area is per gram of it, whatever the mass of the sample reported.
+    const PerGramLabels perGram;
+    AddLabelledValueById(list, text::AlphaSReferenceAreaLabel, referenceArea);
+  }
   list.AddYesNo(text::AlphaSTableSelected, tableSelected);
   list.AddYesNo(text::AlphaSPlotSelected, plotSelected);
   if (plotSelected) {

@@ -19,6 +19,7 @@
 #include "texts/bet_report.h"
 #include "texts/fratio_report.h"
 #include "texts/gas_isotherm.h"
+#include "units/units_type.h"
 #include "units/value_types/result_values.h"
 
 namespace {
@@ -27,6 +28,11 @@ constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
 
 CStr PressureLabel() { return DPressureRel::Formatter().GetUnitsLabel(); }
 CStr QuantityLabel() { return DVolumeAds::Formatter().GetUnitsLabel(); }
+/// The reference isotherm was taken per gram of the reference sample, whatever the mass of the sample reported.
+CStr ReferenceQuantityLabel() {
+  const PerGramLabels perGram;
+  return QuantityLabel();
+}
 double DisplayQuantity(double q) { return DVolumeAds(q).GetDisplayValue(); }
 
 }  // namespace
@@ -50,7 +56,7 @@ CReportDataItemBase* CFPlotReportType::BuildTablePage(CReportTypeData* page, CRe
   CReportStdTable table(page, list.GetItem(), CStr(L" "), 4, kReportLeft, kReportRight, model);
   table.AddColumn(0, LoadFormat(text::FRatioPressureHeading) % PressureLabel());
   table.AddColumn(1, LoadFormat(text::FRatioQuantityHeading) % QuantityLabel());
-  table.AddColumn(2, LoadFormat(text::FRatioReferenceHeading) % QuantityLabel());
+  table.AddColumn(2, LoadFormat(text::FRatioReferenceHeading) % ReferenceQuantityLabel());
   table.AddColumn(3, CStr(text::FRatioHeading));
   ApplyColumnFormat(table.GetColumnInfo(0), DPressureRel::Formatter().GetDisplayFormat());
   ApplyColumnFormat(table.GetColumnInfo(1), DVolumeAds::Formatter().GetDisplayFormat());
