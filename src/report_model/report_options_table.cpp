@@ -96,6 +96,10 @@ void AddLabelledValue(CReportOptionsTable& table, const CStr& label, const TForm
   table.AddRow(label, WithUnit(CStr(value.GetEditText()).Trim(), UnitOf(value, unit)));
 }
 
+void AddDisplayedValueById(CReportOptionsTable& table, TextId label, const TFormattedNumeric<double>& value) {
+  table.AddLabelIdRow(label, WithUnit(CStr(value.GetDisplayText()).Trim(), UnitOf(value, CStr())));
+}
+
 template void AddLabelledValue(CReportOptionsTable&, const CStr&, const TFormattedNumeric<double>&, const CStr&);
 template void AddLabelledValue(CReportOptionsTable&, const CStr&, const TFormattedNumeric<short>&, const CStr&);
 template void AddLabelledValue(CReportOptionsTable&, const CStr&, const TFormattedNumeric<unsigned short>&,

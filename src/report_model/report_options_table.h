@@ -67,6 +67,8 @@ void AddLabelledValueById(CReportOptionsTable& table, TextId label, const TForma
                           const CStr& unit = CStr()) {
   AddLabelledValue(table, CStr(label), value, unit);
 }
+/// The same in the number's display format, where that differs from the format it is typed in.
+void AddDisplayedValueById(CReportOptionsTable& table, TextId label, const TFormattedNumeric<double>& value);
 /// "12.3 ± 0.4 cm³/g".
 void AddValuePlusMinusById(CReportOptionsTable& table, TextId label, const TFormattedNumeric<double>& value,
                            const TFormattedNumeric<double>& error, const CStr& unit = CStr());

@@ -9,9 +9,11 @@
 #include "samples/sample_reports.h"
 #include "support/captured_messages.h"
 #include "support/faulty_files.h"
+#include "support/report_text.h"
 #include "test_sample.h"
 #include "texts/degas_conditions.h"
 #include "texts/samples.h"
+#include "units/base_units.h"
 
 namespace {
 
@@ -269,6 +271,28 @@ TEST_F(SampleTest, PartsListThemselvesInAReport) {
   RegisterProductFeatures(L"Steps", features);
   sample->SetFeatureMap(L"Steps");
   EXPECT_EQ(RowsOf(sample->degas.AddToReport(page, model, {}, nullptr)), std::vector<CStr>{L"1|303|10|10"});
+}
+
+// A degas unit's vacuum level is typed as its leading digit, but shown to six places: 1 mmHg is 0.1333224 kPa, which
+// its edit text would round to 1e-001.
+TEST_F(SampleTest, DegasConditionsShowTheVacuumLevelAsItIsDisplayedInEveryUnit) {
+  const auto sample = Open(EAccessMode::Edit);
+  auto features = std::make_shared<CProductFeatureSet>();
+  features->Set(EFeature::DegasSteps, true);
+  RegisterProductFeatures(L"Degas unit", features);
+  sample->SetFeatureMap(L"Degas unit");
+  ASSERT_EQ(sample->degas.GetDegasMode(), EDegasMode::DegasUnit);
+  sample->degas.vacuumLevel.SetValue(1);
+
+  const auto vacuumRow = [&] {
+    CReportModel report;
+    CReportTypeData* options = report.AddReportTypeData(L"Options");
+    sample->degas.AddToReport(options, report, {}, nullptr);
+    return test::PageRows(*options).filter("Vacuum level:");
+  };
+  EXPECT_EQ(vacuumRow(), QStringList{"Vacuum level: 1.000000e+000 mmHg"});
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  EXPECT_EQ(vacuumRow(), QStringList{"Vacuum level: 1.333224e-001 kPa"});
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ struct DegasReport {
   void AddVacuumRows(CReportOptionsTable& table, const TFormattedNumeric<double>& vacuum) const {
     AddLabelledValueById(table, text::DegasEvacRate, degas.evacuationRate);
     AddLabelledValueById(table, text::DegasUnrestrictedFrom, degas.unrestrictedPressure);
-    AddLabelledValueById(table, text::DegasVacuumLevel, vacuum);
+    // Typed as its leading digit alone, the level is shown to six places, which in another unit than the one it was
+    // typed in is the difference between 0.1 and 0.1333 kPa.
+    AddDisplayedValueById(table, text::DegasVacuumLevel, vacuum);
     AddLabelledValueById(table, text::DegasEvacTime, degas.evacuationTime);
   }
 
