@@ -95,10 +95,11 @@ void CGasAdsHeaderBuilder::BuildCommonHeader(CReportHeaderData& header) const {
   header.AddHeadingLine(StripVersionWord(GetReportHeadingLine()));
   if (!sample_) return;
   const CGasAdsCollectedData& collected = sample_->GetGasCollectedData();
-  const std::uint16_t subKind =
-      sample_->GetSampleInfo().StatusWord == CollectedDataType::Entered ? 0 : collected.GetSubKindCode();
+  // An isotherm entered by hand was measured on no unit's port, whatever its record holds.
+  const bool entered = sample_->GetSampleInfo().StatusWord == CollectedDataType::Entered;
+  const std::uint16_t subKind = entered ? 0 : collected.GetSubKindCode();
   const std::uint16_t source =
-      sample_->HasFeature(EFeature::LowTaskTemperature) ? collected.GetSourceIndex() : std::uint16_t{0};
+      !entered && sample_->HasFeature(EFeature::LowTaskTemperature) ? collected.GetSourceIndex() : std::uint16_t{0};
   header.SetHeadingInfo(GetInstrumentText(*sample_), collected.GetCollectionMethod(), subKind, source, 0);
   header.SetHeadingNumber(1);
   const CGasAdsSmpInfo& information = sample_->GetSampleInfo();

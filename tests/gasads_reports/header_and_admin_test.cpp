@@ -68,6 +68,25 @@ TEST_F(GasReportHeader, ListsTheConditionsAndTheDegasStagesOfADegassedSample) {
   EXPECT_EQ(stages[8], L"2");
 }
 
+// An isotherm that was entered by hand was measured on no port of this analyzer, whatever its record holds.
+TEST_F(GasReportHeader, NamesThePortOnlyOfAnIsothermThatWasMeasured) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  ASSERT_TRUE(sample->HasFeature(EFeature::LowTaskTemperature));
+  sample->GetGasCollectedData().SetSourceIndex(3);
+  const auto heading = [&](CollectedDataType type) {
+    sample->GetSampleInformation().StatusWord = type;
+    CReportHeaderData header;
+    CGasAdsHeaderBuilder builder;
+    builder.SetSample(sample.get(), nullptr);
+    builder.BuildHeader(header);
+    CStr line;
+    for (const CStr& cell : Cells(header.GetHeadingTable())) line.AppendWithSeparator(cell, L"|");
+    return line.ToUtf8();
+  };
+  EXPECT_THAT(heading(CollectedDataType::Collected), testing::HasSubstr("Port 3"));
+  EXPECT_THAT(heading(CollectedDataType::Entered), testing::Not(testing::HasSubstr("Port")));
+}
+
 TEST_F(GasReportHeader, HeadsEveryPageOfARun) {
   options.AddSelected(report_id::Isotherm);
   auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
