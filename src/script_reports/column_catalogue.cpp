@@ -65,15 +65,12 @@ CStr ScrUnitChoiceText(int kind, std::uint16_t column, std::uint16_t choice) {
   return item.IsValid(kind) ? CStr(item.GetUnitTextId(kind)) : CStr();
 }
 
-double ScrUnitChoiceFactor(int kind, std::uint16_t column, std::uint16_t choice) {
+SScrShownScale ScrUnitChoiceScale(int kind, std::uint16_t column, std::uint16_t choice) {
   if (const SScrUnitChoices* choices = Choices(kind, column))
-    return choice < choices->factors.size() ? choices->factors[choice] : 1.0;
+    return {choice < choices->factors.size() ? choices->factors[choice] : 1.0, 0.0};
   const auto shown = ShownKind(kind, column);
-  return shown ? GetBaseUnits().GetFactor(*shown) : 1.0;
-}
-
-double ScrUnitChoiceOffset(int kind, std::uint16_t column, std::uint16_t /*choice*/) {
-  return Choices(kind, column) ? 0.0 : ScrColumnToShown(kind, column, 0.0);
+  if (!shown) return {};
+  return {GetBaseUnits().GetFactor(*shown), GetBaseUnits().ToDisplay(0.0, *shown)};
 }
 
 CStr ScrColumnHeading(int kind, std::uint16_t column) {

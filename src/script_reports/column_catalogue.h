@@ -29,10 +29,14 @@ CStr ScrColumnRecordedValue(int kind, std::uint16_t column, double recorded);
 std::uint16_t ScrUnitChoiceCount(int kind, std::uint16_t column);
 /// The table's text of the choice, else the item's own unit; without a table, ScrColumnUnit.
 CStr ScrUnitChoiceText(int kind, std::uint16_t column, std::uint16_t choice);
-/// The table's factor of the choice, else 1; without a table, that of the user's unit.
-double ScrUnitChoiceFactor(int kind, std::uint16_t column, std::uint16_t choice);
-/// 0 with a table; without, the offset of the user's unit (as from °C to K).
-double ScrUnitChoiceOffset(int kind, std::uint16_t column, std::uint16_t choice);
+/// How a recorded value becomes the value shown in a unit choice: recorded × factor + offset. With a table the factor
+/// is the table's (else 1) and there is no offset; without, they are those of the user's unit (as from °C to K).
+struct SScrShownScale {
+  double factor = 1;
+  double offset = 0;
+  double operator()(double recorded) const { return recorded * factor + offset; }
+};
+SScrShownScale ScrUnitChoiceScale(int kind, std::uint16_t column, std::uint16_t choice);
 
 /// "%s (%s)" of the item's name and unit.
 CStr ScrColumnHeading(int kind, std::uint16_t column);

@@ -66,7 +66,7 @@ bool CScrRpt1DStat::WriteData(ByteWriter& out) const {
 }
 
 double CScrRpt1DStat::AccumulateColumn(CRunningStatistics& stats, std::uint16_t position, CScrCollTableData& table,
-                                       std::uint16_t windowMinutes) {
+                                       std::uint16_t windowMinutes, const SScrShownScale& scale) {
   const std::uint32_t count = table.GetEntryCount();
   if (count == 0) return 0;
   const std::uint32_t window = std::uint32_t{windowMinutes} * 60'000;
@@ -76,7 +76,7 @@ double CScrRpt1DStat::AccumulateColumn(CRunningStatistics& stats, std::uint16_t 
   double high = 0;
   for (std::uint32_t i = 0; i < count; ++i) {
     const SScrEntry entry{table.GetEntry(i)};
-    const double value = entry.Value(position);
+    const double value = scale(entry.Value(position));
     const std::uint32_t time = entry.Time();
     stats.Add(value);
     if (i == 0) {
@@ -129,16 +129,6 @@ bool CScrRpt1DStat::GetStatistic(std::size_t statistic, const CRunningStatistics
   }
 }
 
-double CScrRpt1DStat::ConvertStat(int scriptKind, std::size_t statistic, double value,
-                                  const CScr1DComboBoxData& choice) {
-  if (statistic == RelStdDev || statistic == Elapsed) return value;  // A ratio and minutes have no unit to change.
-  // The mean and the extremes are values of the column; a deviation and a range are differences, which no offset
-  // of the unit (as from °C to K) changes.
-  const bool level = statistic == Mean || statistic == Minimum || statistic == Maximum;
-  return value * ScrUnitChoiceFactor(scriptKind, choice.column, choice.unitChoice) +
-         (level ? ScrUnitChoiceOffset(scriptKind, choice.column, choice.unitChoice) : 0.0);
-}
-
 CStr CScrRpt1DStat::GetStatUnit(int scriptKind, std::size_t statistic, const CScr1DComboBoxData& choice) {
   if (statistic == RelStdDev) return {};
   if (statistic == Elapsed) return text::MinutesAbbreviation;
@@ -168,12 +158,9 @@ CScrRpt1DStat::SComputed CScrRpt1DStat::Compute(const CScrRecordBlock* block, CS
   computed.recorded = ScrIsRecorded(*block, position);
   if (!computed.recorded) return computed;
   CRunningStatistics accumulated;
-  const double range = AccumulateColumn(accumulated, position, *table, choice.windowMinutes);
-  for (std::size_t i = 0; i < kCount; ++i) {
-    double value = 0;
-    GetStatistic(i, accumulated, *table, range, value);
-    computed.values[i] = ConvertStat(GetScriptKind(), i, value, choice);
-  }
+  const double range = AccumulateColumn(accumulated, position, *table, choice.windowMinutes,
+                                        ScrUnitChoiceScale(GetScriptKind(), choice.column, choice.unitChoice));
+  for (std::size_t i = 0; i < kCount; ++i) GetStatistic(i, accumulated, *table, range, computed.values[i]);
   return computed;
 }
 

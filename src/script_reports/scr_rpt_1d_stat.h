@@ -1,6 +1,7 @@
 #pragma once
 
 #include "numerics/running_statistics.h"
+#include "script_reports/column_catalogue.h"
 #include "script_reports/scr_rpt.h"
 #include "script_reports/stat_settings.h"
 #include "script_tests/show_if.h"
@@ -55,15 +56,14 @@ class CScrRpt1DStat final : public CScrRptItem, public CScrShowIfBase {
   /// Fills the list of a report or a live view with the item's rows.
   void FillList(CReportOptionsTable& list, const CScrRecordBlock* block, CScrCollTableData* table) const;
 
-  /// One pass over the entries: the values at `position` go into `stats`; returns the largest range within windows of
-  /// `windowMinutes`. Nothing for a table without entries.
+  /// One pass over the entries: the values at `position`, each in the unit that `scale` gives, go into `stats`; returns
+  /// the largest range within windows of `windowMinutes`. Nothing for a table without entries. Every statistic is
+  /// taken of the values as shown, since a ratio of temperatures depends on where their scale begins.
   static double AccumulateColumn(CRunningStatistics& stats, std::uint16_t position, CScrCollTableData& table,
-                                 std::uint16_t windowMinutes);
-  /// The statistic as computed, in the item's own unit; false for an index beyond the last.
+                                 std::uint16_t windowMinutes, const SScrShownScale& scale = {});
+  /// The statistic of the values that `stats` holds, in their unit; false for an index beyond the last.
   static bool GetStatistic(std::size_t statistic, const CRunningStatistics& stats, CScrCollTableData& table,
                            double windowRange, double& value);
-  /// The value in the unit chosen; the relative deviation and the elapsed minutes keep theirs.
-  static double ConvertStat(int scriptKind, std::size_t statistic, double value, const CScr1DComboBoxData& choice);
   /// The unit of the statistic as shown.
   static CStr GetStatUnit(int scriptKind, std::size_t statistic, const CScr1DComboBoxData& choice);
   /// The value when the digits do not say otherwise.

@@ -84,13 +84,20 @@ SPositions FindPositions(const CScrRecordBlock& block, const CScrCollTableData& 
   return positions;
 }
 
-/// Calls `use` (x, y) for each entry whose x lies in the range.
+bool IsXColumn(const CScr2DComboBoxData& choice) { return choice.xMode == CScr2DComboBoxData::Column; }
+
+/// Calls `use` (x, y) for each entry whose x lies in the range, both in the units that they are shown in: the range is
+/// kept in the recorded unit, so it is tested first.
 template <class Use>
-void ForEachPoint(const CScrRecordBlock& block, CScrCollTableData& table, const C2DCommonDataInterface& choice,
-                  Use use) {
+void ForEachPoint(int kind, const CScrRecordBlock& block, CScrCollTableData& table,
+                  const C2DCommonDataInterface& choice, Use use) {
   const std::uint32_t count = table.GetEntryCount();
   const SPositions positions = FindPositions(block, table, choice);
   if (count == 0 || !positions.recorded) return;
+  const CScr2DComboBoxData& units = choice.Get2DChoice();
+  const SScrShownScale xScale =
+      IsXColumn(units) ? ScrUnitChoiceScale(kind, units.xColumn, units.xUnitChoice) : SScrShownScale{};
+  const SScrShownScale yScale = ScrUnitChoiceScale(kind, units.yColumn, units.yUnitChoice);
   const std::uint32_t first = SScrEntry{table.GetEntry(0)}.Time();
   for (std::uint32_t i = 0; i < count; ++i) {
     const SScrEntry entry{table.GetEntry(i)};
@@ -106,7 +113,7 @@ void ForEachPoint(const CScrRecordBlock& block, CScrCollTableData& table, const 
         x = entry.Value(positions.x);
     }
     if (choice.GetXRangeFlag() && (x < choice.GetXMinimum() || x > choice.GetXMaximum())) continue;
-    use(x, entry.Value(positions.y));
+    use(xScale(x), yScale(entry.Value(positions.y)));
   }
 }
 
@@ -138,22 +145,6 @@ EUnits UnitsOf(std::size_t statistic) {
     default:
       return EUnits::X;
   }
-}
-
-bool IsXColumn(const CScr2DComboBoxData& choice) { return choice.xMode == CScr2DComboBoxData::Column; }
-
-double XFactor(int kind, const CScr2DComboBoxData& choice) {
-  return IsXColumn(choice) ? ScrUnitChoiceFactor(kind, choice.xColumn, choice.xUnitChoice) : 1.0;
-}
-
-double XOffset(int kind, const CScr2DComboBoxData& choice) {
-  return IsXColumn(choice) ? ScrUnitChoiceOffset(kind, choice.xColumn, choice.xUnitChoice) : 0.0;
-}
-
-/// Whether the statistic is a value of x or y rather than a difference of two, so that it takes the unit's offset.
-bool IsLevel(std::size_t statistic) {
-  return statistic == Intercept || statistic == InterceptXOnY || statistic == MinX || statistic == MaxX ||
-         statistic == MinY || statistic == MaxY;
 }
 
 CStr XUnit(int kind, const CScr2DComboBoxData& choice) {
@@ -222,22 +213,23 @@ bool CScrRpt2DStat::WriteData(ByteWriter& out) const {
   return stats.WriteBody(out, choice, title);
 }
 
-void CScrRpt2DStat::CollectPoints(const CScrRecordBlock& block, CScrCollTableData& table, CNumLinearRegression& fit,
-                                  CRunningStatistics& x, CRunningStatistics& y, const C2DCommonDataInterface& choice) {
-  ForEachPoint(block, table, choice, [&](double px, double py) {
+void CScrRpt2DStat::CollectPoints(int scriptKind, const CScrRecordBlock& block, CScrCollTableData& table,
+                                  CNumLinearRegression& fit, CRunningStatistics& x, CRunningStatistics& y,
+                                  const C2DCommonDataInterface& choice) {
+  ForEachPoint(scriptKind, block, table, choice, [&](double px, double py) {
     fit.Add(px, py);
     x.Add(px);
     y.Add(py);
   });
 }
 
-void CScrRpt2DStat::CollectBandPoints(const CScrRecordBlock& block, CScrCollTableData& table,
+void CScrRpt2DStat::CollectBandPoints(int scriptKind, const CScrRecordBlock& block, CScrCollTableData& table,
                                       const CNumLinearRegression& fit, CNumLinearRegression& bandFit,
                                       SScrBandRecord& band, const C2DCommonDataInterface& choice) {
   const bool hasLine = fit.GetCount() >= 2;
   const double slope = fit.GetSlope();
   const double intercept = fit.GetIntercept();
-  ForEachPoint(block, table, choice, [&](double x, double y) {
+  ForEachPoint(scriptKind, block, table, choice, [&](double x, double y) {
     if (band.lower <= y && y <= band.upper) bandFit.Add(x, y);
     if (hasLine) {
       const double predicted = slope * x + intercept;
@@ -308,28 +300,6 @@ bool CScrRpt2DStat::GetStatistic(std::size_t statistic, const CNumLinearRegressi
   }
 }
 
-double CScrRpt2DStat::ConvertStat(int scriptKind, std::size_t statistic, double value,
-                                  const CScr2DComboBoxData& choice) {
-  if (value == kNoValue) return value;
-  const double fy = ScrUnitChoiceFactor(scriptKind, choice.yColumn, choice.yUnitChoice);
-  const double fx = XFactor(scriptKind, choice);
-  const bool level = IsLevel(statistic);
-  switch (UnitsOf(statistic)) {
-    case EUnits::YPerX:
-      return value * fy / fx;
-    case EUnits::XY:
-      return value * fx * fy;
-    case EUnits::Y:
-      return value * fy + (level ? ScrUnitChoiceOffset(scriptKind, choice.yColumn, choice.yUnitChoice) : 0.0);
-    case EUnits::XMinusY:
-      return value * fy;
-    case EUnits::X:
-      return value * fx + (level ? XOffset(scriptKind, choice) : 0.0);
-    default:
-      return value;
-  }
-}
-
 CStr CScrRpt2DStat::GetStatUnit(int scriptKind, std::size_t statistic, const CScr2DComboBoxData& choice) {
   const CStr x = XUnit(scriptKind, choice);
   const CStr y = YUnit(scriptKind, choice);
@@ -383,7 +353,7 @@ CScrRpt2DStat::SComputed CScrRpt2DStat::Compute(const CScrRecordBlock* block, CS
   CNumLinearRegression fit;
   CRunningStatistics x;
   CRunningStatistics y;
-  CollectPoints(*block, *table, fit, x, y, *this);
+  CollectPoints(GetScriptKind(), *block, *table, fit, x, y, *this);
   computed.points = fit.GetCount();
   computed.linePoints = fit.GetCount();
   if (computed.points == 0) return computed;
@@ -391,12 +361,10 @@ CScrRpt2DStat::SComputed CScrRpt2DStat::Compute(const CScrRecordBlock* block, CS
   computed.band.lower = y.GetMin() + 0.1 * spread;
   computed.band.upper = y.GetMin() + 0.9 * spread;
   CNumLinearRegression bandFit;
-  CollectBandPoints(*block, *table, fit, bandFit, computed.band, *this);
+  CollectBandPoints(GetScriptKind(), *block, *table, fit, bandFit, computed.band, *this);
   for (std::size_t i = 0; i < kCount; ++i) {
-    double value = 0;
     bool fitStatistic = false;
-    GetStatistic(i, fit, bandFit, x, y, computed.band, value, fitStatistic);
-    computed.values[i] = ConvertStat(GetScriptKind(), i, value, choice);
+    GetStatistic(i, fit, bandFit, x, y, computed.band, computed.values[i], fitStatistic);
   }
   return computed;
 }

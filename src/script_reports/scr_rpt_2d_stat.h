@@ -84,18 +84,20 @@ class CScrRpt2DStat final : public CScrRptItem, public C2DCommonDataInterface, p
 
   void FillList(CReportOptionsTable& list, const CScrRecordBlock* block, CScrCollTableData* table) const;
 
-  /// The first pass: every entry whose x lies in the range goes into the line and both accumulators.
-  static void CollectPoints(const CScrRecordBlock& block, CScrCollTableData& table, CNumLinearRegression& fit,
-                            CRunningStatistics& x, CRunningStatistics& y, const C2DCommonDataInterface& choice);
-  /// The second pass, with the band between the thresholds of `band`.
-  static void CollectBandPoints(const CScrRecordBlock& block, CScrCollTableData& table, const CNumLinearRegression& fit,
-                                CNumLinearRegression& bandFit, SScrBandRecord& band,
+  /// The first pass: every entry whose x lies in the range goes into the line and both accumulators, x and y in the
+  /// units chosen for them, so that every statistic is one of the values as shown: where a temperature's scale
+  /// begins moves an intercept, a ratio and a difference.
+  static void CollectPoints(int scriptKind, const CScrRecordBlock& block, CScrCollTableData& table,
+                            CNumLinearRegression& fit, CRunningStatistics& x, CRunningStatistics& y,
+                            const C2DCommonDataInterface& choice);
+  /// The second pass, with the band between the thresholds of `band`, which are in the unit of y as shown.
+  static void CollectBandPoints(int scriptKind, const CScrRecordBlock& block, CScrCollTableData& table,
+                                const CNumLinearRegression& fit, CNumLinearRegression& bandFit, SScrBandRecord& band,
                                 const C2DCommonDataInterface& choice);
   /// False for an index beyond the last. `fitStatistic` tells the statistics that need two points on the line.
   static bool GetStatistic(std::size_t statistic, const CNumLinearRegression& fit, const CNumLinearRegression& bandFit,
                            const CRunningStatistics& x, const CRunningStatistics& y, const SScrBandRecord& band,
                            double& value, bool& fitStatistic);
-  static double ConvertStat(int scriptKind, std::size_t statistic, double value, const CScr2DComboBoxData& choice);
   static CStr GetStatUnit(int scriptKind, std::size_t statistic, const CScr2DComboBoxData& choice);
   static CStr DefaultFormat(int scriptKind, std::size_t statistic, const CScr2DComboBoxData& choice, double value);
 

@@ -74,14 +74,15 @@ double CSymExpressionContextScrFormula::EvaluateVariable(const CScrRptSummaryVar
       return result(kNoValue);
     }
     CRunningStatistics stats;
-    const double range = CScrRpt1DStat::AccumulateColumn(stats, position, table, variable.choice1D.windowMinutes);
+    const double range = CScrRpt1DStat::AccumulateColumn(
+        stats, position, table, variable.choice1D.windowMinutes,
+        ScrUnitChoiceScale(scriptKind_, variable.choice1D.column, variable.choice1D.unitChoice));
     CScrRpt1DStat::GetStatistic(variable.stat1D, stats, table, range, value);
-    value = CScrRpt1DStat::ConvertStat(scriptKind_, variable.stat1D, value, variable.choice1D);
   } else if (variable.mode == CScrRptSummaryVar::TwoDimensional) {
     CNumLinearRegression fit;
     CRunningStatistics x;
     CRunningStatistics y;
-    CScrRpt2DStat::CollectPoints(*block, table, fit, x, y, variable);
+    CScrRpt2DStat::CollectPoints(scriptKind_, *block, table, fit, x, y, variable);
     if (fit.GetCount() == 0) {
       AddEvaluationError(NoLinePoints, variable.recording);
       return result(kNoValue);
@@ -91,12 +92,11 @@ double CSymExpressionContextScrFormula::EvaluateVariable(const CScrRptSummaryVar
     band.lower = y.GetMin() + 0.1 * spread;
     band.upper = y.GetMin() + 0.9 * spread;
     CNumLinearRegression bandFit;
-    CScrRpt2DStat::CollectBandPoints(*block, table, fit, bandFit, band, variable);
+    CScrRpt2DStat::CollectBandPoints(scriptKind_, *block, table, fit, bandFit, band, variable);
     bool fitStatistic = false;
     CScrRpt2DStat::GetStatistic(variable.stat2D, fit, bandFit, x, y, band, value, fitStatistic);
     // One point makes no line, as the statistics item says, and its slope of 0 would pass for a measured one.
     if (fitStatistic && fit.GetCount() < 2) value = kNoValue;
-    value = CScrRpt2DStat::ConvertStat(scriptKind_, variable.stat2D, value, variable.choice2D);
   }
   return result(value);
 }

@@ -688,17 +688,18 @@ TEST_F(ReportOutput, RecordedPressuresAndTemperaturesFollowTheUsersUnits) {
   EXPECT_EQ(columns[1]->GetCellText(0).ToUtf8(), " 101.3250");
   EXPECT_EQ(columns[2]->GetCellText(0).ToUtf8(), "373.15");
 
-  // A mean and the extremes take the offset of the kelvin; a deviation and a range do not.
+  // Every statistic is one of the kelvins: the relative deviation is 50 K / 423.15 K.
   CScrRpt1DStat one(test::kDegas);
   one.choice.column = 5;
   one.choice.windowMinutes = 5;
   EXPECT_THAT(OneDimensional(one),
               ElementsAre(" |Heater 4 temperature", "Mean:|423.15 K", "Standard deviation:|50.00 K",
-                          "Relative standard deviation:|0.333333 (33.3333%) ", "Minimum:|373.15 K", "Maximum:|473.15 K",
+                          "Relative standard deviation:|0.118161 (11.8161%) ", "Minimum:|373.15 K", "Maximum:|473.15 K",
                           "Elapsed time:|1 min", "Largest range within 5 min:|100.00 K"));
 
   // y = 473.15 K - 100 K / 380 mmHg · (x - 380 mmHg): the intercept at x = 0 is 573.15 K, the slope
-  // -100 K / 50.6625 kPa = -1.97385 K/kPa; the difference of x and y is headed in both users' units.
+  // -100 K / 50.6625 kPa = -1.97385 K/kPa; the difference of x and y is one of the values in both users' units,
+  // |50.6625 kPa - 473.15 K|.
   CScrRpt2DStat two(test::kDegas);
   two.choice.xMode = CScr2DComboBoxData::Column;
   two.choice.xColumn = 0;
@@ -706,7 +707,7 @@ TEST_F(ReportOutput, RecordedPressuresAndTemperaturesFollowTheUsersUnits) {
   for (const std::size_t i : {0, 1, 7, 14}) two.stats.SetShown(i, true);
   EXPECT_THAT(ListRows(two.AddToReport(&Page(), model, nullptr, block, &Data().GetTable(0), nullptr, false, L"")),
               ElementsAre("Heater 4 temperature against|Pressure", "Slope:|-1.97385 K / kPa", "Intercept:|573.15 K",
-                          "Minimum of x:|  50.6625 kPa", "Largest difference of x and y:|660.00 kPa - K"));
+                          "Minimum of x:|  50.6625 kPa", "Largest difference of x and y:|422.49 kPa - K"));
 }
 
 }  // namespace
