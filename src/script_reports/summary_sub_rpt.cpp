@@ -380,11 +380,9 @@ CReportDataItemBase* CScrSummarySubRpt::AddOptionsListing(CReportTypeData* page,
     list.AddRow(text::ScrFormulaErrorLabel, parserText.TrimRight());
     return list.GetItem();
   }
+  // Evaluated only to learn the variables that the formula uses: without a run's data every one stands for 0, so a
+  // failure (log(P) of a pressure of 0) says nothing of the formula, as the editor's check knows.
   expression.Evaluate(&context, error);
-  if (error) {
-    list.AddRow(CStr(), text::ScrFormulaNotEvaluatedRow);
-    return list.GetItem();
-  }
   list.AddBlankRow();
   const int kind = GetScriptKind();
   for (std::size_t i = 0; i < context.GetEvaluatedCount(); ++i) {

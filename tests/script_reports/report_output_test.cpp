@@ -711,3 +711,27 @@ TEST_F(ReportOutput, RecordedPressuresAndTemperaturesFollowTheUsersUnits) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportOutput, OptionsListingOfAFormulaAgreesWithItsEditorAndItsResult) {
+  // log(P) of a mean pressure: without a run's data P would stand for 0, which says nothing of the formula.
+  AddBlock(kStore, {0, 5});
+  Record(kStore, EightValues());
+  CScrRptSummary summary(test::kDegas);
+  AddVariable(summary, L"P").label = L"P";
+  CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
+  sub.formula = L"log(P)";
+  CSymExpressionContextScrFormula context(test::kDegas, summary.Variables(), nullptr, nullptr);
+  CStr errors;
+  sub.CheckSubRptFormula(context, errors);
+  EXPECT_EQ(errors, L"");
+  const auto listing = ListRows(sub.AddOptionsListing(&Page(), model, nullptr));
+  EXPECT_THAT(listing, testing::IsSupersetOf({"Formula|log(P)", "Recording|Store", "Variable|P", "Statistic|Mean"}));
+  EXPECT_THAT(listing, testing::Not(testing::Contains(HasSubstr("cannot be evaluated"))));
+  CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
+  sub.FillList(list, &blocks, &Data());
+  EXPECT_THAT(ListRows(list.GetItem()), testing::Contains("Sub Report:|Result = 1.609437912"));  // ln 5 (NumPy).
+}
+
+}  // namespace
