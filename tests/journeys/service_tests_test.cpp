@@ -266,6 +266,14 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
     EXPECT_EQ(drag(splitter->height() - 1), L"0.900000");
     EXPECT_DOUBLE_EQ(view->GetBodyPosition(), 0.9);
   }
+  // Run Again drops the three rows only with the operator's yes: No keeps them and the page as it is.
+  OnMessage(text::ServiceTestRunAgainDiscards, "No");
+  In(window).Press("Run Again");
+  EXPECT_EQ(test->GetScrCollectedData().GetTable(0).GetEntryCount(), 3U);
+  EXPECT_EQ(test->GetTypeWord(), sample_status::Complete);
+  ASSERT_NE(wizard.GetRunState(), nullptr);
+  EXPECT_TRUE(wizard.GetRunState()->IsComplete());
+  OnMessage(text::ServiceTestRunAgainDiscards, "Yes");
   In(window).Press("Run Again");
   // The first run's state, deleted after the second has begun, leaves the second its script.
   ASSERT_TRUE(AdvanceUntil([&] { return strip.GetPercent() > 0; }, 60'000));
@@ -942,6 +950,7 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
   EXPECT_EQ(rows(), 3U);
 
   // Killed again while it runs, by a unit that then loses its script: the run is not taken up.
+  OnMessage(text::ServiceTestRunAgainDiscards, "Yes");
   In(FindWindow("Service Test")).Press("Run Again");
   ASSERT_TRUE(runUntil([&] { return rows() >= 1; }, 120));
   Stop();

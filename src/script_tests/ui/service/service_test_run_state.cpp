@@ -167,7 +167,18 @@ CKQFrameInterface* CServiceTestAnalysisState::CreateView(CInstrumentSystemFrame&
 void CServiceTestAnalysisState::OnButton0() {
   const std::shared_ptr<CScrSample> document = GetDocument();
   if (!document) return;
-  document->GetScrCollectedData().SetDefaults();
+  // Run Again runs the test once more in the same file, which drops what it holds: only with the operator's yes.
+  CScrCollectedData& data = document->GetScrCollectedData();
+  const std::size_t tables =
+      std::min<std::size_t>(document->GetAnalysisCond().GetScript().GetBlockList().GetCount(), data.kTableCount);
+  std::uint64_t rows = 0;
+  for (std::size_t table = 0; table < tables; ++table) rows += data.GetTable(table).GetEntryCount();
+  if (rows > 0 &&
+      !CMsgBox()
+           .AskYesNo(LoadFormat(text::ServiceTestRunAgainDiscards) % document->GetFileSpec().GetPath() % rows, view_)
+           .IsYes())
+    return;
+  data.SetDefaults();
   document->SetTypeWord(sample_status::NoAnalysis);
   SaveDocument();
   Finish(0);
