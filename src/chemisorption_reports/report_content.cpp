@@ -27,7 +27,11 @@ CStr SPlotAxis::GetTitle() const {
   return unit.IsEmpty() ? name : name + L" (" + unit + L")";
 }
 
-SPlotAxis PressureAxis() { return {text::PressureHeading, &DPressureAbs::Formatter(), 0, DPressureAbs().GetDefault()}; }
+// The ends of a pressure axis are given as a pressure is read, not to the finer step of the isotherm's points.
+SPlotAxis PressureAxis() {
+  return {text::PressureHeading,         &DPressureAbs::Formatter(), 0, DPressureAbs().GetDefault(), false,
+          &DPressureReading::Formatter()};
+}
 
 SPlotAxis QuantityAxis() { return {text::QuantityHeading, &DVolumeAds::Formatter()}; }
 

@@ -41,6 +41,8 @@ struct SPlotAxis {
   double lower = 0;
   double upper = 1;
   bool logarithmic = false;
+  /// The type of the fields that give the axis a fixed range, where the points' type has more digits than those need.
+  const TFormatter<double>* rangeType = nullptr;
 };
 
 struct SPlotLayout {

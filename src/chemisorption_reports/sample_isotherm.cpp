@@ -25,10 +25,11 @@ void ForEachPoint(const CAD& data, EIsotherm kind, Visit visit) {
 
 /// The pressure type's decimals, but no more digits than the analyzer's readings carry: they come as 32-bit floats,
 /// and a correction of a few millionths of a mmHg on a reading of 100 mmHg is not a digit that anyone measured.
-SNumericFormat MeasuredPressureFormat(const TFormatter<double>& type, const PointTable& points) {
+/// The points are already in the user's unit.
+SNumericFormat MeasuredPressureFormat(const TFormatter<double>& type, const PointTable& displayed) {
   SNumericFormat format = type.GetDisplayFormat();
   double largest = 0;
-  for (const CKQPoint& point : points) largest = std::max(largest, std::abs(type.ToDisplay(point[0])));
+  for (const CKQPoint& point : displayed) largest = std::max(largest, std::abs(point[0]));
   const int wholeDigits = largest >= 1 ? static_cast<int>(std::floor(std::log10(largest))) + 1 : 1;
   format.precision = std::clamp(std::numeric_limits<float>::digits10 - wholeDigits, 0, format.precision);
   return format;

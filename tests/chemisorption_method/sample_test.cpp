@@ -205,6 +205,21 @@ TEST_F(Sample, ListingOfASampleWithoutAMassHeadsItsQuantitiesAsTheWholeSamples) 
   EXPECT_EQ(titles.filter("cm³ STP").size(), 6) << titles.join(" | ").toStdString();
 }
 
+TEST_F(Sample, ListingNamesTheEndOfTheRunAsTheReportHeaderDoes) {
+  const auto sample = Analysed();
+  const std::pair<std::uint16_t, const char*> cases[] = {{sample_status::Complete, "Analysis completed:"},
+                                                         {sample_status::Interrupted, "Analysis interrupted:"}};
+  for (const auto& [status, label] : cases) {
+    sample->SetTypeWord(status);
+    CReportModel model;
+    CReportTypeData* page = model.AddReportTypeData(L"Options");
+    sample->AddToReport(page, model, CExportOpts(), nullptr);
+    const QStringList rows = test::PageRows(*page);
+    EXPECT_EQ(rows.filter(QRegularExpression("^Analysis (completed|interrupted):")).size(), 1) << status;
+    EXPECT_FALSE(rows.filter(QRegularExpression(QString("^") + label)).isEmpty()) << rows.join(" | ").toStdString();
+  }
+}
+
 TEST_F(Sample, ListingNamesThePortThatTheLogNames) {
   // A run records its port counted from 1, as the sample log and the report header show it.
   const auto sample = Analysed();

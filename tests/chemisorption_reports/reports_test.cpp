@@ -115,6 +115,11 @@ TEST_F(Reports, ShowThePressuresWithTheDigitsThatTheReadingsHave) {
 
   const auto low = Make(L"low.SMP", {{0.123456, 0.1}, {5.432101, 0.2}});
   EXPECT_THAT(Rows(*low, "Isotherm Table"), IsSupersetOf({Says("0.12346 0.1000"), Says("5.43210 0.2000")}));
+
+  // In kPa the same step: 460 mmHg is 61.3283 kPa (101.325 kPa to 760 mmHg), as the status and the targets show it.
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  const auto high = Make(L"kpa.SMP", {{100.000005, 0.66}, {460.000001, 0.72}});
+  EXPECT_THAT(Rows(*high, "Isotherm Table"), IsSupersetOf({Says("13.3322 0.6600"), Says("61.3283 0.7200")}));
 }
 
 TEST_F(Reports, NameTheEndOfTheAnalysisByWhatBecameOfIt) {
@@ -313,6 +318,19 @@ TEST_F(Reports, DataThatFailsItsCheckIsReportedBehindTheReason) {
   EXPECT_EQ(Run(*sample).front(), "Errors");
   EXPECT_THAT(Rows("Errors"), Contains(Says("did not pass the data check")));
   EXPECT_THAT(Rows("Difference Results"), Contains(Says("0.6000")));
+}
+
+TEST_F(Reports, StoredDissociativeOptionsProposeTheRangeOfTheirSquareRootAxis) {
+  // Options stored before the √P axis had a range of its own hold the P axis's 0 to 760 mmHg there.
+  const auto sample = Make(L"a.SMP", kFirst, kRepeat);
+  auto& langmuir = Report<CLigarLangmuirReportType>(*sample, report_id::ChemLangmuir);
+  langmuir.dissociative = true;
+  ASSERT_EQ(langmuir.plots[0].options.upper.x, 760);
+  langmuir.plots[1].options.upper.x = 500;  // The isotherm's P axis, chosen by the user.
+  ASSERT_TRUE(test::ReadAll(langmuir, test::BytesOf(langmuir)));
+  EXPECT_EQ(langmuir.plots[0].options.lower.x, 0);
+  EXPECT_DOUBLE_EQ(langmuir.plots[0].options.upper.x, 27.568097504180443);  // √760
+  EXPECT_EQ(langmuir.plots[1].options.upper.x, 500);
 }
 
 TEST_F(Reports, OverlaysAddCurvesAndChangeNoResult) {

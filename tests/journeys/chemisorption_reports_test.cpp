@@ -321,6 +321,29 @@ TEST_F(ChemisorptionReports, ThePressuresOfTheOptionFormsReadInThePressureUnitsF
   }
 }
 
+TEST_F(ChemisorptionReports, TheLangmuirPlotsAxisFollowsDissociativeAdsorption) {
+  using Form = ReportTypeEditor;
+  OpenFile(Example());
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  Choose(ReportList, "Langmuir");
+  Press(EditReport);
+  const Hands form = In(FindView(report_form::Langmuir));
+  const auto axis = [&] {
+    const int x = Form::ControlOf(0, Form::XAxis);
+    return form.Text(x + Form::Lower).trimmed() + " to " + form.Text(x + Form::Upper).trimmed();
+  };
+  // The example's molecules take two sites. √760 mmHg is 27.5681 √mmHg, and four decimals are a √P axis's step.
+  EXPECT_EQ(axis().toStdString(), "0.0000 to 27.5681");
+  Screenshot("options_Langmuir_dissociative", &MainFrame());
+  form.SetChecked(Form::Dissociative, false);
+  EXPECT_EQ(axis().toStdString(), "0.000 to 760.000");
+  form.SetChecked(Form::Dissociative, true);
+  EXPECT_EQ(axis().toStdString(), "0.0000 to 27.5681");
+  OnDialog([&] { Press("No"); });
+  Press("Cancel");
+}
+
 TEST_F(ChemisorptionReports, TheExamplesGiveTheHeatOfTheirWeakSites) {
   using Form = CHOAReportEditorOrdane;
   const QString settings = test::HomeFile(L"samples/platinum.HOA").GetPath().ToQString();

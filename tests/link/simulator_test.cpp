@@ -320,6 +320,36 @@ TEST_F(Demo, RunsAnAnalysisOneStageForEachPollAndSaysWhichWithWhatGas) {
   EXPECT_FALSE(status.countersValid);
 }
 
+TEST_F(Demo, NamesInEachTaskEventTheGasThatFlowedAndTheMinuteOfItsFreeSpace) {
+  constexpr std::uint32_t kHelium = 2, kHydrogen = 3, kOxygen = 4;
+  const auto definition = std::make_unique<SAnalysisDefinition>();
+  SPortDefinition& port = definition->ports[0] = ShortAnalysis();
+  port.taskCount = 4;
+  port.measureFreeSpace = true;
+  port.freeSpaceGasInlet = kHelium;
+  port.tasks[1].SetDetails(SFlowTaskDetails{.gasInlet = kHydrogen, .duration = 30, .flowRate = 50});
+  port.tasks[2].SetDetails(SSoakTaskDetails{.gasInlet = kOxygen, .duration = 10});
+  port.tasks[3].SetDetails(SAnalysisTaskDetails{.gasInlet = kHydrogen});
+  operation.SendAnalysisDefinition(*definition);
+  operation.StartBatch();
+  RunPostedCalls();
+  Poll();
+  Poll();
+  test::Clock().Advance(150'000);  // The flow takes two and a half minutes.
+  for (int polls = 0; Poll()[0].state == EPortRunState::Running; ++polls) ASSERT_LT(polls, 20);
+
+  operation.ReqTaskEvents(requester, 0);
+  operation.ReqFreeSpace(requester, 0);
+  RunPostedCalls();
+  ASSERT_EQ(requester.tasks.count, 3u);  // The analysis itself is no task event.
+  std::vector<std::uint32_t> gases;
+  for (std::uint32_t index = 0; index < requester.tasks.count; ++index)
+    gases.push_back(requester.tasks.items[index].gasInlet);
+  EXPECT_EQ(gases, (std::vector<std::uint32_t>{gas_inlet::kNone, kHydrogen, kOxygen}));
+  // Measured two and a half minutes into the run: whole minutes, as the listing prints them.
+  EXPECT_EQ(requester.freeSpace.code, 2u);
+}
+
 // What the simulated sample takes up, written out: strong sites of 0.30 cm³/g that are half full at 2 mmHg, and weak
 // ones that take 1.5e-4 cm³/g for each mmHg, and only those in the repeat. The quantity dosed adds the gas in the free
 // space of 25 cm³: 19 cm³ at the manifold's 298.15 K, smaller by 0.35 · ((90 - P) / 90)³ below 90 mmHg, and 6 cm³ at

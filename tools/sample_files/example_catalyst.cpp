@@ -77,7 +77,7 @@ void ChooseReports(COrdaneReportOptions& options) {
         ->GetPressureRange()
         .Set(kPlateauStart, COrdanePressureRange::kDefaultUpperEnd, false);
   }
-  static_cast<CLigarLangmuirReportType*>(reports.FindById(report_id::ChemLangmuir))->dissociative = true;
+  static_cast<CLigarLangmuirReportType*>(reports.FindById(report_id::ChemLangmuir))->SetDissociative(true);
   options.SetFillerRod(false);
 }
 

@@ -11,6 +11,7 @@
 #include "report_model/export_opts.h"
 #include "report_model/report_options_table.h"
 #include "report_model/report_std_table.h"
+#include "samples/sample_status.h"
 #include "texts/chem_conditions.h"
 #include "texts/chem_tasks.h"
 #include "texts/collected_data.h"
@@ -206,7 +207,9 @@ CReportDataItemBase* CollectedData::AddRunValues(CReportTypeData* page, CReportM
                                                  CReportDataItemBase* previous, bool headings) const {
   CReportOptionsTable table(headings, page, previous, {}, kReportLeft, kReportRight, model);
   table.AddLabelIdRow(text::ListingStarted, GetStartText());
-  table.AddLabelIdRow(text::ListingCompleted, GetEndText());
+  // The end of a run that the analyzer lost is the time of its last point, and says so as the report header does.
+  const bool interrupted = GetSample() && GetSample()->GetTypeWord() == sample_status::Interrupted;
+  table.AddLabelIdRow(interrupted ? text::ListingInterrupted : text::ListingCompleted, GetEndText());
   table.AddInteger(text::ListingUnitNumber, GetSubKindCode());
   table.AddLabelIdRow(text::ListingSerialNumber, GetCollectionMethod());
   // A run records its port counted from 1; data that no run collected has none to name.

@@ -1,5 +1,7 @@
 #include "chemisorption_reports/types/langmuir_report.h"
 
+#include <cmath>
+
 #include "chemisorption_reports/report_subset_types.h"
 #include "report_model/report_options_table.h"
 #include "texts/chem_reports.h"
@@ -33,11 +35,15 @@ CStr CLigarLangmuirReportType::GetDisplayName() const { return L"Langmuir Report
 
 TextId CLigarLangmuirReportType::GetExtraTextId() const { return text::LangmuirPlotTitle; }
 
-std::vector<SPlotLayout> CLigarLangmuirReportType::DescribePlots() const {
-  if (!dissociative)
+std::vector<SPlotLayout> CLigarLangmuirReportType::DescribePlots() const { return LayoutsFor(dissociative); }
+
+std::vector<SPlotLayout> CLigarLangmuirReportType::LayoutsFor(bool root) const {
+  if (!root)
     return DescribeModelPlots(PressureAxis(), {L"P/Q", &DLangmuirTransform::Formatter(), 0, kHighestTransform});
-  return DescribeModelPlots({L"√P", &DSqrtPressureAbs::Formatter()},
-                            {L"√P/Q", &DDissociativeLangmuirTransform::Formatter()});
+  // A √P axis ends where the P axis does: at the square root of its upper end.
+  const SPlotAxis x{L"√P", &DSqrtPressureAbs::Formatter(),    0, std::sqrt(PressureAxis().upper),
+                    false, &DSqrtPressureReading::Formatter()};
+  return DescribeModelPlots(x, {L"√P/Q", &DDissociativeLangmuirTransform::Formatter()});
 }
 
 SSampleResults CLigarLangmuirReportType::Evaluate(const CAD& data) const {
@@ -76,8 +82,17 @@ void CLigarLangmuirReportType::SetDefaults() {
   CUptakeReportType::SetDefaults();
 }
 
+void CLigarLangmuirReportType::SetDissociative(bool root) {
+  const std::vector<SPlotLayout> before = DescribePlots();
+  dissociative = root;
+  TakeNewLayoutDefaults(before, DescribePlots());
+}
+
 bool CLigarLangmuirReportType::ReadData(ByteReader& in) {
-  return CUptakeReportType::ReadData(in) && in.Read(AsFlag16(dissociative));
+  if (!CUptakeReportType::ReadData(in) || !in.Read(AsFlag16(dissociative))) return false;
+  // Options saved before the √P axis proposed a range of its own still hold the P axis's 0 to 760 mmHg there.
+  if (dissociative) TakeNewLayoutDefaults(LayoutsFor(false), DescribePlots());
+  return true;
 }
 
 bool CLigarLangmuirReportType::WriteData(ByteWriter& out) const {

@@ -23,9 +23,13 @@ class CLigarLangmuirReportType final : public CUptakeReportType {
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
 
+  /// Sets `dissociative`, and moves the plots' ranges that are still at the defaults of the one axis to the other's.
+  void SetDissociative(bool root);
+
   /// Each molecule takes two sites, so the root of the pressure stands in its place.
   bool dissociative = false;
 
  private:
+  std::vector<SPlotLayout> LayoutsFor(bool root) const;
   void ListOwnOptions(CReportOptionsTable& list) const override;
 };

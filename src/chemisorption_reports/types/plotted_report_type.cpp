@@ -121,6 +121,23 @@ void CPlottedReportType::SetDefaults() {
   }
 }
 
+bool CPlottedReportType::TakeNewLayoutDefaults(const std::vector<SPlotLayout>& before,
+                                               const std::vector<SPlotLayout>& after) {
+  bool changed = false;
+  const auto follow = [&changed](double& lower, double& upper, const SPlotAxis& from, const SPlotAxis& to) {
+    if (lower != from.lower || upper != from.upper || (from.lower == to.lower && from.upper == to.upper)) return;
+    lower = to.lower;
+    upper = to.upper;
+    changed = true;
+  };
+  for (std::size_t index = 0; index < plots.size() && index < before.size() && index < after.size(); ++index) {
+    CPlotData& options = plots[index].options;
+    follow(options.lower.x, options.upper.x, before[index].x, after[index].x);
+    follow(options.lower.y, options.upper.y, before[index].y, after[index].y);
+  }
+  return changed;
+}
+
 bool CPlottedReportType::ReadData(ByteReader& in) {
   if (!COrdaneReportType::ReadData(in)) return false;
   in.Read(AsFlag16(tableSelected));

@@ -56,6 +56,9 @@ class CPlottedReportType : public COrdaneReportType, public CQ41DEditReportType 
   CContainer* OpenContainer() override { return OpenContainerWindow(); }
   /// Adds the fields of the options that only this class has to its form.
   virtual void BindOwnOptions(CKQBaseView& /*form*/) {}
+  /// After an option has changed what the plots show (the √P of dissociative adsorption for P): each fixed axis range
+  /// that still holds the defaults of the layout `before` takes those of `after`. True when one did.
+  bool TakeNewLayoutDefaults(const std::vector<SPlotLayout>& before, const std::vector<SPlotLayout>& after);
 
   /// Subclasses call these first and add their own part.
   void SetDefaults() override;

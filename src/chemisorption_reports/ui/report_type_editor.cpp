@@ -82,9 +82,7 @@ void FormatAxisFields(CKQBaseView& view, int first, const SPlotAxis& axis) {
   constexpr double kLimit = 1e6;
   for (int end : {Lower, Upper}) {
     auto* field = static_cast<NumberField*>(view.FindField(first + end));
-    // The ends of a pressure axis are given as a pressure is read, not to the finer step of the isotherm's points.
-    const TFormatter<double>& type =
-        axis.valueType == &DPressureAbs::Formatter() ? DPressureReading::Formatter() : *axis.valueType;
+    const TFormatter<double>& type = axis.rangeType ? *axis.rangeType : *axis.valueType;
     field->SetFormatter(
         {-kLimit, kLimit, 0, type.GetStoredDisplayFormat(), type.GetStoredEditFormat(), type.GetUnits()});
   }
@@ -157,10 +155,15 @@ void ReportTypeEditor::AddAxisFields(int firstControl, bool& automatic, double& 
 }
 
 void ReportTypeEditor::OnDataChanged() {
-  for (int plot = 0; const SPlotLayout& layout : type_.DescribePlots()) {
+  std::vector<SPlotLayout> layouts = type_.DescribePlots();
+  for (int plot = 0; const SPlotLayout& layout : layouts) {
     FormatAxisFields(*this, ControlOf(plot, XAxis), layout.x);
     FormatAxisFields(*this, ControlOf(plot++, YAxis), layout.y);
   }
+  // An axis that changes its quantity, as P becomes √P, proposes its own range in place of the other's defaults.
+  const bool moved = !shownLayouts_.empty() && type_.TakeNewLayoutDefaults(shownLayouts_, layouts);
+  shownLayouts_ = std::move(layouts);
+  if (moved) UpdateControls();
 }
 
 void ReportTypeEditor::OnPressures() {

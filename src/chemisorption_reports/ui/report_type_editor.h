@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "chemisorption_reports/report_content.h"
 #include "ui_framework/views/kqi_editor.h"
 
 class CPlottedReportType;
@@ -40,4 +43,6 @@ class ReportTypeEditor final : public CKQIEditor {
   void OnPressures();
 
   CPlottedReportType& type_;
+  /// The plots as the fields last showed them.
+  std::vector<SPlotLayout> shownLayouts_;
 };

@@ -27,6 +27,20 @@ std::int32_t Percent(std::size_t done, std::size_t total) {
   return total == 0 ? 100 : static_cast<std::int32_t>(done * 100 / total);
 }
 
+/// The gas that flows during a task, as its event names it; none for evacuations and leak tests.
+std::uint32_t GasOf(const STaskRecord& task) {
+  switch (task.kind) {
+    case EWireTask::Flow:
+      return task.GetDetails<SFlowTaskDetails>().gasInlet;
+    case EWireTask::Soak:
+      return task.GetDetails<SSoakTaskDetails>().gasInlet;
+    case EWireTask::Analysis:
+      return task.GetDetails<SAnalysisTaskDetails>().gasInlet;
+    default:
+      return gas_inlet::kNone;
+  }
+}
+
 }  // namespace
 
 CSimulatedPort::CSimulatedPort(std::uint32_t number) : number_(number) {
@@ -48,7 +62,7 @@ void CSimulatedPort::Start(const SPortDefinition& definition) {
   for (std::uint32_t index = 0; index < definition.taskCount; ++index) {
     events_.push_back({.kind = definition.tasks[index].kind,
                        .taskIndex = index,
-                       .gasInlet = gas_inlet::kFirstConfigured,
+                       .gasInlet = GasOf(definition.tasks[index]),
                        .firstTemperature = 335,
                        .secondTemperature = 310});
   }
@@ -75,11 +89,11 @@ bool CSimulatedPort::Step(std::uint32_t seconds) {
       TestForLeaks(task, seconds);
       break;
     case EWireTask::Flow:
-      Prepare(port_phase::kFlow, task.GetDetails<SFlowTaskDetails>().gasInlet);
+      Prepare(port_phase::kFlow, GasOf(task));
       Say(kWaitingMessage, {0, 0, 1});
       break;
     case EWireTask::Soak:
-      Prepare(port_phase::kSoak, task.GetDetails<SSoakTaskDetails>().gasInlet);
+      Prepare(port_phase::kSoak, GasOf(task));
       Say(kWaitingMessage);
       break;
     case EWireTask::Analysis:
@@ -127,12 +141,13 @@ void CSimulatedPort::TestForLeaks(const STaskRecord& task, std::uint32_t seconds
 }
 
 void CSimulatedPort::Analyse(const STaskRecord& task, std::uint32_t seconds) {
-  const std::uint32_t gas = task.GetDetails<SAnalysisTaskDetails>().gasInlet;
+  const std::uint32_t gas = GasOf(task);
   const std::size_t total = 2 * std::size_t{definition_->targetCount};
   const std::int32_t percent = Percent(first_.size() + second_.size(), total);
   if (status_.freeSpaceCode == 0) {
     status_.freeSpace = static_cast<float>(CSimulatedSample::kFreeSpace);
-    status_.freeSpaceCode = std::max(seconds, 1U);  // 0 would mean that it has not been measured.
+    // The code is the minutes into the run at which the free space was measured; 0 would mean not measured.
+    status_.freeSpaceCode = std::max(seconds / 60, 1U);
     if (definition_->measureFreeSpace) {
       Enter(port_phase::kFreeSpace, definition_->freeSpaceGasInlet, percent);
       Say(kFreeSpaceMessage, {static_cast<float>(definition_->freeSpaceGasInlet)});

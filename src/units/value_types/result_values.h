@@ -13,6 +13,8 @@ DOUBLE_VALUE(DPressureRangeEnd,              0,         380000,    760,    Fixed
 DOUBLE_VALUE(DPressureRel,                   0,         1,         1,      Fixed(11, 9), Fixed(0, 9),  GasRelativePressure_T);
 DOUBLE_VALUE(DPressureAlphaS,                1e-9,      1,         1,      Fixed(11, 9), Fixed(0, 9),  GasRelativePressure_T);
 DOUBLE_VALUE(DSqrtPressureAbs,               0,         100,       1,      Fixed(11, 7), Fixed(0, 7),  GasSqrtPressure_T);
+// The ends of a √P axis, as the operator gives them: √1000 mmHg is 31.6, so four decimals are more than a plot needs.
+DOUBLE_VALUE(DSqrtPressureReading,           0,         100,       1,      Fixed(9, 4),  Fixed(0, 4),  GasSqrtPressure_T);
 DOUBLE_VALUE(DLogPressureAbs,                -5,        3,         0,      Fixed(7, 5),  Fixed(7, 5),  GasLogPressure_T);
 DOUBLE_VALUE(DLnPressureAbs,                 -12,       7,         0,      Fixed(8, 5),  Fixed(0, 5),  GasLnPressure_T);
 DOUBLE_VALUE(DInversePressure,               0,         99.999999, 1,      Fixed(9, 6),  Fixed(0, 6),  GasPressureInv_T);
