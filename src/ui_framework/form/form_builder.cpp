@@ -22,19 +22,29 @@
 #include <utility>
 
 #include "ui_framework/form/node.h"
+#include "ui_framework/form/size_check.h"
 
 namespace form {
 namespace {
 
-/// Some styles let a long caption touch the edges of its button.
-class RoomyButton final : public QPushButton {
+/// A caption is given the room beside its text that the caption check asks for (`caption_room`), whatever the style
+/// would give it: some styles let a long caption touch the edges of its button.
+template <class Base>
+class Roomy final : public Base {
  public:
-  using QPushButton::QPushButton;
+  Roomy(int margin, const QString& text, QWidget* parent) : Base(text, parent), margin_(margin) {}
 
-  QSize sizeHint() const override {
-    const int caption = fontMetrics().size(Qt::TextShowMnemonic, text()).width();
-    return QPushButton::sizeHint().expandedTo({caption + fontMetrics().height(), 0});
+  QSize sizeHint() const override { return Base::sizeHint().expandedTo(Room()); }
+  QSize minimumSizeHint() const override { return Base::minimumSizeHint().expandedTo(Room()); }
+
+ private:
+  QSize Room() const {
+    const QString caption = this->text();
+    if (caption.isEmpty()) return {};
+    return {this->fontMetrics().size(Qt::TextShowMnemonic, caption).width() + margin_, 0};
   }
+
+  int margin_;
 };
 
 constexpr char kViewProperty[] = "formView";
@@ -252,14 +262,15 @@ class Builder {
         return spin;
       }
       case Kind::Button: {
-        auto* button = new RoomyButton(text, &parent);
+        auto* button =
+            new Roomy<QPushButton>(std::max(caption_room::kButton, parent.fontMetrics().height()), text, &parent);
         button->setDefault(node.isDefault);
         return button;
       }
       case Kind::Check:
-        return new QCheckBox(text, &parent);
+        return new Roomy<QCheckBox>(caption_room::kButton, text, &parent);
       case Kind::Radio:
-        return new QRadioButton(text, &parent);
+        return new Roomy<QRadioButton>(caption_room::kButton, text, &parent);
       case Kind::Combo:
         return MakeCombo(node, parent);
       case Kind::ListBox:
@@ -301,7 +312,9 @@ class Builder {
   }
 
   static QLabel* MakeLabel(const Node& node, QWidget& parent) {
-    auto* label = new QLabel(&parent);
+    // A paragraph wraps, and a picture has no caption.
+    const bool caption = node.kind != Kind::Text && node.kind != Kind::Picture;
+    auto* label = caption ? new Roomy<QLabel>(caption_room::kLabel, {}, &parent) : new QLabel(&parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(node.kind == Kind::Text);
     label->setAlignment(HorizontalAlignment(node) | (node.kind == Kind::Text ? Qt::AlignTop : Qt::AlignVCenter));
