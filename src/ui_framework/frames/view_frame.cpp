@@ -8,6 +8,7 @@
 #include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
 
+#include "ui_framework/frames/frame_mnemonics.h"
 #include "ui_framework/frames/workspace.h"
 
 /// Hands Tab and Shift+Tab to the frame when they would leave a panel, so that panels follow in the order of their
@@ -27,6 +28,7 @@ CKQViewFrame::CKQViewFrame() : client_(new ClientWidget(*this)), layout_(new QVB
   layout_->setContentsMargins({});
   layout_->setSpacing(0);
   setWidget(client_);
+  HandleFrameMnemonics();
   // Ctrl+W is the main window's File > Close. Were the window's own Close to keep it as well, the two would cancel
   // each other out and the key would do nothing; the window's Close keeps Ctrl+F4.
   if (QMenu* menu = systemMenu()) {
