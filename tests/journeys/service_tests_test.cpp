@@ -266,6 +266,17 @@ TEST_F(ServiceTestJourney, AServiceTestRunsATestOfTheScriptFolderToItsEndAndAgai
     EXPECT_EQ(drag(splitter->height() - 1), L"0.900000");
     EXPECT_DOUBLE_EQ(view->GetBodyPosition(), 0.9);
   }
+  // A change of units reaches the panes that are open: the pressure's line over the time in kilopascals.
+  In(FindView(2250)).Choose(2253, "Pressure over the time");
+  Menu({"Options", "Units..."});
+  In(FindWindow("Unit Selection")).Press("kPa");
+  In(FindWindow("Unit Selection")).Press("OK");
+  Settle();
+  Screenshot("service-test-statistics-in-kpa", window);
+  Menu({"Options", "Units..."});
+  In(FindWindow("Unit Selection")).Press("mmHg");
+  In(FindWindow("Unit Selection")).Press("OK");
+
   // Run Again drops the three rows only with the operator's yes: No keeps them and the page as it is.
   OnMessage(text::ServiceTestRunAgainDiscards, "No");
   In(window).Press("Run Again");

@@ -6,6 +6,7 @@
 
 #include "report_fixture.h"
 #include "report_model/items/report_graph_data.h"
+#include "report_model/items/report_text_data.h"
 #include "report_model/report_type_data.h"
 #include "samples/sample_log.h"
 #include "script_reports/scr_rpt_1d_stat.h"
@@ -20,6 +21,8 @@
 #include "script_reports/ui/scr_rpt_view.h"
 #include "support/driver.h"
 #include "ui_framework/fields/list_box_field.h"
+#include "units/base_units.h"
+#include "units/unit_kinds.h"
 
 namespace {
 
@@ -42,6 +45,15 @@ class ItemViews : public test::ReportTest {
     report.InsertItem(std::move(one), 2);
   }
 
+  /// The text of a view whose page holds one.
+  static std::string ShownText(CScrItemView* view) {
+    auto* base = dynamic_cast<CScrItemViewBase*>(view);
+    if (!base) return {};
+    const auto& items = base->GetModel().GetPages().front()->GetItems();
+    const auto* text = dynamic_cast<const CReportTextData*>(items.front().get());
+    return text ? text->GetText().ToUtf8() : std::string();
+  }
+
   /// The rows that the page of a tabular view holds.
   static std::vector<std::string> ShownRows(CScrItemView* view) {
     auto* base = dynamic_cast<CScrItemViewBase*>(view);
@@ -62,12 +74,20 @@ TEST_F(ItemViews, SelectorListsTheItemsAndShowsTheChosenOneAsRowsArrive) {
   EXPECT_EQ(selector->FillItemList(list, 0), 3);
   auto* view = dynamic_cast<CScrRptDataView*>(selector.get());
   selector->ShowItem(list, pane);
-  ASSERT_NE(view->GetItemView(), nullptr);
-  auto* table = dynamic_cast<CScrItemViewBase*>(view->GetItemView());
-  ASSERT_NE(table->GetReportWindow(), nullptr);
-  EXPECT_EQ(table->GetReportWindow()->geometry(), pane->rect());
+  // Until the first rows the pane says that there are none, as the report does, in place of the items.
+  auto* notice = dynamic_cast<CScrItemViewBase*>(view->GetItemView());
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(ShownText(notice), "The recording holds no data: Store");  // While the run goes on, no fault yet.
+  ASSERT_NE(notice->GetReportWindow(), nullptr);
+  EXPECT_EQ(notice->GetReportWindow()->geometry(), pane->rect());
+  Driver::Screenshot("script-empty-recording-view", &window);
 
   Record(L"Store", {{0, {1, 2}}, {1000, {3, 4}}});
+  ASSERT_NE(view->GetItemView(), nullptr);
+  auto* table = dynamic_cast<CScrRptTableView*>(view->GetItemView());
+  ASSERT_NE(table, nullptr);
+  ASSERT_NE(table->GetReportWindow(), nullptr);
+  EXPECT_EQ(table->GetReportWindow()->geometry(), pane->rect());
   EXPECT_EQ(ShownRows(table).size(), 2U);
   Record(L"Store", {{0, {1, 2}}, {1000, {3, 4}}, {2000, {5, 6}}});  // The unit sends the block again, longer.
   EXPECT_EQ(ShownRows(table).size(), 3U);
@@ -143,10 +163,22 @@ TEST_F(ItemViews, TableKeepsItsColumnsUnderTheirHeadings) {
   three.InsertItem(std::move(table), 0);
   const std::unique_ptr<CScrRptView> selector(three.CreateSelectorView(&window, QRect(), &blocks, &Data(), nullptr));
   selector->FillItemList(list, 0);
-  selector->ShowItem(list, pane);  // Before any entry: a heading for each of the three columns.
+  selector->ShowItem(list, pane);
+  // Entries of two values, where the block names three columns: the view, made with the first entries, shows what
+  // the report shows, each value under its own heading and no column that the entries do not hold.
+  Record(L"Three", {{0, {1, 2}}});
   CScrItemView* view = dynamic_cast<CScrRptDataView*>(selector.get())->GetItemView();
-  Record(L"Three", {{0, {1, 2}}});  // Entries of two values: the cells of the third column (slots 1 and 7) stay empty.
-  EXPECT_THAT(ShownRows(view), testing::ElementsAre("0:00:00.00|| 2.00|"));
+  EXPECT_THAT(ShownRows(view), testing::ElementsAre("0:00:00.00| 2.00"));
+  CReportModel printed;
+  const auto* rows = dynamic_cast<const CReportTableData*>(
+      three.GetItem(0).AddToReport(printed.AddReportTypeData(L"p"), printed, nullptr, blocks.Find(L"Three"),
+                                   &Data().GetTable(blocks.IndexOf(L"Three")), nullptr, false, L""));
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(test::ListRows(rows), ShownRows(view));
+  const auto* shown = dynamic_cast<const CReportTableData*>(
+      dynamic_cast<CScrItemViewBase*>(view)->GetModel().GetPages().front()->GetItems().front().get());
+  ASSERT_NE(shown, nullptr);
+  EXPECT_EQ(shown->GetVisibleColumns()[1]->title, rows->GetVisibleColumns()[1]->title);
 }
 
 }  // namespace
@@ -163,13 +195,53 @@ TEST_F(ItemViews, HistogramCountsEveryEntryAgainAsRowsArrive) {
   const std::unique_ptr<CScrRptView> selector(counted.CreateSelectorView(&window, QRect(), &blocks, &Data(), nullptr));
   selector->FillItemList(list, 0);
   selector->ShowItem(list, pane);
+  Record(L"Store", {{0, {1.5F, 0}}, {1000, {2.5F, 0}}});
   auto* view = dynamic_cast<CScrRptGraphView*>(dynamic_cast<CScrRptDataView*>(selector.get())->GetItemView());
   ASSERT_NE(view, nullptr);
-  Record(L"Store", {{0, {1.5F, 0}}, {1000, {2.5F, 0}}});
   Record(L"Store", {{0, {1.5F, 0}}, {1000, {2.5F, 0}}, {2000, {2.7F, 0}}, {3000, {9.5F, 0}}});
   EXPECT_THAT(view->GetGraph().GetCurve(0)->GetYDataSet()->GetDoubles(),
               testing::ElementsAre(0, 1, 2, 0, 0, 0, 0, 0, 0, 1));
   Driver::Screenshot("script-histogram-view", &window);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ItemViews, ARecordingThatNoStepMakesIsSaidInPlaceOfTheItems) {
+  report.recording = L"Gone";
+  const std::unique_ptr<CScrRptView> selector(report.CreateSelectorView(&window, QRect(), &blocks, &Data(), nullptr));
+  EXPECT_EQ(selector->FillItemList(list, 0), 3);
+  selector->ShowItem(list, pane);
+  CScrItemView* view = dynamic_cast<CScrRptDataView*>(selector.get())->GetItemView();
+  EXPECT_EQ(ShownText(view), "Error: There is no such recording: Gone");
+  Driver::Screenshot("script-missing-recording-view", &window);
+}
+
+TEST_F(ItemViews, AChangeOfTheUsersUnitsReachesTheShownEntry) {
+  std::vector<SScrRecordItem> items = test::ReportItems();
+  items[0].unitKind = GasPressure_T::kId;
+  GetScrStepLibrary(test::kDegas).SetRecordItems(items);
+  Record(L"Store", {{0, {760, 20}}, {1000, {380, 30}}});
+  const std::unique_ptr<CScrRptView> selector(report.CreateSelectorView(&window, QRect(), &blocks, &Data(), nullptr));
+  selector->FillItemList(list, 0);
+  auto* view = dynamic_cast<CScrRptDataView*>(selector.get());
+  list.SetCurSel(2, false);
+  selector->ShowItem(list, pane);
+  EXPECT_THAT(ShownRows(view->GetItemView()), testing::ElementsAre(" |Pressure", "Maximum:| 760.0000 mmHg"));
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  GetBaseUnits().NotifyUnitsChanged();
+  // 760 mmHg is 101.325 kPa.
+  EXPECT_THAT(ShownRows(view->GetItemView()), testing::ElementsAre(" |Pressure", "Maximum:| 101.3250 kPa"));
+  list.SetCurSel(0, false);
+  selector->ShowItem(list, pane);
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::MmHg);
+  GetBaseUnits().NotifyUnitsChanged();
+  auto* table = dynamic_cast<CReportTableData*>(
+      dynamic_cast<CScrItemViewBase*>(view->GetItemView())->GetModel().GetPages().front()->GetItems().front().get());
+  ASSERT_NE(table, nullptr);
+  EXPECT_THAT(table->GetVisibleColumns()[1]->title.ToUtf8(), testing::HasSubstr("(mmHg)"));
+  EXPECT_EQ(table->GetVisibleColumns()[1]->GetCellText(0).ToUtf8(), " 760.0000");
 }
 
 }  // namespace

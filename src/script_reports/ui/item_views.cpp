@@ -2,6 +2,7 @@
 
 #include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_rect.h"
+#include "report_model/items/report_text_data.h"
 #include "report_model/report_options_table.h"
 #include "report_model/report_std_table.h"
 #include "report_model/report_type_data.h"
@@ -200,6 +201,34 @@ void CScrRptLogView::OnSampleLogChanged() {
   log_->FillReportTable(*builder_);
   Reload();
   if (pageWindow_ && window_) pageWindow_->ScrollToEnd();
+}
+
+// The notice.
+
+CScrRptNoticeView::CScrRptNoticeView(QWidget* parent, QWidget* pane, const CStr& title, const CStr& notice,
+                                     CScrCollTableData* table, std::function<void()> onRows)
+    : CScrTabularItemView(parent, pane, L"DAV Data Report Model", title),
+      text_(page_->AddTextItem()),
+      table_(table),
+      onRows_(std::move(onRows)) {
+  auto* text = static_cast<CReportTextData*>(text_);
+  text->SetText(notice);
+  text->SetRect(MakeRect(kReportLeft, 0, kReportRight, 20));
+  ShowPage();
+  if (table_) table_->AddTableNotify(this);
+}
+
+CScrRptNoticeView::~CScrRptNoticeView() { StopListening(); }
+
+void CScrRptNoticeView::StopListening() {
+  if (table_) table_->RemoveTableNotify(this);
+  table_ = nullptr;
+}
+
+void CScrRptNoticeView::OnTableDataChanged() {
+  if (!table_ || table_->GetEntryCount() == 0 || !onRows_) return;
+  StopListening();
+  onRows_();  // Replaces this view, which is deleted later.
 }
 
 // The graphs.

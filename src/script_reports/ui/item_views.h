@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 #include "report_model/report_model.h"
@@ -145,6 +146,26 @@ class CScrRptLogView final : public CScrTabularItemView, public CScrSampleLogNot
  private:
   CSampleLog* log_;
   std::unique_ptr<CReportStdTable> builder_;
+};
+
+/// What a data report shows in place of its items while its recording is missing or holds no rows. Over an empty
+/// table it waits for the first rows, and then calls `onRows`, which replaces it.
+class CScrRptNoticeView final : public CScrTabularItemView, public CScrCollTableDataNotify {
+ public:
+  CScrRptNoticeView(QWidget* parent, QWidget* pane, const CStr& title, const CStr& notice, CScrCollTableData* table,
+                    std::function<void()> onRows);
+  ~CScrRptNoticeView() override;
+  void OnTableDataChanged() override;
+  void OnTableDeleted() override { table_ = nullptr; }
+
+ protected:
+  CReportDataItemBase* GetShownItem() const override { return text_; }
+  void StopListening() override;
+
+ private:
+  CReportDataItemBase* text_;
+  CScrCollTableData* table_;
+  std::function<void()> onRows_;
 };
 
 /// A graph or a histogram.

@@ -1,5 +1,6 @@
 #include "script_reports/ui/scr_rpt_view.h"
 
+#include "foundation/format.h"
 #include "script_reports/scr_rpt_1d_stat.h"
 #include "script_reports/scr_rpt_2d_stat.h"
 #include "script_reports/scr_rpt_data.h"
@@ -12,6 +13,7 @@
 #include "script_reports/ui/item_views.h"
 #include "script_tests/collected_data.h"
 #include "script_tests/record_block_list.h"
+#include "texts/script_reports.h"
 #include "ui_framework/fields/list_box_base.h"
 
 CScrRptDataView::CScrRptDataView(QWidget* parent, const QRect& rect, CScrRptLog& log, CSampleLog* sampleLog)
@@ -50,12 +52,32 @@ std::uint16_t CScrRptDataView::FillItemList(CKQListBoxBase& list, int index) {
 void CScrRptDataView::ShowItem(CKQListBoxBase& list, QWidget* pane) {
   const int row = list.GetCurSel();
   if (row < 0) return;
+  shownRow_ = row;
+  shownPane_ = pane;
+  ShowRow();
+}
+
+void CScrRptDataView::ShowRow() {
+  QWidget* pane = shownPane_;
+  const int row = shownRow_;
+  if (row < 0 || !pane) return;
   QWidget* parent = parentWidget();
   if (report_) {
-    const CScrRecordBlock* block = blocks_ ? blocks_->Find(report_->recording) : nullptr;
-    if (static_cast<std::size_t>(row) >= report_->GetItemCount() || !block || !data_) return;
+    if (static_cast<std::size_t>(row) >= report_->GetItemCount()) return;
     ReleaseItemView();
+    // A recording that no step makes is a fault of the test, as the report says; one without rows yet may get them.
+    const CScrRecordBlock* block = blocks_ ? blocks_->Find(report_->recording) : nullptr;
+    if (!block || !data_) {
+      itemView_ = new CScrRptNoticeView(parent, pane, report_->GetName(),
+                                        ScrErrorLine(text::ScrRptNoRecording, report_->recording), nullptr, {});
+      return;
+    }
     CScrCollTableData& table = data_->GetTable(blocks_->IndexOf(report_->recording));
+    if (table.GetEntryCount() == 0) {
+      const CStr empty = MakeFormat(L"%s: %s") % CStr(text::ScrRptRecordingEmpty) % report_->recording;
+      itemView_ = new CScrRptNoticeView(parent, pane, report_->GetName(), empty, &table, [this] { ShowRow(); });
+      return;
+    }
     itemView_ = report_->GetItem(row).CreateView(parent, pane, block, &table, sampleLog_);
   } else if (summary_) {
     if (static_cast<std::size_t>(row) >= summary_->SubReports().size() || !blocks_ || !data_) return;
@@ -71,6 +93,11 @@ void CScrRptDataView::ShowItem(CKQListBoxBase& list, QWidget* pane) {
     ReleaseItemView();
     itemView_ = log_->CreateLogView(parent, pane, sampleLog_);
   }
+}
+
+void CScrRptDataView::OnUnitsChanged() {
+  // The views head their columns and axes when they are made, so the entry is made anew.
+  if (itemView_) ShowRow();
 }
 
 void CScrRptDataView::ReleaseItemView() {

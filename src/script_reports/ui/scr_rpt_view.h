@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
+
 #include "script_tests/ui/scr_rpt_view.h"
+#include "units/base_units.h"
 
 class CKQListBoxBase;
 class CSampleLog;
@@ -11,8 +14,8 @@ class CScrRptData;
 class CScrRptLog;
 class CScrRptSummary;
 
-/// The view of a log, a data report or a summary.
-class CScrRptDataView final : public CScrRptView {
+/// The view of a log, a data report or a summary. A change of the user's units shows the chosen entry anew in them.
+class CScrRptDataView final : public CScrRptView, public CBaseUnitsNotify {
  public:
   CScrRptDataView(QWidget* parent, const QRect& rect, CScrRptLog& log, CSampleLog* sampleLog);
   CScrRptDataView(QWidget* parent, const QRect& rect, CScrRptData& report, CScrRecordBlockList* blocks,
@@ -26,6 +29,7 @@ class CScrRptDataView final : public CScrRptView {
   void ShowItem(CKQListBoxBase& list, QWidget* pane) override;
   void ReleaseItemView() override;
   void ResizeItemView(int type, int width, int height) override;
+  void OnUnitsChanged() override;
 
   /// Null while no entry is shown.
   CScrItemView* GetItemView() const { return itemView_; }
@@ -38,4 +42,9 @@ class CScrRptDataView final : public CScrRptView {
   CScrCollectedData* data_ = nullptr;
   CSampleLog* sampleLog_ = nullptr;
   CScrItemView* itemView_ = nullptr;
+  int shownRow_ = -1;
+  QPointer<QWidget> shownPane_;
+
+  /// Shows entry `shownRow_` over `shownPane_`.
+  void ShowRow();
 };
