@@ -7,6 +7,9 @@
 #include <iterator>
 #include <string>
 
+#include "foundation/format.h"
+#include "texts/text_files.h"
+
 namespace {
 
 constexpr unsigned char kSuperscriptThree = 0xB3;
@@ -163,4 +166,16 @@ bool ReadNumberPairs(std::istream& in, std::vector<double>& x, std::vector<doubl
     }
   }
   return true;
+}
+
+CStr LineNumberList(const std::vector<int>& lines) {
+  constexpr std::size_t kListed = 10;
+  CStr listed;
+  for (std::size_t i = 0; i < std::min(lines.size(), kListed); ++i) {
+    if (i > 0) listed += L", ";
+    listed += std::to_wstring(lines[i]);
+  }
+  if (lines.size() == 1) return LoadFormat(text::OneLineListed) % listed;
+  if (lines.size() <= kListed) return LoadFormat(text::LinesListed) % listed;
+  return LoadFormat(text::LinesListedAndMore) % listed % static_cast<int>(lines.size() - kListed);
 }

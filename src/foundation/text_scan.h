@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/str.h"
+
 // Reading numbers out of 8-bit text that people or other programs wrote: isotherms, pore data and the like. Numbers
 // are always read with "." as their decimal point, whatever the user's locale.
 
@@ -38,3 +40,7 @@ ENumberLine ScanNumberPair(std::string_view line, double& x, double& y);
 /// only when the stream's position cannot be told or `end` is below -1.
 bool ReadNumberPairs(std::istream& in, std::vector<double>& x, std::vector<double>& y, std::size_t maxPairs,
                      std::int64_t end = -1);
+
+/// Names lines of a text, counted from 1, for a message: "line 4", "lines 4, 9, 12", or the first ten and how many
+/// more.
+CStr LineNumberList(const std::vector<int>& lines);

@@ -154,7 +154,7 @@ TEST_F(Collected, ImportsFilesInTheirUnitsAndEncodings) {
       {"mmHg cm\xB3/g STP\r\n100\t2\r\n", 100, 2},
       {"mmHg cm\xC2\xB3/g STP\n100,2", 100, 2},
       {"MBAR \xB5mol/g\n1013.25 1000\n", 760, 22.414},
-      {"7 7\nkPa \xC2\xB5mol/g\n\n5\nInfo 3\n+101.325 1e3 x\n", 760, 22.414},
+      {"7 7\nkPa \xC2\xB5mol/g\n\nInfo 3\n+101.325 1e3 x\n", 760, 22.414},
       {"mmHg mmol/g\n100 1\nwas kPa\n", 100, 22.414},
   };
   Driver ui;
@@ -183,6 +183,8 @@ TEST_F(Collected, ARefusedTextSaysWhyAndLeavesThePoints) {
       {"kPa mmol/g\n1 1\n2 2\nkPa mmol/g\n5 1\n5 2\n", text::ImportNotAscending},
       {"kPa mmol/g\n1 1\n2 2\nkPa mmol/g\n1 1\n", text::ImportLengthsDiffer},
       {tooLong, text::ImportTooManyPoints},
+      {"mmHg cm3/g STP\n5 0.1\n10 abc\n20 0.3\n", text::ImportUnreadableLines},
+      {"mmHg cm3/g STP\n5 0.1\n10\n20 0.3e\n", text::ImportUnreadableLines},
   };
   const auto sample = Open();
   CollectedData& data = sample->GetCollectedData();
@@ -194,6 +196,13 @@ TEST_F(Collected, ARefusedTextSaysWhyAndLeavesThePoints) {
     EXPECT_EQ(messages.Count(reason), 1) << content.left(50).toStdString();
     EXPECT_THAT(Column(data.GetFirstSeries(), AbsolutePressure), ElementsAre(42));
   }
+  // The refusal names the lines, counted from 1 with the heading.
+  QGuiApplication::clipboard()->setText("Pressure (mmHg)  Quantity (cm3/g STP)\r\n5 0.1\r\n10 abc\r\n\r\n20 nan\r\n");
+  messages.Clear();
+  EXPECT_FALSE(data.ImportText(true));
+  EXPECT_EQ(messages.Count(text::ImportUnreadableLines), 1);
+  ASSERT_FALSE(messages.Shown().empty());
+  EXPECT_THAT(messages.Shown().back().ToQString().toStdString(), testing::HasSubstr("can be read: lines 3, 5."));
 }
 
 // The data for the reports.

@@ -135,7 +135,8 @@ class CollectedData final : public CollectedDataBase {
   // Import.
 
   /// Replaces both series by those of the text. After a failure nothing has changed.
-  EImportError ParseImportText(std::wstring_view text);
+  /// `unreadableLines`, when given, receives the lines that refused the text.
+  EImportError ParseImportText(std::wstring_view text, std::vector<int>* unreadableLines = nullptr);
   /// The same from the clipboard, or from a file that the user chooses. A failure is explained to the user.
   bool ImportText(bool fromClipboard, QWidget* parent = nullptr);
   /// The dose that `Recalculate` turns into that quantity adsorbed per gram.

@@ -202,8 +202,9 @@ double CollectedData::TotalDosedQuantity(double adsorbed, double pressure) const
   return pressure / kStandardPressure * freeSpace_.GetWarm().GetValue() + GetMassDivisor() * adsorbed;
 }
 
-EImportError CollectedData::ParseImportText(std::wstring_view text) {
+EImportError CollectedData::ParseImportText(std::wstring_view text, std::vector<int>* unreadableLines) {
   const SIsothermText parsed = ParseIsothermText(text);
+  if (unreadableLines) *unreadableLines = parsed.unreadableLines;
   if (parsed.error != EImportError::None) return parsed.error;
 
   const auto replace = [this](COrdanePressureTable& series, const std::vector<SIsothermText::Point>& points) {

@@ -1,12 +1,11 @@
 #include "chemisorption_method/collected/isotherm_text.h"
 
-#include <QRegularExpression>
 #include <QStringList>
-#include <charconv>
 #include <cmath>
 #include <optional>
 
 #include "foundation/format.h"
+#include "foundation/text_scan.h"
 #include "platform/encoding.h"
 #include "texts/collected_data.h"
 #include "units/unit_kinds.h"
@@ -43,23 +42,17 @@ std::optional<Units> HeadingUnits(const QString& line) {
   return units;
 }
 
-std::optional<double> LeadingNumber(const QString& field) {
-  const std::string digits = field.mid(field.startsWith(u'+') ? 1 : 0).toStdString();
-  double number = 0;
-  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (result.ec != std::errc() || !std::isfinite(number)) return std::nullopt;
-  return number;
-}
-
-void AddPoint(Points& points, const QString& line, const Units& units) {
-  static const QRegularExpression separator(QStringLiteral("[ ,\t]"));
-  const QStringList fields = line.split(separator, Qt::SkipEmptyParts);
-  if (fields.size() < 2 || std::ssize(points) == kPointLimit) return;
-  const auto pressure = LeadingNumber(fields[0]);
-  const auto quantity = LeadingNumber(fields[1]);
-  if (!pressure || !quantity) return;
-  points.push_back({GasPressure_T::Instance().ToInternal(*pressure, units.pressure),
-                    GasAmountAdsorbed_T::Instance().ToInternal(*quantity, units.quantity)});
+/// False for a line that begins with a number but holds no pressure and quantity that can be read.
+bool AddPoint(Points& points, const QString& line, const Units& units) {
+  double pressure = 0;
+  double quantity = 0;
+  const ENumberLine kind = ScanNumberPair(line.toStdString(), pressure, quantity);
+  if (kind == ENumberLine::Malformed) return false;
+  if (kind == ENumberLine::Pair && std::ssize(points) < kPointLimit) {
+    points.push_back({GasPressure_T::Instance().ToInternal(pressure, units.pressure),
+                      GasAmountAdsorbed_T::Instance().ToInternal(quantity, units.quantity)});
+  }
+  return true;
 }
 
 bool RisesFromZero(const Points& points) {
@@ -89,10 +82,13 @@ SIsothermText ParseIsothermText(std::wstring_view text) {
   SIsothermText result;
   std::optional<Units> units;
   bool hasRepeat = false;
-  for (const QString& line : ToQString(text).replace(u'\r', u'\n').split(u'\n', Qt::SkipEmptyParts)) {
+  const QStringList lines =
+      ToQString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n').split(u'\n');
+  for (int number = 1; const QString& line : lines) {
     const std::optional<Units> heading = hasRepeat ? std::nullopt : HeadingUnits(line);
     if (!heading) {
-      if (units) AddPoint(hasRepeat ? result.repeat : result.first, line, *units);
+      if (units && !AddPoint(hasRepeat ? result.repeat : result.first, line, *units))
+        result.unreadableLines.push_back(number);
     } else if (!units) {
       units = heading;
     } else if (heading == units) {
@@ -100,12 +96,17 @@ SIsothermText ParseIsothermText(std::wstring_view text) {
     } else {
       return {EImportError::NoHeading};
     }
+    ++number;
+  }
+  if (!result.unreadableLines.empty()) {
+    result.error = EImportError::UnreadableLines;
+    return result;
   }
   result.error = units ? Check(result, hasRepeat) : EImportError::NoHeading;
   return result;
 }
 
-CStr GetImportErrorText(EImportError error) {
+CStr GetImportErrorText(EImportError error, const std::vector<int>& unreadableLines) {
   using namespace text;
   switch (error) {
     case EImportError::None:
@@ -126,6 +127,8 @@ CStr GetImportErrorText(EImportError error) {
       return ImportNotAscending;
     case EImportError::LengthsDiffer:
       return WithNumberHelp(ImportLengthsDiffer);
+    case EImportError::UnreadableLines:
+      return WithNumberHelp(LoadFormat(ImportUnreadableLines) % LineNumberList(unreadableLines));
   }
   return {};
 }

@@ -14,6 +14,7 @@ enum class EImportError {
   Unreadable = 5,
   NotAscending = 7,
   LengthsDiffer = 8,
+  UnreadableLines = 9,  ///< A line of points begins with a number, but holds no pressure and quantity to read.
 };
 
 /// The isotherms of a text, in mmHg and cm³/g STP.
@@ -26,11 +27,14 @@ struct SIsothermText {
   EImportError error = EImportError::None;
   std::vector<Point> first{};
   std::vector<Point> repeat{};
+  /// With `UnreadableLines`: those lines, counted from 1.
+  std::vector<int> unreadableLines{};
 };
 
 /// Reads one or two isotherms. Each follows a heading line that names one pressure unit and one quantity unit, and has
-/// a pressure and a quantity at the start of each of its lines. All other lines are skipped.
+/// a pressure and a quantity at the start of each of its lines. Lines that begin with text are notes, and skipped; a
+/// line that begins with a number but holds no pair of numbers that can be read refuses the whole text.
 SIsothermText ParseIsothermText(std::wstring_view text);
 
-/// What is wrong, and how the text should look.
-CStr GetImportErrorText(EImportError error);
+/// What is wrong, and how the text should look; `unreadableLines` are named for `UnreadableLines`.
+CStr GetImportErrorText(EImportError error, const std::vector<int>& unreadableLines = {});

@@ -143,19 +143,6 @@ SDataLines ReadDataLines(std::istream& in) {
   return lines;
 }
 
-/// "line 4", "lines 4, 9, 12", or the first ten and how many more.
-CStr LineList(const std::vector<int>& lines) {
-  constexpr std::size_t kListed = 10;
-  CStr listed;
-  for (std::size_t i = 0; i < std::min(lines.size(), kListed); ++i) {
-    if (i > 0) listed += L", ";
-    listed += std::to_wstring(lines[i]);
-  }
-  if (lines.size() == 1) return LoadFormat(text::IsothermImportOneLine) % listed;
-  if (lines.size() <= kListed) return LoadFormat(text::IsothermImportLineList) % listed;
-  return LoadFormat(text::IsothermImportLineListMore) % listed % static_cast<int>(lines.size() - kListed);
-}
-
 /// The lines whose points a chemist would look at twice; empty when every point is plausible.
 CStr DescribeUnusualPoints(const std::vector<SDataLine>& lines, const CGasCollPressTable& table, const CStr& file) {
   std::vector<int> negativeQuantity;
@@ -180,7 +167,7 @@ CStr DescribeUnusualPoints(const std::vector<SDataLine>& lines, const CGasCollPr
                                     std::pair{IsothermImportNegativePressure, &negativePressure},
                                     std::pair{IsothermImportAboveSaturation, &aboveSaturation},
                                     std::pair{IsothermImportFallingAdsorption, &fallingAdsorption}}) {
-    if (!found->empty()) message += CStr(LoadFormat(kind) % LineList(*found)) + L"\n";
+    if (!found->empty()) message += CStr(LoadFormat(kind) % LineNumberList(*found)) + L"\n";
   }
   if (message.IsEmpty()) return {};
   return CStr(LoadFormat(IsothermImportUnusualPoints) % file) + L"\n\n" + message + L"\n" +
@@ -199,8 +186,8 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
   // A text that holds a line that cannot be read, or more points than an isotherm keeps, is refused whole: taking the
   // rest would give an isotherm that the file does not hold.
   if (!lines.malformed.empty()) {
-    CMsgBox::Error(refused + CStr(LoadFormat(IsothermImportMalformedLines) % LineList(lines.malformed)) + L"\n\n" +
-                   CStr(IsothermImportMalformedNote));
+    CMsgBox::Error(refused + CStr(LoadFormat(IsothermImportMalformedLines) % LineNumberList(lines.malformed)) +
+                   L"\n\n" + CStr(IsothermImportMalformedNote));
     return 0;
   }
   if (lines.beyondLimit > 0) {

@@ -29,16 +29,17 @@ CStr ChooseTextFile(QWidget* parent) {
 bool CollectedData::ImportText(bool fromClipboard, QWidget* parent) {
   CStr source = text::ImportSourceClipboard;
   EImportError error = EImportError::None;
+  std::vector<int> unreadableLines;
   if (fromClipboard) {
     const CStr content = QGuiApplication::clipboard()->text();
-    error = content.IsEmpty() ? EImportError::NoText : ParseImportText(content);
+    error = content.IsEmpty() ? EImportError::NoText : ParseImportText(content, &unreadableLines);
   } else {
     source = ChooseTextFile(parent);
     if (source.IsEmpty()) return false;
     const auto content = ReadTextFile(source);
-    error = content ? ParseImportText(*content) : EImportError::Unreadable;
+    error = content ? ParseImportText(*content, &unreadableLines) : EImportError::Unreadable;
   }
   if (error == EImportError::None) return true;
-  CMsgBox::Error(CStr(text::ImportFailedFrom) + source + L"\n\n" + GetImportErrorText(error), parent);
+  CMsgBox::Error(CStr(text::ImportFailedFrom) + source + L"\n\n" + GetImportErrorText(error, unreadableLines), parent);
   return false;
 }
