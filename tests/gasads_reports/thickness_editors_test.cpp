@@ -289,6 +289,18 @@ TEST_F(ThicknessEditors, TellWhatCouldNotBeReadOrSaved) {
     EXPECT_THAT(messages.Shown().back().ToUtf8(), testing::HasSubstr("falling.THK"));
     EXPECT_THAT(Points(), ElementsAre(CKQPoint(0.1, 4), CKQPoint(0.3, 6))) << refused;
   }
+  // So is a file of fewer than two points, which make no curve: an empty one, blank lines, one point, or a heading.
+  int short_ = 0;
+  for (const char* refused : {"", "\r\n\r\n", "0.4 9\n", "Relative pressure\tThickness\n0.1 4\n0.2 5\n"}) {
+    const CFileSpec file = CFileSpec::InHome(L"short.THK");
+    test::WriteFile(file, refused);
+    ui.OnDialog([&] { ui.ChooseFile(file.GetPath().ToQString()); });
+    table.Press(Table::ReadFile);
+    EXPECT_EQ(messages.Count(text::CurveFileTooFewPoints), ++short_) << refused;
+    EXPECT_EQ(messages.Count(text::ThicknessFileUnreadable), 1) << refused;
+    EXPECT_THAT(messages.Shown().back().ToUtf8(), testing::HasSubstr("short.THK"));
+    EXPECT_THAT(Points(), ElementsAre(CKQPoint(0.1, 4), CKQPoint(0.3, 6))) << refused;
+  }
 
   test::FaultyFiles disk;
   disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);

@@ -96,6 +96,7 @@ UserDefinedEquation::ETaken UserDefinedEquation::TakeThicknessText(std::string_v
   }
   // A thickness that does not grow with pressure would give pores of no width or of a negative one.
   if (!RisesStrictly(points)) return ETaken::Refused;
+  if (points.GetCount() < 2) return ETaken::TooFew;
   points_ = std::move(points);
   rebuild_ = true;
   return whole ? ETaken::Whole : ETaken::Cut;

@@ -39,6 +39,8 @@ class UserDefinedEquation final : public Equation {
     Cut,
     /// The points do not rise, or one is negative or no finite number: the curve is unchanged.
     Refused,
+    /// Fewer than two points, which make no curve: the curve is unchanged.
+    TooFew,
   };
   /// Replaces the points by those of a thickness file's text: pairs of relative pressure and thickness in the user's
   /// units, apart by white space, with "." as the decimal point. Points beyond the most that the record keeps are not

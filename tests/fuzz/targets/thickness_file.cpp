@@ -19,6 +19,13 @@ namespace {
 
 constexpr wchar_t kExample[] = L"Example Mesoporous N2.SMP";
 
+/// ASCII text as UTF-16 with its byte order mark, as a spreadsheet saves text.
+Bytes Utf16(std::string_view text) {
+  Bytes bytes{0xFF, 0xFE};
+  for (const char c : text) bytes.insert(bytes.end(), {static_cast<std::uint8_t>(c), 0});
+  return bytes;
+}
+
 class ThicknessFile final : public test::FuzzTarget {
  public:
   ThicknessFile() {
@@ -37,8 +44,7 @@ class ThicknessFile final : public test::FuzzTarget {
     return {test::SeedOf("0.100000000\t4.0000\r\n0.200000000\t5.0000\r\n0.900000000\t12.0000\r\n"),
             test::SeedOf("\xEF\xBB\xBF"
                          "0.05 3.2\n0.3 6\n0.5\t7.8\n0.7 10.5\n0.95 21"),
-            // UTF-16, as a spreadsheet saves text.
-            Bytes{0xFF, 0xFE, '0', 0, '.', 0, '4', 0, ' ', 0, '9', 0, '\r', 0, '\n', 0}};
+            Utf16("0.4 9\n0.6 11\r\n")};
   }
 
   bool Run(ByteSpan input) override {
@@ -57,10 +63,15 @@ class ThicknessFile final : public test::FuzzTarget {
     MakeTextFile(model);
     test::PaintPage(*model.GetPages().back());
 
-    // What is written reads back, as many points as there were.
+    // What is written reads back, as many points as there were; a curve of one point, as a new one is, makes a file
+    // that is refused.
     UserDefinedEquation again;
-    EXPECT_EQ(again.TakeThicknessText(editor_->GetTable()->MakeThicknessText()), UserDefinedEquation::ETaken::Whole);
-    EXPECT_EQ(again.GetPoints().GetCount(), curve.GetPoints().GetCount());
+    const bool curveOfTwo = curve.GetPoints().GetCount() >= 2;
+    EXPECT_EQ(again.TakeThicknessText(editor_->GetTable()->MakeThicknessText()),
+              curveOfTwo ? UserDefinedEquation::ETaken::Whole : UserDefinedEquation::ETaken::TooFew);
+    if (curveOfTwo) {
+      EXPECT_EQ(again.GetPoints().GetCount(), curve.GetPoints().GetCount());
+    }
 
     // And so does the sample that keeps it.
     const CFileSpec saved = CFileSpec::InHome(L"saved.SMP");

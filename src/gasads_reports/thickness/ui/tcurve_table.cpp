@@ -91,8 +91,10 @@ void CTCurveTable::ReadThicknessFile(const CStr& path) {
   }
   const UserDefinedEquation::ETaken taken =
       editor_->GetEquation()->TakeThicknessText(ToWindows1252(DecodeText(*bytes)));
-  if (taken == UserDefinedEquation::ETaken::Refused) {
-    CMsgBox::Error(LoadFormat(text::CurveFileNotRising) % path, editor_->GetWnd());
+  if (taken == UserDefinedEquation::ETaken::Refused || taken == UserDefinedEquation::ETaken::TooFew) {
+    const TextId message =
+        taken == UserDefinedEquation::ETaken::Refused ? text::CurveFileNotRising : text::CurveFileTooFewPoints;
+    CMsgBox::Error(LoadFormat(message) % path, editor_->GetWnd());
     return;
   }
   editor_->SetTitle(path);
