@@ -1,6 +1,7 @@
 #include "numerics/comparison_plots.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "numerics/point_series_filter.h"
 #include "numerics/range_ends.h"
@@ -27,22 +28,9 @@ SAlphaSPlot ComputeAlphaSPlot(const PointTable& isotherm, const PointTable& refe
   return plot;
 }
 
-std::optional<double> QuantityAtRelativePressure(const PointTable& isotherm, double x) {
-  for (int i = 0; i < isotherm.GetCount(); ++i) {
-    const CKQPoint& point = isotherm[i];
-    if (point.x < x) continue;
-    if (point.x == x) return point.y;
-    if (i == 0) return std::nullopt;
-    const CKQPoint& before = isotherm[i - 1];
-    return before.y + (x - before.x) / (point.x - before.x) * (point.y - before.y);
-  }
-  return std::nullopt;
-}
-
-std::optional<double> AlphaSSurfaceArea(const PointTable& isotherm, double referenceArea, double slope) {
-  const std::optional<double> q = QuantityAtRelativePressure(isotherm, kAlphaSNormalisingPressure);
-  if (!q) return std::nullopt;
-  return *q == 0 ? 0 : referenceArea / *q * slope;
+std::optional<double> AlphaSSurfaceArea(double referenceArea, double referenceQuantity, double slope) {
+  if (!(referenceQuantity > 0) || !std::isfinite(referenceQuantity)) return std::nullopt;
+  return referenceArea * slope / referenceQuantity;
 }
 
 SFRatioResult ComputeFRatio(const PointTable& isotherm, const PointTable& reference) {

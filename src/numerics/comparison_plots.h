@@ -26,17 +26,13 @@ struct SAlphaSPlot {
 /// none. The line is fitted when at least two points fall in [lower, upper].
 SAlphaSPlot ComputeAlphaSPlot(const PointTable& isotherm, const PointTable& reference, double lower, double upper);
 
-/// The quantity at relative pressure `x` of an isotherm in rising order: the point's own when one lies there,
-/// otherwise the straight line between the points around it. None when the first point lies above `x` or no point
-/// reaches it.
-std::optional<double> QuantityAtRelativePressure(const PointTable& isotherm, double x);
-
-/// The relative pressure at which the alpha-S curve is 1.
+/// The relative pressure at which an alpha-S curve is 1: the reference's quantity there is its unit.
 inline constexpr double kAlphaSNormalisingPressure = 0.4;
 
-/// The sample's surface area from the slope of its alpha-S line: referenceArea / q(0.4) × slope, where q(0.4) is the
-/// sample's own quantity at relative pressure 0.4; 0 when that quantity is 0. None without a quantity at 0.4.
-std::optional<double> AlphaSSurfaceArea(const PointTable& isotherm, double referenceArea, double slope);
+/// The sample's surface area from the slope of its alpha-S line: referenceArea × slope / referenceQuantity, with
+/// referenceQuantity the reference material's own quantity at relative pressure 0.4 (per gram, in the unit of the
+/// slope), by which its alpha-S values were divided. None when that quantity is not known (0 or less, or no number).
+std::optional<double> AlphaSSurfaceArea(double referenceArea, double referenceQuantity, double slope);
 
 /// The f-ratio of one isotherm against a reference isotherm.
 struct SFRatioResult {

@@ -32,12 +32,13 @@ using namespace test;
 
 namespace {
 
-/// A reference curve alpha = Q / 77 at the fixture's pressures, rounded to four decimals as a file holds it, and the
-/// reference area 100 m²/g: the fixture then has slope 77, intercept 0 and, with its own 77 cm³/g at 0.4, area 100.
-std::string QuarterCurveText() {
+/// A reference curve alpha = Q / 77 at the fixture's pressures, rounded to four decimals as a file holds it, the
+/// reference area 100 m²/g and the reference's quantity at 0.4, 77 cm³/g unless given: the fixture then has slope 77,
+/// intercept 0 and area 100 · 77 / quantity.
+std::string QuarterCurveText(double quantity = 77) {
   PointTable curve;
   for (const auto& [x, q] : kFixturePoints) curve.Add(CKQPoint(x, std::round(q / 77 * 1e4) / 1e4));
-  return MakeReferenceCurveText(100, curve);
+  return MakeReferenceCurveText(100, curve, quantity);
 }
 
 class AlphaSReport : public GasReportSamples {
@@ -48,6 +49,7 @@ class AlphaSReport : public GasReportSamples {
     const SReferenceCurveText curve = ParseReferenceCurveText(text);
     AlphaS().referenceCurve = curve.points;
     AlphaS().referenceArea.Value() = curve.area;
+    AlphaS().referenceQuantity.Value() = curve.referenceQuantity;
   }
   QStringList Rows(const CReportModel& report, TextId page) {
     return PageRows(Page(report, CStr(text::AlphaSAxis) + CStr(page)));
@@ -130,6 +132,22 @@ TEST_F(AlphaSReport, FailsWithTheDefaultCurveAndGivesTheClosedFormWithAReference
   ASSERT_NE(lone.GetLineOverlay(), nullptr);
   EXPECT_TRUE(lone.GetLineOverlay()->IsVisible());
 
+  // The area is the reference's times the slope over the reference's own quantity at 0.4, not the sample's: a
+  // reference that adsorbs twice the fixture's 77 cm³/g there has twice its area per cm³/g, so the fixture has half
+  // of 100 m²/g (written here with the decimal comma of the locale above). Without that quantity, as in every older
+  // curve, there is no area, and the page says why.
+  AlphaS().referenceQuantity.Value() = 154;
+  ASSERT_TRUE(AlphaS().Calculate(run));
+  EXPECT_NEAR(*AlphaS().GetSurfaceArea(), 50, 0.01);
+  const QStringList half = Rows(*RunReports(*sample), text::ReportPageSuffix);
+  EXPECT_EQ(half.filter(QRegularExpression("^Alpha-S surface area: (49,99|50,00)\\d* m²/g$")).size(), 1)
+      << half.join('\n').toStdString();
+  AlphaS().referenceQuantity.Value() = 0;
+  ASSERT_TRUE(AlphaS().Calculate(run));
+  EXPECT_FALSE(AlphaS().GetSurfaceArea());
+  EXPECT_TRUE(Rows(*RunReports(*sample), text::ReportPageSuffix)
+                  .contains("Alpha-S surface area: " + CStr(text::AlphaSNoQuantityAt04).ToQString()));
+
   // Without a reference area there is no area row, but the volume still shows.
   AlphaS().referenceArea.Value() = 0;
   const QStringList noArea = Rows(*RunReports(*sample), text::ReportPageSuffix);
@@ -177,6 +195,7 @@ TEST(AlphaSCurveFile, ReadsBlanksCommasAndEitherLineEndAndWritesNineAndFourDecim
     double area;
     std::vector<CKQPoint> points;
     bool complete;
+    double quantity = 0;
   };
   const Case cases[] = {
       {"Area=12.5\n0.1\t0.5\n0.2\t0.7\n", 12.5, {{0.1, 0.5}, {0.2, 0.7}}, true},
@@ -185,17 +204,24 @@ TEST(AlphaSCurveFile, ReadsBlanksCommasAndEitherLineEndAndWritesNineAndFourDecim
       {"Area=3\n\n\n", 3, {}, true},
       {"Area=3\n0.1 0.5\nRelative pressure\n0.3 0.9\n", 3, {{0.1, 0.5}}, false},
       {"Area=3\n0.1 0.5\n0.2\n", 3, {{0.1, 0.5}}, true},
+      // The reference's quantity at 0.4 on the last line, which ends the points.
+      {"Area=3\n0.1 0.5\n0.2 0.7\nQ04=1.6420\n", 3, {{0.1, 0.5}, {0.2, 0.7}}, true, 1.642},
+      {"Area=3\r\n0,1 0,5\r\nQ04= 2,5\r\n0.3 0.9\r\n", 3, {{0.1, 0.5}}, true, 2.5},
+      {"Area=3\n0.1 0.5\nQ04=many\n", 3, {{0.1, 0.5}}, false},
   };
   for (const Case& c : cases) {
     const SReferenceCurveText curve = ParseReferenceCurveText(c.text);
     EXPECT_EQ(curve.area, c.area) << c.text;
     EXPECT_EQ(std::vector<CKQPoint>(curve.points.begin(), curve.points.end()), c.points) << c.text;
     EXPECT_EQ(curve.complete, c.complete) << c.text;
+    EXPECT_EQ(curve.referenceQuantity, c.quantity) << c.text;
   }
   PointTable curve;
   curve.Add(CKQPoint(0.123456789012, 1.23456));
   curve.Add(CKQPoint(1e-9, 0.0001));
   EXPECT_EQ(MakeReferenceCurveText(4.35258, curve), "Area=4.3526\n0.123456789\t1.2346\n0.000000001\t0.0001\n");
+  EXPECT_EQ(MakeReferenceCurveText(4.35258, curve, 1.6420361),
+            "Area=4.3526\n0.123456789\t1.2346\n0.000000001\t0.0001\nQ04=1.6420\n");
   // The largest numbers are written out in full, and no more points are read than the options can keep.
   curve.Add(CKQPoint(-1.7e308, 1.7e308));
   EXPECT_EQ(ParseReferenceCurveText(MakeReferenceCurveText(0, curve)).points[2], CKQPoint(-1.7e308, 1.7e308));
@@ -204,7 +230,7 @@ TEST(AlphaSCurveFile, ReadsBlanksCommasAndEitherLineEndAndWritesNineAndFourDecim
   EXPECT_EQ(ParseReferenceCurveText(many).points.GetCount(), kMostReferencePoints);
 }
 
-/// The record of version 4 as it stands on disk.
+/// The record of version 5 as it stands on disk, and the older ones.
 Bytes Record(const CAlphaSReportType& type, std::uint8_t version, std::vector<CKQPoint> curve, double lower,
              double upper) {
   ByteWriter out;
@@ -237,6 +263,7 @@ Bytes Record(const CAlphaSReportType& type, std::uint8_t version, std::vector<CK
   }
   CStr(L"carbon.ALS").Write(out);
   if (version > 1) out.F64(7.25);
+  if (version > 4) out.F64(1.642);  // The reference's quantity at 0.4.
   Bytes record{version};
   record.insert(record.end(), out.Data().begin(), out.Data().end());
   return record;
@@ -244,7 +271,7 @@ Bytes Record(const CAlphaSReportType& type, std::uint8_t version, std::vector<CK
 
 TEST_F(AlphaSReport, ReadsEveryVersionOfItsRecordAndMendsTheOldDefaultInterval) {
   CAlphaSReportType& type = AlphaS();
-  const Bytes current = Record(type, 4, {{0.1, 0.5}, {0.2, 0.7}}, 0.3, 0.9);
+  const Bytes current = Record(type, 5, {{0.1, 0.5}, {0.2, 0.7}}, 0.3, 0.9);
   ByteReader in(current);
   ASSERT_TRUE(type.Read(in));
   EXPECT_EQ(type.referenceCurve.GetCount(), 2);
@@ -257,6 +284,7 @@ TEST_F(AlphaSReport, ReadsEveryVersionOfItsRecordAndMendsTheOldDefaultInterval) 
   EXPECT_EQ(type.plot.upper, CKQPoint(2, 500));
   EXPECT_EQ(type.referenceName, L"carbon.ALS");
   EXPECT_EQ(type.GetReferenceArea(), 7.25);
+  EXPECT_EQ(type.GetReferenceQuantity(), 1.642);
   ByteWriter again;
   ASSERT_TRUE(type.Write(again));
   EXPECT_EQ(again.Data(), current);
@@ -273,6 +301,7 @@ TEST_F(AlphaSReport, ReadsEveryVersionOfItsRecordAndMendsTheOldDefaultInterval) 
       {3, {{1e-9, 0.0001}}, 0.00001, 999.99999, 0.2, 0.4, 7.25},  // Equal as the form shows them.
       {3, {{0.1, 0.5}, {0.2, 0.7}}, 0, 1000, 0, 1000, 7.25},      // A curve of its own keeps them.
       {4, {{1e-9, 0.0001}}, 0, 1000, 0, 1000, 7.25},
+      {5, {{1e-9, 0.0001}}, 0, 1000, 0, 1000, 7.25},
   };
   for (const Case& c : cases) {
     const Bytes record = Record(type, c.version, c.curve, c.lower, c.upper);
@@ -281,6 +310,8 @@ TEST_F(AlphaSReport, ReadsEveryVersionOfItsRecordAndMendsTheOldDefaultInterval) 
     EXPECT_EQ(type.lowerLimit.GetValue(), c.readLower) << int(c.version);
     EXPECT_EQ(type.upperLimit.GetValue(), c.readUpper) << int(c.version);
     EXPECT_EQ(type.GetReferenceArea(), c.area) << int(c.version);
+    // Older records know no quantity at 0.4, and so give no area.
+    EXPECT_EQ(type.GetReferenceQuantity(), c.version > 4 ? 1.642 : 0) << int(c.version);
     EXPECT_DOUBLE_EQ(type.GetPressureRange().GetFrom(), 0.05) << int(c.version);
     EXPECT_TRUE(type.GetPressureRange().GetFlag()) << int(c.version);
   }
@@ -294,6 +325,7 @@ TEST_F(AlphaSReport, ReadsEveryVersionOfItsRecordAndMendsTheOldDefaultInterval) 
 TEST_F(AlphaSReport, ListsItsOptions) {
   AlphaS().referenceName = L"carbon.ALS";
   AlphaS().referenceArea.Value() = 4.3526;
+  AlphaS().referenceQuantity.Value() = 1.642;
   AlphaS().plot.autoY = false;
   options.AddSelected(report_id::OptionsReport);
   // The reference material's area stays per gram of it; the range of the sample's quantities follows its mass.
@@ -302,13 +334,18 @@ TEST_F(AlphaSReport, ListsItsOptions) {
     SCOPED_TRACE(mass);
     auto sample = MakeSample(L"Fixture.SMP", kFixturePoints, mass);
     const QStringList rows = PageRows(Page(*RunReports(*sample), CStr(text::GasOptionsReportName)));
-    for (const char* row : {"Reference curve: carbon.ALS", "Alpha-S fit interval: 0.2000 to 0.4000",
-                            "Reference surface area: 4.3526 m²/g", range}) {
+    for (const char* row :
+         {"Reference curve: carbon.ALS", "Alpha-S fit interval: 0.2000 to 0.4000",
+          "Reference surface area: 4.3526 m²/g", "Reference quantity at 0.4: 1.6420 cm³/g STP", range}) {
       EXPECT_TRUE(rows.contains(row)) << row << '\n' << rows.join('\n').toStdString();
     }
     EXPECT_EQ(rows.filter("Automatic x range").size(), 1);
     EXPECT_EQ(rows.filter("X range").size(), 0);
   }
+  AlphaS().referenceQuantity.Value() = 0;
+  const QStringList rows =
+      PageRows(Page(*RunReports(*MakeSample(L"Fixture.SMP", kFixturePoints)), CStr(text::GasOptionsReportName)));
+  EXPECT_TRUE(rows.contains("Reference quantity at 0.4: Not given")) << rows.join('\n').toStdString();
 }
 
 using AlphaSOwner = EditorOwner<CAlphaSReportType>;
@@ -365,6 +402,7 @@ TEST_F(AlphaSEditor, LoadsAndSavesCurveFilesAndTellsWhatFailed) {
   Press(CAlphaSEditor::LoadCurve);
   EXPECT_EQ(AlphaS().referenceCurve.GetCount(), 8);
   EXPECT_EQ(AlphaS().GetReferenceArea(), 100);
+  EXPECT_EQ(AlphaS().GetReferenceQuantity(), 77);
   EXPECT_EQ(AlphaS().referenceName, file.GetCompactPath(54));
   EXPECT_EQ(In(window.get()).CellText(CAlphaSEditor::Points, 0, 1).toStdString(), "0.5740");
   EXPECT_TRUE(editor->IsModified());
@@ -375,19 +413,34 @@ TEST_F(AlphaSEditor, LoadsAndSavesCurveFilesAndTellsWhatFailed) {
   EXPECT_EQ(ReadText(saved), QuarterCurveText());
   EXPECT_EQ(AlphaS().referenceName, saved.GetCompactPath(54));
 
-  // Repeated, falling or negative values are refused, naming the file: the curve, its area and its name stay.
+  // Repeated, falling or negative values are refused, naming the file, and so is a file of fewer than two points:
+  // the curve, its area, its quantity and its name stay.
   int refusals = 0;
-  for (const char* refused :
-       {"Area=100\n0.1\t0.5\n0.1\t0.6\n", "Area=100\n0.2\t0.5\n0.1\t0.6\n", "Area=100\n0.1\t0.6\n0.2\t0.6\n",
-        "Area=100\n0.1\t0.6\n0.2\t0.5\n", "Area=100\n0.1\t-0.5\n", "Area=-100\n0.1\t0.5\n"}) {
+  int short_ = 0;
+  for (const auto& [refused, tooFew] : std::initializer_list<std::pair<const char*, bool>>{
+           {"Area=100\n0.1\t0.5\n0.1\t0.6\n", false},
+           {"Area=100\n0.2\t0.5\n0.1\t0.6\n", false},
+           {"Area=100\n0.1\t0.6\n0.2\t0.6\n", false},
+           {"Area=100\n0.1\t0.6\n0.2\t0.5\n", false},
+           {"Area=100\n0.1\t-0.5\n", false},
+           {"Area=-100\n0.1\t0.5\n", false},
+           {"Area=100\n0.1\t0.5\n0.2\t0.6\nQ04=-1\n", false},
+           {"", true},
+           {"Area=100\n", true},
+           {"Area=100\n\n\n", true},
+           {"Area=100\n0.1\t0.5\n", true},
+           {"Area=100\nRelative pressure\tAlpha-S\n0.1\t0.5\n0.2\t0.6\n", true},
+       }) {
     const CFileSpec bad = CFileSpec::InHome(L"falling.ALS");
     WriteFile(bad, refused);
     OnDialog([&] { ChooseFile(bad.GetPath().ToQString()); });
     Press(CAlphaSEditor::LoadCurve);
-    EXPECT_EQ(messages.Count(text::CurveFileNotRising), ++refusals) << refused;
+    EXPECT_EQ(messages.Count(text::CurveFileNotRising), tooFew ? refusals : ++refusals) << refused;
+    EXPECT_EQ(messages.Count(text::CurveFileTooFewPoints), tooFew ? ++short_ : short_) << refused;
     EXPECT_THAT(messages.Shown().back().ToUtf8(), testing::HasSubstr("falling.ALS"));
     EXPECT_EQ(AlphaS().referenceCurve.GetCount(), 8) << refused;
     EXPECT_EQ(AlphaS().GetReferenceArea(), 100);
+    EXPECT_EQ(AlphaS().GetReferenceQuantity(), 77);
     EXPECT_EQ(AlphaS().referenceName, saved.GetCompactPath(54));
   }
 
@@ -412,6 +465,7 @@ TEST_F(AlphaSEditor, LoadsAndSavesCurveFilesAndTellsWhatFailed) {
   EXPECT_THAT(Curve(), testing::ElementsAre(CKQPoint(1e-9, 0.0001)));
   EXPECT_TRUE(AlphaS().referenceName.IsEmpty());
   EXPECT_EQ(AlphaS().GetReferenceArea(), 0);
+  EXPECT_EQ(AlphaS().GetReferenceQuantity(), 0);
 }
 
 /// A document whose only editor is the interactive page of its alpha-S report.
@@ -509,6 +563,17 @@ TEST_F(AlphaSReport, InteractivePageMovesTheIntervalAndRecalculatesOnEveryEdit) 
   EXPECT_FALSE(lone.GetLineOverlay()->IsVisible());
   page.OnRangeChanged(CInteractive::TopLeft, true, 0.5, 1.2);
   EXPECT_TRUE(lone.GetLineOverlay()->IsVisible());
+
+  // The reference's quantity at 0.4, typed beside its area, counts at once; cleared, the page says why there is no
+  // area.
+  ui.In(window.get()).Enter(CAlphaSEditor::Quantity, "154");
+  EXPECT_EQ(AlphaS().GetReferenceQuantity(), 154);
+  EXPECT_NEAR(*AlphaS().GetSurfaceArea(), 100 * AlphaS().GetFit().slope / 154, 1e-9);
+  EXPECT_EQ(results().filter(QRegularExpression("^Alpha-S surface area: \\d+\\.\\d{4} m²/g$")).size(), 1)
+      << results().join('\n').toStdString();
+  ui.In(window.get()).Enter(CAlphaSEditor::Quantity, "0");
+  EXPECT_TRUE(results().contains("Alpha-S surface area: " + CStr(text::AlphaSNoQuantityAt04).ToQString()))
+      << results().join('\n').toStdString();
 
   // The plot's scaling is drawn as soon as it changes, not when the page opens again.
   const CRSGraphAxisData& y = *page.GetGraph(CInteractive::TopLeft)->FindAxis(kYAxisId);

@@ -73,6 +73,7 @@ TEST(ExampleGasSamples, CarryTheirStandardsAndReportAgainstThem) {
   const SReferenceCurveText shipped =
       ParseReferenceCurveText(test::ReadText(test::HomeFile(L"Synthetic BET C=100 nitrogen reference.ALS")));
   EXPECT_EQ(shipped.area, 4.3526);
+  EXPECT_EQ(shipped.referenceQuantity, 1.642);  // 40 / (0.6 · 40.6) cm³/g STP, the BET isotherm's at 0.4.
   ASSERT_GT(shipped.points.GetCount(), 20);
   for (const CKQPoint& point : shipped.points) {
     const double q = 100 * point.x / ((1 - point.x) * (1 - point.x + 100 * point.x));
@@ -87,10 +88,15 @@ TEST(ExampleGasSamples, CarryTheirStandardsAndReportAgainstThem) {
     auto& fRatio = dynamic_cast<CFPlotReportType&>(*options.GetReportList().FindById(report_id::FRatio));
     EXPECT_EQ(alphaS.referenceCurve.GetCount(), shipped.points.GetCount());
     EXPECT_EQ(alphaS.GetReferenceArea(), 4.3526);
+    EXPECT_EQ(alphaS.GetReferenceQuantity(), 1.642);
     EXPECT_EQ(fRatio.GetReferenceFile().GetFileName(), other);
     const CGasAdsReportGen run(sample, options);
     EXPECT_TRUE(alphaS.Calculate(run));
-    EXPECT_TRUE(alphaS.GetSurfaceArea().has_value());
+    ASSERT_TRUE(alphaS.GetSurfaceArea().has_value());
+    // 4.3526 m²/g × the slope 170.4669 cm³/g / 1.6420 cm³/g of the reference, near the BET area of 548 m²/g.
+    if (CStr(file) == L"Example Mesoporous N2.SMP") {
+      EXPECT_NEAR(*alphaS.GetSurfaceArea(), 451.87, 0.01);
+    }
     EXPECT_TRUE(fRatio.Calculate(run));
   }
   GetGasAdsSampleReportHooks().createReportOptions = nullptr;

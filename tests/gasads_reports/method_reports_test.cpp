@@ -33,7 +33,7 @@ TEST_F(MethodReports, KeepTheirNamesRecordsAndForms) {
       {report_id::Langmuir, 312, L"LangmuirReportType", L"Langmuir Reports", text::LangmuirPlotTitle, 6, 11004, 1,
        true},
       {report_id::TPlot, 314, L"TPlotReportType", L"t-Plot Reports", text::TPlotExtra, 4, 11040, 1, true},
-      {report_id::AlphaS, 326, L"AlphaSReportType", L"Alpha-S Method", text::AlphaSExtra, 4, 11152, 1, false},
+      {report_id::AlphaS, 326, L"AlphaSReportType", L"Alpha-S Method", text::AlphaSExtra, 5, 11152, 1, false},
       {report_id::FRatio, 327, L"FPlotReportType", L"f-Ratio Method", text::FRatioExtra, 3, 11153, 0, true},
       {report_id::Freundlich, 324, L"FreundlichReportType", L"Freundlich Reports", TextId::None, 3, 11146, 0, true},
       {report_id::Temkin, 325, L"TemkinReportType", L"Temkin Reports", TextId::None, 2, 11148, 0, true},

@@ -12,6 +12,7 @@
 #include "support/environment.h"
 #include "support/journey.h"
 #include "support/report_text.h"
+#include "texts/thickness_curves.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 
@@ -51,7 +52,48 @@ TEST_F(ComparisonReports, BothExamplesGiveAlphaSAndFRatioPages) {
     EXPECT_THAT(pages, Not(Contains("f-Ratio Method Error Report")));
     const QStringList results = test::PageRows(model, "Alpha-S Report");
     EXPECT_EQ(results.filter("Alpha-S surface area:").size(), 1) << results.join('\n').toStdString();
+    // The summary gives the page's figure: for the mesoporous example 4.3526 × 170.4669 / 1.6420 = 451.87 m²/g.
+    const QStringList summary = test::PageRows(model, "Summary Report");
+    const QStringList area = summary.filter("Alpha-S surface area:");
+    ASSERT_EQ(area.size(), 1) << summary.join('\n').toStdString();
+    EXPECT_TRUE(results.contains(area.front())) << area.front().toStdString();
+    if (CStr(example) == L"Example Mesoporous N2.SMP") {
+      EXPECT_TRUE(area.front().startsWith("Alpha-S surface area: 451.87")) << area.front().toStdString();
+    }
   }
+}
+
+TEST_F(ComparisonReports, AnOlderCurveWithoutTheReferencesQuantitySaysWhyThereIsNoArea) {
+  // A curve file of before, with its area and points and no quantity at 0.4, loaded on the alpha-S page.
+  const CFileSpec older = test::HomeFile(L"older reference.ALS");
+  test::WriteFile(older, "Area=4.3526\n0.100000000\t0.6500\n0.400000000\t1.0000\n0.900000000\t1.9000\n");
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  Choose(ContainerBar::ModeSelector, "Alpha-S Method");
+  auto* page = dynamic_cast<CInteractiveReport*>(MainFrame().FindActiveChild()->GetCurrentView());
+  ASSERT_NE(page, nullptr);
+  Screenshot("alphas_page_of_example_with_its_area", &MainFrame());
+  OnDialog([&] { ChooseFile(older.GetPath().ToQString()); });
+  Press(CAlphaSEditor::LoadCurve);
+  EXPECT_EQ(AlphaS().GetReferenceQuantity(), 0);
+  EXPECT_FALSE(AlphaS().GetSurfaceArea());
+  const QStringList results = test::PageRows(*page->GetReportModel().GetPages().front());
+  EXPECT_EQ(results.filter(QRegularExpression("^Alpha-S surface area: Not known: .*0\\.4")).size(), 1)
+      << results.join('\n').toStdString();
+  Screenshot("alphas_page_with_an_older_curve", &MainFrame());
+
+  // An empty file is refused by name, and the curve stays.
+  const CFileSpec empty = test::HomeFile(L"empty.ALS");
+  test::WriteFile(empty, "");
+  OnDialog([&] { ChooseFile(empty.GetPath().ToQString()); });
+  OnMessage(text::CurveFileTooFewPoints);
+  Press(CAlphaSEditor::LoadCurve);
+  EXPECT_EQ(AlphaS().referenceCurve.GetCount(), 3);
+  EXPECT_THAT(AlphaS().referenceName.ToUtf8(), testing::EndsWith("older reference.ALS"));
+  CReportModel model;
+  Shown().GenerateReports(model);
+  const QStringList summary = test::PageRows(model, "Summary Report").filter("Alpha-S surface area:");
+  ASSERT_EQ(summary.size(), 1);
+  EXPECT_TRUE(summary.front().startsWith("Alpha-S surface area: Not known")) << summary.front().toStdString();
 }
 
 TEST_F(ComparisonReports, TheAlphaSPageLoadsTheShippedCurveAndFollowsTheDrag) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 namespace {
 
 PointTable Table(std::initializer_list<CKQPoint> points) {
@@ -31,25 +33,17 @@ TEST(AlphaSPlot, GivesAlphaSOnlyWithinTheCurvesSpanAndFitsBothEndsOfTheInterval)
   EXPECT_EQ(ComputeAlphaSPlot(isotherm, PointTable(), 0, 1000).fitted, 0);
 }
 
-TEST(AlphaSPlot, FindsTheQuantityAtPointFourAndTheArea) {
-  struct Case {
-    PointTable isotherm;
-    std::optional<double> quantity;
-  };
-  const Case cases[] = {
-      {Table({{0.3, 30}, {0.4, 44}, {0.5, 50}}), 44},
-      {Table({{0.3, 30}, {0.5, 50}}), 40},  // Between the points around it.
-      {Table({{0.4, 7}}), 7},
-      {Table({{0.41, 41}, {0.5, 50}}), std::nullopt},  // The first point lies above 0.4.
-      {Table({{0.1, 10}, {0.39, 39}}), std::nullopt},
-      {PointTable(), std::nullopt},
-  };
-  for (const Case& c : cases) EXPECT_EQ(QuantityAtRelativePressure(c.isotherm, 0.4), c.quantity);
-  // 100 m²/g of reference, a slope of 20 and 40 at 0.4.
-  EXPECT_DOUBLE_EQ(*AlphaSSurfaceArea(cases[1].isotherm, 100, 20), 50);
-  EXPECT_EQ(AlphaSSurfaceArea(Table({{0.3, 0}, {0.5, 0}}), 100, 20), 0);
-  EXPECT_EQ(AlphaSSurfaceArea(Table({{0.3, 30}, {0.5, 50}}), 0, 20), 0);
-  EXPECT_FALSE(AlphaSSurfaceArea(cases[3].isotherm, 100, 20));
+TEST(AlphaSPlot, GivesTheAreaFromTheReferencesOwnQuantityAtPointFour) {
+  // 100 m²/g of reference that adsorbs 40 cm³/g at 0.4, and a slope of 20: the sample adsorbs a fifth of what the
+  // reference does at each alpha-S, so it has a fifth of its area, whatever it adsorbs itself.
+  EXPECT_DOUBLE_EQ(*AlphaSSurfaceArea(100, 40, 20), 50);
+  // The shipped reference and the mesoporous example: 4.3526 m²/g, 1.6420 cm³/g and a slope of 170.4669.
+  EXPECT_NEAR(*AlphaSSurfaceArea(4.3526, 1.6420, 170.4669), 451.87, 0.01);
+  EXPECT_EQ(AlphaSSurfaceArea(0, 40, 20), 0);
+  // Without the reference's quantity there is no area.
+  for (const double unknown : {0.0, -1.0, std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_FALSE(AlphaSSurfaceArea(100, unknown, 20)) << unknown;
+  }
 }
 
 TEST(FRatio, KeepsThePointsFromTheFirstPressureToTheHighestOne) {

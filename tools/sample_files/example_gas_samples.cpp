@@ -39,7 +39,8 @@ const std::vector<double> kMicroporeAdsorption{1e-6, 3e-6, 1e-5, 3e-5, 1e-4, 3e-
                                                0.15, 0.20, 0.25, 0.30, 0.40, 0.50, 0.60, 0.70, 0.80, 0.90, 0.95};
 
 /// The alpha-S reference of the examples: the BET isotherm of a nitrogen monolayer of 1 cm³/g STP with C = 100,
-/// normalised to 1 at relative pressure 0.4. Its area is that of the monolayer.
+/// normalised to 1 at relative pressure 0.4. Its area is that of the monolayer, and its quantity at 0.4 the BET
+/// isotherm's there, 40 / (0.6 × 40.6) cm³/g STP.
 constexpr wchar_t kBetScript[] = L"python/bet_fit.py";
 constexpr wchar_t kReferenceFile[] = L"Synthetic BET C=100 nitrogen reference.ALS";
 constexpr double kReferenceC = 100;
@@ -54,6 +55,7 @@ constexpr double kExampleUpper = 1.2;
 struct SReferenceCurve {
   PointTable points;
   double area = 0;
+  double quantity = 0;
 };
 
 SReferenceCurve MakeReferenceCurve() {
@@ -61,13 +63,15 @@ SReferenceCurve MakeReferenceCurve() {
   const double atPointFour = BetQuantity(0.4, kReferenceC);
   for (const double x : kReferencePressures) curve.points.Add(CKQPoint(x, BetQuantity(x, kReferenceC) / atPointFour));
   curve.area = MonolayerArea(1, kNitrogenCrossSection);
+  curve.quantity = atPointFour;
   // As the file holds them, so that the samples and the file agree.
-  const SReferenceCurveText text = ParseReferenceCurveText(MakeReferenceCurveText(curve.area, curve.points));
-  return {text.points, text.area};
+  const SReferenceCurveText text =
+      ParseReferenceCurveText(MakeReferenceCurveText(curve.area, curve.points, curve.quantity));
+  return {text.points, text.area, text.referenceQuantity};
 }
 
 bool WriteReferenceCurveFile(const CStr& home, const SReferenceCurve& curve) {
-  const std::string text = MakeReferenceCurveText(curve.area, curve.points);
+  const std::string text = MakeReferenceCurveText(curve.area, curve.points, curve.quantity);
   return WriteFileAtomically((home + kReferenceFile).Str(),
                              ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
@@ -145,6 +149,7 @@ bool ChooseStandards(CFileManager& manager, const CStr& home, const SExample& ex
   if (!alphaS || !fRatio || !ChooseKernels(*options, example)) return false;
   alphaS->referenceCurve = curve.points;
   alphaS->referenceArea.Value() = curve.area;
+  alphaS->referenceQuantity.Value() = curve.quantity;
   alphaS->referenceName = kReferenceFile;
   alphaS->SetFitRange(kExampleLower, kExampleUpper);
   if (!fRatio->TakeReferenceSample(manager, home + other.file)) return false;

@@ -212,6 +212,11 @@ CReportDataItemBase* CAlphaSReportType::AddOptionsList(CReportTypeData* page, CR
     // The reference material's area is per gram of it, whatever the mass of the sample reported.
     const PerGramLabels perGram;
     AddLabelledValueById(list, text::AlphaSReferenceAreaLabel, referenceArea);
+    if (referenceQuantity.GetValue() > 0) {
+      AddLabelledValueById(list, text::AlphaSReferenceQuantityLabel, referenceQuantity);
+    } else {
+      list.AddValueRow(text::AlphaSReferenceQuantityLabel, text::AlphaSQuantityNotGiven);
+    }
   }
   list.AddYesNo(text::AlphaSTableSelected, tableSelected);
   list.AddYesNo(text::AlphaSPlotSelected, plotSelected);

@@ -10,7 +10,7 @@ namespace {
 constexpr SReportIdentity kIdentity{EOption::GasAdsReports, report_id::AlphaS, text::AlphaSTitle, text::AlphaSName,
                                     true};
 constexpr SMethodReportRow kRow{
-    {kIdentity, subset_type::GasAlphaSReport, L"AlphaSReportType", L"Alpha-S Method", text::AlphaSExtra, 4,
+    {kIdentity, subset_type::GasAlphaSReport, L"AlphaSReportType", L"Alpha-S Method", text::AlphaSExtra, 5,
      CAlphaSReportType::kEditorForm, CAlphaSReportType::kInteractiveForm},
     text::AlphaSAxis,
     false};
@@ -48,7 +48,7 @@ bool CAlphaSReportType::CalculateDataSet(const GAD& dataSet) {
 }
 
 std::optional<double> CAlphaSReportType::GetSurfaceArea() const {
-  return AlphaSSurfaceArea(points_, referenceArea.GetValue(), plot_.fit.slope);
+  return AlphaSSurfaceArea(referenceArea.GetValue(), referenceQuantity.GetValue(), plot_.fit.slope);
 }
 
 bool CAlphaSReportType::CalculateData(const GADList& dataSets, int count) {
@@ -72,6 +72,7 @@ void CAlphaSReportType::SetDefaults() {
   plot.SetDefaults();
   referenceName.Empty();
   referenceArea.Value() = 0;
+  referenceQuantity.Value() = 0;
 }
 
 bool CAlphaSReportType::ReadData(ByteReader& in) {
@@ -89,6 +90,8 @@ bool CAlphaSReportType::ReadData(ByteReader& in) {
   in.Read(AsFlag16(tableSelected), AsFlag16(plotSelected), plot, referenceName);
   referenceArea.Value() = 0;
   if (version > 1) in.Read(referenceArea);
+  referenceQuantity.Value() = 0;
+  if (version > 4) in.Read(referenceQuantity);
   // Older programs gave a new report type the whole scale as its interval; with no curve to go with it, that stands
   // for the present defaults.
   if (version < 4 && referenceCurve.GetCount() < 2 && lowerLimit.EqualsAsText(kOldLower) &&
@@ -104,5 +107,5 @@ bool CAlphaSReportType::WriteData(ByteWriter& out) const {
   out.U16(static_cast<std::uint16_t>(referenceCurve.GetCount()));
   for (const CKQPoint& point : referenceCurve) out.Write(point);
   return out.Write(lowerLimit, upperLimit, GetPressureRange(), AsFlag16(tableSelected), AsFlag16(plotSelected), plot,
-                   referenceName, referenceArea);
+                   referenceName, referenceArea, referenceQuantity);
 }

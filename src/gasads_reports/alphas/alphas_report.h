@@ -20,7 +20,9 @@ inline constexpr SubsetType GasAlphaSReport = 326;
 /// The alpha-S method: each adsorption point's alpha-S is read off a reference curve of (relative pressure, alpha-S),
 /// and a straight line through (alpha-S, quantity) over an interval of alpha-S gives the surface area, from the
 /// reference material's area, and the micropore volume, from the intercept. Pages of results and a plot, and an
-/// interactive page that is the option form beside the plot, on which the user drags the interval.
+/// interactive page that is the option form beside the plot, on which the user drags the interval. The area is the
+/// reference's area times the slope over the reference's own quantity at relative pressure 0.4, which a curve of
+/// alpha-S values does not hold, so that it comes with the curve; without it there is no area.
 class CAlphaSReportType : public TReportTypeOf<CAlphaSReportType, CMethodReportType> {
  public:
   static constexpr int kEditorForm = 11152;
@@ -48,15 +50,16 @@ class CAlphaSReportType : public TReportTypeOf<CAlphaSReportType, CMethodReportT
   /// Calculates every data set, each with its own sample's reference curve and interval, and last the first again,
   /// so that the results afterwards are the sample's own. False when the first fails.
   bool CalculateData(const GADList& dataSets, int count) override;
-  /// Forgets the data sets that the list named.
   /// Calculates one data set into the results; true when it has a fit. Fewer than two points in the interval are
   /// listed as an error.
   bool CalculateDataSet(const GAD& dataSet);
-  /// The surface area of the data set calculated last, in m²/g; none when its isotherm does not give a quantity at
-  /// relative pressure 0.4.
+  /// The surface area of the data set calculated last, in m²/g; none while the reference's quantity at relative
+  /// pressure 0.4 is not known.
   std::optional<double> GetSurfaceArea() const;
   const SLinearFit& GetFit() const { return plot_.fit; }
   double GetReferenceArea() const { return referenceArea.GetValue(); }
+  /// In cm³/g STP of the reference material; 0 when not known.
+  double GetReferenceQuantity() const { return referenceQuantity.GetValue(); }
   /// The micropore volume of the data set calculated last, in cm³/g of liquid.
   double GetMicroporeVolume() const { return plot_.fit.intercept * densityFactor_; }
   /// Of the data set calculated last: (relative pressure, quantity) and, for each point, its alpha-S.
@@ -104,6 +107,9 @@ class CAlphaSReportType : public TReportTypeOf<CAlphaSReportType, CMethodReportT
   CStr referenceName;
   /// Of the reference material, m²/g.
   DSurfaceArea0 referenceArea;
+  /// What the reference material adsorbs at relative pressure 0.4, in cm³/g STP: the quantity by which its alpha-S
+  /// values were divided. 0 when not known, as in every record before version 5.
+  DVolumeAds referenceQuantity;
 
  private:
   enum EPage { ErrorPage = -1, TablePage = 0, PlotPage = 1 };

@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::string_view kAreaKey = "Area=";
+constexpr std::string_view kQuantityKey = "Q04=";
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
@@ -54,8 +55,15 @@ SReferenceCurveText ParseReferenceCurveText(std::string_view text) {
     curve.area = *area;
   }
   while (curve.points.GetCount() < kMostReferencePoints) {
-    const std::string_view first = NextWord(rest);
+    std::string_view first = NextWord(rest);
     if (first.empty()) return curve;
+    if (first.starts_with(kQuantityKey)) {
+      first.remove_prefix(kQuantityKey.size());
+      const std::optional<double> quantity = Number(first.empty() ? NextWord(rest) : first);
+      if (quantity) curve.referenceQuantity = *quantity;
+      curve.complete = quantity.has_value();
+      return curve;
+    }
     const std::optional<double> x = Number(first);
     const std::string_view second = x ? NextWord(rest) : std::string_view();
     if (x && second.empty()) return curve;  // A number without its partner is no point.
@@ -69,8 +77,9 @@ SReferenceCurveText ParseReferenceCurveText(std::string_view text) {
   return curve;
 }
 
-std::string MakeReferenceCurveText(double area, const PointTable& points) {
+std::string MakeReferenceCurveText(double area, const PointTable& points, double referenceQuantity) {
   std::string text = std::string(kAreaKey) + Fixed(area, 4) + "\n";
   for (const CKQPoint& point : points) text += Fixed(point.x, 9) + "\t" + Fixed(point.y, 4) + "\n";
+  if (referenceQuantity > 0) text += std::string(kQuantityKey) + Fixed(referenceQuantity, 4) + "\n";
   return text;
 }

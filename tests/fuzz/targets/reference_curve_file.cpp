@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fuzz/example_reports.h"
 #include "fuzz/fuzz_target.h"
 #include "fuzz/gas_examples.h"
@@ -48,6 +50,7 @@ class ReferenceCurveFile final : public test::FuzzTarget {
     CAlphaSReportType& alphaS = Type(*sample_);
     const PointTable curve = alphaS.referenceCurve;
     const double area = alphaS.GetReferenceArea();
+    const double quantity = alphaS.GetReferenceQuantity();
 
     CReportModel model;
     sample_->FillReport(model);
@@ -59,6 +62,7 @@ class ReferenceCurveFile final : public test::FuzzTarget {
     const SReferenceCurveText again = ParseReferenceCurveText(test::ReadText(copy_));
     EXPECT_TRUE(again.complete);
     EXPECT_EQ(again.points.GetCount(), curve.GetCount());
+    EXPECT_NEAR(again.referenceQuantity, quantity, 5e-5 * std::max(1.0, quantity));
 
     // And so does the sample that keeps it.
     const CFileSpec saved = CFileSpec::InHome(L"saved.SMP");
@@ -69,6 +73,7 @@ class ReferenceCurveFile final : public test::FuzzTarget {
       if (reopened.IsValid()) {
         EXPECT_EQ(Type(reopened).referenceCurve.GetCount(), curve.GetCount());
         EXPECT_EQ(Type(reopened).GetReferenceArea(), area);
+        EXPECT_EQ(Type(reopened).GetReferenceQuantity(), quantity);
       }
     }
     saved.Delete();

@@ -60,7 +60,10 @@ Element CAlphaSEditor::OptionControls() {
             Column{Row{Grid{Points}.Chars(40).Lines(9), Column{CKQGridSubEditor::ButtonColumn(), Spring{}}},
                    Row{Value{ReferenceName}.Chars(54), Spring{}},
                    Row{Button{LoadCurve, L"&Load..."}, Button{SaveCurve, L"&Save..."}, Spring{}},
-                   Rows{{Label{AreaLabel, L"Reference &area:"}, Edit{Area}, Unit{AreaUnit}}}}},
+                   Rows{{Label{AreaLabel, L"Reference &area:"}, Edit{Area}, Unit{AreaUnit}},
+                        {Label{QuantityLabel, L"Reference &quantity at 0.4:"}, Edit{Quantity}, Unit{QuantityUnit}}},
+                   Text{L"The quantity is what the reference adsorbs at 0.4, by which its alpha-S values were "
+                        L"divided. Without it (0) the report gives no area."}}},
       Group{L"Calculation", Row{Rows{{Label{LimitsLabel, L"&Fit interval:"}, Edit{LowerLimit}, Label{L"to"},
                                       Edit{UpperLimit}, Label{L"alpha-S"}}},
                                 Button{Pressures, L"Press&ures..."}}},
@@ -95,6 +98,10 @@ void CAlphaSEditor::Build() {
   auto* area = Lockable(*this, AddField<NumberField>(Area, &type.referenceArea, AreaLabel, AreaUnit));
   area->SetOption(true);
   area->On(EEventKind::ValueCommitted, [this] { ReferenceChanged(); });
+  auto* quantity =
+      Lockable(*this, AddField<NumberField>(Quantity, &type.referenceQuantity, QuantityLabel, QuantityUnit));
+  quantity->SetOption(true);
+  quantity->On(EEventKind::ValueCommitted, [this] { ReferenceChanged(); });
   if (HasControl(Pressures)) {
     Lockable(*this, AddField<CKQButtonField>(Pressures, [this] {
       if (type_.EditPressureRange(*this)) ReferenceChanged();
@@ -122,19 +129,27 @@ bool CAlphaSEditor::ReadReferenceCurve(const CStr& path) {
   }
   const SReferenceCurveText curve = ParseReferenceCurveText(ToWindows1252(DecodeText(*bytes)));
   // Alpha-S values that do not rise with pressure match no isotherm point to one value of the reference.
-  if (!RisesStrictly(curve.points) || !std::isfinite(curve.area) || curve.area < 0) {
+  const auto sound = [](double value) { return std::isfinite(value) && value >= 0; };
+  if (!RisesStrictly(curve.points) || !sound(curve.area) || !sound(curve.referenceQuantity)) {
     CMsgBox::Error(LoadFormat(text::CurveFileNotRising) % path, GetWnd());
+    return false;
+  }
+  // An empty file, or one of its area alone, would leave a curve that reads no point of any isotherm.
+  if (curve.points.GetCount() < 2) {
+    CMsgBox::Error(LoadFormat(text::CurveFileTooFewPoints) % path, GetWnd());
     return false;
   }
   SetTitle(path);
   type_.referenceCurve = curve.points;
   type_.referenceArea.Value() = curve.area;
+  type_.referenceQuantity.Value() = curve.referenceQuantity;
   if (!curve.complete) CMsgBox::Error(LoadFormat(text::ThicknessFileUnreadable) % path, GetWnd());
   return true;
 }
 
 bool CAlphaSEditor::WriteReferenceCurve(const CStr& path) {
-  const std::string text = MakeReferenceCurveText(type_.referenceArea.GetValue(), type_.referenceCurve);
+  const std::string text =
+      MakeReferenceCurveText(type_.referenceArea.GetValue(), type_.referenceCurve, type_.referenceQuantity.GetValue());
   if (WriteFileAtomically(path, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))) {
     return true;
   }

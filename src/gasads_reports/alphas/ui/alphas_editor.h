@@ -8,8 +8,9 @@ class CAlphaSReportType;
 class CAlphaSTable;
 
 /// The option form of the alpha-S report: the reference curve in a table, which "*.ALS" files load and save, the
-/// reference material's area, the fit interval, the pages and the plot's axes. Every change of the curve or the area
-/// is told to `ReferenceChanged`, where the interactive page calculates again.
+/// reference material's area and its quantity at relative pressure 0.4, the fit interval, the pages and the plot's
+/// axes. Every change of the curve or the area is told to `ReferenceChanged`, where the interactive page calculates
+/// again.
 class CAlphaSEditor : public CKQIEditor {
  public:
   enum Control {
@@ -23,6 +24,9 @@ class CAlphaSEditor : public CKQIEditor {
     Area = 107,
     AreaUnit = 108,
     LimitsLabel = 109,
+    QuantityLabel = 110,
+    Quantity = 111,
+    QuantityUnit = 112,
     Pressures = 11020,
     TableSelected = 11016,
   };
@@ -40,13 +44,14 @@ class CAlphaSEditor : public CKQIEditor {
   /// could not be read or written is reported, and then the name stays as it was.
   bool LoadReferenceCurve();
   bool SaveReferenceCurve();
-  /// Reads `path` into the curve and the area; false, with its message, when it could not be opened. Text that is no
+  /// Reads `path` into the curve, the area and the quantity at 0.4; false, with its message, when it could not be
+  /// opened or holds no sound curve of two points at least, and then the curve stays as it was. Text that is no
   /// number ends the reading with a message; the points before it are kept.
   bool ReadReferenceCurve(const CStr& path);
   /// False, with its message, when the file could not be written.
   bool WriteReferenceCurve(const CStr& path);
 
-  /// The curve, the area or the pressure range has changed.
+  /// The curve, the area, the quantity at 0.4 or the pressure range has changed.
   virtual void ReferenceChanged() {}
   /// A fit limit has been typed.
   virtual void LimitsChanged() {}
