@@ -129,6 +129,50 @@ TEST_F(SimulatedUnit, AStepShowsTheValuesOfTheProgram) {
   EXPECT_EQ(shown[6].values, (std::array{1.0F, 1.0F, 151.0F, 0.0F}));
 }
 
+TEST_F(SimulatedUnit, TheValvesAndTheMantleFollowTheStepsOfADegasRun) {
+  SDegasValues conditions;
+  conditions.backfill = true;
+  conditions.backfillType = SDegasValues::EBackfillType::Wait;
+  conditions.steps.GetAt(0).soakTemp.SetValue(150);
+  conditions.steps.GetAt(0).qwRampRate.SetValue(10);
+  SDegasProgram program;
+  program.list.Add(2);
+  program.programs[0] = MakePortProgram(conditions);
+  Send([&] { operation.SendDegasProgram(program); });
+  // The state of the unit as each step begins.
+  const auto at = [&](EDSGStep step) {
+    const bool reached =
+        test::Clock().AdvanceUntil([&] { return Poll().ports[2].step == step; }, std::chrono::seconds(60));
+    EXPECT_TRUE(reached) << static_cast<int>(step);
+    return Manual();
+  };
+  const SDSGManualState evacuating = at(Evacuating);
+  EXPECT_TRUE(evacuating.valve6Open && evacuating.ports[2].valveOpen);
+  EXPECT_FALSE(evacuating.valve8Open || evacuating.valve7Open);
+  EXPECT_FALSE(evacuating.ports[1].valveOpen || evacuating.ports[3].valveOpen) << "the other ports stay shut";
+  const SDSGManualState holding = at(EvacuationHold);
+  // 52 cm³ pumped at 10 cm³/s for the 4 s of two ticks: 760 exp(-40 / 52) = 352.4 mmHg.
+  EXPECT_NEAR(holding.pressure, 352.4, 0.5);
+  const SDSGManualState ramping = at(Ramping);
+  EXPECT_TRUE(ramping.ports[2].heaterOn);
+  EXPECT_EQ(ramping.ports[2].targetTemperature, 150.0F);
+  EXPECT_EQ(ramping.ports[2].rampRate, 10.0F);
+  EXPECT_FALSE(ramping.ports[1].heaterOn);
+  EXPECT_TRUE(at(Soaking).ports[2].heaterOn);
+  EXPECT_FALSE(at(Cooling).ports[2].heaterOn);
+  const SDSGManualState waiting = at(AwaitingBackfill);
+  EXPECT_TRUE(waiting.valve6Open && waiting.ports[2].valveOpen) << "still under vacuum";
+
+  Send([&] { operation.SendPortSkip(2); });
+  const SDSGManualState backfilling = at(BackfillingPort);
+  EXPECT_TRUE(backfilling.valve8Open && backfilling.ports[2].valveOpen);
+  EXPECT_FALSE(backfilling.valve6Open);
+  const SDSGManualState completed = at(Completed);
+  EXPECT_FALSE(completed.ports[2].valveOpen || completed.ports[2].heaterOn);
+  // Let up through the backfill, 200 cm³/s into 52 cm³, for the two seconds of a tick.
+  EXPECT_NEAR(completed.pressure, 760, 0.5) << "backfilled";
+}
+
 TEST_F(SimulatedUnit, ACheckHoldsAPortThatCountsTheTicks) {
   Send([&] { operation.SendPortCheck(2); });
   std::vector<float> counts;

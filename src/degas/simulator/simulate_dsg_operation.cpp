@@ -191,6 +191,46 @@ void CSimulateDSGOperation::Backfill(const SBackfillRequest& request) {
   }
 }
 
+void CSimulateDSGOperation::Carry(std::uint32_t port, const SDSGSimStep& step) {
+  SDSGManualState& state = gauges_.State();
+  SDSGPortManual& tube = state.ports[port];
+  switch (step.step) {
+    case EDSGStep::BackfillPrepare:
+    case EDSGStep::BackfillingPort:
+      // The tube is let up to the backfill gas, away from the pump.
+      state.valve6Open = false;
+      state.valve8Open = tube.valveOpen = true;
+      return;
+    case EDSGStep::NoBackfillPrepare:
+      state.valve8Open = false;
+      return;
+    case EDSGStep::Evacuating:
+      // The tube is opened to the pump, with the backfill and the servo valve's line shut.
+      state.valve8Open = state.valve7Open = false;
+      state.valve6Open = tube.valveOpen = true;
+      return;
+    case EDSGStep::Ramping:
+      tube.heaterOn = true;
+      tube.rampRate = step.values[2];
+      tube.targetTemperature = step.values[3];
+      return;
+    case EDSGStep::Soaking:
+      tube.heaterOn = true;
+      tube.targetTemperature = step.values[2];
+      return;
+    case EDSGStep::Cooling:
+      tube.heaterOn = false;
+      return;
+    case EDSGStep::Completed:
+    case EDSGStep::Cancelled:
+      // The tube is shut off, at the vacuum or the backfill that the run left it at.
+      tube.heaterOn = tube.valveOpen = false;
+      return;
+    default:
+      return;
+  }
+}
+
 void CSimulateDSGOperation::Tick() {
   for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
     SDSGPortStatus& shown = status_.ports[port];
@@ -201,6 +241,8 @@ void CSimulateDSGOperation::Tick() {
       continue;
     }
     const SDSGSimStep first = steps.front();
+    // A step is carried out as it begins; a port that rests on it leaves the valves to the operator.
+    if (!IsRestingStep(first.step) || shown.step != first.step) Carry(port, first);
     shown.step = first.step;
     shown.values = first.values;
     if (!IsRestingStep(first.step)) steps.pop_front();

@@ -21,7 +21,8 @@ struct SDSGSimStep {
 /// Answers a degas unit's operation channel, and walks each port through the steps of what it was sent: one step
 /// every two seconds, until a step where the port rests. Requests of the wrong size, and ports that do not exist, are
 /// ignored. It reads its transducer and its gauge from the unit's manual side, and takes a vacuum level only where the
-/// gauge reads a vacuum.
+/// gauge reads a vacuum. As a port takes a step, the unit's valves and the port's mantle do what the step does, so that
+/// the manifold's gas and the mantle follow the run as they follow manual control.
 class CSimulateDSGOperation final : public CCommTransport {
  public:
   static constexpr std::uint32_t kTickMs = 2'000;
@@ -56,6 +57,8 @@ class CSimulateDSGOperation final : public CCommTransport {
   void Evacuate(const SEvacuateRequest& request);
   void Backfill(const SBackfillRequest& request);
   void Tick();
+  /// Sets the valves and the mantle as `step` of `port` needs them.
+  void Carry(std::uint32_t port, const SDSGSimStep& step);
 
   CSimulateDSGManual& gauges_;
   SDSGUnitConfig config_;
