@@ -44,6 +44,16 @@ struct DegasScriptPlayback : testing::Test {
     step->RegisterBlocks(script.GetBlockList());
     script.InsertStep(std::move(step), script.GetStepCount());
   }
+  /// A start-recording step of "Continuous" with these channels, every `seconds`.
+  void AddRecordStart(std::initializer_list<int> channels, double seconds) {
+    auto step = std::make_unique<CScrDSGRecordStart>();
+    std::array<bool, CScrDSGRecordStart::kChannels> flags{};
+    for (const int channel : channels) flags[channel] = true;
+    step->Data().SetSelection(L"Continuous", flags);
+    step->interval = seconds;
+    step->RegisterBlocks(script.GetBlockList());
+    script.InsertStep(std::move(step), script.GetStepCount());
+  }
   void Run() {
     CScrScriptDSG commands(2048);
     script.BuildCommands(commands);
@@ -80,6 +90,25 @@ TEST_F(DegasScriptPlayback, ARepeatedStoreRecordsARowEachTime) {
   const CRecordBlock block = Block(0);
   ASSERT_EQ(block.RecordCount(), 3u);
   EXPECT_EQ(block.Values(0).size(), 2u);
+}
+
+TEST_F(DegasScriptPlayback, AContinuousRecordingRecordsARowAtItsStartAndAtEachIntervalUntilItsEnd) {
+  AddRecordStart({0, 5}, 4);
+  auto& wait = Add<CScrDSGWait>(dsg_step::Wait);
+  wait.type = CScrDSGWait::EType::Seconds;
+  wait.seconds.SetValue(42);
+  script.InsertStep(GetScrStepLibrary(kDegas).CreateStep(dsg_step::RecordStop), script.GetStepCount());
+  Run();
+  ASSERT_TRUE(Reaches(EScriptState::Finished));
+  // Started two steps of the unit before the 42 s wait and ended two after it, 45 s later: rows at 0, 4, ... 44 s.
+  const CRecordBlock block = Block(0);
+  ASSERT_EQ(block.RecordCount(), 12u);
+  EXPECT_EQ(block.Values(0).size(), 2u);
+  for (std::uint16_t row = 1; row < block.RecordCount(); ++row)
+    EXPECT_EQ(block.Time(row) - block.Time(row - 1), 4000u) << row;
+  // Nothing after its end.
+  test::Clock().Advance(std::chrono::seconds(20));
+  EXPECT_EQ(Block(0).RecordCount(), 12u);
 }
 
 TEST_F(DegasScriptPlayback, AConditionalLoopRunsAtMostItsMostTimes) {

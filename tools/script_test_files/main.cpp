@@ -46,7 +46,7 @@ void Append(CScrAnlScript& script, std::unique_ptr<CScrAnlStep> step) {
 void AddSteps(CScrAnlScript& script) {
   const CScrStepLibrary& library = GetScrStepLibrary(kDegas);
   auto comment = std::make_unique<CScrDSGCommentStep>();
-  comment->Text() = L"Three readings of the pressure and of heater 1, ten seconds apart.";
+  comment->Text() = L"Three readings of the pressure and of heater 1, each after a wait of ten seconds.";
   Append(script, std::move(comment));
 
   auto repeat = std::make_unique<CScrDSGRepeatStart>();
@@ -117,7 +117,7 @@ bool WriteExample(CFileManager& manager, const CStr& home) {
   CScrSampleInfo& information = test.GetScrSampleInfo();
   information.SetFieldValue(1, L"Example readings");
   information.SetExtraText1(
-      L"Three readings of the pressure and of heater 1, ten seconds apart. Its count is the "
+      L"Three readings of the pressure and of heater 1, each after a wait of ten seconds. Its count is the "
       L"number of readings.");
   information.count = kReadings;
   AddSteps(test.GetAnalysisCond().GetScript());

@@ -147,6 +147,10 @@ void CScrCommTransportSim::Execute(const SScriptRecord& record) {
       return records_.StartStream(arguments.first, arguments.second);
     case EScriptControl::RecordOnce:
       return RecordRandomValues(arguments.first, arguments.second);
+    case EScriptControl::RecordPeriodically:
+      return StartRecording(record.payload);
+    case EScriptControl::RecordStop:
+      return StopRecordings();
     default:
       stateOwed_ = true;
       return executor_.SimulateRecord(record);
@@ -159,8 +163,30 @@ void CScrCommTransportSim::RecordRandomValues(std::uint16_t stream, std::uint16_
   records_.CommitRecord(stream, values);
 }
 
+void CScrCommTransportSim::StartRecording(ByteSpan payload) {
+  std::uint32_t intervalMs = 0;
+  std::uint16_t stream = 0;
+  std::uint16_t count = 0;
+  if (!wire::Take(payload, intervalMs) || !wire::Take(payload, stream) || !wire::Take(payload, count)) return;
+  // A recording that starts again takes its new interval.
+  std::erase_if(recordings_, [stream](const SRecording& recording) { return recording.stream == stream; });
+  SRecording& recording = recordings_.emplace_back(stream, count, std::max(intervalMs, kStepMs / 10));
+  recording.timer = std::make_unique<CTimeOneShot>();
+  CTimeOneShot* timer = recording.timer.get();
+  timer->SetCallback([this, stream, count, intervalMs = recording.intervalMs, timer] {
+    RecordRandomValues(stream, count);
+    timer->Start(intervalMs);
+    if (records_.TakeChanged()) SendState();
+  });
+  RecordRandomValues(stream, count);
+  timer->Start(recording.intervalMs);
+}
+
+void CScrCommTransportSim::StopRecordings() { recordings_.clear(); }
+
 void CScrCommTransportSim::DropScript(EScriptState state) {
   timer_.Cancel();
+  StopRecordings();
   remaining_ = repeatFrom_ = {};
   script_.clear();
   repeatCount_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <random>
 
@@ -18,7 +19,9 @@ class CScrStepSim {
   ~CScrStepSim() = default;
 };
 
-/// The unit's side of the script channel: runs a script at one record a second and reports how it goes.
+/// The unit's side of the script channel: runs a script at one record a second and reports how it goes. A recording
+/// that is started records a row of random values at once and at each of its intervals, until the end of recording or
+/// of the script.
 class CScrCommTransportSim final : public CCommTransport, private CTimeOneShotEvH {
  public:
   CScrCommTransportSim(CCommDataLink& link, EChannel channel, CScrStepSim& executor);
@@ -52,6 +55,8 @@ class CScrCommTransportSim final : public CCommTransport, private CTimeOneShotEv
 
   void Execute(const SScriptRecord& record);
   void RecordRandomValues(std::uint16_t stream, std::uint16_t count);
+  void StartRecording(ByteSpan payload);
+  void StopRecordings();
   /// Forgets the script and all that held it up, and takes the given state.
   void DropScript(EScriptState state);
   void SendState();
@@ -68,6 +73,14 @@ class CScrCommTransportSim final : public CCommTransport, private CTimeOneShotEv
   std::uint16_t repeatCount_ = 0;
   bool cancelled_ = false;
   std::optional<std::uint32_t> holdMs_;
+  /// The recordings that run, each on a timer of its own.
+  struct SRecording {
+    std::uint16_t stream = 0;
+    std::uint16_t count = 0;
+    std::uint32_t intervalMs = 0;
+    std::unique_ptr<CTimeOneShot> timer;
+  };
+  std::vector<SRecording> recordings_;
   std::function<void()> afterHold_;
 
   bool stateInFlight_ = false;
