@@ -111,6 +111,24 @@ TEST_F(DegasScriptPlayback, AContinuousRecordingRecordsARowAtItsStartAndAtEachIn
   EXPECT_EQ(Block(0).RecordCount(), 12u);
 }
 
+TEST_F(DegasScriptPlayback, ACancelEndsAWaitAndTheRecordingAtOnce) {
+  AddRecordStart({1}, 5);
+  auto& wait = Add<CScrDSGWait>(dsg_step::Wait);
+  wait.type = CScrDSGWait::EType::Seconds;
+  wait.seconds.SetValue(42);
+  script.InsertStep(GetScrStepLibrary(kDegas).CreateStep(dsg_step::RecordStop), script.GetStepCount());
+  Run();
+  test::Clock().Advance(std::chrono::seconds(12));
+  const std::size_t rows = Block(0).RecordCount();
+  scripts.CancelScript();
+  EXPECT_TRUE(Reaches(EScriptState::Cancelled, 1));
+  // Within the unit's next step the script is given up, and its recording ends with the rows made until then.
+  test::Clock().Advance(std::chrono::seconds(1));
+  const CRecordBlock block = Block(0);
+  EXPECT_TRUE(block.IsComplete());
+  EXPECT_EQ(block.RecordCount(), rows);
+}
+
 TEST_F(DegasScriptPlayback, AConditionalLoopRunsAtMostItsMostTimes) {
   auto& repeat = Add<CScrDSGRepeatStart>(4);
   repeat.kind = CScrDSGRepeatStart::EKind::UntilStable;

@@ -91,13 +91,26 @@ TEST_F(ServiceTestStrip, SaysWhenAllStepsAreDoneUntilTheNextRun) {
   EXPECT_EQ(Shown(), L"100% of Steps Complete | ");
   EXPECT_EQ(status.GetValue(0), L"copy.DAV-529");
 
-  // The next run starts from nothing, and one that is cancelled does not read as done.
+  // The next run starts from nothing, and one that is cancelled does not read as done: it says that it is being
+  // cancelled, through a timed step too, and once the unit has let go of it, how far it went.
   status.OnScriptText(L"copy.DAV-529", &script);
   EXPECT_EQ(Shown(), L" | ");
   Report(EScriptState::Running, 8, 2);
   Report(EScriptState::Cancelled, 8, 2);
+  EXPECT_EQ(Shown(),
+            L"Cancelling at 25% of Steps Complete | Cancelling the test: the unit ends it at its present step.");
+  EXPECT_EQ(status.GetPercent(), 25);
+  status.OnScriptText({}, nullptr);
+  Report(EScriptState::Idle, 8, 0);
+  EXPECT_EQ(Shown(), L"Cancelled at 25% of Steps Complete | ");
+  status.OnScriptText(L"copy.DAV-529", &script);
   EXPECT_EQ(Shown(), L" | ");
-  EXPECT_EQ(status.GetPercent(), 0);
+
+  Report(EScriptState::Running, 8, 0);
+  Report(EScriptState::Cancelled, 8, 0);
+  test::Clock().Advance(5'000);
+  EXPECT_EQ(Shown(),
+            L"Cancelling at 0% of Steps Complete | Cancelling the test: the unit ends it at its present step.");
 }
 
 TEST(ServiceTestStatus, MovesOnWithEachPassOfARepeatBlock) {

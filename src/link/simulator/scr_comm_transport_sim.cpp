@@ -75,6 +75,11 @@ void CScrCommTransportSim::Continue() {
 }
 
 void CScrCommTransportSim::Cancel() {
+  // A wait or a measurement ends at once: the script is given up at the next step, and what was being measured is not
+  // recorded.
+  if (!script_.empty()) timer_.Start(kStepMs);
+  holdMs_.reset();
+  afterHold_ = {};
   cancelled_ = true;
   state_.state = EScriptState::Cancelled;
   SendState();

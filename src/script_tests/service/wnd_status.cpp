@@ -71,7 +71,7 @@ void CScrWndStatus::OnValue4(EScriptState state) {
   switch (state) {
     case EScriptState::Running:
       runState_ = ERunState::Running;
-      allDone_ = false;
+      allDone_ = cancelled_ = false;
       break;
     case EScriptState::Finished:
       // The unit may end without reporting a step beyond the last.
@@ -81,6 +81,7 @@ void CScrWndStatus::OnValue4(EScriptState state) {
     case EScriptState::Cancelled:
       runState_ = ERunState::Aborted;
       allDone_ = false;
+      cancelled_ = true;
       break;
     default:
       runState_ = ERunState::Idle;
@@ -106,7 +107,7 @@ void CScrWndStatus::OnScriptText(const CStr& name, CScrAnlScript* script) {
   // Between runs the strip keeps the name of the last, and how far it went.
   if (script) {
     values_[0] = name;
-    allDone_ = false;
+    allDone_ = cancelled_ = false;
   }
   script_ = script;
   passes_.assign(script ? script->GetStepCount() : 0, 0);
@@ -223,6 +224,11 @@ void CScrWndStatus::Refresh() {
     values_[1].Empty();
     percent_ = 100;
     progressText_ = kAllStepsDone;
+  } else if (cancelled_) {
+    // Until the unit has ended the test, and afterwards, the strip says how far it went.
+    const bool ending = runState_ == ERunState::Aborted;
+    values_[1] = ending ? CStr(text::TestCancelling) : CStr();
+    progressText_ = LoadFormat(ending ? text::TestCancellingShare : text::TestCancelledShare) % percent_;
   } else {
     values_[1].Empty();
     percent_ = 0;
@@ -232,7 +238,7 @@ void CScrWndStatus::Refresh() {
 }
 
 void CScrWndStatus::OnTimer() {
-  if (paused_) return;
+  if (paused_ || runState_ != ERunState::Running) return;
   timer_.Start(kTickMs);
   if (!script_ || step_ >= script_->GetStepCount()) return;
   CStr timing = TimingText(step_, true);

@@ -73,6 +73,8 @@ class CScrWndStatus final : public CScrStateNotify, private CTimeOneShotEvH {
   ERunState runState_ = ERunState::Idle;
   /// The last run went through all its steps: the strip says so until the next begins.
   bool allDone_ = false;
+  /// The last run was cancelled: the strip says so, with the share that it had done, until the next begins.
+  bool cancelled_ = false;
   CStr stepText_;
   CTimeOneShot timer_;
   CTickStopwatch stepWatch_;
