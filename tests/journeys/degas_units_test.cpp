@@ -519,14 +519,14 @@ TEST_F(DegasJourney, TheStatusWindowHoldsSkipsAndCancelsARun) {
   Press(CDSGStatusView::FirstCheck);
   ASSERT_TRUE(AdvanceUntil([&] { return recorder.steps.back() != 19; }, 5'000, 500));
 
-  OnMessage(text::AskSkipStep, "No");
+  OnDialog(CDSGStatusView::kQuestionForm, [&] { Press("Continue"); });
   Press(CDSGStatusView::FirstSkip);
-  // Answered No, the cancel is not sent: the run goes on, and would wait for its backfill.
-  OnMessage(text::AskCancelPortRun, "No");
+  // Answered Continue, the cancel is not sent: the run goes on, and would wait for its backfill.
+  OnDialog(CDSGStatusView::kQuestionForm, [&] { Press("Continue"); });
   Press(CDSGStatusView::FirstCancel);
   Advance(6000);
   EXPECT_EQ(std::ranges::count(recorder.steps, 2), 0);
-  OnMessage(text::AskCancelPortRun, "Yes");
+  OnDialog(CDSGStatusView::kQuestionForm, [&] { Press("Cancel Run"); });
   Press(CDSGStatusView::FirstCancel);
   ASSERT_TRUE(AdvanceUntil([&] { return recorder.steps.back() == 0; }, 10'000, 500));
   EXPECT_EQ(recorder.steps[recorder.steps.size() - 2], 2);

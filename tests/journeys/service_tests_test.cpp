@@ -1242,6 +1242,10 @@ TEST_F(ServiceTestJourney, CancellingTheSecondOfThreeScheduledTestsEndsThatRunBu
   QWidget* window = FindWindow("Diagnostics - Degas");
   ASSERT_NE(window, nullptr);
   In(window).Press("Cancel");
+  // The question names the test, and that the whole scheduled run ends.
+  EXPECT_EQ(In(FindView(2239)).Text(2017),
+            CStr(LoadFormat(text::AskCancelScheduledTest) % Unit().GetConfig()->GetDisplayName() % L"Example readings")
+                .ToQString());
   In(FindView(2239)).Press("Cancel Test");
   ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 600'000));
   Settle();

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "foundation/str.h"
 #include "platform/texts.h"
 
 enum class EAnalysisOperation { Cancel = 0, Suspend = 1, Resume = 2, Skip = 3 };
 
 /// How the question of an operation reads, for a run that is no analysis: the question and the notice that the run has
 /// ended meanwhile (each with the unit's name), and the captions of the buttons that confirm and that keep the run as
-/// it is. `TextId::None` leaves the header's own wording.
+/// it is. `TextId::None` leaves the header's own wording. A `subject` that is not empty names what runs, after the
+/// unit's name, in the question.
 struct SOperationWording {
   TextId question = TextId::None;
   TextId ended = TextId::None;
   TextId confirm = TextId::None;
   TextId keep = TextId::None;
+  CStr subject;
 };
 
 /// What the operator can ask of something that runs on an analyzer's ports. The four operations act on the ports that

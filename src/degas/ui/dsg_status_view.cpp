@@ -7,6 +7,8 @@
 #include "foundation/msg_box.h"
 #include "texts/degas_conditions.h"
 #include "texts/degas_units.h"
+#include "ui_framework/forms.h"
+#include "ui_framework/views/form_dialog.h"
 
 namespace {
 
@@ -24,6 +26,19 @@ constexpr int kBandLines = 3;
 constexpr int kLabelColumn = 6;
 constexpr int kValueColumn = 16;
 constexpr int kButtonChars = 12;
+constexpr int kQuestionChars = 64;
+
+enum QuestionControl { Question = 2017 };
+
+const form::Template kQuestionTemplate{CDSGStatusView::kQuestionForm, L"%1%", [] {
+                                         using namespace form;
+                                         return Column{Text{Question}.Chars(kQuestionChars), OkCancel{}};
+                                       }};
+
+/// Where a port's run has ended, or none runs: what was asked about it no longer applies.
+bool IsRunOver(EDSGStep step) {
+  return step == EDSGStep::Idle || step == EDSGStep::Completed || step == EDSGStep::Cancelled;
+}
 
 }  // namespace
 
@@ -46,7 +61,11 @@ CDSGStatusView::CDSGStatusView(CPanelHost* frame, std::shared_ptr<CInstrumentDSG
   COperDSGSnk::Register(&status);
 }
 
-CDSGStatusView::~CDSGStatusView() { COperDSGSnk::Unregister(); }
+CDSGStatusView::~CDSGStatusView() {
+  // The question goes with the view, unanswered.
+  if (question_) question_->EndDialog(false);
+  COperDSGSnk::Unregister();
+}
 
 QSize CDSGStatusView::sizeHint() const {
   const SLayoutUnits units = Units();
@@ -95,6 +114,11 @@ void CDSGStatusView::OnPortStatus(std::uint32_t port, EDSGStep step, const CStr&
   band.check->setEnabled(check);
   if (checkCaption != TextId::None) band.check->setText(CStr(checkCaption).ToQString());
   update();
+  if (question_ && askedPort_ == port && IsRunOver(step)) {
+    question_->EndDialog(false);
+    question_ = nullptr;
+    CMsgBox::Notice(LoadFormat(text::PortRunEndedMeanwhile) % instrument_->GetConfig()->GetDisplayText() % (port + 1));
+  }
 }
 
 void CDSGStatusView::OnPortMessage(std::uint32_t port, const CStr& name) {
@@ -103,13 +127,28 @@ void CDSGStatusView::OnPortMessage(std::uint32_t port, const CStr& name) {
   update();
 }
 
+bool CDSGStatusView::Ask(std::uint32_t port, TextId question, TextId confirm) {
+  if (question_ || IsRunOver(bands_.at(port).step)) return false;
+  CKQFormDialog dialog(this, kQuestionForm, instrument_->GetConfig()->GetDisplayText());
+  dialog.SetFieldText(Question, LoadFormat(question) % (port + 1));
+  dialog.SetFieldText(form::OkButton, CStr(confirm));
+  dialog.SetFieldText(form::CancelButton, CStr(text::KeepPortRunButton));
+  question_ = &dialog;
+  askedPort_ = port;
+  const Lifetime::Watcher alive = lifetime_.Watch();
+  const bool confirmed = dialog.RunModal();
+  if (!alive) return false;
+  question_ = nullptr;
+  return confirmed && !IsRunOver(bands_[port].step);
+}
+
 void CDSGStatusView::OnCancel(std::uint32_t port) {
-  if (CMsgBox().AskYesNo(LoadFormat(text::AskCancelPortRun) % (port + 1), this).IsYes())
+  if (Ask(port, text::AskCancelPortRun, text::CancelPortRunButton))
     TellIfNotSent(instrument_->GetOperFE().SendPortCancel(port), port);
 }
 
 void CDSGStatusView::OnSkip(std::uint32_t port) {
-  if (CMsgBox().AskYesNo(LoadFormat(text::AskSkipStep) % (port + 1), this).IsYes())
+  if (Ask(port, text::AskSkipStep, text::SkipPortStepButton))
     TellIfNotSent(instrument_->GetOperFE().SendPortSkip(port), port);
 }
 

@@ -3,17 +3,23 @@
 #include <memory>
 
 #include "degas/status/oper_dsg_snk.h"
+#include "platform/lifetime.h"
+#include "platform/texts.h"
 #include "ui_framework/frames/draw_view.h"
 
 class CInstrumentDSG;
+class CKQFormDialog;
 class COperDSGSrc;
 class QPushButton;
 
 /// The six ports of a degas unit, a band each: what the port works on, what it does, and its Check, Skip and Cancel
-/// buttons, which the step allows or not.
+/// buttons, which the step allows or not. Skip and Cancel ask first; a question that the end of the port's run
+/// overtakes closes and says so, and sends nothing.
 class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
  public:
   enum Control { FirstCancel = 100, FirstSkip = 200, FirstCheck = 300 };
+  /// The form of the questions of Skip and Cancel.
+  static constexpr int kQuestionForm = 7090;
   static constexpr int kPreferredChars = 114;
   static constexpr int kPreferredLines = 18;
 
@@ -46,9 +52,15 @@ class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
   void OnCancel(std::uint32_t port);
   void OnSkip(std::uint32_t port);
   void OnCheck(std::uint32_t port);
+  /// Whether the operator confirms `question` about the run on `port`, which still runs once it is answered.
+  bool Ask(std::uint32_t port, TextId question, TextId confirm);
   /// A request that the link could not take is told.
   void TellIfNotSent(bool sent, std::uint32_t port) const;
 
   std::shared_ptr<CInstrumentDSG> instrument_;
   std::array<SBand, 6> bands_;
+  /// The question that stands, and the port that it is about.
+  CKQFormDialog* question_ = nullptr;
+  std::uint32_t askedPort_ = 0;
+  Lifetime lifetime_;
 };

@@ -113,7 +113,10 @@ void CWizardHeader::OpenPrompt(EAnalysisOperation operation) {
   ClosePrompt();
   const SOperationWording wording = state_->GetWording(operation);
   const TextId asked = wording.question != TextId::None ? wording.question : kQuestions[static_cast<int>(operation)];
-  const CStr question = LoadFormat(asked) % config_->GetDisplayName();
+  Format asking = LoadFormat(asked);
+  asking % config_->GetDisplayName();
+  if (!wording.subject.IsEmpty()) asking % wording.subject;
+  const CStr question = asking;
   const CStr ended =
       LoadFormat(wording.ended != TextId::None ? wording.ended : text::RunEndedMeanwhile) % config_->GetDisplayName();
   prompt_ = new CAnalysisStatePromptBase(this, operation, question, log_, *state_, samples_, ended);

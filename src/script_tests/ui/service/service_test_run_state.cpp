@@ -229,6 +229,14 @@ void CServiceTestAnalysisState::OnOperationDeclined(EAnalysisOperation operation
 SOperationWording CServiceTestAnalysisState::GetWording(EAnalysisOperation operation) const {
   switch (operation) {
     case EAnalysisOperation::Cancel:
+      if (wizard_.GetRunMode() == static_cast<int>(EServiceTestKind::Scheduled)) {
+        // Cancel ends the scheduled run as a whole, not only the test that it asks about.
+        const std::shared_ptr<CScrSample> document = GetDocument();
+        CStr name = document ? document->GetScrSampleInfo().GetLabel() : CStr();
+        if (name.IsEmpty() && document) name = document->GetFileSpec().GetFileName();
+        return {text::AskCancelScheduledTest, text::TestEndedMeanwhile, text::CancelTestButton,
+                text::ContinueTestButton, name};
+      }
       return {text::AskCancelTest, text::TestEndedMeanwhile, text::CancelTestButton, text::ContinueTestButton};
     case EAnalysisOperation::Skip:
       return {text::AskSkipTestStep, text::TestEndedMeanwhile, text::SkipStepButton, text::ContinueTestButton};
