@@ -102,13 +102,23 @@ TEST_F(DegasCalibration, ListsItsBlocksAgainstTheNominalValues) {
                          L"      Actual = 1000.0  \n"),
             std::wstring::npos)
       << listing;
-  // The gauge's nominal count at 0.001 lies beyond the scale: the exponent is held to 4, which reads 1.
-  EXPECT_NE(listing.find(L"    Nominal    = 1, Actual = 2\n\n\n"), std::wstring::npos) << listing;
-
-  block.calibration.group2.time1 = 1'000'000'001;
-  block.calibration.group2.value1a = 7717519.5F;
-  data.MergeUnitRecord(block);
-  EXPECT_NE(Listing(data).find(L"    Nominal    = 760, Actual = 2\n"), std::wstring::npos) << Listing(data);
+  // The gauge's nominal counts read its nominal points, 0.001 and 760 mmHg; the vacuum is listed to its four places.
+  EXPECT_NE(listing.find(L"    Nominal    = 0.0010, Actual = 2.0000\n\n\n"), std::wstring::npos) << listing;
+  const auto listed = [&](float counts, float vacuum) {
+    block.calibration.group2.time1 += 1;
+    block.calibration.group2.value1a = counts;
+    block.calibration.group2.value1b = vacuum;
+    data.MergeUnitRecord(block);
+    const std::wstring text = Listing(data);
+    const std::size_t at = text.find(L"    Nominal    = ");
+    return at == std::wstring::npos ? text : text.substr(at, text.find(L'\n', at) - at);
+  };
+  EXPECT_EQ(listed(7717519.5F, 2), L"    Nominal    = 760.0000, Actual = 2.0000");
+  // Calibrated at 0.0052 mmHg where the gauge read 0.0051: log-linear between its points, 0.0051 mmHg lies at
+  // 252329328 + log10(5.1) / log10(760000) x (7717519.5 - 252329328) = 222898022.7 counts.
+  EXPECT_EQ(listed(222898022.7F, 0.0052F), L"    Nominal    = 0.0051, Actual = 0.0052");
+  // Beyond its points the gauge reads no further.
+  EXPECT_EQ(listed(3e8F, 0.0052F), L"    Nominal    = 0.0010, Actual = 0.0052");
 }
 
 TEST_F(DegasCalibration, AShortRecordLeavesTheDefaults) {

@@ -72,8 +72,10 @@ TEST_F(SimulatedUnit, ItsCalibrationStartsFromTheFactoryAndTakesAReferenceVacuum
   EXPECT_EQ(vacuum.time2, 1'700'000'000);
   EXPECT_EQ(vacuum.value1b, 0.05F);
   EXPECT_EQ(vacuum.value2b, 0.05F);
-  EXPECT_FLOAT_EQ(vacuum.value1a, 0.0499F);
-  EXPECT_FLOAT_EQ(vacuum.value2a, 0.0499F);
+  // The gauge's counts where it reads 0.0499 mmHg, log-linear between 0.001 mmHg at 252329328 and 760 mmHg at
+  // 7717519.5: 252329328 + log10(49.9) / log10(760000) x (7717519.5 - 252329328) = 181697018.5.
+  EXPECT_NEAR(vacuum.value1a, 181697018.5, 32);
+  EXPECT_EQ(vacuum.value2a, vacuum.value1a);
 }
 
 TEST_F(SimulatedUnit, ADegasProgramWalksThroughItsStepsATickEach) {

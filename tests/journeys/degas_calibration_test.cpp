@@ -54,6 +54,8 @@ TEST_F(DegasCalibrationJourney, TheVacuumGaugeIsCalibratedInServiceModeAndListed
     Press(173);
     Advance(100);
     EXPECT_EQ(Text(176), "0.0010");
+    // The operator's own gauge knows better.
+    Enter(176, "0.0052");
     Screenshot("degas-vacuum-calibration");
     Press("OK");
   });
@@ -63,7 +65,8 @@ TEST_F(DegasCalibrationJourney, TheVacuumGaugeIsCalibratedInServiceModeAndListed
   EXPECT_TRUE(TakeNotice(text::DsgVacuumLevelSet));
   std::wostringstream listing;
   Unit().GetCalibration().WriteListing(listing);
-  EXPECT_NE(listing.str().find(L"Actual = 0\n"), std::wstring::npos) << listing.str();
+  // What the unit's gauge read there, a little lower, and the vacuum that it was calibrated at.
+  EXPECT_NE(listing.str().find(L"    Nominal    = 0.0051, Actual = 0.0052\n"), std::wstring::npos) << listing.str();
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
 }

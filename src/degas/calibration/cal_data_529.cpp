@@ -22,6 +22,8 @@ using namespace dsg_nominal;
 constexpr int kShownPathLength = 54;
 
 // The nominal points of the vacuum gauge: counts at 0.001 and at 760 mmHg.
+constexpr float kVacuumLowPoint = 0.001F;
+constexpr float kVacuumHighPoint = 760.0F;
 constexpr float kVacuumLowCounts = 252329328.0F;
 constexpr float kVacuumHighCounts = 7717519.5F;
 
@@ -41,22 +43,30 @@ CStr DegasCalDateText(std::int32_t time) {
 
 double DegasNominalPressure(double counts) { return (counts - kZeroCounts) * kScale; }
 
+// The gauge reads the logarithm of the vacuum along its counts.
+float DegasNominalVacuum(float counts) {
+  const float a = 4 - std::log10(kVacuumLowPoint);
+  const float b = 4 - std::log10(kVacuumHighPoint);
+  const float slope = (a - b) / (kVacuumLowCounts - kVacuumHighCounts);
+  const float intercept = kVacuumLowCounts - a / slope;
+  // Held within the nominal points, as the gauge reads: a vacuum below its lower point no longer reads as 1 mmHg.
+  const float exponent = std::clamp(slope * (counts - intercept), b, a);
+  return std::pow(10.0F, 4 - exponent);
+}
+
+float DegasNominalVacuumCounts(double vacuum) {
+  const double decades =
+      std::log10(std::clamp(vacuum, double{kVacuumLowPoint}, double{kVacuumHighPoint}) / kVacuumLowPoint);
+  const double span = std::log10(double{kVacuumHighPoint} / kVacuumLowPoint);
+  return static_cast<float>(kVacuumLowCounts + decades / span * (kVacuumHighCounts - kVacuumLowCounts));
+}
+
 namespace {
 
 bool IsSet(std::int32_t time) { return IsDegasCalTimeSet(time); }
 CStr DateText(std::int32_t time) { return DegasCalDateText(time); }
 
 double NominalPressure(double counts) { return DegasNominalPressure(counts); }
-
-/// The vacuum that the gauge's counts stand for, by its nominal points; single precision, as the unit reckons.
-float NominalVacuum(float counts) {
-  const float a = 4 - std::log10(0.001F);
-  const float b = 4 - std::log10(760.0F);
-  const float slope = (a - b) / (kVacuumLowCounts - kVacuumHighCounts);
-  const float intercept = kVacuumLowCounts - a / slope;
-  const float exponent = std::clamp(slope * (counts - intercept), -1.0F, 4.0F);
-  return std::pow(10.0F, 4 - exponent);
-}
 
 /// The pressure that the servo valve reaches at a drive value, by the nominal transducer.
 double NominalServo(double drive) {
@@ -79,7 +89,10 @@ SDSGCalibration NominalDegasCalibration() {
   SDSGCalibration record;
   record.group1.value1 = static_cast<float>(kZeroCounts);
   record.group1.value2 = static_cast<float>(kScale);
-  record.group2 = {.value1a = kVacuumLowCounts, .value2a = kVacuumHighCounts, .value1b = 0.001F, .value2b = 760.0F};
+  record.group2 = {.value1a = kVacuumLowCounts,
+                   .value2a = kVacuumHighCounts,
+                   .value1b = kVacuumLowPoint,
+                   .value2b = kVacuumHighPoint};
   record.group3 = {.value1a = 982.0F,
                    .value2a = 4095.0F,
                    .value1b = static_cast<float>(kZeroCounts),
@@ -137,8 +150,10 @@ void CCalData529::WriteListing(std::wostream& out) const {
   Heading(out, L"Vacuum Gauge");
   if (IsSet(r.group2.time1)) {
     DateLine(out, r.group2.time1);
-    out << L"    Nominal    = " << DQZCalVac(NominalVacuum(r.group2.value1a)).GetEditText() << L", Actual = "
-        << DQZCalVac(r.group2.value1b).GetEditText() << L"\n\n";
+    // What the gauge read by its nominal points, and the vacuum that it was calibrated at, to the places of a
+    // vacuum level.
+    out << L"    Nominal    = " << DDSGCalVacuum(DegasNominalVacuum(r.group2.value1a)).GetEditText() << L", Actual = "
+        << DDSGCalVacuum(r.group2.value1b).GetEditText() << L"\n\n";
   } else {
     none();
   }

@@ -57,6 +57,11 @@ bool IsDegasCalTimeSet(std::int32_t time);
 CStr DegasCalDateText(std::int32_t time);
 /// The pressure that counts of the 1000 mmHg transducer stand for, by its nominal constants.
 double DegasNominalPressure(double counts);
+/// The vacuum, mmHg, that counts of the vacuum gauge stand for by its nominal points, 0.001 mmHg and 760 mmHg; held
+/// within them. Single precision, as the unit reckons.
+float DegasNominalVacuum(float counts);
+/// The counts that the vacuum gauge gives at a vacuum, mmHg, by its nominal points.
+float DegasNominalVacuumCounts(double vacuum);
 
 /// A calibration as never taken: the nominal values, and no times.
 SDSGCalibration NominalDegasCalibration();

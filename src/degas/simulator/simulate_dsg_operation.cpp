@@ -1,5 +1,6 @@
 #include "degas/simulator/simulate_dsg_operation.h"
 
+#include "degas/calibration/cal_data_529.h"
 #include "degas/simulator/simulate_dsg_manual.h"
 #include "platform/clock.h"
 
@@ -11,7 +12,7 @@ constexpr float kRawZero = 64424508.0F;
 constexpr float kRawFullScale = 268435456.0F;
 /// The pressure scale's slope, in mmHg for each count: 1000 over the span of the counts, rounded once.
 const float kPressureSlope = static_cast<float>(1000.0 / (268435456.0 - 64424508.0));
-/// A reference vacuum reads a little lower on the unit's raw scale.
+/// The gauge reads a reference vacuum a little lower, mmHg.
 constexpr double kVacuumOffset = 0.0001;
 /// The random wander of a held port's second value, about -1 to +1.
 constexpr double kWanderScale = 0.0000610370189;
@@ -122,7 +123,8 @@ void CSimulateDSGOperation::OnCalibration(MessageId id, ByteSpan data) {
     SDSGCalGroup& group = config_.calibration.group2;
     group.time1 = group.time2 = level.time;
     group.value1b = group.value2b = level.value;
-    group.value1a = group.value2a = static_cast<float>(level.value - kVacuumOffset);
+    // The gauge's counts there, which read a little lower than the reference.
+    group.value1a = group.value2a = DegasNominalVacuumCounts(level.value - kVacuumOffset);
   }
   Reply(message::CalibrationDone, wire::Encode(true));
 }
