@@ -31,6 +31,13 @@ struct SimulatedUnit : testing::Test {
     send();
     test::RunPostedCalls();
   }
+  /// A degas program of these conditions for one port.
+  void SendProgram(std::uint32_t port, const SDegasValues& conditions) {
+    SDegasProgram program;
+    program.list.Add(port);
+    program.programs[0] = MakePortProgram(conditions);
+    Send([&] { operation.SendDegasProgram(program); });
+  }
   /// Opens the vacuum line, closes the backfill and waits a minute, by when the manifold is at a vacuum.
   void Evacuate() {
     CScrScriptDSG script(1024);
@@ -115,10 +122,7 @@ TEST_F(SimulatedUnit, AStepShowsTheValuesOfTheProgram) {
   conditions.backfill = false;
   conditions.steps.GetAt(0).soakTemp.SetValue(150.6);
   conditions.steps.GetAt(0).qwRampRate.SetValue(10);
-  SDegasProgram program;
-  program.list.Add(0);
-  program.programs[0] = MakePortProgram(conditions);
-  Send([&] { operation.SendDegasProgram(program); });
+  SendProgram(0, conditions);
   std::vector<SDSGPortStatus> shown;
   for (int tick = 0; tick < 7; ++tick) {
     test::Clock().Advance(CSimulateDSGOperation::kTickMs);
@@ -137,10 +141,7 @@ TEST_F(SimulatedUnit, TheValvesAndTheMantleFollowTheStepsOfADegasRun) {
   conditions.backfillType = SDegasValues::EBackfillType::Wait;
   conditions.steps.GetAt(0).soakTemp.SetValue(150);
   conditions.steps.GetAt(0).qwRampRate.SetValue(10);
-  SDegasProgram program;
-  program.list.Add(2);
-  program.programs[0] = MakePortProgram(conditions);
-  Send([&] { operation.SendDegasProgram(program); });
+  SendProgram(2, conditions);
   // The state of the unit as each step begins.
   const auto at = [&](EDSGStep step) {
     const bool reached =
