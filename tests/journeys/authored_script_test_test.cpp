@@ -10,6 +10,7 @@
 #include "report_model/report_model.h"
 #include "report_views/report_frame.h"
 #include "samples/sample_status.h"
+#include "script_tests/coll_table_data.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/service/service_test_samples.h"
 #include "script_tests/ui/rpt_list_editor.h"
@@ -217,6 +218,70 @@ TEST_F(AuthoredScriptTest, IsWrittenRunWithATableAGraphAndStatisticsAndReopenedW
   ASSERT_NE(frame, nullptr);
   Screenshot("authored test report", &MainFrame());
   EXPECT_EQ(Shown(frame->GetModel()), reported);
+  ClearOption(EOption::ServiceMode);
+}
+
+TEST_F(AuthoredScriptTest, AContinuousRecordingWrittenInTheEditorRecordsARowAtEachOfItsIntervals) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  const CFileSpec path(GetFileSubsystem()->GetDirectory(EDirectoryKind::Script).GetFolderText() +
+                       L"continuous.DAV-529");
+  OnDialog([&] { ChooseFile("Example Readings.DAV-529"); });
+  Menu({"Degas", "Unit 1", "Open Script Tests..."});
+  QWidget* page = FindView(kTestWindowPage);
+  ASSERT_NE(page, nullptr);
+  OnDialog([&] { ChooseFile(path.GetPath().ToQString()); });
+  In(page).Press(kSaveTestAs);
+  OnMessage(text::ConfirmClearAllSteps, "Yes");
+  In(page).Press(step_control::StepClearAll);
+
+  // Start recording the pressure and heater 1 every 5 s under the recording's own name, wait 42 s, end the recording.
+  using namespace step_control;
+  InsertStep(page, "Start recording", 7044, [&] {
+    EXPECT_EQ(Text(179), "Continuous");
+    Enter(180, "5");
+    SetChecked(181, true);
+    SetChecked(186, true);
+  });
+  In(page).Choose(StepList, 1);
+  InsertStep(page, "Wait", 7041, [&] {
+    Press(237);
+    Enter(249, "42");
+  });
+  const QStringList steps = In(page).Items(StepList);
+  ASSERT_EQ(steps.size(), 4) << steps.join(u'\n').toStdString();
+  Screenshot("continuous steps", &MainFrame());
+  Press(ContainerBar::SaveButton);
+  Settle();
+  Menu({"File", "Close All"});
+
+  Menu({"Degas", "Unit 1", "Run Service Test..."});
+  OnDialog([&] { ChooseFile("continuous.DAV-529"); });
+  In(FindView(kServiceTestPage)).Press(port_control::FirstBrowse);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  Press("Start");
+  CServiceTestWizard& wizard = ServiceWizard();
+  ASSERT_TRUE(AdvanceUntil(
+      [&] {
+        const CServiceTestAnalysisState* run = wizard.GetRunState();
+        return run && run->IsComplete();
+      },
+      240'000));
+  auto* ran = const_cast<CScrSample*>(wizard.GetSamples()->GetScriptTestSample(0).get());
+  ASSERT_NE(ran, nullptr);
+  CScrCollTableData& table = ran->GetScrCollectedData().GetTable(0);
+  // From its start through the 42 s wait and the unit's steps on either side: a row at 0, 5, ... 40 s, and one at
+  // 45 s when the end comes after it.
+  ASSERT_GE(table.GetEntryCount(), 9U);
+  ASSERT_LE(table.GetEntryCount(), 10U);
+  EXPECT_EQ(table.GetValuesPerRow(), 2U);
+  const auto time = [&](std::uint32_t row) {
+    const std::span<const std::uint8_t> entry = table.GetEntry(row);
+    return entry.size() < 4 ? 0U : entry[0] | entry[1] << 8U | entry[2] << 16U | static_cast<unsigned>(entry[3]) << 24U;
+  };
+  for (std::uint32_t row = 1; row < table.GetEntryCount(); ++row) EXPECT_EQ(time(row) - time(row - 1), 5000U) << row;
+  Screenshot("continuous run", FindWindow("Service Test"));
+  In(FindWindow("Service Test")).Press("Close");
   ClearOption(EOption::ServiceMode);
 }
 
