@@ -54,6 +54,9 @@ SMPResult MicroporesOfTPlot(std::span<const CKQPoint> tPlot, double densityFacto
     const auto count = static_cast<long>((last - first) / kStep + 3);
     if (count > kLargestGrid) {
       result.failure = EMPFailure::GridOverrun;
+      result.firstVertex = first;
+      result.lastVertex = last;
+      result.neededEntries = count;
       return result;
     }
     grid.push_back(boundary);

@@ -47,6 +47,10 @@ struct SMPResult {
   double lastThickness = 0;
   /// 10⁴ × volume / area, Å; 0 without micropore area (below 1e-9 of the surface area, the rounding of equal slopes).
   double hydraulicRadius = 0;
+  /// After an overrun: the thicknesses of the hull's first and last vertices, and the grid entries that they need.
+  double firstVertex = 0;
+  double lastVertex = 0;
+  long neededEntries = 0;
 
   bool IsValid() const { return failure == EMPFailure::None; }
 };

@@ -134,6 +134,22 @@ TEST_F(MpReport, TooFewPointsFailWithAWordedMessageAndTheErrorPageFirst) {
   EXPECT_THAT(type.GetErrors(), testing::Contains(CStr(text::MpNoMicropores)));
 }
 
+// With t = A / (B − log10 x), A = 0.701776 and B = −0.298224 give 1 Å at x = 0.1 and 250.0987 Å at x = 0.5 (worked
+// out apart from the code); (250.0987 − 1) / 0.2 + 3 = 1248.49, so the grid would need 1248 thicknesses, more than the
+// 1000 that it may have.
+TEST_F(MpReport, AnOverrunTellsTheThicknessesOfTheHullAndTheEntriesThatTheyNeed) {
+  AddDataSet({{0.1, 10}, {0.5, 20}});
+  CMPMethod& type = Type();
+  HarkinsEquation& curve = type.GetHarkins();
+  curve.Coefficient(0) = 0.701776;
+  curve.Coefficient(1) = -0.298224;
+  curve.Coefficient(2) = 1;
+  type.Calculate(list);
+  EXPECT_THAT(type.GetErrors(), testing::IsSupersetOf({CStr(text::MpTableOverrun),
+                                                       CStr(L"      first intvl= 1.00000, last intvl=250.099"),
+                                                       CStr(L"      (last-first)/0.2 = 1248 entries needed.")}));
+}
+
 // After the error page, plots of one quantity are numbered from the second on; the table is titled once.
 TEST_F(MpReport, PageTitlesFollowTheErrorPageAndNumberRepeatedPlots) {
   AddDataSet({{0.1, 10}});

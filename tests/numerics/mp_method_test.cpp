@@ -58,7 +58,11 @@ TEST(MicroporesOfTPlot, PutsTheMicroporesAtTheKnee) {
 TEST(MicroporesOfTPlot, FailsWithoutHullOrOnTooLongARange) {
   EXPECT_EQ(MicroporesOfTPlot(std::vector<CKQPoint>{{3, 0}, {4, -1}}, kNitrogen).failure, EMPFailure::NoHull);
   // From 1 to 250 Å the grid would need (249 / 0.2 + 3) = 1248 thicknesses.
-  EXPECT_EQ(MicroporesOfTPlot(std::vector<CKQPoint>{{1, 10}, {250, 20}}, kNitrogen).failure, EMPFailure::GridOverrun);
+  const SMPResult overrun = MicroporesOfTPlot(std::vector<CKQPoint>{{1, 10}, {250, 20}}, kNitrogen);
+  EXPECT_EQ(overrun.failure, EMPFailure::GridOverrun);
+  EXPECT_EQ(overrun.firstVertex, 1);
+  EXPECT_EQ(overrun.lastVertex, 250);
+  EXPECT_EQ(overrun.neededEntries, 1248);
   // A single point gives one step from the origin.
   const SMPResult single = MicroporesOfTPlot(std::vector<CKQPoint>{{5, 50}}, kNitrogen);
   ASSERT_TRUE(single.IsValid());

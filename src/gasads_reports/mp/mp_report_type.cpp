@@ -185,12 +185,9 @@ bool CMPMethod::CalculateData(const GADList& dataSets, int count) {
     auto result = std::make_unique<SMPResult>(MicroporesOfIsotherm(
         points, [&equation](double p) { return equation.CalcThickness(p); }, dataSet.GetValue(GAD::DensityFactor)));
     if (result->failure == EMPFailure::GridOverrun) {
-      const double first = result->grid.size() > 1 ? result->grid[1] : 0;
-      const double last = result->grid.empty() ? 0 : result->grid.back();
       AddError(text::MpTableOverrun);
-      AddError(MakeFormat(L"      first intvl= %#g, last intvl=%#g") % first % last);
-      AddError(MakeFormat(L"      (last-first)/%d = %ld entries needed.") % 0.2 %
-               static_cast<long>((last - first) / 0.2 + 3));
+      AddError(MakeFormat(L"      first intvl= %#g, last intvl=%#g") % result->firstVertex % result->lastVertex);
+      AddError(MakeFormat(L"      (last-first)/%d = %ld entries needed.") % 0.2 % result->neededEntries);
     }
     if (!result->IsValid() || result->intervals.size() < 2) {
       failed_[index] = errorPage_ = true;
