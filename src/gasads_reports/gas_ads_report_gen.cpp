@@ -5,7 +5,6 @@
 #include "foundation/format.h"
 #include "gasads_reports/header_builder.h"
 #include "gasads_reports/report_header_fill.h"
-#include "gasads_reports/report_options.h"
 #include "gasads_reports/report_type.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/report_header_data.h"
@@ -36,13 +35,10 @@ void CGasAdsReportGen::AddPrepError(const CStr& text) {
 
 void CGasAdsReportGen::AddSample(CGasAdsSample& sample) {
   CGasAdsCollectedData& collected = sample.GetGasCollectedData();
-  // Each sample's own report types tell which of its points they exclude, and its own tube corrects its pressures.
+  // Each sample's own report types tell which of its points they exclude, and its own options correct its pressures.
   const CReportOptionsBase* options = sample.GetReportOptions() ? sample.GetReportOptions() : &options_;
-  SReportCorrections corrections;
-  if (const auto* gas = dynamic_cast<const CReportOptionsSubset*>(options))
-    corrections = {gas->IsThermalTranspirationOn(), gas->GetTubeDiameter()};
   auto set = std::make_unique<GAD>(&sample, options, &collected.GetPressureTable().GetPoints());
-  const EReportHeaderError error = FillReportHeader(collected, *set, corrections);
+  const EReportHeaderError error = FillReportHeader(collected, *set);
   if (error != EReportHeaderError::None) {
     CStr line = GetReportHeaderErrorText(collected, error) + L"\n";
     if (&sample != &sample_)
@@ -97,6 +93,8 @@ CReportTypeData* CGasAdsReportGen::AddPage(CReportModel& model, const CStr& titl
 
 void CGasAdsReportGen::FillHeader(CReportHeaderData& header) const {
   CGasAdsHeaderBuilder builder;
-  builder.SetSample(&sample_, &options_.GetHeaderOptions());
+  // The header tells how the reported sample's points were corrected.
+  builder.SetSample(&sample_, &options_.GetHeaderOptions(),
+                    GetCount() > 0 ? GetReportCorrections(*GetAt(0)) : SReportCorrections{});
   builder.BuildHeader(header);
 }

@@ -2,11 +2,40 @@
 
 #include "foundation/format.h"
 #include "gasads_reports/gad.h"
+#include "gasads_reports/report_options.h"
 #include "gasads_sample/collected/gas_ads_collected_data.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
+#include "numerics/point_series_filter.h"
 #include "samples/sample_information_base.h"
 #include "texts/gas_reports.h"
+#include "units/base_units.h"
 
-EReportHeaderError FillReportHeader(const CGasAdsCollectedData& data, GAD& set, const SReportCorrections& corrections) {
+namespace {
+
+/// Reads the pressures up to a tenth of Po from a smoothed curve of pressure over the quantity per gram. False, and
+/// the points as they were, when the start of the isotherm does not allow it.
+bool SmoothLowPressures(const CGasAdsCollectedData& data, CPressureTable& points) {
+  const CSampleInformationBase* information = data.GetSampleInfoPart();
+  const double mass = information ? information->Mass.GetSampleMass() : 1;
+  PointTable curve;
+  points.MakePointTable(curve, CPressureData::AbsolutePressure, mass > 0 ? mass : 1);
+  if (!CPointSeriesFilter().SmoothLowPressure(data.GetPo(), curve)) return false;
+  for (int i = 0; i < points.GetCount() && i < curve.GetCount(); ++i)
+    points[i][CPressureData::AbsolutePressure] = curve[i].x;
+  return true;
+}
+
+}  // namespace
+
+SReportCorrections GetReportCorrections(const GAD& set) {
+  const CReportOptionsBase* options = set.GetSample() ? set.GetSample()->GetReportOptions() : nullptr;
+  if (!options) options = set.GetReportOptions();
+  const auto* gas = dynamic_cast<const CReportOptionsSubset*>(options);
+  if (!gas) return {};
+  return {gas->IsThermalTranspirationOn(), gas->GetTubeDiameter(), gas->IsLowPressureSmoothingOn()};
+}
+
+EReportHeaderError FillReportHeader(const CGasAdsCollectedData& data, GAD& set) {
   EReportHeaderError error = EReportHeaderError::None;
   auto report = [&error](EReportHeaderError found) {
     if (error == EReportHeaderError::None) error = found;
@@ -34,7 +63,10 @@ EReportHeaderError FillReportHeader(const CGasAdsCollectedData& data, GAD& set, 
 
   // The quantities stay those of the whole sample: the data set divides by the mass as it hands points out.
   if (!data.ConvertPressures(points) || !data.ReducePoints(-1, points)) report(EReportHeaderError::NotReduced);
+  const SReportCorrections corrections = GetReportCorrections(set);
   if (corrections.thermalTranspiration) data.CorrectForThermalTranspiration(points, corrections.tubeDiameter);
+  if (corrections.lowPressureSmoothing && !SmoothLowPressures(data, points))
+    report(EReportHeaderError::SmoothingFailed);
 
   for (CPressureData& point : points) {
     const double po = data.GetPoAndT().GetPoForGroup(point.option);
@@ -57,7 +89,7 @@ CStr GetReportHeaderErrorText(const CGasAdsCollectedData& data, EReportHeaderErr
       return LoadFormat(text::NoAnalysisTemperature) % (po.GetEditText() + L" " + po.GetUnitsLabel());
     }
     case EReportHeaderError::SmoothingFailed:
-      return text::SmoothingFailed;
+      return LoadFormat(text::SmoothingFailed) % GetBaseUnits().GetUnitsLabel(GasRelativePressure_T::Instance(), true);
     case EReportHeaderError::NoPo:
       return text::PointPoUnknown;
     case EReportHeaderError::NotReduced:

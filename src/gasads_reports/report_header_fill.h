@@ -5,10 +5,13 @@
 class CGasAdsCollectedData;
 class GAD;
 
-/// What a report run's data set is to correct in the measured points. Both come from the sample's report options.
+/// What filling a data set corrects in the measured points: what the report options of the data set's own sample ask
+/// for, or those of the data set where the sample has none.
 struct SReportCorrections {
   bool thermalTranspiration = false;
   double tubeDiameter = 0;  ///< mm.
+  /// The pressures up to a tenth of Po are read from a smoothed curve of pressure over quantity.
+  bool lowPressureSmoothing = false;
 };
 
 /// Why a data set could not be filled; the first problem found is the one reported.
@@ -20,10 +23,14 @@ enum class EReportHeaderError {
   NotReduced = 4,  ///< The points could not be reduced to quantities adsorbed.
 };
 
+/// The corrections that filling this data set applies.
+SReportCorrections GetReportCorrections(const GAD& set);
+
 /// Fills a data set from a sample's measured data: a copy of its points, with the quantities that the whole sample
-/// adsorbed and their relative pressures, the branch counts, the adsorptive's constants, the mass and the temperature.
-/// The data set is filled as far as it can be even when a problem is found.
-EReportHeaderError FillReportHeader(const CGasAdsCollectedData& data, GAD& set,
-                                    const SReportCorrections& corrections = {});
+/// adsorbed and their relative pressures, corrected as `GetReportCorrections` tells, the branch counts, the
+/// adsorptive's constants, the mass and the temperature. This is the one way in which a report, a dialog or an export
+/// reads a sample's points, so that each sees them alike. The data set is filled as far as it can be even when a
+/// problem is found.
+EReportHeaderError FillReportHeader(const CGasAdsCollectedData& data, GAD& set);
 /// The sentence that tells the user of a problem; empty for none.
 CStr GetReportHeaderErrorText(const CGasAdsCollectedData& data, EReportHeaderError error);

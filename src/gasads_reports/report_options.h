@@ -34,6 +34,10 @@ class CReportOptionsSubset : public CReportOptionsBase {
   bool SetTubeDiameter(double diameter);
   bool IsThermalTranspirationOn() const { return thermalTranspiration_; }
   void SetThermalTranspiration(bool on) { thermalTranspiration_ = on; }
+  /// Whether a data set's pressures up to a tenth of Po are smoothed. The first header value holds the switch, which
+  /// options files keep; no editor sets it.
+  bool IsLowPressureSmoothingOn() const { return GetFirstHeaderValue() != 0; }
+  void SetLowPressureSmoothing(bool on) { SetHeaderValues(on ? 1 : 0, GetSecondHeaderValue()); }
   CImportedPoreDataSetList& GetImportedPoreData() { return poreData_; }
   const CImportedPoreDataSetList& GetImportedPoreData() const { return poreData_; }
 

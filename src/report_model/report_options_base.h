@@ -102,6 +102,8 @@ class CReportOptionsBase : public CCoordSubset {
     dataCheck_ = first;
     reserved_ = second;
   }
+  std::uint16_t GetFirstHeaderValue() const { return dataCheck_; }
+  std::uint16_t GetSecondHeaderValue() const { return reserved_; }
   /// Passes over the table of texts that follows the overlays in old records.
   static void SkipOldTextBlock(ByteReader& in);
   /// An options file of their own, open for editing, names the product, the format and the description; the creator

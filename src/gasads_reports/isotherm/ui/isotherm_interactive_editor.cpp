@@ -13,7 +13,6 @@
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/isotherm/isotherm_report.h"
 #include "gasads_reports/report_header_fill.h"
-#include "gasads_reports/report_options.h"
 #include "gasads_sample/collected/ui/freespace_form.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/report_graph_data.h"
@@ -66,12 +65,6 @@ const Template kIsothermColdOnlyForm{kInteractiveColdOnlyForm, L"Isotherm", [] {
 
 int InteractiveFormFor(const CGasAdsCollectedData& data) {
   return data.GetFreeSpace().GetEditorFormId() == kFreeSpaceColdOnlyForm ? kInteractiveColdOnlyForm : kInteractiveForm;
-}
-
-SReportCorrections CorrectionsOf(const GAD& dataSet) {
-  if (const auto* gas = dynamic_cast<const CReportOptionsSubset*>(dataSet.GetReportOptions()))
-    return {gas->IsThermalTranspirationOn(), gas->GetTubeDiameter()};
-  return {};
 }
 
 }  // namespace
@@ -219,7 +212,7 @@ void CIsothermInteractiveEditor::OnFreeSpaceChanged() {
 void CIsothermInteractiveEditor::OnCollectedDataChanged(CGasAdsCollectedData& data) {
   data.Recalculate(-1, true);
   if (GAD* first = const_cast<GAD*>(GetDataSets().GetAt(0))) {
-    if (FillReportHeader(data, *first, CorrectionsOf(*first)) != EReportHeaderError::None) return;
+    if (FillReportHeader(data, *first) != EReportHeaderError::None) return;
   }
   OnDataChanged();
 }
