@@ -169,6 +169,8 @@ TEST_F(KernelPages, TheIsothermTableListsEachFittedPointAndAFitWithoutPointsNone
   ASSERT_EQ(table->GetRowCount(), 2);
   // Each column takes the width and the decimals of its value type.
   EXPECT_EQ(table->GetColumn(4)->formatWidth, 10);
+  // The measured quantities stand at the kernel's pressures, between the points that were measured.
+  EXPECT_THAT(table->GetColumn(1)->title.ToUtf8(), testing::HasSubstr("interpolated"));
   const QStringList rows = PageRows(*page);
   EXPECT_TRUE(rows.contains("0.200000000 20.0000 19.0000 1.0000 0.050000")) << rows.join('\n').toStdString();
   EXPECT_TRUE(rows.contains("0.100000000 10.0000 10.0000 0.0000 0.000000")) << rows.join('\n').toStdString();
