@@ -6,6 +6,7 @@
 
 #include "editor_owner.h"
 #include "foundation/events/parallel_queue.h"
+#include "foundation/profile.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/model.h"
@@ -22,8 +23,10 @@
 #include "report_model/report_type_data.h"
 #include "report_views/windows/report_graph_range_win.h"
 #include "shell/defaults.h"
+#include "shell/file_subsystem.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
+#include "support/environment.h"
 #include "support/report_text.h"
 #include "texts/kernel_reports.h"
 #include "ui_framework/fields/list_box_field.h"
@@ -103,7 +106,21 @@ TEST_F(KernelDualReport, FitsBothIsothermsWithOneDistribution) {
   EXPECT_EQ(curves, 4);
 }
 
-class KernelEditor : public KernelDualReport, public Driver {};
+class KernelEditor : public KernelDualReport, public Driver {
+ protected:
+  /// The interactive page of `type` over `sample`'s data sets, shown.
+  std::unique_ptr<CContainer> OpenPage(CDFTReportType& type, CGasAdsSample& sample) {
+    owner.type = &type;
+    owner.isotherm = &Report<CIsothermReportType>(report_id::Isotherm);
+    owner.dataSets = std::make_shared<CGasAdsReportGen>(sample, options);
+    auto window = std::make_unique<CContainer>(&owner, false);
+    EXPECT_TRUE(window->CreateAndShow());
+    Settle();
+    return window;
+  }
+
+  PageOwner owner{&folders.manager, CFileSpec::InHome(L"page.SMP")};
+};
 
 TEST_F(KernelEditor, ListsThePagesAndTheModelsOfTheChosenKindAndTakesTheWholeIdentifier) {
   CDFTReportType& type = Report<CDFTReportType>(report_id::DftPoreSize);
@@ -183,12 +200,7 @@ TEST_F(KernelEditor, TheDualPageDragsTheRangeTheRadioButtonsChooseOnALogarithmic
   dual.GetPressureRange().Set(0, 0.9, true);
   dual.SetSecondPressureRange(0, 0.8);
 
-  PageOwner owner(&folders.manager, CFileSpec::InHome(L"page.SMP"));
-  owner.type = &dual;
-  owner.isotherm = &Report<CIsothermReportType>(report_id::Isotherm);
-  owner.dataSets = std::make_shared<CGasAdsReportGen>(*nitrogen, options);
-  auto window = std::make_unique<CContainer>(&owner, false);
-  ASSERT_TRUE(window->CreateAndShow());
+  std::unique_ptr<CContainer> window = OpenPage(dual, *nitrogen);
   window->resize(1200, 760);
   Settle();
   auto* page = dynamic_cast<CInteractiveReport*>(window->GetCurrentView());
@@ -270,13 +282,7 @@ TEST_F(KernelEditor, TheInteractivePageFitsOneWeightPerIdlePassAndStartsOverOnly
   auto& pores = Report<CDFTReportType>(report_id::DftPoreSize);
   pores.GetModelID() = Step(L"N2", 77.35);
   pores.GetRegularization().SetIndex(3);
-  PageOwner owner(&folders.manager, CFileSpec::InHome(L"page.SMP"));
-  owner.type = &pores;
-  owner.isotherm = &Report<CIsothermReportType>(report_id::Isotherm);
-  owner.dataSets = std::make_shared<CGasAdsReportGen>(*nitrogen, options);
-  auto window = std::make_unique<CContainer>(&owner, false);
-  ASSERT_TRUE(window->CreateAndShow());
-  Settle();
+  std::unique_ptr<CContainer> window = OpenPage(pores, *nitrogen);
   auto* page = dynamic_cast<CInteractiveReport*>(window->GetCurrentView());
   ASSERT_NE(page, nullptr);
   CParallelQueue& idle = GetDefaults()->GetIdleQueue();
@@ -316,6 +322,18 @@ TEST_F(KernelEditor, TheInteractivePageFitsOneWeightPerIdlePassAndStartsOverOnly
   EXPECT_EQ(pores.GetDoneCount(), 15);
   EXPECT_EQ(pores.GetResults()[3], before[3]);
 
+  // While an end of the range is dragged every fit stays as it is; dropped, it is taken, and the fits start over.
+  const double to = pores.GetPressureRange().GetTo();
+  for (const double moved : {0.6, 0.55, 0.5}) {
+    page->OnRangeSelection(CInteractive::BottomRight, false, 0, moved, {});
+    EXPECT_DOUBLE_EQ(pores.GetPressureRange().GetTo(), to);
+    EXPECT_EQ(pores.GetDoneCount(), 15);
+  }
+  page->OnRangeSelection(CInteractive::BottomRight, true, 0, 0.5, {});
+  EXPECT_DOUBLE_EQ(pores.GetPressureRange().GetTo(), 0.5);
+  EXPECT_EQ(pores.GetDoneCount(), 1);
+  for (int pass = 0; pass < 20 && !idle.IsEmpty(); ++pass) idle.Idle();
+
   // Another model starts over with the chosen weight; closing the page midway takes the queued work with it.
   form.Choose(CDFTReportEditor::FirstModel + 4, "N2 Kelvin slit");
   EXPECT_EQ(pores.GetModelID().GetName(), L"N2 Kelvin slit");
@@ -326,6 +344,20 @@ TEST_F(KernelEditor, TheInteractivePageFitsOneWeightPerIdlePassAndStartsOverOnly
   for (int pass = 0; pass < 10 && !idle.IsEmpty(); ++pass) idle.Idle();
   EXPECT_TRUE(idle.IsEmpty());
   EXPECT_EQ(pores.GetDoneCount(), 1);
+}
+
+TEST_F(KernelEditor, ARestrictedUserMayNotSwitchTheRangeOfTheDualPage) {
+  test::WriteFile(GetSettingsFile(), "[private]\nRestrictUser=1\n");
+  CFileSubsystem files(L"5917");
+  ASSERT_TRUE(files.IsUserRestricted());
+  const std::unique_ptr<CGasAdsSample> nitrogen = MakeSample(L"nitrogen.SMP", Isotherm(Step(L"N2", 77.35)), 1, 77.35);
+  auto& dual = Report<CDFTReportType>(report_id::DftDualModel);
+  dual.GetModelID() = Step(L"N2", 77.35);
+  std::unique_ptr<CContainer> window = OpenPage(dual, *nitrogen);
+  const Hands form = In(window.get());
+  for (const int id : {130, 131, int{CDFTRegularizationEdit::Choice}, CDFTReportEditor::FirstModel + 4})
+    EXPECT_FALSE(form.IsEnabled(id)) << id;
+  window.reset();
 }
 
 }  // namespace

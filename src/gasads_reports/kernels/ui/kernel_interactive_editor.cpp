@@ -10,6 +10,7 @@
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/ui/kernel_editors.h"
 #include "gasads_reports/ui/interactive_report.h"
+#include "gasads_reports/ui/pore_editor_parts.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/data_set_column.h"
 #include "report_model/items/graph_curve_data.h"
@@ -94,19 +95,22 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
         CInteractiveReport(*this, type, isotherm, std::move(dataSets)) {
     SetTitle(type.GetDefaultName());
     if (type.IsDualModel()) {
-      AddField<CKQRadioField>(FirstRange, SecondRange, &rangeFilter_)->On(EEventKind::ButtonClicked, [this] {
+      CKQField* ranges = AddField<CKQRadioField>(FirstRange, SecondRange, &rangeFilter_);
+      ranges->On(EEventKind::ButtonClicked, [this] {
         ShowFilteredRange();
         OnResultsChanged();
       });
       type.SetShowOverlays(0);
-      // The form's other fields are attached already; this one joins them.
+      // The form's other fields are attached already; this one joins them, and is locked as they are.
       InitView();
+      ApplyReportFormAccess(*this, {ranges}, true);
     }
     AddGraph(kDistributionPane, true);
     AddPointGraph(kGoodnessPane);
     constructed_ = true;
-    // Drawing the range calculates: the chosen smoothing at once, the rest in the background.
-    RefreshGraph(true);
+    // Drawing the range calculates: the chosen smoothing at once, the rest in the background. A dragged end is taken
+    // when it is dropped: each fit of a large kernel takes its time.
+    RefreshGraph(false);
     if (type.IsDualModel()) SetUpDualIsothermGraph();
   }
 
