@@ -185,6 +185,11 @@ TEST_F(KernelReport, AKernelFileWithAValueThatIsNoFiniteNumberIsRefusedNamingThe
         std::ranges::find_if(errors, [](const CStr& e) { return MatchesText(e, text::KernelModelUnusable); });
     ASSERT_NE(said, errors.end());
     EXPECT_THAT(said->ToUtf8(), testing::HasSubstr(path.ToUtf8()));
+    // Choosing the model again would load the same file: the message says that it is damaged, and where the
+    // program's own kernels lie, from which it can be copied again.
+    EXPECT_THAT(said->ToUtf8(), testing::HasSubstr("is damaged"));
+    EXPECT_THAT(said->ToUtf8(), testing::HasSubstr(ShippedKernelFolder().ToUtf8()));
+    EXPECT_THAT(said->ToUtf8(), testing::Not(testing::HasSubstr("Choose the model again")));
     // The report keeps its choice of model.
     EXPECT_EQ(type.GetModelID().GetName(), L"N2 Kelvin cylinder");
   }

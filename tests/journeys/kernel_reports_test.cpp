@@ -1,15 +1,18 @@
 #include "texts/kernel_reports.h"
 
 #include <filesystem>
+#include <limits>
 #include <sstream>
 
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/model.h"
+#include "gasads_reports/kernels/model_file.h"
 #include "gasads_reports/kernels/model_list.h"
 #include "gasads_reports/kernels/ui/kernel_editors.h"
 #include "gasads_reports/kernels/ui/model_library_dialog.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "platform/file_system.h"
 #include "platform/home_folder.h"
 #include "report_model/items/graph_axis_data.h"
 #include "report_model/items/graph_curve_data.h"
@@ -162,6 +165,39 @@ TEST_F(KernelReports, TheInteractivePageFitsOneSmoothingPerIdlePassWhileTheUserT
   EXPECT_FALSE(pores.IsCalculating());
 }
 
+TEST_F(KernelReports, ThePageOfADamagedKernelSaysWhatTheReportSays) {
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  CDFTReportType& pores = Kernel(report_id::DftPoreSize);
+  ASSERT_EQ(pores.GetModelID().GetName(), L"N2 Kelvin cylinder");
+  const CStr path = test::HomeFile(L"models/N2 Kelvin cylinder.DF2").GetPath();
+  {
+    const std::optional<Bytes> bytes = ReadWholeFile(path.Str());
+    ASSERT_TRUE(bytes);
+    SKernelData data;
+    ByteReader in(*bytes);
+    ASSERT_TRUE(ReadKernel(in, data));
+    data.kernel(data.kernel.GetRowCount() / 2, 1) = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(WriteKernelFile(path.Str(), data));
+  }
+  CContainer& window = *MainFrame().FindActiveChild();
+  Choose(ContainerBar::ModeSelector, QString::fromStdWString(pores.GetName().Str()));
+  const Hands page = In(&window);
+  ASSERT_TRUE(page.IsVisible(CDFTReportEditor::Notice));
+  const CStr said(page.Text(CDFTReportEditor::Notice));
+  EXPECT_TRUE(test::MatchesText(said, text::KernelModelUnusable)) << said.ToUtf8();
+  EXPECT_THAT(said.ToUtf8(), testing::HasSubstr(path.ToUtf8()));
+  Screenshot("kernel_page_damaged_kernel", &MainFrame());
+
+  // A report made meanwhile says the same on its error page.
+  Shown().GetReportOptions()->AddSelected(report_id::DftPoreSize);
+  CReportModel model;
+  Shown().GenerateReports(model);
+  const CStr errors = CStr(text::DftPoreSizeTitle) + L"  " + CStr(text::PreparationErrorsPage);
+  const CReportTypeData* errorPage = model.FindPage(errors);
+  ASSERT_NE(errorPage, nullptr);
+  EXPECT_THAT(test::TextOf(*errorPage), testing::HasSubstr(said.ToUtf8()));
+}
+
 TEST_F(KernelReports, TheMarkerChoosesAmongComputedWeightsAndClosingMidwayStopsTheWork) {
   OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
   CDFTReportType& pores = Kernel(report_id::DftPoreSize);
@@ -186,6 +222,40 @@ TEST_F(KernelReports, TheMarkerChoosesAmongComputedWeightsAndClosingMidwayStopsT
   Settle();
   Advance(1000);
   EXPECT_EQ(MainFrame().FindDocWindowForFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP")), nullptr);
+}
+
+TEST_F(KernelReports, ASecondSampleOfNitrogenIsOfferedTheNitrogenKernelAndTheDualPageSaysWhatIsStillToChoose) {
+  OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
+  CDFTReportType& dual = Kernel(report_id::DftDualModel);
+  // The example fits its argon isotherm with the argon kernel.
+  ASSERT_EQ(dual.GetSecondModelID().GetName(), L"Ar HK slit");
+  CContainer& window = *MainFrame().FindActiveChild();
+  Choose(ContainerBar::ModeSelector, QString::fromStdWString(dual.GetName().Str()));
+  auto* editor = dynamic_cast<CDFTReportEditor*>(window.GetCurrentView());
+  ASSERT_NE(editor, nullptr);
+  const Hands page = In(&window);
+  constexpr int kSecondModels = CDFTReportEditor::SecondModel + 4;
+
+  // A second sample of nitrogen: its list offers the nitrogen kernel, and the argon one is chosen no more.
+  editor->SetSecondSample(test::HomeFile(L"samples/Example Mesoporous N2.SMP").GetPath());
+  Settle();
+  EXPECT_EQ(page.Items(kSecondModels), QStringList({"N2 HK slit"}));
+  EXPECT_EQ(page.Text(kSecondModels), "");
+  EXPECT_TRUE(dual.GetSecondModelID().GetName().IsEmpty());
+  // There is no fit, and the page says what is missing.
+  EXPECT_EQ(dual.GetResult(dual.GetRegularization().GetIndex()), nullptr);
+  ASSERT_TRUE(page.IsVisible(CDFTReportEditor::Notice));
+  EXPECT_TRUE(test::MatchesText(CStr(page.Text(CDFTReportEditor::Notice)), text::KernelNoSecondModelChosen))
+      << page.Text(CDFTReportEditor::Notice).toStdString();
+  Screenshot("kernel_dual_page_second_nitrogen", &MainFrame());
+
+  // Choosing it fits both isotherms, and the notice goes.
+  page.Choose(kSecondModels, "N2 HK slit");
+  EXPECT_EQ(dual.GetSecondModelID().GetName(), L"N2 HK slit");
+  ASSERT_TRUE(AdvanceUntil([&] { return dual.GetResult(dual.GetRegularization().GetIndex()) != nullptr; }, 60000));
+  EXPECT_TRUE(dual.GetResult(dual.GetRegularization().GetIndex())->IsDualFit());
+  EXPECT_FALSE(page.IsVisible(CDFTReportEditor::Notice));
+  Screenshot("kernel_dual_page_second_nitrogen_fitted", &MainFrame());
 }
 
 TEST_F(KernelReports, TheDualPageDrawsTheSecondIsothermAndBothFits) {

@@ -241,7 +241,14 @@ void CDFTReportType::ClearResult(int index) {
 void CDFTReportType::FreeResults() {
   results_.clear();
   copies_.clear();
+  failures_.clear();
   done_.clear();
+}
+
+CStr CDFTReportType::GetFailure(int index) const {
+  if (index < 0 || index >= GetResultCount() || index >= std::ssize(done_) || !done_[index] || results_[index])
+    return {};
+  return index < std::ssize(failures_) ? failures_[index] : CStr();
 }
 
 void CDFTReportType::ResetErrors() {
@@ -356,8 +363,16 @@ void CDFTReportType::ComputeResult(const GAD& dataSet, int index, int smoothingI
   results_[index] = std::make_unique<CDFTFitResult>(*copies_[index], dataSet.GetFileSpec().GetPath(),
                                                     SampleName(dataSet.GetSample()));
   // A failed fit keeps no result. Kept with empty arrays it would read as a perfect fit, of deviation and roughness
-  // 0, on the goodness graph, and its marker would stop there.
-  if (!CalculateDataSet(*results_[index], dataSet)) results_[index].reset();
+  // 0, on the goodness graph, and its marker would stop there. It keeps the reason, which the page shows.
+  failures_.resize(results_.size());
+  failures_[index].Empty();
+  const std::size_t said = GetErrors().size();
+  if (!CalculateDataSet(*results_[index], dataSet)) {
+    results_[index].reset();
+    for (std::size_t line = said; line < GetErrors().size(); ++line)
+      failures_[index] += (failures_[index].IsEmpty() ? L"" : L"\n") + GetErrors()[line];
+    if (failures_[index].IsEmpty() && !HasDFTModels()) failures_[index] = KernelLibraryMissingText();
+  }
   done_[index] = 1;
 }
 
@@ -407,10 +422,10 @@ bool CDFTReportType::CalculateDataSet(CDFTFitResult& result, const GAD& dataSet)
   if (!model) {
     if (haveLibrary) {
       const int index = library->FindIndex(id);
-      const CStr reason =
-          loaded.Code() == SStatusWord::eNotFound || index < 0
-              ? CStr(text::KernelModelNotFound)
-              : CStr(LoadFormat(text::KernelFileUnsound) % library->GetDescription(index)->GetFileSpec().GetPath());
+      const CStr reason = loaded.Code() == SStatusWord::eNotFound || index < 0
+                              ? CStr(text::KernelModelNotFound)
+                              : CStr(LoadFormat(text::KernelFileUnsound) %
+                                     library->GetDescription(index)->GetFileSpec().GetPath() % ShippedKernelFolder());
       AddError(LoadFormat(text::KernelModelUnusable) % id.GetName() % reason);
     }
     return false;
@@ -444,6 +459,10 @@ bool CDFTReportType::CalculateDataSet(CDFTFitResult& result, const GAD& dataSet)
     set.GetPoints(secondPoints_, 1, report_id::Isotherm, CPressureRange(), GAD::Adsorption, false);
     secondExcluded_ = set.GetExclusions(true, report_id::DftDualModel);
     const CDFTModelID& secondID = own.GetSecondModelID();
+    if (secondID.GetName().IsEmpty()) {
+      AddErrorById(text::KernelNoSecondModelChosen);
+      return false;
+    }
     if (!secondID.MatchesTemperature(set.GetValue(GAD::AnalysisTemperature)) ||
         !secondID.MatchesAdsorptive(set.GetAnalysisGas())) {
       AddError(LoadFormat(text::KernelSecondModelUnusable) % secondID.GetName());

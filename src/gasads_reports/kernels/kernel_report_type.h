@@ -105,6 +105,8 @@ class CDFTReportType : public TRowReportType<CReportType>, public CQ41DEditRepor
   void ClearResults();
   void ClearResult(int index);
   void FreeResults();
+  /// Why the fit of a computed result failed, in the report's words; empty for a result that is there or to come.
+  CStr GetFailure(int index) const;
   bool HasFirstResult() const { return firstResult_; }
   bool HasFailure() const { return failure_; }
   /// Fits one data set into `result`; false, with the reason added to the errors where there is one, when it fails.
@@ -190,6 +192,7 @@ class CDFTReportType : public TRowReportType<CReportType>, public CQ41DEditRepor
   bool firstResult_ = true;
   std::vector<std::unique_ptr<CDFTFitResult>> results_;
   std::vector<std::unique_ptr<CDFTRegularization>> copies_;
+  std::vector<CStr> failures_;
   std::vector<std::int16_t> done_;
   bool resultsInteractive_ = false;
   CStr firstNotice_;

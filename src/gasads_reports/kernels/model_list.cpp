@@ -141,16 +141,22 @@ std::shared_ptr<CDFTModelList> GetDFTModelList() { return Library(); }
 void SetDFTModelList(std::shared_ptr<CDFTModelList> library) { Library() = std::move(library); }
 bool HasDFTModels() { return Library() && Library()->GetCount() > 0; }
 
+namespace {
+
+CStr WithoutSlash(std::wstring path) {
+  if (path.size() > 1 && path.ends_with(L'/')) path.pop_back();
+  return CStr(path);
+}
+
+}  // namespace
+
 CStr KernelLibraryMissingText(const std::wstring& folder) {
   std::wstring named = folder;
   if (named.empty()) named = Library() ? Library()->GetFolder() : HomeFolder() + L"models/";
-  const auto withoutSlash = [](std::wstring path) {
-    if (path.size() > 1 && path.ends_with(L'/')) path.pop_back();
-    return CStr(path);
-  };
-  return LoadFormat(text::KernelLibraryMissing) % withoutSlash(named) %
-         withoutSlash(ShippedDataFolder() + L"home/models/");
+  return LoadFormat(text::KernelLibraryMissing) % WithoutSlash(named) % ShippedKernelFolder();
 }
+
+CStr ShippedKernelFolder() { return WithoutSlash(ShippedDataFolder() + L"home/models/"); }
 
 std::shared_ptr<CDFTModel> CDFTModelID::FindModel() const {
   const std::shared_ptr<CDFTModelList> library = GetDFTModelList();

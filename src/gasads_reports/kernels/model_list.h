@@ -78,3 +78,5 @@ bool HasDFTModels();
 /// Says that `folder` (by default the library's, or the home folder's "models/") holds no model, and where the
 /// program keeps the shipped kernels: a shipped file that was removed is not delivered again.
 CStr KernelLibraryMissingText(const std::wstring& folder = {});
+/// The folder beside the program that holds the kernels it ships, whose files can be copied again into the library's.
+CStr ShippedKernelFolder();

@@ -97,6 +97,8 @@ class CDFTReportEditor : public CKQIEditor, public CModelIDChangeNotify {
     OpenSecond = 128,
     SecondName = 129,
     SecondModel = 140,
+    /// The interactive pages' line that says why the fit shown failed.
+    Notice = 133,
   };
 
   CDFTReportEditor(int form, CEditorHost* host, CDFTReportType& type);

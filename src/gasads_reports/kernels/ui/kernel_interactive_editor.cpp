@@ -22,6 +22,7 @@
 #include "texts/gas_isotherm.h"
 #include "texts/kernel_reports.h"
 #include "ui_framework/fields/radio_field.h"
+#include "ui_framework/fields/static_field.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/wait_cursor.h"
@@ -48,7 +49,7 @@ Element Choices(bool dual) {
 }
 
 const Template kInteractiveForm{12157, L"Kernel Distribution", [] {
-                                  return Column{Row{Choices(false), Spring{}},
+                                  return Column{Row{Choices(false), Spring{}}, Text{E::Notice}.Hidden(),
                                                 Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()};
                                 }};
 
@@ -62,7 +63,7 @@ const Template kDualInteractiveForm{
                                             Row{Button{E::Browse, L"&Browse..."}, Button{E::ClearSecond, L"C&lear"},
                                                 Button{E::OpenSecond, L"O&pen"}}}}},
                         Spring{}},
-                    Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()};
+                    Text{E::Notice}.Hidden(), Host{CInteractive::kPanesControl}.Chars(110).Lines(28).Wide().Tall()};
     }};
 
 }  // namespace
@@ -94,17 +95,19 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
       : CDFTReportEditor(type.GetInteractiveForm(), host, type),
         CInteractiveReport(*this, type, isotherm, std::move(dataSets)) {
     SetTitle(type.GetDefaultName());
+    std::vector<CKQField*> added{AddField<CKQStaticField>(E::Notice, CStr())};
     if (type.IsDualModel()) {
       CKQField* ranges = AddField<CKQRadioField>(FirstRange, SecondRange, &rangeFilter_);
       ranges->On(EEventKind::ButtonClicked, [this] {
         ShowFilteredRange();
         OnResultsChanged();
       });
+      added.push_back(ranges);
       type.SetShowOverlays(0);
-      // The form's other fields are attached already; this one joins them, and is locked as they are.
-      InitView();
-      ApplyReportFormAccess(*this, {ranges}, true);
     }
+    // The form's other fields are attached already; these join them, and are locked as they are.
+    InitView();
+    ApplyReportFormAccess(*this, added, true);
     AddGraph(kDistributionPane, true);
     AddPointGraph(kGoodnessPane);
     constructed_ = true;
@@ -166,6 +169,7 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
     CInteractive::Refresh();
     PlaceMarker();
     if (kernel_.IsDualModel()) ShowSecondIsotherm();
+    ShowNotice();
   }
 
   void OnPointMoved(int marker, bool /*dropped*/, double x) override {
@@ -280,6 +284,14 @@ class CDFTInteractiveEditor final : public CDFTReportEditor,
   static void ClearColumns(CRSGraphCurveData& curve) {
     if (CDataSetColumn* x = curve.GetXDataSet()) x->Clear();
     if (CDataSetColumn* y = curve.GetYDataSet()) y->Clear();
+  }
+
+  /// Why the fit of the chosen smoothing failed, as the report's error page says it; nothing while it fits or is to
+  /// come.
+  void ShowNotice() {
+    const CStr failure = kernel_.GetFailure(kernel_.GetRegularization().GetIndex());
+    SetFieldText(E::Notice, failure);
+    ShowField(E::Notice, !failure.IsEmpty());
   }
 
   void PlaceMarker() {
