@@ -886,6 +886,41 @@ TEST_F(ServiceTestJourney, ATemplateThatCannotBeCopiedIsToldWithTheNewDataFile) 
   EXPECT_TRUE(Exit());
 }
 
+TEST_F(ServiceTestJourney, ADiagnosticWithoutStepsIsRefusedByItsOwnNameAndLeavesNoCopy) {
+  Start();
+  const CFileSpec empty = InFolder(EDirectoryKind::ScriptTemplate, L"empty.DAV-529");
+  {
+    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), empty, EAccessMode::Edit);
+    test.GetScrSampleInfo().SetFieldValue(1, L"Nothing to do");
+    ASSERT_TRUE(test.Save());
+  }
+  const QDir diagnostics(
+      GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().ToQString());
+  const QStringList before = diagnostics.entryList(QDir::Files);
+  Menu(kDiagnostics);
+  QWidget* page = FindView(2126);
+  ASSERT_NE(page, nullptr);
+  In(page).Choose(1668, "Nothing to do");
+  for (int start = 0; start < 2; ++start) {
+    Press("Start");
+    QWidget* report = FindView(2237);
+    ASSERT_NE(report, nullptr);
+    const auto* text = FindIn<QPlainTextEdit>(report);
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(test::MatchesText(text->toPlainText(), text::ScriptHasNoSteps));
+    EXPECT_TRUE(text->toPlainText().contains(empty.GetPath().ToQString())) << text->toPlainText().toStdString();
+    In(report).Press("OK");
+    Settle();
+    EXPECT_EQ(Wizard(EServiceTestKind::UserDiagnostics).GetCurrentIndex(), CServiceTestWizard::SelectSamples);
+  }
+  EXPECT_EQ(diagnostics.entryList(QDir::Files), before);
+  // The counter was not spent: the next test takes the first number.
+  In(page).Choose(1668, "Example readings");
+  EXPECT_TRUE(In(page).Text(1141).endsWith("00000")) << In(page).Text(1141).toStdString();
+  Press("Close");
+  EXPECT_TRUE(Exit());
+}
+
 TEST_F(ServiceTestJourney, AQuestionThatStandsAsTheTestEndsClosesAndSaysSo) {
   QWidget* window = RunCopyOfTheExample();
   ASSERT_NE(window, nullptr);

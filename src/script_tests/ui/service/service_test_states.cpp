@@ -186,8 +186,25 @@ bool CServiceTestSelectSamplesState::CreateDocument() {
   return true;
 }
 
+bool CServiceTestSelectSamplesState::IsTemplateWithoutSteps() const {
+  // A template that is gone makes an empty copy, which the copy's own message tells of.
+  if (template_.IsEmpty() || !template_.Exists() || !Manager()) return false;
+  const CScrSample test(wizard_.GetDeviceKind(), Manager(), template_, EAccessMode::Read, false);
+  return test.IsValid() && test.GetAnalysisCond().GetScript().GetStepCount() == 0;
+}
+
+void CServiceTestSelectSamplesState::ReportNoSteps(const CFileSpec& test) {
+  // Beside the page rather than in front of it, so that the operator can choose another test at once.
+  auto* report = new CKQPostErrorDlg(GetMainFrame(), LoadFormat(text::ScriptHasNoSteps) % test.GetPath(),
+                                     /*wide=*/true);
+  report->DeleteOnClose();
+  report->Create();
+}
+
 void CServiceTestSelectSamplesState::OnNext() {
   if (UsesFileForm() || wizard_.GetRunMode() == 3) {
+    // Refused before it is copied: a copy would only fill the folder, and the test to mend is the template.
+    if (IsTemplateWithoutSteps()) return ReportNoSteps(template_);
     if (!CreateDocument()) return;
   } else {
     if (!samples_->CanReleaseAll()) return;
@@ -196,15 +213,7 @@ void CServiceTestSelectSamplesState::OnNext() {
   const std::shared_ptr<CScrSample> test = samples_->GetScriptTestSample(0);
   if (!test) return;
   CScrAnlScript& script = test->GetAnalysisCond().GetScript();
-  if (script.GetStepCount() == 0) {
-    // Beside the page rather than in front of it, so that the operator can choose another test at once.
-    auto* report =
-        new CKQPostErrorDlg(GetMainFrame(), LoadFormat(text::ScriptHasNoSteps) % test->GetFileSpec().GetPath(),
-                            /*wide=*/true);
-    report->DeleteOnClose();
-    report->Create();
-    return;
-  }
+  if (script.GetStepCount() == 0) return ReportNoSteps(test->GetFileSpec());
   const auto& makeScript = wizard_.GetServiceUnit().makeScript;
   const std::unique_ptr<CScrScriptBase> commands =
       makeScript ? makeScript(CScrAnlMonCtrl::kScriptCapacity)

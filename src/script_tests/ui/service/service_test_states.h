@@ -53,6 +53,10 @@ class CServiceTestSelectSamplesState final : public CWizzardState {
   void OnNext();
   /// The new data file of the template at port 0; false, after telling the operator, when it cannot be made.
   bool CreateDocument();
+  /// Whether the chosen template can be read and has no steps, so that no copy of it is worth making.
+  bool IsTemplateWithoutSteps() const;
+  /// Tells beside the page that `test` has no steps.
+  static void ReportNoSteps(const CFileSpec& test);
 
   CServiceTestWizard& wizard_;
   std::shared_ptr<CServiceTestSamplesData> samples_;
