@@ -11,6 +11,12 @@ class CScrCollDataBlock final : public RunDataSubset {
   /// Beyond this, a block takes no further entry.
   static constexpr std::size_t kFullBytes = 56'320;
 
+  /// The length of the stored block of `entries` entries of `values` values each: its version, count, width and
+  /// entries.
+  static constexpr std::uint32_t StoredLength(std::uint16_t entries, std::uint16_t values) {
+    return 5 + std::uint32_t{entries} * (std::uint32_t{values} * 4 + 4);
+  }
+
   /// Reads the block of that type from the document's file; with an `entryCount` of 0 it starts empty.
   CScrCollDataBlock(SubsetType type, std::uint16_t entryCount, CScrCollectedData* owner);
 

@@ -1,5 +1,6 @@
 #include "script_tests/collected_data.h"
 
+#include <algorithm>
 #include <set>
 
 #include "foundation/format.h"
@@ -8,6 +9,7 @@
 #include "link/records/record_block.h"
 #include "report_model/items/report_rect.h"
 #include "report_model/report_options_table.h"
+#include "script_tests/coll_data_block.h"
 #include "texts/script_tests.h"
 
 namespace {
@@ -82,6 +84,15 @@ bool CScrCollectedData::HasConsistentBlocks() const {
     if (sum != table->GetEntryCount()) return false;
   }
   return true;
+}
+
+bool CScrCollectedData::HoldsEveryBlock(const CSubsetFile& file) const {
+  return std::ranges::all_of(tables_, [&file](const auto& table) {
+    return std::ranges::all_of(table->GetBlocks(), [&](const CScrCollTableData::SBlockEntry& block) {
+      return block.entries == 0 || file.GetSubsetLength(block.type) >=
+                                       CScrCollDataBlock::StoredLength(block.entries, table->GetValuesPerRow());
+    });
+  });
 }
 
 bool CScrCollectedData::WriteData(ByteWriter& out) const {

@@ -66,6 +66,10 @@ class CScrCollectedData final : public CollectedDataBase {
   std::uint16_t GetConditionResult(std::uint32_t condition) const;
   const std::map<std::uint32_t, std::uint16_t>& GetConditionResults() const { return conditions_; }
 
+  /// Whether `file` holds every block that the tables list, each with at least the entries that they count. A block
+  /// that a damaged file lost, or holds cut short, would leave its table with rows that cannot be read.
+  bool HoldsEveryBlock(const CSubsetFile& file) const;
+
   void AddDataNotify(CScrCollDataNotify* listener) { listeners_.Add(listener); }
   void RemoveDataNotify(CScrCollDataNotify* listener) { listeners_.Remove(listener); }
   void NotifyDataChanged();

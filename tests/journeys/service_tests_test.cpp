@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -30,6 +31,7 @@
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
 #include "foundation/storage/file_manager.h"
+#include "foundation/storage/subset_store.h"
 #include "link/channels/scr_notify.h"
 #include "link/layers/crc16.h"
 #include "samples/sample_log.h"
@@ -1443,3 +1445,54 @@ TEST_F(ServiceTestJourney, AProgramThatEndsWhileTheStartPromptWaitsStartsNothing
 }
 
 }  // namespace
+
+/// A diagnostic whose disk fills, as a real one does, from each change of its data file in turn, in a program that is
+/// then ended before there is room again.
+TEST_F(ServiceTestJourney, ADiagnosticThatFillsTheDiskKeepsItsLastSavedFileWhole) {
+  test::FaultyFiles files;
+  int templateSteps = 0;
+  for (int step = 0, struck = true; struck; ++step) {
+    SCOPED_TRACE(testing::Message() << "step " << step);
+    Start();
+    const QDir diagnostics(
+        GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().ToQString());
+    files.RestrictTo(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().Str());
+    if (templateSteps == 0) {
+      const CScrSample example(kDegas, &GetFileSubsystem()->GetFileManager(), Example(), EAccessMode::Read);
+      templateSteps = example.GetAnalysisCond().GetScript().GetStepCount();
+    }
+    Menu(kDiagnostics);
+    In(FindView(2126)).Choose(1668, "Example readings");
+    In(FindView(2126)).SetChecked(1460, false);
+    const CFileSpec data =
+        InFolder(EDirectoryKind::UserDiagnosticScript, CStr(In(FindView(2126)).Text(1141).toStdWString()) + L".DAV");
+    for (int told = 0; told < 5; ++told) OnDialog([&] { Press("OK"); });
+    files.Inject(test::FaultyFiles::EFault::NoRoom, step);
+    Press("Start");
+    test::Clock().AdvanceUntil(
+        [] {
+          const CServiceTestAnalysisState* run = Wizard(EServiceTestKind::UserDiagnostics).GetRunState();
+          return (run && run->IsComplete()) || !Wizard(EServiceTestKind::UserDiagnostics).IsRunningTest();
+        },
+        std::chrono::seconds(240));
+    struck = files.HasStruck();
+    Stop();
+    ForgetExpectedDialogs();
+    if (!data.Exists()) continue;  // It was not made.
+
+    // The file ends where its data end, and holds the test whole with the rows that it had saved.
+    {
+      SubsetStore store(data.GetPath().Str());
+      ASSERT_TRUE(store.Open(true));
+      store.SetSegmentBoundary(CScrSample::kSegmentBoundary);
+      EXPECT_EQ(store.GetLogicalEnd(), static_cast<std::uint64_t>(QFileInfo(data.GetPath().ToQString()).size()));
+    }
+    CFileManager manager(L"5917", true);
+    const CScrSample test(kDegas, &manager, data, EAccessMode::Read, false);
+    ASSERT_TRUE(test.IsValid());
+    EXPECT_EQ(test.GetAnalysisCond().GetScript().GetStepCount(), templateSteps);
+    EXPECT_EQ(test.GetReportOptions().GetReportList().GetCount(), 1);
+    EXPECT_LE(test.GetScrCollectedData().GetTable(0).GetEntryCount(), 3U);
+    files.Heal();
+  }
+}

@@ -3,10 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <functional>
 
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/file_error.h"
 #include "foundation/storage/subset_file.h"
+#include "foundation/storage/subset_store.h"
 #include "report_model/export_opts.h"
 #include "report_model/items/report_header_data.h"
 #include "report_model/items/report_table_data.h"
@@ -289,6 +291,60 @@ TEST_F(ScriptDocumentTest, AFileThatDoesNotOpenIsNamedWithItsError) {
   const CScrSample probe(kDegas, &folders.manager, test::HomeFile(L"test.DAV-529"), EAccessMode::Read, false);
   EXPECT_FALSE(probe.IsValid());
   EXPECT_EQ(messages.Count(text::ScriptTestOpenFailed), 0);
+}
+
+TEST_F(ScriptDocumentTest, ATestWhoseRecordedRowsAreNotAllInItsFileDoesNotOpenAsWhole) {
+  const CFileSpec path = test::HomeFile(L"rows.DAV-529");
+  const auto entry = [](std::uint32_t time) {
+    ByteWriter out;
+    out.Write(time, 1.5F, 2.5F);
+    return out.Take();
+  };
+  {
+    const auto document = Open(L"rows.DAV-529");
+    for (std::uint32_t time = 1; time <= 3; ++time)
+      ASSERT_TRUE(document->GetScrCollectedData().GetTable(0).AddEntry(entry(time), 2));
+    ASSERT_TRUE(document->Save());
+  }
+  // Whole, it opens with its rows.
+  EXPECT_EQ(Open(L"rows.DAV-529", EAccessMode::Read)->GetScrCollectedData().GetTable(0).GetEntryCount(), 3U);
+  EXPECT_EQ(messages.Count(text::ScriptTestOpenFailed), 0);
+
+  const CFileSpec damaged = test::HomeFile(L"damaged.DAV-529");
+  const struct {
+    const char* what;
+    std::function<bool(SubsetStore&)> damage;
+  } cases[] = {
+      {"block lost",
+       [](SubsetStore& store) {
+         const auto record = store.Read(subset_type::ScriptTestData);
+         store.Remove(CScrCollectedData::kFirstBlockType);
+         return record && store.Write(subset_type::ScriptTestData, *record);
+       }},
+      {"block cut short",
+       [](SubsetStore& store) {
+         ByteWriter shorter;  // Two of the three rows that the table counts.
+         shorter.Write(std::uint8_t{1}, std::uint16_t{2}, std::uint16_t{2});
+         for (std::uint32_t time = 1; time <= 2; ++time) shorter.Write(time, 1.5F, 2.5F);
+         return store.Write(CScrCollectedData::kFirstBlockType, shorter.Data());
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(damaged.GetPath().ToQString());
+    ASSERT_TRUE(QFile::copy(path.GetPath().ToQString(), damaged.GetPath().ToQString()));
+    {
+      SubsetStore store(damaged.GetPath().Str());
+      ASSERT_TRUE(store.Open(false));
+      store.SetSegmentBoundary(CScrSample::kSegmentBoundary);
+      ASSERT_TRUE(c.damage(store));
+      ASSERT_TRUE(store.Sync());
+    }
+    messages.Clear();
+    EXPECT_FALSE(Open(L"damaged.DAV-529", EAccessMode::Read)->IsValid());
+    ASSERT_EQ(messages.Count(text::ScriptTestOpenFailed), 1);
+    EXPECT_GE(messages.Shown().back().Find(damaged.GetPath()), 0);
+  }
 }
 
 TEST_F(ScriptDocumentTest, ATestSavedUnderAnotherNameGoesOnInThatFile) {

@@ -17,6 +17,11 @@ class FaultyFiles::FaultyFile final : public File {
     MarkUnsynced();
     if (FaultyFiles* files = Owner()) {
       ++files->writes_;
+      if (const auto fits = files->RoomFor(real_->Size(), offset, bytes.size())) {
+        if (*fits > 0) static_cast<void>(real_->WriteAt(offset, bytes.first(*fits)));
+        SetLastFileError(ENOSPC);
+        return false;
+      }
       if (files->tear_ && files->IsNextStruck() && !files->struck_)
         static_cast<void>(real_->WriteAt(offset, bytes.first(bytes.size() / 2)));
     }
@@ -82,7 +87,21 @@ bool FaultyFiles::SurvivesCrash(std::wstring_view path) {
   return false;
 }
 
+std::optional<uint64_t> FaultyFiles::RoomFor(uint64_t fileSize, uint64_t offset, uint64_t size) {
+  constexpr uint64_t kPage = 4096;
+  if (fault_ != EFault::NoRoom) return std::nullopt;
+  if (!struck_ && goodChanges_ > 0) {
+    --goodChanges_;
+    return std::nullopt;
+  }
+  struck_ = true;
+  const uint64_t room = (fileSize + kPage - 1) / kPage * kPage;
+  if (offset + size <= room) return std::nullopt;
+  return offset < room ? room - offset : 0;
+}
+
 bool FaultyFiles::AllowChange() {
+  if (fault_ == EFault::NoRoom) return true;
   if (!IsNextStruck()) {
     --goodChanges_;
     return true;

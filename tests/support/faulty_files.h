@@ -16,6 +16,9 @@ class FaultyFiles final : public FileSystem {
     FailOnce,
     FailFromThenOn,  ///< A full disk; on the disk, also what a crash at that moment leaves.
     EndProcess,      ///< With `kExitCode`, for a child process.
+    /// A full disk as a real one is: a write that needs more room writes what fits in the file's last page and fails,
+    /// while writes within the room that the file has, and syncs, go through.
+    NoRoom,
   };
   static constexpr int kExitCode = 42;
 
@@ -56,6 +59,9 @@ class FaultyFiles final : public FileSystem {
   bool Concerns(std::wstring_view path) const { return path.find(part_) != path.npos; }
   bool IsNextStruck() const { return fault_ && goodChanges_ == 0; }
   bool AllowChange();
+  /// Whether a write of `size` bytes at `offset` of a file of `fileSize` bytes stops short for want of room, and if
+  /// so how many of its bytes fit.
+  std::optional<uint64_t> RoomFor(uint64_t fileSize, uint64_t offset, uint64_t size);
   /// Whether a change of that file gets through a crash set with `CrashAt`.
   bool SurvivesCrash(std::wstring_view path);
 

@@ -411,7 +411,13 @@ bool SubsetStore::FinishCommit(const CDirectory& written) {
 bool SubsetStore::WriteAt(std::uint64_t offset, ByteSpan bytes) {
   if (offset + bytes.size() > kMaxFileSize) return Fail(EFBIG);
   unsynced_ = true;
-  return file_->WriteAt(offset, bytes) || Fail(LastFileError());
+  if (file_->WriteAt(offset, bytes)) return true;
+  const int error = LastFileError();
+  // A full disk takes what fits of a write beyond the data. Cut off again, it leaves the file as it was, ending where
+  // its data end, rather than in the middle of a record that nothing refers to.
+  if (const std::uint64_t end = GetLogicalEnd(); offset + bytes.size() > end && file_->Size() > end)
+    static_cast<void>(file_->Truncate(end));
+  return Fail(error);
 }
 
 bool SubsetStore::Fail(int error) {

@@ -81,9 +81,14 @@ void CScrSample::SetDefaults() {
 
 bool CScrSample::ReadFromFile(CSubsetFile* file) {
   if (!HasParts() || !file) return false;
-  const bool read =
+  bool read =
       CCoordSubset::ReadFromFile(file) &&
       ReadParts(file, {information_.get(), conditions_.get(), reportOptions_.get(), collected_.get(), GetSampleLog()});
+  // A test whose recorded rows are not all in the file does not open as if it had no more of them.
+  if (read && !collected_->HoldsEveryBlock(*file)) {
+    file->SetLastError(file_error::BeyondEnd);
+    read = false;
+  }
   if (!read) SetDefaults();
   return read;
 }

@@ -73,7 +73,8 @@ class CScrSample final : public CSampleBase {
   bool ReportOpenStatus() override;
   /// Saved into another file, the document goes on in that file, and so do the segments of its parts.
   [[nodiscard]] bool SaveTo(const CFileSpec& path) override;
-  /// After a failure the whole document holds its defaults.
+  /// After a failure the whole document holds its defaults. A file that lacks a block of recorded rows, or holds one
+  /// cut short, fails.
   bool ReadFromFile(CSubsetFile* file) override;
   [[nodiscard]] bool WriteToFile(CSubsetFile* file) override;
   void SetDefaults() override;

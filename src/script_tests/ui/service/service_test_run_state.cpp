@@ -118,8 +118,20 @@ void CServiceTestAnalysisState::LogEntry(TextId text) {
   if (const auto& log = wizard_.GetServiceUnit().log) log->LogAnalysisText(now, entry);
 }
 
+void CServiceTestAnalysisState::HoldTestForRun() {
+  CFileSpec file;
+  if (const std::shared_ptr<CScrSample> chosen = GetDocument(); chosen && chosen->GetAccessMode() != EAccessMode::Run)
+    file = chosen->GetFileSpec();
+  if (file.IsEmpty()) return;
+  // The choice has saved the test. The run keeps it as an analysis keeps its sample: its saves write what the run
+  // records and its status, and leave the steps and the reports as they stand in the file, whatever the disk does.
+  GetSamples()->ReleasePort(0);
+  GetSamples()->OpenPort(0, EAccessMode::Run, true);
+}
+
 void CServiceTestAnalysisState::Enter() {
   complete_ = false;
+  HoldTestForRun();
   const std::shared_ptr<CScrSample> document = GetDocument();
   if (!document) {
     CWizzardState::Enter();

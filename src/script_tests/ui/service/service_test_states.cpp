@@ -24,6 +24,7 @@
 #include "instrument/unit/scr_log_monitor.h"
 #include "link/channels/scr_comm_transport.h"
 #include "link/script/script_base.h"
+#include "platform/file_system.h"
 #include "report_model/report_model.h"
 #include "report_model/ui/report_dest_sub_editor.h"
 #include "report_views/output/report_file.h"
@@ -179,7 +180,12 @@ bool CServiceTestSelectSamplesState::CreateDocument() {
   test->SetInfoText({});
   test->SetInfoValue2({});
   test->SetInfoValue3({});
-  if (!test->Save()) return false;  // The file layer has told the operator.
+  if (!test->Save()) {
+    // The file layer has told the operator. A copy that did not reach the disk whole would not open, and is no test.
+    test.reset();
+    if (newFile_.Exists()) static_cast<void>(Files().Remove(newFile_.GetPath().Str()));
+    return false;
+  }
   samples_->SetPortSample(0, test);
   if (view_) view_->StoreOperatorText();
   wizard_.SetNameCounter(counter_);
@@ -210,19 +216,25 @@ void CServiceTestSelectSamplesState::OnNext() {
     if (!samples_->CanReleaseAll()) return;
     if (view_) view_->StoreOperatorText();
   }
+  if (IsPortTestReady()) Navigate(1);
+}
+
+bool CServiceTestSelectSamplesState::IsPortTestReady() const {
   const std::shared_ptr<CScrSample> test = samples_->GetScriptTestSample(0);
-  if (!test) return;
+  if (!test) return false;
   CScrAnlScript& script = test->GetAnalysisCond().GetScript();
-  if (script.GetStepCount() == 0) return ReportNoSteps(test->GetFileSpec());
+  if (script.GetStepCount() == 0) {
+    ReportNoSteps(test->GetFileSpec());
+    return false;
+  }
   const auto& makeScript = wizard_.GetServiceUnit().makeScript;
   const std::unique_ptr<CScrScriptBase> commands =
       makeScript ? makeScript(CScrAnlMonCtrl::kScriptCapacity)
                  : std::make_unique<CScrScriptBase>(CScrAnlMonCtrl::kScriptCapacity);
   script.BuildCommands(*commands);
-  if (commands->HasOverflowed()) return CMsgBox::Error(text::ScriptTooLong);
-  if (commands->HasTooManyTables()) return CMsgBox::Error(text::ScriptTooManyTables);
-  if (!test->Save()) return;
-  Navigate(1);
+  if (commands->HasOverflowed()) return CMsgBox::Error(text::ScriptTooLong), false;
+  if (commands->HasTooManyTables()) return CMsgBox::Error(text::ScriptTooManyTables), false;
+  return test->Save();
 }
 
 CServiceTestSelectSamplesStateView::CServiceTestSelectSamplesStateView(CInstrumentSystemFrame& frame,

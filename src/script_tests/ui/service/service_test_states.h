@@ -53,6 +53,9 @@ class CServiceTestSelectSamplesState final : public CWizzardState {
   void OnNext();
   /// The new data file of the template at port 0; false, after telling the operator, when it cannot be made.
   bool CreateDocument();
+  /// Whether the test at port 0 fits the unit and has been saved, after telling the operator why not. It holds the test
+  /// only meanwhile, so that the run can open it for itself.
+  bool IsPortTestReady() const;
   /// Whether the chosen template can be read and has no steps, so that no copy of it is worth making.
   bool IsTemplateWithoutSteps() const;
   /// Tells beside the page that `test` has no steps.

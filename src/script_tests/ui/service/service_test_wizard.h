@@ -184,6 +184,8 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
 
  private:
   void Finish(int result);
+  /// Opens the test at port 0 again for the run, unless it is open for one already.
+  void HoldTestForRun();
   void LogEntry(TextId text);
   void SetRunButtons(bool skip, bool suspend, bool resume);
   /// Tells the transport's sinks and the log monitor which script runs.
