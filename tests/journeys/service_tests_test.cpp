@@ -682,18 +682,22 @@ TEST_F(ServiceTestJourney, AServiceTestRecordThatCannotBeSavedIsToldOnceAndTheRu
   ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
   files.RestrictTo(wizard.GetFileSpec().GetFileName().Str());
+  // A full disk from here on: each save of the record fails. While no test runs, that is what the notice says.
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
   Menu(kServiceTest);
   QWidget* page = FindView(1060);
   ASSERT_NE(page, nullptr);
+  EXPECT_EQ(CountNotices(text::ServiceTestChoiceNotSaved), 1);
+  EXPECT_EQ(CountNotices(text::ServiceTestStateNotSaved), 0);
   OnDialog([&] { ChooseFile("copy.DAV-529"); });
   In(page).Press(port_control::FirstBrowse);
   EXPECT_FALSE(ForgetExpectedDialogs());
-  // A full disk from here on: each save of the record fails, and only the first is told.
-  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  // The run that then starts is told of once, for it cannot be taken up after a restart.
   Press("Start");
   ASSERT_TRUE(RunToTheEnd(EServiceTestKind::Analysis));
   Settle();
   EXPECT_TRUE(files.HasStruck());
+  EXPECT_EQ(CountNotices(text::ServiceTestChoiceNotSaved), 1);
   EXPECT_EQ(CountNotices(text::ServiceTestStateNotSaved), 1);
   const CScrSample* test = wizard.GetSamples()->GetScriptTestSample(0).get();
   ASSERT_NE(test, nullptr);
@@ -1495,4 +1499,45 @@ TEST_F(ServiceTestJourney, ADiagnosticThatFillsTheDiskKeepsItsLastSavedFileWhole
     EXPECT_LE(test.GetScrCollectedData().GetTable(0).GetEntryCount(), 3U);
     files.Heal();
   }
+}
+
+TEST_F(ServiceTestJourney, RowsThatAFullDiskHeldBackAreSavedAtTheEndOnceThereIsRoom) {
+  test::FaultyFiles files;
+  Start();
+  files.RestrictTo(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().Str());
+  Menu(kDiagnostics);
+  In(FindView(2126)).Choose(1668, "Example readings");
+  In(FindView(2126)).SetChecked(1460, false);
+  Press("Start");
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::UserDiagnostics);
+  ASSERT_NE(wizard.GetSamples()->GetScriptTestSample(0), nullptr);
+  const CFileSpec data = wizard.GetSamples()->GetScriptTestSample(0)->GetFileSpec();
+  const auto onDisk = [&data] {
+    CFileManager manager(L"5917", true);
+    const CScrSample test(kDegas, &manager, data, EAccessMode::Read, false);
+    return std::pair(test.GetTypeWord(), test.GetScrCollectedData().GetTable(0).GetEntryCount());
+  };
+  ASSERT_TRUE(AdvanceUntil([&] { return onDisk().second == 1; }, 120'000));
+  // The disk fills after the first row, and the run goes on to its end with the rest held back.
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  ASSERT_TRUE(RunToTheEnd(EServiceTestKind::UserDiagnostics));
+  EXPECT_EQ(CountNotices(text::ScriptRunSaveFailed), 1);
+  EXPECT_EQ(onDisk(), std::pair(sample_status::Analyzing, 1U));
+  EXPECT_FALSE(data.WithExtension(L".ECD").Exists());
+
+  // Room again: the end of the run saves them, and makes its outputs, with the window still open.
+  files.Heal();
+  Advance(11'000);
+  EXPECT_EQ(onDisk(), std::pair(sample_status::Complete, 3U));
+  EXPECT_TRUE(data.WithExtension(L".ECD").Exists());
+  EXPECT_TRUE(data.WithExtension(L".REP").Exists());
+  EXPECT_NE(FindWindow("Diagnostics"), nullptr);
+  EXPECT_EQ(CountNotices(text::ScriptRunSaveFailed), 1);
+
+  // So a program that is ended now has nothing to mark interrupted.
+  Stop();
+  Start();
+  EXPECT_EQ(CountNotices(text::ServiceTestLost), 0);
+  EXPECT_EQ(onDisk(), std::pair(sample_status::Complete, 3U));
+  EXPECT_TRUE(Exit());
 }

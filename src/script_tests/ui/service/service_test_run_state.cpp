@@ -57,6 +57,8 @@ namespace {
 
 /// How much of the test's path the unit's status shows.
 constexpr int kScriptPathLength = 35;
+/// How often the end of a run tries again to save what a full disk held back, as its message says.
+constexpr std::uint32_t kSaveRetryMs = 10'000;
 
 }  // namespace
 
@@ -152,6 +154,7 @@ void CServiceTestAnalysisState::Enter() {
 
 void CServiceTestAnalysisState::Leave() {
   // The data that a full disk held back get a last try before the document goes, as the disk may have room again.
+  saveRetry_.Cancel();
   if (HasUnsavedData()) SaveDocument();
   if (const std::shared_ptr<CScrSample> document = GetDocument(); document && outputsPending_ && !HasUnsavedData())
     WriteRunOutputs(*document);
@@ -373,8 +376,15 @@ void CServiceTestAnalysisState::OnRunComplete() {
   // The reports and the exchange file are made from the saved test, so a test that a full disk holds back gets them
   // once it has been saved, at the latest as the window closes, rather than empty ones from an older file now.
   outputsPending_ = true;
-  if (!HasUnsavedData()) WriteRunOutputs(*document);
+  WriteOutputsOnceSaved();
   ForgetScript();
+}
+
+void CServiceTestAnalysisState::WriteOutputsOnceSaved() {
+  // The rows that a full disk held back are saved when there is room again, without waiting for the window to close.
+  if (HasUnsavedData()) return saveRetry_.Start(kSaveRetryMs);
+  if (const std::shared_ptr<CScrSample> document = GetDocument(); document && outputsPending_)
+    WriteRunOutputs(*document);
 }
 
 void CServiceTestAnalysisState::WriteRunOutputs(CScrSample& document) {

@@ -203,9 +203,13 @@ void CServiceTestWizard::SetButtons(int state) {
 
 void CServiceTestWizard::SaveState() {
   if (constructing_ || !IsValid()) return;
-  // Saved quietly: the file layer would report every failed save of the run, and this is told once.
-  if (SaveQuietly(*this) || std::exchange(saveFailureTold_, true)) return;
-  CMsgBox::Notice(LoadFormat(text::ServiceTestStateNotSaved) % GetFileSpec().GetPath());
+  // Saved quietly: the file layer would report every failed save of the run, and this is told once, and once more
+  // for a run that starts while the disk is still full.
+  if (SaveQuietly(*this)) return;
+  const bool running = IsRunningTest();
+  if (std::exchange(running ? runSaveFailureTold_ : saveFailureTold_, true)) return;
+  CMsgBox::Notice(LoadFormat(running ? text::ServiceTestStateNotSaved : text::ServiceTestChoiceNotSaved) %
+                  GetFileSpec().GetPath());
 }
 
 SubsetType CServiceTestWizard::GetTypeId() const { return RecordTypeOf(kind_); }

@@ -100,6 +100,7 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
   bool constructing_ = true;
   bool restarting_ = false;
   bool saveFailureTold_ = false;
+  bool runSaveFailureTold_ = false;
   bool lostRun_ = false;
 };
 
@@ -198,6 +199,9 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   void WriteReportFile(const CScrSample& document);
   /// The reports, the exchange file and the report file of a complete run, from its saved test.
   void WriteRunOutputs(CScrSample& document);
+  /// Makes the outputs of the ended run once its test is saved; while a full disk holds its data back, tries to save
+  /// them again every 10 seconds.
+  void WriteOutputsOnceSaved();
 
   CServiceTestWizard& wizard_;
   QPointer<CWizardHeader> header_;
@@ -205,6 +209,10 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   bool complete_ = false;
   bool toldScript_ = false;
   bool outputsPending_ = false;
+  CTimeOneShot saveRetry_{[this] {
+    SaveDocument();
+    WriteOutputsOnceSaved();
+  }};
 };
 
 /// The unit's script-test script kind: 1 for a degas unit, 0 for an analyzer.
