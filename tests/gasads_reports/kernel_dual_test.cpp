@@ -7,12 +7,12 @@
 #include "editor_owner.h"
 #include "foundation/events/parallel_queue.h"
 #include "foundation/profile.h"
-#include "gas_report_samples.h"
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/model.h"
 #include "gasads_reports/kernels/model_list.h"
 #include "gasads_reports/kernels/ui/kernel_editors.h"
 #include "gasads_reports/ui/interactive_report.h"
+#include "kernel_samples.h"
 #include "platform/encoding.h"
 #include "platform/home_folder.h"
 #include "report_model/items/data_set_column.h"
@@ -36,33 +36,9 @@ using namespace test;
 
 namespace {
 
-/// One microporous solid measured with nitrogen at 77.35 K and with argon at 87.3 K: slits of 6 to 12 Å whose areas
-/// rise and fall like a triangle, each isotherm taken at its step kernel's pressures from the shipped kernels.
-class KernelDualReport : public GasReportSamples {
- protected:
-  KernelDualReport() {
-    std::filesystem::copy(ToUtf8(ShippedDataFolder()) + "home/models", ToUtf8(HomeFolder()) + "models");
-    CDFTModelID::Init();
-  }
-
-  static double Area(double w) { return w < 6 || w > 12 ? 0 : 100 * (1 - std::abs(w - 9) / 3); }
-
-  static std::vector<std::pair<double, double>> Isotherm(const CDFTModelID& id) {
-    const std::shared_ptr<CDFTModel> model = id.FindModel();
-    std::vector<std::pair<double, double>> points;
-    for (int row = 0; row < model->GetPressureCount(); ++row) {
-      double q = 0;
-      for (int column = 0; column < model->GetWidthCount(); ++column)
-        q += Area(model->GetWidth(column)) * model->GetKernel()(row, column);
-      points.emplace_back(model->GetPressure(row), q);
-    }
-    return points;
-  }
-
-  static CDFTModelID Step(const wchar_t* gas, double temperature) {
-    return CDFTModelID(0, 0, 0, temperature, gas, CStr(gas) + L" HK slit", L"", L"");
-  }
-};
+/// One microporous solid measured with nitrogen at 77.35 K and with argon at 87.3 K, each isotherm taken at its step
+/// kernel's pressures from the shipped kernels.
+class KernelDualReport : public KernelSamples {};
 
 TEST_F(KernelDualReport, FitsBothIsothermsWithOneDistribution) {
   {

@@ -565,16 +565,12 @@ CReportDataItemBase* CDFTReportType::AddSummarySection(CReportTypeData* page, CR
                                                        CReportDataItemBase* previous) {
   const CDFTFitResult* result = GetPageResult(0);
   if (!page || !result || result->GetWidthCount() == 0) return previous;
-  if (IsPoreSizeType()) {
-    CReportDataItemBase* item = AddRangeSummary(*result, page, model, previous);
-    if (auto* table = dynamic_cast<CReportTableData*>(item)) table->SetTitle(GetTypeName());
-    return item;
-  }
-  CReportStdTable table(page, previous, GetTypeName(), 1, kReportLeft, kReportRight, model);
-  if (STableColumnInfo* info = table.AddColumn(0, CStr())) info->displayWidth = 700;
-  table.HideHeadings();
-  table.AddString(0, LoadFormat(text::KernelTotalAreaLine) % GetCumulativeSurfaceArea().GetEditText());
-  return table.GetItem();
+  // Labels and values, as the summary's other results, so that a spreadsheet gets their numbers and units.
+  if (IsPoreSizeType()) return AddRangeSummaryList(*result, page, model, previous, GetTypeName());
+  CReportOptionsTable list(page, previous, GetTypeName(), kReportLeft, kReportRight, model);
+  list.AddRow(CStr(text::KernelTotalAreaLabel),
+              CStr(LoadFormat(text::KernelAreaValue) % GetCumulativeSurfaceArea().GetEditText()).Trim());
+  return list.GetItem();
 }
 
 DDFTPoreVolume CDFTReportType::GetTotalPoreVolume() const {

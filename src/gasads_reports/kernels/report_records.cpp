@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "foundation/format.h"
 #include "gasads_reports/gad.h"
@@ -513,11 +514,39 @@ CReportDataItemBase* AddFitSummary(const CDFTFitResult& result, CReportTypeData*
   return last.GetItem();
 }
 
+namespace {
+
+/// One row of the totals: "Total pore volume in pores", "<=", "2.000 nm", "0.40652 cm³/g".
+struct SRangeRow {
+  TextId label;
+  const wchar_t* sign;
+  CStr width;
+  CStr value;
+};
+
+std::vector<SRangeRow> RangeRows(const CDFTFitResult& result) {
+  const int last = result.GetWidthCount() - 1;
+  const CStr low = WithUnit<DPoreWidth>(result.GetWidth(0)).Trim();
+  const CStr high = WithUnit<DPoreWidth>(result.GetWidth(last)).Trim();
+  const auto volume = [](double v) {
+    return CStr(LoadFormat(text::KernelVolumeValue) % DDFTPoreVolume(v).GetEditText()).Trim();
+  };
+  const auto area = [](double a) {
+    return CStr(LoadFormat(text::KernelAreaValue) % DDFTSurfaceArea(a).GetEditText()).Trim();
+  };
+  std::vector<SRangeRow> rows;
+  if (result.HasVolumeBelow())
+    rows.push_back({text::KernelVolumeBelowLabel, L"<", low, volume(result.GetVolumeBelow())});
+  rows.push_back({text::KernelVolumeUpToLabel, L"<=", high, volume(result.GetCumulativeVolume(last))});
+  if (result.HasAreaAbove()) rows.push_back({text::KernelAreaAboveLabel, L">", high, area(result.GetAreaAbove())});
+  rows.push_back({text::KernelAreaFromLabel, L">=", low, area(result.GetCumulativeArea(last) + result.GetAreaAbove())});
+  return rows;
+}
+
+}  // namespace
+
 CReportDataItemBase* AddRangeSummary(const CDFTFitResult& result, CReportTypeData* page, CReportModel& model,
                                      CReportDataItemBase* previous) {
-  const int last = result.GetWidthCount() - 1;
-  const CStr low = WithUnit<DPoreWidth>(result.GetWidth(0));
-  const CStr high = WithUnit<DPoreWidth>(result.GetWidth(last));
   CReportStdTable table(page, previous, CStr(), 5, kReportLeft, kReportRight, model);
   static constexpr std::array<int, 5> kWidths{225, 50, 100, 50, 125};
   for (int c = 0; c < 5; ++c) {
@@ -527,19 +556,19 @@ CReportDataItemBase* AddRangeSummary(const CDFTFitResult& result, CReportTypeDat
     }
   }
   table.HideHeadings();
-  const auto row = [&](TextId label, const wchar_t* sign, const CStr& width, const CStr& value) {
-    const std::array<CStr, 5> cells{CStr(label), CStr(sign), width, CStr(L":"), value};
+  for (const SRangeRow& row : RangeRows(result)) {
+    const std::array<CStr, 5> cells{CStr(row.label), CStr(row.sign), row.width, CStr(L":"), row.value};
     for (int c = 0; c < 5; ++c) table.AddString(c, cells[c]);
-  };
-  const auto volume = [](double v) {
-    return CStr(LoadFormat(text::KernelVolumeValue) % DDFTPoreVolume(v).GetEditText());
-  };
-  const auto area = [](double a) { return CStr(LoadFormat(text::KernelAreaValue) % DDFTSurfaceArea(a).GetEditText()); };
-  if (result.HasVolumeBelow()) row(text::KernelVolumeBelowLabel, L"<", low, volume(result.GetVolumeBelow()));
-  row(text::KernelVolumeUpToLabel, L"<=", high, volume(result.GetCumulativeVolume(last)));
-  if (result.HasAreaAbove()) row(text::KernelAreaAboveLabel, L">", high, area(result.GetAreaAbove()));
-  row(text::KernelAreaFromLabel, L">=", low, area(result.GetCumulativeArea(last) + result.GetAreaAbove()));
+  }
   return table.GetItem();
+}
+
+CReportDataItemBase* AddRangeSummaryList(const CDFTFitResult& result, CReportTypeData* page, CReportModel& model,
+                                         CReportDataItemBase* previous, const CStr& title) {
+  CReportOptionsTable list(page, previous, title, kReportLeft, kReportRight, model);
+  for (const SRangeRow& row : RangeRows(result))
+    list.AddRow(CStr(row.label) + L" " + row.sign + L" " + row.width + L":", row.value);
+  return list.GetItem();
 }
 
 CDFTIsothermTable::CDFTIsothermTable() { SetName(CStr(text::KernelIsothermTableName)); }
