@@ -8,6 +8,10 @@
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/ui/kernel_editors.h"
+#include "gasads_reports/summary/summary_report.h"
+#include "gasads_reports/summary/ui/summary_editor.h"
+#include "gasads_reports/ui/pore_editor_parts.h"
+#include "gasads_reports/ui/report_pressures_dialog.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/report_model.h"
 #include "report_views/output/report_file.h"
@@ -17,6 +21,7 @@
 #include "support/journey.h"
 #include "support/other_readers.h"
 #include "support/report_text.h"
+#include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 
@@ -217,6 +222,81 @@ TEST_F(GasReportPublished, EachExampleGivesEveryReportTypeThatItCan) {
     OnDialog([&] { Press("No"); });
     Menu({"File", "Close All"});
   }
+}
+
+// A chemist switches on the thermal-transpiration correction of the microporous example: the points that the
+// Horvath-Kawazoe options list are the ones that its report tabulates, the header says that the pressures were
+// corrected, and the summary's results reach the workbook as numbers with their units.
+
+constexpr int kThermalTranspiration = 11160;
+
+// 1e-6 of Po 760 mmHg corrected from a manifold at 298 K to the bath at 77.35 K through a tube of 9.53 mm for
+// nitrogen's 0.375 nm (worked in NumPy): 5.690733e-7.
+constexpr char kFirstCorrected[] = "0.000000569";
+
+TEST_F(GasReportPublished, TheThermalCorrectionIsListedReportedHeadedAndExportedAlike) {
+  Menu({"Options", "Presentation", "Advanced"});
+  OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  ASSERT_TRUE(IsEnabled(kThermalTranspiration));
+  SetChecked(kThermalTranspiration, true);
+  const QStringList reports = Items(kReports);
+  for (int row = 0; row < reports.size(); ++row) {
+    const bool wanted = reports[row] == "Summary Report" || reports[row] == "Horvath-Kawazoe";
+    if (IsTicked(row) != wanted) ToggleItem(kReports, row);
+  }
+  Screenshot("thermal correction options", &MainFrame());
+
+  // The summary lists the kernel reports' totals too; the example's kernel reports have their kernels chosen.
+  Choose(kReports, "Summary Report");
+  Press(kEditReport);
+  QWidget* summary = FindView(CSummaryReport::kEditorForm);
+  ASSERT_NE(summary, nullptr);
+  In(summary).SetChecked(CSummaryEditor::DftPoreSize, true);
+  In(summary).SetChecked(CSummaryEditor::DftSurfaceEnergy, true);
+  In(FrameOf(summary)).Press("OK");
+  Settle();
+
+  Choose(kReports, "Horvath-Kawazoe");
+  Press(kEditReport);
+  QWidget* editor = FindView(11031);
+  ASSERT_NE(editor, nullptr);
+  QStringList listed;
+  OnDialog([&] {
+    listed = Items(CReportPressuresSubEdit::Grid, 1);
+    Screenshot("thermal correction pressures dialog");
+    Press(form::CancelButton);
+  });
+  In(editor).Press(report_pressures::Button);
+  ASSERT_FALSE(listed.isEmpty());
+  EXPECT_EQ(listed[0], kFirstCorrected);
+  Press(ContainerBar::ReportButton);
+  const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
+  ASSERT_NE(frame, nullptr);
+  Screenshot("thermal correction report", &MainFrame());
+  if (const char* folder = std::getenv("TARVEX_SCREENSHOTS")) {
+    EXPECT_TRUE(SaveReport(frame->GetModel(), CStr::FromUtf8(folder) + L"/thermal_correction.pdf"));
+  }
+
+  const QString printed = test::SheetsOfPdf(SaveReportAs("PDF", L"corrected.PDF")).join(u' ');
+  EXPECT_THAT(printed.toStdString(), testing::HasSubstr("Thermal correction: Yes"));
+  const QString table = test::PageRows(frame->GetModel(), "Horvath-Kawazoe Tabular Report").join(u'\n');
+  EXPECT_THAT(table.toStdString(), testing::HasSubstr(kFirstCorrected)) << table.toStdString();
+
+  // Label, number, error, unit, as every result of the summary: the kernel reports' totals among them.
+  const QString book = QString::fromStdString(test::AskXlrd(SaveReportAs("XLS", L"corrected.XLS"), R"(
+s = book.sheet_by_name('Summary Report')
+for r in range(s.nrows):
+  if s.cell_value(r, 0) in ('BET surface area:', 'Median pore width:', 'Total surface area:',
+                            'Total pore volume in pores <= 2.000 nm:'):
+    print([s.cell_type(r, c) for c in range(1, 4)], s.row_values(r)[0:4])
+)"));
+  // Each a number (xlrd's type 2), an empty cell (0) and a text (1).
+  for (const char* row : {"[2, 0, 1] ['BET surface area:', 794.8165, '', 'm²/g']",
+                          "[2, 0, 1] ['Median pore width:', 0.5019, '', 'nm']", "[2, 0, 1] ['Total surface area:', ",
+                          "[2, 0, 1] ['Total pore volume in pores <= 2.000 nm:', 0.40652, '', 'cm³/g']"})
+    EXPECT_THAT(book.toStdString(), testing::HasSubstr(row));
 }
 
 }  // namespace
