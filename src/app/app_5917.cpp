@@ -7,6 +7,7 @@
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
 #include "chemisorption_reports/report_catalogue.h"
+#include "degas/startup/inst_init_529.h"
 #include "degas/unit/inst_config_529.h"
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
@@ -20,6 +21,8 @@
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "instrument/config/inst_config_base.h"
 #include "instrument/startup/inst_init_5917.h"
+#include "instrument/startup/start_settings.h"
+#include "instrument/unit/analyzer_menu.h"
 #include "python_reports/chemisorption/ligar_user_def_report_type.h"
 #include "python_reports/ui/script_wait_dialog.h"
 #include "report_model/report_hooks.h"
@@ -160,6 +163,8 @@ void C5917App::PostStartup() {
   CDFTModelID::Init();
   PostAnalyzerStart(EquipAnalyzer);
   StartDegasChain();
+  // After the degas chain has counted its units anew from their sections, which it starts by.
+  TellUnreadableStartSettings({{EUnitKind::Analyzer, kMaxAnalyzers}, {EUnitKind::Degas, kMaxDegasUnits}});
 }
 
 void C5917App::CloseProductDocuments() { materials_.reset(); }

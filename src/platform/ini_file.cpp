@@ -107,9 +107,11 @@ IniFile::IniFile(std::wstring_view path) : path_(path) {
 void IniFile::Parse(std::wstring_view content) {
   Section* section = &sections_->front();
   for (std::wstring_view rest = content; !rest.empty();) {
-    const size_t end = std::min(rest.find(L'\n'), rest.size());
+    // A line ends in a line feed, a carriage return and a line feed, or a carriage return alone.
+    const size_t end = std::min(rest.find_first_of(L"\r\n"), rest.size());
     const std::wstring_view line = Trimmed(rest.substr(0, end));
-    rest.remove_prefix(std::min(end + 1, rest.size()));
+    const bool crlf = rest.substr(end).starts_with(L"\r\n");
+    rest.remove_prefix(std::min(end + (crlf ? 2 : 1), rest.size()));
 
     if (line.starts_with(L'[')) {
       std::vector<Line>& above = section->lines;

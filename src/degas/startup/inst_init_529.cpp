@@ -10,6 +10,7 @@
 #include "foundation/profile.h"
 #include "instrument/startup/init_startup_type.h"
 #include "instrument/startup/inst_init_startup.h"
+#include "instrument/startup/start_settings.h"
 #include "texts/degas_unit.h"
 #include "texts/instrument.h"
 #include "texts/unit_startup.h"
@@ -59,6 +60,9 @@ void ReinitDegasUnit(int unitNumber) {
 }
 
 void CInstInit529::StartUnit(int unitNumber, bool single) {
+  // The start has said why, with the other settings that it cannot read.
+  if (CheckSerialSetting(EUnitKind::Degas, unitNumber) != ESerialSetting::Readable)
+    return single ? EndAutoRestart() : DegasUnits().StartNextUnit(unitNumber);
   const auto config = CreateConfig529(unitNumber);
   if (!config->HasUsableUnitId()) {
     CMsgBox::Notice(LoadFormat(text::UnusableSerialNumber) % config->GetDisplayText());

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kUnitStringSize = 80;
-
 /// Reads "red green blue"; a part that is missing keeps `fallback`.
 QRgb ParseColor(const CStr& text, int fallback) {
   std::wistringstream in(text.Str());
@@ -98,7 +96,8 @@ bool CInstConfigBase::IsDemo() const { return unitId_.Left(4).EqualsNoCase(L"DEM
 CStr CInstConfigBase::GetAppName() const { return GetApplicationTitle(); }
 
 CStr CInstConfigBase::ReadUnitString(const CStr& key, const CStr& defaultValue, const CFileSpec& file) const {
-  return ReadProfileString(file.IsEmpty() ? GetSettingsFile() : file, sectionName_, key, defaultValue, kUnitStringSize);
+  return ReadProfileString(file.IsEmpty() ? GetSettingsFile() : file, sectionName_, key, defaultValue,
+                           kLongestUnitString + 1);
 }
 
 bool CInstConfigBase::WriteUnitString(const CStr& key, const CStr& value) const {

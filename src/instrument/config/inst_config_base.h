@@ -80,6 +80,9 @@ class CInstConfigBase : public ActivityUnit, public EventLogUnit {
   CFileSpec GetProblemDiagnosticsFile() const { return UnitFile(configFolder_, L"probdiag", L"dat"); }
   CFileSpec GetInfoFile() const { return UnitFile(configFolder_, L"info", L"dat"); }
 
+  /// The most characters of a value that `ReadUnitString` reads.
+  static constexpr int kLongestUnitString = 79;
+
   /// A value of the unit's section, cut to 79 characters; from the program's settings unless `file` is given.
   CStr ReadUnitString(const CStr& key, const CStr& defaultValue = {}, const CFileSpec& file = {}) const;
   bool WriteUnitString(const CStr& key, const CStr& value) const;

@@ -138,8 +138,16 @@ void CInitStartupType::NotifyAllControllers() {
 
 void CInitStartupType::ReadUnitCount(int maximum) {
   maximumUnits_ = std::min(maximum, kSlotCount);
-  configuredUnits_ =
-      std::min(ReadProfileValueAt(GetSettingsFile(), EProfileSection::Private, GetCountKey()), maximumUnits_);
+  configuredUnits_ = std::min(ReadCountSetting().value_or(0), maximumUnits_);
+}
+
+std::optional<int> CInitStartupType::ReadCountSetting() const {
+  CStr value = ReadProfileStringAt(GetSettingsFile(), EProfileSection::Private, GetCountKey());
+  value.Trim();
+  if (value.IsEmpty() || !std::ranges::all_of(value, [](wchar_t c) { return c >= L'0' && c <= L'9'; }))
+    return std::nullopt;
+  // More digits than any count needs stand for a count above every maximum.
+  return value.GetLength() > 6 ? kSlotCount : static_cast<int>(std::wcstol(value.GetString(), nullptr, 10));
 }
 
 void CInitStartupType::StartUnits(CreateRoutine create, const StartRoutine& hook, int maximum) {

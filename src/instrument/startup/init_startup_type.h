@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "instrument/config/inst_config_base.h"
@@ -47,6 +48,9 @@ class CInitStartupType {
   /// Starts a unit that has been added to the settings while the program runs.
   void RecountAndAdd(CreateRoutine create, int unitNumber);
   void ReadUnitCount(int maximum);
+  /// The number of units that the settings give, before the maximum; none when the key is missing or holds anything
+  /// but a whole number from 0 up, which starts no unit.
+  std::optional<int> ReadCountSetting() const;
   int GetMaximumUnits() const { return maximumUnits_; }
   int GetConfiguredUnits() const { return configuredUnits_; }
 

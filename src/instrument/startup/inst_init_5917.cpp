@@ -5,6 +5,7 @@
 #include "instrument/startup/init_startup_type.h"
 #include "instrument/startup/inst_init_init_5917.h"
 #include "instrument/startup/inst_init_startup.h"
+#include "instrument/startup/start_settings.h"
 #include "instrument/ui/analyzer_config_form.h"
 #include "instrument/unit/analyzer_menu.h"
 #include "instrument/unit/instrument_system_5917.h"
@@ -28,6 +29,9 @@ void PostAnalyzerStart(AnalyzerEquipper equip) {
 }
 
 void CInstInit5917::StartUnit(int unitNumber, const AnalyzerEquipper& equip) {
+  // The start has said why, with the other settings that it cannot read.
+  if (CheckSerialSetting(EUnitKind::Analyzer, unitNumber) != ESerialSetting::Readable)
+    return Analyzers().StartNextUnit(unitNumber);
   const auto config = CreateInstConfig5917(unitNumber);
   if (!config->HasUsableUnitId()) {
     CMsgBox::Notice(LoadFormat(text::UnusableSerialNumber) % config->GetDisplayText());
