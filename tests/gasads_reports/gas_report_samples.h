@@ -35,14 +35,15 @@ class GasReportSamples : public GasFixture {
   CFileSpec SamplePath(const CStr& name) const { return folders.samples.path.WithFileName(name); }
 
   /// A saved sample of one gram whose isotherm has these (relative pressure, cm³/g STP) points, and that sample
-  /// opened again. Its analysis temperature is the conditions' default unless `temperature` (K) is given.
+  /// opened again. Its analysis temperature is the conditions' default unless `temperature` (K) is given; its Po is
+  /// entered, 760 mmHg unless `po` is given.
   std::unique_ptr<CGasAdsSample> MakeSample(const CStr& name, const std::vector<std::pair<double, double>>& points,
-                                            double mass = 1, double temperature = 0) {
+                                            double mass = 1, double temperature = 0, double po = 760) {
     {
       CGasAdsSample made(&folders.manager, SamplePath(name), EAccessMode::Edit);
       made.GetSampleInformation().Mass.SampleMass.Value() = mass;
       made.GetSampleInformation().SetFieldValue(1, name);
-      made.GetAnalysisCond().poAndT.enteredPo.Value() = 760;
+      made.GetAnalysisCond().poAndT.enteredPo.Value() = po;
       if (temperature > 0) {
         made.GetAnalysisCond().poAndT.bathTemperature.Value() = temperature;
         made.GetGasCollectedData().FollowConditionsWhileEmpty();

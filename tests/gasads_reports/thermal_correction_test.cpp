@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "chemisorption_reports/heat/hoa_sample_kinds.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/fratio/fratio_report.h"
 #include "gasads_reports/hk/hk_report_type.h"
@@ -175,4 +176,16 @@ TEST_F(ThermalCorrection, TheThicknessCurveIsExportedAtTheCorrectedPressures) {
   for (std::string line; std::getline(in, line);) pressures.push_back(std::stod(line));
   // Written to six digits.
   ExpectCorrected(pressures, 5e-6);
+}
+
+TEST_F(ThermalCorrection, TheHeatOfAdsorptionReadsTheIsothermCorrected) {
+  MakeCorrectedSample();
+  const CHOASampleKind* kind = FindHOASampleKind(folders.manager, SamplePath(L"Corrected.SMP"));
+  ASSERT_NE(kind, nullptr);
+  const std::optional<SHOAIsotherm> isotherm = kind->ReadIsotherm(folders.manager, SamplePath(L"Corrected.SMP"));
+  ASSERT_TRUE(isotherm);
+  std::vector<double> pressures;
+  for (const CKQPoint& point : isotherm->points) pressures.push_back(point.x / 760);  // mmHg
+  ExpectCorrected(pressures);
+  EXPECT_EQ(isotherm->points.GetCount(), static_cast<int>(kMicropores.size()));
 }

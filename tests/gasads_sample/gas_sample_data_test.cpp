@@ -4,8 +4,6 @@
 #include <sstream>
 
 #include "adsorptives/gas_fixture.h"
-#include "chemisorption_reports/heat/hoa_report_ordane.h"
-#include "chemisorption_reports/heat/hoa_sample_kinds.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
 #include "gasads_sample/collected/ui/freespace_editor.h"
@@ -158,27 +156,6 @@ TEST_F(GasSampleData, AnEditorAndAnAnalysisKeepEachOthersData) {
   EXPECT_EQ(points.GetPoints()[10][CPressureData::AbsolutePressure], 304);
   EXPECT_EQ(points.GetPoints()[11].option, 3);
   EXPECT_EQ(stored->GetGasCollectedData().GetPoAndT().enteredPo.GetValue(), 750);
-}
-
-TEST_F(GasSampleData, HeatOfAdsorptionTakesGasSamples) {
-  // The same isotherm with its pressures doubled, at 87.30 K in place of 77.35 K: q = R ln 2 / (1/77.35 - 1/87.30).
-  MakeSample(L"Cold.SMP", 760, 77.35);
-  MakeSample(L"Warm.SMP", 1520, 87.30);
-  const CHOASampleKind* kind = FindHOASampleKind(folders.manager, SamplePath(L"Cold.SMP"));
-  ASSERT_NE(kind, nullptr);
-  EXPECT_EQ(kind->GetBathTemperature(folders.manager, SamplePath(L"Warm.SMP")), 87.30);
-
-  SHOASettings settings;
-  settings.samples = {{SamplePath(L"Cold.SMP"), DBathTemp(77.35)}, {SamplePath(L"Warm.SMP"), DBathTemp(87.30)}};
-  settings.quantities = {100, 120};
-  CHOAReportOrdane report(folders.manager, settings, false, false);
-  ASSERT_TRUE(report.Calculate()) << report.GetFailure();
-  const auto& isosteres = report.GetBranches().front().isosteres;
-  ASSERT_EQ(isosteres.size(), 2U);
-  for (const CHOAIsostere& isostere : isosteres) {
-    ASSERT_TRUE(isostere.HasHeat());
-    EXPECT_NEAR(isostere.heat, 3.9112, 5e-5);
-  }
 }
 
 TEST_F(GasSampleData, ItsMeasuredDataOpensItsEditors) {

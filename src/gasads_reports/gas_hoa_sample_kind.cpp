@@ -1,8 +1,10 @@
-// Gas-adsorption samples in the heat-of-adsorption report.
+// Gas-adsorption samples in the heat-of-adsorption report, whose points it reads as their reports do.
 
 #include "chemisorption_reports/heat/hoa_sample_kinds.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_types.h"
+#include "gasads_reports/gad.h"
+#include "gasads_reports/report_header_fill.h"
 #include "gasads_sample/collected/gas_ads_collected_data.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 
@@ -35,13 +37,16 @@ class CGasAdsHOASampleKind final : public CHOASampleKind {
   std::optional<SHOAIsotherm> ReadIsotherm(CFileManager& manager, const CFileSpec& file) const override {
     const auto sample = OpenSample(manager, file);
     if (!sample) return std::nullopt;
-    CGasAdsCollectedData& data = sample->GetGasCollectedData();
-    if (!data.Recalculate()) return std::nullopt;
+    // Corrected as the sample's own report options say. Points that could not be smoothed are still as measured.
+    GAD set(sample.get(), sample->GetReportOptions(), nullptr);
+    const EReportHeaderError error = FillReportHeader(sample->GetGasCollectedData(), set);
+    if (error != EReportHeaderError::None && error != EReportHeaderError::SmoothingFailed) return std::nullopt;
     SHOAIsotherm isotherm{sample->GetLabel(), sample->GetAdsorptive().Name};
-    const CGasCollPressTable& table = data.GetPressureTable();
-    for (int i = 0; i < table.GetAdsorptionCount() && i < table.GetPointCount(); ++i) {
-      const CPressureData& point = table.GetPoints()[i];
-      isotherm.points.Add({point[CPressureData::AbsolutePressure], point[CPressureData::QuantityAdsorbed]});
+    const double mass = set.GetValue(GAD::SampleMass);
+    for (int i = set.GetBranchStart(true); i < set.GetBranchEnd(true); ++i) {
+      const CPressureData& point = set.GetPressureTable()[i];
+      const double q = point[CPressureData::QuantityAdsorbed];
+      isotherm.points.Add({point[CPressureData::AbsolutePressure], mass > 0 ? q / mass : q});
     }
     return isotherm;
   }
