@@ -41,6 +41,12 @@ CCoordSubset* DefaultDocument(SubsetType type) {
   return getOpenSubset ? const_cast<CCoordSubset*>(getOpenSubset(type)) : nullptr;
 }
 
+/// The title of the window of a sample that has never been saved; empty for one that has a file.
+CStr UntitledName(const CFileSpec& file) {
+  const auto& untitledName = GetStorageHooks().getUntitledName;
+  return untitledName ? untitledName(file) : CStr();
+}
+
 }  // namespace
 
 CSampleBaseEvtNotify::CSampleBaseEvtNotify() { Sinks().Add(this); }
@@ -212,9 +218,13 @@ bool CSampleBase::FlushFile() {
 }
 
 CStr CSampleBase::GetShownFileName(int length) const {
-  const auto& untitledName = GetStorageHooks().getUntitledName;
-  if (CStr name = untitledName ? untitledName(GetFileSpec()) : CStr(); !name.IsEmpty()) return name;
+  if (CStr name = UntitledName(GetFileSpec()); !name.IsEmpty()) return name;
   return GetFileSpec().GetCompactPath(length);
+}
+
+CStr CSampleBase::GetShownName() const {
+  if (CStr name = UntitledName(GetFileSpec()); !name.IsEmpty()) return name;
+  return GetFileSpec().GetFileName();
 }
 
 CStr CSampleBase::GetLabel() const { return GetSampleInformation().GetLabel(); }

@@ -79,6 +79,8 @@ class CSampleBase : public CCoordSubset {
   /// The sample's file as the operator knows it: its path, shortened to at most `length` characters, or the title of
   /// its window while it is new and has never been saved, since its file does not exist yet.
   CStr GetShownFileName(int length) const;
+  /// The same without its folder: the file's name, or the window's title while it has never been saved.
+  CStr GetShownName() const;
   /// The first user field of the information.
   CStr GetLabel() const override;
   void SetLabel(const CStr& label) override;

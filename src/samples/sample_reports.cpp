@@ -65,7 +65,7 @@ void OpenDataReportOfFile(const CFileSpec& path, const CReportDest& destination)
 bool OpenSampleReport(CSampleBase& sample, const CReportDest& destination, bool ask, bool exportData) {
   if (ask && !sample.ChooseReports()) return true;
   if (!sample.HasReports()) {
-    CMsgBox::Notice(LoadFormat(text::SampleHasNoReports) % sample.GetFileSpec().GetFileName());
+    CMsgBox::Notice(LoadFormat(text::SampleHasNoReports) % sample.GetShownName());
     return false;
   }
   const bool sent = SendReports(sample, destination);
@@ -75,7 +75,7 @@ bool OpenSampleReport(CSampleBase& sample, const CReportDest& destination, bool 
 
 bool CSampleBase::OpenDataReport(const CReportDest& destination, int mode) {
   auto model = std::make_unique<CReportModel>();
-  model->SetTitle(CStr(text::DataReportTitle) + GetFileSpec().GetFileName());
+  model->SetTitle(CStr(text::DataReportTitle) + GetShownName());
   FillDataReport(model->AddReportTypeData(model->GetTitle()), *model, mode);
   return OpenReportWindow(std::move(model), destination, GetFileSpec());
 }

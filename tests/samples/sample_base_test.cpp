@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "foundation/format.h"
+#include "foundation/storage/storage_hooks.h"
 #include "foundation/storage/subset_registry.h"
 #include "report_model/export_opts.h"
 #include "report_model/items/report_table_data.h"
@@ -244,6 +246,25 @@ TEST_F(SampleTest, ReportsReachTheirDestinationOrTheOperatorIsToldWhyNot) {
   ASSERT_EQ(titles.size(), 2u);
   EXPECT_TRUE(titles[0].EndsWith(L"/a.SMP"));
   EXPECT_EQ(titles[1], L"Data: a.SMP");
+}
+
+TEST_F(SampleTest, ASampleNeverSavedIsNamedByItsWindowWhenItHasNoReports) {
+  // A new sample's proposed file does not exist yet; its window, and so its reports, call it "Untitled 1".
+  const auto sample = Open(EAccessMode::Edit, L"000-000.SMP");
+  GetStorageHooks().getUntitledName = [&](const CFileSpec& file) {
+    return file == sample->GetFileSpec() ? CStr(L"Untitled 1") : CStr();
+  };
+  std::vector<CStr> titles;
+  GetReportHooks().openReportWindow = [&](std::unique_ptr<CReportModel> report, const CReportDest&, const CFileSpec&) {
+    titles.push_back(report->GetTitle());
+    return true;
+  };
+  EXPECT_FALSE(OpenSampleReport(*sample, {}));
+  ASSERT_EQ(messages.Shown().size(), 1U);
+  EXPECT_EQ(messages.Shown().front(), CStr(LoadFormat(text::SampleHasNoReports) % L"Untitled 1"));
+  sample->OpenDataReport({}, 0);
+  ASSERT_EQ(titles.size(), 1U);
+  EXPECT_EQ(titles[0], L"Data: Untitled 1");
 }
 
 TEST_F(SampleTest, PartsListThemselvesInAReport) {
