@@ -79,6 +79,34 @@ bool IsWholeFiniteNumber(std::string_view token, double& value) {
   return !token.empty() && NumberLength(token, value) == token.size() && std::isfinite(value);
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+/// Passes over digits; false when there are none.
+bool SkipDigits(std::string_view text, std::size_t& at) {
+  const std::size_t start = at;
+  while (at < text.size() && IsDigit(text[at])) ++at;
+  return at > start;
+}
+
+/// Reads "[sign]digits,digits[exponent]" at `at`, and gives the place of its comma.
+bool SkipDecimalCommaNumber(std::string_view text, std::size_t& at, std::size_t& comma) {
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  if (!SkipDigits(text, at) || at >= text.size() || text[at] != ',') return false;
+  comma = at++;
+  if (!SkipDigits(text, at)) return false;
+  if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+    ++at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+    if (!SkipDigits(text, at)) return false;
+  }
+  return true;
+}
+
+void SkipBlanks(std::string_view text, std::size_t& at) {
+  while (at < text.size() && IsBlank(text[at])) ++at;
+}
+
 }  // namespace
 
 ENumberLine ScanNumberPair(std::string_view line, double& x, double& y) {
@@ -92,6 +120,35 @@ ENumberLine ScanNumberPair(std::string_view line, double& x, double& y) {
   x = px;
   y = py;
   return ENumberLine::Pair;
+}
+
+int CountNumberTokens(std::string_view line) {
+  int count = 0;
+  std::size_t at = 0;
+  for (std::string_view token = NextToken(line, at); !token.empty(); token = NextToken(line, at)) {
+    if (LooksLikeNumber(token)) ++count;
+  }
+  return count;
+}
+
+std::string WithDecimalPoints(std::string_view line) {
+  std::size_t at = 0;
+  std::array<std::size_t, 2> commas{};
+  SkipBlanks(line, at);
+  if (!SkipDecimalCommaNumber(line, at, commas[0])) return {};
+  const std::size_t separator = at;
+  SkipBlanks(line, at);
+  if (at < line.size() && line[at] == ';') {
+    ++at;
+    SkipBlanks(line, at);
+  }
+  if (at == separator) return {};
+  if (!SkipDecimalCommaNumber(line, at, commas[1])) return {};
+  SkipBlanks(line, at);
+  if (at != line.size()) return {};
+  std::string written(line);
+  for (const std::size_t comma : commas) written[comma] = '.';
+  return written;
 }
 
 std::int64_t FindKeyword(std::istream& in, std::string_view keyword, std::int64_t from) {

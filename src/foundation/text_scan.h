@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,15 @@ enum class ENumberLine {
 /// ("nan", "inf", "1..2", "0x10", "12abc") but is not wholly a finite decimal number makes the line malformed, as does
 /// a missing second token; `x` and `y` are set only for a pair.
 ENumberLine ScanNumberPair(std::string_view line, double& x, double& y);
+
+/// How many of the line's tokens, split as `ScanNumberPair` splits them, begin as numbers.
+int CountNumberTokens(std::string_view line);
+
+/// A line that holds two numbers written with a decimal comma, as a spreadsheet of a comma locale writes them
+/// ("0,0100<tab>50,759", which a comma as separator reads as four numbers), written with points ("0.0100<tab>50.759").
+/// The two stand apart by blanks, tabs or a semicolon; each is digits, a comma, digits and an optional exponent. Empty
+/// for any other line.
+std::string WithDecimalPoints(std::string_view line);
 
 /// Reads lines while the stream is good and fewer than `maxPairs` pairs are held, and appends to `x` and `y` each pair
 /// that `ParseNumberPair` accepts. A line of 999 characters or more ends the reading. With an `end` position, the first

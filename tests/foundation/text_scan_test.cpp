@@ -76,6 +76,31 @@ TEST(ParseNumberPair, TakesAPointAsTheDecimalSignInAnyLocale) {
   std::setlocale(LC_NUMERIC, saved.c_str());
 }
 
+TEST(CountNumberTokens, CountsTheTokensThatBeginAsNumbers) {
+  EXPECT_EQ(CountNumberTokens("0.1 10"), 2);
+  EXPECT_EQ(CountNumberTokens("0,0100\t50,759\r"), 4);
+  EXPECT_EQ(CountNumberTokens("1,5"), 2);
+  EXPECT_EQ(CountNumberTokens("0.1 10 12.5 note -3 nan"), 5);
+  EXPECT_EQ(CountNumberTokens("Relative Pressure, Quantity"), 0);
+  EXPECT_EQ(CountNumberTokens(""), 0);
+}
+
+TEST(WithDecimalPoints, WritesTwoDecimalCommaNumbersWithPointsAndNothingElse) {
+  struct SCase {
+    const char* line;
+    const char* written;
+  };
+  for (const auto& [line, written] :
+       {SCase{"0,0100\t50,759", "0.0100\t50.759"}, SCase{" 0,5  120,25\r", " 0.5  120.25\r"},
+        SCase{"0,5;120,25", "0.5;120.25"}, SCase{"-1,5E-03 ; +2,0e+01", "-1.5E-03 ; +2.0e+01"},
+        // A comma pair, a point, a third number, text or a missing part is no such line.
+        SCase{"1,5", ""}, SCase{"0,5,120,25", ""}, SCase{"0.5 120,25", ""}, SCase{"0,5 120,25 3,1", ""},
+        SCase{"0,5 120,25 note", ""}, SCase{"0, 5 120,25", ""}, SCase{",5 120,25", ""}, SCase{"0,5 120,", ""},
+        SCase{"0,5e 120,25", ""}, SCase{"", ""}}) {
+    EXPECT_EQ(WithDecimalPoints(line), written) << line;
+  }
+}
+
 TEST(ReadNumberPairs, ReadsEveryLineEndingAndSkipsOtherLines) {
   std::istringstream in("P Q\r\n1 2\r\nnone\r\n3,4\n\n5\t6");
   std::vector<double> x;

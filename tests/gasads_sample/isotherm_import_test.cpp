@@ -160,6 +160,61 @@ TEST_F(IsothermImport, ImportsUnusualPointsAndTellsTheirLines) {
   EXPECT_TRUE(messages.All().empty());
 }
 
+TEST_F(IsothermImport, RefusesATextWrittenWithDecimalCommasAndShowsItWithPoints) {
+  ASSERT_EQ(Import(kExample), 10);
+  const std::vector<double> before = Column(*data, CPressureData::QuantityDosed);
+  // As a spreadsheet of a comma locale saves it; read with a comma as separator, every point would lie at 0.
+  struct SCase {
+    const char* text;
+    int line;
+    const char* shown;
+    const char* withPoints;
+  };
+  for (const auto& [text, line, shown, withPoints] :
+       {SCase{"Relative Pressure\tQuantity Adsorbed (cm3/g STP)\r\n0,0100\t50,759\r\n0,0300\t61,2\r\n", 2,
+              "0,0100  50,759", "0.0100  50.759"},
+        SCase{"Note: run 3\nRelative Pressure;Quantity Adsorbed (cm3/g STP)\n\n0,5;120,25\n0,6;130,5\n", 4,
+              "0,5;120,25", "0.5;120.25"}}) {
+    messages.Clear();
+    EXPECT_EQ(Import(text), 0) << text;
+    ASSERT_EQ(messages.Shown().size(), 1U) << text;
+    const CStr expected =
+        CStr(LoadFormat(text::IsothermImportFailed) % L"iso.TXT") + L"\n\n" +
+        CStr(LoadFormat(text::IsothermImportDecimalComma) % line % CStr::FromAnsi(shown) % CStr::FromAnsi(withPoints));
+    EXPECT_EQ(messages.Shown().front(), expected) << messages.Shown().front().GetAnsi();
+    EXPECT_EQ(Column(*data, CPressureData::QuantityDosed), before) << text;
+  }
+}
+
+TEST_F(IsothermImport, NamesTheLinesThatHoldMoreNumbersThanItTakesAndTheFlatRuns) {
+  // Line 3 holds a third column; line 4 is written with decimal commas among lines written with points, so it reads
+  // as 0 and 35 and lies below line 3; lines 6 and 7 repeat the relative pressure before them.
+  const char text[] =
+      "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0.10 10\n0.20 20 1.5e3\n0,30\t35,5\n0.40 40\n0.40 41\n"
+      "0.40 42\n0.50 50\n";
+  EXPECT_EQ(Import(text), 7);
+  EXPECT_THAT(Column(*data, CPressureData::RelativePressure),
+              Pointwise(DoubleNear(1e-12), std::vector<double>{0.1, 0.2, 0, 0.4, 0.4, 0.4, 0.5}));
+  ASSERT_EQ(messages.Shown().size(), 1U);
+  const CStr shown = messages.Shown().front();
+  EXPECT_TRUE(test::MatchesText(shown, text::IsothermImportUnusualPoints));
+  for (const CStr& told : {CStr(LoadFormat(text::IsothermImportCrowdedLines) % L"lines 3, 4" % 3 % L"0.2" % L"20"),
+                           CStr(LoadFormat(text::IsothermImportFallingAdsorption) % L"line 4"),
+                           CStr(LoadFormat(text::IsothermImportFlatAdsorption) % L"lines 6, 7")}) {
+    EXPECT_TRUE(shown.Find(told) >= 0) << told.GetAnsi() << "\n" << shown.GetAnsi();
+  }
+
+  // A run of equal pressures that never rises is told too; "1,5" alone stays the pair 1 and 5, and says nothing.
+  messages.Clear();
+  EXPECT_EQ(Import("Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0 100\n0 300\n0 500\n"), 3);
+  ASSERT_EQ(messages.Shown().size(), 1U);
+  EXPECT_TRUE(messages.Shown().front().Find(CStr(LoadFormat(text::IsothermImportFlatAdsorption) % L"lines 3, 4")) >= 0)
+      << messages.Shown().front().GetAnsi();
+  messages.Clear();
+  EXPECT_EQ(Import("Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0,5\n1,5\n"), 2);
+  EXPECT_TRUE(messages.All().empty());
+}
+
 TEST_F(IsothermImport, RefusesMorePointsThanAnIsothermKeepsAndSaysWhereTheHeadingStoodWithoutAny) {
   ASSERT_EQ(Import(kExample), 10);
   std::string text = "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n";

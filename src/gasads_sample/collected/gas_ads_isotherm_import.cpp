@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <iterator>
 #include <sstream>
 
@@ -93,12 +94,26 @@ struct SDataLine {
   int line = 0;
   double pressure = 0;
   double quantity = 0;
+  /// It holds further numbers, which the import does not use.
+  bool crowded = false;
+};
+
+/// A line of two numbers with a decimal comma each.
+struct SDecimalCommaLine {
+  int line = 0;
+  std::string text;
+  std::string withPoints;
 };
 
 struct SDataLines {
   std::vector<SDataLine> pairs;
   /// Lines that begin with a number but hold no pair of finite numbers.
   std::vector<int> malformed;
+  /// How many lines begin with a number, and how many of them are two decimal-comma numbers, the first of which is
+  /// kept.
+  int numberLines = 0;
+  int decimalCommaLines = 0;
+  SDecimalCommaLine firstDecimalComma;
   /// The line that holds a point beyond the most that the isotherm keeps; 0 when there is none.
   int beyondLimit = 0;
   /// The line of the header, counted from 1.
@@ -124,13 +139,20 @@ SDataLines ReadDataLines(std::istream& in) {
     rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
     double pressure = 0;
     double quantity = 0;
-    switch (ScanNumberPair(line, pressure, quantity)) {
+    const ENumberLine kind = ScanNumberPair(line, pressure, quantity);
+    if (kind != ENumberLine::NoPair) {
+      ++lines.numberLines;
+      if (std::string withPoints = WithDecimalPoints(line); !withPoints.empty()) {
+        if (lines.decimalCommaLines++ == 0) lines.firstDecimalComma = {number, std::string(line), withPoints};
+      }
+    }
+    switch (kind) {
       case ENumberLine::Pair:
         if (lines.pairs.size() == kMaxPoints) {
           lines.beyondLimit = number;
           return lines;
         }
-        lines.pairs.push_back({number, pressure, quantity});
+        lines.pairs.push_back({number, pressure, quantity, CountNumberTokens(line) > 2});
         break;
       case ENumberLine::Malformed:
         lines.malformed.push_back(number);
@@ -143,12 +165,35 @@ SDataLines ReadDataLines(std::istream& in) {
   return lines;
 }
 
+/// A number as the text would hold it: the shortest form that reads back the same, with a point.
+CStr DataFileNumber(double value) {
+  std::array<char, 32> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  return CStr::FromUtf8(std::string(digits.data(), error == std::errc() ? end : digits.data()));
+}
+
+/// A line of the text as a message shows it: tabs as blanks.
+CStr ShownLine(const std::string& line) {
+  std::string shown;
+  for (const char c : line) {
+    if (c == '\t') {
+      shown += "  ";
+    } else if (c != '\r') {
+      shown += c;
+    }
+  }
+  return CStr::FromAnsi(shown);
+}
+
 /// The lines whose points a chemist would look at twice; empty when every point is plausible.
 CStr DescribeUnusualPoints(const std::vector<SDataLine>& lines, const CGasCollPressTable& table, const CStr& file) {
   std::vector<int> negativeQuantity;
   std::vector<int> negativePressure;
   std::vector<int> aboveSaturation;
   std::vector<int> fallingAdsorption;
+  std::vector<int> flatAdsorption;
+  std::vector<int> crowded;
+  const SDataLine* firstCrowded = nullptr;
   const int adsorption = table.GetAdsorptionCount();
   for (int i = 0; i < table.GetPointCount() && i < static_cast<int>(lines.size()); ++i) {
     const CPressureData& point = table.GetPoints()[i];
@@ -157,17 +202,29 @@ CStr DescribeUnusualPoints(const std::vector<SDataLine>& lines, const CGasCollPr
     if (point[CPressureData::AbsolutePressure] < 0 || point[CPressureData::RelativePressure] < 0)
       negativePressure.push_back(line);
     if (point[CPressureData::RelativePressure] > 1) aboveSaturation.push_back(line);
-    if (i > 0 && i < adsorption &&
-        point[CPressureData::RelativePressure] < table.GetPoints()[i - 1][CPressureData::RelativePressure])
-      fallingAdsorption.push_back(line);
+    if (i > 0 && i < adsorption) {
+      const double before = table.GetPoints()[i - 1][CPressureData::RelativePressure];
+      if (point[CPressureData::RelativePressure] < before) fallingAdsorption.push_back(line);
+      if (point[CPressureData::RelativePressure] == before) flatAdsorption.push_back(line);
+    }
+    if (lines[i].crowded) {
+      crowded.push_back(line);
+      if (!firstCrowded) firstCrowded = &lines[i];
+    }
   }
   CStr message;
   using namespace text;
   for (const auto& [kind, found] : {std::pair{IsothermImportNegativeQuantity, &negativeQuantity},
                                     std::pair{IsothermImportNegativePressure, &negativePressure},
                                     std::pair{IsothermImportAboveSaturation, &aboveSaturation},
-                                    std::pair{IsothermImportFallingAdsorption, &fallingAdsorption}}) {
+                                    std::pair{IsothermImportFallingAdsorption, &fallingAdsorption},
+                                    std::pair{IsothermImportFlatAdsorption, &flatAdsorption}}) {
     if (!found->empty()) message += CStr(LoadFormat(kind) % LineNumberList(*found)) + L"\n";
+  }
+  if (firstCrowded) {
+    message += CStr(LoadFormat(IsothermImportCrowdedLines) % LineNumberList(crowded) % firstCrowded->line %
+                    DataFileNumber(firstCrowded->pressure) % DataFileNumber(firstCrowded->quantity)) +
+               L"\n";
   }
   if (message.IsEmpty()) return {};
   return CStr(LoadFormat(IsothermImportUnusualPoints) % file) + L"\n\n" + message + L"\n" +
@@ -184,7 +241,14 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
   const SDataLines lines = recognised ? ReadDataLines(in) : SDataLines();
   const CStr refused = CStr(LoadFormat(IsothermImportFailed) % file) + L"\n\n";
   // A text that holds a line that cannot be read, or more points than an isotherm keeps, is refused whole: taking the
-  // rest would give an isotherm that the file does not hold.
+  // rest would give an isotherm that the file does not hold. So is one written with decimal commas, where each comma
+  // would part a number in two.
+  if (lines.numberLines > 0 && lines.decimalCommaLines == lines.numberLines) {
+    const SDecimalCommaLine& first = lines.firstDecimalComma;
+    CMsgBox::Error(refused + CStr(LoadFormat(IsothermImportDecimalComma) % first.line % ShownLine(first.text) %
+                                  ShownLine(first.withPoints)));
+    return 0;
+  }
   if (!lines.malformed.empty()) {
     CMsgBox::Error(refused + CStr(LoadFormat(IsothermImportMalformedLines) % LineNumberList(lines.malformed)) +
                    L"\n\n" + CStr(IsothermImportMalformedNote));
