@@ -205,6 +205,24 @@ TEST_F(FileCommands, ANewSampleIsSavedUnderItsProposedNameAndStaysOpen) {
   EXPECT_EQ(WindowCount(), 0);
 }
 
+TEST_F(FileCommands, ANewSampleMakesItsRemovedFolderAgainOrSaysOnceWhyItCannot) {
+  const QString folder = test::HomeFile(L"samples").GetPath().ToQString();
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  Menu({"File", "New Sample"});
+  ASSERT_EQ(WindowCount(), 1);
+  Screenshot("new sample without its folder");
+  OnDialog([&] { Press("Save"); });
+  Press("Save As");
+  EXPECT_EQ(Stored(SampleFile(L"000-000.SMP"), attribute::Creator), L"5917");
+
+  Menu({"File", "Close All"});
+  ASSERT_TRUE(QDir(folder).removeRecursively());
+  test::WriteFile(test::HomeFile(L"samples"), "a file where the folder was");
+  OnMessage(text::SampleFolderNotMade);
+  Menu({"File", "New Sample"});
+  EXPECT_EQ(WindowCount(), 0);
+}
+
 TEST_F(FileCommands, ClosingAChangedDocumentAsks) {
   const CFileSpec file = MakeSample(L"a.SMP", L"Old");
   OpenFile(file);

@@ -6,6 +6,7 @@
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
 #include "foundation/storage/subset_types.h"
+#include "platform/file_system.h"
 #include "samples/sample_base.h"
 #include "shell/commands.h"
 #include "shell/defaults.h"
@@ -99,8 +100,15 @@ bool DocumentCommands::SettleDefaultsFor(SubsetType type) {
 CContainer* DocumentCommands::NewDocument(SubsetType type) {
   if (!SettleDefaultsFor(type)) return nullptr;
   const CFileSpec path = ProposeSamplePath();
+  // A samples folder that has been removed since the start is made again, where the new sample is to be saved.
+  if (!path.DirectoryExists() && !MakeFolders(path.GetDirectory().Str())) {
+    const int error = LastFileError();
+    CMsgBox::Error(LoadFormat(text::SampleFolderNotMade) % path.GetDirectory() % GetErrorText(error));
+    return nullptr;
+  }
   std::unique_ptr<CCoordSubset> document = PrepareNewFile(type, path);
-  if (auto* sample = dynamic_cast<CSampleBase*>(document.get()); sample && sample->IsLoaded()) {
+  if (document && !document->IsLoaded()) return nullptr;  // Its creation has told the user why.
+  if (auto* sample = dynamic_cast<CSampleBase*>(document.get())) {
     UseUpProposedName(*sample);
     sample->SubstituteSequenceText();
   }
