@@ -32,6 +32,7 @@
 #include "foundation/profile.h"
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/subset_store.h"
+#include "foundation/storage/subset_types.h"
 #include "link/channels/scr_notify.h"
 #include "link/layers/crc16.h"
 #include "samples/sample_log.h"
@@ -50,6 +51,7 @@
 #include "support/journey.h"
 #include "texts/diagnostics.h"
 #include "texts/messages.h"
+#include "texts/report_views.h"
 #include "texts/script_tests.h"
 #include "texts/shell.h"
 
@@ -1539,5 +1541,96 @@ TEST_F(ServiceTestJourney, RowsThatAFullDiskHeldBackAreSavedAtTheEndOnceThereIsR
   Start();
   EXPECT_EQ(CountNotices(text::ServiceTestLost), 0);
   EXPECT_EQ(onDisk(), std::pair(sample_status::Complete, 3U));
+  EXPECT_TRUE(Exit());
+}
+
+/// A diagnostic whose reports go to files, in a program that ends as it begins them: the disk is left as a kill at that
+/// moment leaves it.
+class OwedTestOutputs : public ServiceTestJourney {
+ protected:
+  /// The data file of the run.
+  CFileSpec RunUntilTheReports() {
+    Start();
+    Menu(kDiagnostics);
+    QWidget* page = FindView(2126);
+    In(page).Choose(1668, "Example readings");
+    In(page).Choose(1358, "File");
+    const CFileSpec data =
+        InFolder(EDirectoryKind::UserDiagnosticScript, CStr(In(page).Text(1141).toStdWString()) + L".DAV");
+    reports = CFileSpec(CStr(In(page).Text(1443).toStdWString()) + data.GetBaseName() + L".xls");
+    disk.CrashAt(reports.GetPath().Str());
+    // The program does not know that it has ended, and tries them all.
+    for (int told = 0; told < 4; ++told) OnMessage(text::ReportNotSaved);
+    Press("Start");
+    EXPECT_TRUE(test::Clock().AdvanceUntil([&] { return disk.HasStruck(); }, std::chrono::seconds(240)));
+    stateFile = Unit().GetConfig()->GetSstFile();
+    Stop();
+    disk.Heal();
+    ForgetExpectedDialogs();
+    return data;
+  }
+  /// The outputs of the run that exist.
+  int CountOutputs(const CFileSpec& data) const {
+    return static_cast<int>(reports.Exists()) + static_cast<int>(data.WithExtension(L".ECD").Exists()) +
+           static_cast<int>(data.WithExtension(L".REP").Exists());
+  }
+  std::pair<std::uint16_t, std::uint32_t> OnDisk(const CFileSpec& data) const {
+    CFileManager manager(L"5917", true);
+    const CScrSample test(kDegas, &manager, data, EAccessMode::Read, false);
+    return {test.GetTypeWord(), test.GetScrCollectedData().GetTable(0).GetEntryCount()};
+  }
+
+  test::FaultyFiles disk;
+  CFileSpec reports;
+  CFileSpec stateFile;
+};
+
+TEST_F(OwedTestOutputs, AreMadeAtTheNextStartAndOnlyThen) {
+  const CFileSpec data = RunUntilTheReports();
+  EXPECT_EQ(OnDisk(data), std::pair(sample_status::Complete, 3U));
+  EXPECT_EQ(CountOutputs(data), 0);
+  {
+    // The record, version 4, names the test before its state (2, the run) and the run's 1,290 bytes.
+    SubsetStore store(stateFile.GetPath().Str());
+    ASSERT_TRUE(store.Open(true));
+    const std::optional<Bytes> record = store.Read(subset_type::UserDiagnosticsWizard);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->front(), 4);
+    Bytes tail;
+    const std::wstring path = data.GetPath().Str();
+    for (const wchar_t c : path) tail.insert(tail.end(), {static_cast<std::uint8_t>(c), 0});
+    tail.insert(tail.end(), {0, 0, 2, 0});
+    ASSERT_GT(record->size(), tail.size() + 1290);
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), record->end() - 1290 - static_cast<std::ptrdiff_t>(tail.size())));
+  }
+  Start();
+  Advance(1000);
+  EXPECT_EQ(CountOutputs(data), 3);
+  EXPECT_EQ(CountNotices(text::ServiceTestOutputsNotMade), 0);
+  Screenshot("restarted", &MainFrame());
+  // Once made, they are owed no more.
+  Stop();
+  for (const CFileSpec& made : {reports, data.WithExtension(L".ECD"), data.WithExtension(L".REP")})
+    ASSERT_TRUE(QFile::remove(made.GetPath().ToQString()));
+  Start();
+  Advance(1000);
+  EXPECT_EQ(CountOutputs(data), 0);
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(OwedTestOutputs, ThatCannotBeMadeAreNamedOnce) {
+  const CFileSpec data = RunUntilTheReports();
+  ASSERT_TRUE(QFile::remove(data.GetPath().ToQString()));
+  Start();
+  Advance(1000);
+  const std::vector<QString> notices = OpenNotices(text::ServiceTestOutputsNotMade);
+  ASSERT_EQ(notices.size(), 1U);
+  EXPECT_TRUE(notices.front().contains(data.GetPath().ToQString())) << notices.front().toStdString();
+  Screenshot("owed-outputs-not-made", FindView(1002));
+  ASSERT_TRUE(TakeNotice(text::ServiceTestOutputsNotMade));
+  Stop();
+  Start();
+  Advance(1000);
+  EXPECT_TRUE(OpenNotices(text::ServiceTestOutputsNotMade).empty());
   EXPECT_TRUE(Exit());
 }

@@ -331,13 +331,6 @@ void CServiceTestAnalysisState::OnLogFinished() {
   if (monitor) monitor->SetTargetLog(0, nullptr);
 }
 
-void CServiceTestAnalysisState::WriteReportFile(const CScrSample& document) {
-  CReportModel model;
-  model.SetTitle(document.GetFileSpec().GetCompactPath(kSamplePathLength));
-  const_cast<CScrSample&>(document).FillReport(model);
-  std::ignore = SaveReport(model, document.GetFileSpec().WithExtension(L".REP"));
-}
-
 void CServiceTestAnalysisState::MarkPortComplete() {
   // A cancelled run keeps its port aborted, so that its end does not read as a complete test.
   if (GetSamples()->GetPortRunState(0) != EPortActivity::ScriptAborted)
@@ -370,6 +363,7 @@ void CServiceTestAnalysisState::OnRunComplete() {
   if (auto* monitor = GetTransport() ? dynamic_cast<CScrLogMonitor*>(GetTransport()->GetLogMonitor()) : nullptr)
     monitor->SetScript(nullptr);
   if (!document) return;
+  wizard_.OweRunOutputs(document->GetFileSpec());
   document->SetTypeWord(sample_status::Complete);
   SaveDocument();
   MarkPortComplete();
@@ -387,10 +381,7 @@ void CServiceTestAnalysisState::WriteOutputsOnceSaved() {
     WriteRunOutputs(*document);
 }
 
-void CServiceTestAnalysisState::WriteRunOutputs(CScrSample& document) {
+void CServiceTestAnalysisState::WriteRunOutputs(const CScrSample& document) {
   outputsPending_ = false;
-  const CFileSpec path = document.GetFileSpec();
-  if (wizard_.GetReportDestination().IsOutputOn()) CallSampleOfFile(path, wizard_.GetReportDestination());
-  ExportScriptTestData(path);
-  if (wizard_.GetRunMode() == 2) WriteReportFile(document);
+  wizard_.WriteRunOutputs(document.GetFileSpec());
 }

@@ -10,11 +10,15 @@
 #include "foundation/storage/subset_types.h"
 #include "instrument/config/inst_config_base.h"
 #include "link/channels/scr_comm_transport.h"
+#include "report_model/report_model.h"
 #include "report_model/ui/report_dest_dialogs.h"
+#include "report_views/output/report_file.h"
 #include "samples/sample_log.h"
+#include "samples/sample_reports.h"
 #include "samples/sample_status.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/service/service_test_samples.h"
+#include "script_tests/ui/script_test_commands.h"
 #include "script_tests/ui/service/service_test_states.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
@@ -22,6 +26,9 @@
 #include "texts/windows.h"
 
 namespace {
+
+/// The record's version from which it names the test whose outputs are owed.
+constexpr std::uint8_t kOwedOutputsVersion = 4;
 
 SubsetType RecordTypeOf(EServiceTestKind kind) {
   switch (kind) {
@@ -61,8 +68,9 @@ CServiceTestWizard::CServiceTestWizard(EServiceTestKind kind, SServiceTestUnit u
     Load();
     if (Activate() && IsActive()) {
       restarting_ = BeginAutoRestart() > 0;
-    } else if (std::exchange(lostRun_, false)) {
-      CloseLostRun();
+    } else {
+      if (std::exchange(lostRun_, false)) CloseLostRun();
+      MakeOwedOutputs();
     }
   }
   constructing_ = false;
@@ -131,6 +139,50 @@ void CServiceTestWizard::CloseLostRun() {
   const bool saved = test.Save();  // A failure is told by the file layer.
   CMsgBox::Notice(LoadFormat(saved ? text::ServiceTestLost : text::ServiceTestLostUnsaved) %
                   unit_.config->GetDisplayName() % file.GetPath());
+}
+
+void CServiceTestWizard::OweRunOutputs(const CFileSpec& test) {
+  owedOutputs_ = test;
+  SaveState();
+}
+
+void CServiceTestWizard::WriteRunOutputs(const CFileSpec& test) {
+  if (destination_.IsOutputOn()) CallSampleOfFile(test, destination_);
+  ExportScriptTestData(test);
+  CFileSubsystem* files = GetFileSubsystem();
+  if (GetRunMode() == 2 && files) {
+    // Saved beside the test, where Show Saved Test Reports finds it.
+    CScrSample document(GetDeviceKind(), &files->GetFileManager(), test, EAccessMode::Read);
+    CReportModel model;
+    model.SetTitle(test.GetCompactPath(kSamplePathLength));
+    document.FillReport(model);
+    std::ignore = SaveReport(model, test.WithExtension(L".REP"));
+  }
+  if (owedOutputs_.IsEmpty() || owedOutputs_ != test) return;
+  owedOutputs_ = CFileSpec();
+  SaveState();
+}
+
+void CServiceTestWizard::MakeOwedOutputs() {
+  if (owedOutputs_.IsEmpty()) return;
+  posted_.Post([this] {
+    const CFileSpec test = owedOutputs_;
+    CFileSubsystem* files = GetFileSubsystem();
+    if (test.IsEmpty() || !files) return;
+    std::uint16_t status = 0;
+    if (test.Exists()) {
+      const CScrSample document(GetDeviceKind(), &files->GetFileManager(), test, EAccessMode::Read, false);
+      if (document.IsValid()) status = document.GetTypeWord();
+    }
+    // A run whose end did not reach the disk was not complete, and has been told of as interrupted.
+    if (status == sample_status::Complete) return WriteRunOutputs(test);
+    owedOutputs_ = CFileSpec();
+    SaveState();
+    if (status != 0) return;
+    const CStr notice = LoadFormat(text::ServiceTestOutputsNotMade) % unit_.config->GetDisplayName() % test.GetPath();
+    if (unit_.log) unit_.log->LogAnalysisText(CDateTimeValue::Now(), notice);
+    CMsgBox::Notice(notice);
+  });
 }
 
 void CServiceTestWizard::OnButton1() {
@@ -218,13 +270,17 @@ void CServiceTestWizard::SetDefaults() {
   samples_->SetDefaults();
   destination_ = RunReportDestination();
   nameCounter_ = 0;
+  owedOutputs_ = CFileSpec();
 }
 
 bool CServiceTestWizard::ReadData(ByteReader& in) {
-  if (StoredVersion() < kRecordVersion) return true;
+  // The record of the version before is read too, as it has no owed outputs.
+  if (StoredVersion() < kOwedOutputsVersion - 1) return true;
   if (!samples_->Read(in) || !destination_.Read(in)) return false;
   std::uint16_t state = 0;
-  in.Read(nameCounter_, state);
+  in.Read(nameCounter_);
+  if (StoredVersion() >= kOwedOutputsVersion) owedOutputs_ = CFileSpec(in.Str());
+  in.Read(state);
   if (!in.Good()) return false;
   if (state == Running && unit_.transport && unit_.transport->IsScriptActive()) {
     SetSubState(CreateState(Running), Running, false);
@@ -240,6 +296,7 @@ bool CServiceTestWizard::WriteData(ByteWriter& out) const {
   samples_->Write(out);
   destination_.Write(out);
   out.U16(nameCounter_);
+  out.Write(owedOutputs_.GetPath());
   const bool running = GetCurrentIndex() == Running && GetSubState();
   out.U16(static_cast<std::uint16_t>(GetCurrentIndex() < 0 ? 0 : GetCurrentIndex()));
   if (running) GetSubState()->WriteState(out);

@@ -7,6 +7,7 @@
 
 #include "analysis/run/analysis_state_interface.h"
 #include "instrument/config/unit_subset.h"
+#include "platform/posted_calls.h"
 #include "report_model/report_dest.h"
 #include "script_tests/run/scr_anl_mon.h"
 #include "ui_framework/wizard/wizzard_handler.h"
@@ -38,7 +39,7 @@ struct SServiceTestUnit {
 class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
  public:
   enum State { Idle = 0, SelectSamples = 1, Running = 2 };
-  static constexpr std::uint8_t kRecordVersion = 3;
+  static constexpr std::uint8_t kRecordVersion = 4;
 
   CServiceTestWizard(EServiceTestKind kind, SServiceTestUnit unit);
   ~CServiceTestWizard() override;
@@ -74,6 +75,12 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
   virtual void SetButtons(int state);
   /// Writes the record to the state file; the first failure is told to the operator, and the wizard goes on.
   virtual void SaveState();
+  /// Notes in the record that the outputs of the run of `test` are owed, before the test is saved as ended, so that a
+  /// program that ends before `WriteRunOutputs` makes them at its next start.
+  void OweRunOutputs(const CFileSpec& test);
+  /// The reports, the exchange file and the report file of the ended run of `test`, from its saved file. They are owed
+  /// no more afterwards.
+  void WriteRunOutputs(const CFileSpec& test);
 
   SubsetType GetTypeId() const override;
   std::uint8_t GetVersion() const override { return kRecordVersion; }
@@ -88,6 +95,9 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
   /// A run that the record holds but the unit no longer runs, as after a crash that the unit did not survive either:
   /// its test is marked interrupted with the rows that it has, and the operator is told.
   void CloseLostRun();
+  /// Makes, from the event loop, the outputs that a program ended before making; when their test cannot be read, names
+  /// them once instead.
+  void MakeOwedOutputs();
   void SetBusy(bool busy);
 
  private:
@@ -101,6 +111,9 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
   bool restarting_ = false;
   bool saveFailureTold_ = false;
   bool runSaveFailureTold_ = false;
+  /// The test whose run has ended without its outputs yet; empty for none.
+  CFileSpec owedOutputs_;
+  PostedCalls posted_;
   bool lostRun_ = false;
 };
 
@@ -196,9 +209,8 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   /// Takes this state's operations off the header, unless another state has it now.
   void ReleaseHeader();
   void MarkPortComplete();
-  void WriteReportFile(const CScrSample& document);
-  /// The reports, the exchange file and the report file of a complete run, from its saved test.
-  void WriteRunOutputs(CScrSample& document);
+  /// The outputs of the ended run, once.
+  void WriteRunOutputs(const CScrSample& document);
   /// Makes the outputs of the ended run once its test is saved; while a full disk holds its data back, tries to save
   /// them again every 10 seconds.
   void WriteOutputsOnceSaved();
