@@ -49,6 +49,7 @@
 #include "support/environment.h"
 #include "support/faulty_files.h"
 #include "support/journey.h"
+#include "texts/analysis.h"
 #include "texts/diagnostics.h"
 #include "texts/messages.h"
 #include "texts/report_views.h"
@@ -780,6 +781,15 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   EXPECT_EQ(CountEntries(*test, text::ServiceTestCompleted), 0);
   EXPECT_EQ(events.Count(LoadFormat(text::ServiceTestStopped) % path), 1);
   EXPECT_EQ(events.Count(LoadFormat(text::ServiceTestCompleted) % path), 0);
+  // What the operator did is logged of the test, in its log and the unit's, and not as an analysis.
+  for (const TextId line :
+       {text::LogTestSuspended, text::LogTestResumed, text::LogTestStepSkipped, text::LogTestCancelled}) {
+    EXPECT_EQ(CountEntries(*test, line), 1) << static_cast<int>(line);
+    EXPECT_EQ(events.Count(LoadFormat(line) % path), 1) << static_cast<int>(line);
+  }
+  for (const TextId line :
+       {text::LogAnalysisSuspended, text::LogAnalysisResumed, text::LogOperationSkipped, text::LogAnalysisCancelled})
+    EXPECT_EQ(events.Count(LoadFormat(line) % path % 1), 0) << static_cast<int>(line);
   events.Stop();
   In(window).Press("Close");
   ClearOption(EOption::ServiceMode);

@@ -15,6 +15,9 @@ struct SOperationWording {
   TextId confirm = TextId::None;
   TextId keep = TextId::None;
   CStr subject;
+  /// The line that the sample's log and the unit's take of a confirmed operation, of the sample's file and its port
+  /// number; an analysis's own when none.
+  TextId logLine = TextId::None;
 };
 
 /// What the operator can ask of something that runs on an analyzer's ports. The four operations act on the ports that

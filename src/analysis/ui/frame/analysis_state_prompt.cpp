@@ -115,8 +115,9 @@ bool Prompt::CanAccept() {
   }
 
   const SOperation& operation = kOperations[static_cast<int>(operation_)];
+  const TextId own = state_.GetWording(operation_).logLine;
   for (int port = 0; port < kPorts; ++port) {
-    if (chosen_[port]) LogOperation(operation.logLine, port);
+    if (chosen_[port]) LogOperation(own != TextId::None ? own : operation.logLine, port);
   }
   (state_.*operation.send)();
   if (operation_ == EAnalysisOperation::Cancel) samples_->OnPromptCancelled(true);

@@ -249,16 +249,24 @@ SOperationWording CServiceTestAnalysisState::GetWording(EAnalysisOperation opera
         const std::shared_ptr<CScrSample> document = GetDocument();
         CStr name = document ? document->GetScrSampleInfo().GetLabel() : CStr();
         if (name.IsEmpty() && document) name = document->GetFileSpec().GetFileName();
-        return {text::AskCancelScheduledTest, text::TestEndedMeanwhile, text::CancelTestButton,
-                text::ContinueTestButton, name};
+        return {text::AskCancelScheduledTest,
+                text::TestEndedMeanwhile,
+                text::CancelTestButton,
+                text::ContinueTestButton,
+                name,
+                text::LogTestCancelled};
       }
-      return {text::AskCancelTest, text::TestEndedMeanwhile, text::CancelTestButton, text::ContinueTestButton};
+      return {text::AskCancelTest,   text::TestEndedMeanwhile, text::CancelTestButton, text::ContinueTestButton, {},
+              text::LogTestCancelled};
     case EAnalysisOperation::Skip:
-      return {text::AskSkipTestStep, text::TestEndedMeanwhile, text::SkipStepButton, text::ContinueTestButton};
+      return {text::AskSkipTestStep,   text::TestEndedMeanwhile, text::SkipStepButton, text::ContinueTestButton, {},
+              text::LogTestStepSkipped};
     case EAnalysisOperation::Suspend:
-      return {text::AskSuspendTest, text::TestEndedMeanwhile, text::SuspendTestButton, text::ContinueTestButton};
+      return {text::AskSuspendTest,  text::TestEndedMeanwhile, text::SuspendTestButton, text::ContinueTestButton, {},
+              text::LogTestSuspended};
     case EAnalysisOperation::Resume:
-      return {text::AskResumeTest, text::TestEndedMeanwhile, text::ResumeTestButton, text::KeepSuspendedButton};
+      return {text::AskResumeTest, text::TestEndedMeanwhile, text::ResumeTestButton, text::KeepSuspendedButton, {},
+              text::LogTestResumed};
   }
   return {};
 }
