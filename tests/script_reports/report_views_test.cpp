@@ -145,6 +145,8 @@ TEST_F(ItemViews, SummaryShowsItsResultAsDataArrives) {
   selector->ShowItem(list, pane);
   CScrItemView* view = dynamic_cast<CScrRptDataView*>(selector.get())->GetItemView();
   ASSERT_NE(view, nullptr);
+  // Until the recording holds rows the result says why it has none, as the printed report does.
+  EXPECT_THAT(ShownRows(view), testing::Contains(testing::HasSubstr("The recording holds no data")));
   Record(L"Store", {{0, {1, 2}}, {1000, {3, 4}}});
   EXPECT_THAT(ShownRows(view), testing::Contains("Sub Report:|Result = 2.0"));
   Driver::Screenshot("script-summary-view", &window);

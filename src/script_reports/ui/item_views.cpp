@@ -168,10 +168,7 @@ void CScrSummarySubRptView::StopListening() {
 
 void CScrSummarySubRptView::OnCollectedDataChanged() {
   if (!data_ || !blocks_) return;
-  bool recorded = false;
-  for (std::uint16_t b = 0; b < blocks_->GetCount() && b < CScrCollectedData::kTableCount; ++b)
-    recorded = recorded || data_->GetTable(b).GetEntryCount() > 0;
-  if (!recorded) return;
+  // Before the first rows the result says why it has no value, as the printed report does.
   item_.FillList(*list_, blocks_, data_);
   Reload();
 }
