@@ -546,3 +546,53 @@ TEST_F(GasSampleJourney, ShippedExamplesReportFromTheReportButton) {
     Menu({"File", "Close All"});
   }
 }
+
+namespace {
+
+TEST_F(GasSampleJourney, TellsWhatAnImportReadWithDecimalCommasOrMoreNumbersAndKeepsTheIsothermWhenItRefuses) {
+  const CFileSpec commas = test::HomeFile(L"isotherms/comma.TXT");
+  test::WriteFile(commas, "Relative Pressure\tQuantity Adsorbed (cm3/g STP)\r\n0,0100\t50,759\r\n0,0500\t88,4564\r\n");
+  const CFileSpec crowded = test::HomeFile(L"isotherms/columns.TXT");
+  test::WriteFile(
+      crowded,
+      "Relative Pressure, Quantity Adsorbed (cm3/g STP), Time (min)\n0.05, 88.4564, 12\n0.10, 101.9368, 25\n"
+      "0.10, 102.5, 31\n0.15, 111.3379, 40\n");
+  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
+  test::WriteFile(text, kIsotherm);
+  Menu({"Options", "Presentation", "Advanced"});
+  NewImportedSample(text, "760", "77.35");
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+
+  // Refused: the sample keeps its ten points.
+  OnDialog([&] { ChooseFile(commas.GetPath().ToQString()); });
+  OnDialog([&] {
+    QWidget* box = QApplication::activeModalWidget();
+    Screenshot("isotherm import refuses decimal commas", box);
+    const QStringList labels = [&] {
+      QStringList texts;
+      for (const QLabel* label : box->findChildren<QLabel*>()) texts += label->text();
+      return texts;
+    }();
+    EXPECT_THAT(labels.join('\n').toStdString(), HasSubstr("\"0.0100  50.759\""));
+    Press("OK");
+  });
+  Press(IsothermPage::ImportText);
+  EXPECT_EQ(ShownGas()->GetGasCollectedData().GetPressureTable().GetPointCount(), 10);
+
+  // Taken, with a word on the third column and on the point that does not rise.
+  OnDialog([&] { ChooseFile(crowded.GetPath().ToQString()); });
+  OnDialog([&] {
+    QWidget* box = QApplication::activeModalWidget();
+    Screenshot("isotherm import tells of crowded lines", box);
+    QStringList texts;
+    for (const QLabel* label : box->findChildren<QLabel*>()) texts += label->text();
+    EXPECT_THAT(texts.join('\n').toStdString(), HasSubstr("lines 2, 3, 4, 5 (line 2 gave the pressure 0.05"));
+    EXPECT_THAT(texts.join('\n').toStdString(), HasSubstr("on the adsorption branch: line 4"));
+    Press("OK");
+  });
+  Press(IsothermPage::ImportText);
+  EXPECT_EQ(ShownGas()->GetGasCollectedData().GetPressureTable().GetPointCount(), 4);
+  CloseWithoutSaving();
+}
+
+}  // namespace
