@@ -443,10 +443,11 @@ TEST_F(IsothermReport, ChecksTheRatioOfTheFreeSpacesAndAdvisesByWhereTheyCameFro
     double cold;
     bool fails;
   };
-  // The cold free space passes from 3 to 3.4 times the warm one, both ends included.
+  // The cold free space passes from 3 to 3.4 times the warm one, both ends included. The 1 cm³ each of a new sample
+  // were never entered, and are not judged; one of them entered is.
   space.mode = EGasFreeSpaceMode::Entered;
-  for (const Case& c :
-       {Case{10, 29.99, true}, Case{10, 30, false}, Case{10, 34, false}, Case{10, 34.01, true}, Case{1, 1, true}}) {
+  for (const Case& c : {Case{10, 29.99, true}, Case{10, 30, false}, Case{10, 34, false}, Case{10, 34.01, true},
+                        Case{1, 1, false}, Case{1, 2, true}, Case{2, 1, true}}) {
     space.warmEntered.Value() = c.warm;
     space.coldEntered.Value() = c.cold;
     CGasAdsReportGen run(*sample, options);
@@ -455,6 +456,11 @@ TEST_F(IsothermReport, ChecksTheRatioOfTheFreeSpacesAndAdvisesByWhereTheyCameFro
   }
   CGasAdsReportGen run(*sample, options);
   const auto row = [&] { return CheckRow([&](CReportOptionsTable& t) { Isotherm().CheckFreeSpaceRatio(run, &t); }); };
+  space.warmEntered.Value() = 1;
+  space.coldEntered.Value() = 1;
+  for (const TextId said : {text::FreeSpacesNotEntered, text::FreeSpacesNotEnteredNote})
+    EXPECT_THAT(row().toStdString(), testing::HasSubstr(CStr(said).ToUtf8()));
+  EXPECT_FALSE(row().contains(CStr(text::FreeSpaceRatioLow).ToQString())) << row().toStdString();
   space.warmEntered.Value() = 10;
   space.coldEntered.Value() = 20;
   EXPECT_THAT(row().toStdString(), testing::HasSubstr(CStr(text::EnteredFreeSpaceRatioLowAdvice).ToUtf8()));

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "collected_fixture.h"
 #include "gasads_sample/collected/ui/freespace_editor.h"
 #include "gasads_sample/collected/ui/po_and_t_editor.h"
@@ -186,6 +188,11 @@ TEST_F(CollectedEditors, TheFreeSpaceFormShowsTheMeasurementsAndEditsTheEnteredV
 TEST_F(CollectedEditors, AnalysingOrEnteredDataLocksTheFreeSpaceAndUnlockingKeepsWhatTheChoiceGreys) {
   FreeSpaceEditor editor(nullptr, *data);
   ui.Show(&editor);
+  // Data to be entered has no doses yet: its free spaces are still to be entered.
+  editor.ApplyLockState(sample_status::Entered);
+  for (const int id : {FreeSpaceEditor::ColdEntered, FreeSpaceEditor::WarmEntered}) EXPECT_TRUE(ui.IsEnabled(id)) << id;
+  std::istringstream isotherm("Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0.1 10\n0.2 20\n");
+  ASSERT_EQ(data->ImportIsothermText(isotherm, L"iso.TXT"), 2);
   for (const unsigned status : {sample_status::Analyzing, sample_status::Entered}) {
     editor.ApplyLockState(status);
     for (const int id : {FreeSpaceEditor::ColdEntered, FreeSpaceEditor::WarmEntered})

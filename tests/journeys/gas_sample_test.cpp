@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
+#include <cstdlib>
 
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
@@ -12,7 +13,9 @@
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/report_graph_data.h"
+#include "report_model/items/report_text_data.h"
 #include "report_model/ui/report_dest_sub_editor.h"
+#include "report_views/output/report_file.h"
 #include "report_views/report_frame.h"
 #include "report_views/windows/report_graph_range_win.h"
 #include "samples/ui/sample_forms.h"
@@ -21,6 +24,7 @@
 #include "support/journey.h"
 #include "support/report_text.h"
 #include "texts/file_selector.h"
+#include "texts/gas_reports.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 #include "ui_framework/grid/grid_sub_editor.h"
@@ -549,6 +553,16 @@ TEST_F(GasSampleJourney, ShippedExamplesReportFromTheReportButton) {
 
 namespace {
 
+/// The warm free space of the conditions, below the cold one.
+constexpr int kEnteredWarm = 145;
+/// The cold free space of the measured data's Free Space form.
+constexpr int kMeasuredEnteredCold = 111;
+
+/// The same isotherm without its desorption branch, which then closes on nothing.
+constexpr char kAdsorptionOnly[] =
+    "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
+    "0.06, 91.9738\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n0.29, 137.4792\n";
+
 TEST_F(GasSampleJourney, TellsWhatAnImportReadWithDecimalCommasOrMoreNumbersAndKeepsTheIsothermWhenItRefuses) {
   const CFileSpec commas = test::HomeFile(L"isotherms/comma.TXT");
   test::WriteFile(commas, "Relative Pressure\tQuantity Adsorbed (cm3/g STP)\r\n0,0100\t50,759\r\n0,0500\t88,4564\r\n");
@@ -593,6 +607,80 @@ TEST_F(GasSampleJourney, TellsWhatAnImportReadWithDecimalCommasOrMoreNumbersAndK
   Press(IsothermPage::ImportText);
   EXPECT_EQ(ShownGas()->GetGasCollectedData().GetPressureTable().GetPointCount(), 4);
   CloseWithoutSaving();
+}
+
+TEST_F(GasSampleJourney, EntersTheFreeSpacesOfEnteredDataUntilItHasPoints) {
+  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
+  test::WriteFile(text, kAdsorptionOnly);
+  Menu({"Options", "Presentation", "Advanced"});
+  Menu({"File", "New Gas-Adsorption Sample"});
+  Enter(SampleMass, "0.5000");
+  Press(kEnteredData);
+  SelectTab("Analysis Conditions");
+  // The conditions of an analysis that never ran stay as they are; the free spaces are still to be entered, since
+  // they turn the points into doses.
+  EXPECT_FALSE(IsEnabled(Description));
+  EXPECT_FALSE(IsEnabled(PoChoice));
+  for (const int id : {int{FreeSpaceMode}, int{EnteredCold}, kEnteredWarm}) EXPECT_TRUE(IsEnabled(id)) << id;
+  Enter(EnteredCold, "45.0000");
+  Enter(kEnteredWarm, "14.2000");
+  Screenshot("entered sample conditions with open free spaces", &MainFrame());
+  // The measured data follows them, and its own form lets them be changed too.
+  SelectTab("Measured Data");
+  Press(EditFreeSpace);
+  QWidget* space = FindWindow("Free Space");
+  ASSERT_NE(space, nullptr);
+  EXPECT_TRUE(In(space).IsEnabled(kMeasuredEnteredCold));
+  EXPECT_EQ(In(space).Text(kMeasuredEnteredCold), "45.0000");
+  In(space).Press("Cancel");
+
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  OnDialog([&] { ChooseFile(text.GetPath().ToQString()); });
+  Press(IsothermPage::ImportText);
+  const CGasCollFreespace& imported = ShownGas()->GetGasCollectedData().GetFreeSpace();
+  EXPECT_EQ(imported.coldEntered.GetValue(), 45);
+  EXPECT_EQ(imported.warmEntered.GetValue(), 14.2);
+  // Once they have made the doses, they stay.
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Analysis Conditions");
+  for (const int id : {int{FreeSpaceMode}, int{EnteredCold}, kEnteredWarm}) EXPECT_FALSE(IsEnabled(id)) << id;
+  CloseWithoutSaving();
+}
+
+TEST_F(GasSampleJourney, ValidatesAnIsothermImportedWithoutFreeSpacesWithoutWarningOfThem) {
+  constexpr int kReports = 1221;
+  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
+  test::WriteFile(text, kAdsorptionOnly);
+  Menu({"Options", "Presentation", "Advanced"});
+  NewImportedSample(text, "760", "77.35");
+  SelectTab("Report Options");
+  const QStringList reports = Items(kReports);
+  for (const char* name : {"Isotherm", "Validation Report"}) {
+    const auto found = std::ranges::find_if(reports, [&](const QString& item) { return item.startsWith(name); });
+    ASSERT_NE(found, reports.end()) << name;
+    ToggleItem(kReports, static_cast<int>(found - reports.begin()));
+  }
+  Press(ContainerBar::ReportButton);
+  const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
+  ASSERT_NE(frame, nullptr);
+  const CReportModel& model = frame->GetModel();
+  // Nothing fails: the validation page lists no report, and no page warns.
+  const std::vector<std::string> pages = test::PageNames(model);
+  ASSERT_THAT(pages, testing::Contains("Validation Report"));
+  EXPECT_TRUE(test::PageRows(model, "Validation Report").isEmpty())
+      << test::PageRows(model, "Validation Report").join('\n').toStdString();
+  for (const std::string& name : pages) {
+    const CReportTypeData* page = model.FindPage(CStr::FromUtf8(name));
+    ASSERT_NE(page, nullptr) << name;
+    EXPECT_TRUE(std::ranges::none_of(page->GetItems(), [](const auto& item) {
+      const auto* line = dynamic_cast<const CReportTextData*>(item.get());
+      return line && line->GetText() == CStr(text::ValidationWarning);
+    })) << name;
+  }
+  Screenshot("validation of an isotherm imported without free spaces", &MainFrame());
+  if (const char* folder = std::getenv("TARVEX_SCREENSHOTS")) {
+    EXPECT_TRUE(SaveReport(model, CStr::FromUtf8(folder) + L"/validation_without_free_spaces.pdf"));
+  }
 }
 
 }  // namespace

@@ -35,13 +35,19 @@ const CGasAdsSample* SampleOf(const GADList& dataSets) {
 bool CIsothermReportType::CheckFreeSpaceRatio(const GADList& dataSets, CReportOptionsTable* values) const {
   const CGasAdsSample* sample = SampleOf(dataSets);
   if (!sample) return false;
+  const CGasCollFreespace& space = sample->GetGasCollectedData().GetFreeSpace();
+  const CStr label = MakeFormat(L"%1%") % CStr(text::FreeSpaceRatioCheck);
+  // Free spaces that nobody entered say nothing of the tube: the check says so, and fails nothing.
+  if (space.HoldsUnenteredDefaults()) {
+    if (values) values->AddRowAndBlank(label, CStr(text::FreeSpacesNotEntered), CStr(text::FreeSpacesNotEnteredNote));
+    return false;
+  }
   const CGasCollFreespace::SPair spaces = sample->GetGasCollectedData().GetFreeSpaceValues();
   const bool low = kLowestFreeSpaceRatio * spaces.warm > spaces.cold;
   const bool high = !low && spaces.cold > kHighestFreeSpaceRatio * spaces.warm;
   if (values) {
-    const CStr label = MakeFormat(L"%1%") % CStr(text::FreeSpaceRatioCheck);
     // Entered free spaces were not measured in the tube: the advice points at what was entered.
-    const bool entered = sample->GetGasCollectedData().GetFreeSpace().mode == EGasFreeSpaceMode::Entered;
+    const bool entered = space.mode == EGasFreeSpaceMode::Entered;
     if (low) {
       AddRow(values, label, true, text::FreeSpaceRatioLow,
              entered ? text::EnteredFreeSpaceRatioLowAdvice : text::FreeSpaceRatioLowAdvice);

@@ -84,6 +84,12 @@ class CGasCollFreespace final : public CDataContainer, public CLinkSubsetOptions
   void SetMeasuredCold(double value, std::uint16_t status);
   void SetMeasuredWarm(double value, std::uint16_t status);
   bool HasBothMeasured() const { return warmMeasuredPresent && coldMeasuredPresent; }
+  /// The mode takes the entered free spaces, and both still hold the values that a new sample starts with: nobody
+  /// entered them.
+  bool HoldsUnenteredDefaults() const {
+    return mode == EGasFreeSpaceMode::Entered && coldEntered.GetValue() == coldEntered.GetDefault() &&
+           warmEntered.GetValue() == warmEntered.GetDefault();
+  }
 
   /// What the editor of another copy of the data is in charge of.
   void CopySettingsFrom(const CGasCollFreespace& other);

@@ -6,6 +6,7 @@
 #include "adsorptives/ui/psat_table_editor.h"
 #include "chemisorption_method/conditions/ui/conditions_page.h"
 #include "gasads_sample/conditions/gas_ads_analysis_cond.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
 #include "samples/ui/degas_table_editor.h"
 #include "texts/gasads_conditions.h"
 #include "ui_framework/forms.h"
@@ -164,10 +165,12 @@ class CGasAdsPreparationEditor final : public CConditionsPage {
   }
 };
 
-class CGasAdsAnalysisCondEditor final : public CConditionsPage {
+class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDataView {
  public:
   CGasAdsAnalysisCondEditor(CEditorHost* host, CGasAdsAnalysisCond& conditions)
-      : CConditionsPage(conditions.GetEditorTemplateId(), host, &conditions, conditions), conditions_(conditions) {
+      : CConditionsPage(conditions.GetEditorTemplateId(), host, &conditions, conditions),
+        conditions_(conditions),
+        data_(MeasuredDataOf(conditions)) {
     PoAndTDC& po = conditions.poAndT;
     SetCurrentField(Lockable(AddField<CKQTextEditField>(Description, &conditions.description, 40)));
     Lockable(AddField<CKQRadioField>(CollectEquilibrated, CollectQuasi, &conditions.isoCollectType));
@@ -186,25 +189,33 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage {
     psatGas_ = Lockable(AddField<CLocalAdsorptiveCombo>(PsatGas, &po.psatGas));
     psatTable_ = AddField<CKQButtonField>(PsatTableButton, [this] { OpenPsatTable(); });
 
-    auto* mode =
-        Lockable(AddField<CKQComboBoxTypedField<EGasFreeSpaceMode>>(FreeSpaceMode, &conditions.freeSpace.mode));
+    // Data that is entered takes its free spaces from here until it has points, which they then turn into doses.
+    const auto freeSpaceField = [this](CKQField* field) {
+      RegisterLockControl(field, GetLockBits() & ~sample_status::Entered);
+      return field;
+    };
+    auto* mode = AddField<CKQComboBoxTypedField<EGasFreeSpaceMode>>(FreeSpaceMode, &conditions.freeSpace.mode);
+    mode_ = freeSpaceField(mode);
     for (const EGasFreeSpaceMode offered : kOfferedFreeSpaceModes)
       mode->AddItem(CStr(FreeSpaceModeText(offered)), offered);
-    mode->On(EEventKind::SelectionChanged, [this] { ShowDependentFields(); });
-    cold_ = Lockable(AddField<CKQNumericEditField>(ColdFreeSpace, &conditions.freeSpace.enteredCold, ColdFreeSpaceLabel,
-                                                   ColdFreeSpaceUnit));
-    warm_ = Lockable(AddField<CKQNumericEditField>(WarmFreeSpace, &conditions.freeSpace.enteredWarm, WarmFreeSpaceLabel,
-                                                   WarmFreeSpaceUnit));
+    mode->On(EEventKind::SelectionChanged, [this] { OnFreeSpaceChanged(); });
+    cold_ = freeSpaceField(AddField<CKQNumericEditField>(ColdFreeSpace, &conditions.freeSpace.enteredCold,
+                                                         ColdFreeSpaceLabel, ColdFreeSpaceUnit));
+    warm_ = freeSpaceField(AddField<CKQNumericEditField>(WarmFreeSpace, &conditions.freeSpace.enteredWarm,
+                                                         WarmFreeSpaceLabel, WarmFreeSpaceUnit));
+    for (CKQField* value : {cold_, warm_}) value->On(EEventKind::ValueCommitted, [this] { OnFreeSpaceChanged(); });
 
     auto* steps = new CDegasTableEditor(this, DegasSteps, &conditions.preparation.degasSteps);
     steps->AttachButtons();
     for (CKQField* field : steps->GetGridFields()) Lockable(field);
     AddField<CKQButtonField>(PreparationButton, [this] { OpenPreparation(); });
+    if (data_) data_->AddObserver(this);
     Open();
     ShowDependentFields();
   }
 
   ~CGasAdsAnalysisCondEditor() override {
+    if (data_) data_->RemoveObserver(this);
     if (auto* window = GetHostWindow<CContainer>()) window->CloseChildrenOf(this);
   }
 
@@ -215,7 +226,28 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage {
   }
 
  private:
+  /// The measured data of the sample whose conditions these are; none for a conditions file of its own.
+  static CGasAdsCollectedData* MeasuredDataOf(CGasAdsAnalysisCond& conditions) {
+    auto* sample = dynamic_cast<CGasAdsSample*>(conditions.GetParent());
+    return sample ? &sample->GetGasCollectedData() : nullptr;
+  }
+
   bool IsLocked() const { return (GetStatus() & GetLockBits()) != 0; }
+  /// Entered data keeps its free spaces once it has points.
+  bool IsFreeSpaceLocked() const {
+    const unsigned status = GetStatus() & GetLockBits();
+    if ((status & ~unsigned{sample_status::Entered}) != 0) return true;
+    return (status & sample_status::Entered) != 0 && (!data_ || data_->GetPressureTable().GetPointCount() > 0);
+  }
+
+  /// Points imported on another page lock the free spaces.
+  void OnCollectedDataChanged(CGasAdsCollectedData&) override { ShowDependentFields(); }
+
+  /// Data without points follows the free spaces as they are entered.
+  void OnFreeSpaceChanged() {
+    if (data_) data_->FollowConditionsWhileEmpty();
+    ShowDependentFields();
+  }
 
   void OnChoiceChanged() {
     if (choice_ < 0 || choice_ >= PoAndTDC::kChoiceCount) return;
@@ -238,8 +270,10 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage {
     ShowField(PsatGasLabel, psatGas);
     psatGas_->Enable(unlocked);
     const bool entered = conditions_.freeSpace.IsEntered();
-    cold_->Enable(unlocked && entered);
-    warm_->Enable(unlocked && entered);
+    const bool freeSpaceUnlocked = !IsFreeSpaceLocked();
+    if (!freeSpaceUnlocked) mode_->Disable();
+    cold_->Enable(freeSpaceUnlocked && entered);
+    warm_->Enable(freeSpaceUnlocked && entered);
   }
 
   void OpenPsatTable() {
@@ -268,8 +302,10 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage {
   CKQField* bath_ = nullptr;
   CKQField* psatGas_ = nullptr;
   CKQField* psatTable_ = nullptr;
+  CKQField* mode_ = nullptr;
   CKQField* cold_ = nullptr;
   CKQField* warm_ = nullptr;
+  CGasAdsCollectedData* data_;
 };
 
 }  // namespace

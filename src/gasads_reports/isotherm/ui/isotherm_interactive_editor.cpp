@@ -225,6 +225,7 @@ void CIsothermInteractiveEditor::OnEditPoAndT() {
 bool CIsothermInteractiveEditor::OnImportTextFile() {
   if (!data_.ImportIsothermText(GetWnd())) return false;
   OnFreeSpaceChanged();
+  ApplyCurrentLockState();
   return true;
 }
 
@@ -242,6 +243,7 @@ bool CIsothermInteractiveEditor::OnPasteText() {
   std::istringstream in(content.toUtf8().toStdString());
   if (data_.ImportIsothermText(in, CStr()) <= 0) return false;
   OnFreeSpaceChanged();
+  ApplyCurrentLockState();
   return true;
 }
 

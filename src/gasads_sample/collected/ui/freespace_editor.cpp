@@ -21,7 +21,7 @@ using EStatus = CAdsorptiveProperties::EStatus;
 
 constexpr wchar_t kNotMeasured[] = L"    ---  ";
 /// The free space stays as it is while the sample analyses, and once its data was entered, which the free space that
-/// turned it into doses must keep giving back.
+/// turned it into doses must keep giving back. Entered data without points has no doses yet.
 constexpr unsigned kLockedWithData = sample_status::Analyzing | sample_status::Entered;
 constexpr double kColdOnlyLimit = 10;
 
@@ -189,6 +189,11 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
   SetCurrentField(modes_);
   InitView();
   ApplyCurrentLockState();
+}
+
+int CGasCollFreespaceEditor::ApplyLockState(unsigned status, bool disableOnly) {
+  if (data_.GetPressureTable().GetPointCount() == 0) status &= ~unsigned{sample_status::Entered};
+  return CKQIEditor::ApplyLockState(status, disableOnly);
 }
 
 // A form that embeds the free-space controls may have any id: the cold-only ones have its last mode.

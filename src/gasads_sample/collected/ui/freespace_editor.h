@@ -46,6 +46,8 @@ class CGasCollFreespaceEditor : public CKQIEditor, private CBaseUnitsNotify {
   /// For the interactive isotherm editor: only the modes that it can recompute.
   void EnableInteractiveModes();
   bool InitView() override;
+  /// Entered data locks only once it has points: until then its free spaces are still to be entered.
+  int ApplyLockState(unsigned status, bool disableOnly = false) override;
   /// The constructor has taken it, before the compact form limited the cold value: Cancel brings back what was.
   void SaveSnapshot() override {}
   void RevertData() override;
