@@ -182,6 +182,20 @@ TEST_F(MainWindow, PlaceUnitsFoldersAndOptionsSurviveARestart) {
   EXPECT_FALSE(IsMarkedInMenu({"Options", "Presentation", "Warn If No Shield"}));
 }
 
+// A program that is killed later still starts in the units that were chosen; units that were taken back are not kept.
+TEST_F(MainWindow, KeepsTheUnitsInItsSettingsAsSoonAsTheyAreChosen) {
+  Start();
+  Menu({"Options", "Units"});
+  Press("mbar");
+  Press("OK");
+  EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("GasPressure=Millibars"));
+  Menu({"Options", "Units"});
+  Press("mmHg");
+  Press("Cancel");
+  EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("GasPressure=Millibars"));
+  EXPECT_EQ(GetBaseUnits().GetActiveUnitId(GasPressure_T::Instance()), EUnit::Mbar);
+}
+
 // Alt and a letter chooses an item only where no other item of its menu has that letter; else it marks them in turn.
 TEST_F(MainWindow, GivesEachItemOfItsMenusItsOwnKey) {
   Start();

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 
+#include "foundation/format.h"
+#include "foundation/msg_box.h"
+#include "foundation/profile.h"
+#include "texts/shell.h"
 #include "ui_framework/forms.h"
 #include "units/base_units.h"
 
@@ -47,6 +51,14 @@ class CUnitSelDlg final : public CMessageFormDlg {
   }
 
  private:
+  /// The choice is kept at once: reports that a later start makes, after a crash too, are in the same units.
+  bool CanAccept() override {
+    const CFileSpec settings = GetSettingsFile();
+    if (!GetBaseUnits().WriteSettings(settings))
+      CMsgBox::Error(LoadFormat(text::SettingsNotSaved) % settings.GetPath());
+    return true;
+  }
+
   bool CanCancel() override {
     for (const SUnitSelGroup& group : groups_) GetBaseUnits().SetActiveUnit(group.kind, group.initial);
     GetBaseUnits().NotifyUnitsChanged();
