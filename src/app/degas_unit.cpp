@@ -81,6 +81,7 @@ void FollowDegasUnitCount(int count) {
   std::vector<SFileStatusEntry> statuses{{text::StatusAll, 0},
                                          {text::StatusComplete, sample_status::Complete},
                                          {text::StatusInterrupted, sample_status::Interrupted},
+                                         {text::StatusCancelled, sample_status::Cancelled},
                                          {text::StatusAnalyzing, sample_status::Analyzing},
                                          {text::StatusEntered, sample_status::Entered},
                                          {text::StatusNoAnalysis, sample_status::NoAnalysis}};

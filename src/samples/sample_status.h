@@ -16,9 +16,15 @@ inline constexpr std::uint16_t Degassed = 64;   ///< A degas unit has finished w
 /// Complete as far as it went: the analyzer lost the run. It keeps the bit of Complete, so that every mask that takes
 /// complete samples takes it too.
 inline constexpr std::uint16_t Interrupted = Complete | 128;
+/// Complete as far as it went: the run was cancelled on its port before its end. It keeps the bit of Complete too.
+inline constexpr std::uint16_t Cancelled = Complete | 256;
 
-/// Whether an analysis has ended with points, to its end or interrupted.
-constexpr bool IsComplete(unsigned status) { return status == Complete || status == Interrupted; }
+/// Whether an analysis has ended with points, to its end, cancelled or interrupted.
+constexpr bool IsComplete(unsigned status) {
+  return status == Complete || status == Interrupted || status == Cancelled;
+}
+/// Whether the port ended the analysis with points, to its end or cancelled, so that its reports are made.
+constexpr bool EndedOnPort(unsigned status) { return status == Complete || status == Cancelled; }
 
 /// The states in which the sample is in its degas, or further on.
 inline constexpr unsigned kUsed = Complete | Analyzing | Degassing;

@@ -83,10 +83,26 @@ TEST_F(Recording, PutsEventsAndLeakTestsIntoTheirFields) {
 TEST_F(Recording, ASampleThatEndsWithoutPointsAwaitsAnAnalysisAgain) {
   ASSERT_TRUE(recorder->Save());
   EXPECT_EQ(Open(EAccessMode::Read)->GetTypeWord(), sample_status::Analyzing);
-  recorder->End();
+  recorder->End(false);
   ASSERT_TRUE(recorder->Save());
   recorder.reset();
   EXPECT_EQ(Open(EAccessMode::Read)->GetTypeWord(), sample_status::NoAnalysis);
+}
+
+TEST_F(Recording, AnEndedSampleIsStoredAsCompleteOrCancelledWithTheBitOfComplete) {
+  // The status words as files carry them: 1 complete, 257 cancelled, 8 not analysed.
+  for (const auto& [cancelled, points, stored] : {std::tuple{false, 2U, 1}, {true, 2U, 257}, {true, 0U, 8}}) {
+    SCOPED_TRACE(stored);
+    recorder.reset();
+    recorder.emplace(Open(EAccessMode::Run), 2).Begin(unit);
+    ReceivePoints(points);
+    recorder->End(cancelled);
+    ASSERT_TRUE(recorder->Save());
+    recorder.reset();
+    EXPECT_EQ(Open(EAccessMode::Read)->GetTypeWord(), stored);
+  }
+  EXPECT_TRUE(sample_status::IsComplete(257) && sample_status::EndedOnPort(257));
+  EXPECT_FALSE(sample_status::EndedOnPort(sample_status::Interrupted));
 }
 
 class Steps : public SampleFiles {};

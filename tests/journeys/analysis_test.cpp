@@ -333,7 +333,8 @@ TEST_F(Analysis, SixPortsAreSuspendedSkippedAndCancelledOneByOne) {
   EXPECT_EQ(CountLogged(L"b", text::LogAnalysisSuspended) + CountLogged(L"b", text::LogAnalysisResumed), 2);
 
   EXPECT_EQ(CountPoints(L"c"), 3);
-  EXPECT_EQ(ReadSample(L"c")->GetTypeWord(), sample_status::Complete);
+  EXPECT_EQ(ReadSample(L"c")->GetTypeWord(), sample_status::Cancelled);
+  EXPECT_EQ(GetStatusText(ReadSample(L"c")->GetTypeWord()), L"Cancelled") << "as File > List Files shows it";
   EXPECT_EQ(CountLogged(L"c", text::LogAnalysisCancelled), 1);
   EXPECT_EQ(CountLogged(L"c", text::LogAnalysisAborted), 1);
   EXPECT_EQ(CountPoints(L"d"), 3) << "its last task, the analysis, was skipped";

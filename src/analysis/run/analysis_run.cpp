@@ -166,10 +166,7 @@ void AnalysisRun::RequestNextData() {
       Request(port, *missing);
     } else if (HasEnded(status)) {
       if (status.state == EPortRunState::Aborted) MarkAborted(port);
-      const CStr line =
-          recorder.Word(progress_.abortedPorts[port] ? text::LogAnalysisAborted : text::LogAnalysisFinished);
-      LogEvent(line);
-      SetEndAnalysis(port, line, EPhase::Ended);
+      SetEndAnalysis(port);
     }
   }
 }
@@ -220,15 +217,18 @@ void AnalysisRun::OnSampleWritten(const CFileSpec&, const CFileSpec& writtenFile
 
 // Ending a port.
 
-void AnalysisRun::SetEndAnalysis(int port, const CStr& line, EPhase phase) {
+void AnalysisRun::SetEndAnalysis(int port) {
   PortRecorder& recorder = *ports_[port].recorder;
-  recorder.End();
+  const bool aborted = progress_.abortedPorts[port];
+  const CStr line = recorder.Word(aborted ? text::LogAnalysisAborted : text::LogAnalysisFinished);
+  LogEvent(line);
+  recorder.End(aborted);
   recorder.Log(line);
   // Noted before the sample is saved as ended, so that a program that ends before they are made makes them next time.
   const auto& sample = recorder.GetSample();
-  if (sample->GetTypeWord() == sample_status::Complete && progress_.OweReports(sample->GetFileSpec(), port))
+  if (sample_status::EndedOnPort(sample->GetTypeWord()) && progress_.OweReports(sample->GetFileSpec(), port))
     progressUnsaved_ = true;
-  ports_[port].phase = phase;
+  ports_[port].phase = EPhase::Ended;
   step_->SetReady(false);
 }
 
@@ -255,7 +255,7 @@ void AnalysisRun::FinishPort(int port) {
   if (std::exchange(ports_[port].phase, EPhase::Done) == EPhase::Lost) return;
   FrontEnd().ResetPort(port);
   const auto& sample = ports_[port].recorder->GetSample();
-  if (sample->GetTypeWord() == sample_status::Complete) owner_.OnSampleAnalysed(sample);
+  if (sample_status::EndedOnPort(sample->GetTypeWord())) owner_.OnSampleAnalysed(sample);
 }
 
 // Saving.

@@ -90,7 +90,7 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   void RequestNextData();
   void Request(int port, EResult kind);
   void MarkAborted(int port);
-  void SetEndAnalysis(int port, const CStr& line, EPhase phase);
+  void SetEndAnalysis(int port);
   void EndLostPort(int port);
   bool SaveChanges();
   void ReportSaveFailure(const CCoordSubset& document);

@@ -70,10 +70,10 @@ void PortRecorder::Begin(const CInstConfig5917& unit) {
   MarkUnsaved();
 }
 
-void PortRecorder::End() {
-  CollectedData& data = sample_->GetCollectedData();
-  data.SetEndTime(CDateTimeValue::Now().GetTime());
-  sample_->SetTypeWord(data.GetTotalPointCount() > 0 ? sample_status::Complete : sample_status::NoAnalysis);
+void PortRecorder::End(bool cancelled) {
+  sample_->GetCollectedData().SetEndTime(CDateTimeValue::Now().GetTime());
+  const std::uint16_t ended = cancelled ? sample_status::Cancelled : sample_status::Complete;
+  sample_->SetTypeWord(CountPoints() > 0 ? ended : sample_status::NoAnalysis);
   MarkUnsaved();
 }
 

@@ -29,8 +29,9 @@ class PortRecorder {
 
   /// Empties the sample's data and marks it as being analysed on that unit.
   void Begin(const CInstConfig5917& unit);
-  /// The sample is complete if it has points, and else awaits an analysis again.
-  void End();
+  /// The sample is complete, or cancelled when the port stopped before its end, if it has points, and else awaits an
+  /// analysis again.
+  void End(bool cancelled);
   /// The analyzer has lost the run: a sample with points is interrupted, and keeps the time of its last point as
   /// its end.
   void Interrupt();

@@ -68,7 +68,7 @@ std::optional<CStr> MakeOwed(const SOwedReports& owed, const AnalysisProgress& p
   if (!sample) return missing(text::OwedReportsFileGone);
   if (sample->GetTypeWord() == sample_status::Analyzing) return std::nullopt;
   // An analysis that was lost after all owes nothing, nor does a sample that has been cleared since.
-  if (sample->GetTypeWord() != sample_status::Complete) return CStr();
+  if (!sample_status::EndedOnPort(sample->GetTypeWord())) return CStr();
   const CReportDest& list = progress.listDestination;
   const bool made = reports ? OpenSampleReport(*sample, progress.reportDestination)
                             : sample->OpenDataReport(list, list.GetExportChoice());
