@@ -2,11 +2,14 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cwctype>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -186,13 +189,31 @@ void SyncSoon(const std::wstring& path) {
   }).detach();
 }
 
+constexpr std::wstring_view kWorkMark = L".new";
+
+std::wstring WorkFileOf(const std::wstring& target) {
+  return target + std::wstring(kWorkMark) + std::to_wstring(getpid());
+}
+
+/// The process whose write `name` is the work file of, when it is one.
+std::optional<pid_t> WriterOf(std::wstring_view name) {
+  const std::size_t mark = name.rfind(kWorkMark);
+  if (mark == 0 || mark == name.npos) return std::nullopt;
+  const std::wstring_view digits = name.substr(mark + kWorkMark.size());
+  constexpr std::size_t kMaxDigits = 9;  // Beyond any process id, and within an int.
+  if (digits.empty() || digits.size() > kMaxDigits || !std::ranges::all_of(digits, iswdigit)) return std::nullopt;
+  return static_cast<pid_t>(std::stol(std::wstring(digits)));
+}
+
+bool ProcessRuns(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
+
 bool ReplaceFile(std::wstring_view path, ByteSpan bytes, EDurability durability) {
   const std::wstring target = CanonicalPath(path);  // A link stays a link.
   struct stat old {};
   const bool exists = stat(ToUtf8(target).c_str(), &old) == 0;
   if (exists && !CanWrite(target)) return false;  // A rename would not respect a read-only file.
 
-  const std::wstring work = target + L".new" + std::to_wstring(getpid());
+  const std::wstring work = WorkFileOf(target);
   const auto file = Files().Open(work, EOpenMode::Overwrite);
   if (!file) return false;
   if (exists) chmod(ToUtf8(work).c_str(), old.st_mode & ALLPERMS);
@@ -219,6 +240,13 @@ bool WriteTextFile(std::wstring_view path, std::wstring_view text) {
 
 bool WriteTextFileSoon(std::wstring_view path, std::wstring_view text) {
   return ReplaceFile(path, AsBytes(ToUtf8(text)), EDurability::Soon);
+}
+
+void RemoveAbandonedWorkFiles(std::wstring_view folder) {
+  for (const SFileStatus& entry : ListFolder(folder)) {
+    const std::optional<pid_t> writer = entry.isFolder ? std::nullopt : WriterOf(entry.name);
+    if (writer && !ProcessRuns(*writer)) Files().Remove(std::wstring(folder) + L"/" + entry.name);
+  }
 }
 
 bool MakeFolders(std::wstring_view path) {

@@ -75,6 +75,11 @@ std::optional<std::wstring> ReadTextFile(std::wstring_view path);
 /// the file empty.
 [[nodiscard]] bool WriteTextFileSoon(std::wstring_view path, std::wstring_view text);
 
+/// Removes from `folder` what the writes above leave there when their process ends in the middle: the work file
+/// "<name>.new<process id>" beside the file that it was to replace. The file of a process that still runs, this one or
+/// another, stays.
+void RemoveAbandonedWorkFiles(std::wstring_view folder);
+
 /// Makes every missing level of `path`.
 bool MakeFolders(std::wstring_view path);
 

@@ -61,3 +61,9 @@ bool DirectoryKinds::Write(const CFileSpec& settings) const {
   }
   return written;
 }
+
+std::set<std::wstring> DirectoryKinds::Folders() const {
+  std::set<std::wstring> folders;
+  for (const auto& [kind, entry] : entries_) folders.insert(entry.GetFolderText().Str());
+  return folders;
+}

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <set>
+#include <string>
 
 #include "ui_framework/files/file_list_entry.h"
 
@@ -39,6 +41,8 @@ class DirectoryKinds {
   void Read(const CFileSpec& settings);
   /// The template and repository folders are the site's choice, and are never written.
   [[nodiscard]] bool Write(const CFileSpec& settings) const;
+  /// Each folder that the kinds name, once; the home folder among them.
+  std::set<std::wstring> Folders() const;
 
  private:
   std::map<EDirectoryKind, SFileListEntry> entries_;

@@ -7,6 +7,8 @@
 #include "foundation/storage/file_error.h"
 #include "foundation/storage/storage_hooks.h"
 #include "foundation/storage/subset_types.h"
+#include "platform/file_system.h"
+#include "platform/posted_calls.h"
 #include "report_model/report_hooks.h"
 #include "report_model/report_list_base.h"
 #include "shell/commands.h"
@@ -53,6 +55,12 @@ CFileSubsystem* GetFileSubsystem() { return instance; }
 CFileSubsystem::CFileSubsystem(const CStr& productCode) : manager_(productCode) {
   instance = this;
   ReadINIValues();
+  // A report or data file whose writer was killed leaves its work file, which nothing else would remove. Once the
+  // program has started, so that the start does not wait for the folders.
+  static PostedCalls cleanUp;
+  cleanUp.Post([folders = directories_.Folders()] {
+    for (const std::wstring& folder : folders) RemoveAbandonedWorkFiles(folder);
+  });
   GetStorageHooks().getOpenSubset = [this](SubsetType type) { return GetOpenSubset(type); };
   GetReportHooks().getReportDirectory = [this] { return GetDirectory(EDirectoryKind::Start).GetFolderText(); };
   GetEditorLockHooks().isTemplateFile = [this](const CFileSpec& file) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QEventLoop>
@@ -7,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <fstream>
+#include <set>
 
 #include "platform/clock.h"
 #include "platform/encoding.h"
@@ -116,6 +118,35 @@ TEST(Files, AWriteThatDoesNotWaitForTheDiskStillReplacesTheFileWholeOrNotAtAll) 
   EXPECT_EQ(files.Syncs(), 0) << "the caller does not wait";
   EXPECT_TRUE(WriteTextFile(file.GetPath(), L"newer"));
   EXPECT_EQ(files.Syncs(), 1);
+}
+
+TEST(Files, TheWorkFileOfAWriteThatItsProcessDidNotEndIsRemovedLaterAndNoOtherFile) {
+  const CFileSpec file = test::HomeFile(L"report.txt");
+  test::WriteFile(file, "old");
+  test::FaultyFiles files;
+  files.Inject(EFault::EndProcess, 1);
+  EXPECT_EXIT(static_cast<void>(WriteTextFile(file.GetPath(), L"new")), testing::ExitedWithCode(files.kExitCode), "");
+  files.Heal();
+  const auto names = [] {
+    std::set<std::wstring> names;
+    for (const SFileStatus& entry : ListFolder(HomeFolder())) names.insert(entry.name);
+    return names;
+  };
+  const std::set<std::wstring> before = names();
+  ASSERT_EQ(before.size(), 2U) << "the killed write left its work file";
+  const std::wstring killed = *std::ranges::find_if(before, [](const auto& name) { return name != L"report.txt"; });
+  EXPECT_TRUE(killed.starts_with(L"report.txt.new"));
+
+  // A write of this process under way, a folder, and names that only look alike.
+  const std::wstring ours = L"report.txt.new" + std::to_wstring(getpid());
+  for (const wchar_t* name : {ours.c_str(), L"notes.new", L"plan.new12ab", L".new1", L"report.txt.new"})
+    test::WriteFile(test::HomeFile(name), "x");
+  ASSERT_TRUE(MakeFolders(test::HomeFile(L"old.new1").GetPath().Str()));
+  RemoveAbandonedWorkFiles(HomeFolder());
+  std::set<std::wstring> expected{L"report.txt",     ours,       L"notes.new", L"plan.new12ab", L".new1",
+                                  L"report.txt.new", L"old.new1"};
+  EXPECT_EQ(names(), expected);
+  EXPECT_EQ(test::ReadText(file), "old");
 }
 
 TEST(Files, AnOpenFileTellsWhetherItsPathStillNamesIt) {
