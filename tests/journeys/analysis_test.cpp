@@ -15,6 +15,9 @@
 #include "analysis/ui/setup/sequence_analysis_view.h"
 #include "chemisorption_method/conditions/analysis_conditions.h"
 #include "foundation/auto_restart.h"
+#include "foundation/storage/file_manager.h"
+#include "foundation/storage/subset_file.h"
+#include "foundation/storage/subset_types.h"
 #include "instrument/config/inst_gas_config.h"
 #include "instrument/status/instrument.h"
 #include "instrument/unit/instrument_system_5917.h"
@@ -550,6 +553,29 @@ TEST_F(OwedReports, ThatCannotBeMadeAreNamedOnce) {
   StartAgain();
   EXPECT_FALSE(FindView(kNoticeForm));
   EXPECT_EQ(CountEvents(text::OwedReportsNotMade), 1);
+}
+
+TEST_F(OwedReports, OfAPortWhoseEndWasBeingSavedAreMadeAtTheNextStart) {
+  RunUntilTheLastReport();
+  // A kill a moment sooner leaves the line and the time of the end in the file, which still says that it is being
+  // analysed; the demo unit has forgotten the run by the next start.
+  CStr ended;
+  {
+    CFileManager manager(L"5917");
+    const CFileSpec file(sampleB.wstring());
+    {
+      CSubsetFile sample(manager, file, CSubsetKey(subset_type::File, file), EOpenType::Existing);
+      sample.SetStatusAttribute(sample_status::Analyzing);
+      ASSERT_TRUE(sample.WriteAttributes());
+    }
+    ended = COrdaneSample(&manager, file, EAccessMode::Read).GetCollectedData().GetEndText();
+  }
+  StartAgain();
+  EXPECT_FALSE(FindView(kNoticeForm));
+  ExpectComplete(L"b", 1);
+  EXPECT_EQ(CountLogged(L"b", text::LogAnalysisInterrupted), 0);
+  EXPECT_EQ(ReadSample(L"b")->GetCollectedData().GetEndText(), ended) << "the time of the end, not of the next start";
+  for (const bool list : {false, true}) EXPECT_TRUE(std::filesystem::exists(ReportOf(L"b", list)));
 }
 
 /// Unit 1 is reached over TCP, and outlives the program.

@@ -220,10 +220,15 @@ void AnalysisRun::OnSampleWritten(const CFileSpec&, const CFileSpec& writtenFile
 void AnalysisRun::SetEndAnalysis(int port) {
   PortRecorder& recorder = *ports_[port].recorder;
   const bool aborted = progress_.abortedPorts[port];
-  const CStr line = recorder.Word(aborted ? text::LogAnalysisAborted : text::LogAnalysisFinished);
-  LogEvent(line);
-  recorder.End(aborted);
-  recorder.Log(line);
+  // A program that ended as it saved the end can leave the file with the end's line and time, but not its status.
+  if (recorder.IsLoggedAsEnded()) {
+    recorder.MarkEnded(aborted);
+  } else {
+    const CStr line = recorder.Word(aborted ? text::LogAnalysisAborted : text::LogAnalysisFinished);
+    LogEvent(line);
+    recorder.End(aborted);
+    recorder.Log(line);
+  }
   // Noted before the sample is saved as ended, so that a program that ends before they are made makes them next time.
   const auto& sample = recorder.GetSample();
   if (sample_status::EndedOnPort(sample->GetTypeWord()) && progress_.OweReports(sample->GetFileSpec(), port))
@@ -234,6 +239,8 @@ void AnalysisRun::SetEndAnalysis(int port) {
 
 void AnalysisRun::EndLostPort(int port) {
   PortRecorder& recorder = *ports_[port].recorder;
+  // The port had ended after all, and the program as it saved that: the analyzer has forgotten a finished port.
+  if (recorder.IsLoggedAsEnded()) return SetEndAnalysis(port);
   const int points = recorder.CountPoints();
   const CStr file = recorder.GetSample()->GetFileSpec().GetFileName();
   recorder.Interrupt();

@@ -7,6 +7,7 @@
 #include "foundation/storage/quiet_save.h"
 #include "instrument/config/inst_config_5917.h"
 #include "samples/sample_log.h"
+#include "texts/analysis.h"
 
 namespace {
 
@@ -72,6 +73,10 @@ void PortRecorder::Begin(const CInstConfig5917& unit) {
 
 void PortRecorder::End(bool cancelled) {
   sample_->GetCollectedData().SetEndTime(CDateTimeValue::Now().GetTime());
+  MarkEnded(cancelled);
+}
+
+void PortRecorder::MarkEnded(bool cancelled) {
   const std::uint16_t ended = cancelled ? sample_status::Cancelled : sample_status::Complete;
   sample_->SetTypeWord(CountPoints() > 0 ? ended : sample_status::NoAnalysis);
   MarkUnsaved();
@@ -82,6 +87,19 @@ void PortRecorder::Interrupt() {
   if (CountPoints() == 0) data.ClearEndTime();
   sample_->SetTypeWord(CountPoints() > 0 ? sample_status::Interrupted : sample_status::NoAnalysis);
   MarkUnsaved();
+}
+
+bool PortRecorder::IsLoggedAsEnded() const {
+  const CSampleLog& log = *sample_->GetSampleLog();
+  const CStr started = Word(text::LogAnalysisStarted);
+  const std::array ends{Word(text::LogAnalysisFinished), Word(text::LogAnalysisAborted)};
+  // The newest start line is this run's.
+  for (int entry = log.GetEntryCount() - 1; entry >= 0; --entry) {
+    const CStr& line = log.GetEntry(entry).text;
+    if (line == started) return false;
+    if (std::ranges::count(ends, line) > 0) return true;
+  }
+  return false;
 }
 
 int PortRecorder::CountPoints() const { return sample_->GetCollectedData().GetTotalPointCount(); }

@@ -35,6 +35,11 @@ class PortRecorder {
   /// The analyzer has lost the run: a sample with points is interrupted, and keeps the time of its last point as
   /// its end.
   void Interrupt();
+  /// Whether the sample's log has ended this run on its port, finished or stopped: a program that ends while it saves
+  /// the sample as ended can leave the file with that line and its end time, though not yet with its status.
+  bool IsLoggedAsEnded() const;
+  /// Marks the sample as `End` does, and keeps the end time that it holds.
+  void MarkEnded(bool cancelled);
   int CountPoints() const;
   /// A text that takes the sample's path and its port.
   CStr Word(TextId line) const;
