@@ -42,6 +42,7 @@
 #include "texts/instrument.h"
 #include "texts/report_views.h"
 #include "texts/samples.h"
+#include "texts/shell.h"
 #include "ui_framework/files/file_status.h"
 #include "ui_framework/frames/container.h"
 
@@ -485,11 +486,11 @@ class OwedReports : public Analysis {
     });
     Window().Press(CAnalysisSelectSamplesView::kReportButton);
     disk.CrashAt(ReportOf(L"b").wstring());
-    // The program does not know that it has ended, and tries the reports and the data list.
-    OnMessage(text::ReportNotSaved);
-    OnMessage(text::ReportNotSaved);
     StartRun();
     ASSERT_TRUE(RunUntil([&] { return disk.HasStruck(); }));
+    // The program does not know that it has ended, and tries the reports and the data list.
+    ASSERT_TRUE(RunUntil([] { return !OpenNotices(text::OwedReportsNotMade).empty(); }));
+    EXPECT_TRUE(TakeNotice(text::OwedReportsNotMade));
     ExpectComplete(L"a", 0);
     ExpectComplete(L"b", 1);
     sampleB = SampleFile(L"b").GetPath().Str();
@@ -576,6 +577,24 @@ TEST_F(OwedReports, OfAPortWhoseEndWasBeingSavedAreMadeAtTheNextStart) {
   EXPECT_EQ(CountLogged(L"b", text::LogAnalysisInterrupted), 0);
   EXPECT_EQ(ReadSample(L"b")->GetCollectedData().GetEndText(), ended) << "the time of the end, not of the next start";
   for (const bool list : {false, true}) EXPECT_TRUE(std::filesystem::exists(ReportOf(L"b", list)));
+}
+
+TEST_F(OwedReports, ThatCannotBeSavedAreNamedOnceWithTheirCause) {
+  RunUntilTheLastReport();
+  const std::filesystem::path folder = reports.has_filename() ? reports : reports.parent_path();
+  std::filesystem::remove_all(folder);
+  test::WriteFile(CFileSpec(folder.wstring()), "in the way");
+  StartAgain();
+  const std::vector<QString> notices = OpenNotices(text::OwedReportsNotMade);
+  ASSERT_EQ(notices.size(), 1U);
+  Screenshot("unsaved", &MainFrame());
+  const std::string notice = notices[0].toStdString();
+  for (const bool list : {false, true}) {
+    EXPECT_THAT(notice, testing::HasSubstr("could not be saved as " + ReportOf(L"b", list).string() + ": "));
+  }
+  EXPECT_THAT(notice, testing::HasSubstr(CStr(text::OwedReportsHowSave).ToUtf8()));
+  EXPECT_THAT(notice, testing::Not(testing::HasSubstr(CStr(text::OwedReportsHow).ToUtf8())));
+  EXPECT_TRUE(TakeNotice(text::OwedReportsNotMade));
 }
 
 /// Unit 1 is reached over TCP, and outlives the program.

@@ -37,6 +37,10 @@ const Writer* FindWriter(const CFileSpec& file) {
 
 }  // namespace
 
+CHeldReportFailures::CHeldReportFailures() : outer_(std::exchange(active_, this)) {}
+
+CHeldReportFailures::~CHeldReportFailures() { active_ = outer_; }
+
 bool IsReportFileName(const CFileSpec& file) { return FindWriter(file) != nullptr; }
 
 bool SaveReport(const CReportModel& model, const CFileSpec& file) {
@@ -45,6 +49,10 @@ bool SaveReport(const CReportModel& model, const CFileSpec& file) {
   if (bytes && WriteFileAtomically(file.GetPath(), *bytes)) return true;
   // The contents are made in memory, so only memory can have been lacking for them.
   const int error = bytes ? LastFileError() : ENOMEM;
-  CMsgBox::Error(LoadFormat(text::ReportNotSaved) % file.GetPath() % GetErrorText(error));
+  if (CHeldReportFailures* held = CHeldReportFailures::Active()) {
+    held->Add(LoadFormat(text::ReportNotSavedAs) % file.GetPath() % GetErrorText(error));
+  } else {
+    CMsgBox::Error(LoadFormat(text::ReportNotSaved) % file.GetPath() % GetErrorText(error));
+  }
   return false;
 }

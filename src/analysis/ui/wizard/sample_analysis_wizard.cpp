@@ -17,6 +17,7 @@
 #include "instrument/unit/instrument_system_5917.h"
 #include "report_model/report_wait.h"
 #include "report_model/ui/report_dest_dialogs.h"
+#include "report_views/output/report_file.h"
 #include "samples/sample_information_base.h"
 #include "samples/sample_log.h"
 #include "samples/sample_reports.h"
@@ -55,9 +56,15 @@ ButtonBar ButtonsOf(int state, bool editingStep) {
   }
 }
 
-/// Makes the owed report. Nothing while the sample's analysis goes on; else the line that names it when it was not
-/// made, empty when it was made or is due no more.
-std::optional<CStr> MakeOwed(const SOwedReports& owed, const AnalysisProgress& progress) {
+/// Why an owed report was not made: the line that names it and the advice for its cause.
+struct SNotMade {
+  CStr line;
+  TextId advice = TextId::None;
+};
+
+/// Makes the owed report. Nothing while the sample's analysis goes on; else what tells that it was not made, without a
+/// line when it was made or is due no more.
+std::optional<SNotMade> MakeOwed(const SOwedReports& owed, const AnalysisProgress& progress) {
   const bool reports = owed.kind == SOwedReports::EKind::Reports;
   const auto missing = [&](TextId line) {
     return CStr(LoadFormat(line) % (owed.port + 1) % CStr(reports ? text::OwedSampleReports : text::OwedDataList) %
@@ -65,14 +72,21 @@ std::optional<CStr> MakeOwed(const SOwedReports& owed, const AnalysisProgress& p
   };
   // Opening a file that is gone would tell of it once more.
   const auto sample = owed.sample.Exists() ? ReadSampleOfFile(owed.sample) : nullptr;
-  if (!sample) return missing(text::OwedReportsFileGone);
+  if (!sample) return SNotMade{missing(text::OwedReportsFileGone), text::OwedReportsHow};
   if (sample->GetTypeWord() == sample_status::Analyzing) return std::nullopt;
   // An analysis that was lost after all owes nothing, nor does a sample that has been cleared since.
-  if (!sample_status::EndedOnPort(sample->GetTypeWord())) return CStr();
+  if (!sample_status::EndedOnPort(sample->GetTypeWord())) return SNotMade{};
   const CReportDest& list = progress.listDestination;
+  // A file that cannot be saved is told of once, in the notice of all that were not made.
+  CHeldReportFailures held;
   const bool made = reports ? OpenSampleReport(*sample, progress.reportDestination)
                             : sample->OpenDataReport(list, list.GetExportChoice());
-  return made ? CStr() : missing(text::OwedReportsLine);
+  if (made) return SNotMade{};
+  const std::vector<CStr> failures = held.Take();
+  if (failures.empty()) return SNotMade{missing(text::OwedReportsLine), text::OwedReportsHowAgain};
+  CStr line = missing(text::OwedReportsLine);
+  for (const CStr& failure : failures) line += L" " + failure;
+  return SNotMade{line, text::OwedReportsHowSave};
 }
 
 }  // namespace
@@ -184,19 +198,23 @@ void CSampleAnalysisWizard::MakeReports(const std::function<bool(const SOwedRepo
   std::ranges::copy_if(progress_.owedReports, std::back_inserter(due), which);
   const auto alive = lifetime_.Watch();
   CStr missing;
+  std::vector<TextId> advice;
   for (const SOwedReports& owed : due) {
     // A report that waits for its script lets the event loop run, and the wizard may go meanwhile.
-    const std::optional<CStr> left = MakeOwed(owed, progress_);
+    const std::optional<SNotMade> left = MakeOwed(owed, progress_);
     if (!alive) return;
     if (!left) continue;
-    if (!left->IsEmpty()) missing += L"\n" + *left;
+    if (!left->line.IsEmpty()) missing += L"\n" + left->line;
+    if (left->advice != TextId::None && std::ranges::count(advice, left->advice) == 0) advice.push_back(left->advice);
     std::erase(progress_.owedReports, owed);
     std::ignore = SaveState();  // Should it fail, they are made once more at the next start.
   }
   if (missing.IsEmpty()) return;
   const CStr notice = CStr(LoadFormat(text::OwedReportsNotMade) % unit_.GetDisplayText()) + missing;
   unit_.GetEventLog()->LogAnalysisText(CDateTimeValue::Now(), notice);
-  CMsgBox::Notice(notice + L"\n\n" + CStr(text::OwedReportsHow));
+  CStr advised = notice + L"\n";
+  for (const TextId line : advice) advised += L"\n" + CStr(line);
+  CMsgBox::Notice(advised);
 }
 
 bool CSampleAnalysisWizard::StartAfterInitialisation() {
