@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "analysis/ui/frame/analysis_state_prompt.h"
 #include "analysis/ui/frame/wizard_frame_base.h"
 #include "analysis/ui/frame/wizard_header.h"
 #include "analysis/ui/setup/analysis_samples_sub_editor.h"
@@ -344,6 +345,21 @@ TEST_F(Analysis, SixPortsAreSuspendedSkippedAndCancelledOneByOne) {
   EXPECT_EQ(CountPoints(L"d"), 3) << "its last task, the analysis, was skipped";
   EXPECT_EQ(CountLogged(L"d", text::LogAnalysisFinished), 1);
   EXPECT_FALSE(FindIn<CReportFrame>(&MainFrame()));
+}
+
+// The operator asks to cancel port 1 as the first isotherm ends, and has not answered when the repeat has ended too.
+TEST_F(Analysis, AQuestionThatTheEndOfTheRunOvertakesClosesWithANotice) {
+  Start();
+  StartSamples({L"a", L"b"});
+  ASSERT_TRUE(RunToPoints(L"a", kTargets));
+  Window().Press("Cancel");
+  In(FindView(kPromptForm)).Press(CAnalysisStatePromptBase::FirstPort + 1);
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_FALSE(FindView(kPromptForm));
+  Screenshot("overtaken", FindView(kNoticeForm));
+  EXPECT_TRUE(TakeNotice(text::RunEndedMeanwhile));
+  ExpectComplete(L"a", 0);
+  EXPECT_EQ(CountLogged(L"a", text::LogAnalysisCancelled), 0);
 }
 
 TEST_F(Analysis, AMassCorrectedDuringTheRunCountsAndCostsNoPoint) {

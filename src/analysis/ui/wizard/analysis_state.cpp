@@ -167,7 +167,12 @@ void CAnalysisState::OnSampleAnalysed(std::shared_ptr<COrdaneSample> sample) {
   wizard_.MakeOwedReports(sample->GetFileSpec());
 }
 
-void CAnalysisState::OnStepEnded() { endTimer_.Start(kEndDelayMs); }
+void CAnalysisState::OnStepEnded() {
+  // A question that the end has overtaken would otherwise go with the step's window without a word, and an OK given
+  // a moment later would seem to have been taken.
+  if (CWizardHeader* header = GetHeader()) header->CloseQuestionOfEndedRun();
+  endTimer_.Start(kEndDelayMs);
+}
 
 void CAnalysisState::OnTimer() {
   // The step in the editor may be the next one.
