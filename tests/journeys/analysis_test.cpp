@@ -362,6 +362,26 @@ TEST_F(Analysis, AQuestionThatTheEndOfTheRunOvertakesClosesWithANotice) {
   EXPECT_EQ(CountLogged(L"a", text::LogAnalysisCancelled), 0);
 }
 
+// The link has no room for the request at the moment of OK; the cancel goes as soon as it has.
+TEST_F(Analysis, ACancelThatTheLinkCannotTakeAtOnceGoesWhenItCan) {
+  Start();
+  StartSamples({L"a", L"b"});
+  ASSERT_TRUE(RunToPoints(L"a", 3));
+  Window().Press("Cancel");
+  const Hands prompt = In(FindView(kPromptForm));
+  prompt.Press(CAnalysisStatePromptBase::FirstPort + 1);
+  CComOperFE& link = Unit().GetInstrument().GetOperFE();
+  constexpr std::uint32_t kIdlePort = 5;
+  while (link.ResetPort(kIdlePort)) {
+  }
+  dynamic_cast<CKQFormDialog&>(*FindView(kPromptForm)).OnOK();  // Before the link may send anything.
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(ReadSample(L"a")->GetTypeWord(), sample_status::Cancelled);
+  EXPECT_EQ(CountLogged(L"a", text::LogAnalysisAborted), 1);
+  EXPECT_LT(CountPoints(L"a"), 2 * kTargets);
+  ExpectComplete(L"b", 1);
+}
+
 TEST_F(Analysis, AMassCorrectedDuringTheRunCountsAndCostsNoPoint) {
   Start();
   StartSamples({L"a"});

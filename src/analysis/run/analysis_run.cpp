@@ -129,6 +129,7 @@ void AnalysisRun::MarkAborted(int port) {
 }
 
 void AnalysisRun::Proceed() {
+  SendOperations();
   RequestNextData();
   const bool saved = SaveChanges();
   if (saved && definition_) SendDefinition();
@@ -150,9 +151,24 @@ bool AnalysisRun::IsOver() const {
 }
 
 void AnalysisRun::Operate(EAnalysisOperation operation, const PerPort<bool>& ports) {
+  PerPort<bool>& unsent = unsent_.at(static_cast<std::size_t>(operation));
+  for (int port = 0; port < kPorts; ++port) unsent[port] = unsent[port] || ports[port];
+  SendOperations();
+}
+
+void AnalysisRun::SendOperations() {
   constexpr std::array kRequests{&CComOperFE::CancelOperation, &CComOperFE::SuspendOperation,
                                  &CComOperFE::ResumeOperation, &CComOperFE::SkipOperation};
-  (FrontEnd().*kRequests.at(static_cast<std::size_t>(operation)))(MakeOperationMask(ports));
+  for (std::size_t operation = 0; operation < kAnalysisOperations; ++operation) {
+    PerPort<bool>& unsent = unsent_[operation];
+    // What was meant for a port that has ended since is meant for nothing.
+    for (int port = 0; port < kPorts; ++port) {
+      const EPhase phase = ports_[port].phase;
+      unsent[port] = unsent[port] && (phase == EPhase::Starting || phase == EPhase::Measuring);
+    }
+    if (std::ranges::none_of(unsent, std::identity{})) continue;
+    if ((FrontEnd().*kRequests[operation])(MakeOperationMask(unsent))) unsent = {};
+  }
 }
 
 // Fetching results.

@@ -55,6 +55,8 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
 
   /// The steps that wait are others now: shows their number, and sees to it that they are saved.
   void OnStepsChanged();
+  /// Carries the operation to these ports. A request that the link cannot take now waits, and goes as soon as it
+  /// can, while the port still runs: the operator has been told that it was made.
   void Operate(EAnalysisOperation operation, const PerPort<bool>& ports);
 
  private:
@@ -87,6 +89,7 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   void Receive(std::uint32_t port, EResult kind, const std::function<void(PortRecorder&)>& store);
   /// Does whatever is due: fetching, ending ports, saving, starting the step, ending it.
   void Proceed();
+  void SendOperations();
   void RequestNextData();
   void Request(int port, EResult kind);
   void MarkAborted(int port);
@@ -115,6 +118,8 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   bool lost_ = false;
   /// A line for each lost port, for the notice that tells of them all at once.
   std::shared_ptr<CStr> lostPorts_ = std::make_shared<CStr>();
+  /// By operation, the ports of requests that have not been handed to the link yet.
+  std::array<PerPort<bool>, kAnalysisOperations> unsent_{};
   bool progressUnsaved_ = false;
   bool failureReported_ = false;
   CTimeOneShot saveRetry_{[this] { Proceed(); }};

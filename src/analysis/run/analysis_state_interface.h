@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+
 #include "foundation/str.h"
 #include "platform/texts.h"
 
 enum class EAnalysisOperation { Cancel = 0, Suspend = 1, Resume = 2, Skip = 3 };
+inline constexpr std::size_t kAnalysisOperations = 4;
 
 /// How the question of an operation reads, for a run that is no analysis: the question and the notice that the run has
 /// ended meanwhile (each with the unit's name), and the captions of the buttons that confirm and that keep the run as
