@@ -55,6 +55,7 @@
 #include "texts/report_views.h"
 #include "texts/script_tests.h"
 #include "texts/shell.h"
+#include "ui_framework/files/file_status.h"
 
 namespace {
 
@@ -774,7 +775,14 @@ TEST_F(ServiceTestJourney, ARunIsSuspendedResumedSkippedAndCancelled) {
   ASSERT_NE(test, nullptr);
   EXPECT_EQ(samples->GetPortRunState(0), EPortActivity::ScriptAborted);
   EXPECT_TRUE(samples->IsStopRequested());
-  EXPECT_EQ(test->GetTypeWord(), sample_status::Complete);
+  // It is listed as cancelled, in its window's document and in its file.
+  EXPECT_EQ(test->GetTypeWord(), sample_status::Cancelled);
+  {
+    CFileManager manager(L"5917", true);
+    EXPECT_EQ(CScrSample(kDegas, &manager, test->GetFileSpec(), EAccessMode::Read).GetTypeWord(),
+              sample_status::Cancelled);
+  }
+  EXPECT_EQ(GetStatusText(test->GetTypeWord()), L"Cancelled");
   // Both logs say that it stopped short, and neither that it is complete.
   const CStr path = test->GetFileSpec().GetPath();
   EXPECT_EQ(CountEntries(*test, text::ServiceTestStopped), 1);
@@ -1324,8 +1332,8 @@ TEST_F(ServiceTestJourney, CancellingTheSecondOfThreeScheduledTestsEndsThatRunBu
     states.push_back(ran.GetTypeWord());
     rows.push_back(ran.GetScrCollectedData().GetTable(0).GetEntryCount());
   }
-  // The aborted test ends as a finished one, short of its rows; the one after it never ran.
-  EXPECT_EQ(states, (std::vector<std::uint16_t>{sample_status::Complete, sample_status::Complete,
+  // The aborted test ends as a cancelled one, short of its rows; the one after it never ran.
+  EXPECT_EQ(states, (std::vector<std::uint16_t>{sample_status::Complete, sample_status::Cancelled,
                                                 sample_status::NoAnalysis, sample_status::Complete}));
   EXPECT_EQ(rows[0], 3U);
   EXPECT_LT(rows[1], 3U);

@@ -352,10 +352,12 @@ void CServiceTestAnalysisState::OnRunComplete() {
   const bool stopped = GetSamples()->GetPortRunState(0) == EPortActivity::ScriptAborted;
   LogEntry(stopped ? text::ServiceTestStopped : text::ServiceTestCompleted);
   const std::shared_ptr<CScrSample> document = GetDocument();
+  // Listed as it ended: a cancelled test keeps what it recorded, as a complete one does, but is not one.
+  const std::uint16_t ended = stopped ? sample_status::Cancelled : sample_status::Complete;
   if (wizard_.GetRunMode() == 3) {
     ForgetScript();
     if (document) {
-      document->SetTypeWord(sample_status::Complete);
+      document->SetTypeWord(ended);
       SaveDocument();
     }
     MarkPortComplete();
@@ -372,7 +374,7 @@ void CServiceTestAnalysisState::OnRunComplete() {
     monitor->SetScript(nullptr);
   if (!document) return;
   wizard_.OweRunOutputs(document->GetFileSpec());
-  document->SetTypeWord(sample_status::Complete);
+  document->SetTypeWord(ended);
   SaveDocument();
   MarkPortComplete();
   // The reports and the exchange file are made from the saved test, so a test that a full disk holds back gets them

@@ -175,7 +175,7 @@ void CServiceTestWizard::MakeOwedOutputs() {
       if (document.IsValid()) status = document.GetTypeWord();
     }
     // A run whose end did not reach the disk was not complete, and has been told of as interrupted.
-    if (status == sample_status::Complete) return WriteRunOutputs(test);
+    if (sample_status::EndedOnPort(status)) return WriteRunOutputs(test);
     owedOutputs_ = CFileSpec();
     SaveState();
     if (status != 0) return;
