@@ -153,15 +153,19 @@ TEST_F(SimulatedUnit, TheValvesAndTheMantleFollowTheStepsOfADegasRun) {
   EXPECT_TRUE(evacuating.valve6Open && evacuating.ports[2].valveOpen);
   EXPECT_FALSE(evacuating.valve8Open || evacuating.valve7Open);
   EXPECT_FALSE(evacuating.ports[1].valveOpen || evacuating.ports[3].valveOpen) << "the other ports stay shut";
-  const SDSGManualState holding = at(EvacuationHold);
-  // 52 cm³ pumped at 10 cm³/s for the 4 s of two ticks: 760 exp(-40 / 52) = 352.4 mmHg.
-  EXPECT_NEAR(holding.pressure, 352.4, 0.5);
+  const SDSGManualState reaching = at(ReachingVacuum);
+  // 52 cm³ pumped at 10 cm³/s for the 2 s of a tick: 760 exp(-20 / 52) = 517.3 mmHg, on the way down.
+  EXPECT_NEAR(reaching.pressure, 517.3, 0.5);
+  // The evacuation holds at the vacuum that it was to reach, as the status says.
+  EXPECT_FLOAT_EQ(at(EvacuationHold).vacuum, static_cast<float>(conditions.vacuumLevel.GetValue()));
   const SDSGManualState ramping = at(Ramping);
   EXPECT_TRUE(ramping.ports[2].heaterOn);
   EXPECT_EQ(ramping.ports[2].targetTemperature, 150.0F);
   EXPECT_EQ(ramping.ports[2].rampRate, 10.0F);
   EXPECT_FALSE(ramping.ports[1].heaterOn);
-  EXPECT_TRUE(at(Soaking).ports[2].heaterOn);
+  const SDSGManualState soaking = at(Soaking);
+  EXPECT_TRUE(soaking.ports[2].heaterOn);
+  EXPECT_EQ(soaking.ports[2].heaterTemperature, 150.0F) << "ramped to the soak temperature";
   EXPECT_FALSE(at(Cooling).ports[2].heaterOn);
   const SDSGManualState waiting = at(AwaitingBackfill);
   EXPECT_TRUE(waiting.valve6Open && waiting.ports[2].valveOpen) << "still under vacuum";

@@ -21,6 +21,11 @@ class CSimulateDSGManual final : public CCommTransport {
     Update();
     return manifold_;
   }
+  /// Pumps the manifold and the open tubes down to `pressure`, mmHg, at once.
+  void ReachVacuum(double pressure) {
+    Update();
+    manifold_.Reach(state_, pressure);
+  }
 
  private:
   void OnMessage(MessageId id, ByteSpan data) override;

@@ -193,7 +193,13 @@ void CSimulateDSGOperation::Backfill(const SBackfillRequest& request) {
   }
 }
 
+// A simulated run takes a step every tick, far faster than the gas and the mantles follow by themselves. So a step that
+// ends at a goal leaves the tube there as the next one begins, and the schematic agrees with what the status said: the
+// vacuum once the evacuation holds, the soak temperature once the mantle has ramped to it.
 void CSimulateDSGOperation::Carry(std::uint32_t port, const SDSGSimStep& step) {
+  if (step.step == EDSGStep::EvacuationHold || step.step == EDSGStep::Completed) {
+    if (const float goal = std::exchange(vacuumGoal_[port], 0.0F); goal > 0) gauges_.ReachVacuum(goal);
+  }
   SDSGManualState& state = gauges_.State();
   SDSGPortManual& tube = state.ports[port];
   switch (step.step) {
@@ -211,6 +217,9 @@ void CSimulateDSGOperation::Carry(std::uint32_t port, const SDSGSimStep& step) {
       state.valve8Open = state.valve7Open = false;
       state.valve6Open = tube.valveOpen = true;
       return;
+    case EDSGStep::ReachingVacuum:
+      vacuumGoal_[port] = step.values[0];
+      return;
     case EDSGStep::Ramping:
       tube.heaterOn = true;
       tube.rampRate = step.values[2];
@@ -218,13 +227,15 @@ void CSimulateDSGOperation::Carry(std::uint32_t port, const SDSGSimStep& step) {
       return;
     case EDSGStep::Soaking:
       tube.heaterOn = true;
-      tube.targetTemperature = step.values[2];
+      tube.heaterTemperature = tube.targetTemperature = step.values[2];
       return;
     case EDSGStep::Cooling:
       tube.heaterOn = false;
       return;
-    case EDSGStep::Completed:
     case EDSGStep::Cancelled:
+      vacuumGoal_[port] = 0;
+      [[fallthrough]];
+    case EDSGStep::Completed:
       // The tube is shut off, at the vacuum or the backfill that the run left it at.
       tube.heaterOn = tube.valveOpen = false;
       return;

@@ -66,6 +66,8 @@ class CSimulateDSGOperation final : public CCommTransport {
   std::optional<float> vacuumReading_;
   SDSGUnitStatus status_;
   PerDegasPort<std::deque<SDSGSimStep>> steps_;
+  /// The vacuum that each port's evacuation is to reach, mmHg; 0 while none is under way.
+  PerDegasPort<float> vacuumGoal_{};
   CTimeOneShot timer_{[this] { Tick(); }};
   std::minstd_rand random_;
 };

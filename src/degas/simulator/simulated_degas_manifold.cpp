@@ -38,6 +38,16 @@ SDSGManualState CSimulatedDegasManifold::FirstState() const {
   return state;
 }
 
+void CSimulatedDegasManifold::Reach(SDSGManualState& state, double pressure) {
+  pressure = std::max(pressure, kUltimateVacuum);
+  pressures_[kManifold] = std::min(pressures_[kManifold], pressure);
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
+    if (state.ports[port].valveOpen) pressures_[port] = pressures_[kManifold];
+  }
+  state.pressure = static_cast<float>(std::clamp(Pressure(), 0.0, kTransducerTop));
+  state.vacuum = static_cast<float>(Pressure());
+}
+
 void CSimulatedDegasManifold::Advance(SDSGManualState& state, double seconds) {
   seconds = std::max(0.0, seconds);
   // The open tubes share the manifold's gas.

@@ -31,6 +31,10 @@ class CSimulatedDegasManifold {
   /// mantles' temperatures into it.
   void Advance(SDSGManualState& state, double seconds);
 
+  /// Brings the manifold and the tubes open to it down to `pressure` at once, where they stand above it, and writes the
+  /// readings into `state`.
+  void Reach(SDSGManualState& state, double pressure);
+
   /// The manifold's pressure, mmHg.
   double Pressure() const { return pressures_[kManifold]; }
   bool IsAtVacuum() const { return Pressure() < kVacuum; }
