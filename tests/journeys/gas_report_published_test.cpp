@@ -1,4 +1,5 @@
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMdiSubWindow>
@@ -14,6 +15,7 @@
 #include "gasads_reports/ui/report_pressures_dialog.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/report_model.h"
+#include "report_model/report_options_base.h"
 #include "report_views/output/report_file.h"
 #include "report_views/report_frame.h"
 #include "samples/ui/sample_forms.h"
@@ -21,6 +23,7 @@
 #include "support/journey.h"
 #include "support/other_readers.h"
 #include "support/report_text.h"
+#include "texts/windows.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
@@ -297,6 +300,53 @@ for r in range(s.nrows):
                           "[2, 0, 1] ['Median pore width:', 0.5019, '', 'nm']", "[2, 0, 1] ['Total surface area:', ",
                           "[2, 0, 1] ['Total pore volume in pores <= 2.000 nm:', 0.40652, '', 'cm³/g']"})
     EXPECT_THAT(book.toStdString(), testing::HasSubstr(row));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GasReportPublished, AnOptionFormThatChangedNothingClosesWithoutAQuestion) {
+  Menu({"Options", "Presentation", "Advanced"});
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  CContainer& sample = Active();
+  const auto open = [&](const QString& report) -> CContainer* {
+    Choose(kReports, report);
+    if (!IsEnabled(kEditReport)) return nullptr;
+    Press(kEditReport);
+    return sample.GetChild(0);
+  };
+  int forms = 0;
+  for (const QString& report : Items(kReports)) {
+    SCOPED_TRACE(report.toStdString());
+    CContainer* form = open(report);
+    if (!form) continue;
+    ++forms;
+    // Select All where all is selected, and a box ticked and unticked again, change nothing: Cancel asks nothing,
+    // which any question would fail.
+    if (report == "Summary Report") In(form).Press("Select All");
+    for (QCheckBox* box : form->findChildren<QCheckBox*>()) {
+      if (!box->isVisible() || !box->isEnabled()) continue;
+      box->click();
+      box->click();
+      break;
+    }
+    In(form).Press("Cancel");
+    EXPECT_EQ(sample.GetChild(0), nullptr);
+  }
+  EXPECT_GE(forms, 20);
+  EXPECT_FALSE(sample.IsModified());
+
+  // A change is asked about, and No gives the options back.
+  CContainer* summary = open("Summary Report");
+  ASSERT_NE(summary, nullptr);
+  In(summary).Press("Clear All");
+  OnMessage(text::SaveChanges, "No");
+  In(summary).Press("Cancel");
+  const auto* type = ShownGas()->GetReportOptions()->GetReportList().FindById(report_id::Summary);
+  EXPECT_TRUE(dynamic_cast<const CSummaryReportType&>(*type).IsOn(CSummaryReportType::BetArea));
 }
 
 }  // namespace

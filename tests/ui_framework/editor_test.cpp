@@ -96,6 +96,28 @@ TEST_F(Editors, ErrorMarksTheTabAndRevertingClearsIt) {
   EXPECT_EQ(window.tabs->count(), 0);
 }
 
+TEST_F(Editors, OneThatAsksOnlyAfterAChangeHasChangesWhileItsRecordDiffersFromItsSnapshot) {
+  ui.Show(&window);
+  editor->SaveSnapshot();
+  ui.Enter(Amount, "50");
+  ui.Enter(Amount, "5");
+  EXPECT_TRUE(editor->HasChanges());  // Without the promise, modified is changed.
+
+  editor->DropSnapshots();
+  editor->SaveSnapshotAskingOnlyAfterChange();
+  editor->SetModified(true);
+  EXPECT_FALSE(editor->HasChanges());
+  ui.Enter(Amount, "50");
+  EXPECT_TRUE(editor->HasChanges());
+  ui.Enter(Amount, "5");
+  EXPECT_FALSE(editor->HasChanges());
+  EXPECT_TRUE(editor->IsModified());
+  editor->SetModified(false);
+  ui.Enter(Amount, "6");
+  editor->SetModified(false);
+  EXPECT_FALSE(editor->HasChanges());  // What is not marked modified is no change to ask about.
+}
+
 TEST_F(Editors, EmbeddedViewKeepsItsIdsAndReportsToItsParent) {
   auto* child = new CKQFormView(nullptr, kInnerForm);
   child->AddField<CKQNumericEditField>(OnlyInner, &inner, 5, 0)->SetRange(0, 9);

@@ -47,6 +47,13 @@ void CDataContainer::RestoreSnapshot() {
   snapshots_ = std::move(kept);
 }
 
+bool CDataContainer::EqualsSnapshot() const {
+  if (snapshots_.empty()) return false;
+  ByteWriter out;
+  Write(out);
+  return out.Take() == snapshots_.back();
+}
+
 void CDataContainer::PopSnapshot() {
   if (!snapshots_.empty()) snapshots_.pop_back();
 }

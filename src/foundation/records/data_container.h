@@ -55,6 +55,8 @@ class CDataContainer : public CBaseDataContainer {
   virtual void PopSnapshot();
   virtual void ClearSnapshots() { snapshots_.clear(); }
   virtual bool HasSnapshot() const { return !snapshots_.empty(); }
+  /// Whether the record writes now what its newest snapshot holds; false without a snapshot.
+  bool EqualsSnapshot() const;
 
   /// Whether a document window may be opened on the record.
   virtual bool IsEditable() const { return true; }

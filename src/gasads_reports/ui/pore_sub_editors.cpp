@@ -134,7 +134,7 @@ bool OpenPoreColumnForm(Editor& owner, int templateId, CDataContainer& columns, 
       return entries;
     };
     (new CPoreColumnEditor(templateId, child, columns, firstColumn, std::move(kinds), std::move(choices), type))
-        ->SaveSnapshot();
+        ->SaveSnapshotAskingOnlyAfterChange();
   });
 }
 
@@ -145,7 +145,7 @@ bool OpenPorePlotForm(Editor& owner, int viewId, CPoreTypedPlotData& plot, const
     const QPointer<Editor> watched(&owner);
     (new CPorePlotEditor(child, viewId, plot, type, std::move(choices), [watched] {
       if (watched) watched->UpdateControls();
-    }))->SaveSnapshot();
+    }))->SaveSnapshotAskingOnlyAfterChange();
   });
 }
 

@@ -10,10 +10,11 @@
 using NumberField = CKQNumericEditField<double>;
 
 /// Opens the option form `Editor` of `type` in `window`. The form `form` is measured first; one that cannot be built
-/// has been reported, and nothing opens. The form keeps a snapshot of the options, to which Cancel returns them.
+/// has been reported, and nothing opens. The form keeps a snapshot of the options, to which Cancel returns them; it
+/// asks whether to save them only when they differ from it.
 template <class Editor, class Type>
 bool OpenReportEditor(CContainer* window, Type& type, int form) {
   if (!window || !CDialogSizeProbe(form).IsValid()) return false;
-  (new Editor(window, type))->SaveSnapshot();
+  (new Editor(window, type))->SaveSnapshotAskingOnlyAfterChange();
   return true;
 }

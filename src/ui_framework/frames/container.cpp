@@ -444,7 +444,7 @@ void CContainer::keyPressEvent(QKeyEvent* event) {
 }
 
 bool CContainer::IsModified() const {
-  return forcedModified_ || std::ranges::any_of(views_, &Editor::IsModified) ||
+  return forcedModified_ || std::ranges::any_of(views_, &Editor::HasChanges) ||
          std::ranges::any_of(children_, [](const Child& child) { return child.window->IsModified(); });
 }
 

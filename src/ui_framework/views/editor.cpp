@@ -26,6 +26,16 @@ void Editor::SaveSnapshot() {
   if (data_) data_->PushSnapshot();
 }
 
+void Editor::SaveSnapshotAskingOnlyAfterChange() {
+  SaveSnapshot();
+  askOnlyAfterChange_ = true;
+}
+
+bool Editor::HasChanges() {
+  if (!IsModified()) return false;
+  return !askOnlyAfterChange_ || !HasSnapshot() || !data_->EqualsSnapshot();
+}
+
 void Editor::DropSnapshots() {
   if (data_ && snapshotsEnabled_) data_->ClearSnapshots();
 }

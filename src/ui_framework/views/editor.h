@@ -25,6 +25,11 @@ class Editor : public CKQFormView {
 
   /// Remembers the record as it is now. Whoever creates an editor calls this before the user edits.
   virtual void SaveSnapshot();
+  /// The same, for an editor whose record holds all that it changes: while the record writes what its snapshot holds,
+  /// the editor has nothing to save, whatever was pressed on it, and closing it asks nothing.
+  void SaveSnapshotAskingOnlyAfterChange();
+  /// Modified, and, for an editor that asks only after a change, no longer what its snapshot holds.
+  bool HasChanges();
   virtual void DropSnapshots();
   virtual bool HasSnapshot();
   /// Returns the record to its snapshot, if it has one, and shows it.
@@ -45,4 +50,5 @@ class Editor : public CKQFormView {
   CDataContainer* data_;
   int viewId_ = 0;
   bool snapshotsEnabled_ = true;
+  bool askOnlyAfterChange_ = false;
 };

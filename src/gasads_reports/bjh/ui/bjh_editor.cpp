@@ -162,7 +162,7 @@ bool CBJHEditor::OpenSection(int section) {
   const int childId = kSectionForm + section;
   return OpenReportSubForm(*this, childId, [this, section, childId](CContainer* child) {
     if (!CDialogSizeProbe(CBJHPlotEditor::kTemplateId).IsValid()) return;
-    (new CBJHPlotEditor(child, childId, type_.plots_[section - 1], *this))->SaveSnapshot();
+    (new CBJHPlotEditor(child, childId, type_.plots_[section - 1], *this))->SaveSnapshotAskingOnlyAfterChange();
   });
 }
 

@@ -82,14 +82,16 @@ void BJHTabularEditor::RevertData() {
 bool BJHTabularEditor::OpenColumns() {
   return OpenReportSubForm(*this, BJHColumnEditor::kTemplateId, [this](CContainer* child) {
     if (!CDialogSizeProbe(BJHColumnEditor::kTemplateId).IsValid()) return;
-    (new BJHColumnEditor(child, type_, type_.columns_, type_.GetBranchTextId(), readOnly_))->SaveSnapshot();
+    (new BJHColumnEditor(child, type_, type_.columns_, type_.GetBranchTextId(), readOnly_))
+        ->SaveSnapshotAskingOnlyAfterChange();
   });
 }
 
 bool BJHTabularEditor::OpenFixedSizes() {
   return OpenReportSubForm(*this, BJHPoreTableEditor::kTemplateId, [this](CContainer* child) {
     if (!CDialogSizeProbe(BJHPoreTableEditor::kTemplateId).IsValid()) return;
-    (new BJHPoreTableEditor(child, type_, type_.fixedSizes_, type_.GetBranchTextId(), readOnly_))->SaveSnapshot();
+    (new BJHPoreTableEditor(child, type_, type_.fixedSizes_, type_.GetBranchTextId(), readOnly_))
+        ->SaveSnapshotAskingOnlyAfterChange();
   });
 }
 

@@ -191,7 +191,7 @@ bool DubininEditor::OpenPageForm(int page) {
       return OpenReportSubForm(*this, page == 1 ? kIsoForm : kPlotForm, [this, page](CContainer* child) {
         if (!CDialogSizeProbe(page == 1 ? kIsoForm : kPlotForm).IsValid()) return;
         CPlotData& plot = page == 2 ? type_.distributionPlot_ : static_cast<CPlotData&>(type_.transformPlot_);
-        (new DubininPlotEditor(child, plot, page == 2, type_))->SaveSnapshot();
+        (new DubininPlotEditor(child, plot, page == 2, type_))->SaveSnapshotAskingOnlyAfterChange();
       });
     default:
       return false;

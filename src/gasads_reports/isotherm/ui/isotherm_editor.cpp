@@ -194,7 +194,7 @@ class IsothermEditor final : public CKQIEditor {
     auto* window = GetHostWindow<CContainer>();
     if (!window) return;
     window->OpenChild(this, kPlotForms[plot].templateId, [this, plot](CContainer* child) {
-      (new CPlotOptionsEditor(child, kPlotForms[plot], type_.plots[plot], type_))->SaveSnapshot();
+      (new CPlotOptionsEditor(child, kPlotForms[plot], type_.plots[plot], type_))->SaveSnapshotAskingOnlyAfterChange();
     });
   }
 

@@ -345,7 +345,7 @@ void CDFTReportEditor::UserSmoothingChanged() {
 }
 
 bool CDFTReportType::Edit(CContainer* window) {
-  (new CDFTReportEditor(GetEditorTemplateId(), window, *this))->SaveSnapshot();
+  (new CDFTReportEditor(GetEditorTemplateId(), window, *this))->SaveSnapshotAskingOnlyAfterChange();
   return true;
 }
 

@@ -171,7 +171,7 @@ bool OpenThicknessEditor(CKQIEditor* owner, Equation::EquationEnum kind, Equatio
     case Equation::eUserDefined:
       if (auto* curve = dynamic_cast<UserDefinedEquation*>(&equation)) {
         return open(CTCurveFileEditor::kTemplateId, [&](CContainer* child) {
-          (new CTCurveFileEditor(child, curve, manager, file, owner))->SaveSnapshot();
+          (new CTCurveFileEditor(child, curve, manager, file, owner))->SaveSnapshotAskingOnlyAfterChange();
         });
       }
       return false;

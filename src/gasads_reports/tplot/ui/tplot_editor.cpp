@@ -147,6 +147,6 @@ void CTPlotEditor::UpperThicknessChanged() {
 bool CTPlotReportType::Edit(CContainer* window) {
   auto* editor = new CTPlotEditor(kEditorForm, window, *this);
   editor->Finish();
-  editor->SaveSnapshot();
+  editor->SaveSnapshotAskingOnlyAfterChange();
   return true;
 }

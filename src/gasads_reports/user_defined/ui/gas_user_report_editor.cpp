@@ -17,6 +17,6 @@ bool CGasUserDefReportType::Edit(CContainer* window) {
       .available = [this] { return GetParent() != nullptr; },
       .edit = [this](CKQBaseView& view, int slot) { return EditPressures(view, state_->configs[slot]->range); },
   };
-  (new CUDREditor(kGasUserReportForm, window, *this, state_, ranges))->SaveSnapshot();
+  (new CUDREditor(kGasUserReportForm, window, *this, state_, ranges))->SaveSnapshotAskingOnlyAfterChange();
   return true;
 }
