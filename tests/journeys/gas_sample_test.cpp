@@ -118,6 +118,18 @@ class GasSampleJourney : public Journey {
     Menu({"File", "Close All"});
   }
 
+  /// Ticks on Report Options the reports whose names begin so.
+  void TickReports(std::initializer_list<const char*> names) {
+    constexpr int kReports = 1221;
+    SelectTab("Report Options");
+    const QStringList reports = Items(kReports);
+    for (const char* name : names) {
+      const auto found = std::ranges::find_if(reports, [&](const QString& item) { return item.startsWith(name); });
+      ASSERT_NE(found, reports.end()) << name;
+      ToggleItem(kReports, static_cast<int>(found - reports.begin()));
+    }
+  }
+
   void CloseWithoutSaving() {
     OnDialog([&] { Press("No"); });
     Menu({"File", "Close All"});
@@ -453,19 +465,12 @@ TEST_F(GasSampleJourney, KeepsThePointsLeftOutOnAnInteractivePage) {
 }
 
 TEST_F(GasSampleJourney, ReportsWhatItsReportOptionsSelect) {
-  constexpr int kReports = 1221;
   const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
   test::WriteFile(text, kIsotherm);
   Menu({"Options", "Presentation", "Advanced"});
   NewImportedSample(text, "760", "77.35");
 
-  SelectTab("Report Options");
-  const QStringList reports = Items(kReports);
-  for (const char* name : {"Isotherm", "BET"}) {
-    const auto found = std::ranges::find_if(reports, [&](const QString& item) { return item.startsWith(name); });
-    ASSERT_NE(found, reports.end()) << name;
-    ToggleItem(kReports, static_cast<int>(found - reports.begin()));
-  }
+  TickReports({"Isotherm", "BET"});
   Screenshot("gas sample report options", &MainFrame());
   SaveAs(saved);
 
@@ -648,18 +653,11 @@ TEST_F(GasSampleJourney, EntersTheFreeSpacesOfEnteredDataUntilItHasPoints) {
 }
 
 TEST_F(GasSampleJourney, ValidatesAnIsothermImportedWithoutFreeSpacesWithoutWarningOfThem) {
-  constexpr int kReports = 1221;
   const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
   test::WriteFile(text, kAdsorptionOnly);
   Menu({"Options", "Presentation", "Advanced"});
   NewImportedSample(text, "760", "77.35");
-  SelectTab("Report Options");
-  const QStringList reports = Items(kReports);
-  for (const char* name : {"Isotherm", "Validation Report"}) {
-    const auto found = std::ranges::find_if(reports, [&](const QString& item) { return item.startsWith(name); });
-    ASSERT_NE(found, reports.end()) << name;
-    ToggleItem(kReports, static_cast<int>(found - reports.begin()));
-  }
+  TickReports({"Isotherm", "Validation Report"});
   Press(ContainerBar::ReportButton);
   const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());
   ASSERT_NE(frame, nullptr);
