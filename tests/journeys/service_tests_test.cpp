@@ -1652,3 +1652,34 @@ TEST_F(OwedTestOutputs, ThatCannotBeMadeAreNamedOnce) {
   EXPECT_TRUE(OpenNotices(text::ServiceTestOutputsNotMade).empty());
   EXPECT_TRUE(Exit());
 }
+
+TEST_F(ServiceTestJourney, AScheduledTestWhoseRowsAFullDiskHeldBackIsSavedBeforeTheScheduleGoesOn) {
+  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
+  test::FaultyFiles files;
+  Start();
+  ScheduleEntry("Daily", QTime(9, 0), QTime(12, 0), {"Example readings"});
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
+  Advance(60'000);
+  Settle();
+  ASSERT_TRUE(AdvanceUntil([&] { return wizard.GetSamples()->GetScriptTestSample(0) != nullptr; }, 60'000));
+  const CFileSpec data = wizard.GetSamples()->GetScriptTestSample(0)->GetFileSpec();
+  const auto onDisk = [&data] {
+    CFileManager manager(L"5917", true);
+    const CScrSample test(kDegas, &manager, data, EAccessMode::Read, false);
+    return std::pair(test.GetTypeWord(), test.GetScrCollectedData().GetTable(0).GetEntryCount());
+  };
+  ASSERT_TRUE(AdvanceUntil([&] { return onDisk().second == 1; }, 120'000));
+  files.RestrictTo(data.GetFileName().Str());
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  // The test ends with its last rows held back; the schedule waits for them rather than dropping them.
+  ASSERT_TRUE(
+      AdvanceUntil([&] { return wizard.GetSamples()->GetPortRunState(0) == EPortActivity::ScriptComplete; }, 240'000));
+  Advance(30'000);
+  EXPECT_TRUE(wizard.IsActive());
+  EXPECT_EQ(onDisk(), std::pair(sample_status::Analyzing, 1U));
+  files.Heal();
+  Advance(11'000);
+  EXPECT_EQ(onDisk(), std::pair(sample_status::Complete, 3U));
+  ASSERT_TRUE(AdvanceUntil([&] { return !wizard.IsActive(); }, 60'000));
+  EXPECT_TRUE(Exit());
+}

@@ -361,7 +361,7 @@ void CServiceTestAnalysisState::OnRunComplete() {
       SaveDocument();
     }
     MarkPortComplete();
-    wizard_.Enter();
+    WriteOutputsOnceSaved();
     return;
   }
   ShowButton(wizard_button::Back, true);
@@ -387,6 +387,8 @@ void CServiceTestAnalysisState::OnRunComplete() {
 void CServiceTestAnalysisState::WriteOutputsOnceSaved() {
   // The rows that a full disk held back are saved when there is room again, without waiting for the window to close.
   if (HasUnsavedData()) return saveRetry_.Start(kSaveRetryMs);
+  // A scheduled run has no outputs; its next test takes the unit, and this one's document goes, once it is saved.
+  if (wizard_.GetRunMode() == 3) return wizard_.Enter();
   if (const std::shared_ptr<CScrSample> document = GetDocument(); document && outputsPending_)
     WriteRunOutputs(*document);
 }

@@ -211,8 +211,8 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   void MarkPortComplete();
   /// The outputs of the ended run, once.
   void WriteRunOutputs(const CScrSample& document);
-  /// Makes the outputs of the ended run once its test is saved; while a full disk holds its data back, tries to save
-  /// them again every 10 seconds.
+  /// Makes the outputs of the ended run, or goes on to the next test of a scheduled run, once its test is saved; while
+  /// a full disk holds its data back, tries to save them again every 10 seconds.
   void WriteOutputsOnceSaved();
 
   CServiceTestWizard& wizard_;
