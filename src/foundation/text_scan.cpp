@@ -89,12 +89,15 @@ bool SkipDigits(std::string_view text, std::size_t& at) {
   return at > start;
 }
 
-/// Reads "[sign]digits,digits[exponent]" at `at`, and gives the place of its comma.
+/// Reads "[sign]digits[,digits][exponent]" at `at`, and gives the place of its comma, or npos without one.
 bool SkipDecimalCommaNumber(std::string_view text, std::size_t& at, std::size_t& comma) {
+  comma = std::string_view::npos;
   if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-  if (!SkipDigits(text, at) || at >= text.size() || text[at] != ',') return false;
-  comma = at++;
   if (!SkipDigits(text, at)) return false;
+  if (at < text.size() && text[at] == ',') {
+    comma = at++;
+    if (!SkipDigits(text, at)) return false;
+  }
   if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
     ++at;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
@@ -131,24 +134,47 @@ int CountNumberTokens(std::string_view line) {
   return count;
 }
 
-std::string WithDecimalPoints(std::string_view line) {
+namespace {
+
+/// Two numbers that may each have a decimal comma, apart by blanks, tabs or a semicolon, and nothing else: their commas
+/// (npos for one without) and the semicolon (npos without one). False for any other line.
+bool ReadCommaPair(std::string_view line, std::array<std::size_t, 2>& commas, std::size_t& semicolon) {
   std::size_t at = 0;
-  std::array<std::size_t, 2> commas{};
+  semicolon = std::string_view::npos;
   SkipBlanks(line, at);
-  if (!SkipDecimalCommaNumber(line, at, commas[0])) return {};
+  if (!SkipDecimalCommaNumber(line, at, commas[0])) return false;
   const std::size_t separator = at;
   SkipBlanks(line, at);
   if (at < line.size() && line[at] == ';') {
-    ++at;
+    semicolon = at++;
     SkipBlanks(line, at);
   }
-  if (at == separator) return {};
-  if (!SkipDecimalCommaNumber(line, at, commas[1])) return {};
+  if (at == separator || !SkipDecimalCommaNumber(line, at, commas[1])) return false;
   SkipBlanks(line, at);
-  if (at != line.size()) return {};
+  return at == line.size();
+}
+
+}  // namespace
+
+std::string WithDecimalPoints(std::string_view line) {
+  std::array<std::size_t, 2> commas{};
+  std::size_t semicolon = 0;
+  if (!ReadCommaPair(line, commas, semicolon) || commas == std::array{std::string_view::npos, std::string_view::npos})
+    return {};
   std::string written(line);
-  for (const std::size_t comma : commas) written[comma] = '.';
+  for (const std::size_t comma : commas) {
+    if (comma != std::string_view::npos) written[comma] = '.';
+  }
+  // Written so that it is read: a semicolon parts no numbers here.
+  if (semicolon != std::string_view::npos) written[semicolon] = ' ';
   return written;
+}
+
+bool IsWholeNumberPair(std::string_view line) {
+  std::array<std::size_t, 2> commas{};
+  std::size_t semicolon = 0;
+  return ReadCommaPair(line, commas, semicolon) && semicolon == std::string_view::npos &&
+         commas == std::array{std::string_view::npos, std::string_view::npos};
 }
 
 std::int64_t FindKeyword(std::istream& in, std::string_view keyword, std::int64_t from) {

@@ -40,9 +40,13 @@ int CountNumberTokens(std::string_view line);
 
 /// A line that holds two numbers written with a decimal comma, as a spreadsheet of a comma locale writes them
 /// ("0,0100<tab>50,759", which a comma as separator reads as four numbers), written with points ("0.0100<tab>50.759").
-/// The two stand apart by blanks, tabs or a semicolon; each is digits, a comma, digits and an optional exponent. Empty
-/// for any other line.
+/// The two stand apart by blanks, tabs or a semicolon, which is written as a blank; each is digits, a comma, digits and
+/// an optional exponent, or, beside one such, whole ("0,0800<tab>95", as such a spreadsheet writes 95). Empty for any
+/// other line.
 std::string WithDecimalPoints(std::string_view line);
+
+/// Two whole numbers apart by blanks or tabs ("5 120", "1e3 20"), which read alike whichever the decimal sign.
+bool IsWholeNumberPair(std::string_view line);
 
 /// Reads lines while the stream is good and fewer than `maxPairs` pairs are held, and appends to `x` and `y` each pair
 /// that `ParseNumberPair` accepts. A line of 999 characters or more ends the reading. With an `end` position, the first

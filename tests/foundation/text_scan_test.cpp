@@ -92,13 +92,20 @@ TEST(WithDecimalPoints, WritesTwoDecimalCommaNumbersWithPointsAndNothingElse) {
   };
   for (const auto& [line, written] :
        {SCase{"0,0100\t50,759", "0.0100\t50.759"}, SCase{" 0,5  120,25\r", " 0.5  120.25\r"},
-        SCase{"0,5;120,25", "0.5;120.25"}, SCase{"-1,5E-03 ; +2,0e+01", "-1.5E-03 ; +2.0e+01"},
+        // A semicolon is written as a blank, which the import reads; a whole number beside a decimal comma is one.
+        SCase{"0,5;120,25", "0.5 120.25"}, SCase{"-1,5E-03 ; +2,0e+01", "-1.5E-03   +2.0e+01"},
+        SCase{"0,0800\t95", "0.0800\t95"}, SCase{"5 10", ""}, SCase{"5;10", ""},
         // A comma pair, a point, a third number, text or a missing part is no such line.
         SCase{"1,5", ""}, SCase{"0,5,120,25", ""}, SCase{"0.5 120,25", ""}, SCase{"0,5 120,25 3,1", ""},
         SCase{"0,5 120,25 note", ""}, SCase{"0, 5 120,25", ""}, SCase{",5 120,25", ""}, SCase{"0,5 120,", ""},
         SCase{"0,5e 120,25", ""}, SCase{"", ""}}) {
     EXPECT_EQ(WithDecimalPoints(line), written) << line;
   }
+  EXPECT_TRUE(IsWholeNumberPair("5\t120"));
+  EXPECT_TRUE(IsWholeNumberPair(" 1e3 20 "));
+  EXPECT_FALSE(IsWholeNumberPair("0,5 120"));
+  EXPECT_FALSE(IsWholeNumberPair("0.5 120"));
+  EXPECT_FALSE(IsWholeNumberPair("5 120 3"));
 }
 
 TEST(ReadNumberPairs, ReadsEveryLineEndingAndSkipsOtherLines) {

@@ -173,8 +173,12 @@ TEST_F(IsothermImport, RefusesATextWrittenWithDecimalCommasAndShowsItWithPoints)
   for (const auto& [text, line, shown, withPoints] :
        {SCase{"Relative Pressure\tQuantity Adsorbed (cm3/g STP)\r\n0,0100\t50,759\r\n0,0300\t61,2\r\n", 2,
               "0,0100  50,759", "0.0100  50.759"},
+        // Shown as it is read: apart by a blank, not a semicolon.
         SCase{"Note: run 3\nRelative Pressure;Quantity Adsorbed (cm3/g STP)\n\n0,5;120,25\n0,6;130,5\n", 4,
-              "0,5;120,25", "0.5;120.25"}}) {
+              "0,5;120,25", "0.5 120.25"},
+        // A spreadsheet writes 95 and 1 without a comma; a pair of whole numbers reads alike either way.
+        SCase{"Relative Pressure\tQuantity Adsorbed (cm3/g STP)\n2\t40\n0,0800\t95\n0,1200\t98,25\n1\t120\n", 3,
+              "0,0800  95", "0.0800  95"}}) {
     messages.Clear();
     EXPECT_EQ(Import(text), 0) << text;
     ASSERT_EQ(messages.Shown().size(), 1U) << text;

@@ -113,6 +113,8 @@ struct SDataLines {
   /// kept.
   int numberLines = 0;
   int decimalCommaLines = 0;
+  /// Lines of two whole numbers, which read alike with either decimal sign.
+  int wholeNumberLines = 0;
   SDecimalCommaLine firstDecimalComma;
   /// The line that holds a point beyond the most that the isotherm keeps; 0 when there is none.
   int beyondLimit = 0;
@@ -144,6 +146,8 @@ SDataLines ReadDataLines(std::istream& in) {
       ++lines.numberLines;
       if (std::string withPoints = WithDecimalPoints(line); !withPoints.empty()) {
         if (lines.decimalCommaLines++ == 0) lines.firstDecimalComma = {number, std::string(line), withPoints};
+      } else if (IsWholeNumberPair(line)) {
+        ++lines.wholeNumberLines;
       }
     }
     switch (kind) {
@@ -243,7 +247,7 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
   // A text that holds a line that cannot be read, or more points than an isotherm keeps, is refused whole: taking the
   // rest would give an isotherm that the file does not hold. So is one written with decimal commas, where each comma
   // would part a number in two.
-  if (lines.numberLines > 0 && lines.decimalCommaLines == lines.numberLines) {
+  if (lines.decimalCommaLines > 0 && lines.decimalCommaLines + lines.wholeNumberLines == lines.numberLines) {
     const SDecimalCommaLine& first = lines.firstDecimalComma;
     CMsgBox::Error(refused + CStr(LoadFormat(IsothermImportDecimalComma) % first.line % ShownLine(first.text) %
                                   ShownLine(first.withPoints)));
