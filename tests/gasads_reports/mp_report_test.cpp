@@ -13,6 +13,7 @@
 #include "support/driver.h"
 #include "support/environment.h"
 #include "texts/bet_report.h"
+#include "texts/gas_isotherm.h"
 #include "texts/pore_reports.h"
 #include "ui_framework/forms.h"
 #include "units/base_units.h"
@@ -148,6 +149,9 @@ TEST_F(MpReport, AnOverrunTellsTheThicknessesOfTheHullAndTheEntriesThatTheyNeed)
   EXPECT_THAT(type.GetErrors(), testing::IsSupersetOf({CStr(text::MpTableOverrun),
                                                        CStr(L"      first intvl= 1.00000, last intvl=250.099"),
                                                        CStr(L"      (last-first)/0.2 = 1248 entries needed.")}));
+  // The page neither calls the data sound nor gives the opposite advice of too few steps.
+  EXPECT_THAT(type.GetErrors(), testing::Not(testing::Contains(CStr(text::DataSetWithoutProblems))));
+  EXPECT_THAT(type.GetErrors(), testing::Not(testing::Contains(CStr(text::MpNoMicropores))));
 }
 
 // After the error page, plots of one quantity are numbered from the second on; the table is titled once.

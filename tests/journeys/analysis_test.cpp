@@ -628,7 +628,9 @@ TEST_F(OwedReports, ThatCannotBeSavedAreNamedOnceWithTheirCause) {
   for (const bool list : {false, true}) {
     EXPECT_THAT(notice, testing::HasSubstr("could not be saved as " + ReportOf(L"b", list).string() + ": "));
   }
-  EXPECT_THAT(notice, testing::HasSubstr(CStr(text::OwedReportsHowSave).ToUtf8()));
+  // A folder that is a file is no full disk: the advice is that of the folder.
+  EXPECT_THAT(notice, testing::HasSubstr(CStr(text::OwedReportsHowFolder).ToUtf8()));
+  EXPECT_THAT(notice, testing::Not(testing::HasSubstr(CStr(text::OwedReportsHowSave).ToUtf8())));
   EXPECT_THAT(notice, testing::Not(testing::HasSubstr(CStr(text::OwedReportsHow).ToUtf8())));
   EXPECT_TRUE(TakeNotice(text::OwedReportsNotMade));
 }

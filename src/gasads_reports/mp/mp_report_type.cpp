@@ -179,19 +179,21 @@ bool CMPMethod::CalculateData(const GADList& dataSets, int count) {
       if (!FailDataSet(index, text::MpNoMicropores)) return false;
       continue;
     }
-    headings_.NoteSuccess(*this);
     const Equation& equation = own->GetThicknessEquation();
     const std::vector<CKQPoint> points(table.begin(), table.end());
     auto result = std::make_unique<SMPResult>(MicroporesOfIsotherm(
         points, [&equation](double p) { return equation.CalcThickness(p); }, dataSet.GetValue(GAD::DensityFactor)));
+    // A data set is without problems only once its calculation has found none; an overrun says what to do itself.
     if (result->failure == EMPFailure::GridOverrun) {
+      failed_[index] = errorPage_ = true;
       AddError(text::MpTableOverrun);
       AddError(MakeFormat(L"      first intvl= %#g, last intvl=%#g") % result->firstVertex % result->lastVertex);
       AddError(MakeFormat(L"      (last-first)/%d = %ld entries needed.") % 0.2 % result->neededEntries);
-    }
-    if (!result->IsValid() || result->intervals.size() < 2) {
+    } else if (!result->IsValid() || result->intervals.size() < 2) {
       failed_[index] = errorPage_ = true;
       AddError(text::MpNoMicropores);
+    } else {
+      headings_.NoteSuccess(*this);
     }
     results_[index] = std::move(result);
   }

@@ -41,6 +41,11 @@ CHeldReportFailures::CHeldReportFailures() : outer_(std::exchange(active_, this)
 
 CHeldReportFailures::~CHeldReportFailures() { active_ = outer_; }
 
+void CHeldReportFailures::Add(const CStr& failure, int error) {
+  failures_.push_back(failure);
+  diskFull_ = diskFull_ || error == ENOSPC || error == EDQUOT;
+}
+
 bool IsReportFileName(const CFileSpec& file) { return FindWriter(file) != nullptr; }
 
 bool SaveReport(const CReportModel& model, const CFileSpec& file) {
@@ -50,7 +55,7 @@ bool SaveReport(const CReportModel& model, const CFileSpec& file) {
   // The contents are made in memory, so only memory can have been lacking for them.
   const int error = bytes ? LastFileError() : ENOMEM;
   if (CHeldReportFailures* held = CHeldReportFailures::Active()) {
-    held->Add(LoadFormat(text::ReportNotSavedAs) % file.GetPath() % GetErrorText(error));
+    held->Add(LoadFormat(text::ReportNotSavedAs) % file.GetPath() % GetErrorText(error), error);
   } else {
     CMsgBox::Error(LoadFormat(text::ReportNotSaved) % file.GetPath() % GetErrorText(error));
   }

@@ -17,13 +17,20 @@ class CHeldReportFailures final {
   CHeldReportFailures& operator=(const CHeldReportFailures&) = delete;
 
   /// One line for each report that was not saved since the last call, with its file and the reason.
-  std::vector<CStr> Take() { return std::exchange(failures_, {}); }
+  std::vector<CStr> Take() {
+    diskFull_ = false;
+    return std::exchange(failures_, {});
+  }
+  /// Whether one of the failures since the last `Take` was a full disk.
+  bool HasFullDisk() const { return diskFull_; }
   /// Where `SaveReport` keeps its failures now; null when it tells them.
   static CHeldReportFailures* Active() { return active_; }
-  void Add(const CStr& failure) { failures_.push_back(failure); }
+  /// `error` is the C library's number of the failure.
+  void Add(const CStr& failure, int error);
 
  private:
   std::vector<CStr> failures_;
+  bool diskFull_ = false;
   CHeldReportFailures* outer_;
   static inline CHeldReportFailures* active_ = nullptr;
 };

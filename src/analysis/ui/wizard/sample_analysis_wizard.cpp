@@ -82,11 +82,12 @@ std::optional<SNotMade> MakeOwed(const SOwedReports& owed, const AnalysisProgres
   const bool made = reports ? OpenSampleReport(*sample, progress.reportDestination)
                             : sample->OpenDataReport(list, list.GetExportChoice());
   if (made) return SNotMade{};
+  const bool diskFull = held.HasFullDisk();
   const std::vector<CStr> failures = held.Take();
   if (failures.empty()) return SNotMade{missing(text::OwedReportsLine), text::OwedReportsHowAgain};
   CStr line = missing(text::OwedReportsLine);
   for (const CStr& failure : failures) line += L" " + failure;
-  return SNotMade{line, text::OwedReportsHowSave};
+  return SNotMade{line, diskFull ? text::OwedReportsHowSave : text::OwedReportsHowFolder};
 }
 
 }  // namespace
