@@ -1,3 +1,5 @@
+#include <QDir>
+
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/storage/subset_types.h"
 #include "instrument/calibration/cal_system.h"
@@ -167,6 +169,27 @@ TEST_F(Calibration, ComesBackFromAnExportAndFromNothingElse) {
   test::RunPostedCalls();
   EXPECT_EQ(analyzer.volume.systemVolume, 30);
   Restart();
+  EXPECT_EQ(Record().GetSystemVolume(), 30);
+}
+
+TEST_F(Calibration, AnExportLeavesTheRecordInTheUnitsOwnFileThoughThatCouldNotBeOpenedAgain) {
+  const CFileSpec own = Record().GetFileSpec();
+  const QString folder = QString::fromStdWString(own.GetDirectory().Str()).chopped(1);
+  const CFileSpec exported = test::HomeFile(L"first.CAL");
+  ASSERT_TRUE(Record().SetSystemVolume(30));
+  // While the unit's folder is away, its file cannot be opened anew.
+  ASSERT_TRUE(QDir().rename(folder, folder + "-away"));
+  system->ExportCalibration(exported);
+  ASSERT_TRUE(QDir().rename(folder + "-away", folder));
+  EXPECT_EQ(messages.Count(text::CalibrationExported), 1);
+  EXPECT_EQ(Record().GetFileSpec(), own);
+
+  const Bytes copy = test::ReadFile(exported);
+  ASSERT_TRUE(Record().SetSystemVolume(31));
+  EXPECT_EQ(test::ReadFile(exported), copy) << "a later calibration went into the copy";
+  Restart();
+  EXPECT_EQ(Record().GetSystemVolume(), 31);
+  system->ImportCalibration(exported);
   EXPECT_EQ(Record().GetSystemVolume(), 30);
 }
 

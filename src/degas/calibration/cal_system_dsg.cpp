@@ -133,10 +133,8 @@ void CCalSystemDSG::ImportCalibration(const CFileSpec& file) {
 }
 
 void CCalSystemDSG::ExportCalibration(const CFileSpec& file) {
-  const CFileSpec own = data_.GetFileSpec();
-  const EAccessMode mode = data_.GetAccessMode();
-  const bool saved = data_.SaveTo(file);
-  if (data_.GetFileSpec() != own) data_.Rebind(own, mode);
+  // The record stays bound to its own file, which the unit's later calibrations are saved in.
+  const bool saved = data_.SaveCopyTo(file);
   const CStr path = file.GetCompactPath(kShownPathLength);
   if (saved) return CMsgBox::Notice(LoadFormat(text::CalibrationExported) % path % config_->GetDisplayText());
   CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path);

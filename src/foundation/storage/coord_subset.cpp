@@ -188,8 +188,13 @@ bool CCoordSubset::SaveTo(const CFileSpec& path) {
   return WriteToFile(GetSubsetFile()) && GetSubsetFile()->Sync();
 }
 
-bool CCoordSubset::SaveToOtherFile(const CFileSpec& path) {
-  const bool isCopy = parent_ || IsDefaultSubset();
+bool CCoordSubset::SaveCopyTo(const CFileSpec& path) {
+  if (!loaded_ || !GetSubsetFile()) return false;
+  return IsOwnPath(path) ? SaveTo(path) : SaveToOtherFile(path, /*copy=*/true);
+}
+
+bool CCoordSubset::SaveToOtherFile(const CFileSpec& path, bool copy) {
+  const bool isCopy = copy || parent_ || IsDefaultSubset();
   const EAccessMode formerMode = GetAccessMode();
   CSubsetFile* target = OpenOtherFile(path, EAccessMode::Edit, true, EOpenType::Create);
   if (!target) return false;

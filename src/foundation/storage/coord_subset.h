@@ -62,6 +62,8 @@ class CCoordSubset : public CFileKQI {
   /// it from then on.
   [[nodiscard]] virtual bool SaveTo(const CFileSpec& path);
   [[nodiscard]] bool Save() { return SaveTo(CFileSpec()); }
+  /// Saves a copy to another file, which is replaced as a whole or not at all, and stays bound to its own file.
+  [[nodiscard]] bool SaveCopyTo(const CFileSpec& path);
   /// Binds a root to another file without reading or writing. On failure the old binding stays.
   virtual bool Rebind(const CFileSpec& path, EAccessMode mode);
   /// In mode `Edit`, waits until all that was written has reached the disk. False in any other mode.
@@ -161,7 +163,7 @@ class CCoordSubset : public CFileKQI {
   void Attach(bool read);
   bool ReadOwnEntry(CSubsetFile* file);
   bool IsOwnPath(const CFileSpec& path) const;
-  bool SaveToOtherFile(const CFileSpec& path);
+  bool SaveToOtherFile(const CFileSpec& path, bool copy = false);
   CSubsetFile* OpenOtherFile(const CFileSpec& path, EAccessMode mode, bool checkCache, EOpenType type);
   void CloseOtherFile(CSubsetFile* file, bool succeeded);
   void BindTo(CSubsetFile* file, const CFileSpec& path);

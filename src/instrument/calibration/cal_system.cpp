@@ -114,10 +114,9 @@ void CCalSystem::WriteListing(std::wostream& out) const {
 }
 
 void CCalSystem::ExportCalibration(const CFileSpec& file) {
-  const CFileSpec ownFile = record_.GetFileSpec();
-  const EAccessMode mode = record_.GetAccessMode();
-  const bool saved = record_.SaveTo(file);
-  if (record_.GetFileSpec() != ownFile) record_.Rebind(ownFile, mode);
+  // The record never leaves its own file, which the unit's later calibrations are saved in: to be bound to it again
+  // could fail, and leave them in the copy.
+  const bool saved = record_.SaveCopyTo(file);
 
   const CStr path = file.GetCompactPath(CCalDat::kShownPathLength);
   if (saved) {
