@@ -1,6 +1,7 @@
 #include "eventlog_security/log/inst_log.h"
 
 #include "eventlog_security/log/expansion.h"
+#include "eventlog_security/log/inst_log_db.h"
 #include "eventlog_security/log/inst_log_file.h"
 #include "eventlog_security/security/cfr11_log_handler.h"
 #include "foundation/format.h"
@@ -81,6 +82,17 @@ CIterator CInstLog::CreateIterator(int limit, const SQuery& query) const {
 
 void CInstLog::SetDataFile(const CFileSpec& file) {
   if (data_) data_->SetFile(file);
+}
+
+bool CInstLog::OpenDatabase(const CFileSpec& file) {
+  auto database = std::make_shared<CInstLogDB>(config_, /*noDefault=*/true);
+  database->SetFile(file);
+  if (!database->IsUsable()) return false;
+  if (data_) RemoveObserver(data_.get());
+  data_ = std::move(database);
+  AddObserver(data_.get());
+  observers_.ForEach([](CObserver& observer) { observer.OnStoreChanged(); });
+  return true;
 }
 
 CKQFrameInterface* CInstLog::DispatchToHandler(CPanelHost* frame, int factoryKey) {

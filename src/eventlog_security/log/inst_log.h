@@ -57,6 +57,9 @@ class CInstLog final : public NInstLog::CInstLogBase, public std::enable_shared_
   std::shared_ptr<NInstLog::CConfig> GetConfig() const { return config_; }
   /// Has a back end whose file can be chosen use this one.
   void SetDataFile(const CFileSpec& file);
+  /// Keeps the events from now on in the SQLite database `file`, which is made when it does not exist, and tells the
+  /// observers. False, with the events kept where they were, when the file cannot be used as such a database.
+  [[nodiscard]] bool OpenDatabase(const CFileSpec& file);
   /// Opens a view on the log with the factory of that key; null when there is none. The frame owns the view.
   CKQFrameInterface* DispatchToHandler(CPanelHost* frame, int factoryKey = 0);
 

@@ -243,6 +243,8 @@ void CInstLogDB::SetFile(const CFileSpec& file) {
   if (!file.IsEmpty()) database_ = std::make_unique<CDatabase>(config_, file);
 }
 
+bool CInstLogDB::IsUsable() const { return database_ && database_->Open() != nullptr; }
+
 CIterator CInstLogDB::CreateIterator(int limit, const SQuery& query) {
   auto connection = database_ ? database_->Open() : nullptr;
   if (!connection) return CIterator();

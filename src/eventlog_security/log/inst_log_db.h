@@ -17,6 +17,8 @@ class CInstLogDB final : public NInstLog::CData {
   NInstLog::CIterator CreateIterator(int limit, const NInstLog::SQuery& query) override;
   void Store(const NInstLog::CEvent& event) override;
 
+  /// Whether the file opens as a database that holds, or has been given, the log's tables.
+  bool IsUsable() const;
   /// Writes every table to a file beside the database, with the extension "CSV".
   [[nodiscard]] bool ExportCsv();
 

@@ -52,6 +52,8 @@ class CObserver {
   virtual void OnEvent(const CEvent& /*event*/) {}
   /// Follows `OnEvent` in audit mode, for an event that was logged as one to audit.
   virtual void OnAudit(int /*messageNum*/, const CStr& /*text*/, const CDateTimeValue& /*time*/) {}
+  /// The log keeps its events in another store from now on, and reads them back from there.
+  virtual void OnStoreChanged() {}
 };
 
 /// Where a log keeps its events.

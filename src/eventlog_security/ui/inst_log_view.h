@@ -29,6 +29,7 @@ class CInstLogView final : public CKQFormView, private NInstLog::CObserver {
   enum class EPlace { Top, End };
 
   void OnEvent(const NInstLog::CEvent& event) override;
+  void OnStoreChanged() override { Refresh(); }
 
   void AddFilterFields();
   void AddCommentFields();

@@ -21,6 +21,7 @@ std::vector<menu::Entry> AnalyzerMenu(int index) {
       item(StatusWindow, L"Show &Status"),
       item(AllReadingsWindow, L"Show All &Readings"),
       item(LogWindow, L"Show Instrument &Log"),
+      item(LogDatabase, L"Instrument Log &Database..."),
       Separator(),
       item(Configure, L"&Unit Configuration..."),
       Popup(L"&Calibration",

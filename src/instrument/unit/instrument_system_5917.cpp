@@ -50,6 +50,7 @@ void CInstrumentSystem5917::AttachInstrument(std::unique_ptr<CInstrument> instru
   calibration_->Initialise(*instrument_);
   calibration_->SendMFCFullScales();
   AddLogWindow();
+  AddLogDatabaseCommand();
   logMonitor_->Start();
 }
 

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr wchar_t kCalibrationPattern[] = L"*.CAL";
+constexpr wchar_t kDatabasePattern[] = L"*.DB3";
 constexpr wchar_t kNoAddress[] = L"0.0.0.0";
 
 class CConfigIdleNotifier final : public CInstConfigData {
@@ -74,6 +75,27 @@ void CInstrumentSystemBase::AddLogWindow() {
   SSimpleViews views;
   views.main = [this](CKQViewFrame& frame) { return log_->DispatchToHandler(&frame); };
   AddWindow(kLogWindow, views);
+}
+
+void CInstrumentSystemBase::AddLogDatabaseCommand() {
+  // A database command is served under the bare id of its descriptor, so that id is the unit's own.
+  const SActivityDescriptor command{.commandOffset = config_->GetUnitBase() + unit_command::LogDatabase};
+  AddController<CInstrumentSimpleController>(config_, command, SSimpleViews{}, [this] { ChooseLogDatabase(); });
+}
+
+void CInstrumentSystemBase::ChooseLogDatabase() {
+  CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::Open);
+  options.title = text::LogDatabaseTitle;
+  options.filePattern = kDatabasePattern;
+  options.multiSelect = false;
+  options.foreignCreatorsAllowed = true;  // A database is no data file of the program's, and names no creator.
+  CFileSelector selector(options, config_->GetConfigFolder().WithFileName(kDatabasePattern));
+  selector.AddFileTypeFilter(EFileType::Database);
+  if (!selector.Run()) return;
+  const CFileSpec file(selector.GetSelectedPath());
+  if (!log_->OpenDatabase(file))
+    return CMsgBox::Error(LoadFormat(text::LogDatabaseUnusable) % GetDisplayText() % file.GetPath());
+  CMsgBox::Notice(LoadFormat(text::LogDatabaseChosen) % GetDisplayText() % file.GetPath());
 }
 
 void CInstrumentSystemBase::AddCommand(CommandId offset, std::function<void()> run, std::function<bool()> isEnabled) {

@@ -75,9 +75,13 @@ class CInstrumentSystemBase {
   void DeleteControllers();
   /// Adds the window of the event log.
   void AddLogWindow();
+  /// Adds the command that has the event log kept in a database that the operator chooses.
+  void AddLogDatabaseCommand();
   CInstrumentComBase& GetOwner() const { return *owner_; }
 
  private:
+  void ChooseLogDatabase();
+
   std::shared_ptr<CInstrumentComBase> owner_;
   std::shared_ptr<CInstConfigBase> config_;
   std::shared_ptr<CInstLog> log_;

@@ -14,6 +14,7 @@ enum Offset : CommandId {
   StatusWindow = 2,
   Configure = 3,
   LogWindow = 4,
+  LogDatabase = 5,
   AllReadingsWindow = 15,
 
   SampleAnalysis = 30,
