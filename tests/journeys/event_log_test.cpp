@@ -79,4 +79,12 @@ TEST_F(Journey, TheInstrumentLogGoesToTheDatabaseThatTheOperatorChooses) {
   OnMessage(text::LogDatabaseUnusable);
   Menu({"Unit 1", "Instrument Log Database..."});
   EXPECT_EQ(Items(Events).filter("Changed the O-ring").size(), 1);
+
+  // Nor does the folder's index of its files, which is a database as well.
+  const CFileSpec index = test::HomeFile(L"Hardware/TVXDIR.DB3");
+  ASSERT_TRUE(index.Exists());
+  OnDialog([&] { ChooseFile(index.GetPath().ToQString()); });
+  OnMessage(text::LogDatabaseIsFolderIndex);
+  Menu({"Unit 1", "Instrument Log Database..."});
+  EXPECT_EQ(Items(Events).filter("Changed the O-ring").size(), 1);
 }

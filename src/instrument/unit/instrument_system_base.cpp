@@ -6,6 +6,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/profile.h"
 #include "foundation/records/date_time_value.h"
+#include "foundation/storage/attribute_database.h"
 #include "instrument/config/inst_config_observers.h"
 #include "instrument/startup/init_startup_type.h"
 #include "instrument/startup/instrument_com_base.h"
@@ -93,6 +94,9 @@ void CInstrumentSystemBase::ChooseLogDatabase() {
   selector.AddFileTypeFilter(EFileType::Database);
   if (!selector.Run()) return;
   const CFileSpec file(selector.GetSelectedPath());
+  // The folder's index is a database too, which the log's tables would then share.
+  if (AttributeDatabase::IsOwnFile(file.GetFileName().Str()))
+    return CMsgBox::Error(LoadFormat(text::LogDatabaseIsFolderIndex) % GetDisplayText() % file.GetPath());
   if (!log_->OpenDatabase(file))
     return CMsgBox::Error(LoadFormat(text::LogDatabaseUnusable) % GetDisplayText() % file.GetPath());
   CMsgBox::Notice(LoadFormat(text::LogDatabaseChosen) % GetDisplayText() % file.GetPath());
