@@ -54,6 +54,36 @@ class AuthoredScriptTest : public Journey {
     throw std::runtime_error("no service test");
   }
 
+  /// Opens the shipped example in the test window and saves it as `path`; the window's page.
+  QWidget* SaveExampleAs(const CFileSpec& path) {
+    OnDialog([&] { ChooseFile("Example Readings.DAV-529"); });
+    Menu({"Degas", "Unit 1", "Open Script Tests..."});
+    QWidget* page = FindView(kTestWindowPage);
+    if (!page) throw std::runtime_error("no test window");
+    OnDialog([&] { ChooseFile(path.GetPath().ToQString()); });
+    In(page).Press(kSaveTestAs);
+    return page;
+  }
+
+  /// Runs the test of the script folder as a service test on the unit, to its end.
+  CServiceTestWizard& RunAsServiceTest(const QString& file) {
+    Menu({"Degas", "Unit 1", "Run Service Test..."});
+    QWidget* choice = FindView(kServiceTestPage);
+    if (!choice) throw std::runtime_error("no choice of a service test");
+    OnDialog([&] { ChooseFile(file); });
+    In(choice).Press(port_control::FirstBrowse);
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    Press("Start");
+    CServiceTestWizard& wizard = ServiceWizard();
+    EXPECT_TRUE(AdvanceUntil(
+        [&] {
+          const CServiceTestAnalysisState* run = wizard.GetRunState();
+          return run && run->IsComplete();
+        },
+        240'000));
+    return wizard;
+  }
+
   /// Inserts a step of this kind at the selected line of the steps, filling in its own form with `fill`.
   void InsertStep(QWidget* page, const QString& kind, int form, const std::function<void()>& fill) {
     OnDialog(kStepKinds, [&] {
@@ -96,12 +126,7 @@ TEST_F(AuthoredScriptTest, IsWrittenRunWithATableAGraphAndStatisticsAndReopenedW
 
   // The new test starts as a copy of the shipped example, saved under its own name, without its steps.
   const CFileSpec path(GetFileSubsystem()->GetDirectory(EDirectoryKind::Script).GetFolderText() + L"leak.DAV-529");
-  OnDialog([&] { ChooseFile("Example Readings.DAV-529"); });
-  Menu({"Degas", "Unit 1", "Open Script Tests..."});
-  QWidget* page = FindView(kTestWindowPage);
-  ASSERT_NE(page, nullptr);
-  OnDialog([&] { ChooseFile(path.GetPath().ToQString()); });
-  In(page).Press(kSaveTestAs);
+  QWidget* page = SaveExampleAs(path);
   EXPECT_FALSE(ForgetExpectedDialogs());
   ASSERT_NE(FindWindow("leak.DAV-529"), nullptr);
   OnMessage(text::ConfirmClearAllSteps, "Yes");
@@ -156,20 +181,7 @@ TEST_F(AuthoredScriptTest, IsWrittenRunWithATableAGraphAndStatisticsAndReopenedW
   Menu({"File", "Close All"});
 
   // It runs as a service test on the unit.
-  Menu({"Degas", "Unit 1", "Run Service Test..."});
-  QWidget* choice = FindView(kServiceTestPage);
-  ASSERT_NE(choice, nullptr);
-  OnDialog([&] { ChooseFile("leak.DAV-529"); });
-  In(choice).Press(port_control::FirstBrowse);
-  EXPECT_FALSE(ForgetExpectedDialogs());
-  Press("Start");
-  CServiceTestWizard& wizard = ServiceWizard();
-  ASSERT_TRUE(AdvanceUntil(
-      [&] {
-        const CServiceTestAnalysisState* run = wizard.GetRunState();
-        return run && run->IsComplete();
-      },
-      240'000));
+  CServiceTestWizard& wizard = RunAsServiceTest("leak.DAV-529");
   Settle();
   Screenshot("authored test run", &MainFrame());
   const CScrSample* ran = wizard.GetSamples()->GetScriptTestSample(0).get();
@@ -226,12 +238,7 @@ TEST_F(AuthoredScriptTest, AContinuousRecordingWrittenInTheEditorRecordsARowAtEa
   SetOption(EOption::ServiceMode);
   const CFileSpec path(GetFileSubsystem()->GetDirectory(EDirectoryKind::Script).GetFolderText() +
                        L"continuous.DAV-529");
-  OnDialog([&] { ChooseFile("Example Readings.DAV-529"); });
-  Menu({"Degas", "Unit 1", "Open Script Tests..."});
-  QWidget* page = FindView(kTestWindowPage);
-  ASSERT_NE(page, nullptr);
-  OnDialog([&] { ChooseFile(path.GetPath().ToQString()); });
-  In(page).Press(kSaveTestAs);
+  QWidget* page = SaveExampleAs(path);
   OnMessage(text::ConfirmClearAllSteps, "Yes");
   In(page).Press(step_control::StepClearAll);
 
@@ -255,18 +262,7 @@ TEST_F(AuthoredScriptTest, AContinuousRecordingWrittenInTheEditorRecordsARowAtEa
   Settle();
   Menu({"File", "Close All"});
 
-  Menu({"Degas", "Unit 1", "Run Service Test..."});
-  OnDialog([&] { ChooseFile("continuous.DAV-529"); });
-  In(FindView(kServiceTestPage)).Press(port_control::FirstBrowse);
-  EXPECT_FALSE(ForgetExpectedDialogs());
-  Press("Start");
-  CServiceTestWizard& wizard = ServiceWizard();
-  ASSERT_TRUE(AdvanceUntil(
-      [&] {
-        const CServiceTestAnalysisState* run = wizard.GetRunState();
-        return run && run->IsComplete();
-      },
-      240'000));
+  CServiceTestWizard& wizard = RunAsServiceTest("continuous.DAV-529");
   auto* ran = const_cast<CScrSample*>(wizard.GetSamples()->GetScriptTestSample(0).get());
   ASSERT_NE(ran, nullptr);
   CScrCollTableData& table = ran->GetScrCollectedData().GetTable(0);

@@ -63,6 +63,13 @@ constexpr int kDegas = 1;
 const QStringList kServiceTest{"Degas", "Unit 1", "Run Service Test..."};
 const QStringList kDiagnostics{"Degas", "Unit 1", "Run Diagnostic Test..."};
 
+/// The status of a script test's file and the rows of its first recording, as another reader finds them on the disk.
+std::pair<std::uint16_t, std::uint32_t> StatusAndRowsOnDisk(const CFileSpec& data) {
+  CFileManager manager(L"5917", true);
+  const CScrSample test(kDegas, &manager, data, EAccessMode::Read, false);
+  return std::pair(test.GetTypeWord(), test.GetScrCollectedData().GetTable(0).GetEntryCount());
+}
+
 /// The texts that reach a unit's event log while it lives.
 struct EventTexts final : NInstLog::CObserver {
   explicit EventTexts(CInstLog& log) : log_(&log) { log.AddObserver(this); }
@@ -1532,11 +1539,7 @@ TEST_F(ServiceTestJourney, RowsThatAFullDiskHeldBackAreSavedAtTheEndOnceThereIsR
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::UserDiagnostics);
   ASSERT_NE(wizard.GetSamples()->GetScriptTestSample(0), nullptr);
   const CFileSpec data = wizard.GetSamples()->GetScriptTestSample(0)->GetFileSpec();
-  const auto onDisk = [&data] {
-    CFileManager manager(L"5917", true);
-    const CScrSample test(kDegas, &manager, data, EAccessMode::Read, false);
-    return std::pair(test.GetTypeWord(), test.GetScrCollectedData().GetTable(0).GetEntryCount());
-  };
+  const auto onDisk = [&data] { return StatusAndRowsOnDisk(data); };
   ASSERT_TRUE(AdvanceUntil([&] { return onDisk().second == 1; }, 120'000));
   // The disk fills after the first row, and the run goes on to its end with the rest held back.
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
@@ -1663,11 +1666,7 @@ TEST_F(ServiceTestJourney, AScheduledTestWhoseRowsAFullDiskHeldBackIsSavedBefore
   Settle();
   ASSERT_TRUE(AdvanceUntil([&] { return wizard.GetSamples()->GetScriptTestSample(0) != nullptr; }, 60'000));
   const CFileSpec data = wizard.GetSamples()->GetScriptTestSample(0)->GetFileSpec();
-  const auto onDisk = [&data] {
-    CFileManager manager(L"5917", true);
-    const CScrSample test(kDegas, &manager, data, EAccessMode::Read, false);
-    return std::pair(test.GetTypeWord(), test.GetScrCollectedData().GetTable(0).GetEntryCount());
-  };
+  const auto onDisk = [&data] { return StatusAndRowsOnDisk(data); };
   ASSERT_TRUE(AdvanceUntil([&] { return onDisk().second == 1; }, 120'000));
   files.RestrictTo(data.GetFileName().Str());
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
