@@ -80,6 +80,23 @@ TEST_F(Journey, TheInstrumentLogGoesToTheDatabaseThatTheOperatorChooses) {
   Menu({"Unit 1", "Instrument Log Database..."});
   EXPECT_EQ(Items(Events).filter("Changed the O-ring").size(), 1);
 
+  // Nor does a database of something else, which would be given the log's tables beside its own.
+  const CFileSpec other = test::HomeFile(L"Hardware/other.DB3");
+  {
+    SqlDatabase made(other.GetPath().Str(), SqlDatabase::EMode::Create);
+    ASSERT_TRUE(made.Run("CREATE TABLE foo (a)"));
+  }
+  OnDialog([&] { ChooseFile(other.GetPath().ToQString()); });
+  OnMessage(text::LogDatabaseUnusable);
+  Menu({"Unit 1", "Instrument Log Database..."});
+  EXPECT_EQ(Items(Events).filter("Changed the O-ring").size(), 1);
+  {
+    SqlDatabase kept(other.GetPath().Str(), SqlDatabase::EMode::Read);
+    SqlStatement tables = kept.Prepare("SELECT count(*) FROM sqlite_master WHERE type = 'table'");
+    ASSERT_TRUE(tables.Next());
+    EXPECT_EQ(tables.Integer(0), 1) << "the other database keeps its tables alone";
+  }
+
   // Nor does the folder's index of its files, which is a database as well.
   const CFileSpec index = test::HomeFile(L"Hardware/TVXDIR.DB3");
   ASSERT_TRUE(index.Exists());

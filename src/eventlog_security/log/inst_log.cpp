@@ -85,6 +85,8 @@ void CInstLog::SetDataFile(const CFileSpec& file) {
 }
 
 bool CInstLog::OpenDatabase(const CFileSpec& file) {
+  // Another program's database would be given the log's tables beside its own.
+  if (file.Exists() && CInstLogDB::HoldsOtherTables(file)) return false;
   auto database = std::make_shared<CInstLogDB>(config_, /*noDefault=*/true);
   database->SetFile(file);
   if (!database->IsUsable()) return false;

@@ -245,6 +245,18 @@ void CInstLogDB::SetFile(const CFileSpec& file) {
 
 bool CInstLogDB::IsUsable() const { return database_ && database_->Open() != nullptr; }
 
+bool CInstLogDB::HoldsOtherTables(const CFileSpec& file) {
+  SqlDatabase connection(file.GetPath().Str(), SqlDatabase::EMode::Read);
+  if (!connection.IsOpen()) return false;
+  SqlStatement tables = connection.Prepare("SELECT name FROM sqlite_master WHERE type = 'table'");
+  while (tables.Next()) {
+    const std::wstring name = tables.Text(0);
+    // Earlier versions of the schema name their event tables by their version too.
+    if (!name.starts_with(L"Events_V") && name != L"Inst_Info") return true;
+  }
+  return false;
+}
+
 CIterator CInstLogDB::CreateIterator(int limit, const SQuery& query) {
   auto connection = database_ ? database_->Open() : nullptr;
   if (!connection) return CIterator();

@@ -22,6 +22,10 @@ class CInstLogDB final : public NInstLog::CData {
   /// Writes every table to a file beside the database, with the extension "CSV".
   [[nodiscard]] bool ExportCsv();
 
+  /// Whether the database file holds tables that are not an instrument log's, so that it belongs to something else.
+  /// False for a file that does not read as a database.
+  static bool HoldsOtherTables(const CFileSpec& file);
+
   /// "SERIALLOG.DB3" in the unit's configuration folder; empty without a unit.
   static CFileSpec DefaultDbPath(const EventLogUnit* unit);
 
