@@ -21,6 +21,7 @@
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "support/report_text.h"
+#include "support/script_test_run.h"
 #include "texts/report_model.h"
 #include "texts/script_tests.h"
 #include "ui_framework/frames/container_bar.h"
@@ -75,12 +76,7 @@ class AuthoredScriptTest : public Journey {
     EXPECT_FALSE(ForgetExpectedDialogs());
     Press("Start");
     CServiceTestWizard& wizard = ServiceWizard();
-    EXPECT_TRUE(AdvanceUntil(
-        [&] {
-          const CServiceTestAnalysisState* run = wizard.GetRunState();
-          return run && run->IsComplete();
-        },
-        240'000));
+    EXPECT_TRUE(AdvanceUntil([&] { return test::HasRunEnded(wizard); }, 240'000));
     return wizard;
   }
 

@@ -31,6 +31,7 @@
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
+#include "support/script_test_run.h"
 #include "texts/degas_units.h"
 #include "texts/service_tests.h"
 
@@ -219,12 +220,7 @@ TEST_F(DegasSimulationJourney, AContinuousRecordingFillsItsTableAndACancelInItsW
   EXPECT_EQ(strip.GetValue(1), CStr(text::TestCancelling));
   EXPECT_TRUE(strip.GetProgressText().StartsWith(L"Cancelling at ")) << strip.GetProgressText().ToUtf8();
   Screenshot("continuous-recording-cancelling", window);
-  ASSERT_TRUE(AdvanceUntil(
-      [&] {
-        const CServiceTestAnalysisState* run = wizard->GetRunState();
-        return run && run->IsComplete();
-      },
-      8'000));
+  ASSERT_TRUE(AdvanceUntil([&] { return test::HasRunEnded(*wizard); }, 8'000));
   Settle();
   Screenshot("continuous-recording-cancelled", window);
   EXPECT_EQ(test->GetScrCollectedData().GetTable(0).GetEntryCount(), rows) << "no row after the cancel";

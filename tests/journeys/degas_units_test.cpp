@@ -44,6 +44,7 @@
 #include "support/captured_messages.h"
 #include "support/faulty_files.h"
 #include "support/journey.h"
+#include "support/script_test_run.h"
 #include "texts/degas_conditions.h"
 #include "texts/file_selector.h"
 #include "texts/instrument.h"
@@ -676,12 +677,7 @@ TEST_F(DegasJourney, AUnitRunningADiagnosticTestTakesNoDegasRunEvacuationOrBackf
   for (const QStringList& item : others) EXPECT_FALSE(IsMenuEnabled(item)) << item.join('/').toStdString();
 
   // Once the test has ended and its window has closed, the unit takes the run.
-  ASSERT_TRUE(AdvanceUntil(
-      [&] {
-        const CServiceTestAnalysisState* run = wizard->GetRunState();
-        return run && run->IsComplete();
-      },
-      240'000));
+  ASSERT_TRUE(AdvanceUntil([&] { return test::HasRunEnded(*wizard); }, 240'000));
   nothingStarted();
   In(FindWindow("Diagnostics - ")).Press("Close");
   Settle();

@@ -118,6 +118,15 @@ class GasSampleJourney : public Journey {
     Menu({"File", "Close All"});
   }
 
+  /// As `NewImportedSample`, with the presentation advanced, of an isotherm of nitrogen on silica at 77.35 K written
+  /// to a text file first.
+  void NewSilicaSample(const char* isotherm) {
+    const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
+    test::WriteFile(text, isotherm);
+    Menu({"Options", "Presentation", "Advanced"});
+    NewImportedSample(text, "760", "77.35");
+  }
+
   /// Ticks on Report Options the reports whose names begin so.
   void TickReports(std::initializer_list<const char*> names) {
     constexpr int kReports = 1221;
@@ -465,10 +474,7 @@ TEST_F(GasSampleJourney, KeepsThePointsLeftOutOnAnInteractivePage) {
 }
 
 TEST_F(GasSampleJourney, ReportsWhatItsReportOptionsSelect) {
-  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
-  test::WriteFile(text, kIsotherm);
-  Menu({"Options", "Presentation", "Advanced"});
-  NewImportedSample(text, "760", "77.35");
+  NewSilicaSample(kIsotherm);
 
   TickReports({"Isotherm", "BET"});
   Screenshot("gas sample report options", &MainFrame());
@@ -576,10 +582,7 @@ TEST_F(GasSampleJourney, TellsWhatAnImportReadWithDecimalCommasOrMoreNumbersAndK
       crowded,
       "Relative Pressure, Quantity Adsorbed (cm3/g STP), Time (min)\n0.05, 88.4564, 12\n0.10, 101.9368, 25\n"
       "0.10, 102.5, 31\n0.15, 111.3379, 40\n");
-  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
-  test::WriteFile(text, kIsotherm);
-  Menu({"Options", "Presentation", "Advanced"});
-  NewImportedSample(text, "760", "77.35");
+  NewSilicaSample(kIsotherm);
   Choose(ContainerBar::ModeSelector, "Isotherm");
 
   // Refused: the sample keeps its ten points.
@@ -653,10 +656,7 @@ TEST_F(GasSampleJourney, EntersTheFreeSpacesOfEnteredDataUntilItHasPoints) {
 }
 
 TEST_F(GasSampleJourney, ValidatesAnIsothermImportedWithoutFreeSpacesWithoutWarningOfThem) {
-  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
-  test::WriteFile(text, kAdsorptionOnly);
-  Menu({"Options", "Presentation", "Advanced"});
-  NewImportedSample(text, "760", "77.35");
+  NewSilicaSample(kAdsorptionOnly);
   TickReports({"Isotherm", "Validation Report"});
   Press(ContainerBar::ReportButton);
   const CReportFrame* frame = FindIn<CReportFrame>(&MainFrame());

@@ -49,6 +49,7 @@
 #include "support/environment.h"
 #include "support/faulty_files.h"
 #include "support/journey.h"
+#include "support/script_test_run.h"
 #include "texts/analysis.h"
 #include "texts/diagnostics.h"
 #include "texts/messages.h"
@@ -111,19 +112,11 @@ class ServiceTestJourney : public Journey {
   }
   static CServiceTestWizard& Wizard(EServiceTestKind kind) { return Controller(kind).GetServiceWizard(); }
   /// Whether the run of the service test has ended.
-  static bool IsComplete() {
-    const CServiceTestAnalysisState* run = Wizard(EServiceTestKind::Analysis).GetRunState();
-    return run && run->IsComplete();
-  }
+  static bool IsComplete() { return test::HasRunEnded(Wizard(EServiceTestKind::Analysis)); }
 
   /// Runs until the run page has its buttons again.
   bool RunToTheEnd(EServiceTestKind kind) {
-    return AdvanceUntil(
-        [&] {
-          const CServiceTestAnalysisState* run = Wizard(kind).GetRunState();
-          return run && run->IsComplete();
-        },
-        240'000);
+    return AdvanceUntil([&] { return test::HasRunEnded(Wizard(kind)); }, 240'000);
   }
 
   static constexpr std::int64_t kSunday1March2026 = 1772323200;  // 00:00, and journeys run in UTC.
@@ -1020,12 +1013,7 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
   ASSERT_TRUE(wizard.IsRunningTest());
   EXPECT_NE(FindWindow("Service Test"), nullptr);
-  ASSERT_TRUE(runUntil(
-      [&] {
-        const CServiceTestAnalysisState* run = wizard.GetRunState();
-        return run && run->IsComplete();
-      },
-      240));
+  ASSERT_TRUE(runUntil([&] { return test::HasRunEnded(wizard); }, 240));
   EXPECT_EQ(rows(), 3U);
 
   // Killed again while it runs, by a unit that then loses its script: the run is not taken up.

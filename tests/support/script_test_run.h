@@ -6,8 +6,15 @@
 #include "script_tests/document/scr_analysis_cond.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/run/scr_anl_mon.h"
+#include "script_tests/ui/service/service_test_wizard.h"
 
 namespace test {
+
+/// Whether the service test's run has ended, its page showing its buttons again.
+inline bool HasRunEnded(const CServiceTestWizard& wizard) {
+  const CServiceTestAnalysisState* run = wizard.GetRunState();
+  return run && run->IsComplete();
+}
 
 /// The run of a script test as the service-test analysis runs it, keeping what it was told.
 class TestRun final : public CScrAnlMon {
