@@ -33,11 +33,15 @@ bool SendReports(CSampleBase& sample, const CReportDest& destination) {
   return OpenReportWindow(std::move(model), destination, sample.GetFileSpec());
 }
 
-/// Tells the operator when the file is no readable sample.
+/// Tells the operator when the file is no readable sample. A sample that did not open has been told already, with why.
 void WithSampleOfFile(const CFileSpec& path, const std::function<void(CSampleBase&)>& use) {
-  if (const auto sample = ReadSampleOfFile(path)) {
+  CFileLocations* locations = CFileLocations::Get();
+  const auto document =
+      locations ? OpenBestCoordSubset(&locations->GetFileManager(), path, EAccessMode::Read) : nullptr;
+  auto* sample = dynamic_cast<CSampleBase*>(document.get());
+  if (sample && sample->IsValid()) {
     use(*sample);
-  } else {
+  } else if (!sample) {
     CMsgBox::Notice(LoadFormat(text::NotASampleFile) % path.GetFileName());
   }
 }

@@ -208,6 +208,15 @@ TEST_F(IsothermImport, NamesTheLinesThatHoldMoreNumbersThanItTakesAndTheFlatRuns
     EXPECT_TRUE(shown.Find(told) >= 0) << told.GetAnsi() << "\n" << shown.GetAnsi();
   }
 
+  // One such line is named once.
+  messages.Clear();
+  EXPECT_EQ(Import("Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0.10 10\n0.20 20 1.5e3\n0.30 30\n"), 3);
+  ASSERT_EQ(messages.Shown().size(), 1U);
+  EXPECT_GE(messages.Shown().front().Find(L"More numbers than a pressure and a quantity, of which the first two were "
+                                          L"taken: line 3, which gave the pressure 0.2 and the quantity 20\n"),
+            0)
+      << messages.Shown().front().GetAnsi();
+
   // A run of equal pressures that never rises is told too; "1,5" alone stays the pair 1 and 5, and says nothing.
   messages.Clear();
   EXPECT_EQ(Import("Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0 100\n0 300\n0 500\n"), 3);

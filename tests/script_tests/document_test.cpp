@@ -12,8 +12,10 @@
 #include "report_model/export_opts.h"
 #include "report_model/items/report_header_data.h"
 #include "report_model/items/report_table_data.h"
+#include "report_model/report_dest.h"
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
+#include "samples/sample_reports.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/ui/rpt_list_editor.h"
 #include "support/captured_messages.h"
@@ -23,6 +25,7 @@
 #include "support/faulty_files.h"
 #include "test_library.h"
 #include "texts/report_model.h"
+#include "texts/samples.h"
 #include "texts/script_tests.h"
 #include "ui_framework/forms.h"
 
@@ -344,7 +347,20 @@ TEST_F(ScriptDocumentTest, ATestWhoseRecordedRowsAreNotAllInItsFileDoesNotOpenAs
     EXPECT_FALSE(Open(L"damaged.DAV-529", EAccessMode::Read)->IsValid());
     ASSERT_EQ(messages.Count(text::ScriptTestOpenFailed), 1);
     EXPECT_GE(messages.Shown().back().Find(damaged.GetPath()), 0);
+
+    // Asked for its reports, the operator hears once why it did not open, and not that it is no sample.
+    RegisterScriptTestDocument(kDegas);
+    messages.Clear();
+    CallSampleOfFile(damaged, {}, false, true);
+    EXPECT_EQ(messages.Count(text::ScriptTestOpenFailed), 1);
+    EXPECT_EQ(messages.Count(text::NotASampleFile), 0);
+    EXPECT_EQ(messages.Shown().size(), 1U);
   }
+  // A file that holds no test at all is still named as no sample.
+  messages.Clear();
+  test::WriteFile(test::HomeFile(L"text.DAV-529"), "not a test");
+  CallSampleOfFile(test::HomeFile(L"text.DAV-529"), {});
+  EXPECT_EQ(messages.Count(text::NotASampleFile), 1);
 }
 
 TEST_F(ScriptDocumentTest, ATestSavedUnderAnotherNameGoesOnInThatFile) {

@@ -226,9 +226,13 @@ CStr DescribeUnusualPoints(const std::vector<SDataLine>& lines, const CGasCollPr
     if (!found->empty()) message += CStr(LoadFormat(kind) % LineNumberList(*found)) + L"\n";
   }
   if (firstCrowded) {
-    message += CStr(LoadFormat(IsothermImportCrowdedLines) % LineNumberList(crowded) % firstCrowded->line %
-                    DataFileNumber(firstCrowded->pressure) % DataFileNumber(firstCrowded->quantity)) +
-               L"\n";
+    const CStr pressure = DataFileNumber(firstCrowded->pressure);
+    const CStr quantity = DataFileNumber(firstCrowded->quantity);
+    message += crowded.size() == 1
+                   ? CStr(LoadFormat(IsothermImportCrowdedLine) % LineNumberList(crowded) % pressure % quantity)
+                   : CStr(LoadFormat(IsothermImportCrowdedLines) % LineNumberList(crowded) % firstCrowded->line %
+                          pressure % quantity);
+    message += L"\n";
   }
   if (message.IsEmpty()) return {};
   return CStr(LoadFormat(IsothermImportUnusualPoints) % file) + L"\n\n" + message + L"\n" +

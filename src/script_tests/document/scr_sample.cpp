@@ -256,8 +256,9 @@ CFileSpec CScrSample::MakeDefaultFileSpec(std::uint16_t& counter, const CStr& un
 
 void RegisterScriptTestDocument(int kind) {
   const SubsetType type = kind == 1 ? subset_type::DegasScriptTest : subset_type::ScriptTest;
+  // The registry tells the operator why a file did not open, when its caller asks it to.
   const auto create = [kind](CFileManager* manager, const CFileSpec& path, EAccessMode mode) {
-    return std::make_unique<CScrSample>(kind, manager, path, mode);
+    return std::make_unique<CScrSample>(kind, manager, path, mode, false);
   };
   RegisterSubsetCreator(type, create, ESubsetPriority::Sample);
 }
