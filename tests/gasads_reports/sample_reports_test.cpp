@@ -188,6 +188,10 @@ TEST_F(SampleReports, ListTheFailedChecksOfTheReportsThatAreValidated) {
   for (ReportId id : {Bet, Summary, Langmuir, ReportId{115}}) validation.entries[id - 100] = true;
   Report(*sample, Summary).fails = false;
   EXPECT_THAT(section(), ElementsAre(heading, L"Checks of 103"));
+
+  // When every checked report passes, the page says so rather than stand empty under its heading.
+  Report(*sample, Bet).fails = false;
+  EXPECT_THAT(section(), ElementsAre(heading, L"No validation check of the selected reports failed."));
 }
 
 TEST_F(SampleReports, GiveANewAdsorptiveARowOfHorvathKawazoeParameters) {

@@ -97,14 +97,21 @@ CReportDataItemBase* CValidationReportType::BuildValidationSection(CReportTypeDa
   previous = AddTextLine(CStr(text::ValidationSectionHeading), page, previous, {kReportLeft, 0, kReportRight, 50});
   const GAD* first = dataSets.GetAt(0);
   bool any = false;
+  bool failed = false;
   for (int index = 0; index < kEntryCount; ++index) {
     if (!entries[index]) continue;
     any = true;
     CReportType* type = first ? first->GetReportType(static_cast<ReportId>(100 + index)) : nullptr;
-    if (type && type->SupportsValidation() && type->FailsValidation(dataSets))
+    if (type && type->SupportsValidation() && type->FailsValidation(dataSets)) {
       previous = type->AddValidationDetails(page, model, 0, dataSets, previous);
+      failed = true;
+    }
   }
-  if (!any) previous = AddTextLine(CStr(text::NoReportValidated), page, previous, {kReportLeft, 0, kReportRight, 25});
+  // A page that passes says so, where its heading alone would look as if the checks had not been made.
+  if (!any || !failed) {
+    const TextId note = any ? text::NoValidationCheckFailed : text::NoReportValidated;
+    previous = AddTextLine(CStr(note), page, previous, {kReportLeft, 0, kReportRight, 25});
+  }
   return previous;
 }
 
