@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <cstdlib>
 
+#include "gasads_reports/bjh/ui/bjh_editor.h"
+#include "gasads_reports/bjh/ui/bjh_pore_editors.h"
+#include "gasads_reports/dubinin/ui/dubinin_editor.h"
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/kernels/kernel_report_type.h"
 #include "gasads_reports/kernels/ui/kernel_editors.h"
@@ -14,6 +17,7 @@
 #include "gasads_reports/ui/pore_editor_parts.h"
 #include "gasads_reports/ui/report_pressures_dialog.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "python_reports/ui/udr_editor.h"
 #include "report_model/report_model.h"
 #include "report_model/report_options_base.h"
 #include "report_views/output/report_file.h"
@@ -347,6 +351,67 @@ TEST_F(GasReportPublished, AnOptionFormThatChangedNothingClosesWithoutAQuestion)
   In(summary).Press("Cancel");
   const auto* type = ShownGas()->GetReportOptions()->GetReportList().FindById(report_id::Summary);
   EXPECT_TRUE(dynamic_cast<const CSummaryReportType&>(*type).IsOn(CSummaryReportType::BetArea));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GasReportPublished, OnlyTheOptionFormThatChangedSomethingAsksAtCancel) {
+  Menu({"Options", "Presentation", "Advanced"});
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  CContainer& sample = Active();
+  const auto open = [&](const QString& report) {
+    const QStringList reports = Items(kReports);
+    const auto found = std::ranges::find_if(reports, [&](const QString& item) { return item.startsWith(report); });
+    if (found == reports.end()) return static_cast<CContainer*>(nullptr);
+    Choose(kReports, *found);
+    Press(kEditReport);
+    return sample.GetChild(sample.GetChildCount() - 1);
+  };
+  CContainer* summary = open("Summary");
+  CContainer* bet = open("BET");
+  CContainer* user = open("User-defined");
+  ASSERT_TRUE(summary && bet && user);
+  ASSERT_EQ(sample.GetChildCount(), 3);
+
+  // The user report's pressures mark the sample's points, which its Cancel does not take back: the sample window is
+  // modified, and the other forms, which changed nothing, close without a question, which any question would fail.
+  OnDialog([&] { Press("OK"); });
+  In(user).Press(CUDREditor::Pressures);
+  EXPECT_TRUE(sample.IsModified());
+  EXPECT_FALSE(summary->IsModified());
+  EXPECT_FALSE(bet->IsModified());
+  In(summary).Press("Cancel");
+  In(bet).Press("Cancel");
+  In(user).Press("Cancel");
+  EXPECT_EQ(sample.GetChildCount(), 0);
+  EXPECT_TRUE(sample.IsModified());
+
+  // The adsorptive tables of the BJH and Dubinin forms, a value changed and changed back, ask nothing either; a value
+  // that stays changed is asked about.
+  for (const auto& [report, button] : {std::pair{"BJH Adsorption", int{CBJHEditor::Adsorptives}},
+                                       std::pair{"Dubinin", int{DubininEditor::Adsorptives}}}) {
+    SCOPED_TRACE(report);
+    CContainer* form = open(report);
+    ASSERT_NE(form, nullptr);
+    In(form).Press(button);
+    ASSERT_EQ(form->GetChildCount(), 1);
+    CContainer* table = form->GetChild(0);
+    const QString value = In(table).Text(AdsParamEditor::kFirstValue);
+    In(table).Enter(AdsParamEditor::kFirstValue, "0.5");
+    In(table).Enter(AdsParamEditor::kFirstValue, value);
+    In(table).Press("Cancel");
+    EXPECT_EQ(form->GetChildCount(), 0);
+    In(form).Press(button);
+    In(form->GetChild(0)).Enter(AdsParamEditor::kFirstValue, "0.5");
+    OnMessage(text::SaveChanges, "No");
+    In(form->GetChild(0)).Press("Cancel");
+    In(form).Press("Cancel");
+    EXPECT_EQ(sample.GetChildCount(), 0);
+  }
 }
 
 }  // namespace

@@ -456,7 +456,11 @@ bool CContainer::HasErrors() const {
 void CContainer::SetModified(bool modified) {
   forcedModified_ = modified;
   for (Editor* view : views_) view->SetModified(modified);
-  for (const Child& child : children_) child.window->SetModified(modified);
+  // A change here is none of the forms open beside it, which would otherwise ask about it at their Cancel; a save or
+  // a revert clears them all.
+  if (!modified) {
+    for (const Child& child : children_) child.window->SetModified(false);
+  }
   UpdateButtons();
 }
 

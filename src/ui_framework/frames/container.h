@@ -92,6 +92,7 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   /// The index of the first child that holds the page `viewId`, or -1.
   int FindChild(int viewId) const;
   CContainer* GetChild(int index) const;
+  int GetChildCount() const { return static_cast<int>(children_.size()); }
   CContainer* GetParent() const { return parent_; }
   CContainer* GetRoot();
 
@@ -108,6 +109,7 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
 
   bool IsModified() const;
   bool HasErrors() const;
+  /// Marks this window and its views modified, or clears that here and in every child.
   void SetModified(bool modified);
 
   /// An empty text stands for the standing title, or without one for the path of the subset's file.

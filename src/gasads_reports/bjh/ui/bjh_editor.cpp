@@ -170,7 +170,8 @@ bool CBJHEditor::OpenAdsorptives() {
   const int form = type_.IsBJH() ? kBjhAdsorptiveForm : kDhAdsorptiveForm;
   return OpenReportSubForm(*this, form, [this, form](CContainer* child) {
     if (!CDialogSizeProbe(form).IsValid()) return;
-    (new BJHAdsEditor(form, child, type_.adsorptives_, type_, this, IsReadOnlyTemplate(type_)))->SaveSnapshot();
+    (new BJHAdsEditor(form, child, type_.adsorptives_, type_, this, IsReadOnlyTemplate(type_)))
+        ->SaveSnapshotAskingOnlyAfterChange();
   });
 }
 

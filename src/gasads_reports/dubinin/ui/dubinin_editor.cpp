@@ -148,7 +148,7 @@ DubininEditor::DubininEditor(CEditorHost* host, CDubininReportType& type)
       // The affinity coefficients β have no unit.
       auto* editor = new AdsParamEditor(kAffinityForm, child, type_.gases_, type_, CUnitsList(), CUnitsList());
       editor->SetValueRange(0, 0, 100);
-      editor->SaveSnapshot();
+      editor->SaveSnapshotAskingOnlyAfterChange();
     });
   });
   AddPagesList(std::span<bool>(type.items_.data(), 3), [this] {
