@@ -415,3 +415,34 @@ TEST_F(GasReportPublished, OnlyTheOptionFormThatChangedSomethingAsksAtCancel) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GasReportPublished, AMaximisedSampleWindowStaysSoThroughItsOptionForms) {
+  Menu({"Options", "Presentation", "Advanced"});
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  CContainer& sample = Active();
+  sample.showMaximized();
+  Settle();
+  ASSERT_TRUE(sample.isMaximized());
+  Choose(kReports, "Summary Report");
+  Press(kEditReport);
+  ASSERT_EQ(sample.GetChildCount(), 1);
+  CContainer* form = sample.GetChild(0);
+  Screenshot("summary options over a maximised sample", &MainFrame());
+  EXPECT_FALSE(form->isMaximized());
+  EXPECT_TRUE(sample.isMaximized());
+  In(form).Press("Cancel");
+  EXPECT_EQ(sample.GetChildCount(), 0);
+  EXPECT_TRUE(sample.isMaximized());
+  Screenshot("maximised sample after its options", &MainFrame());
+
+  // Another document window still opens maximised over a maximised one, as the work area has it.
+  OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
+  ASSERT_NE(&Active(), &sample);
+  EXPECT_TRUE(Active().isMaximized());
+}
+
+}  // namespace

@@ -161,6 +161,7 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
 
   CContainer(CContainer* parent, CCoordSubset* subset);
 
+  void KeepMaximisedWindowsBeneathChildren();
   void BuildContent();
   void RegisterWithFileManager();
   int FirstMode() const;
