@@ -24,6 +24,7 @@
 
 namespace {
 
+/// The page list is as wide as its longest name, from this width up to half the width of a page.
 constexpr int kListWidth = 220;
 constexpr int kClientHeight = 900;
 constexpr int kBarMargin = 6;
@@ -80,7 +81,8 @@ class CReportFrame::Panel final : public QWidget, public CKQFrameInterface {
     splitter->addWidget(frame.pageWin_);
     splitter->setStretchFactor(1, 1);
     splitter->setCollapsible(1, false);
-    splitter->setSizes({kListWidth, frame.pageWin_->sizeHint().width()});
+    listWidth_ = FittingListWidth(frame.pageWin_->sizeHint().width() / 2);
+    splitter->setSizes({listWidth_, frame.pageWin_->sizeHint().width()});
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins({});
@@ -92,15 +94,19 @@ class CReportFrame::Panel final : public QWidget, public CKQFrameInterface {
   QWidget* GetWnd() override { return this; }
   bool CanTakeFocus() override { return true; }
   void Activate() override { list_->setFocus(); }
+  int ListWidth() const { return listWidth_; }
 
  private:
   QWidget* MakePageList() {
     list_ = Named(new QListWidget, PageList);
     list_->setAccessibleName(QStringLiteral("Pages"));
-    list_->setWordWrap(true);
+    // A name stands on one line; one that a narrowed list cuts short is whole in its tip.
     list_->setSpacing(2);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (const auto& page : frame_.model_->GetPages()) list_->addItem(page->GetName().ToQString());
+    for (const auto& page : frame_.model_->GetPages()) {
+      auto* item = new QListWidgetItem(page->GetName().ToQString(), list_);
+      item->setToolTip(item->text());
+    }
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { frame_.ShowPage(row); });
     list_->setCurrentRow(0);
     return list_;
@@ -134,8 +140,21 @@ class CReportFrame::Panel final : public QWidget, public CKQFrameInterface {
     return bar;
   }
 
+  /// The width at which the list shows every name whole beside its scroll bar, within `widest`.
+  int FittingListWidth(int widest) const {
+    const QStyle& style = *list_->style();
+    const int textMargin = style.pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1;
+    int name = 0;
+    for (int row = 0; row < list_->count(); ++row)
+      name = std::max(name, list_->fontMetrics().horizontalAdvance(list_->item(row)->text()));
+    const int needed = name + 2 * textMargin + 2 * list_->spacing() + 2 * list_->frameWidth() +
+                       style.pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list_) + 1;
+    return std::clamp(needed, kListWidth, std::max(kListWidth, widest));
+  }
+
   CReportFrame& frame_;
   QListWidget* list_ = nullptr;
+  int listWidth_ = kListWidth;
 };
 
 CReportFrame::CReportFrame(std::unique_ptr<CReportModel> model, const CFileSpec& source)
@@ -158,7 +177,7 @@ bool CReportFrame::InitFrame() {
   SetCurrentChild(panel);
   if (CMainFrameBase* mainFrame = GetMainFrame()) mainFrame->RegisterReportFrame(this);
 
-  ResizeClient({kListWidth + pageWin_->sizeHint().width() + kBarMargin, kClientHeight});
+  ResizeClient({panel->ListWidth() + pageWin_->sizeHint().width() + kBarMargin, kClientHeight});
   Cascade(*this);
   show();
   return true;

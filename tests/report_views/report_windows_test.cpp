@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QListWidget>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTest>
 
+#include "report_model/report_model.h"
 #include "report_model/report_options_table.h"
 #include "report_views/graph/graph_plot.h"
 #include "report_views/live_graph_base.h"
@@ -427,6 +429,31 @@ TEST(ReportFrame, PrintsToTheFileThatThePrintDialogProposesInTheReportsFolder) {
   EXPECT_EQ(proposed, printed.GetPath().ToQString());
   EXPECT_THAT(ReadText(printed), testing::StartsWith("%PDF"));
   frame->close();
+}
+
+TEST(ReportFrame, ListsEachPageByItsWholeName) {
+  // Names of the pore reports of a microporous sample, the longest that a run gives.
+  const QStringList names{"Summary Report", "Horvath-Kawazoe Tabular Report",
+                          "BJH Adsorption Cumulative Pore Volume, from the largest pores",
+                          "Kernel Pore Size Report Fitted isotherm table",
+                          "Horvath-Kawazoe Differential Pore Volume Plot"};
+  auto model = std::make_unique<CReportModel>();
+  for (const QString& name : names) model->AddReportTypeData(CStr(name))->AddTextItem();
+  Driver ui;
+  auto* frame = new CReportFrame(std::move(model), HomeFile(L"000-017.SMP"));
+  ASSERT_TRUE(frame->CreateAndShow());
+  ui.Show(frame);
+  ui.Screenshot("long page names", frame);
+  auto* list = ui.Control<QListWidget>(CReportFrame::PageList);
+  ASSERT_NE(list, nullptr);
+  ASSERT_EQ(list->count(), names.size());
+  const int margin = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+  for (int row = 0; row < list->count(); ++row) {
+    SCOPED_TRACE(names[row].toStdString());
+    const QRect shown = list->visualItemRect(list->item(row)) & list->viewport()->rect();
+    EXPECT_GE(shown.width(), list->fontMetrics().horizontalAdvance(names[row]) + margin);
+    EXPECT_LT(shown.height(), 2 * list->fontMetrics().height());
+  }
 }
 
 }  // namespace
