@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QString>
 #include <filesystem>
 #include <limits>
 
@@ -193,6 +194,67 @@ TEST_F(KernelReport, AKernelFileWithAValueThatIsNoFiniteNumberIsRefusedNamingThe
     // The report keeps its choice of model.
     EXPECT_EQ(type.GetModelID().GetName(), L"N2 Kelvin cylinder");
   }
+}
+
+TEST_F(KernelReport, TheSummarySaysWhyItGivesNoTotalsWhileTheKernelCannotBeRead) {
+  AddDataSet(SampleS());
+  CDFTReportType& type = PoreSize();
+  // The summary calculates with the type's errors off.
+  type.SetCollectErrors(false);
+  const auto summary = [&] {
+    type.ResetErrors();
+    EXPECT_TRUE(type.Calculate(list));
+    CReportModel model;
+    CReportTypeData* page = model.AddReportTypeData(L"page");
+    const bool added = type.AddSummarySection(page, model, nullptr) != nullptr;
+    EXPECT_EQ(added, type.HasSummarySection());
+    return added ? QString::fromStdString(TextOf(*page)) : QString();
+  };
+  const QString notGiven = CStr(text::KernelSummaryNotGiven).ToQString();
+
+  // Another gas is the sample's failure, which its own page tells: the summary leaves the section out.
+  list.RemoveAll();
+  tables.clear();
+  AddDataSet(SampleS(), 77.35, L"Ar");
+  EXPECT_EQ(summary(), QString());
+  list.RemoveAll();
+  tables.clear();
+  AddDataSet(SampleS());
+  EXPECT_THAT(summary().toStdString(), testing::HasSubstr(CStr(text::KernelAreaFromLabel).ToUtf8()));
+
+  // A damaged file, a model that the library does not hold and a missing library: one line each, in the words of the
+  // error page without its number.
+  const std::shared_ptr<CDFTModelList> library = GetDFTModelList();
+  const CStr path = library->GetDescription(library->FindIndex(type.GetModelID()))->GetFileSpec().GetPath();
+  {
+    const std::optional<Bytes> bytes = ReadWholeFile(path);
+    ASSERT_TRUE(bytes);
+    SKernelData data;
+    ByteReader in(*bytes);
+    ASSERT_TRUE(ReadKernel(in, data));
+    data.kernel(0, 0) = std::numeric_limits<double>::quiet_NaN();
+    ASSERT_TRUE(WriteKernelFile(path.Str(), data));
+  }
+  QString text = summary();
+  EXPECT_EQ(text.count(notGiven), 1) << text.toStdString();
+  EXPECT_THAT(text.toStdString(),
+              testing::AllOf(testing::HasSubstr("The kernel N2 Kelvin cylinder cannot be used: its file " +
+                                                path.ToUtf8() + " is damaged"),
+                             testing::Not(testing::HasSubstr("9327")),
+                             testing::Not(testing::HasSubstr(CStr(text::KernelAreaFromLabel).ToUtf8()))));
+  type.GetModelID().SetName(L"Gone");
+  text = summary();
+  EXPECT_THAT(text.toStdString(),
+              testing::HasSubstr("The kernel Gone cannot be used: it is not in the kernel library"));
+  CapturedMessages messages;
+  std::filesystem::remove_all(ToUtf8(HomeFolder()) + "models");
+  CDFTModelID::Init();
+  type.GetModelID().SetName(L"N2 Kelvin cylinder");
+  text = summary();
+  EXPECT_THAT(text.toStdString(), testing::HasSubstr("No kernel models were found"));
+  EXPECT_FALSE(text.contains("9326"));
+  EXPECT_TRUE(type.GetErrors().empty());
+  type.SetCollectErrors(true);
 }
 
 TEST_F(KernelReport, AFailedInteractiveFitIsDoneButGivesNoResultAndNoPointOfTheGoodnessGraph) {

@@ -188,14 +188,24 @@ TEST_F(KernelReports, ThePageOfADamagedKernelSaysWhatTheReportSays) {
   EXPECT_THAT(said.ToUtf8(), testing::HasSubstr(path.ToUtf8()));
   Screenshot("kernel_page_damaged_kernel", &MainFrame());
 
-  // A report made meanwhile says the same on its error page.
+  // A report made meanwhile says the same on its error page, and the summary says in one line why it gives no
+  // kernel totals.
   Shown().GetReportOptions()->AddSelected(report_id::DftPoreSize);
+  Shown().GetReportOptions()->AddSelected(report_id::Summary);
   CReportModel model;
   Shown().GenerateReports(model);
   const CStr errors = CStr(text::DftPoreSizeTitle) + L"  " + CStr(text::PreparationErrorsPage);
   const CReportTypeData* errorPage = model.FindPage(errors);
   ASSERT_NE(errorPage, nullptr);
   EXPECT_THAT(test::TextOf(*errorPage), testing::HasSubstr(said.ToUtf8()));
+  const CReportTypeData* summary = model.FindPage(CStr(text::SummaryTitle));
+  ASSERT_NE(summary, nullptr);
+  const QStringList rows = test::PageRows(*summary);
+  const QStringList notGiven = rows.filter(CStr(text::KernelSummaryNotGiven).ToQString());
+  ASSERT_EQ(notGiven.size(), 1) << rows.join('\n').toStdString();
+  EXPECT_THAT(notGiven.first().toStdString(), testing::HasSubstr(path.ToUtf8() + " is damaged"));
+  Press(ContainerBar::ReportButton);
+  Screenshot("summary_damaged_kernel", &MainFrame());
 }
 
 TEST_F(KernelReports, TheMarkerChoosesAmongComputedWeightsAndClosingMidwayStopsTheWork) {

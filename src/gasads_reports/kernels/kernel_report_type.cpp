@@ -275,6 +275,7 @@ bool CDFTReportType::CalculateData(const GADList& dataSets, int count) {
   if (interactive) {
     const int total = kSmoothingSteps + count - 1;
     if (GetDoneCount() == 0) {
+      unreadableKernel_.Empty();
       done_.assign(total, 0);
       results_.clear();
       copies_.clear();
@@ -319,6 +320,7 @@ bool CDFTReportType::CalculateData(const GADList& dataSets, int count) {
 
   results_.clear();
   results_.resize(count);
+  unreadableKernel_.Empty();
   for (int i = 0; i < count; ++i) {
     const GAD& set = *dataSets.GetAt(i);
     const auto* own = dynamic_cast<const CDFTReportType*>(set.GetReportType(GetOptionCode()));
@@ -420,14 +422,17 @@ bool CDFTReportType::CalculateDataSet(CDFTFitResult& result, const GAD& dataSet)
   const SStatusWord loaded =
       library ? library->LoadModel(id, model) : SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::eNotFound);
   if (!model) {
+    CStr said = KernelLibraryMissingText();
     if (haveLibrary) {
       const int index = library->FindIndex(id);
       const CStr reason = loaded.Code() == SStatusWord::eNotFound || index < 0
                               ? CStr(text::KernelModelNotFound)
                               : CStr(LoadFormat(text::KernelFileUnsound) %
                                      library->GetDescription(index)->GetFileSpec().GetPath() % ShippedKernelFolder());
-      AddError(LoadFormat(text::KernelModelUnusable) % id.GetName() % reason);
+      said = LoadFormat(text::KernelModelUnusable) % id.GetName() % reason;
+      AddError(said);
     }
+    if (unreadableKernel_.IsEmpty()) unreadableKernel_ = said;
     return false;
   }
   if (!model->Prepare(points).IsValid()) {
@@ -559,35 +564,6 @@ void CDFTReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {
     series.x.push_back(result->GetWidth(i));
     series.y.push_back(result->GetIncrementalVolume(i));
   }
-}
-
-CReportDataItemBase* CDFTReportType::AddSummarySection(CReportTypeData* page, CReportModel& model,
-                                                       CReportDataItemBase* previous) {
-  const CDFTFitResult* result = GetPageResult(0);
-  if (!page || !result || result->GetWidthCount() == 0) return previous;
-  // Labels and values, as the summary's other results, so that a spreadsheet gets their numbers and units.
-  if (IsPoreSizeType()) return AddRangeSummaryList(*result, page, model, previous, GetTypeName());
-  CReportOptionsTable list(page, previous, GetTypeName(), kReportLeft, kReportRight, model);
-  list.AddRow(CStr(text::KernelTotalAreaLabel),
-              CStr(LoadFormat(text::KernelAreaValue) % GetCumulativeSurfaceArea().GetEditText()).Trim());
-  return list.GetItem();
-}
-
-DDFTPoreVolume CDFTReportType::GetTotalPoreVolume() const {
-  const CDFTFitResult* result = GetPageResult(0);
-  const int n = result ? result->GetWidthCount() : 0;
-  return DDFTPoreVolume(n > 0 ? result->GetCumulativeVolume(n - 1) : 0);
-}
-
-DDFTSurfaceArea CDFTReportType::GetTotalSurfaceArea() const {
-  const CDFTFitResult* result = GetPageResult(0);
-  return DDFTSurfaceArea(GetCumulativeSurfaceArea().GetValue() + (result ? result->GetAreaAbove() : 0));
-}
-
-DDFTSurfaceArea CDFTReportType::GetCumulativeSurfaceArea() const {
-  const CDFTFitResult* result = GetPageResult(0);
-  const int n = result ? result->GetWidthCount() : 0;
-  return DDFTSurfaceArea(n > 0 ? result->GetCumulativeArea(n - 1) : 0);
 }
 
 void CDFTReportType::AddImportedCurves(CReportModel& model, CReportGraphData& graph, int quantity) const {

@@ -125,8 +125,14 @@ class CDFTReportType : public TRowReportType<CReportType>, public CQ41DEditRepor
   CReportDataItemBase* AddOptionsList(CReportTypeData* page, CReportModel& model, int output,
                                       CReportDataItemBase* previous, bool show) override;
   void AppendScriptData(SScriptDataSeries& series, int dataSet) override;
-  /// The sample's totals for the summary report: a table of four rows for pores, one row for energies.
+  /// The sample's totals for the summary report: a table of four rows for pores, one row for energies. While the
+  /// sample's kernel cannot be read, a row that says why they are not given.
   CReportDataItemBase* AddSummarySection(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous);
+  /// Whether the last calculation gives the summary a section: the sample's fit, or a kernel that could not be read.
+  bool HasSummarySection() const { return firstResult_ || !unreadableKernel_.IsEmpty(); }
+  /// Why the sample's kernel could not be read in the last calculation, as its error page says: no library, a model
+  /// that it does not hold, or a damaged file; kept also while the type collects no errors. Empty when it was read.
+  const CStr& GetUnreadableKernel() const { return unreadableKernel_; }
   DDFTPoreVolume GetTotalPoreVolume() const;
   DDFTSurfaceArea GetTotalSurfaceArea() const;
   DDFTSurfaceArea GetCumulativeSurfaceArea() const;
@@ -190,6 +196,7 @@ class CDFTReportType : public TRowReportType<CReportType>, public CQ41DEditRepor
   CStr secondName_;
   bool failure_ = false;
   bool firstResult_ = true;
+  CStr unreadableKernel_;
   std::vector<std::unique_ptr<CDFTFitResult>> results_;
   std::vector<std::unique_ptr<CDFTRegularization>> copies_;
   std::vector<CStr> failures_;

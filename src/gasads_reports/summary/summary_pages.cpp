@@ -421,11 +421,11 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
       AddLabelledValueById(table, text::AlphaSMicroporeVolumeLabel, DPoreVolume(a.GetMicroporeVolume()));
     });
   }
-  // A kernel report lays out its own section.
+  // A kernel report lays out its own section, or says why its totals are not given.
   constexpr int kKernelOptions[] = {DftPoreSize, DftSurfaceEnergy, DftDualModel};
   for (int i = 0; i < 3; ++i) {
     calculate(s.kernels[i], IsOn(kKernelOptions[i]));
-    if (!s.kernels[i].calculated || !s.kernels[i].type->HasFirstResult()) continue;
+    if (!s.kernels[i].calculated || !s.kernels[i].type->HasSummarySection()) continue;
     CDFTReportType* kernel = s.kernels[i].type;
     sections.emplace_back().own = [kernel, page, &model](CReportDataItemBase* previous) {
       return kernel->AddSummarySection(page, model, previous);
