@@ -70,6 +70,26 @@ class GasReportPublished : public Journey {
     return view;
   }
 
+  /// Opens an example in the advanced editor, on its report options, and answers its window.
+  CContainer& OpenReportOptionsOf(const wchar_t* example) {
+    Menu({"Options", "Presentation", "Advanced"});
+    OpenFile(test::HomeFile(CStr(L"samples/") + example));
+    Choose(ContainerBar::ModeSelector, "Advanced");
+    SelectTab("Report Options");
+    return Active();
+  }
+
+  /// Opens the option form of the first report whose name begins so, and answers it; null for a report without one.
+  CContainer* OpenOptionForm(CContainer& sample, const QString& report) {
+    const QStringList reports = Items(kReports);
+    const auto found = std::ranges::find_if(reports, [&](const QString& item) { return item.startsWith(report); });
+    if (found == reports.end()) return nullptr;
+    Choose(kReports, *found);
+    if (!IsEnabled(kEditReport)) return nullptr;
+    Press(kEditReport);
+    return sample.GetChild(sample.GetChildCount() - 1);
+  }
+
   /// Whether the report of that row of the report options is ticked.
   bool IsTicked(int row) const {
     const QAbstractItemModel& list = *Control<QAbstractItemView>(kReports)->model();
@@ -242,10 +262,7 @@ constexpr int kThermalTranspiration = 11160;
 constexpr char kFirstCorrected[] = "0.000000569";
 
 TEST_F(GasReportPublished, TheThermalCorrectionIsListedReportedHeadedAndExportedAlike) {
-  Menu({"Options", "Presentation", "Advanced"});
-  OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
-  Choose(ContainerBar::ModeSelector, "Advanced");
-  SelectTab("Report Options");
+  OpenReportOptionsOf(L"Example Microporous N2.SMP");
   ASSERT_TRUE(IsEnabled(kThermalTranspiration));
   SetChecked(kThermalTranspiration, true);
   const QStringList reports = Items(kReports);
@@ -311,17 +328,8 @@ for r in range(s.nrows):
 namespace {
 
 TEST_F(GasReportPublished, AnOptionFormThatChangedNothingClosesWithoutAQuestion) {
-  Menu({"Options", "Presentation", "Advanced"});
-  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
-  Choose(ContainerBar::ModeSelector, "Advanced");
-  SelectTab("Report Options");
-  CContainer& sample = Active();
-  const auto open = [&](const QString& report) -> CContainer* {
-    Choose(kReports, report);
-    if (!IsEnabled(kEditReport)) return nullptr;
-    Press(kEditReport);
-    return sample.GetChild(0);
-  };
+  CContainer& sample = OpenReportOptionsOf(L"Example Mesoporous N2.SMP");
+  const auto open = [&](const QString& report) { return OpenOptionForm(sample, report); };
   int forms = 0;
   for (const QString& report : Items(kReports)) {
     SCOPED_TRACE(report.toStdString());
@@ -358,19 +366,8 @@ TEST_F(GasReportPublished, AnOptionFormThatChangedNothingClosesWithoutAQuestion)
 namespace {
 
 TEST_F(GasReportPublished, OnlyTheOptionFormThatChangedSomethingAsksAtCancel) {
-  Menu({"Options", "Presentation", "Advanced"});
-  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
-  Choose(ContainerBar::ModeSelector, "Advanced");
-  SelectTab("Report Options");
-  CContainer& sample = Active();
-  const auto open = [&](const QString& report) {
-    const QStringList reports = Items(kReports);
-    const auto found = std::ranges::find_if(reports, [&](const QString& item) { return item.startsWith(report); });
-    if (found == reports.end()) return static_cast<CContainer*>(nullptr);
-    Choose(kReports, *found);
-    Press(kEditReport);
-    return sample.GetChild(sample.GetChildCount() - 1);
-  };
+  CContainer& sample = OpenReportOptionsOf(L"Example Mesoporous N2.SMP");
+  const auto open = [&](const QString& report) { return OpenOptionForm(sample, report); };
   CContainer* summary = open("Summary");
   CContainer* bet = open("BET");
   CContainer* user = open("User-defined");
@@ -419,18 +416,12 @@ TEST_F(GasReportPublished, OnlyTheOptionFormThatChangedSomethingAsksAtCancel) {
 namespace {
 
 TEST_F(GasReportPublished, AMaximisedSampleWindowStaysSoThroughItsOptionForms) {
-  Menu({"Options", "Presentation", "Advanced"});
-  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
-  Choose(ContainerBar::ModeSelector, "Advanced");
-  SelectTab("Report Options");
-  CContainer& sample = Active();
+  CContainer& sample = OpenReportOptionsOf(L"Example Mesoporous N2.SMP");
   sample.showMaximized();
   Settle();
   ASSERT_TRUE(sample.isMaximized());
-  Choose(kReports, "Summary Report");
-  Press(kEditReport);
-  ASSERT_EQ(sample.GetChildCount(), 1);
-  CContainer* form = sample.GetChild(0);
+  CContainer* form = OpenOptionForm(sample, "Summary");
+  ASSERT_NE(form, nullptr);
   Screenshot("summary options over a maximised sample", &MainFrame());
   EXPECT_FALSE(form->isMaximized());
   EXPECT_TRUE(sample.isMaximized());
