@@ -39,10 +39,11 @@ void AddAnalysisValues(CReportHeaderData& header, const COrdaneSample& sample) {
 
   add(text::HeaderStarted, collected.GetStartText());
   add(text::HeaderAdsorptive, method.adsorptive.Name);
-  // While it runs, and when it was interrupted, the time is that of the last point.
+  // While it runs, and when it was interrupted, the time is that of the last point; a cancelled run says so.
   const auto ended = [&sample] {
-    if (sample.GetTypeWord() == sample_status::Interrupted) return text::HeaderInterrupted;
-    return sample.GetTypeWord() == sample_status::Analyzing ? text::HeaderLastPoint : text::HeaderCompleted;
+    if (sample.GetTypeWord() == sample_status::Analyzing) return text::HeaderLastPoint;
+    return sample_status::ByEnd(sample.GetTypeWord(), text::HeaderCompleted, text::HeaderCancelled,
+                                text::HeaderInterrupted);
   };
   add(ended(), collected.GetEndText());
   add(text::HeaderTemperature, DTaskTemperature(collected.GetAnalysisTemperature()).GetValueText());

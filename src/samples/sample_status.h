@@ -26,6 +26,14 @@ constexpr bool IsComplete(unsigned status) {
 /// Whether the port ended the analysis with points, to its end or cancelled, so that its reports are made.
 constexpr bool EndedOnPort(unsigned status) { return status == Complete || status == Cancelled; }
 
+/// Picks what names the end of a run by how it ended: `cancelled` on its port, `interrupted` when the unit lost it, and
+/// `ended` otherwise, so that a report of a run cut short never reads as one of a run that went to its end.
+template <class T>
+constexpr T ByEnd(unsigned status, T ended, T cancelled, T interrupted) {
+  if (status == Cancelled) return cancelled;
+  return status == Interrupted ? interrupted : ended;
+}
+
 /// The states in which the sample is in its degas, or further on.
 inline constexpr unsigned kUsed = Complete | Analyzing | Degassing;
 

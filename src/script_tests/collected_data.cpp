@@ -9,6 +9,7 @@
 #include "link/records/record_block.h"
 #include "report_model/items/report_rect.h"
 #include "report_model/report_options_table.h"
+#include "samples/sample_status.h"
 #include "script_tests/coll_data_block.h"
 #include "texts/script_tests.h"
 
@@ -188,11 +189,13 @@ void CScrCollectedData::ReportFull() {
 }
 
 CReportDataItemBase* CScrCollectedData::AddToReport(CReportTypeData* page, CReportModel& model,
-                                                    CReportDataItemBase* previous) const {
+                                                    CReportDataItemBase* previous, unsigned status) const {
   CReportOptionsTable list(page, previous, CStr(text::RecordedRunTitle), kReportLeft, kReportRight, model);
   list.SetLabelFraction(0.5);
   list.AddLabelIdRow(text::RecordedRunSource, runSource_);
   list.AddLabelIdRow(text::RecordedRunStarted, runStart_.GetDateTimeText());
-  list.AddLabelIdRow(text::RecordedRunEnded, runEnd_.GetDateTimeText());
+  list.AddLabelIdRow(
+      sample_status::ByEnd(status, text::RecordedRunEnded, text::RecordedRunCancelled, text::RecordedRunInterrupted),
+      runEnd_.GetDateTimeText());
   return list.GetItem();
 }

@@ -74,8 +74,10 @@ class CScrCollectedData final : public CollectedDataBase {
   void RemoveDataNotify(CScrCollDataNotify* listener) { listeners_.Remove(listener); }
   void NotifyDataChanged();
 
-  /// The run's unit, start and end, as a list of labels and values.
-  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous) const;
+  /// The run's unit, start and end, as a list of labels and values; the end is named by how the run ended, from its
+  /// document's `status`.
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
+                                   unsigned status) const;
 
   // For the tables.
 

@@ -208,14 +208,15 @@ TEST_F(Sample, ListingOfASampleWithoutAMassHeadsItsQuantitiesAsTheWholeSamples) 
 TEST_F(Sample, ListingNamesTheEndOfTheRunAsTheReportHeaderDoes) {
   const auto sample = Analysed();
   const std::pair<std::uint16_t, const char*> cases[] = {{sample_status::Complete, "Analysis completed:"},
-                                                         {sample_status::Interrupted, "Analysis interrupted:"}};
+                                                         {sample_status::Interrupted, "Analysis interrupted:"},
+                                                         {sample_status::Cancelled, "Analysis cancelled:"}};
   for (const auto& [status, label] : cases) {
     sample->SetTypeWord(status);
     CReportModel model;
     CReportTypeData* page = model.AddReportTypeData(L"Options");
     sample->AddToReport(page, model, CExportOpts(), nullptr);
     const QStringList rows = test::PageRows(*page);
-    EXPECT_EQ(rows.filter(QRegularExpression("^Analysis (completed|interrupted):")).size(), 1) << status;
+    EXPECT_EQ(rows.filter(QRegularExpression("^Analysis (completed|interrupted|cancelled):")).size(), 1) << status;
     EXPECT_FALSE(rows.filter(QRegularExpression(QString("^") + label)).isEmpty()) << rows.join(" | ").toStdString();
   }
 }

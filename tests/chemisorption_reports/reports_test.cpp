@@ -135,12 +135,16 @@ TEST_F(Reports, NameTheEndOfTheAnalysisByWhatBecameOfIt) {
     }
     return cells;
   };
-  const std::pair<std::uint16_t, const char*> cases[] = {{sample_status::Complete, "Completed:"},
-                                                         {sample_status::Interrupted, "Interrupted:"},
-                                                         {sample_status::Analyzing, "Last point:"}};
+  const char* const labels[] = {"Completed:", "Interrupted:", "Cancelled:", "Last point:"};
+  const std::pair<std::uint16_t, const char*> cases[] = {{sample_status::Complete, labels[0]},
+                                                         {sample_status::Interrupted, labels[1]},
+                                                         {sample_status::Cancelled, labels[2]},
+                                                         {sample_status::Analyzing, labels[3]}};
   for (const auto& [status, label] : cases) {
     sample->SetTypeWord(status);
-    EXPECT_THAT(header(), Contains(label)) << status;
+    const QStringList cells = header();
+    // One line names the end, and only by what became of the run: a cancelled run is not called completed.
+    for (const char* other : labels) EXPECT_EQ(cells.count(other), other == label ? 1 : 0) << status << " " << other;
   }
 }
 

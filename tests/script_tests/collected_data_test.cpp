@@ -9,6 +9,7 @@
 #include "link/records/record_block.h"
 #include "report_model/items/report_table_data.h"
 #include "report_model/report_model.h"
+#include "samples/sample_status.h"
 #include "script_tests/coll_data_block.h"
 #include "support/captured_messages.h"
 #include "support/data_folders.h"
@@ -444,8 +445,8 @@ TEST_F(CollectedDataTest, ListsTheRunInTheReport) {
   CScrCollectedData& data = *document->data;
   data.SetRunSourceText(L"Unit 1, 529/123");
   CReportModel model;
-  const auto& table =
-      dynamic_cast<CReportTableData&>(*data.AddToReport(model.AddReportTypeData(L"Run"), model, nullptr));
+  const auto& table = dynamic_cast<CReportTableData&>(
+      *data.AddToReport(model.AddReportTypeData(L"Run"), model, nullptr, sample_status::Complete));
   ASSERT_EQ(table.GetRowCount(), 3);
   EXPECT_EQ(table.GetColumn(0)->GetCellText(0), CStr(text::RecordedRunSource));
   EXPECT_EQ(table.GetColumn(1)->GetCellText(0), L"Unit 1, 529/123");

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QListView>
+#include <QRegularExpression>
 #include <functional>
 
 #include "foundation/storage/file_attributes.h"
@@ -16,6 +17,7 @@
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
 #include "samples/sample_reports.h"
+#include "samples/sample_status.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/ui/rpt_list_editor.h"
 #include "support/captured_messages.h"
@@ -23,6 +25,7 @@
 #include "support/driver.h"
 #include "support/environment.h"
 #include "support/faulty_files.h"
+#include "support/report_text.h"
 #include "test_library.h"
 #include "texts/report_model.h"
 #include "texts/samples.h"
@@ -548,6 +551,47 @@ TEST_F(ScriptDocumentTest, TheHeadersOfTheReportsShowTheFieldsInUseAndTheFreeTex
       if (notes > 0) {
         EXPECT_TRUE(HeaderRows(header->GetNotesTable()).front().endsWith(u"Port 1 only"));
       }
+    }
+  }
+}
+
+TEST_F(ScriptDocumentTest, TheReportsOfATestCutShortNameHowItEndedWhereTheyGiveItsEnd) {
+  const auto document = Open();
+  document->GetReportOptions().GetReportList().Insert(Report(L"First"), 0);
+  document->GetScrCollectedData().SetRunEndTime(CDateTimeValue(1772323200));  // 1 March 2026, 00:00 UTC.
+  const CStr end = CDateTimeValue(1772323200).GetDateTimeText();
+  const struct {
+    std::uint16_t status;
+    const char* header;   // The end's label in the header of each report.
+    const char* summary;  // And in the summary's recorded run.
+  } cases[] = {
+      {sample_status::Complete, "Run ended:", "Ended:"},
+      {sample_status::Cancelled, "Run cancelled:", "Cancelled:"},
+      {sample_status::Interrupted, "Run interrupted:", "Interrupted:"},
+  };
+  const QStringList headerLabels{"Run ended:", "Run cancelled:", "Run interrupted:"};
+  const QStringList summaryLabels{"Ended:", "Cancelled:", "Interrupted:"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.header);
+    document->SetTypeWord(c.status);
+    CReportModel reports;
+    document->FillReport(reports);
+    ASSERT_EQ(reports.GetPages().size(), 1U);
+    QStringList cells;
+    for (const QString& row : HeaderRows(reports.GetPages().front()->GetHeader()->GetSampleInfoTable()))
+      cells << row.split(u'|');
+    for (const QString& label : headerLabels)
+      EXPECT_EQ(cells.count(label), label == c.header ? 1 : 0) << label.toStdString();
+    const auto at = cells.indexOf(c.header);
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(cells.value(at + 1), end.ToQString());
+
+    CReportModel summary;
+    document->BuildSummaryReport(summary);
+    const QStringList rows = test::PageRows(*summary.GetPages().front());
+    for (const QString& label : summaryLabels) {
+      const QStringList found = rows.filter(QRegularExpression("^" + label + "\\s"));
+      EXPECT_EQ(found.size(), label == c.summary ? 1 : 0) << rows.join(" | ").toStdString();
     }
   }
 }

@@ -207,9 +207,12 @@ CReportDataItemBase* CollectedData::AddRunValues(CReportTypeData* page, CReportM
                                                  CReportDataItemBase* previous, bool headings) const {
   CReportOptionsTable table(headings, page, previous, {}, kReportLeft, kReportRight, model);
   table.AddLabelIdRow(text::ListingStarted, GetStartText());
-  // The end of a run that the analyzer lost is the time of its last point, and says so as the report header does.
-  const bool interrupted = GetSample() && GetSample()->GetTypeWord() == sample_status::Interrupted;
-  table.AddLabelIdRow(interrupted ? text::ListingInterrupted : text::ListingCompleted, GetEndText());
+  // A run cut short names how, as the report header does: the end of a run that the analyzer lost is the time of its
+  // last point, that of a cancelled one the time of the cancel.
+  const unsigned status = GetSample() ? GetSample()->GetTypeWord() : sample_status::Complete;
+  table.AddLabelIdRow(
+      sample_status::ByEnd(status, text::ListingCompleted, text::ListingCancelled, text::ListingInterrupted),
+      GetEndText());
   table.AddInteger(text::ListingUnitNumber, GetSubKindCode());
   table.AddLabelIdRow(text::ListingSerialNumber, GetCollectionMethod());
   // A run records its port counted from 1; data that no run collected has none to name.

@@ -182,7 +182,10 @@ void CScrSample::FillReport(CReportModel& model) {
       if (!information_->IsFieldOmitted(field))
         header->AddInfoLine(information_->GetPrompt(field), information_->GetFieldValue(field));
     header->AddSampleInfoPair(CStr(text::ScriptRunStarted), collected_->GetRunStartTime().GetDateTimeText());
-    header->AddSampleInfoPair(CStr(text::ScriptRunEnded), collected_->GetRunEndTime().GetDateTimeText());
+    // A test cut short says so where its end stands, so that its printed report does not read as that of a whole run.
+    const TextId ended =
+        sample_status::ByEnd(GetTypeWord(), text::ScriptRunEnded, text::ScriptRunCancelled, text::ScriptRunInterrupted);
+    header->AddSampleInfoPair(CStr(ended), collected_->GetRunEndTime().GetDateTimeText());
     header->AddSampleInfoPair(CStr(text::ScriptReportPrinted), CDateTimeValue::Now().GetDateTimeText());
     header->AddFileLine(GetFileSpec().GetCompactPath(kCompactPathLength), CStr(text::PrepErrorFileLabel));
     // The free text heads the first report of the list only.
@@ -208,7 +211,7 @@ CReportDataItemBase* CScrSample::AddSummarySections(CReportTypeData* page, CRepo
   previous = information_->AddToReport(page, model, options, previous);
   previous = conditions_->AddToReport(page, model, options, previous);
   previous = reportOptions_->AddToReport(page, model, options, previous);
-  if (ShowsRecordedRun()) previous = collected_->AddToReport(page, model, previous);
+  if (ShowsRecordedRun()) previous = collected_->AddToReport(page, model, previous, GetTypeWord());
   return GetSampleLog()->AddToReport(page, model, options, previous);
 }
 
