@@ -115,7 +115,7 @@ std::shared_ptr<CScrWaitPromptData> CScrAnlScript::CreateDataPrompt(std::uint16_
 
 CStr CScrAnlScript::GetStepLine(std::uint16_t step) const {
   const CScrAnlStep* found = GetStep(step);
-  return MakeFormat(L"%d. %s") % (step + 1) % (found ? found->GetListingText() : CStr());
+  return MakeFormat(L"%d. %s") % (step + 1) % (found ? found->GetShortText() : CStr());
 }
 
 bool CScrAnlScript::HasDuration(std::uint16_t step) const {

@@ -56,6 +56,8 @@ class CScrAnlStep : public CDataContainer {
   virtual CStr GetKindName() const = 0;
   /// The step's line in the step list.
   virtual CStr GetListingText() const { return GetKindName(); }
+  /// The step's line while the script runs, after its number.
+  virtual CStr GetShortText() const { return GetListingText(); }
   /// The longer text under the step list.
   virtual CStr GetDescription() const { return GetListingText(); }
   /// The step's line in the document's report.

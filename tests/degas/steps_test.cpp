@@ -217,7 +217,32 @@ TEST_F(DegasSteps, WaitsSendTheirRecordsAndLongWaitsSaturate) {
   }
   // 150 °C in the kelvins that a new home shows temperatures in.
   EXPECT_EQ(step->GetDescription().ToUtf8(), "Wait until heater 6 reaches 423 K");
-  EXPECT_EQ(step->GetListingText(), CStr(text::DsgWaitName));
+}
+
+TEST_F(DegasSteps, AWaitIsListedWithWhatItWaitsForAndRunsUnderItsKind) {
+  using EType = CScrDSGWait::EType;
+  CScrAnlScript script(kDegas);
+  auto owned = New<CScrDSGWait>(10);
+  CScrDSGWait* step = owned.get();
+  ASSERT_EQ(script.InsertStep(std::move(owned), 0), nullptr);
+  const struct {
+    EType type;
+    const char* listed;  // In the step list and the printed script alike.
+  } cases[] = {
+      {EType::Minutes, "Wait 1.50 min"},
+      {EType::Seconds, "Wait 42.00 s"},
+      {EType::Prompt, "Wait for the operator: Open port 2"},
+  };
+  step->minutes.SetValue(1.5);
+  step->seconds.SetValue(42);
+  step->prompt = L"Open port 2";
+  for (const auto& c : cases) {
+    step->type = c.type;
+    EXPECT_EQ(step->GetListingText().ToUtf8(), c.listed);
+    EXPECT_EQ(step->GetReportText().ToUtf8(), c.listed);
+    // The run's strip shows the kind, and the time of a timed wait beside it as it passes.
+    EXPECT_EQ(script.GetStepLine(0), L"1. Wait");
+  }
 }
 
 TEST_F(DegasSteps, PromptsAreNumberedAcrossTheScript) {

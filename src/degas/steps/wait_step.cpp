@@ -82,7 +82,7 @@ void CScrDSGWait::AppendCommands(CScrScriptBase& script, std::uint16_t firstProm
 
 CStr CScrDSGWait::GetKindName() const { return text::DsgWaitName; }
 
-CStr CScrDSGWait::GetDescription() const {
+CStr CScrDSGWait::GetListingText() const {
   switch (type) {
     case EType::Minutes:
       return LoadFormat(text::DsgWaitMinutes) % minutes.GetValueText();

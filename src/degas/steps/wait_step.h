@@ -33,7 +33,10 @@ class CScrDSGWait final : public TScrDSGStep<CScrDSGWait, dsg_step::Wait> {
   bool Edit(QWidget* parent, bool editable, CScrRecordBlockList* blocks, bool isNew) override;
 
   CStr GetKindName() const override;
-  CStr GetDescription() const override;
+  /// What it waits for, and how long, in the step list as in the printed script.
+  CStr GetListingText() const override;
+  /// The run names the step by its kind: a timed wait shows its time beside it, as it passes.
+  CStr GetShortText() const override { return GetKindName(); }
   std::uint16_t GetWaitPromptCount() const override { return 1; }
   CStr GetWaitPromptText(std::uint16_t index) const override { return index == 0 ? prompt : CStr(); }
   bool GetDurationSeconds(double* seconds) const override;
