@@ -1,5 +1,7 @@
 #include "texts/service_tests.h"
 
+#include <gmock/gmock.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -944,6 +946,44 @@ TEST_F(ServiceTestJourney, ADiagnosticWithoutStepsIsRefusedByItsOwnNameAndLeaves
   In(page).Choose(1668, "Example readings");
   EXPECT_TRUE(In(page).Text(1141).endsWith("00000")) << In(page).Text(1141).toStdString();
   Press("Close");
+  EXPECT_TRUE(Exit());
+}
+
+TEST_F(ServiceTestJourney, TestsOfOneTitleAreListedByTheirFilesAndTheOneChosenStaysChosen) {
+  Start();
+  // A copy keeps the example's title, and counts otherwise.
+  const CFileSpec second = InFolder(EDirectoryKind::ScriptTemplate, L"second.DAV-529");
+  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), second.GetPath().ToQString()));
+  {
+    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), second, EAccessMode::Edit);
+    test.GetScrSampleInfo().count = 7;
+    ASSERT_TRUE(test.Save());
+  }
+  const QString first = "Example readings (" + Example().GetFileName().ToQString() + ")";
+  const QString copy = "Example readings (second.DAV-529)";
+  Menu(kDiagnostics);
+  QWidget* page = FindView(2126);
+  ASSERT_NE(page, nullptr);
+  EXPECT_THAT(In(page).Items(1668), testing::IsSupersetOf({first, copy}));
+  EXPECT_FALSE(In(page).Items(1668).contains("Example readings"));
+  In(page).Choose(1668, copy);
+  EXPECT_EQ(In(page).Text(1670), "7");
+  // The list is made anew each time it opens, and still shows the test that was chosen.
+  auto* combo = In(page).Control<QComboBox>(1668);
+  combo->showPopup();
+  combo->hidePopup();
+  Settle();
+  EXPECT_EQ(combo->currentText(), copy);
+  Press("Close");
+  Settle();
+
+  // The schedule's choice lists them apart too.
+  OnDialog(2333, [&] {
+    EXPECT_THAT(Items(2342), testing::IsSupersetOf({first, copy}));
+    Press("Cancel");
+  });
+  Menu(kEditSchedule);
+  EXPECT_FALSE(ForgetExpectedDialogs());
   EXPECT_TRUE(Exit());
 }
 

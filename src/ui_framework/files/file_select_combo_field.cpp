@@ -1,5 +1,8 @@
 #include "ui_framework/files/file_select_combo_field.h"
 
+#include <algorithm>
+
+#include "foundation/format.h"
 #include "texts/file_selector.h"
 #include "ui_framework/files/file_locations.h"
 
@@ -33,10 +36,15 @@ bool CFileSelectComboField::OnSelChange() {
 }
 
 void CFileSelectComboField::Fill() {
-  for (bool first = true; const CFileSelectorItem& item : ListFiles()) {
+  std::vector<std::pair<CStr, CFileSpec>> entries;
+  for (const CFileSelectorItem& item : ListFiles()) {
     if ((!creator_.IsEmpty() && item.creator != creator_) || !AcceptFile(item.GetPath())) continue;
-    const CStr name = item.description.IsEmpty() ? item.GetPath().GetBaseName() : item.description;
-    AddFile(name, item.GetPath(), std::exchange(first, false) && GetBoundName()->IsEmpty());
+    entries.emplace_back(item.description.IsEmpty() ? item.GetPath().GetBaseName() : item.description, item.GetPath());
+  }
+  for (bool first = true; const auto& [name, path] : entries) {
+    const bool shared = namesApart_ && std::ranges::count(entries, name, &std::pair<CStr, CFileSpec>::first) > 1;
+    AddFile(shared ? CStr(LoadFormat(text::EntryWithFileName) % name % path.GetFileName()) : name, path,
+            std::exchange(first, false) && GetBoundName()->IsEmpty());
   }
 }
 

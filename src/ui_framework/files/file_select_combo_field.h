@@ -16,6 +16,9 @@ class CFileSelectComboField : public CComboAddBrowseCtrl {
 
   /// Lists the files again; without `force` only when the folder has changed.
   void Refresh(bool force);
+  /// Names that two or more of the listed files share are followed by each file's name, so that the entries can be
+  /// told apart, and chosen again by name. For combos whose bound name is no stored title.
+  void SetNamesApart(bool on) { namesApart_ = on; }
   void SetSelectedFileText(const CStr& name);
 
   void UpdateControl() override { Refresh(true); }
@@ -30,6 +33,7 @@ class CFileSelectComboField : public CComboAddBrowseCtrl {
  private:
   bool keepCurrent_;
   CStr creator_;
+  bool namesApart_ = false;
 };
 
 /// Lists the methods, and before them the default document of a type.

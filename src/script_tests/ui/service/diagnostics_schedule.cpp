@@ -117,6 +117,7 @@ class CScrSchedDiagDlg final : public CKQFormDialog {
     if (CFileSubsystem* files = GetFileSubsystem()) {
       choice_ = AddField<CFileSelectComboField>(TestChoice, files->GetDirectory(EDirectoryKind::ScriptTemplate),
                                                 &chosenName_, GetScrStepLibrary(deviceKind).GetScriptPattern(), false);
+      choice_->SetNamesApart(true);  // Copies of a test keep its title.
       choice_->SetAutoNotify(false);
     }
     AddField<CKQButtonField>(AddTest, [this] { OnAddTest(); });

@@ -247,6 +247,7 @@ CServiceTestSelectSamplesStateView::CServiceTestSelectSamplesStateView(CInstrume
     if (files) {
       auto* combo = AddField<CFileSelectComboField>(ScriptFile, files->GetDirectory(EDirectoryKind::ScriptTemplate),
                                                     &selectedFile_, ScriptPattern(kind), false);
+      combo->SetNamesApart(true);  // Copies of a test keep its title.
       combo->SetAutoNotify(false);
       combo->On(EEventKind::SelectionChanged, [this] { OnScriptFileChosen(); });
     }
