@@ -55,23 +55,10 @@ CStr OriginSuffix(const CCoordSubset& subset) {
 
 }  // namespace
 
-CContainer::CContainer(CCoordSubset* subset, bool ownsSubset) : subset_(subset), ownsSubset_(ownsSubset) {
-  KeepMaximisedWindowsBeneathChildren();
-}
+CContainer::CContainer(CCoordSubset* subset, bool ownsSubset) : subset_(subset), ownsSubset_(ownsSubset) {}
 
 CContainer::CContainer(CContainer* parent, CCoordSubset* subset)
-    : subset_(subset), ownsSubset_(false), parent_(parent) {
-  KeepMaximisedWindowsBeneathChildren();
-}
-
-void CContainer::KeepMaximisedWindowsBeneathChildren() {
-  // While the active window is maximised, the work area maximises the one that it activates next and restores the
-  // other. A document window follows that; a form opened from one stands over it, and leaves it maximised. The work
-  // area reads the option when it hears of the activation, which is after this.
-  connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
-    if (QMdiArea* area = mdiArea()) area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, parent_ != nullptr);
-  });
-}
+    : subset_(subset), ownsSubset_(false), parent_(parent) {}
 
 CContainer::~CContainer() {
   if (!IsDestroyed()) ReleaseContent();

@@ -107,6 +107,9 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   /// Shows the container with its current view; `place` first fits it to its views.
   void ShowLaidOut(bool place);
 
+  /// A child is a form over its document window, which stays maximised beneath it.
+  bool StandsOverMaximised() const override { return parent_ != nullptr; }
+
   bool IsModified() const;
   bool HasErrors() const;
   /// Marks this window and its views modified, or clears that here and in every child.
@@ -161,7 +164,6 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
 
   CContainer(CContainer* parent, CCoordSubset* subset);
 
-  void KeepMaximisedWindowsBeneathChildren();
   void BuildContent();
   void RegisterWithFileManager();
   int FirstMode() const;

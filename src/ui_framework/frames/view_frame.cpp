@@ -29,6 +29,10 @@ CKQViewFrame::CKQViewFrame() : client_(new ClientWidget(*this)), layout_(new QVB
   layout_->setSpacing(0);
   setWidget(client_);
   HandleFrameMnemonics();
+  // The work area reads the option when it hears of the activation, which is after this.
+  connect(this, &QMdiSubWindow::aboutToActivate, this, [this] {
+    if (QMdiArea* area = mdiArea()) area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation, StandsOverMaximised());
+  });
   // Ctrl+W is the main window's File > Close. Were the window's own Close to keep it as well, the two would cancel
   // each other out and the key would do nothing; the window's Close keeps Ctrl+F4.
   if (QMenu* menu = systemMenu()) {

@@ -46,6 +46,9 @@ class CKQViewFrame : public QMdiSubWindow, public CEventServer, public CPanelHos
 
   /// Restores the frame when minimised, brings it to the front and gives its current panel the focus.
   virtual void ActivateFrame();
+  /// Whether the frame, activated while the active one is maximised, stands over that one, which stays maximised.
+  /// Otherwise the frame takes its place, maximised, as the work area has it.
+  virtual bool StandsOverMaximised() const { return false; }
   /// Hides the frame; when it was the active one, the window below it becomes that.
   void HideFrame();
   /// Shows a text in the status line, when the frame has one.
