@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <cstdlib>
@@ -434,6 +435,43 @@ TEST_F(GasReportPublished, AMaximisedSampleWindowStaysSoThroughItsOptionForms) {
   OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
   ASSERT_NE(&Active(), &sample);
   EXPECT_TRUE(Active().isMaximized());
+}
+
+}  // namespace
+
+namespace {
+
+// The report takes the maximised sample window's place, as another document window does, and gives it back when it
+// closes. So does the sample window as it closes, to the window that comes forward.
+TEST_F(GasReportPublished, AReportOverAMaximisedSampleWindowGivesItsPlaceBackWhenItCloses) {
+  for (const wchar_t* example : {L"Example Mesoporous N2.SMP", L"Example Microporous N2.SMP"}) {
+    SCOPED_TRACE(testing::Message() << QString::fromWCharArray(example).toStdString());
+    CContainer& sample = OpenReportOptionsOf(example);
+    sample.showMaximized();
+    Settle();
+    ASSERT_TRUE(sample.isMaximized());
+
+    Press(ContainerBar::ReportButton);
+    auto* report = FindIn<CReportFrame>(&MainFrame());
+    ASSERT_NE(report, nullptr);
+    EXPECT_TRUE(report->isMaximized());
+    Screenshot("report over a maximised sample", &MainFrame());
+    In(report).Press("Close");
+    EXPECT_EQ(FindIn<CReportFrame>(&MainFrame()), nullptr);
+    EXPECT_EQ(&Active(), &sample);
+    EXPECT_TRUE(sample.isMaximized());
+    Screenshot("maximised sample after its report", &MainFrame());
+
+    // The degas unit's windows are still open, and the one that comes forward takes the sample window's place.
+    Close(&sample);
+    EXPECT_EQ(MainFrame().FindActiveChild(), nullptr);
+    const QMdiSubWindow* forward = MainFrame().WorkArea()->activeSubWindow();
+    ASSERT_NE(forward, nullptr);
+    EXPECT_TRUE(forward->isMaximized()) << forward->windowTitle().toStdString();
+    Screenshot("the window after the maximised sample", &MainFrame());
+    MainFrame().WorkArea()->activeSubWindow()->showNormal();
+    Settle();
+  }
 }
 
 }  // namespace

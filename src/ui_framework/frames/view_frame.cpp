@@ -174,10 +174,22 @@ void CKQViewFrame::ActivateFrame() {
 
 void CKQViewFrame::HideFrame() {
   const bool wasActive = mdiArea() && mdiArea()->currentSubWindow() == this;
+  const bool wasMaximised = isMaximized();
   hide();
   if (!wasActive) return;
   QList<QMdiSubWindow*> shown = mdiArea()->subWindowList(QMdiArea::StackingOrder);
   shown.removeIf([](const QWidget* window) { return window->isHidden(); });
+  // The work area stays maximised: the window that comes forward takes this one's place, or, when that is a form
+  // standing over a window, the window beneath it does. The work area passes that on only from a window that is still
+  // shown, and it raises a window that it maximises, so this comes before the activation.
+  if (wasMaximised) {
+    const auto takesThePlace = [](QMdiSubWindow* window) {
+      const auto* frame = dynamic_cast<const CKQViewFrame*>(window);
+      return !frame || !frame->StandsOverMaximised();
+    };
+    const auto heir = std::ranges::find_if(shown.crbegin(), shown.crend(), takesThePlace);
+    if (heir != shown.crend() && !(*heir)->isMaximized()) (*heir)->showMaximized();
+  }
   mdiArea()->setActiveSubWindow(shown.isEmpty() ? nullptr : shown.last());
 }
 

@@ -49,7 +49,8 @@ class CKQViewFrame : public QMdiSubWindow, public CEventServer, public CPanelHos
   /// Whether the frame, activated while the active one is maximised, stands over that one, which stays maximised.
   /// Otherwise the frame takes its place, maximised, as the work area has it.
   virtual bool StandsOverMaximised() const { return false; }
-  /// Hides the frame; when it was the active one, the window below it becomes that.
+  /// Hides the frame; when it was the active one, the window below it becomes that, and when it was also maximised, the
+  /// work area stays so (see StandsOverMaximised).
   void HideFrame();
   /// Shows a text in the status line, when the frame has one.
   void SetStatusText(const CStr& text) override;
