@@ -8,7 +8,8 @@
 
 namespace test {
 
-/// A gas-adsorption report type that calculates when told to. Its id also serves as its subset type.
+/// A gas-adsorption report type that calculates when told to. Its subset type is its id, above those that a file keeps
+/// for itself: the summary's id is that of the attributes.
 class StandInGasReport : public CReportType {
  public:
   StandInGasReport(CCoordSubset* parent, ReportId id, bool usesPoints, EOption category = EOption::GasAdsReports)
@@ -23,7 +24,7 @@ class StandInGasReport : public CReportType {
   std::unique_ptr<CReportTypeBase> CreateInstance(CCoordSubset* parent) const override {
     return std::make_unique<StandInGasReport>(parent, GetOptionCode(), GetPressurePointFlag(), GetCategory());
   }
-  SubsetType GetTypeId() const override { return GetOptionCode(); }
+  SubsetType GetTypeId() const override { return 5000 + GetOptionCode(); }
   CStr GetTypeKey() const override { return L"StandInGasReport"; }
   CStr GetDisplayName() const override { return L"Stand-in Reports"; }
   int GetSubReportCount() const override { return 1; }
