@@ -89,6 +89,10 @@ void CSampleBase::CheckRefusal(const CFileSpec& path, EAccessMode mode) {
   }
 }
 
+void CSampleBase::RefuseDamagedFile() {
+  if (const CSubsetFile* file = GetSubsetFile(); file && file->HasFoundDamage()) SetLoaded(false);
+}
+
 bool CSampleBase::ReportOpenStatus() {
   if (!IsOpenRefused()) return CCoordSubset::ReportOpenStatus();
   CMsgBox::Error(LoadFormat(refusal_) % GetFileSpec().GetPath());

@@ -138,6 +138,10 @@ class CSampleBase : public CCoordSubset {
 
  protected:
   CSampleLog* CreateSampleLog();
+  /// The last step of a constructor that has read the file. A sample whose file was found damaged does not open, since
+  /// its parts would hold defaults in place of what was lost: its reports would show them as its values, and a save
+  /// would write them over what is left.
+  void RefuseDamagedFile();
   /// Writes the parts that change during an analysis.
   [[nodiscard]] virtual bool WriteDataParts(CSubsetFile* file) = 0;
   /// What the attributes of the file being written call the document.

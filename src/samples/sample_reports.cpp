@@ -33,15 +33,17 @@ bool SendReports(CSampleBase& sample, const CReportDest& destination) {
   return OpenReportWindow(std::move(model), destination, sample.GetFileSpec());
 }
 
-/// Tells the operator when the file is no readable sample. A sample that did not open has been told already, with why.
+/// Tells the operator when the file is no readable sample. A sample that did not open, or a file that was found
+/// damaged, has been told of already, with why.
 void WithSampleOfFile(const CFileSpec& path, const std::function<void(CSampleBase&)>& use) {
   CFileLocations* locations = CFileLocations::Get();
+  bool damaged = false;
   const auto document =
-      locations ? OpenBestCoordSubset(&locations->GetFileManager(), path, EAccessMode::Read) : nullptr;
+      locations ? OpenBestCoordSubset(&locations->GetFileManager(), path, EAccessMode::Read, true, &damaged) : nullptr;
   auto* sample = dynamic_cast<CSampleBase*>(document.get());
   if (sample && sample->IsValid()) {
     use(*sample);
-  } else if (!sample) {
+  } else if (!sample && !damaged) {
     CMsgBox::Notice(LoadFormat(text::NotASampleFile) % path.GetFileName());
   }
 }

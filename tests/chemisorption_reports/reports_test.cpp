@@ -5,14 +5,18 @@
 #include "chemisorption_reports/types/sinfelt_report.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_header_data.h"
+#include "report_model/report_dest.h"
+#include "report_model/report_hooks.h"
 #include "report_model/report_model.h"
 #include "report_views/output/report_file.h"
+#include "samples/sample_reports.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
 #include "support/other_readers.h"
 #include "support/report_samples.h"
 #include "support/report_text.h"
 #include "texts/chem_reports.h"
+#include "texts/messages.h"
 #include "units/base_units.h"
 #include "units/unit_kinds.h"
 
@@ -355,6 +359,27 @@ TEST_F(Reports, OverlaysAddCurvesAndChangeNoResult) {
   EXPECT_THAT(Curves(L"Difference Plot"), ElementsAre("a: First analysis", "a: Difference", "other: First analysis"));
   EXPECT_THAT(Rows("Sinfelt Plot"), Contains(Says("other.SMP is not plotted")));
   EXPECT_TRUE(messages.Shown().empty());
+}
+
+TEST_F(Reports, ASampleCutShortIsToldOnceAndNeitherReportedNorOverlaid) {
+  ASSERT_TRUE(Make(L"whole.SMP", kFirst, kRepeat)->Save());
+  const Bytes whole = test::ReadFile(Path(L"whole.SMP"));
+  test::WriteFile(Path(L"cut.SMP"), ByteSpan(whole).first(whole.size() * 2 / 3));
+  int reports = 0;
+  GetReportHooks().openReportWindow = [&](std::unique_ptr<CReportModel>, const CReportDest&, const CFileSpec&) {
+    return ++reports > 0;
+  };
+  CallSampleOfFile(Path(L"cut.SMP"), {}, false, true);
+  EXPECT_EQ(reports, 0);
+  ASSERT_EQ(messages.Shown().size(), 1U);
+  EXPECT_EQ(messages.Count(text::SystemError), 1);
+  EXPECT_GE(messages.Shown().front().Find(L"(error 1002)"), 0);
+
+  const auto sample = Make(L"a.SMP", kFirst, kRepeat);
+  sample->GetReportOptions().GetOverlays().SetNames({L"cut.SMP"});
+  EXPECT_EQ(Run(*sample).front(), "Errors");
+  EXPECT_THAT(Rows("Errors"), Contains(Says("cut.SMP is not a readable chemisorption sample")));
+  EXPECT_THAT(Curves(L"Langmuir Plot"), ElementsAre("First analysis"));  // The sample alone.
 }
 
 TEST_F(Reports, KeepTheirOptionsInTheSample) {

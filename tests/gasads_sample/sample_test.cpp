@@ -5,8 +5,14 @@
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
+#include "report_model/report_dest.h"
+#include "report_model/report_hooks.h"
+#include "report_model/report_model.h"
 #include "samples/sample_log.h"
+#include "samples/sample_reports.h"
 #include "texts/analysis_setup.h"
+#include "texts/messages.h"
+#include "texts/samples.h"
 
 namespace {
 
@@ -72,6 +78,35 @@ TEST_F(GasSample, KeepsEveryValueThroughSaveAndOpen) {
   ASSERT_GE(sample->GetSampleLog()->GetEntryCount(), 1);
   const CSampleLog& log = *sample->GetSampleLog();
   EXPECT_EQ(log.GetEntry(log.GetEntryCount() - 1).text, L"Weighed");
+}
+
+// What a file cut short has lost, defaults would stand in for, and its reports would show them as its values.
+TEST_F(GasSample, AFileCutShortIsToldOnceAndNeitherOpensNorIsReported) {
+  const Bytes whole = test::ReadFile(CStr(ShippedDataFolder() + L"home/samples/Example Mesoporous N2.SMP"));
+  test::WriteFile(SamplePath(L"whole.SMP"), whole);
+  ASSERT_TRUE(CGasAdsSample(&folders.manager, SamplePath(L"whole.SMP"), EAccessMode::Read).IsValid());
+  int reports = 0;
+  GetReportHooks().openReportWindow = [&](std::unique_ptr<CReportModel>, const CReportDest&, const CFileSpec&) {
+    return ++reports > 0;
+  };
+  const CFileSpec cut = SamplePath(L"CUTMESO.SMP");
+  // A third keeps the directory and loses the conditions; two thirds lose the measured points.
+  for (const std::size_t kept : {whole.size() / 3, whole.size() * 2 / 3, whole.size() - 1}) {
+    SCOPED_TRACE(kept);
+    test::WriteFile(cut, ByteSpan(whole).first(kept));
+    messages.Clear();
+    CallSampleOfFile(cut, {}, false, true);
+    ASSERT_EQ(messages.Shown().size(), 1U);
+    EXPECT_EQ(messages.Count(text::SystemError), 1);
+    EXPECT_GE(messages.Shown().front().Find(L"(error 1002)"), 0);
+    OpenDataReportOfFile(cut, {});
+    EXPECT_EQ(messages.Shown().size(), 2U);
+    EXPECT_EQ(messages.Count(text::NotASampleFile), 0);
+    EXPECT_FALSE(CGasAdsSample(&folders.manager, cut, EAccessMode::Read).IsValid());
+    EXPECT_FALSE(ReadSampleOfFile(cut));
+  }
+  EXPECT_EQ(reports, 0);
+  EXPECT_EQ(test::ReadFile(cut), Bytes(whole.begin(), whole.end() - 1));
 }
 
 TEST_F(GasSample, ItsConditionsOpenOnTheirOwn) {

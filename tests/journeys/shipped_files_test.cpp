@@ -107,15 +107,32 @@ TEST_F(ShippedFiles, OpenReachesTheDefaultMethodAndRefusesAFileCutShort) {
   OpenFile(test::HomeFile(L"tarvex.SMP"));
   EXPECT_TRUE(FindWindow("tarvex.SMP"));
 
-  const std::string whole = test::ReadText(example);
-  test::WriteFile(example, whole.substr(0, whole.size() / 2));
-  OnDialog([&] { ChooseFile(example.GetPath().ToQString()); });
-  OnMessage(text::SystemError);  // When its kind is determined,
-  OnMessage(text::SystemError);  // and when it is read.
-  OnMessage(text::DocumentNotOpened);
-  Menu({"File", "Open"});
-  EXPECT_FALSE(FindWindow("Example Pt 35C"));
-  EXPECT_EQ(test::ReadText(example), whole.substr(0, whole.size() / 2));
+  // A sample of either kind cut short is told of once, by what was found, and opened, reported or exported not at all.
+  int reports = 0;
+  GetReportHooks().openReportWindow = [&](std::unique_ptr<CReportModel>, const CReportDest&, const CFileSpec&) {
+    return ++reports > 0;
+  };
+  for (const CFileSpec& cut : {example, test::HomeFile(L"samples/Example Mesoporous N2.SMP")}) {
+    SCOPED_TRACE(cut.GetFileName().GetAnsi());
+    const std::string whole = test::ReadText(cut);
+    test::WriteFile(cut, whole.substr(0, whole.size() / 2));
+    OnDialog([&] { ChooseFile(cut.GetPath().ToQString()); });
+    OnMessage(text::SystemError);
+    Menu({"File", "Open"});
+    EXPECT_FALSE(FindWindow(cut.GetBaseName().ToQString()));
+
+    OnDialog([&] { ChooseFiles({cut.GetFileName().ToQString()}); });
+    OnDialog([&] { Press("OK"); });
+    OnMessage(text::SystemError);
+    Menu({"Reports", "Start Report"});
+
+    OnDialog([&] { ChooseFile(cut.GetPath().ToQString()); });
+    OnDialog(12900, [&] { Press("OK"); });
+    OnMessage(text::SystemError);
+    Menu({"File", "Export"});
+    EXPECT_EQ(test::ReadText(cut), whole.substr(0, whole.size() / 2));
+  }
+  EXPECT_EQ(reports, 0);
 }
 
 TEST_F(ShippedFiles, ConvertingACutRecordSaysWhyItWasRefused) {

@@ -359,11 +359,27 @@ TEST_F(ScriptDocumentTest, ATestWhoseRecordedRowsAreNotAllInItsFileDoesNotOpenAs
     EXPECT_EQ(messages.Count(text::NotASampleFile), 0);
     EXPECT_EQ(messages.Shown().size(), 1U);
   }
+  // So is one cut short, which the file layer refuses as its directory is lost (the first case), or finds damaged as
+  // the test reads what lies past the directory, which a new file places before its first entry at 14,566 bytes; the
+  // last case loses no more than the attributes.
+  const Bytes whole = test::ReadFile(path);
+  ASSERT_GT(whole.size(), 14566U);
+  RegisterScriptTestDocument(kDegas);
+  for (const std::size_t kept : {whole.size() / 3, (14566 + whole.size()) / 2, whole.size() - 1}) {
+    SCOPED_TRACE(kept);
+    test::WriteFile(damaged, ByteSpan(whole).first(kept));
+    messages.Clear();
+    CallSampleOfFile(damaged, {}, false, true);
+    ASSERT_EQ(messages.Shown().size(), 1U);
+    EXPECT_GE(messages.Shown().front().Find(L"(error 1002)"), 0);
+    EXPECT_EQ(messages.Count(text::NotASampleFile), 0);
+  }
   // A file that holds no test at all is still named as no sample.
   messages.Clear();
   test::WriteFile(test::HomeFile(L"text.DAV-529"), "not a test");
   CallSampleOfFile(test::HomeFile(L"text.DAV-529"), {});
   EXPECT_EQ(messages.Count(text::NotASampleFile), 1);
+  EXPECT_EQ(messages.Shown().size(), 1U);
 }
 
 TEST_F(ScriptDocumentTest, ATestSavedUnderAnotherNameGoesOnInThatFile) {

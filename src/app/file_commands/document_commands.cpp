@@ -133,8 +133,8 @@ void DocumentCommands::OnOpen() {
   }
 }
 
-std::unique_ptr<CCoordSubset> DocumentCommands::OpenExistingFile(const CFileSpec& file) {
-  auto document = OpenBestCoordSubset(&files_.GetFileManager(), file, EAccessMode::Edit);
+std::unique_ptr<CCoordSubset> DocumentCommands::OpenExistingFile(const CFileSpec& file, bool& damaged) {
+  auto document = OpenBestCoordSubset(&files_.GetFileManager(), file, EAccessMode::Edit, true, &damaged);
   if (!document || !document->IsLoaded()) return document;
   if (IsLostToDamage(*document)) return nullptr;
   SupplyMissingStatus(*document);
@@ -152,11 +152,12 @@ bool DocumentCommands::OpenDocument(const CFileSpec& file, bool isProposedName) 
     return true;
   }
   std::unique_ptr<CCoordSubset> document;
+  bool damaged = false;
   const bool isNew = !file.Exists();
   const auto type = frame_.GetDocumentTypes().FindTypeByExtension(file);
   if ((isNew || isProposedName) && !SettleDefaultsFor(type ? *type : 0)) return false;
   if (!isNew) {
-    document = OpenExistingFile(file);
+    document = OpenExistingFile(file, damaged);
   } else if (type) {
     document = PrepareNewFile(*type, file);
   }
@@ -172,7 +173,7 @@ bool DocumentCommands::OpenDocument(const CFileSpec& file, bool isProposedName) 
   }
   const CContainer* window = ShowDocument(std::move(document));
   if (!window) {
-    ReportNotOpened(file);
+    if (!damaged) ReportNotOpened(file);  // The damage that was found has been shown, and says why.
     return false;
   }
   CSubsetFile& opened = *window->GetSubset()->GetSubsetFile();

@@ -36,7 +36,8 @@ class DocumentCommands {
   CFileSpec ProposeSamplePath() const;
   /// False when the file does not open; the user has been told.
   bool OpenDocument(const CFileSpec& file, bool isProposedName);
-  std::unique_ptr<CCoordSubset> OpenExistingFile(const CFileSpec& file);
+  /// Null, or not loaded, when the file does not open; `damaged` says whether that is damage that has been shown.
+  std::unique_ptr<CCoordSubset> OpenExistingFile(const CFileSpec& file, bool& damaged);
   std::unique_ptr<CCoordSubset> PrepareNewFile(SubsetType type, const CFileSpec& file);
   void UseUpProposedName(CCoordSubset& newSample);
   /// Has the operator save or drop unsaved changes to the defaults from which a new document of this type takes its

@@ -110,9 +110,13 @@ void ReportCommands::OnExport() {
 }
 
 void ReportCommands::ExportFile(const CFileSpec& file, const CReportDest& destination) {
-  const auto document = OpenBestCoordSubset(&files_.GetFileManager(), file, EAccessMode::Read, false);
-  if (!document || !document->IsLoaded())
-    return CMsgBox::Error(LoadFormat(text::DocumentNotOpened) % file.GetFileName());
+  bool damaged = false;
+  const auto document = OpenBestCoordSubset(&files_.GetFileManager(), file, EAccessMode::Read, false, &damaged);
+  if (!document || !document->IsLoaded()) {
+    // The damage that the file layer found has been shown, and says why.
+    if (!damaged) CMsgBox::Error(LoadFormat(text::DocumentNotOpened) % file.GetFileName());
+    return;
+  }
   auto model = std::make_unique<CReportModel>();
   model->SetTitle(CStr(text::DataReportTitle) + file.GetFileName());
   document->AddToReport(model->AddReportTypeData(model->GetTitle()), *model, exportOptions_, nullptr);

@@ -44,6 +44,8 @@ COrdaneSample::COrdaneSample(CFileManager* manager, const CFileSpec& path, EAcce
 
   if (HasOwnEntry(*GetSubsetFile())) {
     Load();
+    // The default sample is the program's own; a start would end at it.
+    if (variant_ != EVariant::Default) RefuseDamagedFile();
   } else {
     StartAsNewDocument();
   }

@@ -23,4 +23,5 @@ enum class EOpenType : std::int32_t {
   Protected = 3,  ///< Read only, because the file or its folder cannot be written.
   Existing = 4,   ///< Read and write; a missing file is an error.
   Listing = 5,    ///< Read only and without messages: a folder listing wants the file's own attributes.
+  Directory = 6,  ///< Read only, and nothing read but the directory: which entries the file holds.
 };

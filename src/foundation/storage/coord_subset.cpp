@@ -87,6 +87,7 @@ void CCoordSubset::Attach(bool read) {
 
 bool CCoordSubset::ReportOpenStatus() {
   if (loaded_) return true;
+  if (const CSubsetFile* file = GetSubsetFile(); file && file->HasFoundDamage()) return false;
   const int state = GetManagerState();
   CMsgBox::SystemError(state != file_error::None ? state : GetFileError(), GetFileSpec());
   return false;

@@ -50,7 +50,8 @@ class CCoordSubset : public CFileKQI {
   /// Whether the subset is bound to a file. Every read, write and answer needs that.
   bool IsLoaded() const { return loaded_; }
   bool IsValid() const { return loaded_; }
-  /// True when loaded. Otherwise tells the operator why the file did not open.
+  /// True when loaded. Otherwise tells the operator why the file did not open, unless that is damage that the file
+  /// layer has shown as it found it.
   virtual bool ReportOpenStatus();
 
   // Reading and saving.

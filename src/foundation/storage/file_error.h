@@ -13,4 +13,9 @@ inline constexpr int RecordUnwritable = 1006;  ///< The record could not produce
 inline constexpr int RecordUnreadable = 1007;  ///< The record is damaged, or newer than this program.
 inline constexpr int DirectoryFull = 1008;
 inline constexpr int SegmentCopyFailed = 1009;
+
+/// Whether the error says that the file holds less, or other, than its directory promises.
+inline constexpr bool IsDamage(int error) {
+  return error == BeyondEnd || error == HeaderMismatch || error == RecordUnreadable;
+}
 }  // namespace file_error

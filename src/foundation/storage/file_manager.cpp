@@ -61,7 +61,7 @@ CSubsetFile* CFileManager::OpenFile(CBaseKQI* user, const CFileSpec& path, EAcce
 }
 
 CSubsetFile* CFileManager::OpenNewFile(const CFileSpec& path, const CSubsetKey& key, EOpenType type) {
-  if (type != EOpenType::Listing && !path.IsWritable()) type = EOpenType::Protected;
+  if (type != EOpenType::Listing && type != EOpenType::Directory && !path.IsWritable()) type = EOpenType::Protected;
   auto file = std::make_unique<CSubsetFile>(*this, path, key, type);
   if (file->IsOpen()) return files_.emplace_back(std::move(file)).get();
   state_ = file->GetLastError();

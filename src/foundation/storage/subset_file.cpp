@@ -14,7 +14,8 @@ CSubsetFile::CSubsetFile(CFileManager& manager, const CFileSpec& path, const CSu
     : manager_(manager),
       path_(path),
       key_(key),
-      readOnly_(type == EOpenType::ReadOnly || type == EOpenType::Protected || type == EOpenType::Listing),
+      readOnly_(type == EOpenType::ReadOnly || type == EOpenType::Protected || type == EOpenType::Listing ||
+                type == EOpenType::Directory),
       quiet_(type == EOpenType::Listing),
       store_(std::make_unique<SubsetStore>(key.GetPath().Str())),
       attributes_(&manager) {
@@ -26,7 +27,7 @@ CSubsetFile::CSubsetFile(CFileManager& manager, const CFileSpec& path, const CSu
   } else {
     OnFileError(ENOENT);
   }
-  if (open_ && (!quiet_ || HasSubset(subset_type::Attributes))) ReadSubset(attributes_);
+  if (open_ && type != EOpenType::Directory && (!quiet_ || HasSubset(subset_type::Attributes))) ReadSubset(attributes_);
   quiet_ = false;
 }
 
@@ -72,10 +73,15 @@ bool CSubsetFile::ReadSubset(CFileKQI& record) {
     if (lastError_ != file_error::BeyondEnd) lastError_ = file_error::SubsetMissing;
     return type != subset_type::Directory && type != subset_type::NoDefault && manager_.ReadFromDefaultFile(record);
   }
-  if (const auto bytes = store_->Read(type)) return Decode(record, ByteReader(*bytes));
+  if (const auto bytes = store_->Read(type)) {
+    if (Decode(record, ByteReader(*bytes))) return true;
+    damaged_ = true;
+    return false;
+  }
   // A file that was cut short has lost many subsets, and the user need hear that only once.
   const int error = store_->GetError();
   if (error != file_error::BeyondEnd || error != lastError_) OnFileError(error);
+  damaged_ |= file_error::IsDamage(error);
   return false;
 }
 

@@ -49,6 +49,9 @@ class CSubsetFile final {
   void SetLastError(int error) { lastError_ = error; }
   /// Keeps the error and shows it with the file's path.
   void OnFileError(int error);
+  /// Whether a read since the file was opened found an entry damaged (`file_error::IsDamage`). The damage was shown as
+  /// it was found, unless `CQuietFileErrors` was in force.
+  bool HasFoundDamage() const { return damaged_; }
   const CFileSpec& GetFileSpec() const { return path_; }
   const CSubsetKey& GetKey() const { return key_; }
   EAccessMode GetAccessMode(const CBaseKQI* user) const;
@@ -132,6 +135,7 @@ class CSubsetFile final {
   bool readOnly_;
   bool quiet_;
   bool open_ = false;
+  bool damaged_ = false;
   int useCount_ = 0;
   int lastError_ = 0;
   std::unique_ptr<SubsetStore> store_;

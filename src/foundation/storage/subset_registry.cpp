@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "foundation/msg_box.h"
+#include "foundation/storage/file_error.h"
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/subset_file.h"
 #include "platform/process_state.h"
@@ -38,6 +39,8 @@ std::optional<SubsetType> ChooseType(const std::set<SubsetType>& present) {
 }
 
 void ExplainFailure(CCoordSubset& subset, const CFileSpec& path, bool report) {
+  const CSubsetFile* file = subset.GetSubsetFile();
+  if (file && file->HasFoundDamage()) return;  // The file layer has shown what it found.
   if (!path.DirectoryExists()) {
     CMsgBox::Error(LoadFormat(text::FolderOfFileMissing) % path.GetPath());
   } else if (!path.IsWritable()) {
@@ -69,10 +72,17 @@ std::unique_ptr<CCoordSubset> CreateCoordSubset(CFileManager* manager, SubsetTyp
 }
 
 std::unique_ptr<CCoordSubset> OpenBestCoordSubset(CFileManager* manager, const CFileSpec& path, EAccessMode mode,
-                                                  bool report) {
-  CSubsetFile* file = manager->OpenFile(nullptr, path, EAccessMode::Use, true, EOpenType::ReadOnly);
-  if (!file) return nullptr;
+                                                  bool report, bool* damaged) {
+  if (damaged) *damaged = false;
+  // Reading no more than the directory, so that what is damaged beyond it is shown once, as the document reads it.
+  CSubsetFile* file = manager->OpenFile(nullptr, path, EAccessMode::Use, true, EOpenType::Directory);
+  if (!file) {
+    if (damaged) *damaged = file_error::IsDamage(manager->GetState());
+    return nullptr;
+  }
   const std::optional<SubsetType> type = ChooseType(file->GetSubsetTypes());
   manager->CloseFile(nullptr, file);
-  return type ? CreateCoordSubset(manager, *type, path, mode, report) : nullptr;
+  auto document = type ? CreateCoordSubset(manager, *type, path, mode, report) : nullptr;
+  if (damaged && document && document->GetSubsetFile()) *damaged = document->GetSubsetFile()->HasFoundDamage();
+  return document;
 }

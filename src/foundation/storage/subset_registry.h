@@ -28,6 +28,9 @@ bool RegisterSubsetCreator(SubsetType type, ESubsetPriority priority) {
 std::unique_ptr<CCoordSubset> CreateCoordSubset(CFileManager* manager, SubsetType type, const CFileSpec& path,
                                                 EAccessMode mode, bool report = true);
 
-/// Opens an existing file as the registered type that fits it best; null when it does not open or none fits.
+/// Opens an existing file as the registered type that fits it best; null when it does not open or none fits. Check
+/// `IsLoaded` on the result, as after `CreateCoordSubset`. Only the document reads the file's entries. The file layer
+/// shows the damage that it finds, whether the file then opens or not, and `damaged` (when given) says whether it found
+/// any, so that a caller adds no message of its own to that one.
 std::unique_ptr<CCoordSubset> OpenBestCoordSubset(CFileManager* manager, const CFileSpec& path, EAccessMode mode,
-                                                  bool report = true);
+                                                  bool report = true, bool* damaged = nullptr);

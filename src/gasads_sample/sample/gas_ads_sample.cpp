@@ -29,6 +29,7 @@ CGasAdsSample::CGasAdsSample(CFileManager* manager, const CFileSpec& path, EAcce
       Load();
       // The parts read themselves as they are built; the measured data waits for the conditions.
       if (!ReadCollectedData(GetSubsetFile())) collected_->SetDefaults();
+      RefuseDamagedFile();
     } else {
       StartAsNewDocument();
     }

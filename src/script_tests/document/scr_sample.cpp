@@ -42,6 +42,7 @@ CScrSample::CScrSample(int kind, CFileManager* manager, const CFileSpec& path, E
     if (file->HasSubset(GetTypeId())) {
       Load();
       if (!ReadFromFile(file)) SetLoaded(false);
+      RefuseDamagedFile();
     } else {
       Register();
       SetDefaults();
@@ -61,7 +62,8 @@ CScrSample::~CScrSample() {
 SubsetType CScrSample::GetTypeId() const { return kind_ == 1 ? subset_type::DegasScriptTest : subset_type::ScriptTest; }
 
 bool CScrSample::ReportOpenStatus() {
-  if (IsValid() || IsOpenRefused()) return CSampleBase::ReportOpenStatus();
+  const CSubsetFile* file = GetSubsetFile();
+  if (IsValid() || IsOpenRefused() || (file && file->HasFoundDamage())) return CSampleBase::ReportOpenStatus();
   const int state = GetManagerState();
   const int error = state != file_error::None ? state : GetFileError();
   CMsgBox::Error(LoadFormat(text::ScriptTestOpenFailed) % GetFileSpec().GetPath() % error % GetErrorText(error));
