@@ -3,6 +3,7 @@
 #include "chemisorption_reports/ordane_report_gen.h"
 #include "chemisorption_reports/report_drawing.h"
 #include "foundation/format.h"
+#include "foundation/storage/subset_file.h"
 #include "gasads_reports/header_builder.h"
 #include "gasads_reports/report_header_fill.h"
 #include "gasads_reports/report_type.h"
@@ -54,7 +55,11 @@ void CGasAdsReportGen::AddOverlay(const CStr& name) {
   if (!path.Exists()) return AddPrepError(LoadFormat(text::OverlayFileMissing) % path.GetPath());
   auto overlay = std::make_unique<CGasAdsSample>(sample_.GetFileManager(), path, EAccessMode::Read);
   // A file that opens but holds no gas-adsorption sample would otherwise vanish from the report without a word.
-  if (!overlay->IsValid()) return AddPrepError(LoadFormat(text::OverlayNotSample) % path.GetPath());
+  if (!overlay->IsValid()) {
+    const CSubsetFile* file = overlay->GetSubsetFile();
+    const bool damaged = file && file->HasFoundDamage();
+    return AddPrepError(LoadFormat(damaged ? text::OverlayDamaged : text::OverlayNotSample) % path.GetPath());
+  }
   AddSample(*overlays_.emplace_back(std::move(overlay)));
 }
 

@@ -11,6 +11,7 @@
 #include "report_model/report_model.h"
 #include "support/captured_messages.h"
 #include "texts/chem_reports.h"
+#include "texts/gas_reports.h"
 
 using namespace test;
 using testing::ElementsAre;
@@ -56,15 +57,21 @@ class ReportGen : public GasFixture {
 };
 
 TEST_F(ReportGen, ReadsTheOverlaysThatItCanAndNamesTheOthers) {
-  options.GetOverlays().SetNames({L"Missing.SMP", L"Other.SMP", SamplePath(L"Notes.SMP").GetPath()});
+  const Bytes other = ReadFile(SamplePath(L"Other.SMP"));
+  WriteFile(SamplePath(L"Cut.SMP"), ByteSpan(other).first(other.size() / 2));
+  options.GetOverlays().SetNames({L"Missing.SMP", L"Other.SMP", SamplePath(L"Notes.SMP").GetPath(), L"Cut.SMP"});
   CGasAdsReportGen run(*sample, options);
   ASSERT_EQ(run.GetCount(), 2);
   EXPECT_EQ(run.GetAt(0)->GetSample(), sample.get());
   EXPECT_EQ(run.GetAt(1)->GetFileSpec(), SamplePath(L"Other.SMP"));  // Found beside the sample.
   EXPECT_EQ(run.GetAt(1)->GetPointCount(GAD::Adsorption), 8);
-  ASSERT_EQ(run.GetPrepErrors().size(), 2U);
+  ASSERT_EQ(run.GetPrepErrors().size(), 3U);
   EXPECT_NE(run.GetPrepErrors()[0].Find(L"Missing.SMP"), -1);
+  EXPECT_TRUE(MatchesText(run.GetPrepErrors()[1], text::OverlayNotSample));
   EXPECT_NE(run.GetPrepErrors()[1].Find(L"Notes.SMP"), -1);
+  // A sample cut short is left out as damaged, where its defaults would have been drawn as its isotherm.
+  EXPECT_TRUE(MatchesText(run.GetPrepErrors()[2], text::OverlayDamaged));
+  EXPECT_NE(run.GetPrepErrors()[2].Find(L"Cut.SMP"), -1);
 }
 
 TEST_F(ReportGen, BuildsAPageForEachOutputBehindTheErrors) {
