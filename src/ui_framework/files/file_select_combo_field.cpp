@@ -30,6 +30,13 @@ void CFileSelectComboField::SetSelectedFileText(const CStr& name) {
   Refresh(true);
 }
 
+CStr CFileSelectComboField::GetListedName(const CFileSpec& file) const {
+  for (int index = 0; index < GetCount(); ++index) {
+    if (!file.IsEmpty() && GetItemPath(index) == file) return GetItemText(index);
+  }
+  return {};
+}
+
 bool CFileSelectComboField::OnSelChange() {
   Browse();
   return !GetItemPath(GetCurSel()).IsEmpty();

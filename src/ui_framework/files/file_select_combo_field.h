@@ -20,6 +20,8 @@ class CFileSelectComboField : public CComboAddBrowseCtrl {
   /// told apart, and chosen again by name. For combos whose bound name is no stored title.
   void SetNamesApart(bool on) { namesApart_ = on; }
   void SetSelectedFileText(const CStr& name);
+  /// The text under which the list shows this file; empty when it does not list it.
+  CStr GetListedName(const CFileSpec& file) const;
 
   void UpdateControl() override { Refresh(true); }
 

@@ -119,6 +119,11 @@ class CScrSchedDiagDlg final : public CKQFormDialog {
                                                 &chosenName_, GetScrStepLibrary(deviceKind).GetScriptPattern(), false);
       choice_->SetNamesApart(true);  // Copies of a test keep its title.
       choice_->SetAutoNotify(false);
+      // The list is made anew each time it opens and selects the entry of the bound name: that is the one chosen.
+      choice_->On(EEventKind::SelectionChanged, [this] {
+        CFileSpec file;
+        choice_->GetSelectedFile(file, true);
+      });
     }
     AddField<CKQButtonField>(AddTest, [this] { OnAddTest(); });
     AddField<CKQButtonField>(RemoveTest, [this] { OnRemoveTest(); });
@@ -216,8 +221,10 @@ class CScrSchedDiagDlg final : public CKQFormDialog {
           asks = document.GetScrSampleInfo().GetSchedulePrompt();
         }
       }
-      const CStr description =
-          Manager() && test.Exists() ? Manager()->GetFileAttribute(test, attribute::Description) : CStr();
+      // A test is named as the choice lists it, so that copies of one title are told apart here too.
+      CStr description = choice_ ? choice_->GetListedName(test) : CStr();
+      if (description.IsEmpty() && Manager() && test.Exists())
+        description = Manager()->GetFileAttribute(test, attribute::Description);
       list_->AddRow({description.IsEmpty() ? test.GetFileName() : description, CStr::FromInt(count),
                      asks ? CStr(kAsksMark) : CStr()});
     }
