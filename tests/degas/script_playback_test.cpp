@@ -147,6 +147,17 @@ TEST_F(DegasScriptPlayback, ATimedWaitHoldsTheScriptForItsTime) {
   EXPECT_TRUE(Reaches(EScriptState::Finished, 15));
 }
 
+TEST_F(DegasScriptPlayback, ASkipEndsATimedWaitAndTheScriptGoesOnWithItsNextStep) {
+  Add<CScrDSGWait>(10).minutes.SetValue(1.5);
+  AddStore({1});
+  Run();
+  test::Clock().Advance(std::chrono::seconds(10));
+  scripts.SkipStep();
+  test::RunPostedCalls();
+  ASSERT_TRUE(Reaches(EScriptState::Finished, 5));
+  EXPECT_EQ(Block(0).RecordCount(), 1u);
+}
+
 TEST_F(DegasScriptPlayback, APromptWaitsForTheOperator) {
   Add<CScrDSGWait>(10).minutes.SetValue(0.01);
   Add<CScrDSGWait>(10).type = CScrDSGWait::EType::Prompt;

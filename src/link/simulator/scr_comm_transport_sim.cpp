@@ -38,6 +38,8 @@ void CScrCommTransportSim::OnMessage(MessageId id, ByteSpan data) {
       return Run(data);
     case message::Continue:
       return Continue();
+    case message::Skip:
+      return Skip();
     case message::Suspend:
     case message::Resume:
       return SetSuspended(id == message::Suspend);
@@ -74,10 +76,17 @@ void CScrCommTransportSim::Continue() {
   SendState();
 }
 
+void CScrCommTransportSim::Skip() {
+  // A wait or a measurement ends now and the script goes on with its next record; anything else is one record of a
+  // second, which is over before a skip could tell.
+  if (holding_) timer_.Fire();
+}
+
 void CScrCommTransportSim::Cancel() {
   // A wait or a measurement ends at once: the script is given up at the next step, and what was being measured is not
   // recorded.
   if (!script_.empty()) timer_.Start(kStepMs);
+  holding_ = false;
   holdMs_.reset();
   afterHold_ = {};
   cancelled_ = true;
@@ -103,6 +112,7 @@ void CScrCommTransportSim::SendBlock(const SRecordBlockRequest& request) {
 
 void CScrCommTransportSim::OnTimer() {
   timer_.Start(kStepMs);
+  holding_ = false;
   if (afterHold_) std::exchange(afterHold_, {})();
   if (cancelled_) {
     DropScript(EScriptState::Cancelled);
@@ -111,6 +121,7 @@ void CScrCommTransportSim::OnTimer() {
     if (record) Execute(*record);
     const bool held = holdMs_.has_value();
     if (held) timer_.Start(*std::exchange(holdMs_, std::nullopt));
+    holding_ = held;
     if (cancelled_) {
       DropScript(EScriptState::Cancelled);  // The unit has given the script up.
     } else if (!record || (remaining_.empty() && !state_.waitPrompt.shown && !held)) {
@@ -196,6 +207,7 @@ void CScrCommTransportSim::DropScript(EScriptState state) {
   script_.clear();
   repeatCount_ = 0;
   cancelled_ = false;
+  holding_ = false;
   holdMs_.reset();
   afterHold_ = {};
   records_.CloseAll();

@@ -21,7 +21,7 @@ class CScrStepSim {
 
 /// The unit's side of the script channel: runs a script at one record a second and reports how it goes. A recording
 /// that is started records a row of random values at once and at each of its intervals, until the end of recording or
-/// of the script.
+/// of the script. A skip ends a hold at once.
 class CScrCommTransportSim final : public CCommTransport, private CTimeOneShotEvH {
  public:
   CScrCommTransportSim(CCommDataLink& link, EChannel channel, CScrStepSim& executor);
@@ -33,8 +33,8 @@ class CScrCommTransportSim final : public CCommTransport, private CTimeOneShotEv
   CScrRecBlockSet& Records() { return records_; }
   /// Shows a wait prompt, and holds the script until the program lets it continue.
   void Wait(std::uint8_t kind, std::uint16_t promptNumber);
-  /// Holds a running script for `ms` before its next record; then `done` runs, when given. Without a running script
-  /// nothing happens.
+  /// Holds a running script for `ms` before its next record, or until a skip; then `done` runs, when given. Without a
+  /// running script nothing happens.
   void Hold(std::uint32_t ms, std::function<void()> done = {});
   /// Ends the running script as cancelled, because the unit cannot carry out its present command.
   void GiveUp() { Cancel(); }
@@ -48,6 +48,7 @@ class CScrCommTransportSim final : public CCommTransport, private CTimeOneShotEv
 
   void Run(ByteSpan script);
   void Continue();
+  void Skip();
   void Cancel();
   void Stop();
   void SetSuspended(bool suspended);
@@ -73,6 +74,8 @@ class CScrCommTransportSim final : public CCommTransport, private CTimeOneShotEv
   std::uint16_t repeatCount_ = 0;
   bool cancelled_ = false;
   std::optional<std::uint32_t> holdMs_;
+  /// The timer runs out the hold of the last record.
+  bool holding_ = false;
   /// The recordings that run, each on a timer of its own.
   struct SRecording {
     std::uint16_t stream = 0;
