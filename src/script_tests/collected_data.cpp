@@ -188,6 +188,11 @@ void CScrCollectedData::ReportFull() {
   CMsgBox::Notice(LoadFormat(text::RecordedDataFull) % GetFileSpec().GetFileName());
 }
 
+CStr CScrCollectedData::GetRunEndText(unsigned status) const {
+  const CStr time = runEnd_.GetDateTimeText();
+  return time.IsEmpty() && status == sample_status::Interrupted ? CStr(text::RunEndNotKnown) : time;
+}
+
 CReportDataItemBase* CScrCollectedData::AddToReport(CReportTypeData* page, CReportModel& model,
                                                     CReportDataItemBase* previous, unsigned status) const {
   CReportOptionsTable list(page, previous, CStr(text::RecordedRunTitle), kReportLeft, kReportRight, model);
@@ -196,6 +201,6 @@ CReportDataItemBase* CScrCollectedData::AddToReport(CReportTypeData* page, CRepo
   list.AddLabelIdRow(text::RecordedRunStarted, runStart_.GetDateTimeText());
   list.AddLabelIdRow(
       sample_status::ByEnd(status, text::RecordedRunEnded, text::RecordedRunCancelled, text::RecordedRunInterrupted),
-      runEnd_.GetDateTimeText());
+      GetRunEndText(status));
   return list.GetItem();
 }

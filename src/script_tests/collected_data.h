@@ -59,6 +59,9 @@ class CScrCollectedData final : public CollectedDataBase {
   const CDateTimeValue& GetRunEndTime() const { return runEnd_; }
   void SetRunStartTime(const CDateTimeValue& time) { runStart_ = time; }
   void SetRunEndTime(const CDateTimeValue& time) { runEnd_ = time; }
+  /// The end of the run as its reports give it, from its document's `status`: a run that the program lost on the way
+  /// has no end stored, and its time is said to be unknown.
+  CStr GetRunEndText(unsigned status) const;
 
   /// Adds the results of the conditions; a condition that has one already keeps it.
   void MergeConditionResults(const std::map<std::uint32_t, std::uint16_t>& results);

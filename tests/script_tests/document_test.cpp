@@ -612,6 +612,29 @@ TEST_F(ScriptDocumentTest, TheReportsOfATestCutShortNameHowItEndedWhereTheyGiveI
   }
 }
 
+// A test that the program lost on the way keeps no end: its reports say that the time is not known, and give none.
+TEST_F(ScriptDocumentTest, TheReportsOfALostTestSayThatItsEndIsNotKnown) {
+  const auto document = Open();
+  document->GetReportOptions().GetReportList().Insert(Report(L"First"), 0);
+  document->SetTypeWord(sample_status::Interrupted);
+  const QString unknown = CStr(text::RunEndNotKnown).ToQString();
+  CReportModel reports;
+  document->FillReport(reports);
+  ASSERT_EQ(reports.GetPages().size(), 1U);
+  QStringList cells;
+  for (const QString& row : HeaderRows(reports.GetPages().front()->GetHeader()->GetSampleInfoTable()))
+    cells << row.split(u'|');
+  const auto at = cells.indexOf("Run interrupted:");
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(cells.value(at + 1), unknown);
+
+  CReportModel summary;
+  document->BuildSummaryReport(summary);
+  const QStringList rows = test::PageRows(*summary.GetPages().front());
+  EXPECT_EQ(rows.filter(QRegularExpression("^Interrupted:\\s+" + unknown + "$")).size(), 1)
+      << rows.join(" | ").toStdString();
+}
+
 TEST_F(ScriptDocumentTest, NamesDataFilesByPrefixUnitAndCounter) {
   const CStr folder = test::HomeFile(L"").GetDirectory();
   std::uint16_t counter = 7;

@@ -187,7 +187,7 @@ void CScrSample::FillReport(CReportModel& model) {
     // A test cut short says so where its end stands, so that its printed report does not read as that of a whole run.
     const TextId ended =
         sample_status::ByEnd(GetTypeWord(), text::ScriptRunEnded, text::ScriptRunCancelled, text::ScriptRunInterrupted);
-    header->AddSampleInfoPair(CStr(ended), collected_->GetRunEndTime().GetDateTimeText());
+    header->AddSampleInfoPair(CStr(ended), collected_->GetRunEndText(GetTypeWord()));
     header->AddSampleInfoPair(CStr(text::ScriptReportPrinted), CDateTimeValue::Now().GetDateTimeText());
     header->AddFileLine(GetFileSpec().GetCompactPath(kCompactPathLength), CStr(text::PrepErrorFileLabel));
     // The free text heads the first report of the list only.
