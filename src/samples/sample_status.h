@@ -19,11 +19,11 @@ inline constexpr std::uint16_t Interrupted = Complete | 128;
 /// Complete as far as it went: the run was cancelled on its port before its end. It keeps the bit of Complete too.
 inline constexpr std::uint16_t Cancelled = Complete | 256;
 
-/// Whether an analysis has ended, to its end, cancelled or interrupted. Only a cancelled one may have no point.
+/// Whether an analysis has ended with points, to its end, cancelled or interrupted.
 constexpr bool IsComplete(unsigned status) {
   return status == Complete || status == Interrupted || status == Cancelled;
 }
-/// Whether the port ended the analysis, to its end or cancelled, so that its reports are made if it has points.
+/// Whether the port ended the analysis with points, to its end or cancelled, so that its reports are made.
 constexpr bool EndedOnPort(unsigned status) { return status == Complete || status == Cancelled; }
 
 /// Picks what names the end of a run by how it ended: `cancelled` on its port, `interrupted` when the unit lost it, and

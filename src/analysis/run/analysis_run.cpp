@@ -246,7 +246,8 @@ void AnalysisRun::SetEndAnalysis(int port) {
     recorder.Log(line);
   }
   // Noted before the sample is saved as ended, so that a program that ends before they are made makes them next time.
-  if (recorder.OwesReports() && progress_.OweReports(recorder.GetSample()->GetFileSpec(), port))
+  const auto& sample = recorder.GetSample();
+  if (sample_status::EndedOnPort(sample->GetTypeWord()) && progress_.OweReports(sample->GetFileSpec(), port))
     progressUnsaved_ = true;
   ports_[port].phase = EPhase::Ended;
   step_->SetReady(false);
@@ -276,8 +277,8 @@ void AnalysisRun::FinishPort(int port) {
   ForgetSample(port);
   if (std::exchange(ports_[port].phase, EPhase::Done) == EPhase::Lost) return;
   FrontEnd().ResetPort(port);
-  const PortRecorder& recorder = *ports_[port].recorder;
-  if (recorder.OwesReports()) owner_.OnSampleAnalysed(recorder.GetSample());
+  const auto& sample = ports_[port].recorder->GetSample();
+  if (sample_status::EndedOnPort(sample->GetTypeWord())) owner_.OnSampleAnalysed(sample);
 }
 
 // Saving.

@@ -77,15 +77,9 @@ void PortRecorder::End(bool cancelled) {
 }
 
 void PortRecorder::MarkEnded(bool cancelled) {
-  // A run that was cancelled is listed so even before its first point: only one that went to its end without a point
-  // leaves the sample as it was.
-  const std::uint16_t finished = CountPoints() > 0 ? sample_status::Complete : sample_status::NoAnalysis;
-  sample_->SetTypeWord(cancelled ? sample_status::Cancelled : finished);
+  const std::uint16_t ended = cancelled ? sample_status::Cancelled : sample_status::Complete;
+  sample_->SetTypeWord(CountPoints() > 0 ? ended : sample_status::NoAnalysis);
   MarkUnsaved();
-}
-
-bool PortRecorder::OwesReports() const {
-  return sample_status::EndedOnPort(sample_->GetTypeWord()) && CountPoints() > 0;
 }
 
 void PortRecorder::Interrupt() {

@@ -29,8 +29,8 @@ class PortRecorder {
 
   /// Empties the sample's data and marks it as being analysed on that unit.
   void Begin(const CInstConfig5917& unit);
-  /// The sample is cancelled when the port stopped before its end, with or without points; else it is complete if it
-  /// has points, and awaits an analysis again if it has none.
+  /// The sample is complete, or cancelled when the port stopped before its end, if it has points, and else awaits an
+  /// analysis again.
   void End(bool cancelled);
   /// The analyzer has lost the run: a sample with points is interrupted, and keeps the time of its last point as
   /// its end.
@@ -40,8 +40,6 @@ class PortRecorder {
   bool IsLoggedAsEnded() const;
   /// Marks the sample as `End` does, and keeps the end time that it holds.
   void MarkEnded(bool cancelled);
-  /// Whether the port has ended the run, to its end or cancelled, with points to report.
-  bool OwesReports() const;
   int CountPoints() const;
   /// A text that takes the sample's path and its port.
   CStr Word(TextId line) const;

@@ -6,7 +6,6 @@
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_types.h"
-#include "samples/sample_status.h"
 
 namespace {
 
@@ -54,11 +53,7 @@ SubsetType CollectedData::GetTypeId() const { return subset_type::ChemCollectedD
 COrdaneSample* CollectedData::GetSample() const { return dynamic_cast<COrdaneSample*>(GetParent()); }
 
 void CollectedData::ClearEndTimeIfEmpty() {
-  // A run that was cancelled before its first point keeps the time at which it ended.
-  const CSubsetFile* file = GetSubsetFile();
-  const bool cancelled =
-      file && std::wcstol(file->GetAttribute(attribute::Status).GetString(), nullptr, 10) == sample_status::Cancelled;
-  if (GetTotalPointCount() == 0 && !cancelled) ClearEndTime();
+  if (GetTotalPointCount() == 0) ClearEndTime();
 }
 
 // Monitors.
