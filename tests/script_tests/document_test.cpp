@@ -519,6 +519,18 @@ QStringList HeaderRows(const CReportTableData& table) {
   return rows;
 }
 
+/// The cells of the sample table in the header of a document's one report.
+QStringList SampleHeaderCells(CScrSample& document) {
+  CReportModel reports;
+  document.FillReport(reports);
+  EXPECT_EQ(reports.GetPages().size(), 1U);
+  QStringList cells;
+  if (reports.GetPages().empty()) return cells;
+  for (const QString& row : HeaderRows(reports.GetPages().front()->GetHeader()->GetSampleInfoTable()))
+    cells << row.split(u'|');
+  return cells;
+}
+
 TEST_F(ScriptDocumentTest, TheHeadersOfTheReportsShowTheFieldsInUseAndTheFreeTextOnlyFirst) {
   const auto document = Open();
   CScrSampleInfo& information = document->GetScrSampleInfo();
@@ -590,12 +602,7 @@ TEST_F(ScriptDocumentTest, TheReportsOfATestCutShortNameHowItEndedWhereTheyGiveI
   for (const auto& c : cases) {
     SCOPED_TRACE(c.header);
     document->SetTypeWord(c.status);
-    CReportModel reports;
-    document->FillReport(reports);
-    ASSERT_EQ(reports.GetPages().size(), 1U);
-    QStringList cells;
-    for (const QString& row : HeaderRows(reports.GetPages().front()->GetHeader()->GetSampleInfoTable()))
-      cells << row.split(u'|');
+    const QStringList cells = SampleHeaderCells(*document);
     for (const QString& label : headerLabels)
       EXPECT_EQ(cells.count(label), label == c.header ? 1 : 0) << label.toStdString();
     const auto at = cells.indexOf(c.header);
@@ -618,12 +625,7 @@ TEST_F(ScriptDocumentTest, TheReportsOfALostTestSayThatItsEndIsNotKnown) {
   document->GetReportOptions().GetReportList().Insert(Report(L"First"), 0);
   document->SetTypeWord(sample_status::Interrupted);
   const QString unknown = CStr(text::RunEndNotKnown).ToQString();
-  CReportModel reports;
-  document->FillReport(reports);
-  ASSERT_EQ(reports.GetPages().size(), 1U);
-  QStringList cells;
-  for (const QString& row : HeaderRows(reports.GetPages().front()->GetHeader()->GetSampleInfoTable()))
-    cells << row.split(u'|');
+  const QStringList cells = SampleHeaderCells(*document);
   const auto at = cells.indexOf("Run interrupted:");
   ASSERT_GE(at, 0);
   EXPECT_EQ(cells.value(at + 1), unknown);
