@@ -103,6 +103,14 @@ class ServiceTestJourney : public Journey {
     return CFileSpec(GetFileSubsystem()->GetDirectory(kind).GetFolderText() + name);
   }
   static CFileSpec Example() { return InFolder(EDirectoryKind::Script, L"Example Readings.DAV-529"); }
+  /// A copy of the example among the templates, saved with what `change` makes of it; empty when it cannot be made.
+  static CFileSpec SavedCopyOfTheExample(const CStr& name, const std::function<void(CScrSample&)>& change) {
+    const CFileSpec copy = InFolder(EDirectoryKind::ScriptTemplate, name);
+    if (!QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString())) return {};
+    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), copy, EAccessMode::Edit);
+    change(test);
+    return test.Save() ? copy : CFileSpec();
+  }
 
   static CInstrumentSystem529& Unit() { return *CDrystageChain::GetChain()->GetUnitSystem(0); }
   static CServiceTestController& Controller(EServiceTestKind kind) {
@@ -883,13 +891,9 @@ TEST_F(ServiceTestJourney, TheChoiceKeepsATestThatTheUnitCannotRunAndSaysWhy) {
 
 TEST_F(ServiceTestJourney, ATemplateThatCannotBeCopiedIsToldWithTheNewDataFile) {
   Start();
-  const CFileSpec gone = InFolder(EDirectoryKind::ScriptTemplate, L"gone.DAV-529");
-  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), gone.GetPath().ToQString()));
-  {
-    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), gone, EAccessMode::Edit);
-    test.GetScrSampleInfo().SetFieldValue(1, L"Soon gone");
-    ASSERT_TRUE(test.Save());
-  }
+  const CFileSpec gone = SavedCopyOfTheExample(
+      L"gone.DAV-529", [](CScrSample& test) { test.GetScrSampleInfo().SetFieldValue(1, L"Soon gone"); });
+  ASSERT_FALSE(gone.IsEmpty());
   Menu(kDiagnostics);
   QWidget* page = FindView(2126);
   ASSERT_NE(page, nullptr);
@@ -952,13 +956,9 @@ TEST_F(ServiceTestJourney, ADiagnosticWithoutStepsIsRefusedByItsOwnNameAndLeaves
 TEST_F(ServiceTestJourney, TestsOfOneTitleAreListedByTheirFilesAndTheOneChosenStaysChosen) {
   Start();
   // A copy keeps the example's title, and counts otherwise.
-  const CFileSpec second = InFolder(EDirectoryKind::ScriptTemplate, L"second.DAV-529");
-  ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), second.GetPath().ToQString()));
-  {
-    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), second, EAccessMode::Edit);
-    test.GetScrSampleInfo().count = 7;
-    ASSERT_TRUE(test.Save());
-  }
+  const CFileSpec second =
+      SavedCopyOfTheExample(L"second.DAV-529", [](CScrSample& test) { test.GetScrSampleInfo().count = 7; });
+  ASSERT_FALSE(second.IsEmpty());
   const QString first = "Example readings (" + Example().GetFileName().ToQString() + ")";
   const QString copy = "Example readings (second.DAV-529)";
   Menu(kDiagnostics);

@@ -11,6 +11,7 @@
 #include "support/captured_messages.h"
 #include "support/driver.h"
 #include "support/environment.h"
+#include "support/workspace_window.h"
 #include "texts/windows.h"
 #include "ui_framework/activity/instrument_controller.h"
 #include "ui_framework/forms.h"
@@ -113,19 +114,12 @@ class WizardController final : public CInstrumentControllerBase {
   }
 };
 
-class Activity : public testing::Test, public Workspace {
+class Activity : public testing::Test, public test::WorkspaceWindow {
  protected:
   Activity() {
-    window.setCentralWidget(area);
-    window.resize(800, 600);
-    menu.AttachTo(*window.menuBar());
     menu.InsertMenu(0, menu::Popup(L"Unit", {menu::Item(kCommand, L"Test")}));
-    ui.Show(&window);
+    ShowWorkArea();
   }
-
-  QWidget* MainWindow() override { return &window; }
-  QMdiArea* WorkArea() override { return area; }
-  zMenu& MainMenu() override { return menu; }
 
   static std::unique_ptr<CInstrumentSimpleController> StartStatusActivity() {
     const auto view = [](CKQViewFrame& frame) { return new CTextView(&frame, L"Idle"); };
@@ -134,10 +128,6 @@ class Activity : public testing::Test, public Workspace {
         SSimpleViews{.main = view, .preferredSize = {300, 200}, .bottom = view, .bottomHeight = 30});
   }
 
-  Driver ui;
-  QMainWindow window;
-  QMdiArea* area = new QMdiArea;
-  zMenu menu;
   std::vector<std::string> events;
 };
 

@@ -6,6 +6,7 @@
 #include <QPointer>
 
 #include "support/driver.h"
+#include "support/workspace_window.h"
 #include "ui_framework/frames/view_frame.h"
 #include "ui_framework/frames/workspace.h"
 #include "ui_framework/menus/menu.h"
@@ -32,18 +33,9 @@ class Window final : public CKQViewFrame {
   bool over_;
 };
 
-class WorkWindows : public testing::Test, public Workspace {
+class WorkWindows : public testing::Test, public test::WorkspaceWindow {
  protected:
-  WorkWindows() {
-    window.setCentralWidget(area);
-    window.resize(800, 600);
-    menu.AttachTo(*window.menuBar());
-    ui.Show(&window);
-  }
-
-  QWidget* MainWindow() override { return &window; }
-  QMdiArea* WorkArea() override { return area; }
-  zMenu& MainMenu() override { return menu; }
+  WorkWindows() { ShowWorkArea(); }
 
   static Window* Open(bool over = false) {
     auto* opened = new Window(over);
@@ -63,11 +55,6 @@ class WorkWindows : public testing::Test, public Workspace {
 
   QWidget* Active() const { return area->activeSubWindow(); }
   QWidget* Top() const { return area->subWindowList(QMdiArea::StackingOrder).last(); }
-
-  Driver ui;
-  QMainWindow window;
-  QMdiArea* area = new QMdiArea;
-  zMenu menu;
 };
 
 TEST_F(WorkWindows, AWindowThatTookAMaximisedOnesPlaceGivesItBackAsItCloses) {
