@@ -258,9 +258,12 @@ TEST_F(Sample, DataReportListsBothSeries) {
   EXPECT_THAT(messages.Shown(), ElementsAre());
 }
 
-TEST_F(Sample, DataReportHeadsItsQuantitiesAsTheWholeSamplesBesideTheMassThatDividesThem) {
+TEST_F(Sample, DataReportExportsItsPointsAsNumbersUnderHeadingsOfTheWholeSample) {
   // The report data is not divided by the mass: 5 cm³ dosed at the first point, less 76/760 of the 10 cm³ of free
-  // space, leave 4 cm³ STP in the whole sample, whatever it weighs. A mass of 0 divides by 1.
+  // space, leave 4 cm³ STP in the whole sample, whatever it weighs; at 152 mmHg 7 cm³ less 2 leave 5. A mass of 0
+  // divides by 1. The temperatures stay in kelvin, the unit of a new home folder. The repeat point's 1 cm³ less 2 is
+  // negative and left empty; the row between the two series is empty too. The last column is 3 for a point used by
+  // both reports, 2 for one that the first report leaves out.
   for (const auto& [mass, divisor] : {std::pair{0.5, "0.500000"}, std::pair{0.0, "1.000000"}}) {
     const auto sample = Analysed();
     sample->GetSampleInformation().Mass.SetSampleMass(mass);
@@ -268,14 +271,22 @@ TEST_F(Sample, DataReportHeadsItsQuantitiesAsTheWholeSamplesBesideTheMassThatDiv
     sample->FillDataReport(model.AddReportTypeData(L"Data"), model, 0);
     const CFileSpec file = test::HomeFile(L"data.xls");
     ASSERT_TRUE(SaveReport(model, file));
-    // The mass follows the sample's four texts, each in double quotes.
+    // Each cell as its kind (1 text, 2 number) and value; the mass follows the sample's four texts, in double quotes.
     EXPECT_EQ(test::AskXlrd(file,
                             "s = book.sheet_by_index(0)\n"
                             "texts = s.col_values(0)\n"
-                            "heading = texts.index('mmHg')\n"
-                            "mass = max(r for r in range(heading) if texts[r].startswith('\"')) + 1\n"
-                            "print(texts[mass], *[s.row_values(r)[:2] for r in (heading, heading + 1)])"),
-              std::string(divisor) + " ['mmHg', 'cm³ STP'] ['76.000000', '4.0000']")
+                            "top = texts.index('Pressure (mmHg)')\n"
+                            "mass = max(r for r in range(top) if str(texts[r]).startswith('\"')) + 1\n"
+                            "cell = lambda c: f'{c.ctype}:{c.value:g}' if c.ctype == 2 else f'{c.ctype}:{c.value}'\n"
+                            "print(texts[mass])\n"
+                            "for r in range(top, top + 5): print(' '.join(cell(s.cell(r, c)) for c in range(6)))"),
+              std::string(divisor) +
+                  "\n1:Pressure (mmHg) 1:Quantity Adsorbed (cm³ STP) 1:Elapsed Time (s) 1:Sample Temperature (K) "
+                  "1:Manifold Temperature (K) 1:Used In (1 Diff., 2 Sinf.)"
+                  "\n2:76 2:4 2:11 2:308 2:298 2:3"
+                  "\n2:152 2:5 2:12 2:308 2:298 2:2"
+                  "\n0: 0: 0: 0: 0: 0:"
+                  "\n2:152 0: 2:13 2:308 2:298 2:2")
         << mass;
   }
 }

@@ -1,5 +1,8 @@
 // The reports and listings of COrdaneSample.
 
+#include <limits>
+#include <utility>
+
 #include "chemisorption_method/collected/cad.h"
 #include "chemisorption_method/conditions/analysis_conditions.h"
 #include "chemisorption_method/sample/ordane_sample.h"
@@ -7,11 +10,13 @@
 #include "platform/process_state.h"
 #include "report_model/export_opts.h"
 #include "report_model/items/report_text_data.h"
+#include "report_model/items/table_column_info.h"
 #include "report_model/report_std_table.h"
 #include "report_model/report_type_data.h"
 #include "samples/degas/degas_cond.h"
 #include "samples/sample_log.h"
 #include "texts/chem_sample.h"
+#include "texts/collected_data.h"
 #include "units/units_type.h"
 
 namespace {
@@ -24,6 +29,7 @@ constexpr EOption kSingleInteractiveEntry{16};
 constexpr int kPointColumns = 6;
 constexpr int kPointColumnWidth = 116;
 constexpr int kSummaryHeadingHeight = 25;
+constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
 CReportDataItemBase* AddIdentification(CReportTypeData* page, CReportModel& model, const COrdaneSample& sample,
                                        const CAD& data) {
@@ -42,19 +48,45 @@ CStr WholeSampleQuantityLabel() {
   return DVolumeAds().GetUnitsLabel();
 }
 
+/// The points' columns, each headed by what it holds and its unit. They hold numbers, so that an exported workbook
+/// can calculate with them; the shown digits are those of an edited value.
+void AddPointColumns(CReportStdTable& table) {
+  const SNumericFormat whole = SNumericFormat::Fixed(0, 0);
+  const std::pair<CStr, SNumericFormat> columns[kPointColumns] = {
+      {LoadFormat(text::ListingPressureHeading) % DPressureAbs().GetUnitsLabel(),
+       DPressureAbs().GetFormatter().GetEditFormat()},
+      {LoadFormat(text::ListingAdsorbedHeading) % WholeSampleQuantityLabel(),
+       DVolumeAds().GetFormatter().GetEditFormat()},
+      {CStr(text::ListingElapsedHeading), whole},
+      {LoadFormat(text::ExperimentSampleHeading) % DTemperature().GetUnitsLabel(),
+       DTemperature().GetFormatter().GetEditFormat()},
+      {LoadFormat(text::DataReportManifoldHeading) % DTemperature().GetUnitsLabel(),
+       DTemperature().GetFormatter().GetEditFormat()},
+      {CStr(text::DataReportUsedHeading), whole},
+  };
+  for (int column = 0; const auto& [heading, format] : columns) {
+    STableColumnInfo* info = table.AddColumn(column++, heading);
+    info->displayWidth = kPointColumnWidth;
+    ApplyColumnFormat(info, format);
+  }
+}
+
+/// A row for each point, in the user's units. A negative quantity is left empty when `blankNegative`. The last
+/// column has bit 0 set when the point is used by the first report of the table's list, bit 1 by the second.
 void AddPoints(CReportStdTable& table, const COrdanePressureTable& series, bool blankNegative) {
   for (int i = 0; i < series.GetCount(); ++i) {
     const CPressureData& point = series[i];
     const int included = (point.TestFlag(0) ? 0 : 1) | (point.TestFlag(1) ? 0 : 2);
-    const CStr cells[kPointColumns] = {
-        DPressureAbs(point[AbsolutePressure]).GetEditText(),
-        blankNegative && point[QuantityAdsorbed] < 0 ? CStr(L" ") : DVolumeAds(point[QuantityAdsorbed]).GetEditText(),
-        CStr::FromInt(point.option),
-        DTemperature(series.GetSampleTemperature(i)).GetEditText(),
-        DTemperature(series.GetManifoldTemperature(i)).GetEditText(),
-        CStr::FromInt(included),
+    const double quantity = point[QuantityAdsorbed];
+    const double cells[kPointColumns] = {
+        DPressureAbs(point[AbsolutePressure]).GetDisplayValue(),
+        blankNegative && quantity < 0 ? kNoValue : DVolumeAds(quantity).GetDisplayValue(),
+        static_cast<double>(point.option),
+        DTemperature(series.GetSampleTemperature(i)).GetDisplayValue(),
+        DTemperature(series.GetManifoldTemperature(i)).GetDisplayValue(),
+        static_cast<double>(included),
     };
-    for (int column = 0; column < kPointColumns; ++column) table.AddString(column, cells[column]);
+    for (int column = 0; column < kPointColumns; ++column) table.AddNumber(column, cells[column]);
   }
 }
 
@@ -151,11 +183,8 @@ void COrdaneSample::FillDataReport(CReportTypeData* page, CReportModel& model, i
                         model);
   // The report data's quantities are the whole sample's at any mass, and the first table gives the mass to divide
   // them by, so they are headed as amounts of the whole sample.
-  const CStr units[] = {DPressureAbs().GetUnitsLabel(), WholeSampleQuantityLabel()};
-  for (int column = 0; column < kPointColumns; ++column) {
-    table.AddColumn(column, column < std::ssize(units) ? units[column] : L"  ")->displayWidth = kPointColumnWidth;
-  }
+  AddPointColumns(table);
   AddPoints(table, data.GetTable(CAD::ETable::First), false);
-  for (int column = 0; column < kPointColumns; ++column) table.AddString(column, L" ");
+  table.AddBlankRow();
   AddPoints(table, data.GetTable(CAD::ETable::Repeat), true);
 }
