@@ -57,17 +57,18 @@ std::uint16_t ScrUnitChoiceCount(int kind, std::uint16_t column) {
   return static_cast<std::uint16_t>(std::max(choices->unitIds.size(), choices->factors.size()));
 }
 
-CStr ScrUnitChoiceText(int kind, std::uint16_t column, std::uint16_t choice) {
+CStr ScrUnitChoiceText(int kind, std::uint16_t column, std::uint16_t choice, EScrUnits units) {
   const SScrUnitChoices* choices = Choices(kind, column);
-  if (!choices) return ScrColumnUnit(kind, column);
-  if (choice < choices->unitIds.size()) return TextId{choices->unitIds[choice]};
+  if (!choices && units == EScrUnits::Shown) return ScrColumnUnit(kind, column);
+  if (choices && choice < choices->unitIds.size()) return TextId{choices->unitIds[choice]};
   const CScrRecordItemRef item(column);
   return item.IsValid(kind) ? CStr(item.GetUnitTextId(kind)) : CStr();
 }
 
-SScrShownScale ScrUnitChoiceScale(int kind, std::uint16_t column, std::uint16_t choice) {
+SScrShownScale ScrUnitChoiceScale(int kind, std::uint16_t column, std::uint16_t choice, EScrUnits units) {
   if (const SScrUnitChoices* choices = Choices(kind, column))
     return {choice < choices->factors.size() ? choices->factors[choice] : 1.0, 0.0};
+  if (units == EScrUnits::Choice) return {};
   const auto shown = ShownKind(kind, column);
   if (!shown) return {};
   return {GetBaseUnits().GetFactor(*shown), GetBaseUnits().ToDisplay(0.0, *shown)};

@@ -26,17 +26,28 @@ CStr ScrColumnRecordedValue(int kind, std::uint16_t column, double recorded);
 // convert from the recorded unit; without them there is one choice, the unit of ScrColumnUnit. A shown value is
 // recorded × factor + offset; a difference of two values takes the factor alone.
 
+//
+// Limits and formulas take a statistic in the unit of the unit choice itself: the table's unit, or without a table the
+// unit in which the item is recorded (mmHg, °C), whatever Options > Units shows. A limit is kept as a bare number, so a
+// verdict that followed the display would judge another figure under every other unit.
+
+/// In which units a statistic is taken: as shown, or in the unit of its unit choice, as limits and formulas take it.
+enum class EScrUnits { Shown, Choice };
+
 std::uint16_t ScrUnitChoiceCount(int kind, std::uint16_t column);
-/// The table's text of the choice, else the item's own unit; without a table, ScrColumnUnit.
-CStr ScrUnitChoiceText(int kind, std::uint16_t column, std::uint16_t choice);
+/// The table's text of the choice, else the item's own unit; without a table, ScrColumnUnit when shown and the unit
+/// that the item names when judged.
+CStr ScrUnitChoiceText(int kind, std::uint16_t column, std::uint16_t choice, EScrUnits units = EScrUnits::Shown);
 /// How a recorded value becomes the value shown in a unit choice: recorded × factor + offset. With a table the factor
-/// is the table's (else 1) and there is no offset; without, they are those of the user's unit (as from °C to K).
+/// is the table's (else 1) and there is no offset; without, they are those of the user's unit (as from °C to K) when
+/// shown, and none when judged.
 struct SScrShownScale {
   double factor = 1;
   double offset = 0;
   double operator()(double recorded) const { return recorded * factor + offset; }
 };
-SScrShownScale ScrUnitChoiceScale(int kind, std::uint16_t column, std::uint16_t choice);
+SScrShownScale ScrUnitChoiceScale(int kind, std::uint16_t column, std::uint16_t choice,
+                                  EScrUnits units = EScrUnits::Shown);
 
 /// "%s (%s)" of the item's name and unit.
 CStr ScrColumnHeading(int kind, std::uint16_t column);

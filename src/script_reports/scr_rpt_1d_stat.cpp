@@ -129,10 +129,11 @@ bool CScrRpt1DStat::GetStatistic(std::size_t statistic, const CRunningStatistics
   }
 }
 
-CStr CScrRpt1DStat::GetStatUnit(int scriptKind, std::size_t statistic, const CScr1DComboBoxData& choice) {
+CStr CScrRpt1DStat::GetStatUnit(int scriptKind, std::size_t statistic, const CScr1DComboBoxData& choice,
+                                EScrUnits units) {
   if (statistic == RelStdDev) return {};
   if (statistic == Elapsed) return text::MinutesAbbreviation;
-  return ScrUnitChoiceText(scriptKind, choice.column, choice.unitChoice);
+  return ScrUnitChoiceText(scriptKind, choice.column, choice.unitChoice, units);
 }
 
 CStr CScrRpt1DStat::DefaultFormat(int scriptKind, std::size_t statistic, std::uint16_t column, double value) {
@@ -149,6 +150,8 @@ CStr CScrRpt1DStat::StatName(std::size_t statistic, std::uint16_t windowMinutes)
 struct CScrRpt1DStat::SComputed {
   bool recorded = false;
   std::array<double, kCount> values{};
+  /// In the unit of the unit choice, in which the limits are.
+  std::array<double, kCount> judged{};
 };
 
 CScrRpt1DStat::SComputed CScrRpt1DStat::Compute(const CScrRecordBlock* block, CScrCollTableData* table) const {
@@ -157,21 +160,30 @@ CScrRpt1DStat::SComputed CScrRpt1DStat::Compute(const CScrRecordBlock* block, CS
   const std::uint16_t position = ScrFindColumn(*block, *table, choice.column);
   computed.recorded = ScrIsRecorded(*block, position);
   if (!computed.recorded) return computed;
-  CRunningStatistics accumulated;
-  const double range = AccumulateColumn(accumulated, position, *table, choice.windowMinutes,
-                                        ScrUnitChoiceScale(GetScriptKind(), choice.column, choice.unitChoice));
-  for (std::size_t i = 0; i < kCount; ++i) GetStatistic(i, accumulated, *table, range, computed.values[i]);
+  const auto take = [&](EScrUnits units, std::array<double, kCount>& values) {
+    CRunningStatistics accumulated;
+    const double range = AccumulateColumn(accumulated, position, *table, choice.windowMinutes,
+                                          ScrUnitChoiceScale(GetScriptKind(), choice.column, choice.unitChoice, units));
+    for (std::size_t i = 0; i < kCount; ++i) GetStatistic(i, accumulated, *table, range, values[i]);
+  };
+  take(EScrUnits::Shown, computed.values);
+  bool judged = false;
+  for (std::size_t i = 0; i < kCount; ++i) judged = judged || stats.HasLimits(i);
+  if (judged) take(EScrUnits::Choice, computed.judged);
   return computed;
 }
 
 void CScrRpt1DStat::StatCells(std::size_t i, const SComputed& computed, bool verdicts, CStr& value, CStr& unit) const {
   const auto fallback = [this, i](double v) { return DefaultFormat(GetScriptKind(), i, choice.column, v); };
+  if (verdicts && stats.HasLimits(i)) {  // The verdict line stands in the second part of the cell.
+    const double judged = computed.judged[i];
+    unit = stats.GetVerdictLine(i, judged, stats.FormatValue(i, judged, fallback),
+                                GetStatUnit(GetScriptKind(), i, choice, EScrUnits::Choice), fallback);
+    value = CStr();
+    return;
+  }
   value = stats.FormatValue(i, computed.values[i], fallback);
   unit = GetStatUnit(GetScriptKind(), i, choice);
-  if (verdicts && stats.HasLimits(i)) {  // The verdict line stands in the second part of the cell.
-    unit = stats.GetVerdictLine(i, computed.values[i], value, unit, fallback);
-    value = CStr();
-  }
 }
 
 void CScrRpt1DStat::FillList(CReportOptionsTable& list, const CScrRecordBlock* block, CScrCollTableData* table) const {
@@ -226,10 +238,8 @@ CReportDataItemBase* CScrRpt1DStat::AddOptionsListing(CReportTypeData* page, CRe
       continue;
     }
     const auto fallback = [this, i](double v) { return DefaultFormat(GetScriptKind(), i, choice.column, v); };
-    const CStr unit = i == RelStdDev ? CStr()
-                      : i == Elapsed ? CStr(text::MinutesAbbreviation)
-                                     : ScrColumnUnit(GetScriptKind(), choice.column);
-    stats.AddListingRows(list, i, label, unit, fallback);
+    // The limits are listed in the unit in which they judge.
+    stats.AddListingRows(list, i, label, GetStatUnit(GetScriptKind(), i, choice, EScrUnits::Choice), fallback);
   }
   return list.GetItem();
 }

@@ -64,8 +64,9 @@ class CScrRpt1DStat final : public CScrRptItem, public CScrShowIfBase {
   /// The statistic of the values that `stats` holds, in their unit; false for an index beyond the last.
   static bool GetStatistic(std::size_t statistic, const CRunningStatistics& stats, CScrCollTableData& table,
                            double windowRange, double& value);
-  /// The unit of the statistic as shown.
-  static CStr GetStatUnit(int scriptKind, std::size_t statistic, const CScr1DComboBoxData& choice);
+  /// The unit of the statistic as shown, or as limits and formulas take it.
+  static CStr GetStatUnit(int scriptKind, std::size_t statistic, const CScr1DComboBoxData& choice,
+                          EScrUnits units = EScrUnits::Shown);
   /// The value when the digits do not say otherwise.
   static CStr DefaultFormat(int scriptKind, std::size_t statistic, std::uint16_t column, double value);
   /// The statistic's name; the window range names its window.
@@ -78,6 +79,7 @@ class CScrRpt1DStat final : public CScrRptItem, public CScrShowIfBase {
  private:
   struct SComputed;
   SComputed Compute(const CScrRecordBlock* block, CScrCollTableData* table) const;
-  /// The value cell of a statistic: value and unit, or the verdict line when it has limits.
+  /// The value cell of a statistic: value and unit, or, when it has limits, the verdict line in the unit that they are
+  /// in.
   void StatCells(std::size_t i, const SComputed& computed, bool verdicts, CStr& value, CStr& unit) const;
 };

@@ -86,18 +86,18 @@ SPositions FindPositions(const CScrRecordBlock& block, const CScrCollTableData& 
 
 bool IsXColumn(const CScr2DComboBoxData& choice) { return choice.xMode == CScr2DComboBoxData::Column; }
 
-/// Calls `use` (x, y) for each entry whose x lies in the range, both in the units that they are shown in: the range is
-/// kept in the recorded unit, so it is tested first.
+/// Calls `use` (x, y) for each entry whose x lies in the range, both in the units that they are shown or judged in: the
+/// range is kept in the recorded unit, so it is tested first.
 template <class Use>
 void ForEachPoint(int kind, const CScrRecordBlock& block, CScrCollTableData& table,
-                  const C2DCommonDataInterface& choice, Use use) {
+                  const C2DCommonDataInterface& choice, EScrUnits shown, Use use) {
   const std::uint32_t count = table.GetEntryCount();
   const SPositions positions = FindPositions(block, table, choice);
   if (count == 0 || !positions.recorded) return;
   const CScr2DComboBoxData& units = choice.Get2DChoice();
   const SScrShownScale xScale =
-      IsXColumn(units) ? ScrUnitChoiceScale(kind, units.xColumn, units.xUnitChoice) : SScrShownScale{};
-  const SScrShownScale yScale = ScrUnitChoiceScale(kind, units.yColumn, units.yUnitChoice);
+      IsXColumn(units) ? ScrUnitChoiceScale(kind, units.xColumn, units.xUnitChoice, shown) : SScrShownScale{};
+  const SScrShownScale yScale = ScrUnitChoiceScale(kind, units.yColumn, units.yUnitChoice, shown);
   const std::uint32_t first = SScrEntry{table.GetEntry(0)}.Time();
   for (std::uint32_t i = 0; i < count; ++i) {
     const SScrEntry entry{table.GetEntry(i)};
@@ -147,13 +147,13 @@ EUnits UnitsOf(std::size_t statistic) {
   }
 }
 
-CStr XUnit(int kind, const CScr2DComboBoxData& choice) {
+CStr XUnit(int kind, const CScr2DComboBoxData& choice, EScrUnits units) {
   if (!IsXColumn(choice)) return text::MinutesAbbreviation;
-  return ScrUnitChoiceText(kind, choice.xColumn, choice.xUnitChoice);
+  return ScrUnitChoiceText(kind, choice.xColumn, choice.xUnitChoice, units);
 }
 
-CStr YUnit(int kind, const CScr2DComboBoxData& choice) {
-  return ScrUnitChoiceText(kind, choice.yColumn, choice.yUnitChoice);
+CStr YUnit(int kind, const CScr2DComboBoxData& choice, EScrUnits units) {
+  return ScrUnitChoiceText(kind, choice.yColumn, choice.yUnitChoice, units);
 }
 
 CStr XFormat(int kind, const CScr2DComboBoxData& choice, double value) {
@@ -215,8 +215,8 @@ bool CScrRpt2DStat::WriteData(ByteWriter& out) const {
 
 void CScrRpt2DStat::CollectPoints(int scriptKind, const CScrRecordBlock& block, CScrCollTableData& table,
                                   CNumLinearRegression& fit, CRunningStatistics& x, CRunningStatistics& y,
-                                  const C2DCommonDataInterface& choice) {
-  ForEachPoint(scriptKind, block, table, choice, [&](double px, double py) {
+                                  const C2DCommonDataInterface& choice, EScrUnits units) {
+  ForEachPoint(scriptKind, block, table, choice, units, [&](double px, double py) {
     fit.Add(px, py);
     x.Add(px);
     y.Add(py);
@@ -225,11 +225,11 @@ void CScrRpt2DStat::CollectPoints(int scriptKind, const CScrRecordBlock& block, 
 
 void CScrRpt2DStat::CollectBandPoints(int scriptKind, const CScrRecordBlock& block, CScrCollTableData& table,
                                       const CNumLinearRegression& fit, CNumLinearRegression& bandFit,
-                                      SScrBandRecord& band, const C2DCommonDataInterface& choice) {
+                                      SScrBandRecord& band, const C2DCommonDataInterface& choice, EScrUnits units) {
   const bool hasLine = fit.GetCount() >= 2;
   const double slope = fit.GetSlope();
   const double intercept = fit.GetIntercept();
-  ForEachPoint(scriptKind, block, table, choice, [&](double x, double y) {
+  ForEachPoint(scriptKind, block, table, choice, units, [&](double x, double y) {
     if (band.lower <= y && y <= band.upper) bandFit.Add(x, y);
     if (hasLine) {
       const double predicted = slope * x + intercept;
@@ -300,9 +300,10 @@ bool CScrRpt2DStat::GetStatistic(std::size_t statistic, const CNumLinearRegressi
   }
 }
 
-CStr CScrRpt2DStat::GetStatUnit(int scriptKind, std::size_t statistic, const CScr2DComboBoxData& choice) {
-  const CStr x = XUnit(scriptKind, choice);
-  const CStr y = YUnit(scriptKind, choice);
+CStr CScrRpt2DStat::GetStatUnit(int scriptKind, std::size_t statistic, const CScr2DComboBoxData& choice,
+                                EScrUnits units) {
+  const CStr x = XUnit(scriptKind, choice, units);
+  const CStr y = YUnit(scriptKind, choice, units);
   switch (UnitsOf(statistic)) {
     case EUnits::YPerX:
       return MakeFormat(L"%s / %s") % y % x;
@@ -344,7 +345,8 @@ struct CScrRpt2DStat::SComputed {
   std::array<double, kCount> values{};
 };
 
-CScrRpt2DStat::SComputed CScrRpt2DStat::Compute(const CScrRecordBlock* block, CScrCollTableData* table) const {
+CScrRpt2DStat::SComputed CScrRpt2DStat::Compute(const CScrRecordBlock* block, CScrCollTableData* table,
+                                                EScrUnits units) const {
   SComputed computed;
   if (!block || !table) return computed;
   const SPositions positions = FindPositions(*block, *table, *this);
@@ -353,7 +355,7 @@ CScrRpt2DStat::SComputed CScrRpt2DStat::Compute(const CScrRecordBlock* block, CS
   CNumLinearRegression fit;
   CRunningStatistics x;
   CRunningStatistics y;
-  CollectPoints(GetScriptKind(), *block, *table, fit, x, y, *this);
+  CollectPoints(GetScriptKind(), *block, *table, fit, x, y, *this, units);
   computed.points = fit.GetCount();
   computed.linePoints = fit.GetCount();
   if (computed.points == 0) return computed;
@@ -361,7 +363,7 @@ CScrRpt2DStat::SComputed CScrRpt2DStat::Compute(const CScrRecordBlock* block, CS
   computed.band.lower = y.GetMin() + 0.1 * spread;
   computed.band.upper = y.GetMin() + 0.9 * spread;
   CNumLinearRegression bandFit;
-  CollectBandPoints(GetScriptKind(), *block, *table, fit, bandFit, computed.band, *this);
+  CollectBandPoints(GetScriptKind(), *block, *table, fit, bandFit, computed.band, *this, units);
   for (std::size_t i = 0; i < kCount; ++i) {
     bool fitStatistic = false;
     GetStatistic(i, fit, bandFit, x, y, computed.band, computed.values[i], fitStatistic);
@@ -369,8 +371,18 @@ CScrRpt2DStat::SComputed CScrRpt2DStat::Compute(const CScrRecordBlock* block, CS
   return computed;
 }
 
-void CScrRpt2DStat::StatCells(std::size_t i, const SComputed& computed, bool verdicts, CStr& value, CStr& unit) const {
+bool CScrRpt2DStat::HasAnyLimits() const {
+  for (std::size_t i = 0; i < kCount; ++i)
+    if (stats.HasLimits(i)) return true;
+  return false;
+}
+
+void CScrRpt2DStat::StatCells(std::size_t i, const SComputed& shown, const SComputed* judged, CStr& value,
+                              CStr& unit) const {
   const auto fallback = [this, i](double v) { return DefaultFormat(GetScriptKind(), i, choice, v); };
+  // A statistic with limits is judged, and shown, in the units that its limits are in.
+  const bool verdict = judged && stats.HasLimits(i);
+  const SComputed& computed = verdict ? *judged : shown;
   if (IsFitStatistic(i) && computed.linePoints < 2) {
     value = CStr();
     unit = text::ScrRptTooFewPoints;
@@ -382,8 +394,8 @@ void CScrRpt2DStat::StatCells(std::size_t i, const SComputed& computed, bool ver
     return;
   }
   value = stats.FormatValue(i, computed.values[i], fallback);
-  unit = GetStatUnit(GetScriptKind(), i, choice);
-  if (verdicts && stats.HasLimits(i)) {
+  unit = GetStatUnit(GetScriptKind(), i, choice, verdict ? EScrUnits::Choice : EScrUnits::Shown);
+  if (verdict) {
     unit = stats.GetVerdictLine(i, computed.values[i], value, unit, fallback);
     value = CStr();
   }
@@ -403,7 +415,8 @@ CStr CScrRpt2DStat::XText() const {
 void CScrRpt2DStat::FillList(CReportOptionsTable& list, const CScrRecordBlock* block, CScrCollTableData* table) const {
   const int kind = GetScriptKind();
   list.ClearBoth();
-  const SComputed computed = Compute(block, table);
+  const SComputed computed = Compute(block, table, EScrUnits::Shown);
+  const SComputed judged = HasAnyLimits() ? Compute(block, table, EScrUnits::Choice) : computed;
   if (!computed.xRecorded) list.AddRow(L" ", text::ScrRptColumnNotRecorded);
   list.AddRow(MakeFormat(L"%s %s") % ScrColumnName(kind, choice.yColumn) % CStr(text::ScrRptAgainst), XText());
   if (choice.xRange) {
@@ -425,7 +438,7 @@ void CScrRpt2DStat::FillList(CReportOptionsTable& list, const CScrRecordBlock* b
     const CStr label = stats.Label(i).IsEmpty() ? CStr(text::ScrStat2DSlope + static_cast<int>(i)) : stats.Label(i);
     CStr value;
     CStr unit;
-    StatCells(i, computed, true, value, unit);
+    StatCells(i, computed, &judged, value, unit);
     list.AddRow(MakeFormat(L"%s:") % label, MakeFormat(L"%s %s") % value % unit);
   }
 }
@@ -436,12 +449,12 @@ CReportDataItemBase* CScrRpt2DStat::AddToReport(CReportTypeData* page, CReportMo
                                                 const CStr& reportTitle) {
   if (exchange) {
     CReportExchangeTable rows(page, previous, reportTitle, title, model);
-    const SComputed computed = Compute(block, table);
+    const SComputed computed = Compute(block, table, EScrUnits::Shown);
     for (std::size_t i = 0; computed.points > 0 && i < kCount; ++i) {
       if (!stats.IsShown(i)) continue;
       CStr value;
       CStr unit;
-      StatCells(i, computed, false, value, unit);
+      StatCells(i, computed, nullptr, value, unit);
       rows.AddRow(stats.Label(i).IsEmpty() ? CStr(text::ScrStat2DSlope + static_cast<int>(i)) : stats.Label(i), value,
                   unit);
     }
@@ -470,7 +483,8 @@ CReportDataItemBase* CScrRpt2DStat::AddOptionsListing(CReportTypeData* page, CRe
       continue;
     }
     const auto fallback = [this, i](double v) { return DefaultFormat(GetScriptKind(), i, choice, v); };
-    stats.AddListingRows(list, i, label, GetStatUnit(kind, i, choice), fallback);
+    // The limits are listed in the units in which they judge.
+    stats.AddListingRows(list, i, label, GetStatUnit(kind, i, choice, EScrUnits::Choice), fallback);
   }
   return list.GetItem();
 }

@@ -2,6 +2,7 @@
 
 #include "numerics/linear_regression.h"
 #include "numerics/running_statistics.h"
+#include "script_reports/column_catalogue.h"
 #include "script_reports/scr_rpt.h"
 #include "script_reports/stat_settings.h"
 #include "script_tests/show_if.h"
@@ -87,18 +88,20 @@ class CScrRpt2DStat final : public CScrRptItem, public C2DCommonDataInterface, p
   /// The first pass: every entry whose x lies in the range goes into the line and both accumulators, x and y in the
   /// units chosen for them, so that every statistic is one of the values as shown: where a temperature's scale
   /// begins moves an intercept, a ratio and a difference.
+  /// Limits and formulas take them in the units of their unit choices instead.
   static void CollectPoints(int scriptKind, const CScrRecordBlock& block, CScrCollTableData& table,
                             CNumLinearRegression& fit, CRunningStatistics& x, CRunningStatistics& y,
-                            const C2DCommonDataInterface& choice);
-  /// The second pass, with the band between the thresholds of `band`, which are in the unit of y as shown.
+                            const C2DCommonDataInterface& choice, EScrUnits units = EScrUnits::Shown);
+  /// The second pass, with the band between the thresholds of `band`, which are in the unit of y of the first.
   static void CollectBandPoints(int scriptKind, const CScrRecordBlock& block, CScrCollTableData& table,
                                 const CNumLinearRegression& fit, CNumLinearRegression& bandFit, SScrBandRecord& band,
-                                const C2DCommonDataInterface& choice);
+                                const C2DCommonDataInterface& choice, EScrUnits units = EScrUnits::Shown);
   /// False for an index beyond the last. `fitStatistic` tells the statistics that need two points on the line.
   static bool GetStatistic(std::size_t statistic, const CNumLinearRegression& fit, const CNumLinearRegression& bandFit,
                            const CRunningStatistics& x, const CRunningStatistics& y, const SScrBandRecord& band,
                            double& value, bool& fitStatistic);
-  static CStr GetStatUnit(int scriptKind, std::size_t statistic, const CScr2DComboBoxData& choice);
+  static CStr GetStatUnit(int scriptKind, std::size_t statistic, const CScr2DComboBoxData& choice,
+                          EScrUnits units = EScrUnits::Shown);
   static CStr DefaultFormat(int scriptKind, std::size_t statistic, const CScr2DComboBoxData& choice, double value);
 
   CStr title;
@@ -107,7 +110,9 @@ class CScrRpt2DStat final : public CScrRptItem, public C2DCommonDataInterface, p
 
  private:
   struct SComputed;
-  SComputed Compute(const CScrRecordBlock* block, CScrCollTableData* table) const;
-  void StatCells(std::size_t i, const SComputed& computed, bool verdicts, CStr& value, CStr& unit) const;
+  SComputed Compute(const CScrRecordBlock* block, CScrCollTableData* table, EScrUnits units) const;
+  /// The value cell of a statistic as shown, or, when it has limits, the verdict line of `judged`.
+  void StatCells(std::size_t i, const SComputed& computed, const SComputed* judged, CStr& value, CStr& unit) const;
+  bool HasAnyLimits() const;
   CStr XText() const;
 };

@@ -53,10 +53,10 @@ std::unique_ptr<CScrRptSummaryVar> CScrRptSummaryVar::CopySummaryVar() {
 }
 
 CStr CScrRptSummaryVar::GetValueUnitText() const {
-  // The unit that the statistics items give the same statistic: the unit chosen for the column, and for ratios and
-  // minutes their own. The column's own unit would misname a value that was converted, or a ratio.
-  if (mode == OneDimensional) return CScrRpt1DStat::GetStatUnit(scriptKind_, stat1D, choice1D);
-  if (mode == TwoDimensional) return CScrRpt2DStat::GetStatUnit(scriptKind_, stat2D, choice2D);
+  // The unit in which formulas take the statistic: that of the unit choice of the column, whatever Options > Units
+  // shows, and for ratios and minutes their own.
+  if (mode == OneDimensional) return CScrRpt1DStat::GetStatUnit(scriptKind_, stat1D, choice1D, EScrUnits::Choice);
+  if (mode == TwoDimensional) return CScrRpt2DStat::GetStatUnit(scriptKind_, stat2D, choice2D, EScrUnits::Choice);
   return {};
 }
 
@@ -115,14 +115,13 @@ CReportDataItemBase* CScrRptSummary::AddOptionsListing(CReportTypeData* page, CR
 
 CReportDataItemBase* CScrRptSummary::AddToReport(CReportTypeData* page, CReportModel& model,
                                                  CReportDataItemBase* previous, CScrRecordBlockList* blocks,
-                                                 CScrCollectedData* data, CSampleLog* log, bool exchange) {
-  if (!blocks || !data || blocks->GetCount() == 0) return nullptr;
-  const CScrRecordBlock& block = blocks->GetBlock(0);
-  CScrCollTableData& table = data->GetTable(0);
+                                                 CScrCollectedData* data, CSampleLog* /*log*/, bool exchange) {
+  if (!data) return nullptr;
+  // A run that made none of the recordings that the variables name still gets its results, each with the error in
+  // place of its value: a summary that vanished would read as a test that judged nothing.
   CReportDataItemBase* last = AddScrHeading(page, previous, name);
   for (const auto& subReport : subReports_)
-    if (subReport->IsShown(data))
-      last = subReport->AddToReport(page, model, last, &block, &table, log, exchange, subReport->title);
+    if (subReport->IsShown(data)) last = subReport->AddResultToReport(page, model, last, blocks, data, exchange);
   return last;
 }
 

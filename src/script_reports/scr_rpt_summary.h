@@ -28,7 +28,7 @@ class CScrRptSummaryVar final : public CDataContainer, public C2DCommonDataInter
   std::unique_ptr<CScrRptSummaryVar> CopySummaryVar();
   /// Runs the variable's editor, which offers the recordings of `blocks`.
   bool EditSummaryVar(QWidget* parent, CScrRecordBlockList* blocks);
-  /// The unit of the variable's value, as the statistics items show the same statistic.
+  /// The unit of the variable's value as formulas take it: that of its unit choice, whatever Options > Units shows.
   CStr GetValueUnitText() const;
 
   CStr recording;
@@ -68,7 +68,7 @@ class CScrRptSummary final : public CScrRpt {
   CReportDataItemBase* AddOptionsListing(CReportTypeData* page, CReportModel& model,
                                          CReportDataItemBase* previous) override;
   bool Edit(QWidget* parent, CScrRecordBlockList* blocks) override;
-  /// Reports only for a run that recorded into the script's first recording.
+  /// Shows each result as the run records, or the error that keeps it from having a value.
   CScrRptView* CreateSelectorView(QWidget* parent, const QRect& rect, CScrRecordBlockList* blocks,
                                   CScrCollectedData* data, CSampleLog* log) override;
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,

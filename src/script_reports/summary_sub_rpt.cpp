@@ -73,16 +73,18 @@ double CSymExpressionContextScrFormula::EvaluateVariable(const CScrRptSummaryVar
       AddEvaluationError(NoColumn, variable.recording);
       return result(kNoValue);
     }
+    // Formulas work in the unit of the variable's unit choice, whatever Options > Units shows: log(P) of a pressure
+    // recorded in mmHg is the log of the mmHg, and the author's result, unit and limits say so.
     CRunningStatistics stats;
     const double range = CScrRpt1DStat::AccumulateColumn(
         stats, position, table, variable.choice1D.windowMinutes,
-        ScrUnitChoiceScale(scriptKind_, variable.choice1D.column, variable.choice1D.unitChoice));
+        ScrUnitChoiceScale(scriptKind_, variable.choice1D.column, variable.choice1D.unitChoice, EScrUnits::Choice));
     CScrRpt1DStat::GetStatistic(variable.stat1D, stats, table, range, value);
   } else if (variable.mode == CScrRptSummaryVar::TwoDimensional) {
     CNumLinearRegression fit;
     CRunningStatistics x;
     CRunningStatistics y;
-    CScrRpt2DStat::CollectPoints(scriptKind_, *block, table, fit, x, y, variable);
+    CScrRpt2DStat::CollectPoints(scriptKind_, *block, table, fit, x, y, variable, EScrUnits::Choice);
     if (fit.GetCount() == 0) {
       AddEvaluationError(NoLinePoints, variable.recording);
       return result(kNoValue);
@@ -92,7 +94,7 @@ double CSymExpressionContextScrFormula::EvaluateVariable(const CScrRptSummaryVar
     band.lower = y.GetMin() + 0.1 * spread;
     band.upper = y.GetMin() + 0.9 * spread;
     CNumLinearRegression bandFit;
-    CScrRpt2DStat::CollectBandPoints(scriptKind_, *block, table, fit, bandFit, band, variable);
+    CScrRpt2DStat::CollectBandPoints(scriptKind_, *block, table, fit, bandFit, band, variable, EScrUnits::Choice);
     bool fitStatistic = false;
     CScrRpt2DStat::GetStatistic(variable.stat2D, fit, bandFit, x, y, band, value, fitStatistic);
     // One point makes no line, as the statistics item says, and its slope of 0 would pass for a measured one.
@@ -329,8 +331,13 @@ CReportDataItemBase* CScrSummarySubRpt::AddToReport(CReportTypeData* page, CRepo
                                                     CReportDataItemBase* previous, const CScrRecordBlock* block,
                                                     CScrCollTableData* table, CSampleLog* /*log*/, bool exchange,
                                                     const CStr& /*reportTitle*/) {
-  CScrRecordBlockList* blocks = block ? &block->GetList() : nullptr;
-  CScrCollectedData* data = table ? table->GetOwner() : nullptr;
+  return AddResultToReport(page, model, previous, block ? &block->GetList() : nullptr,
+                           table ? table->GetOwner() : nullptr, exchange);
+}
+
+CReportDataItemBase* CScrSummarySubRpt::AddResultToReport(CReportTypeData* page, CReportModel& model,
+                                                          CReportDataItemBase* previous, CScrRecordBlockList* blocks,
+                                                          CScrCollectedData* data, bool exchange) {
   if (exchange) {
     const SResult result = Evaluate(blocks, data);
     CReportExchangeTable rows(page, previous, title, name, model);
@@ -394,7 +401,8 @@ CReportDataItemBase* CScrSummarySubRpt::AddOptionsListing(CReportTypeData* page,
     list.AddRow(text::ScrDigitsLabel, MakeFormat(L"%d") % variable.digits);
     if (variable.mode == CScrRptSummaryVar::OneDimensional) {
       list.AddRow(text::ScrRptColumnLabel, ScrColumnName(kind, variable.choice1D.column));
-      list.AddRow(text::ScrUnitLabel, ScrColumnUnit(kind, variable.choice1D.column));
+      list.AddRow(text::ScrUnitLabel,
+                  ScrUnitChoiceText(kind, variable.choice1D.column, variable.choice1D.unitChoice, EScrUnits::Choice));
       list.AddYesNo(text::ScrRpt1DName, true);
       list.AddRow(text::ScrVarStatisticLabel,
                   CScrRpt1DStat::StatName(variable.stat1D, variable.choice1D.windowMinutes));
@@ -406,9 +414,11 @@ CReportDataItemBase* CScrSummarySubRpt::AddOptionsListing(CReportTypeData* page,
                                       : choice.xMode == CScr2DComboBoxData::Elapsed
                                           ? CStr(text::ScrRptChoiceElapsed)
                                           : ScrColumnName(kind, choice.xColumn));
-      list.AddRow(text::ScrUnitLabel, column ? ScrColumnUnit(kind, choice.xColumn) : CStr(text::MinutesAbbreviation));
+      list.AddRow(text::ScrUnitLabel,
+                  column ? ScrUnitChoiceText(kind, choice.xColumn, choice.xUnitChoice, EScrUnits::Choice)
+                         : CStr(text::MinutesAbbreviation));
       list.AddRow(text::ScrRptYLabel, ScrColumnName(kind, choice.yColumn));
-      list.AddRow(text::ScrUnitLabel, ScrColumnUnit(kind, choice.yColumn));
+      list.AddRow(text::ScrUnitLabel, ScrUnitChoiceText(kind, choice.yColumn, choice.yUnitChoice, EScrUnits::Choice));
       if (choice.xRange) {
         list.AddRow(text::ScrVarRangeLabel, LoadFormat(text::ScrVarRange) %
                                                 FormatFixed(choice.xMinimum, variable.digits) %

@@ -96,6 +96,10 @@ class CScrSummarySubRpt final : public CScrRptItem, public CScrShowIfBase {
   /// Appends what is wrong with the formula: that it does not parse, or, over a run's data, that it cannot be
   /// evaluated.
   void CheckSubRptFormula(CSymExpressionContextScrFormula& context, CStr& errors) const;
+  /// The result over the run's recordings, with the error in place of the value where a variable's recording is
+  /// missing or empty; `blocks` may be null.
+  CReportDataItemBase* AddResultToReport(CReportTypeData* page, CReportModel& model, CReportDataItemBase* previous,
+                                         CScrRecordBlockList* blocks, CScrCollectedData* data, bool exchange);
   /// The rows of the result into `list`, which is emptied first.
   void FillList(CReportOptionsTable& list, CScrRecordBlockList* blocks, CScrCollectedData* data) const;
   /// The verdict of the limits for a valid result; empty when no limit is on.

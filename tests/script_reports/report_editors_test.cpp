@@ -19,6 +19,7 @@
 #include "texts/script_reports.h"
 #include "texts/script_tests.h"
 #include "ui_framework/forms.h"
+#include "units/base_units.h"
 
 namespace {
 
@@ -150,6 +151,45 @@ TEST_F(Editors, GraphTakesItsAxesFromTheRecording) {
   EXPECT_FALSE(graph.enabled[2]);
   EXPECT_FALSE(graph.automatic[1]);
   EXPECT_FALSE(graph.linear[3]);
+}
+
+/// The limits of a degas column are in the unit it records, whatever Options > Units shows, and the dialog says so.
+TEST_F(Editors, LimitsDialogNamesTheUnitThatItTakes) {
+  GetScrStepLibrary(test::kDegas).SetRecordItems(test::ItemsInUsersUnits());
+  GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), EUnit::Kelvin);
+  CScrRpt1DStat one(test::kDegas);
+  std::vector<std::string> seen;
+  const auto see = [&] {
+    seen.push_back(ui.Text(1649).toStdString());
+    ui.Press(form::CancelButton);
+  };
+  ui.OnDialog(1064, [&] {
+    ui.Choose(1570, "Heater 4 temperature");  // Chosen in the editor, not yet in the item.
+    ui.OnDialog(2131, see);
+    ui.Press(1880);  // The mean.
+    ui.OnDialog(2131, see);
+    ui.Press(1882);  // The relative deviation.
+    ui.OnDialog(2131, see);
+    ui.Press(1885);  // The elapsed minutes.
+    ui.Press(form::CancelButton);
+  });
+  one.Edit(nullptr, Store());
+  CScrRpt2DStat two(test::kDegas);
+  two.choice.xMode = CScr2DComboBoxData::Column;
+  two.choice.xColumn = 0;
+  two.choice.yColumn = 5;
+  ui.OnDialog(1065, [&] {
+    ui.OnDialog(2131, [&] {
+      Driver::Screenshot("script-statistic-limits-unit");
+      see();
+    });
+    ui.Press(1880);  // The slope.
+    ui.Press(form::CancelButton);
+  });
+  two.Edit(nullptr, Store());
+  EXPECT_THAT(seen,
+              ElementsAre("In °C, whatever Options > Units shows", "Without a unit",
+                          "In min, whatever Options > Units shows", "In °C / mmHg, whatever Options > Units shows"));
 }
 
 TEST_F(Editors, OneDimensionalCancelRestoresALimitChangedInItsDialog) {

@@ -21,6 +21,7 @@
 #include "support/recording_document.h"
 #include "texts/degas_steps.h"
 #include "texts/units.h"
+#include "units/unit_kinds.h"
 
 namespace test {
 
@@ -42,6 +43,15 @@ inline std::vector<SScrRecordItem> ReportItems() {
   for (int n = 0; n < 5; ++n)
     items.push_back({TextNo(text::DsgVarHeater1 + n), TextNo(text::UnitFixedCelsius), 5, 2, false});
   items.push_back({0, 0, 5, 2, false});
+  return items;
+}
+
+/// ReportItems as the degas unit lists them: the pressures recorded in mmHg and the temperatures in °C, each shown in
+/// the user's unit of its kind.
+inline std::vector<SScrRecordItem> ItemsInUsersUnits() {
+  std::vector<SScrRecordItem> items = ReportItems();
+  items[0].unitKind = items[1].unitKind = GasPressure_T::kId;
+  for (std::size_t n = 2; n <= 6; ++n) items[n].unitKind = AbsTempInternalC_T::kId;
   return items;
 }
 

@@ -356,6 +356,34 @@ TEST_F(ReportOutput, SubReportFailsWithoutData) {
   EXPECT_THAT(ListRows(list.GetItem()), ElementsAre("Sub Report:|Error: The recording holds no data: Empty\n"));
 }
 
+/// A test that records nothing, one Wait step, whose summary takes a slope over a recording that no step makes: the
+/// heading and the result with its error, judged against no limit, where there was nothing at all.
+TEST_F(ReportOutput, SummaryOfARunWithoutRecordingsGivesEachResultItsError) {
+  CScrRptSummary summary(test::kDegas);
+  CScrRptSummaryVar& slope = AddVariable(summary, L"S", L"Continuous");
+  slope.mode = CScrRptSummaryVar::TwoDimensional;
+  auto sub = std::make_unique<CScrSummarySubRpt>(test::kDegas, &summary, nullptr);
+  sub->title = L"Slope";
+  sub->name = L"Slope check";
+  sub->formula = L"S*60";
+  sub->unit = L"mmHg/h";
+  sub->limitOn[1][0] = true;
+  sub->limit[1][0] = 5;
+  summary.SubReports().push_back(std::move(sub));
+  ASSERT_EQ(blocks.GetCount(), 0U);
+  ASSERT_TRUE(summary.HasContent(&Data()));
+  const std::string error = "Error: There is no such recording: Continuous\n";
+  for (const bool exchange : {false, true}) {
+    SCOPED_TRACE(exchange);
+    summary.AddToReport(&Page(), model, nullptr, &blocks, &Data(), nullptr, exchange);
+    const auto& items = model.GetPages().back()->GetItems();
+    ASSERT_EQ(items.size(), 2U);
+    EXPECT_EQ(dynamic_cast<CReportTextData&>(*items[0]).GetText().ToUtf8(), "Summary");
+    EXPECT_THAT(ListRows(items[1].get()),
+                ElementsAre(exchange ? "Slope|Slope check|Slope check:|" + error + "|" : "Slope check:|" + error));
+  }
+}
+
 TEST_F(ReportOutput, SubReportWithoutANumberPassesNoLimit) {
   AddBlock(kStore, {0});
   Record(kStore, EightValues());

@@ -156,6 +156,24 @@ TEST_F(ItemViews, SummaryShowsItsResultAsDataArrives) {
 
 namespace {
 
+TEST_F(ItemViews, SummaryOverARecordingThatNoStepMakesShowsTheError) {
+  CScrRptSummary summary(test::kDegas);
+  summary.Variables().push_back(std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr));
+  summary.Variables().back()->name = L"S";  // Of "Continuous", which this script does not record.
+  summary.SubReports().push_back(std::make_unique<CScrSummarySubRpt>(test::kDegas, &summary, nullptr));
+  summary.SubReports().back()->name = L"Slope check";
+  summary.SubReports().back()->formula = L"S*60";
+  summary.SubReports().back()->limitOn[1][0] = true;
+  CScrRecordBlockList none{test::kDegas};
+  const std::unique_ptr<CScrRptView> selector(summary.CreateSelectorView(&window, QRect(), &none, &Data(), nullptr));
+  EXPECT_EQ(selector->FillItemList(list, 0), 1);
+  selector->ShowItem(list, pane);
+  CScrItemView* view = dynamic_cast<CScrRptDataView*>(selector.get())->GetItemView();
+  ASSERT_NE(view, nullptr);
+  EXPECT_THAT(ShownRows(view), testing::ElementsAre("Slope check:|Error: There is no such recording: Continuous\n"));
+  Driver::Screenshot("script-summary-without-recording", &window);
+}
+
 TEST_F(ItemViews, TableKeepsItsColumnsUnderTheirHeadings) {
   AddBlock(L"Three", {0, 5, 6});
   CScrRptData three(test::kDegas);

@@ -1,5 +1,6 @@
 // The statistics of a recording in the units that the user has chosen: each is a statistic of the values as shown, so
 // that a temperature's intercept, ratio and difference are those of the kelvin scale, not of the recorded degrees.
+// Formulas are the exception: they take the unit of the unit choice, which for these items is the recorded one.
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,7 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsSupersetOf;
 
@@ -39,10 +41,7 @@ struct SCell {
 class StatisticsInUsersUnits : public test::ReportTest {
  protected:
   StatisticsInUsersUnits() {
-    std::vector<SScrRecordItem> items = test::ReportItems();
-    items[kPressure].unitKind = GasPressure_T::kId;
-    for (std::size_t n = 2; n <= 6; ++n) items[n].unitKind = AbsTempInternalC_T::kId;
-    GetScrStepLibrary(test::kDegas).SetRecordItems(items);
+    GetScrStepLibrary(test::kDegas).SetRecordItems(test::ItemsInUsersUnits());
     GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
     GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), EUnit::Kelvin);
     AddBlock(kStore, {kPressure, kHeater});
@@ -83,7 +82,7 @@ class StatisticsInUsersUnits : public test::ReportTest {
     sub.name = L"Result:";
     sub.formula = formula;
     sub.digits = 6;
-    sub.limitOn[1][0] = true;  // At most 0.2: the ratio on the kelvin scale, 0.151029, passes; in °C, 0.55, would not.
+    sub.limitOn[1][0] = true;  // At most 0.2: the ratio of the recorded °C, 0.553503, fails it.
     sub.limit[1][0] = 0.2;
     CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
     sub.FillList(list, &blocks, &Data());
@@ -201,21 +200,135 @@ TEST_F(StatisticsInUsersUnits, TwoDimensionalStatisticsAreThoseOfTheValuesAsShow
   }
 }
 
-TEST_F(StatisticsInUsersUnits, SummaryVariablesAndTheirLimitsTakeTheValuesAsShown) {
+// Formulas and their limits take the values in the units of their unit choices, here the recorded mmHg and °C, not
+// those shown: the ratio of the °C is 0.553503 (56.734 / 102.5, by hand), beyond the limit that the kelvins' 0.151029
+// would pass, and the intercept of the pressure over the heater is 143.495146 mmHg (least squares done by hand in exact
+// fractions).
+TEST_F(StatisticsInUsersUnits, SummaryVariablesAndTheirLimitsTakeTheValuesInTheUnitsOfTheirChoice) {
   EXPECT_THAT(
       SummaryRows([](CScrRptSummaryVar& v) { v.stat1D = CScrRpt1DStat::RelStdDev, v.choice1D.column = kHeater; }, L"V"),
-      IsSupersetOf({"Result:|Passed,\nResult = 0.151029; limit at most 0.200000 ", "Variable|V = 0.151029 "}));
+      IsSupersetOf(
+          {"Result:|Outside the limits,\nResult = 0.553503; limit at most 0.200000 ", "Variable|V = 0.553503 "}));
   EXPECT_THAT(
       SummaryRows(
           [](CScrRptSummaryVar& v) {
             v.mode = CScrRptSummaryVar::TwoDimensional;
-            v.stat2D = 1;  // The intercept, at 0 K.
+            v.stat2D = 1;  // The intercept, at 0 °C.
             v.choice2D.xMode = CScr2DComboBoxData::Column;
             v.choice2D.xColumn = kHeater;
             v.choice2D.yColumn = kPressure;
           },
           L"V/1000"),
-      IsSupersetOf({"Result:|Passed,\nResult = -0.089766; limit at most 0.200000 ", "Variable|V = -89.766360 kPa"}));
+      IsSupersetOf({"Result:|Passed,\nResult = 0.143495; limit at most 0.200000 ", "Variable|V = 143.495146 mmHg"}));
+}
+
+// Limits and formulas take a statistic in the unit of its unit choice: for a degas item, which has no table of other
+// units, the unit it records, mmHg or °C. A limit is kept as a bare number, so the verdict and the result must be the
+// same whatever Options > Units shows; only the figures without limits follow it.
+
+struct SUnits {
+  EUnit pressure;
+  EUnit temperature;
+  const char* name;
+};
+const SUnits kUnits[] = {{EUnit::MmHg, EUnit::Celsius, "mmHg and °C"}, {EUnit::KPa, EUnit::Kelvin, "kPa and K"}};
+
+/// Three entries a minute apart: 5, 6, 7 mmHg and 2, 4, 6.33 °C. By hand: a mean of 6 mmHg and of 4.11 °C (277.26 K),
+/// a pressure line of slope 1 mmHg/min through 5 mmHg at the start.
+class JudgedUnits : public test::ReportTest {
+ protected:
+  JudgedUnits() {
+    GetScrStepLibrary(test::kDegas).SetRecordItems(test::ItemsInUsersUnits());
+    AddBlock(kStore, {kPressure, kHeater});
+    Record(kStore, {{0, {5, 2}}, {60'000, {6, 4}}, {120'000, {7, 6.33F}}});
+  }
+
+  static void Use(const SUnits& units) {
+    GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), units.pressure);
+    GetBaseUnits().SetActiveUnit(AbsTemp_T::Instance(), units.temperature);
+  }
+
+  CReportTypeData& Page() { return *model.AddReportTypeData(L"page"); }
+
+  template <class Item>
+  std::vector<std::string> Rows(Item& item) {
+    CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
+    item.FillList(list, blocks.Find(kStore), &Data().GetTable(0));
+    return test::ListRows(list.GetItem());
+  }
+
+  template <class Item>
+  std::vector<std::string> Listing(Item& item) {
+    return test::ListRows(item.AddOptionsListing(&Page(), model, nullptr));
+  }
+};
+
+TEST_F(JudgedUnits, AOneDimensionalVerdictIsThatOfTheRecordedUnitUnderEveryDisplayUnit) {
+  CScrRpt1DStat item(test::kDegas);
+  item.choice.column = kHeater;
+  item.stats.SetShown(CScrRpt1DStat::Mean, true);
+  item.stats.SetShown(CScrRpt1DStat::Maximum, true);
+  item.stats.Pair(0).upperOn[CScrRpt1DStat::Mean] = true;  // Set under °C: 10 °C, which 277.26 K would exceed.
+  item.stats.Pair(0).upper[CScrRpt1DStat::Mean] = 10;
+  for (const SUnits& units : kUnits) {
+    SCOPED_TRACE(units.name);
+    Use(units);
+    const std::string maximum = units.temperature == EUnit::Kelvin ? "Maximum:|279.48 K" : "Maximum:| 6.33 °C";
+    EXPECT_THAT(Rows(item), ElementsAre(" |Heater 4 temperature",
+                                        "Mean:| Within the limits:  4.11 °C; limit at most 10.00 °C", maximum));
+    EXPECT_THAT(Listing(item), Contains("|Limits: at most 10.00 °C"));
+  }
+}
+
+TEST_F(JudgedUnits, ATwoDimensionalVerdictIsThatOfTheRecordedUnitUnderEveryDisplayUnit) {
+  CScrRpt2DStat item(test::kDegas);
+  item.choice.xMode = CScr2DComboBoxData::Elapsed;
+  item.choice.yColumn = kPressure;
+  item.stats.SetShown(1, true);  // The intercept: 5 mmHg, 0.6666 kPa.
+  item.stats.Pair(0).lowerOn[1] = true;
+  item.stats.Pair(0).lower[1] = 4.5;
+  item.stats.SetShown(0, true);  // The slope, without limits, as shown.
+  for (const SUnits& units : kUnits) {
+    SCOPED_TRACE(units.name);
+    Use(units);
+    const std::string slope = units.pressure == EUnit::KPa ? "Slope:|0.133322 kPa / min" : "Slope:|1 mmHg / min";
+    EXPECT_THAT(Rows(item),
+                IsSupersetOf(std::vector<std::string>{
+                    slope, "Intercept:| Within the limits:    5.0000 mmHg; limit at least    4.5000 mmHg"}));
+    EXPECT_THAT(Listing(item), Contains("|Limits: at least    4.5000 mmHg"));
+  }
+}
+
+/// log(P) of the mean pressure, in "ln mmHg" and at most 1: ln 6 = 1.791759 exceeds it under mmHg and kPa alike,
+/// where the log of 0.799934 kPa, -0.223226, would have passed.
+TEST_F(JudgedUnits, AFormulaTakesItsVariablesInTheUnitsOfTheirChoice) {
+  CScrRptSummary summary(test::kDegas);
+  auto& p = *summary.Variables().emplace_back(std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr));
+  p.recording = kStore;
+  p.name = L"P";
+  p.label = L"P";
+  p.digits = 6;
+  p.listed = true;
+  p.choice1D.column = kPressure;
+  CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
+  sub.name = L"Log";
+  sub.formula = L"log(P)";
+  sub.unit = L"ln mmHg";
+  sub.digits = 6;
+  sub.limitOn[1][0] = true;
+  sub.limit[1][0] = 1;
+  sub.message[1][0] = L"Pressure too high";
+  for (const SUnits& units : kUnits) {
+    SCOPED_TRACE(units.name);
+    Use(units);
+    CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
+    sub.FillList(list, &blocks, &Data());
+    EXPECT_THAT(test::ListRows(list.GetItem()),
+                ElementsAre("Formula|log(P)",
+                            "Log:|Pressure too high,\nResult = 1.791759 ln mmHg; limit at most 1.000000 ln mmHg",
+                            "Variable|P = 6.000000 mmHg", "  |  "));
+    EXPECT_THAT(Listing(sub), IsSupersetOf({"Column|Pressure", "Unit|mmHg"}));
+  }
 }
 
 }  // namespace

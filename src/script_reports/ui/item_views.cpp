@@ -167,7 +167,7 @@ void CScrSummarySubRptView::StopListening() {
 }
 
 void CScrSummarySubRptView::OnCollectedDataChanged() {
-  if (!data_ || !blocks_) return;
+  if (!data_) return;
   // Before the first rows the result says why it has no value, as the printed report does.
   item_.FillList(*list_, blocks_, data_);
   Reload();

@@ -80,15 +80,11 @@ void CScrRptDataView::ShowRow() {
     }
     itemView_ = report_->GetItem(row).CreateView(parent, pane, block, &table, sampleLog_);
   } else if (summary_) {
-    if (static_cast<std::size_t>(row) >= summary_->SubReports().size() || !blocks_ || !data_) return;
-    for (const auto& variable : summary_->Variables()) {
-      const CScrRecordBlock* block = blocks_->Find(variable->recording);
-      if (!block) continue;
-      ReleaseItemView();
-      CScrCollTableData& table = data_->GetTable(blocks_->IndexOf(variable->recording));
-      itemView_ = summary_->SubReports()[row]->CreateView(parent, pane, block, &table, sampleLog_);
-      return;
-    }
+    if (static_cast<std::size_t>(row) >= summary_->SubReports().size() || !data_) return;
+    ReleaseItemView();
+    // Also where no variable's recording is made: the result then shows the error in place of its value, as the
+    // printed report does, where a blank pane would leave the engineer guessing.
+    itemView_ = new CScrSummarySubRptView(parent, pane, *summary_->SubReports()[row], blocks_, data_);
   } else if (log_) {
     ReleaseItemView();
     itemView_ = log_->CreateLogView(parent, pane, sampleLog_);

@@ -1,6 +1,7 @@
 // The editors of the statistics items: the choice of data, and for each statistic whether it is shown, its decimals,
 // its label and its limits.
 
+#include "foundation/format.h"
 #include "script_reports/scr_rpt_1d_stat.h"
 #include "script_reports/scr_rpt_2d_stat.h"
 #include "script_reports/ui/editor_parts.h"
@@ -28,6 +29,7 @@ enum LimitControl {
   SecondUpperOn = 1646,
   SecondUpper = 1647,
   SecondUpperMessage = 1648,
+  LimitsUnit = 1649,
 };
 
 constexpr double kLimitRange = 999999.999999999;
@@ -38,6 +40,7 @@ Cells LimitRow(const wchar_t* caption, int check) {
 
 const Template kLimitsForm{2131, L"Limits", [] {
                              return Column{
+                                 Rows{{Label{L"Limits:"}, Value{LimitsUnit}}},
                                  Group{L"First limits", Rows{{Gap{}, Label{L"Limit"}, Label{L"Message when beyond"}},
                                                              LimitRow(L"&Lower:", FirstLowerOn),
                                                              LimitRow(L"&Upper:", FirstUpperOn)}},
@@ -52,8 +55,11 @@ const Template kLimitsForm{2131, L"Limits", [] {
 /// were.
 class CScrStatLimitsDlg final : public CMessageFormDlg {
  public:
-  CScrStatLimitsDlg(QWidget* parent, CScrStatSettings& stats, std::size_t i, int width, int decimals)
+  /// `unit` is the one in which the statistic is judged, that of its unit choice.
+  CScrStatLimitsDlg(QWidget* parent, CScrStatSettings& stats, std::size_t i, int width, int decimals, const CStr& unit)
       : CMessageFormDlg(parent, kLimitsForm), stats_(stats), i_(i) {
+    AddField<CKQStaticField>(
+        LimitsUnit, unit.IsEmpty() ? CStr(text::ScrLimitsNoUnit) : CStr(LoadFormat(text::ScrLimitsUnit) % unit));
     for (int pair = 0; pair < 2; ++pair) {
       const CScrStatSettings::SPair& limits = stats.Pair(pair);
       const int base = pair == 0 ? FirstLowerOn : SecondLowerOn;
@@ -143,10 +149,15 @@ const Template k2DForm{1065, L"2-D Statistics", [] {
 /// What the two full editors share: the title, the show-if button and the rows of the statistics.
 class CScrStatEditor : public CMessageFormDlg {
  public:
+  /// `unit` gives the unit of a statistic's limits from the choice of data as it stands in the editor.
   CScrStatEditor(QWidget* parent, int templateId, CDataContainer& item, CScrShowIfBase& holder, CStr& title,
                  CScrStatSettings& stats, const CScrRecordBlock* block, const std::function<bool(std::size_t)>& simple,
-                 std::function<std::pair<int, int>(std::size_t)> widths)
-      : CMessageFormDlg(parent, templateId), item_(item), stats_(stats), widths_(std::move(widths)) {
+                 std::function<std::pair<int, int>(std::size_t)> widths, std::function<CStr(std::size_t)> unit)
+      : CMessageFormDlg(parent, templateId),
+        item_(item),
+        stats_(stats),
+        widths_(std::move(widths)),
+        unit_(std::move(unit)) {
     item.PushSnapshot();
     AddField<CKQStaticField>(RecordingName, block ? block->GetName() : CStr());
     AddField<CKQTextEditField>(scr_form::Name, &title, 0, input::kPrintable);
@@ -161,7 +172,7 @@ class CScrStatEditor : public CMessageFormDlg {
           AddField<CKQTextEditField>(FirstLabel + n, &stats.Label(i), labelLength, input::kDefaultText));
       AddField<CKQButtonField>(FirstLimits + n, [this, i] {
         const auto [width, decimals] = widths_(i);
-        CScrStatLimitsDlg(this, stats_, i, width, decimals).RunModal();
+        CScrStatLimitsDlg(this, stats_, i, width, decimals, unit_(i)).RunModal();
       });
     }
   }
@@ -182,6 +193,7 @@ class CScrStatEditor : public CMessageFormDlg {
   CDataContainer& item_;
   CScrStatSettings& stats_;
   std::function<std::pair<int, int>(std::size_t)> widths_;
+  std::function<CStr(std::size_t)> unit_;
 };
 
 }  // namespace
@@ -190,9 +202,15 @@ bool CScrRpt1DStat::Edit(QWidget* parent, const CScrRecordBlock* block) {
   const auto widths = [](std::size_t i) {
     return i == RelStdDev ? std::pair{8, 5} : i == Elapsed ? std::pair{6, 0} : std::pair{17, 9};
   };
+  CNoviceRpt1DStatSubEditor* data = nullptr;
+  const auto unit = [this, block, &data](std::size_t i) {
+    CScr1DComboBoxData chosen = choice;
+    if (data) chosen.column = OfferedColumn(block, data->GetColumnEntry());
+    return GetStatUnit(GetScriptKind(), i, chosen, EScrUnits::Choice);
+  };
   CScrStatEditor editor(
-      parent, k1DForm, *this, *this, title, stats, block, [](std::size_t) { return false; }, widths);
-  auto* data = new CNoviceRpt1DStatSubEditor(&editor, GetScriptKind(), block, choice, 0, false);
+      parent, k1DForm, *this, *this, title, stats, block, [](std::size_t) { return false; }, widths, unit);
+  data = new CNoviceRpt1DStatSubEditor(&editor, GetScriptKind(), block, choice, 0, false);
   dynamic_cast<CKQCheckField*>(editor.FindField(FirstShown + static_cast<int>(WindowRange)))
       ->EnableWhenChecked(data->GetWindowField());
   if (!editor.RunModal()) return false;
@@ -201,9 +219,14 @@ bool CScrRpt1DStat::Edit(QWidget* parent, const CScrRecordBlock* block) {
 }
 
 bool CScrRpt2DStat::Edit(QWidget* parent, const CScrRecordBlock* block) {
-  CScrStatEditor editor(parent, k2DForm, *this, *this, title, stats, block, IsSimple2D, [](std::size_t) {
-    return std::pair{17, 9};
-  });
+  // The sub-editor keeps the choice of x and y up to date as the user changes it.
+  const auto unit = [this](std::size_t i) { return GetStatUnit(GetScriptKind(), i, choice, EScrUnits::Choice); };
+  CScrStatEditor editor(
+      parent, k2DForm, *this, *this, title, stats, block, IsSimple2D,
+      [](std::size_t) {
+        return std::pair{17, 9};
+      },
+      unit);
   auto* data = new CNoviceRpt2DStatSubEditor(&editor, GetScriptKind(), block, choice, 0, false);
   if (!editor.RunModal()) return false;
   if (data->GetXEntry() >= 2) choice.xColumn = OfferedColumn(block, data->GetXEntry() - 2);
