@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QRegularExpression>
 #include <cstdlib>
 
@@ -435,6 +436,29 @@ TEST_F(GasReportPublished, AMaximisedSampleWindowStaysSoThroughItsOptionForms) {
   OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
   ASSERT_NE(&Active(), &sample);
   EXPECT_TRUE(Active().isMaximized());
+}
+
+// Save As goes on in a new window, which the work area maximises in the old one's place; it keeps the whole work area,
+// and a click into it leaves it in front of the windows of the unit beneath it.
+TEST_F(GasReportPublished, AMaximisedSampleWindowFillsTheWorkAreaAfterSaveAs) {
+  const QPointer<CContainer> sample = &OpenReportOptionsOf(L"Example Mesoporous N2.SMP");
+  sample->showMaximized();
+  Settle();
+  const CFileSpec copy = test::HomeFile(L"samples/copy.SMP");
+  OnDialog([&] { ChooseFile(copy.GetPath().ToQString()); });
+  Menu({"File", "Save As"});
+  Settle();
+  EXPECT_EQ(sample, nullptr);
+  CContainer& successor = Active();
+  EXPECT_EQ(successor.GetSubset()->GetFileSpec(), copy);
+  EXPECT_TRUE(successor.isMaximized());
+  QMdiArea& area = *MainFrame().WorkArea();
+  EXPECT_EQ(successor.geometry(), area.viewport()->rect());
+  EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).last(), &successor);
+  Screenshot("maximised sample after save as", &MainFrame());
+  // The degas unit's windows stand at the top left, beneath it.
+  EXPECT_EQ(ClickWorkArea({100, 100}), &successor);
+  EXPECT_TRUE(successor.isMaximized());
 }
 
 }  // namespace

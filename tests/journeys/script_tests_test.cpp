@@ -1,5 +1,8 @@
 #include "texts/script_tests.h"
 
+#include <QMdiArea>
+#include <QPointer>
+
 #include "analysis/samples/analysis_samples_data.h"
 #include "degas/steps/dsg_step.h"
 #include "degas/steps/record_steps.h"
@@ -584,6 +587,36 @@ TEST_F(ScriptTestJourney, DeletingTheStartOfAnOuterBlockDeletesItsOwnEnd) {
   EXPECT_TRUE(rows[1].startsWith("  2  Repeat")) << rows[1].toStdString();
   EXPECT_TRUE(rows[2].startsWith("  3  End of repeat")) << rows[2].toStdString();
   Press(ContainerBar::SaveButton);
+  ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+// Save As goes on in a new window, which takes the maximised editor's place and keeps the whole work area.
+TEST_F(ScriptTestJourney, AMaximisedTestFillsTheWorkAreaAfterSaveAs) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  MakeTest(L"first.DAV-529");
+  ASSERT_NE(OpenTest("first.DAV-529"), nullptr);
+  const QPointer<CContainer> editor = MainFrame().FindActiveChild();
+  ASSERT_NE(editor, nullptr);
+  editor->showMaximized();
+  Settle();
+  const CFileSpec copy = ScriptFolderFile(L"second.DAV-529");
+  OnDialog([&] { ChooseFile(copy.GetPath().ToQString()); });
+  Menu({"File", "Save As"});
+  Settle();
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_EQ(editor, nullptr);
+  CContainer* successor = MainFrame().FindActiveChild();
+  ASSERT_NE(successor, nullptr);
+  EXPECT_EQ(successor->GetSubset()->GetFileSpec(), copy);
+  EXPECT_TRUE(successor->isMaximized());
+  QMdiArea& area = *MainFrame().WorkArea();
+  EXPECT_EQ(successor->geometry(), area.viewport()->rect());
+  EXPECT_EQ(area.subWindowList(QMdiArea::StackingOrder).last(), successor);
+  Screenshot("maximised script test after save as", &MainFrame());
+  // The degas unit's windows stand at the top left, beneath it.
+  EXPECT_EQ(ClickWorkArea({100, 100}), successor);
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
 }

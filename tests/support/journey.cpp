@@ -2,6 +2,8 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QMdiArea>
+#include <QTest>
 
 #include "app/app_5917.h"
 #include "foundation/profile.h"
@@ -86,6 +88,15 @@ std::vector<QString> Journey::OpenNotices(TextId text) {
 void Journey::OpenFile(const CFileSpec& file) {
   OnDialog([this, file] { ChooseFile(file.GetPath().ToQString()); });
   Menu({"File", "Open"});
+}
+
+QWidget* Journey::ClickWorkArea(QPoint at) {
+  QWidget* viewport = MainFrame().WorkArea()->viewport();
+  QWidget* target = viewport->childAt(at);
+  if (!target) target = viewport;
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(viewport, at));
+  Settle();
+  return MainFrame().WorkArea()->activeSubWindow();
 }
 
 CFileSpec Journey::SaveReportAs(const QString& type, const CStr& name) {

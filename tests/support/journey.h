@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QPoint>
 #include <QUrl>
 #include <memory>
 
@@ -49,6 +50,8 @@ class Journey : public testing::Test, public Driver {
   static std::vector<QString> OpenNotices(TextId text);
   /// Opens a document through File > Open.
   void OpenFile(const CFileSpec& file);
+  /// Clicks the work area at a point of its view, on whatever window stands there, and answers the active window.
+  static QWidget* ClickWorkArea(QPoint at);
   /// Saves the report that the report window shows as `name` in the home folder's reports, through its Save As button
   /// and a file of that type ("PDF", "XLS" and the others that the file dialog lists).
   CFileSpec SaveReportAs(const QString& type, const CStr& name);

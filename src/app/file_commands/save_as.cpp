@@ -130,14 +130,18 @@ class SaveAs {
   }
 
   void ReopenAsDocument(std::unique_ptr<CCoordSubset> copy) {
+    // A maximised window is restored by the work area as the new one takes its place, so its state is read before;
+    // only a window of normal size hands on its size and place.
+    const bool wasNormal = !window_.isMaximized() && !window_.isMinimized();
+    const QRect placement = window_.geometry();
     CContainer* successor = ShowDocument(std::move(copy));
     if (!successor || window_.IsModified()) return;
     if (successor->GetSubset()->GetTypeId() == document_.GetTypeId()) {
       if (successor->GetMode() != window_.GetMode()) successor->SetMode(window_.GetMode());
       successor->SelectView(window_.GetCurrentIndex());
-      if (!window_.isMaximized()) successor->resize(window_.size());
+      if (wasNormal) successor->resize(placement.size());
     }
-    if (!window_.isMaximized()) successor->move(window_.pos());
+    if (wasNormal) successor->move(placement.topLeft());
     window_.NotifyObservers(CContainer::EEvent::Replaced, successor);
     window_.CloseFrame(false);
   }
