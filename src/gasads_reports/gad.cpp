@@ -28,6 +28,7 @@ void GAD::Reset() {
   gas_ = L"N2";
   values_.fill(0);
   adsorptionCount_ = desorptionCount_ = 0;
+  lowPressuresSmoothed_ = false;
   table_.SetDefaults();
 }
 

@@ -36,7 +36,7 @@ class GAD {
   GAD(const GAD&) = delete;
   GAD& operator=(const GAD&) = delete;
 
-  /// Gas "N2", values and counts 0, an empty table.
+  /// Gas "N2", values and counts 0, an empty table of measured pressures.
   void Reset();
 
   double GetValue(int index) const { return index >= 0 && index < kValueCount ? values_[index] : 0; }
@@ -47,6 +47,9 @@ class GAD {
   /// The adsorptive's formula, by which the pore-size parameters are found.
   const CStr& GetAnalysisGas() const { return gas_; }
   void SetAnalysisGas(const CStr& gas) { gas_ = gas; }
+  /// Whether the pressures of the first points were read from a smoothed curve, and so are not those measured.
+  bool AreLowPressuresSmoothed() const { return lowPressuresSmoothed_; }
+  void SetLowPressuresSmoothed(bool smoothed) { lowPressuresSmoothed_ = smoothed; }
 
   /// The compressibility of the adsorptive at the highest pressure of the adsorption branch and the sample's analysis
   /// temperature; 0 without adsorption points or a sample. `temperatureShift`, when given, receives how far from the
@@ -99,6 +102,7 @@ class GAD {
   int adsorptionCount_ = 0;
   int desorptionCount_ = 0;
   CStr gas_;
+  bool lowPressuresSmoothed_ = false;
   CPressureTable table_;
   CGasAdsSample* sample_;
   const CReportOptionsBase* options_;

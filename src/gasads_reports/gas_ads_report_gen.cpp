@@ -98,8 +98,12 @@ CReportTypeData* CGasAdsReportGen::AddPage(CReportModel& model, const CStr& titl
 
 void CGasAdsReportGen::FillHeader(CReportHeaderData& header) const {
   CGasAdsHeaderBuilder builder;
-  // The header tells how the reported sample's points were corrected.
-  builder.SetSample(&sample_, &options_.GetHeaderOptions(),
-                    GetCount() > 0 ? GetReportCorrections(*GetAt(0)) : SReportCorrections{});
+  // The header tells how the reported sample's points were corrected; smoothing that failed left them as measured.
+  SReportCorrections corrections;
+  if (GetCount() > 0) {
+    corrections = GetReportCorrections(*GetAt(0));
+    corrections.lowPressureSmoothing = GetAt(0)->AreLowPressuresSmoothed();
+  }
+  builder.SetSample(&sample_, &options_.GetHeaderOptions(), corrections);
   builder.BuildHeader(header);
 }

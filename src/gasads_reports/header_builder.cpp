@@ -15,6 +15,7 @@
 #include "texts/gas_collected_data.h"
 #include "texts/gas_isotherm.h"
 #include "texts/gas_reports.h"
+#include "texts/report_model.h"
 #include "texts/samples.h"
 #include "texts/units.h"
 #include "units/value_types/adsorption_values.h"
@@ -28,6 +29,12 @@ constexpr AttributeId kInstrumentAttribute = 8;
 constexpr AttributeId kCreatorAttribute = 0;
 
 CStr Quantity(const TFormattedNumeric<double>& value) { return value.GetValueText(); }
+
+/// A sample's information carries a degas flag, which files from other programs set; this program marks a degassed
+/// sample by its status instead.
+bool WasDegassed(const CGasAdsSample& sample) {
+  return sample.GetSampleInfo().AuxWord != 0 || sample.GetTypeWord() == sample_status::Degassed;
+}
 
 }  // namespace
 
@@ -150,6 +157,8 @@ void CGasAdsHeaderBuilder::AddAnalysisPairs(CReportHeaderData& header) const {
   } else {
     pair(text::HeaderThermalTranspiration, CStr(YesNoStringId(corrections_.thermalTranspiration)));
   }
+  // Smoothing moves the measured pressures and every figure made from them, so a report says when it was done.
+  if (corrections_.lowPressureSmoothing) pair(text::HeaderLowPressureSmoothing, CStr(text::Yes));
   pair(text::HeaderSampleMass, information.Mass.SampleMass.GetValueText());
 
   CStr method;
@@ -185,12 +194,12 @@ void CGasAdsHeaderBuilder::AddAnalysisPairs(CReportHeaderData& header) const {
   const double dose = conditions.GetLowPressureDose();
   pair(text::HeaderLowPressureDose, dose == 0 ? CStr(text::HeaderNoDose) : Quantity(DLowPressDose(dose)));
   pair(text::HeaderSampleDensity, information.Mass.Density.GetValueText());
-  pair(text::HeaderDegassed, CStr(YesNoStringId(sample_->GetTypeWord() == sample_status::Degassed)));
+  pair(text::HeaderDegassed, CStr(YesNoStringId(WasDegassed(*sample_))));
 }
 
 void CGasAdsHeaderBuilder::AddDegasTable(CReportHeaderData& header) const {
   const std::uint16_t tubeMode = sample_->GetSampleTube().GetData().GetMode();
-  if (tubeMode == 1 || sample_->GetTypeWord() != sample_status::Degassed) return;
+  if (tubeMode == 1 || !WasDegassed(*sample_)) return;
   CDegasCond degas(sample_->GetFileManager(), sample_->GetFileSpec(), EAccessMode::Read);
   const CStr temperatureUnit = DSoakTemp().GetUnitsLabel();
   header.SetPrepColumns(4);

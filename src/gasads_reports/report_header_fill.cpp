@@ -65,8 +65,9 @@ EReportHeaderError FillReportHeader(const CGasAdsCollectedData& data, GAD& set) 
   if (!data.ConvertPressures(points) || !data.ReducePoints(-1, points)) report(EReportHeaderError::NotReduced);
   const SReportCorrections corrections = GetReportCorrections(set);
   if (corrections.thermalTranspiration) data.CorrectForThermalTranspiration(points, corrections.tubeDiameter);
-  if (corrections.lowPressureSmoothing && !SmoothLowPressures(data, points))
-    report(EReportHeaderError::SmoothingFailed);
+  const bool smoothed = corrections.lowPressureSmoothing && SmoothLowPressures(data, points);
+  if (corrections.lowPressureSmoothing && !smoothed) report(EReportHeaderError::SmoothingFailed);
+  set.SetLowPressuresSmoothed(smoothed);
 
   for (CPressureData& point : points) {
     const double po = data.GetPoAndT().GetPoForGroup(point.option);

@@ -28,9 +28,9 @@ SReportCorrections GetReportCorrections(const GAD& set);
 
 /// Fills a data set from a sample's measured data: a copy of its points, with the quantities that the whole sample
 /// adsorbed and their relative pressures, corrected as `GetReportCorrections` tells, the branch counts, the
-/// adsorptive's constants, the mass and the temperature. This is the one way in which a report, a dialog or an export
-/// reads a sample's points, so that each sees them alike. The data set is filled as far as it can be even when a
-/// problem is found.
+/// adsorptive's constants, the mass and the temperature; the set tells whether its low pressures were smoothed. This is
+/// the one way in which a report, a dialog or an export reads a sample's points, so that each sees them alike. The data
+/// set is filled as far as it can be even when a problem is found.
 EReportHeaderError FillReportHeader(const CGasAdsCollectedData& data, GAD& set);
 /// The sentence that tells the user of a problem; empty for none.
 CStr GetReportHeaderErrorText(const CGasAdsCollectedData& data, EReportHeaderError error);

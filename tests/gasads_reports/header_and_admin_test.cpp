@@ -68,6 +68,37 @@ TEST_F(GasReportHeader, ListsTheConditionsAndTheDegasStagesOfADegassedSample) {
   EXPECT_EQ(stages[8], L"2");
 }
 
+// A file may say so by the degas flag of its sample information; this program says so by the sample's status.
+TEST_F(GasReportHeader, TakesTheDegasFlagOrTheStatusAsDegassed) {
+  const struct {
+    std::uint16_t status;
+    std::uint16_t flag;
+    const wchar_t* degassed;
+    int degasRows;
+  } kCases[] = {
+      {sample_status::Complete, 0, L"No", 0},
+      {sample_status::Complete, 1, L"Yes", 2},
+      {sample_status::Degassed, 0, L"Yes", 2},
+  };
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  for (const auto& [status, flag, degassed, degasRows] : kCases) {
+    SCOPED_TRACE(testing::Message() << status << " " << flag);
+    sample->SetTypeWord(status);
+    sample->GetSampleInformation().AuxWord = flag;
+    CReportHeaderData header;
+    CGasAdsHeaderBuilder builder;
+    builder.SetSample(sample.get(), nullptr);
+    builder.BuildHeader(header);
+    const std::vector<CStr> pairs = Cells(header.GetSampleInfoTable());
+    const auto label = std::ranges::find(pairs, CStr(L"Degassed:"));
+    ASSERT_NE(label, pairs.end());
+    ASSERT_NE(std::next(label), pairs.end());
+    EXPECT_EQ(*std::next(label), CStr(degassed));
+    // A heading row and the stage of the default degas conditions.
+    EXPECT_EQ(header.GetPrepTable().GetRowCount(), degasRows);
+  }
+}
+
 // An isotherm that was entered by hand was measured on no port of this analyzer, whatever its record holds.
 TEST_F(GasReportHeader, NamesThePortOnlyOfAnIsothermThatWasMeasured) {
   auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);

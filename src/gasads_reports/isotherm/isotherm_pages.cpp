@@ -69,9 +69,18 @@ CReportDataItemBase* CIsothermReportType::BuildTablePage(CReportTypeData* page, 
   const CollectedDataType dataType =
       dataSet.GetSample() ? dataSet.GetSample()->GetSampleInfo().StatusWord : CollectedDataType::Collected;
   const bool collected = dataType == CollectedDataType::Collected;
-  table.AddColumn(Relative, LoadFormat(text::TableRelativePressureHeading) % DPressureRel().GetUnitsLabel());
-  if (collected)
-    table.AddColumn(Absolute, LoadFormat(text::TableAbsolutePressureHeading) % DPressureAbs().GetUnitsLabel());
+  // Pressures read from the smoothed start of the isotherm are not listed as if they had been measured.
+  const CStr relativeLabel = DPressureRel().GetUnitsLabel();
+  const auto pressureHeading = [&](TextId measured, TextId smoothed, const CStr& units) {
+    return dataSet.AreLowPressuresSmoothed() ? CStr(LoadFormat(smoothed) % units % relativeLabel)
+                                             : CStr(LoadFormat(measured) % units);
+  };
+  table.AddColumn(
+      Relative, pressureHeading(text::TableRelativePressureHeading, text::TableSmoothedRelativeHeading, relativeLabel));
+  if (collected) {
+    table.AddColumn(Absolute, pressureHeading(text::TableAbsolutePressureHeading, text::TableSmoothedAbsoluteHeading,
+                                              DPressureAbs().GetUnitsLabel()));
+  }
   table.AddColumn(Quantity, LoadFormat(text::TableQuantityHeading) % DVolumeAds().GetUnitsLabel() % perArea);
   const double molar = GetMolarMass(dataSets, 0);
   if (collected && showWeightPercent) {
