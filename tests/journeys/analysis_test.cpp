@@ -550,6 +550,16 @@ class OwedReports : public Analysis {
     Advance(1000);
   }
 
+  /// The notice that stands names what was not made, as the unit's log does once; named, they are owed no more.
+  void ExpectNamedOnce() {
+    EXPECT_TRUE(TakeNotice(text::OwedReportsNotMade));
+    EXPECT_EQ(CountEvents(text::OwedReportsNotMade), 1);
+    Stop();
+    StartAgain();
+    EXPECT_FALSE(FindView(kNoticeForm));
+    EXPECT_EQ(CountEvents(text::OwedReportsNotMade), 1);
+  }
+
   test::FaultyFiles disk;
   std::filesystem::path reports;
   std::filesystem::path sampleB;
@@ -583,13 +593,7 @@ TEST_F(OwedReports, ThatCannotBeMadeAreNamedOnce) {
   EXPECT_THAT(notices[0].toStdString(), testing::HasSubstr("Port 2: the data list of " + sampleB.string()));
   EXPECT_THAT(notices[0].toStdString(), testing::Not(testing::HasSubstr("a.SMP")));
   Screenshot("missing", &MainFrame());
-  EXPECT_TRUE(TakeNotice(text::OwedReportsNotMade));
-  EXPECT_EQ(CountEvents(text::OwedReportsNotMade), 1);
-
-  Stop();
-  StartAgain();
-  EXPECT_FALSE(FindView(kNoticeForm));
-  EXPECT_EQ(CountEvents(text::OwedReportsNotMade), 1);
+  ExpectNamedOnce();
 }
 
 TEST_F(OwedReports, OfAPortWhoseEndWasBeingSavedAreMadeAtTheNextStart) {
@@ -633,6 +637,29 @@ TEST_F(OwedReports, ThatCannotBeSavedAreNamedOnceWithTheirCause) {
   EXPECT_THAT(notice, testing::Not(testing::HasSubstr(CStr(text::OwedReportsHowSave).ToUtf8())));
   EXPECT_THAT(notice, testing::Not(testing::HasSubstr(CStr(text::OwedReportsHow).ToUtf8())));
   EXPECT_TRUE(TakeNotice(text::OwedReportsNotMade));
+}
+
+TEST_F(OwedReports, ThatFailAsTheProgramEndsAreNamedAtTheNextStart) {
+  RunUntilTheLastReport();
+  // At the next start a folder stands where port 2's reports go, and the program ends as it makes its data list,
+  // before the notice of the reports has reached the unit's log.
+  std::filesystem::create_directory(ReportOf(L"b"));
+  disk.CrashAt(ReportOf(L"b", true).wstring());
+  StartAgain();
+  ASSERT_TRUE(RunUntil([] { return !OpenNotices(text::OwedReportsNotMade).empty(); }));
+  EXPECT_TRUE(disk.HasStruck());
+  EXPECT_TRUE(TakeNotice(text::OwedReportsNotMade));
+  Stop();
+  disk.Heal();
+
+  // Both are owed still: the data list is made, and the reports are named, in the notice and the unit's log.
+  StartAgain();
+  EXPECT_TRUE(std::filesystem::exists(ReportOf(L"b", true)));
+  const std::vector<QString> notices = OpenNotices(text::OwedReportsNotMade);
+  ASSERT_EQ(notices.size(), 1U);
+  EXPECT_THAT(notices[0].toStdString(), testing::HasSubstr("could not be saved as " + ReportOf(L"b").string() + ": "));
+  EXPECT_THAT(notices[0].toStdString(), testing::Not(testing::HasSubstr(ReportOf(L"b", true).string())));
+  ExpectNamedOnce();
 }
 
 /// Unit 1 is reached over TCP, and outlives the program.

@@ -200,19 +200,28 @@ void CSampleAnalysisWizard::MakeReports(const std::function<bool(const SOwedRepo
   const auto alive = lifetime_.Watch();
   CStr missing;
   std::vector<TextId> advice;
+  // Those not made stay owed until the unit's log names them, so that a program that ends before makes or names them
+  // at its next start.
+  std::vector<SOwedReports> named;
   for (const SOwedReports& owed : due) {
     // A report that waits for its script lets the event loop run, and the wizard may go meanwhile.
     const std::optional<SNotMade> left = MakeOwed(owed, progress_);
     if (!alive) return;
     if (!left) continue;
-    if (!left->line.IsEmpty()) missing += L"\n" + left->line;
     if (left->advice != TextId::None && std::ranges::count(advice, left->advice) == 0) advice.push_back(left->advice);
+    if (!left->line.IsEmpty()) {
+      missing += L"\n" + left->line;
+      named.push_back(owed);
+      continue;
+    }
     std::erase(progress_.owedReports, owed);
     std::ignore = SaveState();  // Should it fail, they are made once more at the next start.
   }
   if (missing.IsEmpty()) return;
   const CStr notice = CStr(LoadFormat(text::OwedReportsNotMade) % unit_.GetDisplayText()) + missing;
   unit_.GetEventLog()->LogAnalysisText(CDateTimeValue::Now(), notice);
+  for (const SOwedReports& owed : named) std::erase(progress_.owedReports, owed);
+  std::ignore = SaveState();  // Should it fail, they are named once more at the next start.
   CStr advised = notice + L"\n";
   for (const TextId line : advice) advised += L"\n" + CStr(line);
   CMsgBox::Notice(advised);
