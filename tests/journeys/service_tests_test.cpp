@@ -1639,16 +1639,17 @@ TEST_F(OwedTestOutputs, AreMadeAtTheNextStartAndOnlyThen) {
   EXPECT_EQ(OnDisk(data), std::pair(sample_status::Complete, 3U));
   EXPECT_EQ(CountOutputs(data), 0);
   {
-    // The record, version 4, names the test before its state (2, the run) and the run's 1,290 bytes.
+    // The record, version 5, names the test, then no lost test, before its state (2, the run) and the run's 1,290
+    // bytes.
     SubsetStore store(stateFile.GetPath().Str());
     ASSERT_TRUE(store.Open(true));
     const std::optional<Bytes> record = store.Read(subset_type::UserDiagnosticsWizard);
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->front(), 4);
+    EXPECT_EQ(record->front(), 5);
     Bytes tail;
     const std::wstring path = data.GetPath().Str();
     for (const wchar_t c : path) tail.insert(tail.end(), {static_cast<std::uint8_t>(c), 0});
-    tail.insert(tail.end(), {0, 0, 2, 0});
+    tail.insert(tail.end(), {0, 0, 0, 0, 2, 0});
     ASSERT_GT(record->size(), tail.size() + 1290);
     EXPECT_TRUE(std::equal(tail.begin(), tail.end(), record->end() - 1290 - static_cast<std::ptrdiff_t>(tail.size())));
   }
@@ -1682,6 +1683,112 @@ TEST_F(OwedTestOutputs, ThatCannotBeMadeAreNamedOnce) {
   Advance(1000);
   EXPECT_TRUE(OpenNotices(text::ServiceTestOutputsNotMade).empty());
   EXPECT_TRUE(Exit());
+}
+
+/// A diagnostic in a program that is ended after its first row, on the demo unit, which ends the run with it.
+class LostDiagnostic : public ServiceTestJourney {
+ protected:
+  /// The data file of the run.
+  CFileSpec RunToTheFirstRow() {
+    Start();
+    Menu(kDiagnostics);
+    In(FindView(2126)).Choose(1668, "Example readings");
+    In(FindView(2126)).SetChecked(1460, false);
+    Press("Start");
+    const auto test = Wizard(EServiceTestKind::UserDiagnostics).GetSamples()->GetScriptTestSample(0);
+    if (!test) return {};
+    const CFileSpec data = test->GetFileSpec();
+    if (!AdvanceUntil([&] { return StatusAndRowsOnDisk(data).second == 1; }, 120'000)) return {};
+    return data;
+  }
+};
+
+TEST_F(LostDiagnostic, ThatAFullDiskKeptFromBeingMarkedIsMarkedAtTheNextStartWithRoom) {
+  test::FaultyFiles files;
+  const CFileSpec data = RunToTheFirstRow();
+  ASSERT_FALSE(data.IsEmpty());
+  const CFileSpec stateFile = Unit().GetConfig()->GetSstFile();
+  Stop();
+  files.RestrictTo(data.GetFileName().Str());
+  files.Inject(test::FaultyFiles::EFault::NoRoom);
+  Start();
+  EXPECT_EQ(CountNotices(text::ServiceTestLostUnsaved), 1);
+  Screenshot("lost-unsaved", FindView(1002));
+  EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Analyzing, 1U));
+  Stop();
+  {
+    // The record, version 5, names no owed outputs (an empty text: its tag, version 1 and length 0), then one lost
+    // test (its text of 2 bytes a character and the closing zero), and ends with its state, 0 (idle).
+    SubsetStore store(stateFile.GetPath().Str());
+    ASSERT_TRUE(store.Open(true));
+    const std::optional<Bytes> record = store.Read(subset_type::UserDiagnosticsWizard);
+    ASSERT_TRUE(record.has_value());
+    EXPECT_EQ(record->front(), 5);
+    const std::wstring path = data.GetPath().Str();
+    const auto length = static_cast<std::uint8_t>(2 * path.size() + 2);
+    ASSERT_LT(path.size(), 127U);
+    Bytes tail{0xE0, 1, 0, 0, 0, 0, 0, 1, 0, 0xE0, 1, 0, length, 0, 0, 0};
+    for (const wchar_t c : path) tail.insert(tail.end(), {static_cast<std::uint8_t>(c), 0});
+    tail.insert(tail.end(), {0, 0, 0, 0});
+    ASSERT_GT(record->size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), record->end() - static_cast<std::ptrdiff_t>(tail.size())));
+  }
+
+  // Room again: the next start marks it, says so, and the start after that has nothing more to tell.
+  files.Heal();
+  Start();
+  EXPECT_EQ(CountNotices(text::ServiceTestLost), 1);
+  EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Interrupted, 1U));
+  Stop();
+  Start();
+  EXPECT_EQ(CountNotices(text::ServiceTestLost) + CountNotices(text::ServiceTestLostUnsaved), 0);
+  {
+    CFileManager manager(L"5917", true);
+    EXPECT_EQ(CountEntries(CScrSample(kDegas, &manager, data, EAccessMode::Read), text::ServiceTestInterrupted), 1);
+  }
+  EXPECT_TRUE(Exit());
+}
+
+/// A program killed as it saved the end of a diagnostic leaves the end in the test's log, but not in its status: the
+/// test is taken as ended, as it ended, with its end and its outputs.
+TEST_F(LostDiagnostic, WhoseLogEndsItsRunIsTakenAsEndedWithItsOutputs) {
+  for (const bool cancelled : {false, true}) {
+    SCOPED_TRACE(cancelled ? "stopped" : "complete");
+    const CFileSpec data = RunToTheFirstRow();
+    ASSERT_FALSE(data.IsEmpty());
+    if (cancelled) {
+      In(FindWindow("Diagnostics")).Press("Cancel");
+      In(FindView(2239)).Press("Cancel Test");
+    }
+    ASSERT_TRUE(RunToTheEnd(EServiceTestKind::UserDiagnostics));
+    Stop();
+    const std::uint16_t ended = cancelled ? sample_status::Cancelled : sample_status::Complete;
+    const std::pair<std::uint16_t, std::uint32_t> whole = StatusAndRowsOnDisk(data);
+    ASSERT_EQ(whole.first, ended);
+    CDateTimeValue end;
+    {
+      CFileManager manager(L"5917", true);
+      CScrSample test(kDegas, &manager, data, EAccessMode::Edit);
+      end = test.GetScrCollectedData().GetRunEndTime();
+      test.SetTypeWord(sample_status::Analyzing);
+      ASSERT_TRUE(test.Save());
+    }
+    const std::array outputs{data.WithExtension(L".ECD"), data.WithExtension(L".REP")};
+    for (const CFileSpec& output : outputs) ASSERT_TRUE(QFile::remove(output.GetPath().ToQString()));
+
+    Start();
+    Advance(1000);
+    EXPECT_EQ(CountNotices(text::ServiceTestLost), 0);
+    EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(ended, whole.second));
+    for (const CFileSpec& output : outputs) EXPECT_TRUE(output.Exists()) << output.GetPath().ToUtf8();
+    {
+      CFileManager manager(L"5917", true);
+      const CScrSample test(kDegas, &manager, data, EAccessMode::Read);
+      EXPECT_EQ(CountEntries(test, text::ServiceTestInterrupted), 0);
+      EXPECT_EQ(test.GetScrCollectedData().GetRunEndTime(), end);
+    }
+    Stop();
+  }
 }
 
 TEST_F(ServiceTestJourney, AScheduledTestWhoseRowsAFullDiskHeldBackIsSavedBeforeTheScheduleGoesOn) {

@@ -29,6 +29,8 @@ namespace {
 
 /// The record's version from which it names the test whose outputs are owed.
 constexpr std::uint8_t kOwedOutputsVersion = 4;
+/// The record's version from which it names the lost tests that are not yet marked.
+constexpr std::uint8_t kLostTestsVersion = 5;
 
 SubsetType RecordTypeOf(EServiceTestKind kind) {
   switch (kind) {
@@ -43,6 +45,28 @@ SubsetType RecordTypeOf(EServiceTestKind kind) {
 
 CReportDest RunReportDestination() {
   return CReportDest(EReportDestinationEnum::Screen, CStr(), true, 1, EExportFileType::Report);
+}
+
+/// How the test's own log ends its newest run: completed, stopped, or not at all, with the time of that line.
+struct SLoggedEnd {
+  std::uint16_t status = sample_status::Analyzing;
+  CDateTimeValue time;
+};
+
+SLoggedEnd FindLoggedEnd(const CScrSample& test) {
+  const CStr path = test.GetFileSpec().GetPath();
+  const CStr started = LoadFormat(text::ServiceTestStarted) % path;
+  const CStr complete = LoadFormat(text::ServiceTestCompleted) % path;
+  const CStr stopped = LoadFormat(text::ServiceTestStopped) % path;
+  const CSampleLog& log = *test.GetSampleLog();
+  // The newest start line is that of the run.
+  for (int entry = log.GetEntryCount() - 1; entry >= 0; --entry) {
+    const CSampleLogItem& line = log.GetEntry(entry);
+    if (line.text == started) break;
+    if (line.text == complete) return {sample_status::Complete, line.time};
+    if (line.text == stopped) return {sample_status::Cancelled, line.time};
+  }
+  return {};
 }
 
 }  // namespace
@@ -66,12 +90,15 @@ CServiceTestWizard::CServiceTestWizard(EServiceTestKind kind, SServiceTestUnit u
   AddTransition(Running, 3, kEnd);
   if (kind != EServiceTestKind::Scheduled) {
     Load();
-    if (Activate() && IsActive()) {
+    const bool resumed = Activate() && IsActive();
+    if (resumed) {
       restarting_ = BeginAutoRestart() > 0;
-    } else {
-      if (std::exchange(lostRun_, false)) CloseLostRun();
-      MakeOwedOutputs();
+      // The run that the unit runs in that test has taken the place of the one that it lost.
+      std::erase(lostTests_, samples_->GetPortFile(0));
     }
+    // Also those of an earlier start that could not be marked then.
+    CloseLostRuns();
+    if (!resumed) MakeOwedOutputs();
   }
   constructing_ = false;
   if (kind != EServiceTestKind::Scheduled) SaveState();
@@ -124,21 +151,42 @@ bool CServiceTestWizard::Activate() {
   return false;
 }
 
-void CServiceTestWizard::CloseLostRun() {
-  const CFileSpec file = samples_->GetPortFile(0);
+void CServiceTestWizard::CloseLostRuns() {
+  // Each is owed until its mark is saved, so that the next start that can write marks it.
+  std::erase_if(lostTests_, [this](const CFileSpec& test) { return CloseLostRun(test); });
+}
+
+bool CServiceTestWizard::CloseLostRun(const CFileSpec& file) {
   CFileSubsystem* files = GetFileSubsystem();
-  if (file.IsEmpty() || !files || !file.Exists()) return;
+  if (file.IsEmpty() || !files || !file.Exists()) return true;
   CScrSample test(GetDeviceKind(), &files->GetFileManager(), file, EAccessMode::Edit);
   // Only a test that still says that it runs: one that has ended was saved so before the program went.
-  if (!test.IsValid() || test.GetTypeWord() != sample_status::Analyzing) return;
+  if (!test.IsValid() || test.GetTypeWord() != sample_status::Analyzing) return true;
+  const CStr unit = unit_.config->GetDisplayName();
+  // A program that ended as it saved the end of the run can leave the test's log with that end, though not its status:
+  // the run ended, and its outputs are owed.
+  if (const SLoggedEnd end = FindLoggedEnd(test); end.status != sample_status::Analyzing) {
+    CScrCollectedData& data = test.GetScrCollectedData();
+    if (data.GetRunEndTime().IsEmpty()) data.SetRunEndTime(end.time);
+    test.SetTypeWord(end.status);
+    owedOutputs_ = file;
+    if (SaveQuietly(test)) return true;
+    const CStr notice = LoadFormat(text::ServiceTestEndUnsaved) % unit % file.GetPath();
+    if (unit_.log) unit_.log->LogAnalysisText(CDateTimeValue::Now(), notice);
+    CMsgBox::Notice(notice);
+    return false;
+  }
   test.SetTypeWord(sample_status::Interrupted);
   const CStr entry = LoadFormat(text::ServiceTestInterrupted) % file.GetPath();
   const CDateTimeValue now = CDateTimeValue::Now();
   test.GetSampleLog()->AddEntry(now, entry);
-  if (unit_.log) unit_.log->LogAnalysisText(now, entry);
-  const bool saved = test.Save();  // A failure is told by the file layer.
-  CMsgBox::Notice(LoadFormat(saved ? text::ServiceTestLost : text::ServiceTestLostUnsaved) %
-                  unit_.config->GetDisplayName() % file.GetPath());
+  // Saved quietly, as the notice tells a failure. The unit's log says what the file says: interrupted once it is so,
+  // and else that it could not be marked.
+  const bool saved = SaveQuietly(test);
+  const CStr notice = LoadFormat(saved ? text::ServiceTestLost : text::ServiceTestLostUnsaved) % unit % file.GetPath();
+  if (unit_.log) unit_.log->LogAnalysisText(now, saved ? entry : notice);
+  CMsgBox::Notice(notice);
+  return saved;
 }
 
 void CServiceTestWizard::OweRunOutputs(const CFileSpec& test) {
@@ -174,8 +222,10 @@ void CServiceTestWizard::MakeOwedOutputs() {
       const CScrSample document(GetDeviceKind(), &files->GetFileManager(), test, EAccessMode::Read, false);
       if (document.IsValid()) status = document.GetTypeWord();
     }
-    // A run whose end did not reach the disk was not complete, and has been told of as interrupted.
     if (sample_status::EndedOnPort(status)) return WriteRunOutputs(test);
+    // A test whose end is still to be saved gets them once it is.
+    if (std::ranges::count(lostTests_, test) > 0) return;
+    // A run whose end did not reach the disk was not complete, and has been told of as interrupted.
     owedOutputs_ = CFileSpec();
     SaveState();
     if (status != 0) return;
@@ -271,6 +321,7 @@ void CServiceTestWizard::SetDefaults() {
   destination_ = RunReportDestination();
   nameCounter_ = 0;
   owedOutputs_ = CFileSpec();
+  lostTests_.clear();
 }
 
 bool CServiceTestWizard::ReadData(ByteReader& in) {
@@ -280,13 +331,17 @@ bool CServiceTestWizard::ReadData(ByteReader& in) {
   std::uint16_t state = 0;
   in.Read(nameCounter_);
   if (StoredVersion() >= kOwedOutputsVersion) owedOutputs_ = CFileSpec(in.Str());
+  if (StoredVersion() >= kLostTestsVersion) {
+    for (std::size_t count = in.Count16(2); count > 0 && in.Good(); --count) lostTests_.emplace_back(in.Str());
+  }
   in.Read(state);
   if (!in.Good()) return false;
   if (state == Running && unit_.transport && unit_.transport->IsScriptActive()) {
     SetSubState(CreateState(Running), Running, false);
     GetSubState()->ReadState(in);
   } else {
-    lostRun_ = state == Running;
+    const CFileSpec lost = samples_->GetPortFile(0);
+    if (state == Running && !lost.IsEmpty() && std::ranges::count(lostTests_, lost) == 0) lostTests_.push_back(lost);
     SetSubState(nullptr, Idle, false);
   }
   return in.Good();
@@ -297,6 +352,8 @@ bool CServiceTestWizard::WriteData(ByteWriter& out) const {
   destination_.Write(out);
   out.U16(nameCounter_);
   out.Write(owedOutputs_.GetPath());
+  out.U16(static_cast<std::uint16_t>(lostTests_.size()));
+  for (const CFileSpec& test : lostTests_) out.Write(test.GetPath());
   const bool running = GetCurrentIndex() == Running && GetSubState();
   out.U16(static_cast<std::uint16_t>(GetCurrentIndex() < 0 ? 0 : GetCurrentIndex()));
   if (running) GetSubState()->WriteState(out);

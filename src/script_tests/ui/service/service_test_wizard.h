@@ -39,7 +39,7 @@ struct SServiceTestUnit {
 class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
  public:
   enum State { Idle = 0, SelectSamples = 1, Running = 2 };
-  static constexpr std::uint8_t kRecordVersion = 4;
+  static constexpr std::uint8_t kRecordVersion = 5;
 
   CServiceTestWizard(EServiceTestKind kind, SServiceTestUnit unit);
   ~CServiceTestWizard() override;
@@ -92,9 +92,12 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
  protected:
   std::unique_ptr<CWizzardState> CreateState(int index) override;
   bool IsConstructing() const { return constructing_; }
+  /// Marks the tests of the lost runs, and keeps in the record those whose mark could not be saved.
+  void CloseLostRuns();
   /// A run that the record holds but the unit no longer runs, as after a crash that the unit did not survive either:
-  /// its test is marked interrupted with the rows that it has, and the operator is told.
-  void CloseLostRun();
+  /// its test is marked interrupted with the rows that it has, and the operator is told; a test whose own log ends the
+  /// run is marked as it ended, and its outputs are owed. False while the mark could not be saved.
+  bool CloseLostRun(const CFileSpec& file);
   /// Makes, from the event loop, the outputs that a program ended before making; when their test cannot be read, names
   /// them once instead.
   void MakeOwedOutputs();
@@ -114,7 +117,8 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
   /// The test whose run has ended without its outputs yet; empty for none.
   CFileSpec owedOutputs_;
   PostedCalls posted_;
-  bool lostRun_ = false;
+  /// The tests of runs that the unit lost while the program was gone, until their mark is saved.
+  std::vector<CFileSpec> lostTests_;
 };
 
 /// Runs the tests of a schedule entry one after the other, without the operator: it asks first about a test that
