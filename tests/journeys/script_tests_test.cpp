@@ -1,5 +1,7 @@
 #include "texts/script_tests.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QPointer>
 
@@ -417,6 +419,80 @@ TEST_F(ScriptTestJourney, InsertingABlockStartInsertsItsStopAndSelectsIt) {
   }
   EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
   ClearOption(EOption::ServiceMode);
+  EXPECT_TRUE(Exit());
+}
+
+// After a step goes in, the line after it is selected, so that steps inserted one after another stand in that order.
+TEST_F(ScriptTestJourney, StepsInsertedOneAfterAnotherFollowInThatOrder) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  MakeTest(L"order.DAV-529");
+  QWidget* page = OpenTest("order.DAV-529");
+  ASSERT_NE(page, nullptr);
+  using namespace step_control;
+  In(page).Choose(StepList, 0);
+  for (const char* comment : {"first", "second"}) {
+    OnDialog(1053, [&] {
+      Choose(1510, "Comment");
+      Press("OK");
+    });
+    OnDialog(7030, [&] {
+      Enter(163, comment);
+      Press("OK");
+    });
+    In(page).Press(StepInsert);
+    EXPECT_FALSE(ForgetExpectedDialogs());
+  }
+  const QStringList rows = In(page).Items(StepList);
+  ASSERT_EQ(rows.size(), 7);
+  EXPECT_EQ(rows[0], "  1  first");
+  EXPECT_EQ(rows[1], "  2  second");
+  // The repeat that stood first is selected beneath them.
+  EXPECT_TRUE(rows[2].startsWith("  3  Repeat")) << rows[2].toStdString();
+  EXPECT_EQ(In(page).Text(StepDescription), rows[2].mid(5));
+  ClearOption(EOption::ServiceMode);
+  Press(ContainerBar::SaveButton);
+  EXPECT_TRUE(Exit());
+}
+
+// The import offers conditions files first and tests after them, and takes the steps of either kind of file.
+TEST_F(ScriptTestJourney, StepsAreImportedFromAConditionsFile) {
+  Start();
+  SetOption(EOption::ServiceMode);
+  MakeTest(L"target.DAV-529");
+  const CFileSpec source = ScriptFolderFile(L"wait.SAC-529");
+  {
+    CScrAnalysisCond conditions(kDegas, &GetFileSubsystem()->GetFileManager(), source, EAccessMode::Edit);
+    CScrAnlScript& script = conditions.GetScript();
+    for (const auto type : {dsg_step::Wait, dsg_step::Comment})
+      script.InsertStep(GetScrStepLibrary(kDegas).CreateStep(type), script.GetStepCount());
+    ASSERT_TRUE(conditions.Save());
+  }
+  QWidget* page = OpenTest("target.DAV-529");
+  ASSERT_NE(page, nullptr);
+  using namespace step_control;
+  In(page).Choose(StepList, 4);
+  OnDialog([&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    const QStringList filters = dialog->nameFilters();
+    ASSERT_EQ(filters.size(), 2) << filters.join(", ").toStdString();
+    EXPECT_TRUE(filters[0].contains("(*.SAC-529)")) << filters[0].toStdString();
+    EXPECT_TRUE(filters[1].contains("(*.DAV-529)")) << filters[1].toStdString();
+    // It opens on the tests of the script folder.
+    EXPECT_EQ(dialog->selectedNameFilter(), filters[1]);
+    Screenshot("import steps");
+    ChooseFileType("*.SAC-529");
+    ChooseFile(source.GetPath().ToQString());
+  });
+  In(page).Press(StepImport);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  const QStringList rows = In(page).Items(StepList);
+  ASSERT_EQ(rows.size(), 7) << rows.join(u'\n').toStdString();
+  EXPECT_TRUE(rows[4].startsWith("  5  Wait")) << rows[4].toStdString();
+  EXPECT_TRUE(rows[5].startsWith("  6  REM")) << rows[5].toStdString();
+  ClearOption(EOption::ServiceMode);
+  Press(ContainerBar::SaveButton);
   EXPECT_TRUE(Exit());
 }
 

@@ -7,7 +7,7 @@
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "script_tests/anl_script.h"
-#include "script_tests/document/scr_sample.h"
+#include "script_tests/document/scr_analysis_cond.h"
 #include "script_tests/step_library.h"
 #include "shell/file_subsystem.h"
 #include "texts/chem_conditions.h"
@@ -238,13 +238,14 @@ class CScrAnlScriptSubedit final : public CSubEditor {
     std::unique_ptr<CScrAnlStep> stop = step->IsBlockStart() ? step->CreateMatchingStop() : nullptr;
     if (!edited) step->RegisterBlocks(script_.GetBlockList());
     if (script_.InsertStep(std::move(step), place)) return;
-    int selected = place;
     if (stop) {
       stop->RegisterBlocks(script_.GetBlockList());
-      if (!script_.InsertStep(std::move(stop), place + 1)) selected = place + 1;
+      script_.InsertStep(std::move(stop), place + 1);  // Right after its start, so always taken.
     }
+    // The row after the new step, so that steps inserted one after another follow in that order; after a block start
+    // that is its stop, where the block's first step goes.
     Refresh();
-    Select(selected);
+    Select(place + 1);
     view_->SetModified(true);
   }
 
@@ -330,12 +331,16 @@ class CScrAnlScriptSubedit final : public CSubEditor {
     SFileListEntry& folder = files->GetDirectory(EDirectoryKind::Script);
     const CStr pattern = Library().GetScriptPattern();
     CFileSelector selector(options, folder.path.WithFileName(pattern), &folder, 0, {}, Window());
+    // Conditions files hold steps as tests do, and come first.
+    selector.AddFileTypeFilter(Library().GetConditionsPattern());
     selector.AddFileTypeFilter(pattern);
     if (!selector.Run() || selector.GetFileVector().empty()) return;
-    const CScrSample other(script_.GetKind(), &files->GetFileManager(), CFileSpec(selector.GetFileVector().front()),
+    // A test keeps its conditions in the entry that a conditions file holds alone, so they are read alone from
+    // either; read as a whole test, a conditions file would give no steps.
+    CScrAnalysisCond other(script_.GetKind(), &files->GetFileManager(), CFileSpec(selector.GetFileVector().front()),
                            EAccessMode::Read);
-    if (!other.IsValid()) return;  // It has told the operator why.
-    const CScrAnlScript& steps = other.GetAnalysisCond().GetScript();
+    if (!other.IsValid()) return static_cast<void>(other.ReportOpenStatus());
+    const CScrAnlScript& steps = other.GetScript();
     for (std::uint16_t i = 0; i < steps.GetStepCount(); ++i) {
       if (!steps.GetStep(i)->CheckBlocks(script_.GetBlockList()))
         return CMsgBox::Error(LoadFormat(text::ImportBlockClash) % steps.GetStep(i)->GetBlockName(), Window());
