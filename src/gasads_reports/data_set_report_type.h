@@ -16,7 +16,7 @@ class CDataSetReportType : public CReportType {
   using CReportType::CReportType;
 
   /// Whether the last calculation marked data set `index` as failed.
-  bool HasFailed(int index) const { return index >= 0 && index < kDataSetCount && failed_[index]; }
+  bool HasFailed(int index) const override { return index >= 0 && index < kDataSetCount && failed_[index]; }
   bool IsErrorPagePending() const { return errorPage_; }
   /// Also forgets which headings the list holds, so that they are given again with each new list of errors.
   void ResetErrors() override;

@@ -99,7 +99,22 @@ class CReportType : public CReportTypeBase {
 
   /// Calculates from the first `count` data sets; false when it could not.
   virtual bool CalculateData(const GADList& dataSets, int count) = 0;
-  bool Calculate(const GADList& dataSets) { return CalculateData(dataSets, GetUsableDataSetCount(dataSets)); }
+  bool Calculate(const GADList& dataSets) { return Calculate(dataSets, GetUsableDataSetCount(dataSets)); }
+  bool Calculate(const GADList& dataSets, int count) {
+    lastCalculationSucceeded_ = CalculateData(dataSets, count);
+    return lastCalculationSucceeded_;
+  }
+
+  // The results of one data set.
+
+  /// Whether the last calculation left data set `index` (0 is the sample itself) without results of its own. A type
+  /// may go on after its sample failed, and return true, for its overlays or its error page; its own pages then say
+  /// why. None here.
+  virtual bool HasFailed(int /*index*/) const { return false; }
+  /// Whether the last `Calculate` gave data set `index` results of its own: it succeeded and did not mark the data
+  /// set failed. Whatever reads a type's results from outside its pages, the summary, its criteria and the scripts,
+  /// asks this first, so that a failure is never shown as figures.
+  bool HasResultsFor(int index) const { return lastCalculationSucceeded_ && !HasFailed(index); }
 
   // Display.
 
@@ -131,6 +146,7 @@ class CReportType : public CReportTypeBase {
 
  private:
   CPressureRange range_;
+  bool lastCalculationSucceeded_ = false;
   std::int16_t showOverlays_ = 1;
   std::int16_t showImportedPoreData_ = 1;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "adsorptives/gas_fixture.h"
@@ -22,6 +24,21 @@ namespace test {
 /// The isotherm of the tests: nitrogen at 77.35 K on one gram, Po 760 mmHg.
 inline const std::vector<std::pair<double, double>> kFixturePoints = {
     {0.05, 44.2}, {0.10, 51.0}, {0.15, 55.7}, {0.20, 60.1}, {0.25, 64.7}, {0.30, 69.8}, {0.40, 77.0}, {0.50, 85.0}};
+
+/// A microporous sample on the Harkins-Jura curve t = (13.99 / (0.034 − log10 x))^0.5 Å: a plateau of 100 cm³/g STP
+/// that fills below a film of 5 Å, on 50 m²/g of outer surface. Its micropores hold 100 × 0.0015468 = 0.15468 cm³/g
+/// of liquid; the t-plot's slope falls from 10⁴ (0.0015468 × 20 + 0.005) = 359.36 to 50 m²/g at 5 Å, so 309.36 m²/g
+/// are micropore walls. The 0.2 Å grid puts that fall into the step from 5.0 to 5.2 Å, whose mean 5.1 Å gives
+/// 309.36 × 5.1 × 10⁻⁴ = 0.1577736 cm³/g.
+inline std::vector<std::pair<double, double>> MicroporousPoints() {
+  std::vector<std::pair<double, double>> points;
+  for (int k = 1; k <= 40; ++k) {
+    const double p = 0.02 * k;
+    const double t = std::pow(13.99 / (0.034 - std::log10(p)), 0.5);
+    points.emplace_back(p, 100 * std::min(1.0, t / 5) + 50 * 1e-4 * t / 0.0015468);
+  }
+  return points;
+}
 
 /// Gas-adsorption samples and the real report types of the gas-adsorption catalogue.
 class GasReportSamples : public GasFixture {

@@ -8,6 +8,7 @@
 #include "foundation/byte_stream.h"
 #include "foundation/profile.h"
 #include "gas_report_samples.h"
+#include "gasads_reports/mp/mp_report_type.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "python_reports/interpreter/awaited_job.h"
@@ -107,7 +108,7 @@ TEST_F(GasUserReport, HandsOnTheResultsOfTheReportsThatTheScriptsName) {
   options.GetOverlays().SetNames({L"Second.SMP", L"Third.SMP"});
   CGasAdsReportGen run(*sample, options);
   ASSERT_EQ(run.GetCount(), 3);
-  ASSERT_TRUE(Bet().CalculateData(run, run.GetCount()));
+  ASSERT_TRUE(Bet().Calculate(run, run.GetCount()));
 
   // Vm · N_A · 0.162 nm² / 22414 cm³ = 435.26 m²/g, with C = 100.
   const CGasAdsPyScript one = Job(run, CPressureRange(), 1, {{report_id::Bet, L"bet"}, {report_id::TPlot, L"tplot"}});
@@ -135,6 +136,30 @@ TEST_F(GasUserReport, HandsOnTheResultsOfTheReportsThatTheScriptsName) {
   EXPECT_EQ(User().GetSampleCount(run, 0), 3);
   User().GetState()->configs[0]->enabled = false;
   EXPECT_EQ(User().GetSampleCount(run, 0), 0);
+}
+
+// A report whose calculation failed at the sample stops there: the script gets none of the overlays' results of an
+// earlier calculation, which the report still holds.
+TEST_F(GasUserReport, HandsOnNoResultsOfAReportWhoseSampleFailed) {
+  options.AddSelected(report_id::MpMethod);
+  auto sample = MakeSample(L"Micro.SMP", MicroporousPoints());
+  MakeSample(L"Second.SMP", MicroporousPoints());
+  options.GetOverlays().SetNames({L"Second.SMP"});
+  CGasAdsReportGen run(*sample, options);
+  ASSERT_EQ(run.GetCount(), 2);
+  auto& mp = Report<CMPMethod>(report_id::MpMethod);
+  const RequestedReports requested{{report_id::MpMethod, L"mp"}};
+  ASSERT_TRUE(mp.Calculate(run, 2));
+  EXPECT_FALSE(Job(run, CPressureRange(), 2, requested).GetReportResults()[1][0].x.empty());
+
+  // No point of the sample lies in its range.
+  mp.GetPressureRange() = CPressureRange(0.95, 0.99, true);
+  ASSERT_FALSE(mp.Calculate(run, 2));
+  const CGasAdsPyScript job = Job(run, CPressureRange(), 2, requested);
+  for (int set : {0, 1}) {
+    EXPECT_EQ(job.GetReportResults()[set][0].label, L"mp");
+    EXPECT_TRUE(job.GetReportResults()[set][0].x.empty()) << set;
+  }
 }
 
 TEST_F(GasUserReport, RunsTheScriptsOfItsSlotsAsPages) {

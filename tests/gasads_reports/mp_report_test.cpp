@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "gas_report_samples.h"
 #include "gasads_reports/mp/mp_report_type.h"
 #include "gasads_reports/mp/ui/mp_editor.h"
 #include "report_base_fixtures.h"
@@ -68,20 +69,6 @@ TEST_F(MpReport, AStraightTPlotHasNoMicroporesAndTheAreaOfItsSlope) {
   EXPECT_EQ(type.GetHydraulicRadius().GetValue(), 0);
   EXPECT_NEAR(type.GetFirstThickness().GetValue(), HarkinsJura(0.02), 1e-9);
   EXPECT_EQ(type.GetSubReportCount(), 1);
-}
-
-// A microporous sample: a plateau of 100 cm³/g STP that fills below a film of 5 Å, on 50 m²/g of outer surface. Its
-// micropores hold 100 × 0.0015468 = 0.15468 cm³/g of liquid; the t-plot's slope falls from
-// 10⁴ (0.0015468 × 20 + 0.005) = 359.36 to 50 m²/g at 5 Å, so 309.36 m²/g are micropore walls. The 0.2 Å grid puts that
-// fall into the step from 5.0 to 5.2 Å, whose mean 5.1 Å gives 309.36 × 5.1 × 10⁻⁴ = 0.1577736 cm³/g.
-std::vector<std::pair<double, double>> MicroporousPoints() {
-  std::vector<std::pair<double, double>> points;
-  for (int k = 1; k <= 40; ++k) {
-    const double p = 0.02 * k;
-    const double t = HarkinsJura(p);
-    points.emplace_back(p, 100 * std::min(1.0, t / 5) + 50 * 1e-4 * t / 0.0015468);
-  }
-  return points;
 }
 
 // A script receives each step's upper thickness and its volume; a failed overlay draws an empty curve marked as failed
@@ -152,6 +139,107 @@ TEST_F(MpReport, AnOverrunTellsTheThicknessesOfTheHullAndTheEntriesThatTheyNeed)
   // The page neither calls the data sound nor gives the opposite advice of too few steps.
   EXPECT_THAT(type.GetErrors(), testing::Not(testing::Contains(CStr(text::DataSetWithoutProblems))));
   EXPECT_THAT(type.GetErrors(), testing::Not(testing::Contains(CStr(text::MpNoMicropores))));
+}
+
+bool Has(const QStringList& rows, const QString& text) { return !rows.filter(text).isEmpty(); }
+
+/// The text of a page's items.
+QStringList PageTexts(const CReportTypeData& page) {
+  QStringList texts = PageRows(page);
+  for (const auto& item : page.GetItems()) {
+    if (const auto* line = dynamic_cast<const CReportTextData*>(item.get()))
+      texts << QString::fromStdWString(line->GetText().Str());
+  }
+  return texts;
+}
+
+// In place of the table and of a plot, a sample without two steps is told what to do: after an overrun to narrow the
+// range, as the error page says, and with a range too short for a second step to widen it. Harkins-Jura gives
+// 3.678 Å at 0.10 and 3.754 Å at 0.11, both below the first step boundary of 3.8 Å: one step.
+TEST_F(MpReport, ThePagesWithoutStepsGiveTheAdviceOfTheirCause) {
+  struct SCase {
+    const char* name;
+    std::vector<std::pair<double, double>> points;
+    double a, b, c;
+    TextId told, notTold;
+  };
+  const SCase cases[] = {
+      {"overrun", {{0.1, 10}, {0.5, 20}}, 0.701776, -0.298224, 1, text::MpTableOverrun, text::MpNoMicropores},
+      {"one step", {{0.10, 10}, {0.11, 10.5}}, 13.99, 0.034, 0.5, text::MpNoMicropores, text::MpTableOverrun},
+  };
+  for (const SCase& c : cases) {
+    list.RemoveAll();
+    AddDataSet(c.points);
+    CMPMethod& type = Type();
+    type.SetReportFlag(0, true);
+    type.SetReportFlag(1, true);
+    HarkinsEquation& curve = type.GetHarkins();
+    curve.Coefficient(0) = c.a;
+    curve.Coefficient(1) = c.b;
+    curve.Coefficient(2) = c.c;
+    ASSERT_TRUE(type.Calculate(list)) << c.name;
+    ASSERT_TRUE(type.HasFailed(0)) << c.name;
+    ASSERT_EQ(type.GetSubReportCount(), 3) << c.name;  // The error page, the table and the plot.
+    for (int output : {1, 2}) {
+      CReportModel model;
+      CReportTypeData* page = model.AddReportTypeData(L"page");
+      type.BuildReport(output, model, page, list, nullptr);
+      const QStringList texts = PageTexts(*page);
+      const auto has = [&](TextId id) { return Has(texts, QString::fromStdWString(CStr(id).Str())); };
+      EXPECT_TRUE(has(c.told)) << c.name << " " << output << "\n" << texts.join('\n').toStdString();
+      EXPECT_FALSE(has(c.notTold)) << c.name << " " << output;
+    }
+  }
+}
+
+// The listing names each column's quantity: the first two are always the range and the mean, and a column left out
+// is listed as none.
+TEST_F(MpReport, TheOptionsListingNamesTheColumnsQuantities) {
+  CMPMethod& type = Type();
+  type.GetColumns().SetKind(0, eMPNone);  // A damaged record's first column.
+  type.GetColumns().SetKind(4, eMPNone);
+  type.GetColumns().SetKind(5, eMPAreaPerThickness);
+  CReportModel model;
+  CReportTypeData* page = model.AddReportTypeData(L"Options");
+  type.AddOptionsList(page, model, 0, nullptr, true);
+  const QStringList rows = PageRows(*page);
+  for (const char* row : {"Column 1 Thickness range", "Column 2 Average thickness", "Column 3 Incremental pore volume",
+                          "Column 4 Cumulative pore volume", "Column 5 None", "Column 6 dS/dt surface area"})
+    EXPECT_TRUE(rows.contains(row)) << row << "\n" << rows.join('\n').toStdString();
+}
+
+// An overlay curve is named by the sample's file and identifier, in audit mode by the identifier alone; a failed one
+// says so either way.
+class MpOverlays : public GasReportSamples {};
+
+TEST_F(MpOverlays, AreNamedByTheirSampleAndInAuditModeByItsIdentifierAlone) {
+  options.AddSelected(report_id::MpMethod);
+  auto& type = Report<CMPMethod>(report_id::MpMethod);
+  type.SetReportFlag(0, false);
+  type.SetReportFlag(1, true);
+  type.GetPlotOptions(0).overlaySelection = eMPOverlaySamples;
+  auto sample = MakeSample(L"Micro.SMP", MicroporousPoints());
+  MakeSample(L"Second.SMP", MicroporousPoints());
+  MakeSample(L"Short.SMP", {{0.1, 10}});
+  options.GetOverlays().SetNames({L"Second.SMP", L"Short.SMP"});
+  const CStr second = SamplePath(L"Second.SMP").GetPath();
+  const CStr failed(text::FailedDataSetPrefix);
+  struct SCase {
+    bool audit;
+    CStr overlay, failedOverlay;
+  };
+  for (const SCase& c : {SCase{false, second + L" (Second.SMP)", failed + SamplePath(L"Short.SMP").GetPath()},
+                         SCase{true, CStr(L"Second.SMP"), failed + L"Short.SMP"}}) {
+    if (c.audit) SetOption(EOption::LogonAndAudit);
+    auto model = RunReports(*sample);
+    ClearOption(EOption::LogonAndAudit);
+    const std::vector<const CReportGraphData*> graphs = GraphsOf(*model);
+    ASSERT_EQ(graphs.size(), 1U) << c.audit;
+    ASSERT_EQ(graphs[0]->GetCurves().size(), 3U) << c.audit;
+    EXPECT_EQ(graphs[0]->GetCurve(0)->GetName(), CStr(L"Micro.SMP")) << c.audit;
+    EXPECT_EQ(graphs[0]->GetCurve(1)->GetName(), c.overlay) << c.audit;
+    EXPECT_THAT(graphs[0]->GetCurve(2)->GetName().ToUtf8(), testing::StartsWith(c.failedOverlay.ToUtf8())) << c.audit;
+  }
 }
 
 // After the error page, plots of one quantity are numbered from the second on; the table is titled once.

@@ -13,6 +13,7 @@
 #include "gas_report_samples.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
+#include "gasads_reports/mp/mp_report_type.h"
 #include "gasads_reports/summary_legacy_flags.h"
 #include "report_model/items/report_table_data.h"
 #include "report_model/report_options_table.h"
@@ -192,6 +193,51 @@ TEST_F(SummaryReport, JudgesItsCriteriaAndSaysWhenAResultWasNotComputed) {
   EXPECT_TRUE(Has(rows, "Surface area: BET surface area Not computed")) << page;
   EXPECT_FALSE(Has(rows, "BET surface area:")) << page;
   EXPECT_FALSE(Has(rows, "Nanoparticle Size Passed")) << page;
+}
+
+// An MP calculation that overran its grid goes on for the overlays, but the sample has no result: no MP row, no figure
+// of 0, and a criterion that says that it was not computed. A sound one is judged also when no MP row is shown.
+TEST_F(SummaryReport, GivesAFailedTypeNoRowsAndItsCriteriaNoVerdict) {
+  options.AddSelected(report_id::MpMethod);
+  Summary().SelectAll(false);
+  for (int option : {S::MpArea, S::MpVolume, S::MpRadius}) Summary().SetOn(option, true);
+  CSummaryPassFail& area = Summary().GetCriterion(0);
+  area.enabled = true;
+  area.quantity = CSummaryPassFail::MpArea;
+  area.TakeQuantityType(false);
+  area.minimumOn = area.maximumOn = true;
+  // 309.36 m²/g of micropore walls.
+  area.minimum.Value() = 300;
+  area.maximum.Value() = 320;
+
+  auto sample = MakeSample(L"Micropores.SMP", MicroporousPoints());
+  QStringList rows = SummaryRows(*sample);
+  std::string page = rows.join('\n').toStdString();
+  EXPECT_TRUE(Has(rows, "MP-Method cumulative surface area of pores")) << page;
+  EXPECT_TRUE(Has(rows, "MP-Method: surface area Passed")) << page;
+  // Judged without its rows, too, where it was left uncalculated.
+  Summary().SelectAll(false);
+  rows = SummaryRows(*sample);
+  page = rows.join('\n').toStdString();
+  EXPECT_FALSE(Has(rows, "MP-Method cumulative")) << page;
+  EXPECT_TRUE(Has(rows, "MP-Method: surface area Passed")) << page;
+
+  // t = A / (B − log10 x) with A = 0.701776, B = −0.298224 runs from 1 Å at 0.1 to 250.1 Å at 0.5: 1248 steps of
+  // 0.2 Å, more than the grid's 1000.
+  for (int option : {S::MpArea, S::MpVolume, S::MpRadius}) Summary().SetOn(option, true);
+  auto overrun = MakeSample(L"Overrun.SMP", {{0.1, 10}, {0.5, 20}});
+  HarkinsEquation& curve = Report<CMPMethod>(report_id::MpMethod).GetHarkins();
+  curve.Coefficient(0) = 0.701776;
+  curve.Coefficient(1) = -0.298224;
+  curve.Coefficient(2) = 1;
+  rows = SummaryRows(*overrun);
+  page = rows.join('\n').toStdString();
+  EXPECT_FALSE(rows.contains("MP-Method")) << page;  // The section's title.
+  EXPECT_FALSE(Has(rows, "MP-Method cumulative")) << page;
+  EXPECT_FALSE(Has(rows, "0.00000 nm")) << page;
+  EXPECT_FALSE(Has(rows, "Average hydraulic radius")) << page;
+  EXPECT_TRUE(Has(rows, "MP-Method: surface area Not computed")) << page;
+  Keep(*RunReports(*overrun), "summary_mp_overrun");
 }
 
 TEST_F(SummaryReport, ForgetsResultsThatFailLater) {

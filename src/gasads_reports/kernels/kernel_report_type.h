@@ -108,6 +108,8 @@ class CDFTReportType : public TRowReportType<CReportType>, public CQ41DEditRepor
   /// Why the fit of a computed result failed, in the report's words; empty for a result that is there or to come.
   CStr GetFailure(int index) const;
   bool HasFirstResult() const { return firstResult_; }
+  /// A data set without a page result, the sample's while its chosen smoothing is still to come, has none to read.
+  bool HasFailed(int index) const override { return GetPageResult(index) == nullptr; }
   bool HasFailure() const { return failure_; }
   /// Fits one data set into `result`; false, with the reason added to the errors where there is one, when it fails.
   bool CalculateDataSet(CDFTFitResult& result, const GAD& dataSet);

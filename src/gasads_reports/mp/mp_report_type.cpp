@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/format.h"
+#include "foundation/option_flags.h"
 #include "gasads_reports/data_set_loop.h"
 #include "gasads_reports/gad.h"
 #include "gasads_reports/gad_list.h"
@@ -47,6 +48,14 @@ constexpr SReportTypeRow kRow{kIdentity,
                               /*interactiveForm=*/0};
 
 }  // namespace
+
+CStr GetMPColumnName(int kind) {
+  if (kind >= eMPNone && kind <= eMPAreaPerThickness)
+    return CStr(static_cast<TextId>(static_cast<int>(text::MpColumnNone) + kind));
+  if (kind == eMPThicknessRange) return CStr(text::MpThicknessRangeName);
+  if (kind == eMPMeanThickness) return CStr(text::MpMeanThicknessName);
+  return CStr();
+}
 
 CStr GetMPOverlayName(int value) {
   static constexpr std::array<TextId, 7> kNames{
@@ -158,6 +167,11 @@ bool CMPMethod::WantsOverlays() const {
 
 const SMPResult* CMPMethod::GetResult(int dataSet) const {
   return dataSet >= 0 && dataSet < kDataSetCount ? results_[dataSet].get() : nullptr;
+}
+
+CStr CMPMethod::WithoutStepsText() const {
+  const SMPResult* result = GetResult(0);
+  return CStr(result && result->failure == EMPFailure::GridOverrun ? text::MpTableOverrun : text::MpNoMicropores);
 }
 
 int CMPMethod::IntervalCount(int dataSet) const {
@@ -372,7 +386,7 @@ CReportDataItemBase* CMPMethod::BuildTable(CReportModel& model, CReportTypeData*
   previous = heading.GetItem();
   const std::vector<std::vector<double>> columns = GenerateColumns();
   if (columns.empty()) {
-    heading.AddRow(CStr(), text::MpNoMicropores);
+    heading.AddRow(CStr(), WithoutStepsText());
     return previous;
   }
   CReportOptionsTable summary(page, previous, CStr(), kReportLeft, kReportRight, model);
@@ -410,7 +424,7 @@ CReportDataItemBase* CMPMethod::BuildTable(CReportModel& model, CReportTypeData*
 
 CReportDataItemBase* CMPMethod::BuildPlot(int plot, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
                                           CReportDataItemBase* previous) {
-  if (IntervalCount(0) < 2) return AddTextInsteadOfGraph(page, CStr(text::MpNoMicropores), previous);
+  if (IntervalCount(0) < 2) return AddTextInsteadOfGraph(page, WithoutStepsText(), previous);
   const MPPlotData& options = plots_[plot];
   const int quantity = options.GetQuantity();
   CReportGraphData* graph = AddPoreGraph(page, previous);
@@ -432,11 +446,13 @@ CReportDataItemBase* CMPMethod::BuildPlot(int plot, CReportModel& model, CReport
     const int count = std::min(dataSets.GetCount(), kDataSetCount);
     for (int i = 1; i < count; ++i) {
       const GAD& other = *dataSets.GetAt(i);
-      CStr name = other.GetFileSpec().GetPath();
-      if (HasFailed(i)) name = CStr(text::FailedDataSetPrefix) + name;
       const CStr field = other.GetSample() ? other.GetSample()->GetSampleInfo().GetFieldValue(1) : CStr();
-      AddStyledCurve(*graph, model, LoadFormat(text::OverlayCurveLegend) % name % field, CurveValues(quantity, i), i,
-                     options, kYAxisId);
+      // In audit mode an overlay is named by its sample's identifier alone, not by its file; a failed one says so.
+      CStr name = IsOptionSet(EOption::LogonAndAudit)
+                      ? field
+                      : CStr(LoadFormat(text::OverlayCurveLegend) % other.GetFileSpec().GetPath() % field);
+      if (HasFailed(i)) name = CStr(text::FailedDataSetPrefix) + name;
+      AddStyledCurve(*graph, model, name, CurveValues(quantity, i), i, options, kYAxisId);
     }
   } else if (overlay == eMPOverlayImported && quantity <= 1) {
     main->SetName(MakeTitle(options.GetKind()));
@@ -472,9 +488,12 @@ CReportDataItemBase* CMPMethod::AddOptionsList(CReportTypeData* page, CReportMod
     list.AddYesNoText(GetMPOverlayName(plots_[plot].plotType), items_[plot + 1]);
   previous = list.GetItem();
   if (items_[0]) {
+    // The first two columns are always the thickness range and its mean, whatever a record holds.
     CReportOptionsTable columns(show, page, previous, CStr(text::MpTabularReport), kReportLeft, kReportRight, model);
-    for (int column = 0; column < MPColumnArray::kCount; ++column)
-      columns.AddRow(LoadFormat(text::ColumnNumberLabel) % (column + 1), MakeColumnHeader(columns_.GetKind(column)));
+    for (int column = 0; column < MPColumnArray::kCount; ++column) {
+      const int kind = column == 0 ? eMPThicknessRange : column == 1 ? eMPMeanThickness : columns_.GetKind(column);
+      columns.AddRow(LoadFormat(text::ColumnNumberLabel) % (column + 1), GetMPColumnName(kind));
+    }
     previous = columns.GetItem();
   }
   for (int plot = 0; plot < kPlotCount; ++plot) {

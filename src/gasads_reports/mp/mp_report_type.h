@@ -32,6 +32,8 @@ enum MPOverlayEnum : std::uint16_t {
   eMPOverlayImported = 6,
 };
 
+/// The name of a column kind, as the options listing gives it; "None" for a column left out.
+CStr GetMPColumnName(int kind);
 CStr GetMPOverlayName(int value);
 
 class MPColumnArray final : public CColumnArray<eMPMeanThickness> {
@@ -121,6 +123,9 @@ class CMPMethod final : public TReportTypeOf<CMPMethod, CPoreReportType> {
   CReportDataItemBase* BuildPlot(int plot, CReportModel& model, CReportTypeData* page, const GADList& dataSets,
                                  CReportDataItemBase* previous);
   int IntervalCount(int dataSet) const;
+  /// What a page shows in place of its table or plot while the sample has fewer than two steps: after an overrun the
+  /// overrun's advice, to narrow the range, else that of too few steps.
+  CStr WithoutStepsText() const;
 
   std::uint16_t choice_ = 1;
   HalseyEquation halsey_;

@@ -1,6 +1,7 @@
 // The summary page: one titled list for each kind of result, each there only when one of its rows applies, and the
 // pass/fail criteria.
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -50,7 +51,7 @@ CStr WidthFormula() {
 }  // namespace
 
 /// What one build found of the other report types: each is null when absent, and "calculated" when its calculation
-/// on the run's data sets succeeded.
+/// on the run's data sets gave the sample results of its own (`HasResultsFor`).
 struct CSummaryReportType::SPageState {
   template <class T>
   struct SType {
@@ -290,14 +291,22 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
     collecting.push_back(type->IsCollectingErrors());
     type->SetCollectErrors(false);
   }
+  // A type whose sample failed gives no rows and no verdict, even where it goes on for its overlays.
   const auto calculate = [&](auto& entry, bool wanted) {
-    entry.calculated = wanted && entry.type && entry.type->Calculate(dataSets);
+    entry.calculated = wanted && entry.type && entry.type->Calculate(dataSets) && entry.type->HasResultsFor(0);
   };
+  // A type that only a criterion reads is calculated for it, as one that its rows read.
+  const auto judged = [this](std::initializer_list<CSummaryPassFail::EQuantity> quantities) {
+    return std::ranges::any_of(criteria_, [&](const CSummaryPassFail& criterion) {
+      return criterion.IsEnabled() && std::ranges::find(quantities, criterion.GetQuantity()) != quantities.end();
+    });
+  };
+  using Q = CSummaryPassFail::EQuantity;
 
   if (IsOn(SinglePointArea) && s.bet.type) CalculateSinglePointArea(first);
   const bool areaRow = s.bet.type && IsOn(SinglePointArea) && areaValid_;
   calculate(s.bet, true);
-  if (s.bet.calculated) s.bet.calculated = !s.bet.type->HasFailed(0) && s.bet.type->GetSurfaceArea(dataSets, 0) > 0;
+  if (s.bet.calculated) s.bet.calculated = s.bet.type->GetSurfaceArea(dataSets, 0) > 0;
   calculate(s.langmuir, true);
   NoteResultValidity(s.bet.type, s.langmuir.type);
   calculate(s.tplot, true);
@@ -424,9 +433,10 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
   // A kernel report lays out its own section, or says why its totals are not given.
   constexpr int kKernelOptions[] = {DftPoreSize, DftSurfaceEnergy, DftDualModel};
   for (int i = 0; i < 3; ++i) {
-    calculate(s.kernels[i], IsOn(kKernelOptions[i]));
-    if (!s.kernels[i].calculated || !s.kernels[i].type->HasSummarySection()) continue;
     CDFTReportType* kernel = s.kernels[i].type;
+    // Its section is the sample's totals, or the one row that says why they are not given.
+    if (!IsOn(kKernelOptions[i]) || !kernel || !kernel->Calculate(dataSets) || !kernel->HasSummarySection()) continue;
+    s.kernels[i].calculated = kernel->HasResultsFor(0);
     sections.emplace_back().own = [kernel, page, &model](CReportDataItemBase* previous) {
       return kernel->AddSummarySection(page, model, previous);
     };
@@ -436,7 +446,7 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
         .Add(Labelled(text::SummaryNanoparticleSize,
                       MakeNanoparticleSize(s.bet.type->GetSurfaceArea(dataSets, 0), s.density)));
   }
-  calculate(s.hk, IsOn(HkVolume) || IsOn(HkWidth));
+  calculate(s.hk, IsOn(HkVolume) || IsOn(HkWidth) || judged({Q::HkVolume, Q::HkWidth}));
   if (s.hk.calculated) {
     const CHorvathKawazoe& hk = *s.hk.type;
     SSummarySection& section = sections.emplace_back(text::SummaryHkSection);
@@ -447,9 +457,11 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
     }
     if (IsOn(HkWidth)) section.Add(Labelled(text::SummaryHkMedianWidth, hk.GetMedianWidth()));
   }
+  const bool dubininRows =
+      IsOn(RadushkevichArea) || IsOn(RadushkevichVolume) || IsOn(AstakhovArea) || IsOn(AstakhovVolume);
   calculate(s.dubinin,
-            IsOn(RadushkevichArea) || IsOn(RadushkevichVolume) || IsOn(AstakhovArea) || IsOn(AstakhovVolume));
-  if (s.dubinin.calculated) {
+            dubininRows || judged({Q::AstakhovArea, Q::AstakhovVolume, Q::RadushkevichArea, Q::RadushkevichCapacity}));
+  if (s.dubinin.calculated && dubininRows) {
     const CDubininReportType& d = *s.dubinin.type;
     if (d.GetMethodSwitch(1)) {
       SSummarySection& section = sections.emplace_back(text::DubininRadushkevichCaption);
@@ -464,8 +476,9 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
       if (IsOn(AstakhovVolume)) section.Add(Labelled(text::SummaryMicroporeVolume, d.GetAstakhovPoreVolume()));
     }
   }
-  calculate(s.mp, IsOn(MpArea) || IsOn(MpVolume) || IsOn(MpRadius));
-  if (s.mp.calculated) {
+  const bool mpRows = IsOn(MpArea) || IsOn(MpVolume) || IsOn(MpRadius);
+  calculate(s.mp, mpRows || judged({Q::MpArea, Q::MpVolume, Q::MpRadius}));
+  if (s.mp.calculated && mpRows) {
     const CMPMethod& mp = *s.mp.type;
     const DLength from = mp.GetFirstThickness();
     const DLength to = mp.GetLastThickness();

@@ -345,8 +345,8 @@ bool CSummaryReportType::CalculateAverageWidths(const GADList& dataSets, CBETRep
 }
 
 void CSummaryReportType::NoteResultValidity(const CBETReportType* bet, const CLangmuirReportType* langmuir) {
-  betValid_ = bet && bet->IsCalculated() && !bet->HasFailed(0);
-  langmuirValid_ = langmuir && langmuir->IsResultValid();
+  betValid_ = bet && bet->HasResultsFor(0);
+  langmuirValid_ = langmuir && langmuir->HasResultsFor(0) && langmuir->IsResultValid();
 }
 
 DNanoparticleSize CSummaryReportType::MakeNanoparticleSize(double area, double density) {

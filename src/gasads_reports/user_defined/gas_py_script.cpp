@@ -65,7 +65,8 @@ CGasAdsPyScript::CGasAdsPyScript(std::shared_ptr<SUDROutput> output, CStr titleP
     for (const auto& [id, name] : requested) {
       SScriptDataSeries& series = results.emplace_back(name);
       // A report that the list lacks, or that has no result for the data set, leaves only the name.
-      if (CReportType* type = first->GetReportType(id)) type->AppendScriptData(series, i);
+      CReportType* type = first->GetReportType(id);
+      if (type && type->HasResultsFor(i)) type->AppendScriptData(series, i);
     }
   }
   const auto* options = first ? dynamic_cast<const CReportOptionsSubset*>(first->GetReportOptions()) : nullptr;

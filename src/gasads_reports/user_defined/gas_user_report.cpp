@@ -92,7 +92,7 @@ void CGasUserDefReportType::PrepareRequestedReports(const GADList& dataSets, con
     // Its errors belong to its own pages.
     const bool collecting = type->IsCollectingErrors();
     type->SetCollectErrors(false);
-    type->CalculateData(dataSets, dataSets.GetCount());
+    type->Calculate(dataSets, dataSets.GetCount());
     type->SetCollectErrors(collecting);
   }
 }
