@@ -484,6 +484,39 @@ TEST_F(SummaryEditor, VariableOffersOnlyTheFieldsOfItsKindOfStatistic) {
   EXPECT_EQ(variable.stat2D, 5);
 }
 
+/// A variable enters its formulas in the unit that its column records, whatever Options > Units shows, so its editor
+/// names that unit; the statistics item beside it shows its figures, and names their unit, as Options > Units has it.
+TEST_F(SummaryEditor, VariableNamesTheUnitInWhichFormulasTakeIt) {
+  GetScrStepLibrary(test::kDegas).SetRecordItems(test::ItemsInUsersUnits());
+  CBaseUnits& units = GetBaseUnits();
+  const EUnit pressure = units.GetActiveUnitId(GasPressure_T::Instance());
+  const EUnit temperature = units.GetActiveUnitId(AbsTemp_T::Instance());
+  units.SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  units.SetActiveUnit(AbsTemp_T::Instance(), EUnit::Kelvin);
+  CScrRptSummaryVar& variable = *summary.Variables()[0];
+  variable.choice2D.xMode = CScr2DComboBoxData::Column;
+  variable.choice2D.xColumn = 5;
+  variable.choice2D.yColumn = 0;
+  std::vector<std::string> seen;
+  ui.OnDialog(2290, [&] {
+    for (const int unit : {1578, 1579, 1581}) seen.push_back(ui.Text(unit).toStdString());
+    Driver::Screenshot("summary-variable-units");
+    ui.Choose(1570, 1);  // Another column names its own unit.
+    seen.push_back(ui.Text(1578).toStdString());
+    ui.Press(form::CancelButton);
+  });
+  variable.EditSummaryVar(nullptr, &blocks);
+  CScrRpt1DStat item(test::kDegas);
+  ui.OnDialog(1064, [&] {
+    seen.push_back(ui.Text(1578).toStdString());
+    ui.Press(form::CancelButton);
+  });
+  item.Edit(nullptr, Store());
+  units.SetActiveUnit(GasPressure_T::Instance(), pressure);
+  units.SetActiveUnit(AbsTemp_T::Instance(), temperature);
+  EXPECT_THAT(seen, ElementsAre("mmHg", "°C", "mmHg", "°C", "kPa"));
+}
+
 TEST_F(SummaryEditor, SubReportRefusesAFormulaThatDoesNotParse) {
   test::CapturedMessages messages;
   CScrSummarySubRpt& sub = *summary.SubReports()[0];

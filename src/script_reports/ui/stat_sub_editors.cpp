@@ -21,11 +21,15 @@ std::uint16_t Chosen(const CKQComboBoxTypedField<std::uint16_t>& combo) {
   return row < 0 ? 0 : static_cast<std::uint16_t>(std::max(combo.GetItemData(row), 0));
 }
 
-void FillUnitChoices(CKQComboBoxTypedField<std::uint16_t>& combo, int kind, std::uint16_t column) {
+void FillUnitChoices(CKQComboBoxTypedField<std::uint16_t>& combo, int kind, std::uint16_t column, EScrUnits units) {
   combo.ResetContent();
   for (std::uint16_t k = 0; k < ScrUnitChoiceCount(kind, column); ++k)
-    combo.AddItem(ScrUnitChoiceText(kind, column, k), k);
+    combo.AddItem(ScrUnitChoiceText(kind, column, k, units), k);
 }
+
+/// A choice with its statistic is a summary variable's, which enters its formulas in the unit of its unit choice; an
+/// item's figures are shown.
+EScrUnits UnitsOfChoice(const void* statistics) { return statistics ? EScrUnits::Choice : EScrUnits::Shown; }
 
 }  // namespace
 
@@ -80,7 +84,7 @@ void CNoviceRpt1DStatSubEditor::SetRecording(const CScrRecordBlock* block) {
 }
 
 void CNoviceRpt1DStatSubEditor::FillUnits(std::uint16_t column) {
-  FillUnitChoices(*units_, kind_, column);
+  FillUnitChoices(*units_, kind_, column, UnitsOfChoice(statistics_));
   if (choice_.unitChoice >= units_->GetCount()) choice_.unitChoice = 0;
   units_->UpdateControl();
 }
@@ -122,8 +126,8 @@ CNoviceRpt2DStatSubEditor::CNoviceRpt2DStatSubEditor(CKQBaseView* view, int kind
   xs_->On(EEventKind::SelectionChanged, [this] { OnXChanged(); });
   ys_->On(EEventKind::SelectionChanged, [this] { OnYChanged(); });
   if (withStatistic) {
-    auto* statistics = AddField<CKQComboBoxTypedField<std::uint16_t>>(Statistic, &statistic_);
-    for (std::uint16_t i = 0; i < CScrRpt2DStat::kCount; ++i) statistics->AddItem(CStr(text::ScrStat2DSlope + i), i);
+    statistics_ = AddField<CKQComboBoxTypedField<std::uint16_t>>(Statistic, &statistic_);
+    for (std::uint16_t i = 0; i < CScrRpt2DStat::kCount; ++i) statistics_->AddItem(CStr(text::ScrStat2DSlope + i), i);
   }
   SetRecording(block);
 }
@@ -162,7 +166,7 @@ void CNoviceRpt2DStatSubEditor::SetRecording(const CScrRecordBlock* block) {
 
 void CNoviceRpt2DStatSubEditor::FillXUnits() {
   if (xEntry_ >= 2) {
-    FillUnitChoices(*xUnits_, kind_, choice_.xColumn);
+    FillUnitChoices(*xUnits_, kind_, choice_.xColumn, UnitsOfChoice(statistics_));
   } else {
     xUnits_->ResetContent();
     xUnits_->AddItem(text::MinutesAbbreviation, 0);
@@ -172,7 +176,7 @@ void CNoviceRpt2DStatSubEditor::FillXUnits() {
 }
 
 void CNoviceRpt2DStatSubEditor::FillYUnits() {
-  FillUnitChoices(*yUnits_, kind_, choice_.yColumn);
+  FillUnitChoices(*yUnits_, kind_, choice_.yColumn, UnitsOfChoice(statistics_));
   if (choice_.yUnitChoice >= yUnits_->GetCount()) choice_.yUnitChoice = 0;
   yUnits_->UpdateControl();
 }

@@ -13,7 +13,8 @@ template <class T>
 class CKQComboBoxTypedField;
 
 /// The choice of a one-dimensional statistic: the column, its unit, the window of the largest range and, where asked
-/// for, which statistic.
+/// for, which statistic. Asked for the statistic, it chooses a summary variable, which formulas take in the unit of its
+/// unit choice whatever Options > Units shows, and so it names the units so.
 class CNoviceRpt1DStatSubEditor final : public CSubEditor {
  public:
   enum Control { Column = 1570, Window = 1577, UnitChoice = 1578, Statistic = 2297 };
@@ -47,7 +48,7 @@ class CNoviceRpt1DStatSubEditor final : public CSubEditor {
 };
 
 /// The choice of a two-dimensional statistic: x (a time or a column) and y, their units, the range of x and, where
-/// asked for, which statistic.
+/// asked for, which statistic; the units are named as for the one-dimensional choice.
 class CNoviceRpt2DStatSubEditor final : public CSubEditor {
  public:
   enum Control {
@@ -88,4 +89,5 @@ class CNoviceRpt2DStatSubEditor final : public CSubEditor {
   CKQComboBoxTypedField<std::uint16_t>* ys_;
   CKQComboBoxTypedField<std::uint16_t>* xUnits_;
   CKQComboBoxTypedField<std::uint16_t>* yUnits_;
+  CKQComboBoxTypedField<std::uint16_t>* statistics_ = nullptr;
 };
