@@ -6,6 +6,7 @@
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/hk/ui/hk_editor.h"
 #include "gasads_reports/mp/mp_report_type.h"
+#include "gasads_reports/summary/summary_report.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/report_graph_data.h"
@@ -17,6 +18,7 @@
 #include "shell/main_frame.h"
 #include "support/journey.h"
 #include "support/report_text.h"
+#include "texts/gas_reports.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 #include "ui_framework/views/editor.h"
@@ -123,6 +125,43 @@ TEST_F(PoreReports, BothExamplesReportFromTheirWindowsButton) {
     EXPECT_THAT(pages, Contains("Dubinin-Radushkevich Tabular Report")) << CStr(example).ToUtf8();
   }
   Screenshot("pore_reports_from_button", &MainFrame());
+}
+
+// A thickness curve that climbs from under 1 Å to 250 Å below P/Po = 0.5 needs more than 1000 steps of 0.2 Å: the MP
+// report of the microporous example fails for the sample, and the summary shows no MP figure and judges nothing by it.
+TEST_F(PoreReports, AnMpOverrunOfTheMicroporousExampleLeavesTheSummaryWithoutMpFigures) {
+  OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
+  CReportOptionsBase& options = *Shown().GetReportOptions();
+  CReportListBase& reports = options.GetReportList();
+  auto& mp = dynamic_cast<CMPMethod&>(*reports.FindReportType(report_id::MpMethod));
+  HarkinsEquation& curve = mp.GetHarkins();
+  curve.Coefficient(0) = 0.701776;
+  curve.Coefficient(1) = -0.298224;
+  curve.Coefficient(2) = 1;
+  mp.GetPressureRange() = CPressureRange(0, 0.5, true);
+  mp.SetReportFlag(0, true);
+  mp.SetReportFlag(1, true);
+  options.AddSelected(report_id::MpMethod);
+  auto& summary = dynamic_cast<CSummaryReportType&>(*reports.FindReportType(report_id::Summary));
+  for (int option : {CSummaryReportType::MpArea, CSummaryReportType::MpVolume, CSummaryReportType::MpRadius})
+    summary.SetOn(option, true);
+  CSummaryPassFail& area = summary.GetCriterion(0);
+  area.enabled = true;
+  area.quantity = CSummaryPassFail::MpArea;
+  area.TakeQuantityType(false);
+  area.minimumOn = true;
+  options.AddSelected(report_id::Summary);
+
+  PrintReport(L"mp_overrun_microporous");
+  const QStringList rows = test::PageRows(*printed_, QString::fromStdWString(CStr(text::SummaryTitle).Str()));
+  const std::string page = rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.filter("MP-Method cumulative").isEmpty()) << page;
+  EXPECT_TRUE(rows.filter("hydraulic radius").isEmpty()) << page;
+  EXPECT_FALSE(rows.filter("MP-Method: surface area Not computed").isEmpty()) << page;
+  const QStringList table = test::PageRows(*printed_, "MP-Method Report Tabular Report");
+  EXPECT_FALSE(table.filter("narrow the pressure range").isEmpty()) << table.join('\n').toStdString();
+  Press(ContainerBar::ReportButton);
+  Screenshot("mp_overrun_report_window", &MainFrame());
 }
 
 }  // namespace
