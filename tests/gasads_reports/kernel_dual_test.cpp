@@ -21,12 +21,14 @@
 #include "report_model/items/report_color.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_type_data.h"
+#include "report_views/windows/report_graph_point_win.h"
 #include "report_views/windows/report_graph_range_win.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
 #include "support/environment.h"
+#include "support/mouse.h"
 #include "support/report_text.h"
 #include "texts/kernel_reports.h"
 #include "ui_framework/fields/list_box_field.h"
@@ -322,17 +324,52 @@ TEST_F(KernelEditor, TheInteractivePageFitsOneWeightPerIdlePassAndStartsOverOnly
   EXPECT_EQ(pores.GetDoneCount(), 1);
 }
 
-TEST_F(KernelEditor, ARestrictedUserMayNotSwitchTheRangeOfTheDualPage) {
+TEST_F(KernelEditor, ARestrictedUserChangesNothingOfTheDualPageNeitherInItsFieldsNorOnItsGraphs) {
   test::WriteFile(GetSettingsFile(), "[private]\nRestrictUser=1\n");
   CFileSubsystem files(L"5917");
   ASSERT_TRUE(files.IsUserRestricted());
+  // The defaults hold the idle queue, which computes the other smoothings for the marker to choose from.
+  const CapturedMessages messages;
+  const CDefaults defaults;
   const std::unique_ptr<CGasAdsSample> nitrogen = MakeSample(L"nitrogen.SMP", Isotherm(Step(L"N2", 77.35)), 1, 77.35);
   auto& dual = Report<CDFTReportType>(report_id::DftDualModel);
   dual.GetModelID() = Step(L"N2", 77.35);
+  dual.GetPressureRange().Set(0.001, 0.9, true);
+  dual.GetRegularization().SetIndex(3);
   std::unique_ptr<CContainer> window = OpenPage(dual, *nitrogen);
+  window->resize(1400, 900);
+  CParallelQueue& idle = GetDefaults()->GetIdleQueue();
+  for (int pass = 0; pass < 20 && !idle.IsEmpty(); ++pass) idle.Idle();
+  Settle();
   const Hands form = In(window.get());
   for (const int id : {130, 131, int{CDFTRegularizationEdit::Choice}, CDFTReportEditor::FirstModel + 4})
     EXPECT_FALSE(form.IsEnabled(id)) << id;
+
+  // The smoothing's marker, the range's end and a point of the isotherm are dragged and clicked in vain.
+  auto* page = dynamic_cast<CInteractiveReport*>(window->GetCurrentView());
+  ASSERT_NE(page, nullptr);
+  auto& goodness = dynamic_cast<CReportGraphPointWin&>(*page->GetGraphWindow(CInteractive::TopRight));
+  const double across = goodness.GetPlotArea().center().y();
+  test::Drag(goodness, {goodness.ToPixel(goodness.GetMarkerX(0), 0).x(), across},
+             {goodness.GetPlotArea().right() - 5, across});
+  CReportGraphRangeWin& range = *page->GetRangeWindow();
+  const double y = range.GetPlotArea().center().y();
+  test::Drag(range, {range.ToPixel(0.9, 0).x(), y}, {range.ToPixel(0.3, 0).x(), y});
+  const CRSGraphCurveData& points = *range.GetGraph()->GetCurve(0);
+  const int middle = points.GetPointCount() / 2;
+  const QPointF point = range.ToPixel(points.GetXDataSet()->GetDouble(middle), points.GetYDataSet()->GetDouble(middle));
+  QTest::mouseClick(&range, Qt::LeftButton, {}, point.toPoint());
+  Settle();
+  EXPECT_DOUBLE_EQ(dual.GetPressureRange().GetFrom(), 0.001);
+  EXPECT_DOUBLE_EQ(dual.GetPressureRange().GetTo(), 0.9);
+  EXPECT_EQ(dual.GetRegularization().GetIndex(), 3);
+  EXPECT_THAT(range.GetExclusions(), testing::Each(false));
+  for (int pane = 0; pane < CInteractive::kPaneCount; ++pane) {
+    if (CReportGraphWin* graph = page->GetGraphWindow(pane)) {
+      EXPECT_TRUE(graph->CreateContextMenu()->isEmpty()) << pane;
+    }
+  }
+  Screenshot("kernel_dual_page_restricted", window.get());
   window.reset();
 }
 

@@ -17,6 +17,7 @@
 #include "report_views/report_frame.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
+#include "support/mouse.h"
 #include "support/report_text.h"
 #include "texts/chem_reports.h"
 #include "texts/heat_of_adsorption.h"
@@ -144,6 +145,38 @@ TEST_F(ChemisorptionReports, TheEditorsOfASampleWithoutAMassShowTheWholeSamplesQ
   const CReportModel& report = ShownReport(L"whole_sample");
   for (const char* page : {"Isotherm Plot", "Difference Results", "Langmuir Results"})
     EXPECT_THAT(test::PageRows(report, page).filter("/g"), ElementsAre()) << page;
+}
+
+TEST_F(ChemisorptionReports, ARestrictedUserDragsNoRangeAndClicksNoPointOut) {
+  OnDialog([&] {
+    Type(1021, "sesame");
+    Press("OK");
+  });
+  Menu({"Options", "Presentation", "Restricted"});
+  const std::string saved = test::ReadText(Example());
+  OpenFile(Example());
+  for (const char* fit : {"Difference", "Sinfelt", "Langmuir", "Freundlich", "Temkin"}) {
+    Choose(ContainerBar::ModeSelector, fit);
+    CReportGraphRangeWin& range = *Shown<RangeEditor>().GetRangeWindow();
+    const double from = range.GetFrom();
+    const double to = range.GetTo();
+    const ExcludedPoints excluded = range.GetExclusions();
+    // An end beyond the axis is held at the plot's edge.
+    const QRectF area = range.GetPlotArea();
+    const double end = std::clamp(range.ToPixel(to, 0).x(), area.left(), area.right());
+    test::Drag(range, {end, area.center().y()}, area.center());
+    const CRSGraphCurveData& curve = *range.GetGraph()->GetCurve(0);
+    Click(range, curve.GetXDataSet()->GetDouble(0), curve.GetYDataSet()->GetDouble(0));
+    EXPECT_EQ(range.GetFrom(), from) << fit;
+    EXPECT_EQ(range.GetTo(), to) << fit;
+    EXPECT_EQ(range.GetExclusions(), excluded) << fit;
+    EXPECT_TRUE(range.CreateContextMenu()->isEmpty()) << fit;
+    EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton)) << fit;
+  }
+  Screenshot("range_editor_restricted", &MainFrame());
+  EXPECT_FALSE(MainFrame().FindActiveChild()->IsModified());
+  Menu({"File", "Close All"});
+  EXPECT_EQ(test::ReadText(Example()), saved);
 }
 
 TEST_F(ChemisorptionReports, TheReportsOfSixSamplesStandCascadedWithinTheWorkArea) {

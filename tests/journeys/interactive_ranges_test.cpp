@@ -10,6 +10,7 @@
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_options_base.h"
+#include "report_views/windows/report_graph_point_win.h"
 #include "report_views/windows/report_graph_range_win.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
@@ -23,6 +24,8 @@
 // follow, and the sample keeps the new range and its results once it is saved.
 
 namespace {
+
+struct Family;
 
 class InteractiveRanges : public Journey {
  protected:
@@ -38,6 +41,9 @@ class InteractiveRanges : public Journey {
     while (view && !qobject_cast<QMdiSubWindow*>(view)) view = view->parentWidget();
     return view;
   }
+
+  /// Ticks the family's report in the open sample's report options; a Dubinin or kernel report gets its method there.
+  void TickReport(const Family& family);
 
   /// The rows of one page of the open sample's report.
   static QStringList Rows(const QString& page) {
@@ -132,6 +138,31 @@ const Family kFamilies[] = {
      {"Total pore volume in pores <= 300.000 nm"}},
 };
 
+void InteractiveRanges::TickReport(const Family& family) {
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  const QStringList reports = Items(kReports);
+  const int row = static_cast<int>(reports.indexOf(family.listed));
+  ASSERT_GE(row, 0) << reports.join(", ").toStdString();
+  const QAbstractItemModel& list = *Control<QAbstractItemView>(kReports)->model();
+  if (list.index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked) ToggleItem(kReports, row);
+  if (family.report == report_id::Dubinin || family.report == report_id::DftPoreSize) {
+    Choose(kReports, family.listed);
+    Press(kEditReport);
+    const int form = family.report == report_id::Dubinin ? CDubininReportType::kEditorForm : kKernelForm;
+    QWidget* editor = FindView(form);
+    ASSERT_NE(editor, nullptr);
+    if (family.report == report_id::Dubinin) {
+      In(editor).SetChecked(DubininEditor::Radushkevich, true);
+    } else {
+      In(editor).Choose(CDFTReportEditor::FirstModel + 2, "Cylinder");
+      In(editor).Choose(CDFTReportEditor::FirstModel + 4, "N2 Kelvin cylinder");
+    }
+    In(FrameOf(editor)).Press("OK");
+    Settle();
+  }
+}
+
 TEST_F(InteractiveRanges, ThePageOfASampleWithoutAMassShowsTheWholeSamplesQuantities) {
   OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
   Shown().GetSampleInformation().Mass.SetSampleMass(0);
@@ -157,29 +188,7 @@ TEST_F(InteractiveRanges, ADraggedEndChangesTheResultsAndIsSavedWithThem) {
     SCOPED_TRACE(family.name);
     const CFileSpec file = test::HomeFile(CStr(L"samples/") + family.example);
     OpenFile(file);
-    // The report is ticked in the sample's report options, and a Dubinin or kernel report gets its method there.
-    Choose(ContainerBar::ModeSelector, "Advanced");
-    SelectTab("Report Options");
-    const QStringList reports = Items(kReports);
-    const int row = static_cast<int>(reports.indexOf(family.listed));
-    ASSERT_GE(row, 0) << reports.join(", ").toStdString();
-    const QAbstractItemModel& list = *Control<QAbstractItemView>(kReports)->model();
-    if (list.index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked) ToggleItem(kReports, row);
-    if (family.report == report_id::Dubinin || family.report == report_id::DftPoreSize) {
-      Choose(kReports, family.listed);
-      Press(kEditReport);
-      const int form = family.report == report_id::Dubinin ? CDubininReportType::kEditorForm : kKernelForm;
-      QWidget* editor = FindView(form);
-      ASSERT_NE(editor, nullptr);
-      if (family.report == report_id::Dubinin) {
-        In(editor).SetChecked(DubininEditor::Radushkevich, true);
-      } else {
-        In(editor).Choose(CDFTReportEditor::FirstModel + 2, "Cylinder");
-        In(editor).Choose(CDFTReportEditor::FirstModel + 4, "N2 Kelvin cylinder");
-      }
-      In(FrameOf(editor)).Press("OK");
-      Settle();
-    }
+    TickReport(family);
     ASSERT_TRUE(Shown().GetReportOptions()->IsSelectedId(family.report));
 
     Choose(ContainerBar::ModeSelector, family.mode);
@@ -217,6 +226,73 @@ TEST_F(InteractiveRanges, ADraggedEndChangesTheResultsAndIsSavedWithThem) {
     EXPECT_EQ(Rows(family.page), after);
     Menu({"File", "Close All"});
   }
+}
+
+TEST_F(InteractiveRanges, ARestrictedUserChangesNoRangeNoPointAndNoMarkerOnAnyPage) {
+  // The reports are chosen by a user who may, and the sample saved with them.
+  Menu({"Options", "Presentation", "Advanced"});
+  const CFileSpec file = test::HomeFile(L"samples/Example Mesoporous N2.SMP");
+  OpenFile(file);
+  std::vector<const Family*> families;
+  for (const Family& family : kFamilies) {
+    if (CStr(family.example) != L"Example Mesoporous N2.SMP") continue;
+    TickReport(family);
+    families.push_back(&family);
+  }
+  Press(ContainerBar::SaveButton);
+  Menu({"File", "Close All"});
+  OnDialog([&] {
+    Type(1021, "sesame");
+    Press("OK");
+  });
+  Menu({"Options", "Presentation", "Restricted"});
+  const std::string saved = test::ReadText(file);
+
+  OpenFile(file);
+  std::vector<const char*> modes{"Isotherm"};
+  for (const Family* family : families) modes.push_back(family->mode);
+  for (const char* mode : modes) {
+    SCOPED_TRACE(mode);
+    Choose(ContainerBar::ModeSelector, mode);
+    auto* page = dynamic_cast<CInteractive*>(Active().GetCurrentView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
+    int tried = 0;
+    for (int pane = 0; pane < CInteractive::kPaneCount; ++pane) {
+      CReportGraphWin* window = page->GetGraphWindow(pane);
+      if (!window) continue;
+      const double y = window->GetPlotArea().center().y();
+      if (auto* range = dynamic_cast<CReportGraphRangeWin*>(window)) {
+        // An end is dragged to the middle of the range, and the first point is clicked.
+        const double from = range->GetFrom();
+        const double to = range->GetTo();
+        const ExcludedPoints excluded = range->GetExclusions();
+        test::Drag(*range, {range->ToPixel(to, 0).x(), y}, {range->GetPlotArea().center().x(), y});
+        if (const CRSGraphCurveData* curve = range->GetGraph()->GetCurve(0); curve && curve->GetPointCount() > 0) {
+          const QPointF point = range->ToPixel(curve->GetXDataSet()->GetDouble(0), curve->GetYDataSet()->GetDouble(0));
+          QTest::mouseClick(range, Qt::LeftButton, {}, point.toPoint());
+        }
+        Settle();
+        EXPECT_EQ(range->GetFrom(), from) << pane;
+        EXPECT_EQ(range->GetTo(), to) << pane;
+        EXPECT_EQ(range->GetExclusions(), excluded) << pane;
+        ++tried;
+      } else if (auto* markers = dynamic_cast<CReportGraphPointWin*>(window); markers && markers->GetMarkerCount()) {
+        const double x = markers->GetMarkerX(0);
+        test::Drag(*markers, {markers->ToPixel(x, 0).x(), y}, {markers->GetPlotArea().right() - 5, y});
+        Settle();
+        EXPECT_EQ(markers->GetMarkerX(0), x) << pane;
+        ++tried;
+      }
+      EXPECT_TRUE(window->CreateContextMenu()->isEmpty()) << pane;
+    }
+    EXPECT_GT(tried, 0);
+    EXPECT_FALSE(Active().IsModified());
+    EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
+    Screenshot(QString("restricted %1").arg(mode), &MainFrame());
+  }
+  Menu({"File", "Close All"});
+  EXPECT_EQ(test::ReadText(file), saved);
 }
 
 }  // namespace

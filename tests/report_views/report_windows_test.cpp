@@ -294,6 +294,19 @@ TEST_F(RangeWin, TogglesThePointUnderAClick) {
   Screenshot("range", &window);
 }
 
+TEST_F(RangeWin, ALockedWindowLetsNeitherAnEndNorAPointBeTakenAndStillZooms) {
+  testing::StrictMock<RangeOwner> owner;  // Hears nothing.
+  window.SetRange(2, 6, {}, &owner, 1);
+  window.SetExclusions({}, &owner, 2);
+  window.SetLocked(true);
+  QTest::mouseClick(&window, Qt::LeftButton, {}, window.ToPixel(3, 5).toPoint());
+  EXPECT_TRUE(window.GetExclusions().empty());
+  // Pressed on the end, the drag zooms instead.
+  Drag(window, window.ToPixel(6, 8), window.ToPixel(8, 2));
+  EXPECT_EQ(window.GetTo(), 6);
+  EXPECT_TRUE(window.IsZoomed());
+}
+
 TEST_F(PointWin, MovesAMarkerOnlyWhileTheGraphIsEditable) {
   struct Owner : CReportGraphPointWinNotify {
     MOCK_METHOD(void, OnPointMoved, (int, bool, double), (override));
@@ -304,6 +317,12 @@ TEST_F(PointWin, MovesAMarkerOnlyWhileTheGraphIsEditable) {
   EXPECT_CALL(owner, OnPointMoved(1, false, DoubleNear(7, 0.02)));
   EXPECT_CALL(owner, OnPointMoved(1, true, DoubleNear(7, 0.02)));
   Drag(window, window.ToPixel(3, 2), window.ToPixel(7, 2));
+
+  const double moved = window.GetMarkerX(1);
+  window.SetLocked(true);
+  Drag(window, window.ToPixel(7, 2), window.ToPixel(4, 2));
+  EXPECT_EQ(window.GetMarkerX(1), moved);
+  window.SetLocked(false);
 
   graph.SetFlagBit3(false);
   Drag(window, window.ToPixel(7, 2), window.ToPixel(4, 2));

@@ -9,6 +9,7 @@
 #include "report_views/windows/report_graph_point_win.h"
 #include "report_views/windows/report_type_win.h"
 #include "shell/defaults.h"
+#include "shell/file_subsystem.h"
 #include "texts/chem_reports.h"
 #include "ui_framework/views/base_view.h"
 #include "units/units_type.h"
@@ -22,9 +23,12 @@ constexpr int kMostRowsWhileDragging = 100;
 
 bool MayEditGraphs() { return !GetDefaults() || !GetDefaults()->IsBorvanCompatible(); }
 
+bool IsUserRestricted() { return GetFileSubsystem() && GetFileSubsystem()->IsUserRestricted(); }
+
 }  // namespace
 
-CInteractive::CInteractive(CKQBaseView& form) : form_(form), panes_(new QWidget), grid_(new QGridLayout(panes_)) {
+CInteractive::CInteractive(CKQBaseView& form)
+    : form_(form), panes_(new QWidget), grid_(new QGridLayout(panes_)), locked_(IsUserRestricted()) {
   grid_->setContentsMargins({});
   grid_->setColumnStretch(0, kLeftShare);
   grid_->setRowStretch(0, 1);
@@ -46,8 +50,10 @@ void CInteractive::InitGraphPane(int pane, bool autoUpdate, CReportGraphWin* win
   delete graph.window;
   graph.autoUpdate = autoUpdate;
   graph.item = std::make_unique<CReportGraphData>();
-  graph.item->SetFlagBit3(MayEditGraphs());
+  // The flag gives the graph its own menu, with the page's commands, and lets the markers be dragged.
+  graph.item->SetFlagBit3(MayEditGraphs() && !locked_);
   graph.window = window;
+  window->SetLocked(locked_);
   const WholeSampleLabels wholeSample(ShowsWholeSample());
   FillGraph(pane, model_, *graph.item);
   window->CreateView(*graph.item, panes_);

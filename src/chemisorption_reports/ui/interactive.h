@@ -20,6 +20,10 @@ class QGridLayout;
 ///
 /// The editor's form holds `Host{CInteractive::kPanesControl}`. Its constructor adds the panes, and then calls
 /// `LayoutWindows` and `Refresh`.
+///
+/// For a restricted user the options are locked, and so are the graphs, whatever page they are on: no end of a range,
+/// marker or point answers the mouse, and no graph has a menu (`IsLocked`). What the program itself applies, such as
+/// the stored range when a page opens, goes on as before.
 class CInteractive : public CReportGraphRangeWinNotify, public CContext {
  public:
   enum Pane { TopLeft = 0, TopRight = 1, BottomLeft = 2, BottomRight = 3 };
@@ -49,6 +53,9 @@ class CInteractive : public CReportGraphRangeWinNotify, public CContext {
 
   /// Fills the value list, the table and the graphs again.
   virtual void Refresh();
+
+  /// Whether the user may change nothing on the graphs: set once, when the page opens, for a restricted user.
+  bool IsLocked() const { return locked_; }
 
   /// Gives the curve the mask by which it is drawn: 1 for each point from `from` to `to` that is not excluded. False
   /// for a curve without points.
@@ -119,4 +126,5 @@ class CInteractive : public CReportGraphRangeWinNotify, public CContext {
   Table<CReportOptionsTable> values_;
   Table<CReportStdTable> table_;
   bool dragging_ = false;
+  bool locked_;
 };

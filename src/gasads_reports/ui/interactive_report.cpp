@@ -7,7 +7,6 @@
 #include "gasads_reports/report_type.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_options_base.h"
-#include "shell/file_subsystem.h"
 #include "texts/gas_report_editing.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/editor.h"
@@ -87,11 +86,10 @@ void CInteractiveReport::RefreshGraph(bool autoApply) {
   }
 
   autoApply_ = autoApply;
+  // For a restricted user the graph is locked, as all of the page's are: neither the range nor a point can be
+  // changed on it, nor the graph restyled, nor its menu reached.
   AddGraph(kRangePane, autoApply);
   CReportGraphData& graph = *GetGraph(kRangePane);
-  // A restricted user may neither restyle the graph nor reach its menu.
-  const bool restricted = GetFileSubsystem() && GetFileSubsystem()->IsUserRestricted();
-  graph.SetFlagBit3(graph.GetFlag(EReportItemFlag::Frame) && !restricted);
   DrawIsotherm();
 
   CReportGraphRangeWin& window = *GetRangeWindow();

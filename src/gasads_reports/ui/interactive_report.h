@@ -14,7 +14,8 @@ class GADList;
 /// which the user drags the report's pressure range and clicks points out. Both go at once into the report type and,
 /// through the first data set, into the sample's measured points; then the report is calculated again and the editor
 /// is marked modified, whether the range changed or not. The graph's context menu selects the report for output,
-/// shows or chooses the overlay samples and, for pore-size reports, pastes and shows imported pore data.
+/// shows or chooses the overlay samples and, for pore-size reports, pastes and shows imported pore data. A restricted
+/// user has none of this: the graphs are locked (`CInteractive::IsLocked`).
 ///
 /// An editor derives from its form (a `CKQIEditor` whose template holds `Host{CInteractive::kPanesControl}`) and then
 /// from this class. Its constructor adds its own panes and ends with `RefreshGraph`, which lays the panes out; one

@@ -213,7 +213,7 @@ void CReportGraphWin::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return event->ignore();
   gesture_ = EGesture::Pressed;
   pressedAt_ = event->position();
-  holdsHandle_ = HasHandleAt(pressedAt_);
+  holdsHandle_ = !locked_ && HasHandleAt(pressedAt_);
 }
 
 void CReportGraphWin::mouseMoveEvent(QMouseEvent* event) {
@@ -232,7 +232,7 @@ void CReportGraphWin::mouseMoveEvent(QMouseEvent* event) {
 
   if (gesture_ == EGesture::None) {
     const bool inPlot = GetPlotArea().contains(mouseAt_);
-    setCursor(HasHandleAt(mouseAt_) ? Qt::SplitHCursor : inPlot ? Qt::CrossCursor : Qt::ArrowCursor);
+    setCursor(!locked_ && HasHandleAt(mouseAt_) ? Qt::SplitHCursor : inPlot ? Qt::CrossCursor : Qt::ArrowCursor);
     return;
   }
   update();
@@ -245,7 +245,7 @@ void CReportGraphWin::mouseReleaseEvent(QMouseEvent* event) {
   const QRectF band = QRectF(pressedAt_, event->position()).normalized();
   update();
   if (gesture == EGesture::Pressed) {
-    OnClick(pressedAt_);
+    if (!locked_) OnClick(pressedAt_);
   } else if (gesture == EGesture::Dragging) {
     DragTo(XWithinPlot(event->position().x()), true);
   } else if (gesture == EGesture::Zooming && std::min(band.width(), band.height()) >= kSmallestZoom) {

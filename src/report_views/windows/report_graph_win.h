@@ -42,6 +42,11 @@ class CReportGraphWin : public CReportDataItemViewBase {
   /// Makes the window part of a sheet of paper: no edge, and `scale` pixels to a page unit.
   void ShowOnSheet(double scale);
 
+  /// A locked window still shows, zooms and goes back, but the mouse takes hold of nothing of a derived window: no end
+  /// of a range, no marker and no point. So a user whom the options are locked for cannot change one on a graph.
+  void SetLocked(bool locked) { locked_ = locked; }
+  bool IsLocked() const { return locked_; }
+
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -84,6 +89,7 @@ class CReportGraphWin : public CReportDataItemViewBase {
   std::optional<double> sheetScale_;
   EGesture gesture_ = EGesture::None;
   bool holdsHandle_ = false;
+  bool locked_ = false;
   QPointF pressedAt_;
   QPointF mouseAt_;
 };
