@@ -46,6 +46,10 @@ class CollectedDataBase : public RunDataSubset {
   /// Reads the stored record again, ignoring the unsaved data of other holders.
   bool CommitToFile();
 
+  /// Whether it holds anything that a change of the type of data would throw away. Data that cannot tell says yes, so
+  /// that nothing is thrown away unasked.
+  virtual bool HoldsData() const { return true; }
+
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;

@@ -186,16 +186,22 @@ TEST_F(CollectedEditors, TheFreeSpaceFormShowsTheMeasurementsAndEditsTheEnteredV
 }
 
 TEST_F(CollectedEditors, AnalysingOrEnteredDataLocksTheFreeSpaceAndUnlockingKeepsWhatTheChoiceGreys) {
+  UseFeatures({EFeature::PropertyFiles, EFeature::FixedCompressibilityFactors});
+  data = MakeData();
   FreeSpaceEditor editor(nullptr, *data);
   ui.Show(&editor);
-  // Data to be entered has no doses yet: its free spaces are still to be entered.
+  // Data to be entered has no doses yet: its free spaces are still to be entered, and their mode chosen.
   editor.ApplyLockState(sample_status::Entered);
-  for (const int id : {FreeSpaceEditor::ColdEntered, FreeSpaceEditor::WarmEntered}) EXPECT_TRUE(ui.IsEnabled(id)) << id;
+  for (const int id : {FreeSpaceEditor::ColdEntered, FreeSpaceEditor::WarmEntered, FreeSpaceEditor::ModeFromTube})
+    EXPECT_TRUE(ui.IsEnabled(id)) << id;
   std::istringstream isotherm("Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0.1 10\n0.2 20\n");
   ASSERT_EQ(data->ImportIsothermText(isotherm, L"iso.TXT"), 2);
+  // Then all that made the doses stays: the values, their mode, and the gas's non-ideality.
   for (const unsigned status : {sample_status::Analyzing, sample_status::Entered}) {
     editor.ApplyLockState(status);
-    for (const int id : {FreeSpaceEditor::ColdEntered, FreeSpaceEditor::WarmEntered})
+    for (const int id : {FreeSpaceEditor::ColdEntered, FreeSpaceEditor::WarmEntered, FreeSpaceEditor::ModeEntered,
+                         FreeSpaceEditor::ModeFromTube, FreeSpaceEditor::SourceTable, FreeSpaceEditor::SourceFactor,
+                         FreeSpaceEditor::LoadPropertyFile})
       EXPECT_FALSE(ui.IsEnabled(id)) << status << " " << id;
   }
   editor.ApplyLockState(sample_status::Complete);
@@ -207,7 +213,7 @@ TEST_F(CollectedEditors, AnalysingOrEnteredDataLocksTheFreeSpaceAndUnlockingKeep
     EXPECT_FALSE(ui.IsEnabled(id)) << id;
 }
 
-TEST_F(CollectedEditors, EnteredDataLocksThePoChoicesAndUnlockingKeepsTheChoicesWithoutData) {
+TEST_F(CollectedEditors, EnteredDataLocksThePoChoicesAndValuesOnceItHasPointsAndUnlockingKeepsTheChoicesWithoutData) {
   PoEditor general(po_form::kGeneral, nullptr, *data, false);
   CSeparateCollPoAndTEditor separate(nullptr, *data, false);
   ui.Show(&general);
@@ -215,18 +221,49 @@ TEST_F(CollectedEditors, EnteredDataLocksThePoChoicesAndUnlockingKeepsTheChoices
   const int entered = PoEditor::ChoiceFirst + 5;
   const int servo = CSeparateCollPoAndTEditor::OptionFirst;  // Needs Po table 3, which is empty.
   const int bath = int{CSeparateCollPoAndTEditor::OptionFirst} + CSeparateCollPoAndTEditor::FromBath;
+  using Separate = CSeparateCollPoAndTEditor;
+  const std::vector<std::pair<QWidget*, int>> lockedWithPoints{
+      {&general, entered},        {&general, PoEditor::EnteredPo},           {&general, PoEditor::Bath},
+      {&separate, bath},          {&separate, Separate::TemperatureEntered}, {&separate, Separate::EnteredPo},
+      {&separate, Separate::Bath}};
+  // Entered data without points has nothing that a Po would move: Po and temperature are still to be chosen.
   general.ApplyLockState(sample_status::Entered);
   separate.ApplyLockState(sample_status::Entered);
-  EXPECT_FALSE(Driver::In(&general).IsEnabled(entered));
-  EXPECT_FALSE(Driver::In(&separate).IsEnabled(bath));
-  EXPECT_FALSE(Driver::In(&separate).IsEnabled(CSeparateCollPoAndTEditor::TemperatureEntered));
+  EXPECT_TRUE(Driver::In(&general).IsEnabled(entered));
+  EXPECT_TRUE(Driver::In(&general).IsEnabled(PoEditor::EnteredPo));
+  EXPECT_TRUE(Driver::In(&separate).IsEnabled(CSeparateCollPoAndTEditor::EnteredPo));
+  std::istringstream isotherm("Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0.1 10\n0.2 20\n");
+  ASSERT_EQ(data->ImportIsothermText(isotherm, L"iso.TXT"), 2);
+  // Its points were made with this Po and temperature: neither way nor value changes any more.
+  general.ApplyLockState(sample_status::Entered);
+  separate.ApplyLockState(sample_status::Entered);
+  for (const auto& [form, id] : lockedWithPoints) EXPECT_FALSE(Driver::In(form).IsEnabled(id)) << id;
   // Analysing does not lock them; unlocking gives back no choice that has no data.
   general.ApplyLockState(sample_status::Analyzing);
   separate.ApplyLockState(sample_status::Analyzing);
   EXPECT_TRUE(Driver::In(&general).IsEnabled(entered));
+  EXPECT_TRUE(Driver::In(&general).IsEnabled(PoEditor::EnteredPo));
   EXPECT_FALSE(Driver::In(&general).IsEnabled(PoEditor::ChoiceFirst + 1));  // No readings in Po table 1.
   EXPECT_TRUE(Driver::In(&separate).IsEnabled(bath));
   EXPECT_FALSE(Driver::In(&separate).IsEnabled(servo));
+}
+
+TEST_F(CollectedEditors, TheFreeSpaceFormTellsTheDatasObserversOfEachChange) {
+  struct Observer final : CCollDataView {
+    int heard = 0;
+    void OnCollectedDataChanged(CGasAdsCollectedData&) override { ++heard; }
+  } observer;
+  data->AddObserver(&observer);
+  {
+    FreeSpaceEditor editor(nullptr, *data);
+    ui.Show(&editor);
+    ui.Press(FreeSpaceEditor::ModeFromTube);
+    EXPECT_EQ(observer.heard, 1);
+    ui.Press(FreeSpaceEditor::ModeEntered);
+    ui.Enter(FreeSpaceEditor::ColdEntered, "12.5");
+    EXPECT_EQ(observer.heard, 3);
+  }
+  data->RemoveObserver(&observer);
 }
 
 TEST_F(CollectedEditors, TheTubesModeWaitsForATube) {

@@ -65,6 +65,15 @@ TEST_F(GasIsothermJourney, APastedIsothermIsEditedAndReported) {
   Choose(ContainerBar::ModeSelector, "Isotherm");
   ASSERT_NE(ShownPage(), nullptr);
   EXPECT_TRUE(IsVisible(Page::PasteText));
+  // Po and the bath temperature are entered before the points, which are made with them.
+  Press(Page::EditPoAndT);
+  QWidget* form = FindWindow("and Temperature");
+  ASSERT_NE(form, nullptr);
+  Press(Page::EditPoAndT);
+  EXPECT_EQ(FindWindow("and Temperature"), form);  // Pressed again while open: shown again, not opened twice.
+  In(form).Enter(kEnteredPo, "760");
+  In(form).Enter(kBath, "77.35");
+  In(form).Press("OK");
   QGuiApplication::clipboard()->setText(kIsotherm);
   Press(Page::PasteText);
   EXPECT_EQ(ShownGas()->GetGasCollectedData().GetPressureTable().GetPointCount(), 10);
@@ -75,24 +84,16 @@ TEST_F(GasIsothermJourney, APastedIsothermIsEditedAndReported) {
   EXPECT_DOUBLE_EQ(first().first, 0.06);
   Screenshot("gas isotherm pasted", &MainFrame());
 
-  // The points keep their absolute pressures, 0.06 × 760 mmHg: with a Po of 800 mmHg the graphs show them at once
-  // at 45.6 / 800 = 0.057.
-  Press(Page::EditPoAndT);
-  QWidget* form = FindWindow("and Temperature");
-  ASSERT_NE(form, nullptr);
-  Press(Page::EditPoAndT);
-  EXPECT_EQ(FindWindow("and Temperature"), form);  // Pressed again while open: shown again, not opened twice.
-  In(form).Enter(kEnteredPo, "800");
-  In(form).Enter(kBath, "77.35");
-  Screenshot("gas isotherm Po and temperature", form);
-  In(form).Press("OK");
-  EXPECT_NEAR(first().first, 0.057, 1e-9);
+  // Then they stay: the points keep their absolute pressures, 0.06 × 760 mmHg, which another Po would move, as 800
+  // mmHg would to 45.6 / 800 = 0.057.
   Press(Page::EditPoAndT);
   form = FindWindow("and Temperature");
   ASSERT_NE(form, nullptr);
-  In(form).Enter(kEnteredPo, "760");
+  for (const int id : {kEnteredPo, kBath}) EXPECT_FALSE(In(form).IsEnabled(id)) << id;
+  EXPECT_EQ(In(form).Text(kEnteredPo), "760.000");
+  Screenshot("gas isotherm Po and temperature", form);
   In(form).Press("OK");
-  EXPECT_NEAR(first().first, 0.06, 1e-9);
+  EXPECT_DOUBLE_EQ(first().first, 0.06);
   Press(Page::AbsolutePressureGraphs);
   EXPECT_NEAR(first().first, 45.6, 1e-6);
   Screenshot("gas isotherm over absolute pressure", &MainFrame());

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
+#include <array>
 #include <cstdlib>
 
 #include "chemisorption_method/sample/ordane_sample.h"
@@ -18,6 +19,7 @@
 #include "report_views/output/report_file.h"
 #include "report_views/report_frame.h"
 #include "report_views/windows/report_graph_range_win.h"
+#include "samples/sample_status.h"
 #include "samples/ui/sample_forms.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
@@ -25,6 +27,7 @@
 #include "support/report_text.h"
 #include "texts/file_selector.h"
 #include "texts/gas_reports.h"
+#include "texts/samples.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 #include "ui_framework/grid/grid_sub_editor.h"
@@ -59,6 +62,7 @@ enum MeasuredControl {
   RisingCount = 102,
   MeasuredPo = 103,
   MeasuredPoUnit = 104,
+  FreeSpaceText = 107,
   EditPo = 111,
   EditFreeSpace = 112,
   PointList = 120,
@@ -68,7 +72,8 @@ enum MeasuredControl {
 /// The Po form of the measured data.
 enum MeasuredPoControl { MeasuredEnteredPo = 11741, MeasuredBath = 11745 };
 
-/// The sample's data type: entered by the user.
+/// The sample's data type: collected by the analyzer, or entered by the user.
+constexpr int kCollectedData = 11771;
 constexpr int kEnteredData = 11772;
 
 using IsothermPage = CIsothermInteractiveEditor;
@@ -440,9 +445,8 @@ TEST_F(GasSampleJourney, KeepsThePointsLeftOutOnAnInteractivePage) {
   Choose(ContainerBar::ModeSelector, "Isotherm");
   ASSERT_NE(dynamic_cast<IsothermPage*>(Active().GetCurrentView()), nullptr);
   for (const int id : {IsothermPage::WarmEntered, IsothermPage::ColdEntered}) EXPECT_FALSE(IsEnabled(id)) << id;
-  Press(IsothermPage::ModeFromTube);
-  Press(IsothermPage::ModeEntered);
-  EXPECT_FALSE(IsEnabled(IsothermPage::ColdEntered));
+  // So is their mode: the tube's would take other free spaces from the same doses.
+  for (const int id : {IsothermPage::ModeFromTube, IsothermPage::ModeEntered}) EXPECT_FALSE(IsEnabled(id)) << id;
 
   // The BET report's page, on which the isotherm's points are clicked out.
   const auto betPage = [](const CGasAdsSample& shown) {
@@ -566,8 +570,13 @@ namespace {
 
 /// The warm free space of the conditions, below the cold one.
 constexpr int kEnteredWarm = 145;
-/// The cold free space of the measured data's Free Space form.
+/// What the conditions of entered data choose before its points come in.
+constexpr std::array kEnteredConditions{int{Description},   int{PoChoice},    int{EnteredPo},
+                                        int{FreeSpaceMode}, int{EnteredCold}, kEnteredWarm};
+/// The cold free space of the measured data's Free Space form, and two of its modes.
 constexpr int kMeasuredEnteredCold = 111;
+constexpr int kModeEntered = 102;
+constexpr int kModeFromTube = 104;
 
 /// The same isotherm without its desorption branch, which then closes on nothing.
 constexpr char kAdsorptionOnly[] =
@@ -617,22 +626,28 @@ TEST_F(GasSampleJourney, TellsWhatAnImportReadWithDecimalCommasOrMoreNumbersAndK
   CloseWithoutSaving();
 }
 
-TEST_F(GasSampleJourney, EntersTheFreeSpacesOfEnteredDataUntilItHasPoints) {
+TEST_F(GasSampleJourney, ChoosesTheConditionsOfEnteredDataUntilItHasPointsAndThenKeepsAllThatMadeThem) {
   const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
   test::WriteFile(text, kAdsorptionOnly);
   Menu({"Options", "Presentation", "Advanced"});
   Menu({"File", "New Gas-Adsorption Sample"});
   Enter(SampleMass, "0.5000");
+  // A type of data chosen and changed again before any point asks nothing: there is no data to lose.
   Press(kEnteredData);
+  Press(kCollectedData);
+  EXPECT_EQ(ShownGas()->GetTypeWord(), sample_status::NoAnalysis);
+  Press(kEnteredData);
+  Screenshot("entered sample without points", &MainFrame());
+  // The adsorptive, the tube and the conditions are still to be chosen: the points will be made with them.
+  SelectTab("Adsorptive");
+  EXPECT_TRUE(IsEnabled(Adsorptive));
+  SelectTab("Sample Tube");
+  EXPECT_TRUE(IsEnabled(StoredFreeSpace));
   SelectTab("Analysis Conditions");
-  // The conditions of an analysis that never ran stay as they are; the free spaces are still to be entered, since
-  // they turn the points into doses.
-  EXPECT_FALSE(IsEnabled(Description));
-  EXPECT_FALSE(IsEnabled(PoChoice));
-  for (const int id : {int{FreeSpaceMode}, int{EnteredCold}, kEnteredWarm}) EXPECT_TRUE(IsEnabled(id)) << id;
+  for (const int id : kEnteredConditions) EXPECT_TRUE(IsEnabled(id)) << id;
   Enter(EnteredCold, "45.0000");
   Enter(kEnteredWarm, "14.2000");
-  Screenshot("entered sample conditions with open free spaces", &MainFrame());
+  Screenshot("entered sample conditions without points", &MainFrame());
   // The measured data follows them, and its own form lets them be changed too.
   SelectTab("Measured Data");
   Press(EditFreeSpace);
@@ -648,10 +663,41 @@ TEST_F(GasSampleJourney, EntersTheFreeSpacesOfEnteredDataUntilItHasPoints) {
   const CGasCollFreespace& imported = ShownGas()->GetGasCollectedData().GetFreeSpace();
   EXPECT_EQ(imported.coldEntered.GetValue(), 45);
   EXPECT_EQ(imported.warmEntered.GetValue(), 14.2);
-  // Once they have made the doses, they stay.
+  // Once they have made the doses, they stay, and so do the way of taking the free space, Po and the temperature:
+  // another of them would give other quantities from the same doses.
+  for (const int id : {IsothermPage::ModeEntered, IsothermPage::ModeFromTube, IsothermPage::ColdEntered})
+    EXPECT_FALSE(IsEnabled(id)) << id;
+  Screenshot("entered sample isotherm with points", &MainFrame());
   Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Adsorptive");
+  EXPECT_FALSE(IsEnabled(Adsorptive));
+  SelectTab("Sample Tube");
+  EXPECT_FALSE(IsEnabled(StoredFreeSpace));
   SelectTab("Analysis Conditions");
-  for (const int id : {int{FreeSpaceMode}, int{EnteredCold}, kEnteredWarm}) EXPECT_FALSE(IsEnabled(id)) << id;
+  for (const int id : kEnteredConditions) EXPECT_FALSE(IsEnabled(id)) << id;
+  SelectTab("Measured Data");
+  Press(EditFreeSpace);
+  space = FindWindow("Free Space");
+  ASSERT_NE(space, nullptr);
+  for (const int id : {kMeasuredEnteredCold, kModeEntered, kModeFromTube}) EXPECT_FALSE(In(space).IsEnabled(id)) << id;
+  Screenshot("entered sample free space with points", space);
+  In(space).Press("OK");
+  Press(EditPo);
+  QWidget* po = FindWindow("and Temperature");
+  ASSERT_NE(po, nullptr);
+  for (const int id : {MeasuredEnteredPo, MeasuredBath}) EXPECT_FALSE(In(po).IsEnabled(id)) << id;
+  Screenshot("entered sample Po with points", po);
+  In(po).Press("OK");
+  // The quantities are those imported, and the page says which free space gave them.
+  EXPECT_EQ(Items(PointList, 3).first(), "91.9738");
+  EXPECT_EQ(Text(FreeSpaceText), "Entered");
+
+  // Now the sample holds data, which a change of its type would throw away: that is asked, and No keeps it.
+  SelectTab("Sample Description");
+  OnMessage(text::ConfirmDataTypeChange, "No");
+  Press(kCollectedData);
+  EXPECT_EQ(ShownGas()->GetTypeWord(), sample_status::Entered);
+  EXPECT_EQ(ShownGas()->GetGasCollectedData().GetPressureTable().GetPointCount(), 6);
   CloseWithoutSaving();
 }
 

@@ -54,6 +54,7 @@ class CollectedData final : public CollectedDataBase {
   COrdanePressureTable& GetSecondSeries() { return second_; }
   const COrdanePressureTable& GetSecondSeries() const { return second_; }
   int GetTotalPointCount() const { return first_.GetCount() + second_.GetCount(); }
+  bool HoldsData() const override { return GetTotalPointCount() > 0 || GetLeakTestCount() > 0 || GetEventCount() > 0; }
   COrdaneCollFreespace& GetFreeSpace() { return freeSpace_; }
   const COrdaneCollFreespace& GetFreeSpace() const { return freeSpace_; }
   const CLeakTestResults& GetLeakTests() const { return leakTests_; }

@@ -11,6 +11,7 @@
 #include "gasads_sample/sample/sample_tube.h"
 #include "numerics/gas_isotherm_reduction.h"
 #include "samples/sample_information_base.h"
+#include "samples/sample_status.h"
 
 namespace {
 
@@ -101,6 +102,10 @@ void CGasAdsCollectedData::FollowConditionsWhileEmpty() {
   if (!configureFromSample_ || pressureTable_.GetPointCount() > 0) return;
   configureFromSample_();
   NotifyObservers();
+}
+
+unsigned CGasAdsCollectedData::GetLockingStatus(unsigned status) const {
+  return HoldsData() ? status : status & ~unsigned{sample_status::Entered};
 }
 
 void CGasAdsCollectedData::SetPropertyFile(const CStr& path, const CCompressibilityDataContainer& properties) {

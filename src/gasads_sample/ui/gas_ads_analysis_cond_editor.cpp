@@ -123,6 +123,17 @@ const Template kAlternateConditionsForm{11071, L"Analysis Conditions", [] { retu
 const Template kPressureTableConditionsForm{12159, L"Analysis Conditions", [] { return ConditionsForm(); }};
 const Template kCompactConditionsForm{2402, L"Analysis Conditions", [] { return ConditionsForm(); }};
 
+/// The measured data of the sample whose conditions these are; none for a conditions file of its own.
+CGasAdsCollectedData* MeasuredDataOf(CGasAdsAnalysisCond& conditions) {
+  auto* sample = dynamic_cast<CGasAdsSample*>(conditions.GetParent());
+  return sample ? &sample->GetGasCollectedData() : nullptr;
+}
+
+/// Entered data without points locks no condition: they are still to be chosen, and the data follows them.
+unsigned LockingStatus(const CGasAdsCollectedData* data, unsigned status) {
+  return data ? data->GetLockingStatus(status) : status;
+}
+
 Element PreparationForm() {
   return Column{
       Group{
@@ -146,7 +157,8 @@ const Template kCompactPreparationForm{12505, L"Preparation", [] { return Prepar
 class CGasAdsPreparationEditor final : public CConditionsPage {
  public:
   CGasAdsPreparationEditor(CEditorHost* host, CGasAdsAnalysisCond& conditions)
-      : CConditionsPage(conditions.GetPrepEditorTemplateId(), host, &conditions.preparation, conditions) {
+      : CConditionsPage(conditions.GetPrepEditorTemplateId(), host, &conditions.preparation, conditions),
+        data_(MeasuredDataOf(conditions)) {
     CGasAdsAnalysisPrep& preparation = conditions.preparation;
     Lockable(AddField<CKQNumericEditField>(EvacuationRate, &preparation.evacuationRate, EvacuationRateLabel,
                                            EvacuationRateUnit));
@@ -163,6 +175,13 @@ class CGasAdsPreparationEditor final : public CConditionsPage {
     Lockable(AddField<CLocalAdsorptiveCombo>(BackfillGas, &preparation.backfillGas));
     Open();
   }
+
+  int ApplyLockState(unsigned status, bool disableOnly = false) override {
+    return CConditionsPage::ApplyLockState(LockingStatus(data_, status), disableOnly);
+  }
+
+ private:
+  const CGasAdsCollectedData* data_;
 };
 
 class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDataView {
@@ -184,26 +203,26 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDat
     enteredPo_ = Lockable(AddField<CKQNumericEditField>(EnteredPo, &po.enteredPo, EnteredPoLabel, EnteredPoUnit));
     bath_ = Lockable(
         AddField<CKQNumericEditField>(BathTemperature, &po.bathTemperature, BathTemperatureLabel, BathTemperatureUnit));
-    Lockable(AddField<CKQNumericEditField>(AmbientTemperature, &po.ambientTemperature, AmbientTemperatureLabel,
-                                           AmbientTemperatureUnit));
+    auto* ambient = Lockable(AddField<CKQNumericEditField>(AmbientTemperature, &po.ambientTemperature,
+                                                           AmbientTemperatureLabel, AmbientTemperatureUnit));
+    for (CKQField* value : std::initializer_list<CKQField*>{enteredPo_, bath_, ambient})
+      value->On(EEventKind::ValueCommitted, [this] { OnConditionChanged(); });
     psatGas_ = Lockable(AddField<CLocalAdsorptiveCombo>(PsatGas, &po.psatGas));
+    psatGas_->On(EEventKind::SelectionChanged, [this] { OnConditionChanged(); });
     psatTable_ = AddField<CKQButtonField>(PsatTableButton, [this] { OpenPsatTable(); });
 
-    // Data that is entered takes its free spaces from here until it has points, which they then turn into doses.
-    const auto freeSpaceField = [this](CKQField* field) {
-      RegisterLockControl(field, GetLockBits() & ~sample_status::Entered);
-      return field;
-    };
+    // Data that is entered takes Po, the temperatures and the free spaces from here until it has points, which they
+    // then turn into doses.
     auto* mode = AddField<CKQComboBoxTypedField<EGasFreeSpaceMode>>(FreeSpaceMode, &conditions.freeSpace.mode);
-    mode_ = freeSpaceField(mode);
+    Lockable(mode);
     for (const EGasFreeSpaceMode offered : kOfferedFreeSpaceModes)
       mode->AddItem(CStr(FreeSpaceModeText(offered)), offered);
-    mode->On(EEventKind::SelectionChanged, [this] { OnFreeSpaceChanged(); });
-    cold_ = freeSpaceField(AddField<CKQNumericEditField>(ColdFreeSpace, &conditions.freeSpace.enteredCold,
-                                                         ColdFreeSpaceLabel, ColdFreeSpaceUnit));
-    warm_ = freeSpaceField(AddField<CKQNumericEditField>(WarmFreeSpace, &conditions.freeSpace.enteredWarm,
-                                                         WarmFreeSpaceLabel, WarmFreeSpaceUnit));
-    for (CKQField* value : {cold_, warm_}) value->On(EEventKind::ValueCommitted, [this] { OnFreeSpaceChanged(); });
+    mode->On(EEventKind::SelectionChanged, [this] { OnConditionChanged(); });
+    cold_ = Lockable(AddField<CKQNumericEditField>(ColdFreeSpace, &conditions.freeSpace.enteredCold, ColdFreeSpaceLabel,
+                                                   ColdFreeSpaceUnit));
+    warm_ = Lockable(AddField<CKQNumericEditField>(WarmFreeSpace, &conditions.freeSpace.enteredWarm, WarmFreeSpaceLabel,
+                                                   WarmFreeSpaceUnit));
+    for (CKQField* value : {cold_, warm_}) value->On(EEventKind::ValueCommitted, [this] { OnConditionChanged(); });
 
     auto* steps = new CDegasTableEditor(this, DegasSteps, &conditions.preparation.degasSteps);
     steps->AttachButtons();
@@ -220,31 +239,19 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDat
   }
 
   int ApplyLockState(unsigned status, bool disableOnly = false) override {
-    const int count = CConditionsPage::ApplyLockState(status, disableOnly);
+    const int count = CConditionsPage::ApplyLockState(LockingStatus(data_, status), disableOnly);
     ShowDependentFields();
     return count;
   }
 
  private:
-  /// The measured data of the sample whose conditions these are; none for a conditions file of its own.
-  static CGasAdsCollectedData* MeasuredDataOf(CGasAdsAnalysisCond& conditions) {
-    auto* sample = dynamic_cast<CGasAdsSample*>(conditions.GetParent());
-    return sample ? &sample->GetGasCollectedData() : nullptr;
-  }
-
   bool IsLocked() const { return (GetStatus() & GetLockBits()) != 0; }
-  /// Entered data keeps its free spaces once it has points.
-  bool IsFreeSpaceLocked() const {
-    const unsigned status = GetStatus() & GetLockBits();
-    if ((status & ~unsigned{sample_status::Entered}) != 0) return true;
-    return (status & sample_status::Entered) != 0 && (!data_ || data_->GetPressureTable().GetPointCount() > 0);
-  }
 
-  /// Points imported on another page lock the free spaces.
-  void OnCollectedDataChanged(CGasAdsCollectedData&) override { ShowDependentFields(); }
+  /// Points imported on another page lock the conditions.
+  void OnCollectedDataChanged(CGasAdsCollectedData&) override { ApplyCurrentLockState(); }
 
-  /// Data without points follows the free spaces as they are entered.
-  void OnFreeSpaceChanged() {
+  /// Data without points follows the conditions as they are chosen.
+  void OnConditionChanged() {
     if (data_) data_->FollowConditionsWhileEmpty();
     ShowDependentFields();
   }
@@ -255,7 +262,7 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDat
     po.poMode = kPoChoices[choice_].poMode;
     po.temperatureSource = kPoChoices[choice_].source;
     SetModified(true);
-    ShowDependentFields();
+    OnConditionChanged();
   }
 
   /// Shows and enables what the chosen ways of obtaining Po, temperature and free space need.
@@ -270,10 +277,8 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDat
     ShowField(PsatGasLabel, psatGas);
     psatGas_->Enable(unlocked);
     const bool entered = conditions_.freeSpace.IsEntered();
-    const bool freeSpaceUnlocked = !IsFreeSpaceLocked();
-    if (!freeSpaceUnlocked) mode_->Disable();
-    cold_->Enable(freeSpaceUnlocked && entered);
-    warm_->Enable(freeSpaceUnlocked && entered);
+    cold_->Enable(unlocked && entered);
+    warm_->Enable(unlocked && entered);
   }
 
   void OpenPsatTable() {
@@ -302,7 +307,6 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDat
   CKQField* bath_ = nullptr;
   CKQField* psatGas_ = nullptr;
   CKQField* psatTable_ = nullptr;
-  CKQField* mode_ = nullptr;
   CKQField* cold_ = nullptr;
   CKQField* warm_ = nullptr;
   CGasAdsCollectedData* data_;

@@ -58,6 +58,13 @@ constexpr int kVaporAdsorptiveForm = 11068;
 constexpr int kGasAdsorptiveForm = 14007;
 constexpr unsigned kLockedWithData = sample_status::Complete | sample_status::Entered | sample_status::Analyzing;
 
+/// Entered data without points locks neither the adsorptive nor the tube: they are still to be chosen, and the points
+/// then take them.
+unsigned LockingStatus(const CCoordSubset* part, unsigned status) {
+  const auto* sample = part ? dynamic_cast<const CGasAdsSample*>(part->GetParent()) : nullptr;
+  return sample ? sample->GetGasCollectedData().GetLockingStatus(status) : status;
+}
+
 Element UserFieldRows() {
   std::vector<Cells> lines;
   for (const sample_control::UserField& field : sample_control::kUserFields)
@@ -143,13 +150,19 @@ class CGasAdsAdsorptivePage final : public CKQIEditor {
  public:
   CGasAdsAdsorptivePage(CEditorHost* host, CGasAdsSample& sample)
       : CKQIEditor(kAdsorptiveForm, host, &sample.GetAdsorptive(), sample.GetFileManager(), sample.GetFileSpec()),
-        choice_(this, sample) {
+        choice_(this, sample),
+        sample_(sample) {
     InitView();
     ApplyCurrentLockState();
   }
 
+  int ApplyLockState(unsigned status, bool disableOnly = false) override {
+    return CKQIEditor::ApplyLockState(sample_.GetGasCollectedData().GetLockingStatus(status), disableOnly);
+  }
+
  private:
   AdsorptiveChoice choice_;
+  const CGasAdsSample& sample_;
 };
 
 /// A volume of the tube or of its filler rod, which says why when the rod would not fit into the tube.
@@ -166,7 +179,7 @@ class CTubeVolumeField final : public CKQNumericEditField<double> {
 class CSampleTubeEditor final : public CKQIEditor {
  public:
   CSampleTubeEditor(CEditorHost* host, CSampleTube& tube)
-      : CKQIEditor(kSampleTubeForm, host, &tube, tube.GetFileManager(), tube.GetFileSpec()) {
+      : CKQIEditor(kSampleTubeForm, host, &tube, tube.GetFileManager(), tube.GetFileSpec()), tube_(tube) {
     CSampleTubeData& data = tube.GetData();
     const auto number = [this](int id, TFormattedNumeric<double>* value) {
       CKQNumericEditField<double>* field = AddField<CTubeVolumeField>(id, value, id + 1, id + 2);
@@ -191,12 +204,19 @@ class CSampleTubeEditor final : public CKQIEditor {
     // A stored tube whose rod does not fit is marked as it opens.
     for (CKQMinMaxSubEditor<double>* rodInTube : rodsInTube) rodInTube->CheckMin();
   }
+
+  int ApplyLockState(unsigned status, bool disableOnly = false) override {
+    return CKQIEditor::ApplyLockState(LockingStatus(&tube_, status), disableOnly);
+  }
+
+ private:
+  const CSampleTube& tube_;
 };
 
 class CGasAdsSimpleEditor final : public SmpInfoEditorBase {
  public:
   CGasAdsSimpleEditor(CEditorHost* host, CGasAdsSample& sample)
-      : SmpInfoEditorBase(kSimpleForm, &sample.GetSampleInformation(), host), choice_(this, sample) {
+      : SmpInfoEditorBase(kSimpleForm, &sample.GetSampleInformation(), host), choice_(this, sample), sample_(sample) {
     if (CReportOptionsBase* options = sample.GetReportOptions()) {
       CreateNoviceReportsSubEditor(*options, this, ReportOptions);
     } else {
@@ -206,8 +226,13 @@ class CGasAdsSimpleEditor final : public SmpInfoEditorBase {
     ApplyCurrentLockState();
   }
 
+  int ApplyLockState(unsigned status, bool disableOnly = false) override {
+    return SmpInfoEditorBase::ApplyLockState(sample_.GetGasCollectedData().GetLockingStatus(status), disableOnly);
+  }
+
  private:
   AdsorptiveChoice choice_;
+  const CGasAdsSample& sample_;
 };
 
 }  // namespace

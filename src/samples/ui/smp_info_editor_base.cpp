@@ -2,6 +2,7 @@
 
 #include "foundation/msg_box.h"
 #include "foundation/storage/file_manager.h"
+#include "samples/collected_data_base.h"
 #include "samples/sample_base.h"
 #include "samples/ui/mass_fields_sub_editor.h"
 #include "samples/ui/show_new_data.h"
@@ -87,11 +88,17 @@ void SmpInfoEditorBase::OnStatusChanged() {
   }
 }
 
-bool SmpInfoEditorBase::ConfirmStatusChange(CollectedDataType type) {
+bool SmpInfoEditorBase::HoldsData() {
   CodeRequest status(0, ERequestKind::GetStatus);
-  const bool unused =
-      ForwardRequestToOwner(status) == EAnswer::Accepted && status.GetCode() == sample_status::NoAnalysis;
-  if (!unused && !CMsgBox().AskYesNo(text::ConfirmDataTypeChange, GetWnd()).IsYes()) return false;
+  if (ForwardRequestToOwner(status) != EAnswer::Accepted) return true;
+  if (status.GetCode() == sample_status::NoAnalysis) return false;
+  // Entered data is only a type of data until its points come in.
+  auto* sample = dynamic_cast<CSampleBase*>(information_->GetParent());
+  return status.GetCode() != sample_status::Entered || !sample || sample->GetCollectedData().HoldsData();
+}
+
+bool SmpInfoEditorBase::ConfirmStatusChange(CollectedDataType type) {
+  if (HoldsData() && !CMsgBox().AskYesNo(text::ConfirmDataTypeChange, GetWnd()).IsYes()) return false;
 
   CodeRequest change(0, ERequestKind::SetStatus);
   change.SetCodes(type == CollectedDataType::Collected ? sample_status::NoAnalysis : sample_status::Entered);

@@ -24,6 +24,9 @@ class SmpInfoEditorBase : public CKQIEditor {
   virtual void OnStatusChanged();
   /// Asks the user, unless the sample holds no data, and has the sample take the matching status.
   virtual bool ConfirmStatusChange(CollectedDataType type);
+  /// Whether the sample holds data that a change of its type would throw away: none before an analysis, and none while
+  /// entered data has no points yet.
+  bool HoldsData();
   virtual void OnMethodChosen();
 
  private:

@@ -21,7 +21,8 @@ using EStatus = CAdsorptiveProperties::EStatus;
 
 constexpr wchar_t kNotMeasured[] = L"    ---  ";
 /// The free space stays as it is while the sample analyses, and once its data was entered, which the free space that
-/// turned it into doses must keep giving back. Entered data without points has no doses yet.
+/// turned it into doses must keep giving back: its mode, its values and the gas's non-ideality alike. Entered data
+/// without points has no doses yet.
 constexpr unsigned kLockedWithData = sample_status::Analyzing | sample_status::Entered;
 constexpr double kColdOnlyLimit = 10;
 
@@ -109,6 +110,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
     if (position_ > 0) space_.mode = static_cast<EGasFreeSpaceMode>(position_ - 1);
     OnValueChanged();
   });
+  RegisterLockControl(modes_, kLockedWithData);
   RegisterAccessControlEx(modes_, true, false);
   const bool both = space_.HasBothMeasured();
   modes_->ShowButton(ModeFirst, !space_.IsMethodMeasured());
@@ -156,14 +158,16 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
     }
     auto* source = sources_ = AddField<CKQRadioField>(SourceTable, SourceFactor, &space_.nonIdealitySource);
     source->On(EEventKind::ButtonClicked, [this] { OnSourceChanged(); });
+    RegisterLockControl(source, kLockedWithData);
     auto* verified = AddField<CKQCheckField>(PropertiesVerified, &data_.GetCompressibilityData().Verified);
     verified->On(EEventKind::ButtonClicked, [this] {
       RefreshFileName();
       OnFreeSpaceChanged();
     });
     source->EnableWhenSelected(verified, SourceTable);
-    source->EnableWhenSelected(AddField<CKQButtonField>(LoadPropertyFile, [this] { OnLoadPropertyFile(); }),
-                               SourceTable);
+    auto* load = AddField<CKQButtonField>(LoadPropertyFile, [this] { OnLoadPropertyFile(); });
+    RegisterLockControl(load, kLockedWithData);
+    source->EnableWhenSelected(load, SourceTable);
     source->EnableWhenSelected(AddField<CKQButtonField>(SavePropertyFile, [this] { OnSavePropertyFile(); }),
                                SourceTable);
     source->EnableWhenSelected(AddField<CKQStaticField>(PropertyFileName), SourceTable);
@@ -192,9 +196,11 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
 }
 
 int CGasCollFreespaceEditor::ApplyLockState(unsigned status, bool disableOnly) {
-  if (data_.GetPressureTable().GetPointCount() == 0) status &= ~unsigned{sample_status::Entered};
-  return CKQIEditor::ApplyLockState(status, disableOnly);
+  return CKQIEditor::ApplyLockState(data_.GetLockingStatus(status), disableOnly);
 }
+
+// The measured data's page shows the mode in use, and the conditions lock with the points.
+void CGasCollFreespaceEditor::OnFreeSpaceChanged() { data_.NotifyObservers(); }
 
 // A form that embeds the free-space controls may have any id: the cold-only ones have its last mode.
 bool CGasCollFreespaceEditor::IsColdOnly() { return HasControl(ModeLastColdOnly); }

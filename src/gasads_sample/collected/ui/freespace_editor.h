@@ -46,15 +46,16 @@ class CGasCollFreespaceEditor : public CKQIEditor, private CBaseUnitsNotify {
   /// For the interactive isotherm editor: only the modes that it can recompute.
   void EnableInteractiveModes();
   bool InitView() override;
-  /// Entered data locks only once it has points: until then its free spaces are still to be entered.
+  /// Entered data locks only once it has points: until then its free spaces are still to be entered. Then the mode
+  /// locks with the values, and so do the gas's non-ideality source and its property file.
   int ApplyLockState(unsigned status, bool disableOnly = false) override;
   /// The constructor has taken it, before the compact form limited the cold value: Cancel brings back what was.
   void SaveSnapshot() override {}
   void RevertData() override;
 
  protected:
-  /// After every change that the user makes.
-  virtual void OnFreeSpaceChanged() {}
+  /// After every change that the user makes; tells the data's observers.
+  virtual void OnFreeSpaceChanged();
   void ReapplyEnableRules() override;
 
  private:

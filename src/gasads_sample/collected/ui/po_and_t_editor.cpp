@@ -28,7 +28,8 @@ constexpr int kChoiceCount = CGasCollPoAndT::kChoiceCount;
 /// Choice 5, Po and temperature entered, which every user may take.
 constexpr int kEnteredChoice = 5;
 constexpr int kAdsorptiveForm = 11067;
-/// Entered points were made with the Po of their time: another way of taking Po would move them.
+/// Entered points were made with the Po and temperatures of their time: another way of taking Po, or another entered
+/// value, would move them.
 constexpr unsigned kLockedWhenEntered = sample_status::Entered;
 
 Element ChoiceButtons(int first, int count) {
@@ -149,14 +150,19 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAd
   AddField<CKQStaticField>(EnteredPoLabel);
   for (const SNumber& number : {SNumber{EnteredPo, 0, EnteredPoUnit, &part_.enteredPo},
                                 SNumber{Bath, BathLabel, BathUnit, &part_.bathTemperature}}) {
-    AddField<CKQNumericEditField<double>>(number.id, number.value, number.label, number.unit)
-        ->On(EEventKind::ValueCommitted, [this] { data_.NotifyObservers(); });
+    auto* field = AddField<CKQNumericEditField<double>>(number.id, number.value, number.label, number.unit);
+    field->On(EEventKind::ValueCommitted, [this] { data_.NotifyObservers(); });
+    RegisterLockControl(field, kLockedWhenEntered);
   }
-  if (HasControl(PsatTableButton)) AddField<CKQButtonField>(PsatTableButton, [this] { OnPsatTable(); });
+  // The saturation pressures give Po too when it comes from the gas.
+  if (HasControl(PsatTableButton))
+    RegisterLockControl(AddField<CKQButtonField>(PsatTableButton, [this] { OnPsatTable(); }), kLockedWhenEntered);
   if (HasControl(PsatGasName)) AddField<CKQStaticField>(PsatGasName)->SetText(part_.GetPsatGas().Name);
   if (HasControl(Ambient) && part_.HasFeature(EFeature::AmbientTemperature)) {
-    AddField<CKQNumericEditField<double>>(Ambient, &part_.ambientTemperature, AmbientLabel, AmbientUnit)
-        ->On(EEventKind::ValueCommitted, [this] { data_.NotifyObservers(); });
+    auto* ambient =
+        AddField<CKQNumericEditField<double>>(Ambient, &part_.ambientTemperature, AmbientLabel, AmbientUnit);
+    ambient->On(EEventKind::ValueCommitted, [this] { data_.NotifyObservers(); });
+    RegisterLockControl(ambient, kLockedWhenEntered);
   } else {
     for (const int id : {AmbientLabel, Ambient, AmbientUnit}) ShowField(id, false);
   }
@@ -165,6 +171,13 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAd
   OnUnitsChanged();
   UpdateChoiceControls();
   ApplyCurrentLockState();
+  data_.AddObserver(this);
+}
+
+CGasCollPoAndTEditor::~CGasCollPoAndTEditor() { data_.RemoveObserver(this); }
+
+int CGasCollPoAndTEditor::ApplyLockState(unsigned status, bool disableOnly) {
+  return CKQIEditor::ApplyLockState(data_.GetLockingStatus(status), disableOnly);
 }
 
 int CGasCollPoAndTEditor::FirstButton() const {
@@ -299,7 +312,11 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsC
   psatGasCombo_->On(EEventKind::SelectionChanged, [this] { data_.NotifyObservers(); });
   options_->EnableWhenSelected(psatGasCombo_, OptionPsatGas);
   options_->EnableWhenSelected(AddField<CKQStaticField>(PsatGasName), OptionPsatGas);
-  options_->EnableWhenSelected(AddField<CKQButtonField>(PsatGasButton, [this] { OnEditPsatGas(); }), OptionPsatGas);
+  auto* psatGasButton = AddField<CKQButtonField>(PsatGasButton, [this] { OnEditPsatGas(); });
+  options_->EnableWhenSelected(psatGasButton, OptionPsatGas);
+  // The gas gives Po when Po comes from it.
+  for (CKQField* gas : std::initializer_list<CKQField*>{psatGasCombo_, psatGasButton})
+    RegisterLockControl(gas, kLockedWhenEntered);
   for (const SNumber& number : {SNumber{EnteredPo, EnteredPoLabel, EnteredPoUnit, &part_.enteredPo},
                                 SNumber{Bath, BathLabel, BathUnit, &part_.bathTemperature}}) {
     auto* field = AddField<CKQNumericEditField<double>>(number.id, number.value, number.label, number.unit);
@@ -308,10 +325,16 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsC
       data_.NotifyObservers();
     });
     RegisterAccessControlEx(field, true, false);
+    RegisterLockControl(field, kLockedWhenEntered);
   }
   InitView();
   OnUnitsChanged();
   SetRestricted(restricted);
+  data_.AddObserver(this);
+}
+
+int CSeparateCollPoAndTEditor::ApplyLockState(unsigned status, bool disableOnly) {
+  return CKQIEditor::ApplyLockState(data_.GetLockingStatus(status), disableOnly);
 }
 
 void CSeparateCollPoAndTEditor::OnUnitsChanged() {
@@ -319,7 +342,10 @@ void CSeparateCollPoAndTEditor::OnUnitsChanged() {
   if (QWidget* form = GetWnd()) RenamePo(*form);
 }
 
-CSeparateCollPoAndTEditor::~CSeparateCollPoAndTEditor() { QObject::disconnect(psatGasEditorEnd_); }
+CSeparateCollPoAndTEditor::~CSeparateCollPoAndTEditor() {
+  data_.RemoveObserver(this);
+  QObject::disconnect(psatGasEditorEnd_);
+}
 
 void CSeparateCollPoAndTEditor::SetRestricted(bool restricted) {
   restricted_ = restricted;
@@ -392,6 +418,7 @@ void CSeparateCollPoAndTEditor::OnEditPsatGas() {
     psatGasEditorEnd_ = QObject::connect(editor, &QObject::destroyed, this, [this] {
       psatGasCombo_->Refill();
       psatGasCombo_->Enable(option_ == PsatGas);
+      ApplyCurrentLockState();
       data_.NotifyObservers();
     });
   });

@@ -1,17 +1,18 @@
 #pragma once
 
+#include "gasads_sample/collected/gas_ads_collected_data.h"
 #include "ui_framework/views/kqi_editor.h"
 #include "units/base_units.h"
 
-class CGasAdsCollectedData;
 class CGasCollPoAndT;
 class CKQRadioField;
 class CLocalAdsorptiveCombo;
 
 /// The general form of a sample's Po and analysis temperature after the analysis: one choice of the pair (Po mode,
 /// temperature source), the entered values, and the saturation-pressure gas. Every change goes straight into the data
-/// and on to its observers. Opening it changes nothing, also when the stored choice has no button on the form.
-class CGasCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNotify {
+/// and on to its observers. Opening it changes nothing, also when the stored choice has no button on the form. Entered
+/// data keeps its choice and its entered values once it has points, also when they come in while the form is open.
+class CGasCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNotify, private CCollDataView {
  public:
   enum Control {
     ChoiceNone = 11709,  ///< Never on a form: the radio's place for a choice without a button.
@@ -37,17 +38,20 @@ class CGasCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNotify {
   };
 
   CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAdsCollectedData& data, bool restricted);
+  ~CGasCollPoAndTEditor() override;
 
   /// The choice that the radio shows; -1 when none of its buttons stands for the data's choice.
   int GetShownChoice() const;
   /// The constructor has taken it, before a restricted user's rule changed the data: Cancel brings back what was.
   void SaveSnapshot() override {}
   void RevertData() override;
+  int ApplyLockState(unsigned status, bool disableOnly = false) override;
 
  protected:
   void ReapplyEnableRules() override;
 
  private:
+  void OnCollectedDataChanged(CGasAdsCollectedData&) override { ApplyCurrentLockState(); }
   /// The title and the choices name Po in the user's notation.
   void OnUnitsChanged() override;
   int FirstButton() const;
@@ -66,8 +70,8 @@ class CGasCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNotify {
 };
 
 /// The form of instruments that measure Po in a separate Po tube: a Po option, a temperature source, the entered values
-/// and the saturation-pressure gas.
-class CSeparateCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNotify {
+/// and the saturation-pressure gas. It locks as the general form does.
+class CSeparateCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNotify, private CCollDataView {
  public:
   enum Control {
     OptionFirst = 12601,
@@ -98,11 +102,13 @@ class CSeparateCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNot
   /// The constructor has taken it, before the rules of opening changed the data: Cancel brings back what was.
   void SaveSnapshot() override {}
   void RevertData() override;
+  int ApplyLockState(unsigned status, bool disableOnly = false) override;
 
  protected:
   void ReapplyEnableRules() override;
 
  private:
+  void OnCollectedDataChanged(CGasAdsCollectedData&) override { ApplyCurrentLockState(); }
   /// The title and every text of the form name Po in the user's notation.
   void OnUnitsChanged() override;
   void SetRestricted(bool restricted);
