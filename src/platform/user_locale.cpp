@@ -6,8 +6,34 @@
 #include <charconv>
 #include <clocale>
 #include <cmath>
+#include <cwctype>
 
 #include "platform/encoding.h"
+
+namespace {
+
+/// Whether every group sign in `digits` stands between whole thousands before the decimal point: "1,212.23" and
+/// "-22,606" are grouped, "1,2,3", "12,34", "0,123" and ",5" are not. `digits` holds the sign at least once.
+bool IsGroupedInThousands(std::wstring_view digits, wchar_t group) {
+  const std::size_t start = std::min(digits.find_first_not_of(L"+-"), digits.size());
+  const std::size_t end =
+      std::min(digits.find_first_not_of(L"0123456789" + std::wstring(1, group), start), digits.size());
+  if (digits.find(group, end) != std::wstring_view::npos || start == end || digits[start] == L'0') return false;
+  std::size_t run = 0;
+  bool grouped = false;
+  for (std::size_t i = start; i < end; ++i) {
+    if (digits[i] != group) {
+      ++run;
+      continue;
+    }
+    if (run == 0 || run > 3 || (grouped && run != 3)) return false;
+    grouped = true;
+    run = 0;
+  }
+  return run == 3;
+}
+
+}  // namespace
 
 void KeepPortableNumbersInTheCLibrary() { std::setlocale(LC_NUMERIC, "C"); }
 
@@ -38,12 +64,23 @@ std::optional<double> ParsePortableNumber(std::wstring_view text) {
   return value;
 }
 
-std::optional<double> ParseUserNumber(std::wstring_view text) { return ParsePortableNumber(PortableNumberText(text)); }
+std::optional<double> ParseUserNumber(std::wstring_view text) {
+  const std::optional<std::wstring> portable = PortableNumberText(text);
+  return portable ? ParsePortableNumber(*portable) : std::nullopt;
+}
 
-std::wstring PortableNumberText(std::wstring_view text) {
+std::optional<std::wstring> PortableNumberText(std::wstring_view text) {
+  const auto blank = [](wchar_t character) { return std::iswspace(character) != 0; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   std::wstring portable(text);
-  std::erase(portable, ThousandsSeparator());
-  std::ranges::replace(portable, DecimalPoint(), L'.');
+  const wchar_t point = DecimalPoint();
+  const wchar_t group = ThousandsSeparator();
+  if (group != point && portable.find(group) != std::wstring::npos) {
+    if (!IsGroupedInThousands(portable, group)) return std::nullopt;
+    std::erase(portable, group);
+  }
+  std::ranges::replace(portable, point, L'.');
   return portable;
 }
 

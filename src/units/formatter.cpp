@@ -1,6 +1,5 @@
 #include "units/formatter.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cwctype>
 #include <limits>
@@ -28,17 +27,19 @@ CStr Write(T displayed, const SNumericFormat& format) {
                                      std::is_integral_v<T> ? SNumericFormat::Fixed(format.width, 0) : format);
 }
 
+/// A thousands separator is read only between whole groups of three digits: in German "0.5" would otherwise be 5.
 template <class T>
-std::optional<double> ReadNumber(std::wstring text) {
-  std::erase(text, ThousandsSeparator());
+std::optional<double> ReadNumber(const std::wstring& text) {
   if (text.empty()) return 0;
   if (std::iswspace(text.back())) return std::nullopt;
 
-  const auto number = ParseUserNumber(text);
+  const std::optional<std::wstring> portable = PortableNumberText(text);
+  if (!portable) return std::nullopt;
+  const auto number = ParsePortableNumber(*portable);
   if constexpr (std::is_integral_v<T>) {
     constexpr double kMax = std::numeric_limits<T>::max();
     constexpr double kMin = std::is_signed_v<T> ? -kMax : 0;
-    const bool whole = text.find_first_not_of(L" \t+-0123456789") == std::wstring::npos;
+    const bool whole = portable->find_first_not_of(L"+-0123456789") == std::wstring::npos;
     if (!whole || number < kMin || number > kMax) return std::nullopt;
   }
   return number;

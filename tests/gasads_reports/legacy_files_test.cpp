@@ -7,6 +7,7 @@
 #include <bit>
 #include <functional>
 #include <map>
+#include <string>
 
 #include "gas_report_samples.h"
 #include "gasads_reports/dubinin/dubinin_report_type.h"
@@ -269,6 +270,24 @@ TEST_F(LegacyFiles, AnMGDFileTakesItsTextsDatesTurnAndChoices) {
   EXPECT_THAT(OptionsOf(*sample).GetSelectedIds(),
               ElementsAre(id::Isotherm, id::Bet, id::BjhAdsorption, id::BjhDesorption, id::Summary));
   EXPECT_NEAR(BetAreaOf(*sample), kBetArea, 1e-3);
+}
+
+TEST_F(LegacyFiles, AnMGDFileWithoutDatesGivesASampleWithoutThem) {
+  RecordBytes record = MgdRecord();
+  for (const std::size_t at : {8556, 8566, 8576, 8586}) record.Text(at, std::string(9, '\0'));
+  CStr log;
+  bool converted = false;
+  Convert(Write(L"undated.mgd", record.bytes_), log, converted);
+  ASSERT_TRUE(converted) << log.ToUtf8();
+
+  CGasAdsSample sample(&folders.manager, SamplePath(L"Converted.SMP"), EAccessMode::Read);
+  ASSERT_TRUE(sample.IsValid());
+  const CGasAdsCollectedData& data = sample.GetGasCollectedData();
+  EXPECT_TRUE(data.GetStartStamp().IsEmpty());
+  EXPECT_TRUE(data.GetEndStamp().IsEmpty());
+  EXPECT_EQ(data.GetStartText(), L"");
+  EXPECT_EQ(data.GetEndText(), L"");
+  EXPECT_NEAR(BetAreaOf(sample), kBetArea, 1e-3);
 }
 
 TEST_F(LegacyFiles, RefuseADamagedFileWithTheReasonAndLeaveTheSampleAlone) {

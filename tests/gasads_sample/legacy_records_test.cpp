@@ -6,8 +6,11 @@
 
 #include <cstring>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "collected_fixture.h"
+#include "support/environment.h"
 #include "support/legacy_records.h"
 
 using test::LegacyRecord;
@@ -34,16 +37,29 @@ TEST(LegacyDates, ReadNumericAndNamedDatesWithTheirCentury) {
       {"01/02/80", "10:00:00", false, {1980, 1, 2, 10, 0, 0}},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Local(ParseLegacyDateTime(c.date, c.time, c.dayFirst)), c.expected) << c.date << " " << c.time;
+    EXPECT_EQ(Local(ParseLegacyDateTime(c.date, c.time, c.dayFirst).value()), c.expected) << c.date << " " << c.time;
   }
   EXPECT_EQ(LegacyTwoDigits("42abc"), 42);
 }
 
 TEST(LegacyDates, ShortOrGarbledTextsStayWithinTheirCharacters) {
   // Nothing is checked, as the older programs did not; out-of-range fields are carried over by the local time.
-  EXPECT_EQ(Local(ParseLegacyDateTime("12/32/98", "25:00:00", false)), (LocalTime{1999, 1, 2, 1, 0, 0}));
-  (void)ParseLegacyDateTime("", "", false);
+  EXPECT_EQ(Local(ParseLegacyDateTime("12/32/98", "25:00:00", false).value()), (LocalTime{1999, 1, 2, 1, 0, 0}));
   (void)ParseLegacyDateTime("\xff\xff", "\x01", true);
+}
+
+TEST(LegacyDates, ABlankDateIsNoneAndABlankTimeIsMidnight) {
+  // The fields are nine bytes wide; the older programs left them zero, or blank, for a run that had no date.
+  const std::string_view zeros("\0\0\0\0\0\0\0\0\0", 9);
+  const std::string_view blanks("         ");
+  for (const std::string_view date : {std::string_view(), zeros, blanks}) {
+    for (const std::string_view time : {zeros, std::string_view("14:05:09\0", 9)}) {
+      EXPECT_EQ(ParseLegacyDateTime(date, time, false), std::nullopt) << date.size() << " " << time.substr(0, 2);
+      EXPECT_EQ(ParseLegacyDateTime(date, time, true), std::nullopt);
+    }
+  }
+  EXPECT_EQ(Local(ParseLegacyDateTime("03/15/98\0", zeros, false).value()), (LocalTime{1998, 3, 15, 0, 0, 0}));
+  EXPECT_EQ(Local(ParseLegacyDateTime("Mar 15 98", blanks, false).value()), (LocalTime{1998, 3, 15, 0, 0, 0}));
 }
 
 TEST(LegacyRecordChecks, RefuseWhatTheImportsCouldNotTakeSafely) {
@@ -137,6 +153,25 @@ TEST_F(LegacyImport, TakesAMeasuredLayoutARecordWithItsPoAndFreeSpace) {
   EXPECT_EQ(data->GetSubKindCode(), 1);
   EXPECT_EQ(Local(data->GetStartStamp().GetTime()), (LocalTime{1998, 3, 15, 14, 5, 9}));
   EXPECT_EQ(Local(data->GetEndStamp().GetTime()), (LocalTime{1998, 3, 16, 8, 0, 0}));
+}
+
+TEST_F(LegacyImport, DatesThatTheRecordDoesNotHoldStayUnset) {
+  LegacyRecord record(ELegacyLayout::A);
+  // The start has a date and no time; the end fields are left as the record came, all zero.
+  record.Points({{50, 10}, {150, 20}}, 2).Text(record.At().startDateAt, "03/15/98");
+  auto data = MakeData(0.5);
+  data->SetStartTime(test::Clock().Now());
+  data->SetEndTime(test::Clock().Now());
+  CStr messages;
+  data->ImportLayoutARecord(record.Span(), messages);
+  EXPECT_EQ(Local(data->GetStartStamp().GetTime()), (LocalTime{1998, 3, 15, 0, 0, 0}));
+  EXPECT_TRUE(data->GetEndStamp().IsEmpty());
+  EXPECT_EQ(data->GetEndText(), L"");
+
+  record.Text(record.At().startDateAt, std::string(9, ' '));
+  data->ImportLayoutARecord(record.Span(), messages);
+  EXPECT_TRUE(data->GetStartStamp().IsEmpty());
+  EXPECT_EQ(data->GetStartText(), L"");
 }
 
 TEST_F(LegacyImport, AnEnteredRecordKeepsItsTimesAndTakesRelativePressures) {

@@ -72,10 +72,52 @@ TEST(UserLocale, ParsesOnlyDecimalNumbers) {
   EXPECT_EQ(ParseUserNumber(L" +1,234.5e1 "), 12345);
 
   QLocale::setDefault(QLocale(QLocale::German));
-  EXPECT_EQ(ParseUserNumber(L"1.234,5"), 1234.5);
-  EXPECT_EQ(PortableNumberText(L"-1.234,50"), L"-1234.50");
+  EXPECT_EQ(PortableNumberText(L" -1.234,50 "), L"-1234.50");
   EXPECT_EQ(ParsePortableNumber(L"1.5"), 1.5);
   EXPECT_EQ(FormatUserDate(test::Clock().Now()) + L" " + FormatUserTime(test::Clock().Now()), L"15.03.2024 10:00:00");
+}
+
+// A thousands separator anywhere but between whole thousands is a decimal written in the other way: in German "0.5"
+// is no number, where dropping the "." would read it as 5.
+TEST(UserLocale, TakesAThousandsSeparatorOnlyBetweenWholeThousands) {
+  struct Case {
+    const wchar_t* german;
+    const wchar_t* english;
+    std::optional<double> expected;
+  };
+  const Case cases[] = {
+      {L"1.234,5", L"1,234.5", 1234.5},
+      {L"1.234.567,25", L"1,234,567.25", 1234567.25},
+      {L"-12.345", L"-12,345", -12345},
+      {L"+999.000", L"+999,000", 999000},
+      {L"1.234,5e3", L"1,234.5e3", 1234500},
+      {L"12", L"12", 12},
+      {L"0,5", L"0.5", 0.5},
+      {L",5", L".5", 0.5},
+      {L"1234,5", L"1234.5", 1234.5},
+      {L"0.5", L"0,5", std::nullopt},
+      {L"1.25", L"1,25", std::nullopt},
+      {L"1.5", L"1,5", std::nullopt},
+      {L"12.34.5", L"12,34,5", std::nullopt},
+      {L"1.2345", L"1,2345", std::nullopt},
+      {L"1234.567", L"1234,567", std::nullopt},
+      {L"1.234.56", L"1,234,56", std::nullopt},
+      {L".5", L",5", std::nullopt},
+      {L"0.500", L"0,500", std::nullopt},
+      {L"1.", L"1,", std::nullopt},
+      {L".", L",", std::nullopt},
+      {L"1,5.000", L"1.5,000", std::nullopt},
+      {L"1.234,5.6", L"1,234.5,6", std::nullopt},
+      {L"", L"", std::nullopt},
+  };
+  for (const bool german : {true, false}) {
+    QLocale::setDefault(german ? QLocale(QLocale::German) : QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const Case& c : cases) {
+      const wchar_t* text = german ? c.german : c.english;
+      EXPECT_EQ(ParseUserNumber(text), c.expected) << ToUtf8(text);
+      EXPECT_EQ(PortableNumberText(text).has_value(), c.expected.has_value() || !*text) << ToUtf8(text);
+    }
+  }
 }
 
 TEST(Files, AnAtomicWriteThatFailsAnywhereLeavesTheOldFileAndNothingElse) {

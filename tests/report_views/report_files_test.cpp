@@ -176,10 +176,11 @@ TEST(Workbook, TakesTheFiguresOfAListingForNumbersButNeverAName) {
   table.AddColumn(0, L"Name");
   table.AddColumn(1, L"Weight")->SetAlignMode2();
   table.AddString(0, L"1,10");
-  for (const wchar_t* cell : {L" 195,09", L"0", L"5,0e-002", L"1.500", L"007", L"1,2,3", L"---"})
+  for (const wchar_t* cell : {L" 195,09", L"0", L"5,0e-002", L"1.500", L"3.380,5130", L"0.5", L"007", L"1,2,3", L"---"})
     table.AddString(1, cell);
   EXPECT_EQ(AskXlrd(Saved(model, L"metals.xls"), "print(*[book.sheet_by_index(0).col_values(c, 3) for c in (0, 1)])"),
-            "['1,10', '', '', '', '', '', ''] [195.09, 0.0, 0.05, '1.500', '007', '1,2,3', '---']");
+            "['1,10', '', '', '', '', '', '', '', ''] "
+            "[195.09, 0.0, 0.05, 1500.0, 3380.513, '0.5', '007', '1,2,3', '---']");
 }
 
 TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
@@ -191,7 +192,9 @@ TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
       {L"  0,026069 1/mmHg", "[0.026069, '', '1/mmHg']"},
       {L"-4,0e-002 ", "[-0.04, '', '']"},
       {L"50 to 300 mmHg", "['50 to 300 mmHg', '', '']"},
-      {L"1.500 mmHg", "['1.500 mmHg', '', '']"},  // Perhaps grouped, perhaps not.
+      {L"1.500 mmHg", "[1500.0, '', 'mmHg']"},
+      {L"3.380,5130 ± 708,7638 m²/g", "[3380.513, 708.7638, 'm²/g']"},
+      {L"1.25 g", "['1.25 g', '', '']"},
       {L"0,5% Pt auf Aluminiumoxid", "['0,5% Pt auf Aluminiumoxid', '', '']"},
       {L"2 ± 3 ± 4", "['2 ± 3 ± 4', '', '']"},
   };
@@ -202,7 +205,7 @@ TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
   }
   EXPECT_EQ(AskXlrd(Saved(model, L"results.xls"),
                     "s = book.sheet_by_index(0)\n"
-                    "print(*[s.row_values(r)[1:] for r in range(s.nrows - 7, s.nrows)])"),
+                    "print(*[s.row_values(r)[1:] for r in range(s.nrows - 9, s.nrows)])"),
             expected);
 }
 
@@ -235,6 +238,19 @@ TEST(TextFile, HoldsTheCellsWithPortableNumbers) {
   table.AddString(2, L"a\tb\nc");
   model.AddReportTypeData(L"Two")->AddTextItem()->SetText(L"Next");
   EXPECT_EQ(ReadText(Saved(model, L"report.txt")), "Title\n\ncm³\tcm³\tcm³\n0.1234567890123\t\ta b c\n\nNext\n");
+}
+
+// Where "." groups thousands, a result of 1000 or more is a number, its error and its unit as well.
+TEST(TextFile, TakesAGroupedResultApartInTheUsersLocale) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  CReportModel model;
+  CReportOptionsTable list(model.AddReportTypeData(L"BET"), nullptr, L"", kReportLeft, kReportRight, model);
+  list.AddRow(L"BET surface area:", L"3.380,5130 ± 708,7638 m²/g");
+  list.AddRow(L"Monolayer:", L"776,5813 cm³/g STP");
+  list.AddRow(L"Written elsewhere:", L"0.5 g");
+  EXPECT_THAT(ReadText(Saved(model, L"results.txt")),
+              HasSubstr("BET surface area:\t3380.513\t708.7638\tm²/g\nMonolayer:\t776.5813\t\tcm³/g STP\n"
+                        "Written elsewhere:\t0.5 g\n"));
 }
 
 TEST(DataExchangeFile, HasFiveTextsToEachResult) {

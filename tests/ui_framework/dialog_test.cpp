@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLocale>
 
 #include "support/driver.h"
 #include "ui_framework/fields/unit_text.h"
@@ -197,6 +198,43 @@ TEST_F(Dialog, RetypingTheShownNumberKeepsItsHiddenDigits) {
   Open();
   ui.Enter(Minimum, "10.00");
   EXPECT_EQ(data.minimum.GetValue(), 10.004);
+}
+
+// In German "0.5" would otherwise be 5: a thousands separator out of place leaves the stored number as it was.
+TEST_F(Dialog, ADecimalWrittenTheOtherWayIsRefusedWithHowNumbersAreWritten) {
+  struct Case {
+    QLocale locale;
+    const char* refused;
+    const char* decimal;
+    const char* grouped;
+    const char* message;
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::German), "0.5", "0,5", "1.000",
+       "Write numbers as 1.234,5 here. Enter a value from 0,00 to 1.000,00."},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "0,5", "0.5", "1,000",
+       "Write numbers as 1,234.5 here. Enter a value from 0.00 to 1,000.00."},
+  };
+  for (const Case& c : cases) {
+    QLocale::setDefault(c.locale);
+    Settings data;
+    SettingsDialog dialog(data);
+    ASSERT_TRUE(dialog.Create());
+    ui.Show(&dialog);
+    ui.Enter(Minimum, c.refused);
+    EXPECT_EQ(dialog.minimum->GetError(), EFieldError::BadCharacter) << c.refused;
+    EXPECT_EQ(Background(Minimum), Qt::red);
+    EXPECT_FALSE(ui.IsEnabled(OkButton));
+    EXPECT_EQ(data.minimum.GetValue(), 10.004);
+    EXPECT_EQ(ui.StatusText(), c.message);
+    ui.Enter(Minimum, c.decimal);
+    EXPECT_EQ(data.minimum.GetValue(), 0.5);
+    EXPECT_FALSE(ui.IsMarked(Minimum));
+    ui.Enter(Maximum, c.grouped);
+    EXPECT_EQ(data.maximum.GetValue(), 1000);
+    EXPECT_FALSE(ui.IsMarked(Maximum));
+    dialog.close();
+  }
 }
 
 TEST_F(Dialog, MinimumAboveMaximumTurnsYellow) {

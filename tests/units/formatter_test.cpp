@@ -45,9 +45,25 @@ TEST(Formatter, WritesAndReadsInTheUsersLocale) {
   QLocale::setDefault(QLocale(QLocale::German));
   EXPECT_EQ(DPoPress(-123456.5).GetEditText(), L"-123.456,500");
   EXPECT_EQ(Parsed(DPoPress::Formatter(), L"1.234,5"), 1234.5);
+  EXPECT_EQ(UISoakTime(10000).GetDisplayText(), L"10.000");
+  EXPECT_EQ(Parsed(UISoakTime::Formatter(), L"10.000"), 10000);
   QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
   EXPECT_EQ(UISoakTime(10000).GetDisplayText(), L"10,000");
+  EXPECT_EQ(Parsed(UISoakTime::Formatter(), L"10,000"), 10000);
   EXPECT_EQ(Parsed(DPoPress::Formatter(), L"1,234.5"), 1234.5);
+}
+
+// What the user types goes through the same reading as what the program wrote: a separator out of place is no number.
+TEST(Formatter, RefusesAThousandsSeparatorOutOfPlace) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  for (const wchar_t* text : {L"0.5", L"1.25", L"1.2345", L"."})
+    EXPECT_EQ(Parsed(DGeneric::Formatter(), text), std::nullopt) << text;
+  EXPECT_EQ(Parsed(UISoakTime::Formatter(), L"1.00"), std::nullopt);
+  // A display text, padded to its width, reads back as itself.
+  EXPECT_EQ(DPoPress::Formatter().SnapToDisplay(-123456.5), -123456.5);
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  for (const wchar_t* text : {L"0,5", L"1,5", L"12,34"})
+    EXPECT_EQ(Parsed(DGeneric::Formatter(), text), std::nullopt) << text;
 }
 
 TEST(Formatter, ParsesWholeNumbersOnly) {

@@ -87,9 +87,13 @@ void CGasAdsCollectedData::ImportLegacyRecord(ByteSpan record, const SLegacyImpo
   SetSubKindCode(import.subKindCode);
   if (import.setsTimes) {
     const SLegacyLayout& at = GetLegacyLayout(import.layout);
-    SetStartTime(
-        ParseLegacyDateTime(RawTextAt(record, at.startDateAt), RawTextAt(record, at.startTimeAt), import.dayFirst));
-    SetEndTime(ParseLegacyDateTime(RawTextAt(record, at.endDateAt), RawTextAt(record, at.endTimeAt), import.dayFirst));
+    // A date that the record does not hold stays unset, and so shows nothing, as for a sample never analysed.
+    const auto stamp = [&](std::size_t dateAt, std::size_t timeAt) {
+      const auto time = ParseLegacyDateTime(RawTextAt(record, dateAt), RawTextAt(record, timeAt), import.dayFirst);
+      return time ? CDateTimeValue(*time) : CDateTimeValue();
+    };
+    SetStartStamp(stamp(at.startDateAt, at.startTimeAt));
+    SetEndStamp(stamp(at.endDateAt, at.endTimeAt));
   }
   pressureTable_.LoadLegacyPoints(import.layout, record, *this);
   NotifyObservers();

@@ -150,10 +150,15 @@ int LegacyTwoDigits(std::string_view text) {
   return digit(0) * 10 + digit(1);
 }
 
-std::int64_t ParseLegacyDateTime(std::string_view date, std::string_view time, bool dayFirst) {
+std::optional<std::int64_t> ParseLegacyDateTime(std::string_view date, std::string_view time, bool dayFirst) {
   const auto at = [](std::string_view text, std::size_t position) {
     return LegacyTwoDigits(position < text.size() ? text.substr(position) : std::string_view());
   };
+  // Read as digits, a blank field would give a time centuries before any run.
+  const auto blank = [](std::string_view text) {
+    return text.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
+  };
+  if (blank(date)) return std::nullopt;
   std::tm broken{};
   if (date.empty() || static_cast<unsigned char>(date[0]) <= '9') {
     broken.tm_year = YearOf(date.size() > 6 ? date.substr(6) : std::string_view()) - 1900;
@@ -165,9 +170,11 @@ std::int64_t ParseLegacyDateTime(std::string_view date, std::string_view time, b
     broken.tm_mday = at(date, 4);
     broken.tm_year = YearOf(date.size() > 7 ? date.substr(7) : std::string_view()) - 1900;
   }
-  broken.tm_hour = at(time, 0);
-  broken.tm_min = at(time, 3);
-  broken.tm_sec = at(time, 6);
+  if (!blank(time)) {
+    broken.tm_hour = at(time, 0);
+    broken.tm_min = at(time, 3);
+    broken.tm_sec = at(time, 6);
+  }
   broken.tm_isdst = 0;
   return static_cast<std::int64_t>(std::mktime(&broken));
 }

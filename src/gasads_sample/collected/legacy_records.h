@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "foundation/byte_stream.h"
@@ -88,5 +89,6 @@ int LegacyTwoDigits(std::string_view text);
 
 /// The local time of a date and a time text of nine characters. Numeric dates are month first unless `dayFirst`; a
 /// date that starts with a letter names its month in three letters, January when none matches. Two-digit years below 80
-/// are of the 21st century.
-std::int64_t ParseLegacyDateTime(std::string_view date, std::string_view time, bool dayFirst);
+/// are of the 21st century. Nothing when the date holds only blanks or zero bytes, as the older programs left the date
+/// of a run that had none; a blank time is midnight.
+std::optional<std::int64_t> ParseLegacyDateTime(std::string_view date, std::string_view time, bool dayFirst);

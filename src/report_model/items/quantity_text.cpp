@@ -7,43 +7,11 @@
 #include "platform/user_locale.h"
 #include "report_model/items/report_sheet.h"
 
-namespace {
-
-/// Whether every group sign in `digits` stands between whole thousands before the decimal point: "1,212.23" and
-/// "-22,606" are grouped, "1,2,3", "12,34" and "0,123" are not.
-bool IsGroupedInThousands(const std::wstring& digits, wchar_t group) {
-  const std::size_t start = digits.find_first_not_of(L"+-");
-  std::size_t end = digits.find_first_not_of(L"0123456789" + std::wstring(1, group), start);
-  if (end == std::wstring::npos) end = digits.size();
-  if (digits.find(group, end) != std::wstring::npos || digits[start] == L'0') return false;
-  std::size_t run = 0;
-  bool grouped = false;
-  for (std::size_t i = start; i < end; ++i) {
-    if (digits[i] != group) {
-      ++run;
-      continue;
-    }
-    if (run == 0 || run > 3 || (grouped && run != 3)) return false;
-    grouped = true;
-    run = 0;
-  }
-  return run == 3;
-}
-
-}  // namespace
-
 std::optional<double> ParseCellNumber(const CStr& text) {
-  std::wstring digits = CStr(text).Trim().GetString();
+  const std::wstring digits = CStr(text).Trim().GetString();
   if (digits.size() > 1 && digits[0] == L'0' && std::iswdigit(digits[1])) return std::nullopt;
-  if (DecimalPoint() != L'.' && digits.find(L'.') != std::wstring::npos) return std::nullopt;
-  // The program groups the thousands of large figures, as the user writes them.
-  const wchar_t group = ThousandsSeparator();
-  if (group != DecimalPoint() && digits.find(group) != std::wstring::npos) {
-    if (!IsGroupedInThousands(digits, group)) return std::nullopt;
-    std::erase(digits, group);
-  }
-  std::ranges::replace(digits, DecimalPoint(), L'.');
-  return ParsePortableNumber(digits);
+  // Read as a number typed into a field: the program groups the thousands of large figures, as the user writes them.
+  return ParseUserNumber(digits);
 }
 
 std::optional<SQuantityText> ParseQuantityText(const CStr& text) {

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "foundation/format.h"
+#include "platform/user_locale.h"
 #include "texts/fields.h"
 
 namespace {
@@ -24,6 +25,14 @@ input::Filter FilterFor(ENumberStyle style) {
 }
 
 CStr Trimmed(CStr text) { return text.Trim(); }
+
+/// A number as the user writes it, with grouped thousands and, for a field that takes decimals, a decimal sign.
+template <class T>
+CStr ExampleNumber() {
+  std::wstring number = L"1" + std::wstring(1, ThousandsSeparator()) + L"234";
+  if constexpr (std::is_floating_point_v<T>) number += std::wstring(1, DecimalPoint()) + L"5";
+  return number;
+}
 
 }  // namespace
 
@@ -194,6 +203,15 @@ void CKQNumericEditField<T>::Commit() {
 
 template <class T>
 void CKQNumericEditField<T>::LoadErrorText(EFieldError code) {
+  if (code == EFieldError::BadCharacter) {
+    // A decimal written as in another country, "0.5" where "," is the decimal sign, is no number here: say how one is
+    // written, then what the field takes, as it says while it holds none.
+    LoadErrorText(EFieldError::None);
+    const CStr hint = GetErrorText();
+    const CStr form(LoadFormat(text::FieldNotANumber) % ExampleNumber<T>());
+    SetErrorText(hint.IsEmpty() ? form : form + L" " + hint);
+    return;
+  }
   if (code != EFieldError::None && code != EFieldError::OutOfRange) return CKQEditField::LoadErrorText(code);
   // The limits of an unbounded double would be numbers of 309 digits.
   const bool unbounded = std::is_floating_point_v<T> && (GetMin() == kSmallest<T> || GetMax() == kLargest<T>);

@@ -68,7 +68,10 @@ void CTCurveTable::NotifyModified() {
 
 std::string CTCurveTable::MakeThicknessText() const {
   // The numbers as the grid shows them, but with ".", which the file needs whatever the user's decimal point.
-  const auto cell = [this](int row, int column) { return CStr(PortableNumberText(GetCellText(row, column).Trim())); };
+  // Its cells have been read as numbers already, so their thousands are grouped as the reading allows.
+  const auto cell = [this](int row, int column) {
+    return CStr(PortableNumberText(GetCellText(row, column).Str()).value_or(L""));
+  };
   CStr text;
   for (int row = 0; row < GetDataRowCount(); ++row) {
     text += cell(row, Pressure) + L"\t" + cell(row, Thickness) + L"\r\n";
