@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 
 #include "gasads_reports/admin/admin_reports.h"
+#include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/freundlich/freundlich_report.h"
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/langmuir/langmuir_report.h"
@@ -268,6 +269,25 @@ TEST_F(GasIsothermJourney, TheShippedBetScriptAgreesWithTheBetReportOfEachExampl
     ExpectTheScriptAgreesToItsDigits(test::PageRows(model, "User Report 1 : BET Results"));
     ASSERT_TRUE(Close(&Active()));
   }
+}
+
+// A BET report whose range holds one point has no result for the sample: the script still gives its own figures, and
+// says beside them that the report has none, where it listed a BET area, C and capacity of 0.
+TEST_F(GasIsothermJourney, TheShippedBetScriptSaysWhenTheBetReportHasNoResult) {
+  ASSERT_TRUE(CheckPythonPackages());
+  OpenFile(test::HomeFile(L"samples/Example Microporous N2.SMP"));
+  auto& bet =
+      dynamic_cast<CBETReportType&>(*ShownGas()->GetReportOptions()->GetReportList().FindReportType(report_id::Bet));
+  bet.lowerLimit.Value() = 0.06;  // Only the point at 0.10.
+  bet.upperLimit.Value() = 0.12;
+  CReportModel model;
+  ShownGas()->GenerateReports(model);
+  const QStringList rows = test::PageRows(model, "User Report 1 : BET Results");
+  const std::string page = rows.join('\n').toStdString();
+  EXPECT_EQ(rows.filter("(report: no result)").size(), 3) << page;
+  EXPECT_TRUE(rows.filter("report: 0.0000").isEmpty()) << page;
+  // The script's own fit from 0.05 to 0.30 stands: 794.8165 m²/g, as NumPy gives it for these six points.
+  EXPECT_FALSE(rows.filter(QRegularExpression(R"(Surface area.*794\.8165)")).isEmpty()) << page;
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 The script fits the BET equation from relative pressures 0.05 to 0.30 with NumPy, draws the BET plot with its line and
 lists the points, and puts its own figures beside those of the program's BET report, which it names in quotes as
 'bet' so that the report is calculated first. It takes the report's constants, so with the BET report's range at
-0.05 to 0.30 the two agree to the digits printed.
+0.05 to 0.30 the two agree to the digits printed; where the report has no result for the sample, it says so.
 """
 import numpy as np
 
@@ -38,8 +38,17 @@ tvx.table.addcolumn("Quantity Adsorbed (cm³/g STP)", [f"{value:.4f}" for value 
 tvx.table.addcolumn("1/[Q(Po/P - 1)]", [f"{value:.6f}" for value in transform])
 
 program = [tvx.report('bet', name) for name in ("surface area", "bet constant", "monolayer capacity")]
+# A report without a result for the sample, one whose range holds too few points, gives 0 for each; no fit has an
+# area of 0, so that says that it has none.
+fitted = program[0] > 0
+
+
+def beside(own, report):
+    return f"{own:.4f}   (report: {report:.4f})" if fitted else f"{own:.4f}   (report: no result)"
+
+
 tvx.summary("BET Results").add(
     "This script and the BET report",
     ["Surface area (m²/g):", "C:", "Monolayer capacity (cm³/g STP):", "Correlation coefficient:", "Points used:"],
-    [f"{area:.4f}   (report: {program[0]:.4f})", f"{constant:.4f}   (report: {program[1]:.4f})",
-     f"{capacity:.4f}   (report: {program[2]:.4f})", f"{correlation:.6f}", len(x)])
+    [beside(area, program[0]), beside(constant, program[1]), beside(capacity, program[2]), f"{correlation:.6f}",
+     len(x)])
