@@ -8,10 +8,12 @@
 #include "report_model/report_options_base.h"
 #include "report_model/report_options_table.h"
 #include "samples/degas/degas_cond.h"
+#include "samples/sample_log.h"
 #include "samples/sample_status.h"
 #include "texts/adsorptives.h"
 #include "texts/chem_reports.h"
 #include "texts/degas_conditions.h"
+#include "texts/degas_units.h"
 #include "texts/gas_collected_data.h"
 #include "texts/gas_isotherm.h"
 #include "texts/gas_reports.h"
@@ -30,10 +32,20 @@ constexpr AttributeId kCreatorAttribute = 0;
 
 CStr Quantity(const TFormattedNumeric<double>& value) { return value.GetValueText(); }
 
-/// A sample's information carries a degas flag, which files from other programs set; this program marks a degassed
-/// sample by its status instead.
+/// A sample's information carries a degas flag, which files from other programs set. This program's degas unit ends
+/// each degas with a line in the sample's log, which outlasts the status "Degassed" that the analysis replaces and
+/// which tells a degas that did not complete, though the status then says "Degassed" as well.
 bool WasDegassed(const CGasAdsSample& sample) {
-  return sample.GetSampleInfo().AuxWord != 0 || sample.GetTypeWord() == sample_status::Degassed;
+  if (sample.GetSampleInfo().AuxWord != 0) return true;
+  if (const CSampleLog* log = sample.GetSampleLog()) {
+    const CStr completed(text::PortDegasCompleted);
+    const CStr notCompleted(text::PortDegasNotCompleted);
+    for (int entry = log->GetEntryCount() - 1; entry >= 0; --entry) {
+      const CStr& line = log->GetEntry(entry).text;
+      if (line == completed || line == notCompleted) return line == completed;
+    }
+  }
+  return sample.GetTypeWord() == sample_status::Degassed;
 }
 
 }  // namespace

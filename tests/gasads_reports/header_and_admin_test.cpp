@@ -8,11 +8,13 @@
 #include "gasads_reports/header_builder.h"
 #include "report_model/items/report_header_data.h"
 #include "samples/degas/degas_cond.h"
+#include "samples/sample_log.h"
 #include "samples/sample_status.h"
 #include "texts/adsorptives.h"
 #include "texts/chem_reports.h"
 #include "texts/chem_sample.h"
 #include "texts/degas_conditions.h"
+#include "texts/degas_units.h"
 #include "texts/gas_collected_data.h"
 #include "texts/gas_isotherm.h"
 
@@ -68,23 +70,34 @@ TEST_F(GasReportHeader, ListsTheConditionsAndTheDegasStagesOfADegassedSample) {
   EXPECT_EQ(stages[8], L"2");
 }
 
-// A file may say so by the degas flag of its sample information; this program says so by the sample's status.
-TEST_F(GasReportHeader, TakesTheDegasFlagOrTheStatusAsDegassed) {
+// A file may say so by the degas flag of its sample information; this program says so by the line with which its degas
+// unit ends a degas in the sample's log, and by the sample's status until an analysis replaces it.
+TEST_F(GasReportHeader, TakesTheDegasFlagTheLogOrTheStatusAsDegassed) {
+  const CStr completed(text::PortDegasCompleted);
+  const CStr notCompleted(text::PortDegasNotCompleted);
   const struct {
     std::uint16_t status;
     std::uint16_t flag;
+    std::vector<CStr> log;
     const wchar_t* degassed;
     int degasRows;
   } kCases[] = {
-      {sample_status::Complete, 0, L"No", 0},
-      {sample_status::Complete, 1, L"Yes", 2},
-      {sample_status::Degassed, 0, L"Yes", 2},
+      {sample_status::Complete, 0, {}, L"No", 0},
+      {sample_status::Complete, 1, {}, L"Yes", 2},
+      {sample_status::Degassed, 0, {}, L"Yes", 2},
+      // Degassed on a unit of this program, then analysed.
+      {sample_status::Complete, 0, {L"Degas started", completed, L"Analysis started"}, L"Yes", 2},
+      // The status says degassed, but the degas did not complete.
+      {sample_status::Degassed, 0, {L"Degas started", notCompleted}, L"No", 0},
+      {sample_status::Complete, 0, {completed, notCompleted}, L"No", 0},
+      {sample_status::Complete, 0, {notCompleted, completed}, L"Yes", 2},
   };
-  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
-  for (const auto& [status, flag, degassed, degasRows] : kCases) {
-    SCOPED_TRACE(testing::Message() << status << " " << flag);
+  for (const auto& [status, flag, log, degassed, degasRows] : kCases) {
+    SCOPED_TRACE(testing::Message() << status << " " << flag << " " << log.size());
+    auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
     sample->SetTypeWord(status);
     sample->GetSampleInformation().AuxWord = flag;
+    for (const CStr& line : log) sample->GetSampleLog()->AddEntry(line);
     CReportHeaderData header;
     CGasAdsHeaderBuilder builder;
     builder.SetSample(sample.get(), nullptr);
