@@ -116,10 +116,14 @@ TEST(DetachedThread, ReportsHowItEndedAndDeletesItself) {
   int code = 0;
   EXPECT_EQ(start([] { return 5; })->Stop(&code), CDetachedThread::EStopResult::Ended);
   EXPECT_EQ(code, 5);
+  // Its Run ended by itself, without asking, while Stop waited: the worker left the object to Stop, which deleted it
+  // once.
+  EXPECT_EQ(gone.TryWait(), CSemaphore::EResult::Done);
+  EXPECT_EQ(gone.TryWait(), CSemaphore::EResult::Busy);
   EXPECT_EQ(start([]() -> int { throw 1; })->Stop(), CDetachedThread::EStopResult::Failed);
   start([] { return 0; });
   wake.Release();
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(gone.Wait(60'000), CSemaphore::EResult::Done);
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(gone.Wait(60'000), CSemaphore::EResult::Done);
 }
 
 TEST(Locks, ReportInsteadOfBlocking) {
