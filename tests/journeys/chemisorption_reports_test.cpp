@@ -172,6 +172,8 @@ TEST_F(ChemisorptionReports, ARestrictedUserDragsNoRangeAndClicksNoPointOut) {
     EXPECT_EQ(range.GetExclusions(), excluded) << fit;
     EXPECT_TRUE(range.CreateContextMenu()->isEmpty()) << fit;
     EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton)) << fit;
+    // Nor does the graph ask for what it refuses.
+    EXPECT_EQ(range.GetGraph()->GetTitleItem().GetText(), CStr(text::LockedRangePaneTitle)) << fit;
   }
   Screenshot("range_editor_restricted", &MainFrame());
   EXPECT_FALSE(MainFrame().FindActiveChild()->IsModified());

@@ -38,7 +38,7 @@ void COrdaneInteractiveReport::ShowRange(bool followDrag) {
   followDrag_ = followDrag;
   shownRange_ = type_.GetPressureRange();
   AddGraph(kRangePane, followDrag);
-  SetUpPlot(*GetGraph(kRangePane), RangePlotLayout(), CPlotData());
+  SetUpPlot(*GetGraph(kRangePane), RangePlotLayout(IsLocked()), CPlotData());
   DrawIsotherms();
   PlaceRange();
 }
@@ -67,7 +67,7 @@ void COrdaneInteractiveReport::DrawIsotherms() {
     added.name = overlay.GetFileSpec().GetBaseName();
     added.color = std::ssize(kAllIsotherms) + i - 1;
   }
-  DrawSeries(*GetGraph(kRangePane), RangePlotLayout(), CPlotData(), series, ClearCurves(kRangePane));
+  DrawSeries(*GetGraph(kRangePane), RangePlotLayout(IsLocked()), CPlotData(), series, ClearCurves(kRangePane));
   GetRangeWindow()->Update(EReportUpdate::Reload);
 }
 

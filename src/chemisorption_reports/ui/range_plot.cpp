@@ -4,7 +4,9 @@
 #include "texts/chem_reports.h"
 #include "units/value_types/result_values.h"
 
-SPlotLayout RangePlotLayout() { return {text::RangePaneTitle, PressureAxis(), QuantityAxis()}; }
+SPlotLayout RangePlotLayout(bool locked) {
+  return {locked ? text::LockedRangePaneTitle : text::RangePaneTitle, PressureAxis(), QuantityAxis()};
+}
 
 void ShowSelection(CReportGraphRangeWin& window, const CPressureRange& range, const ExcludedPoints& excluded,
                    CReportGraphRangeWinNotify* target, int pane) {

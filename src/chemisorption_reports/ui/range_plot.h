@@ -7,7 +7,8 @@ class CPressureRange;
 
 // What the windows share in which a pressure range is picked on an isotherm.
 
-SPlotLayout RangePlotLayout();
+/// Its title tells the user to drag the range and click points out, unless the graph is `locked` against both.
+SPlotLayout RangePlotLayout(bool locked = false);
 
 /// Shows the range and the excluded points, and has `target` hear of the user's changes.
 void ShowSelection(CReportGraphRangeWin& window, const CPressureRange& range, const ExcludedPoints& excluded,
