@@ -176,11 +176,13 @@ TEST(Workbook, TakesTheFiguresOfAListingForNumbersButNeverAName) {
   table.AddColumn(0, L"Name");
   table.AddColumn(1, L"Weight")->SetAlignMode2();
   table.AddString(0, L"1,10");
-  for (const wchar_t* cell : {L" 195,09", L"0", L"5,0e-002", L"1.500", L"3.380,5130", L"0.5", L"007", L"1,2,3", L"---"})
+  for (const wchar_t* cell :
+       {L" 195,09", L"0", L"5,0e-002", L"3.380,5130", L"1.234.567", L"1.500", L"0.5", L"007", L"1,2,3", L"---"})
     table.AddString(1, cell);
+  // "1.500" may be 1.5 as a script writes it, and "0.5" is one only as a script writes it.
   EXPECT_EQ(AskXlrd(Saved(model, L"metals.xls"), "print(*[book.sheet_by_index(0).col_values(c, 3) for c in (0, 1)])"),
-            "['1,10', '', '', '', '', '', '', '', ''] "
-            "[195.09, 0.0, 0.05, 1500.0, 3380.513, '0.5', '007', '1,2,3', '---']");
+            "['1,10', '', '', '', '', '', '', '', '', ''] "
+            "[195.09, 0.0, 0.05, 3380.513, 1234567.0, '1.500', '0.5', '007', '1,2,3', '---']");
 }
 
 TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
@@ -192,7 +194,7 @@ TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
       {L"  0,026069 1/mmHg", "[0.026069, '', '1/mmHg']"},
       {L"-4,0e-002 ", "[-0.04, '', '']"},
       {L"50 to 300 mmHg", "['50 to 300 mmHg', '', '']"},
-      {L"1.500 mmHg", "[1500.0, '', 'mmHg']"},
+      {L"1.500 mmHg", "['1.500 mmHg', '', '']"},  // Perhaps grouped, perhaps not.
       {L"3.380,5130 ± 708,7638 m²/g", "[3380.513, 708.7638, 'm²/g']"},
       {L"1.25 g", "['1.25 g', '', '']"},
       {L"0,5% Pt auf Aluminiumoxid", "['0,5% Pt auf Aluminiumoxid', '', '']"},

@@ -10,6 +10,10 @@
 std::optional<double> ParseCellNumber(const CStr& text) {
   const std::wstring digits = CStr(text).Trim().GetString();
   if (digits.size() > 1 && digits[0] == L'0' && std::iswdigit(digits[1])) return std::nullopt;
+  // A user's script writes its figures with "." whatever the user's decimal sign, so where "." groups thousands
+  // "1.500" may be 1.5: a text that is a number in both ways of writing is none.
+  if (DecimalPoint() != L'.' && digits.find(L'.') != std::wstring::npos && ParsePortableNumber(digits))
+    return std::nullopt;
   // Read as a number typed into a field: the program groups the thousands of large figures, as the user writes them.
   return ParseUserNumber(digits);
 }
