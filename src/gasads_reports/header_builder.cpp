@@ -2,6 +2,7 @@
 
 #include "foundation/format.h"
 #include "foundation/storage/subset_file.h"
+#include "foundation/storage/subset_types.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/report_header_data.h"
 #include "report_model/report_hooks.h"
@@ -212,6 +213,9 @@ void CGasAdsHeaderBuilder::AddAnalysisPairs(CReportHeaderData& header) const {
 void CGasAdsHeaderBuilder::AddDegasTable(CReportHeaderData& header) const {
   const std::uint16_t tubeMode = sample_->GetSampleTube().GetData().GetMode();
   if (tubeMode == 1 || !WasDegassed(*sample_)) return;
+  // A file without degas conditions would list the defaults as steps that nobody ran.
+  const CSubsetFile* file = sample_->GetSubsetFile();
+  if (!file || !file->HasSubset(subset_type::DegasConditions)) return;
   CDegasCond degas(sample_->GetFileManager(), sample_->GetFileSpec(), EAccessMode::Read);
   const CStr temperatureUnit = DSoakTemp().GetUnitsLabel();
   header.SetPrepColumns(4);

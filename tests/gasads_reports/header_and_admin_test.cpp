@@ -94,7 +94,9 @@ TEST_F(GasReportHeader, TakesTheDegasFlagTheLogOrTheStatusAsDegassed) {
   };
   for (const auto& [status, flag, log, degassed, degasRows] : kCases) {
     SCOPED_TRACE(testing::Message() << status << " " << flag << " " << log.size());
-    auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+    MakeSample(L"Fixture.SMP", kFixturePoints);
+    ASSERT_TRUE(CDegasCond(&folders.manager, SamplePath(L"Fixture.SMP"), EAccessMode::Edit).Save());
+    auto sample = std::make_unique<CGasAdsSample>(&folders.manager, SamplePath(L"Fixture.SMP"), EAccessMode::Edit);
     sample->SetTypeWord(status);
     sample->GetSampleInformation().AuxWord = flag;
     for (const CStr& line : log) sample->GetSampleLog()->AddEntry(line);
@@ -107,9 +109,25 @@ TEST_F(GasReportHeader, TakesTheDegasFlagTheLogOrTheStatusAsDegassed) {
     ASSERT_NE(label, pairs.end());
     ASSERT_NE(std::next(label), pairs.end());
     EXPECT_EQ(*std::next(label), CStr(degassed));
-    // A heading row and the stage of the default degas conditions.
+    // A heading row and the one stage of the degas conditions that the file holds.
     EXPECT_EQ(header.GetPrepTable().GetRowCount(), degasRows);
   }
+}
+
+// A degassed sample whose file holds no degas conditions, as an isotherm made here holds none, has no steps to list.
+TEST_F(GasReportHeader, ListsNoDegasStepsThatTheFileDoesNotHold) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  sample->SetTypeWord(sample_status::Degassed);
+  CReportHeaderData header;
+  CGasAdsHeaderBuilder builder;
+  builder.SetSample(sample.get(), nullptr);
+  builder.BuildHeader(header);
+  const std::vector<CStr> pairs = Cells(header.GetSampleInfoTable());
+  const auto label = std::ranges::find(pairs, CStr(L"Degassed:"));
+  ASSERT_NE(label, pairs.end());
+  ASSERT_NE(std::next(label), pairs.end());
+  EXPECT_EQ(*std::next(label), L"Yes");
+  EXPECT_EQ(header.GetPrepTable().GetRowCount(), 0);
 }
 
 // An isotherm that was entered by hand was measured on no port of this analyzer, whatever its record holds.
