@@ -1791,6 +1791,40 @@ TEST_F(LostDiagnostic, WhoseLogEndsItsRunIsTakenAsEndedWithItsOutputs) {
   }
 }
 
+/// The same when the end cannot be written: the test stays owed, with its outputs, until a start that can write it.
+TEST_F(LostDiagnostic, WhoseEndCannotBeWrittenIsTakenAsEndedAtTheNextStartThatCan) {
+  test::FaultyFiles files;
+  const CFileSpec data = RunToTheFirstRow();
+  ASSERT_FALSE(data.IsEmpty());
+  ASSERT_TRUE(RunToTheEnd(EServiceTestKind::UserDiagnostics));
+  Stop();
+  {
+    CFileManager manager(L"5917", true);
+    CScrSample test(kDegas, &manager, data, EAccessMode::Edit);
+    test.SetTypeWord(sample_status::Analyzing);
+    ASSERT_TRUE(test.Save());
+  }
+  const std::array outputs{data.WithExtension(L".ECD"), data.WithExtension(L".REP")};
+  for (const CFileSpec& output : outputs) ASSERT_TRUE(QFile::remove(output.GetPath().ToQString()));
+  files.RestrictTo(data.GetFileName().Str());
+  files.Inject(test::FaultyFiles::EFault::FailOnce);
+  Start();
+  Advance(1000);
+  EXPECT_EQ(CountNotices(text::ServiceTestEndUnsaved), 1);
+  Screenshot("end-unsaved", FindView(1002));
+  EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Analyzing, 3U));
+  for (const CFileSpec& output : outputs) EXPECT_FALSE(output.Exists());
+  Stop();
+
+  files.Heal();
+  Start();
+  Advance(1000);
+  EXPECT_EQ(CountNotices(text::ServiceTestEndUnsaved) + CountNotices(text::ServiceTestLost), 0);
+  EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Complete, 3U));
+  for (const CFileSpec& output : outputs) EXPECT_TRUE(output.Exists()) << output.GetPath().ToUtf8();
+  EXPECT_TRUE(Exit());
+}
+
 TEST_F(ServiceTestJourney, AScheduledTestWhoseRowsAFullDiskHeldBackIsSavedBeforeTheScheduleGoesOn) {
   test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
   test::FaultyFiles files;
