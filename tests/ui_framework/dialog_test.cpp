@@ -304,6 +304,35 @@ TEST_F(Dialog, AnUnsignedNumberWithoutARangeMayBeZero) {
   EXPECT_EQ(ui.StatusText(), "Enter a value from 0 to 65,535.");
 }
 
+TEST_F(Dialog, AWholeNumberIsTakenBackAsItsFieldShowsIt) {
+  for (const QLocale& locale : {QLocale(QLocale::German), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    QLocale::setDefault(locale);
+    unsigned short large = 65535;
+    short count = -10000;
+    CMessageFormDlg plain(nullptr, kSettingsForm);
+    plain.AddField<CKQNumericEditField>(Count, &large, 5, 0);
+    plain.AddField<CKQNumericEditField>(Minimum, &count, 6, 0);
+    ASSERT_TRUE(plain.Create());
+    ui.Show(&plain);
+    const QString shownLarge = ui.Text(Count);
+    const QString shownCount = ui.Text(Minimum);
+    EXPECT_EQ(shownLarge, locale.toString(65535)) << "grouped as the user writes numbers";
+    EXPECT_EQ(shownCount, locale.toString(-10000));
+    large = 1;
+    count = 1;
+    ui.Type(Count, shownLarge);
+    EXPECT_EQ(ui.Text(Count), shownLarge) << "every key of the shown text is taken";
+    ui.Type(Minimum, shownCount);
+    EXPECT_EQ(ui.Text(Minimum), shownCount);
+    ui.Key(Minimum, Qt::Key_Tab);
+    EXPECT_EQ(large, 65535);
+    EXPECT_EQ(count, -10000);
+    EXPECT_FALSE(ui.IsMarked(Count));
+    EXPECT_FALSE(ui.IsMarked(Minimum));
+    plain.close();
+  }
+}
+
 TEST_F(Dialog, FocusStartsAtTheFirstFieldAndFollowsTheTemplate) {
   Open();
   for (const int expected : {Name, Browse, Minimum, Maximum, Repeat, Count, Comment}) {
@@ -381,7 +410,7 @@ TEST(InputFilter, AcceptsItsClassOnly) {
     std::wstring rejected;
   } cases[] = {
       {input::kAnything, L"\"a1\n", L""},        {input::kWords, L"aé ,", L"1\""},
-      {input::kSignedInteger, L"09+-", L".e"},   {input::kUnsignedInteger, L"09", L"-"},
+      {input::kSignedInteger, L"09+-,", L".e"},  {input::kUnsignedInteger, L"09,", L"-."},
       {input::kDecimal, L"0.,-+eEdD", L"x "},    {input::kHexadecimal, L"9aF", L"g"},
       {input::kDefaultText, L"a{°Ω", L"\"\t"},   {input::kParagraphs, L"a\n\t", L"{}\""},
       {input::kFileName, L"a1 ./\\_(", L"*?|<"}, {input::kFilePattern, L"a*?", L"|"},

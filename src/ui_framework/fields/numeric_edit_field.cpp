@@ -1,6 +1,7 @@
 #include "ui_framework/fields/numeric_edit_field.h"
 
 #include <QLineEdit>
+#include <algorithm>
 #include <limits>
 
 #include "foundation/format.h"
@@ -60,8 +61,9 @@ template <class T>
 void CKQNumericEditField<T>::FitInputToFormat() {
   const SNumericFormat format = GetFormatter().GetDisplayFormat();
   SetFilter(FilterFor<T>(format.style));
+  // An unsigned field needs room for the thousands separators that it shows: 65,535 in a field five digits wide.
   const int allowance = GetFilter() == input::kScientific        ? kExponentAllowance
-                        : GetFilter() == input::kUnsignedInteger ? 0
+                        : GetFilter() == input::kUnsignedInteger ? std::max(format.width - 1, 0) / 3
                                                                  : kSignAllowance;
   SetTextLimit(format.width > 0 ? format.width + allowance : 0);
 }
