@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <QLocale>
 #include <array>
 
 #include "foundation/byte_stream.h"
@@ -10,6 +11,7 @@
 #include "report_model/items/graph_curve_data.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_table_data.h"
+#include "report_model/report_fixtures.h"
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
 #include "support/report_text.h"
@@ -147,17 +149,56 @@ TEST_F(KernelPages, TheRangeSummaryShowsWhatLiesBeyondTheGridOnlyWhereThereIsSom
     ASSERT_NE(record.AddToReport(results, table, pages, nullptr), nullptr);
     const QStringList rows = PageRows(*table);
     const std::string all = rows.join('\n').toStdString();
-    EXPECT_EQ(rows.contains(row(text::KernelVolumeBelowLabel, " < " + width(20) + " : 0.00500 cm³/g")), beyond) << all;
-    EXPECT_EQ(rows.contains(row(text::KernelAreaAboveLabel, " > " + width(80) + " : 0.500 m²/g")), beyond) << all;
+    EXPECT_EQ(rows.contains(row(text::KernelVolumeBelowLabel, " < " + width(20) + ": 0.00500 cm³/g")), beyond) << all;
+    EXPECT_EQ(rows.contains(row(text::KernelAreaAboveLabel, " > " + width(80) + ": 0.500 m²/g")), beyond) << all;
     // The cumulative volume starts at the volume below the grid; the area above is added to the total area.
     EXPECT_TRUE(rows.contains(
-        row(text::KernelVolumeUpToLabel, " <= " + width(80) + (beyond ? " : 0.09500 cm³/g" : " : 0.09000 cm³/g"))))
+        row(text::KernelVolumeUpToLabel, " <= " + width(80) + (beyond ? ": 0.09500 cm³/g" : ": 0.09000 cm³/g"))))
         << all;
-    EXPECT_TRUE(rows.contains(
-        row(text::KernelAreaFromLabel, " >= " + width(20) + (beyond ? " : 6.500 m²/g" : " : 6.000 m²/g"))))
+    EXPECT_TRUE(
+        rows.contains(row(text::KernelAreaFromLabel, " >= " + width(20) + (beyond ? ": 6.500 m²/g" : ": 6.000 m²/g"))))
         << all;
     const QString middle = QString::fromStdWString(DPoreWidth(40).GetEditText().Str()).trimmed();
     EXPECT_TRUE(rows.contains(middle + (beyond ? " 0.03500" : " 0.03000") + " 0.02000 3.000 2.000")) << all;
+  }
+}
+
+// A spreadsheet gets each total of the distribution tables as its number and its unit, in any locale, as the summary
+// gives them.
+TEST_F(KernelPages, TheTotalsOfTheDistributionTablesReachASpreadsheetAsNumbersAndUnits) {
+  CDFTFitResult result = MakeResult(L"/data/S.SMP");
+  // 1528.563 m²/g over the grid and 0.40652 cm³/g up to its widest pore: figures of four digits are grouped.
+  result.SetDistribution({20, 40, 80}, {1000, 500, 28.563}, {0.1, 0.2, 0.10652}, 0);
+  const struct {
+    int category;
+    double value;
+    const wchar_t* unit;
+  } cases[] = {{0, 0.40652, L"cm³/g"}, {1, 1528.563, L"m²/g"}};
+  for (const QLocale& locale : {QLocale(QLocale::German), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    QLocale::setDefault(locale);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(locale.name().toStdString() + " " + std::to_string(c.category));
+      CReportModel pages;
+      CReportTypeData* table = pages.AddReportTypeData(L"table");
+      CDFTResultTable record(c.category);
+      const std::array<const CDFTFitResult*, 1> results{&result};
+      ASSERT_NE(record.AddToReport(results, table, pages, nullptr), nullptr);
+      std::vector<double> numbers;
+      std::vector<CStr> texts;
+      for (const auto& item : table->GetItems()) {
+        MemorySheet sheet;
+        item->ExportToSheet(sheet, 0, 0);
+        for (const auto& [at, number] : sheet.numbers) numbers.push_back(number);
+        for (const auto& [at, text] : sheet.texts) texts.push_back(text);
+      }
+      EXPECT_THAT(numbers, testing::Contains(testing::DoubleNear(c.value, 1e-9)));
+      EXPECT_THAT(texts, testing::Contains(CStr(c.unit)));
+      // No figure stays inside a text with its unit.
+      for (const CStr& text : texts)
+        EXPECT_FALSE(text.Str().find(L"/g") != std::wstring::npos &&
+                     text.Str().find_first_of(L"0123456789") != std::wstring::npos)
+            << text.ToUtf8();
+    }
   }
 }
 

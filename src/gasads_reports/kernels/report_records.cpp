@@ -54,12 +54,16 @@ CRSGraphCurveData* NewCurve(CReportModel& model, CReportGraphData& graph, const 
 
 /// The fit's standard deviation as the pages give it. A deviation too small for its digits, yet not 0, is given with
 /// an exponent, so that a figure that was computed never reads as an exact fit.
-CStr DeviationLine(const CDFTFitResult& result) {
+/// The fit's standard deviation, with its exponent where the digits shown would make it 0.
+CStr DeviationFigure(const CDFTFitResult& result) {
   const DVolumeAdsErr deviation = result.GetFitStandardDeviation();
-  CStr value = deviation.GetEditText();
   if (!result.IsExactFit() && deviation.GetValue() > 0 && deviation.EqualsAsText(0))
-    value = Format(L"%.2e", DecimalPoint()) % deviation.GetDisplayValue();
-  return LoadFormat(text::KernelDeviationLine) % value % LabelOf<DVolumeAds>();
+    return Format(L"%.2e", DecimalPoint()) % deviation.GetDisplayValue();
+  return deviation.GetEditText();
+}
+
+CStr DeviationLine(const CDFTFitResult& result) {
+  return LoadFormat(text::KernelDeviationLine) % DeviationFigure(result) % LabelOf<DVolumeAds>();
 }
 
 /// The least and greatest of the fitted pressures from `from` to `to`; empty (low above high) with none.
@@ -505,11 +509,12 @@ CReportDataItemBase* AddFitSummary(const CDFTFitResult& result, CReportTypeData*
     list->AddRow(CStr(), CStr(text::KernelSecondModelLine) + result.GetSecondModelID().GetName());
   }
   list->AddRow(CStr(), LoadFormat(text::KernelSmoothingLine) % result.GetText());
-  const CStr deviationLine = DeviationLine(result);
+  // A label and a value, so that a spreadsheet gets the deviation as its number and its unit.
+  const CStr deviation = CStr(DeviationFigure(result)).Trim() + L" " + LabelOf<DVolumeAds>();
   const CStr exact = ExactFitNote(result);
   auto second = split ? newList(list->GetItem()) : nullptr;
   CReportOptionsTable& last = second ? *second : *list;
-  last.AddRow(CStr(), deviationLine);
+  last.AddRow(CStr(text::KernelDeviationLabel), deviation);
   if (!exact.IsEmpty()) last.AddRow(CStr(), exact);
   return last.GetItem();
 }
@@ -544,24 +549,6 @@ std::vector<SRangeRow> RangeRows(const CDFTFitResult& result) {
 }
 
 }  // namespace
-
-CReportDataItemBase* AddRangeSummary(const CDFTFitResult& result, CReportTypeData* page, CReportModel& model,
-                                     CReportDataItemBase* previous) {
-  CReportStdTable table(page, previous, CStr(), 5, kReportLeft, kReportRight, model);
-  static constexpr std::array<int, 5> kWidths{225, 50, 100, 50, 125};
-  for (int c = 0; c < 5; ++c) {
-    if (STableColumnInfo* info = table.AddColumn(c, CStr())) {
-      info->displayWidth = kWidths[c];
-      info->SetAlignMode1();
-    }
-  }
-  table.HideHeadings();
-  for (const SRangeRow& row : RangeRows(result)) {
-    const std::array<CStr, 5> cells{CStr(row.label), CStr(row.sign), row.width, CStr(L":"), row.value};
-    for (int c = 0; c < 5; ++c) table.AddString(c, cells[c]);
-  }
-  return table.GetItem();
-}
 
 CReportDataItemBase* AddRangeSummaryList(const CDFTFitResult& result, CReportTypeData* page, CReportModel& model,
                                          CReportDataItemBase* previous, const CStr& title) {
@@ -629,11 +616,14 @@ CReportDataItemBase* CDFTResultTable::AddToReport(DFTResults results, CReportTyp
   previous = AddFitSummary(result, page, model, previous, false);
   const int n = result.GetWidthCount();
   if (static_cast<std::int16_t>(category_) == 1) {
+    // A label and a value, as the summary gives the total, so that a spreadsheet gets its number and its unit.
     CReportOptionsTable total(page, previous, CStr(), kReportLeft, kReportRight, model);
     total.SetNarrowMode();
     total.SetCenterValues();
-    total.AddRow(CStr(), LoadFormat(text::KernelTotalAreaLine) %
-                             DDFTSurfaceArea(n > 0 ? result.GetCumulativeArea(n - 1) : 0).GetEditText());
+    total.AddRow(CStr(text::KernelTotalAreaLabel),
+                 CStr(LoadFormat(text::KernelAreaValue) %
+                      DDFTSurfaceArea(n > 0 ? result.GetCumulativeArea(n - 1) : 0).GetEditText())
+                     .Trim());
     CReportStdTable table(page, total.GetItem(), CStr(text::KernelEnergyTableTitle), 3, kReportLeft, kReportRight,
                           model);
     FormatColumn<DSurfaceEnergy>(table.AddColumn(0, CStr(text::KernelEnergyHeading)));
@@ -647,7 +637,7 @@ CReportDataItemBase* CDFTResultTable::AddToReport(DFTResults results, CReportTyp
     return table.GetItem();
   }
   if (n == 0) return previous;
-  previous = AddRangeSummary(result, page, model, previous);
+  previous = AddRangeSummaryList(result, page, model, previous, CStr());
   CReportStdTable table(page, previous, CStr(text::KernelPoreTableTitle), 5, kReportLeft, kReportRight, model);
   FormatColumn<DPoreWidth>(table.AddColumn(0, LoadFormat(text::KernelWidthHeading) % LabelOf<DPoreWidth>()));
   FormatColumn<DDFTPoreVolume>(table.AddColumn(1, CStr(text::KernelCumulativeVolumeHeading)));

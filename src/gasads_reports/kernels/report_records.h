@@ -192,10 +192,8 @@ void FillFittedCurve(const CDFTFitResult& result, CRSGraphCurveData& curve, int 
 /// standard deviation. `split` puts the deviation into a list of its own.
 CReportDataItemBase* AddFitSummary(const CDFTFitResult& result, CReportTypeData* page, CReportModel& model,
                                    CReportDataItemBase* previous, bool split);
-/// The rows of the volume below and the area above the width range, and the totals, as a table of five columns.
-CReportDataItemBase* AddRangeSummary(const CDFTFitResult& result, CReportTypeData* page, CReportModel& model,
-                                     CReportDataItemBase* previous);
-/// The same rows as labels and values under `title`, as the summary page lists its results, so that a spreadsheet
-/// takes each value apart into its number and unit.
+/// The rows of the volume below and the area above the width range, and the totals, as labels and values under
+/// `title`, as the summary page lists its results, so that a spreadsheet takes each value apart into its number and
+/// unit.
 CReportDataItemBase* AddRangeSummaryList(const CDFTFitResult& result, CReportTypeData* page, CReportModel& model,
                                          CReportDataItemBase* previous, const CStr& title);
