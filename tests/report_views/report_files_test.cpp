@@ -176,13 +176,13 @@ TEST(Workbook, TakesTheFiguresOfAListingForNumbersButNeverAName) {
   table.AddColumn(0, L"Name");
   table.AddColumn(1, L"Weight")->SetAlignMode2();
   table.AddString(0, L"1,10");
-  for (const wchar_t* cell :
-       {L" 195,09", L"0", L"5,0e-002", L"3.380,5130", L"1.234.567", L"1.500", L"0.5", L"007", L"1,2,3", L"---"})
+  for (const wchar_t* cell : {L" 195,09", L"0", L"5,0e-002", L"3.380,5130", L"1.234.567", L"1.500", L"0.5", L"0.050000",
+                              L"007", L"1,2,3", L"---"})
     table.AddString(1, cell);
-  // "1.500" may be 1.5 as a script writes it, and "0.5" is one only as a script writes it.
+  // "1.500" may be 1.5 as a script writes it; "0.5" and "0.050000" are numbers only as a script writes them.
   EXPECT_EQ(AskXlrd(Saved(model, L"metals.xls"), "print(*[book.sheet_by_index(0).col_values(c, 3) for c in (0, 1)])"),
-            "['1,10', '', '', '', '', '', '', '', '', ''] "
-            "[195.09, 0.0, 0.05, 3380.513, 1234567.0, '1.500', '0.5', '007', '1,2,3', '---']");
+            "['1,10', '', '', '', '', '', '', '', '', '', ''] "
+            "[195.09, 0.0, 0.05, 3380.513, 1234567.0, '1.500', 0.5, 0.05, '007', '1,2,3', '---']");
 }
 
 TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
@@ -196,7 +196,7 @@ TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
       {L"50 to 300 mmHg", "['50 to 300 mmHg', '', '']"},
       {L"1.500 mmHg", "['1.500 mmHg', '', '']"},  // Perhaps grouped, perhaps not.
       {L"3.380,5130 ± 708,7638 m²/g", "[3380.513, 708.7638, 'm²/g']"},
-      {L"1.25 g", "['1.25 g', '', '']"},
+      {L"1.25 g", "[1.25, '', 'g']"},  // As a script writes it.
       {L"0,5% Pt auf Aluminiumoxid", "['0,5% Pt auf Aluminiumoxid', '', '']"},
       {L"2 ± 3 ± 4", "['2 ± 3 ± 4', '', '']"},
   };
@@ -249,10 +249,11 @@ TEST(TextFile, TakesAGroupedResultApartInTheUsersLocale) {
   CReportOptionsTable list(model.AddReportTypeData(L"BET"), nullptr, L"", kReportLeft, kReportRight, model);
   list.AddRow(L"BET surface area:", L"3.380,5130 ± 708,7638 m²/g");
   list.AddRow(L"Monolayer:", L"776,5813 cm³/g STP");
-  list.AddRow(L"Written elsewhere:", L"0.5 g");
+  list.AddRow(L"Written by a script:", L"0.050000 g");
+  list.AddRow(L"Perhaps grouped:", L"1.500 g");
   EXPECT_THAT(ReadText(Saved(model, L"results.txt")),
               HasSubstr("BET surface area:\t3380.513\t708.7638\tm²/g\nMonolayer:\t776.5813\t\tcm³/g STP\n"
-                        "Written elsewhere:\t0.5 g\n"));
+                        "Written by a script:\t0.05\t\tg\nPerhaps grouped:\t1.500 g\n"));
 }
 
 TEST(DataExchangeFile, HasFiveTextsToEachResult) {

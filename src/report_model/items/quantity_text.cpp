@@ -10,12 +10,15 @@
 std::optional<double> ParseCellNumber(const CStr& text) {
   const std::wstring digits = CStr(text).Trim().GetString();
   if (digits.size() > 1 && digits[0] == L'0' && std::iswdigit(digits[1])) return std::nullopt;
-  // A user's script writes its figures with "." whatever the user's decimal sign, so where "." groups thousands
-  // "1.500" may be 1.5: a text that is a number in both ways of writing is none.
-  if (DecimalPoint() != L'.' && digits.find(L'.') != std::wstring::npos && ParsePortableNumber(digits))
-    return std::nullopt;
   // Read as a number typed into a field: the program groups the thousands of large figures, as the user writes them.
-  return ParseUserNumber(digits);
+  const std::optional<double> user = ParseUserNumber(digits);
+  if (DecimalPoint() == L'.' || digits.find(L'.') == std::wstring::npos) return user;
+  // A user's script writes its figures with "." whatever the user's decimal sign. Where "." groups thousands,
+  // "0.050000" is a number only as a script writes it, and "1.500" may be 1500 as the program writes it or 1.5 as a
+  // script does: a text that is a number in both ways of writing is none.
+  const std::optional<double> portable = ParsePortableNumber(digits);
+  if (portable && user) return std::nullopt;
+  return portable ? portable : user;
 }
 
 std::optional<SQuantityText> ParseQuantityText(const CStr& text) {

@@ -7,8 +7,8 @@
 class CReportSheet;
 
 /// The number that a cell's text is, read as `ParseUserNumber` reads what the user types, its thousands perhaps grouped
-/// ("22,606", or "3.380,5130" where "." groups them). Where in doubt it is none: "007" is a code, "1,2,3" no number,
-/// and where "." groups thousands "1.500" may be 1.5.
+/// ("22,606", or "3.380,5130" where "." groups them), or as a script writes it, with "." ("0.050000" in any locale).
+/// Where in doubt it is none: "007" is a code, "1,2,3" no number, and where "." groups thousands "1.500" may be 1.5.
 std::optional<double> ParseCellNumber(const CStr& text);
 
 /// A result as a value list shows it, such as "0.3386 ± 0.0034 cm³/g STP", taken apart.
