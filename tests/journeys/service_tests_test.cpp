@@ -1668,6 +1668,23 @@ TEST_F(OwedTestOutputs, AreMadeAtTheNextStartAndOnlyThen) {
   EXPECT_TRUE(Exit());
 }
 
+TEST_F(OwedTestOutputs, ThatCannotBeMadeAreNamedAfterAProgramThatEndedBeforeNamingThem) {
+  const CFileSpec data = RunUntilTheReports();
+  ASSERT_TRUE(QFile::remove(data.GetPath().ToQString()));
+  // The program ends as the unit's log takes the notice, after the line of the unit's connection.
+  disk.CrashAt(stateFile.WithFileName(L"DEMO2.log").GetPath().Str(), 1);
+  Start();
+  Advance(1000);
+  EXPECT_TRUE(disk.HasStruck());
+  EXPECT_TRUE(TakeNotice(text::ServiceTestOutputsNotMade));
+  Stop();
+  disk.Heal();
+  Start();
+  Advance(1000);
+  EXPECT_EQ(OpenNotices(text::ServiceTestOutputsNotMade).size(), 1U) << "owed no more before they were named";
+  EXPECT_TRUE(Exit());
+}
+
 TEST_F(OwedTestOutputs, ThatCannotBeMadeAreNamedOnce) {
   const CFileSpec data = RunUntilTheReports();
   ASSERT_TRUE(QFile::remove(data.GetPath().ToQString()));

@@ -82,6 +82,10 @@ bool FaultyFiles::Rename(std::wstring_view from, std::wstring_view to) {
 bool FaultyFiles::SurvivesCrash(std::wstring_view path) {
   if (crashAt_.empty()) return true;
   if (!struck_ && path.find(crashAt_) == path.npos) return true;
+  if (!struck_ && crashPassing_ > 0) {
+    --crashPassing_;
+    return true;
+  }
   struck_ = true;
   SetLastFileError(ENOSPC);
   return false;

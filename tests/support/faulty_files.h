@@ -29,10 +29,11 @@ class FaultyFiles final : public FileSystem {
   void Inject(EFault fault, int goodChanges = 0);
   /// Only files whose path holds `part` are counted and struck.
   void RestrictTo(std::wstring_view part) { part_ = part; }
-  /// The disk as a crash leaves it at the first change of a file whose path holds `part`: that change and every later
-  /// one, of whichever file, fail. `Heal` ends it.
-  void CrashAt(std::wstring_view part) {
+  /// The disk as a crash leaves it at the first change of a file whose path holds `part`, after `passing` such changes
+  /// have gone through: that change and every later one, of whichever file, fail. `Heal` ends it.
+  void CrashAt(std::wstring_view part, int passing = 0) {
     crashAt_ = part;
+    crashPassing_ = passing;
     struck_ = false;
   }
   /// A write that is struck still writes its first half.
@@ -69,6 +70,7 @@ class FaultyFiles final : public FileSystem {
   std::wstring part_;
   std::wstring crashAt_;
   int goodChanges_ = 0;
+  int crashPassing_ = 0;
   bool tear_ = false;
   bool struck_ = false;
   int writes_ = 0;

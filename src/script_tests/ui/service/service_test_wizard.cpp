@@ -225,13 +225,16 @@ void CServiceTestWizard::MakeOwedOutputs() {
     if (sample_status::EndedOnPort(status)) return WriteRunOutputs(test);
     // A test whose end is still to be saved gets them once it is.
     if (std::ranges::count(lostTests_, test) > 0) return;
-    // A run whose end did not reach the disk was not complete, and has been told of as interrupted.
+    // A run whose end did not reach the disk was not complete, and has been told of as interrupted. Those of a test
+    // that cannot be read are owed until the unit's log names them, so that a program that ends before names them.
+    CStr notice;
+    if (status == 0) {
+      notice = LoadFormat(text::ServiceTestOutputsNotMade) % unit_.config->GetDisplayName() % test.GetPath();
+      if (unit_.log) unit_.log->LogAnalysisText(CDateTimeValue::Now(), notice);
+    }
     owedOutputs_ = CFileSpec();
     SaveState();
-    if (status != 0) return;
-    const CStr notice = LoadFormat(text::ServiceTestOutputsNotMade) % unit_.config->GetDisplayName() % test.GetPath();
-    if (unit_.log) unit_.log->LogAnalysisText(CDateTimeValue::Now(), notice);
-    CMsgBox::Notice(notice);
+    if (!notice.IsEmpty()) CMsgBox::Notice(notice);
   });
 }
 
