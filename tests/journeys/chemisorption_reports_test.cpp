@@ -16,6 +16,7 @@
 #include "report_views/output/report_file.h"
 #include "report_views/report_frame.h"
 #include "shell/main_frame.h"
+#include "support/graph_gestures.h"
 #include "support/journey.h"
 #include "support/mouse.h"
 #include "support/report_text.h"
@@ -43,6 +44,14 @@ class ChemisorptionReports : public Journey {
 
   static CFileSpec Example(int celsius = 35) {
     return test::HomeFile(L"samples/Example Pt " + CStr::FromInt(celsius) + L"C.SMP");
+  }
+  /// Turns restricted presentation on, with a password of its own.
+  void Restrict() {
+    OnDialog([&] {
+      Type(1021, "sesame");
+      Press("OK");
+    });
+    Menu({"Options", "Presentation", "Restricted"});
   }
   static COrdaneSample& Sample() { return dynamic_cast<COrdaneSample&>(*MainFrame().FindActiveChild()->GetSubset()); }
 
@@ -148,11 +157,7 @@ TEST_F(ChemisorptionReports, TheEditorsOfASampleWithoutAMassShowTheWholeSamplesQ
 }
 
 TEST_F(ChemisorptionReports, ARestrictedUserDragsNoRangeAndClicksNoPointOut) {
-  OnDialog([&] {
-    Type(1021, "sesame");
-    Press("OK");
-  });
-  Menu({"Options", "Presentation", "Restricted"});
+  Restrict();
   const std::string saved = test::ReadText(Example());
   OpenFile(Example());
   for (const char* fit : {"Difference", "Sinfelt", "Langmuir", "Freundlich", "Temkin"}) {
@@ -177,6 +182,34 @@ TEST_F(ChemisorptionReports, ARestrictedUserDragsNoRangeAndClicksNoPointOut) {
   }
   Screenshot("range_editor_restricted", &MainFrame());
   EXPECT_FALSE(MainFrame().FindActiveChild()->IsModified());
+  Menu({"File", "Close All"});
+  EXPECT_EQ(test::ReadText(Example()), saved);
+}
+
+TEST_F(ChemisorptionReports, ARestrictedUserChangesNothingOnAnyPageOfTheSample) {
+  Restrict();
+  const std::string saved = test::ReadText(Example());
+  OpenFile(Example());
+  CContainer& window = *MainFrame().FindActiveChild();
+  int pages = 0;
+  for (const QString& mode : Items(ContainerBar::ModeSelector)) {
+    SCOPED_TRACE(mode.toStdString());
+    Choose(ContainerBar::ModeSelector, mode);
+    auto* page = dynamic_cast<CInteractive*>(window.GetCurrentView());
+    if (!page) continue;
+    ++pages;
+    for (int pane = 0; pane < CInteractive::kPaneCount; ++pane) {
+      if (CReportGraphWin* graph = page->GetGraphWindow(pane)) {
+        test::TryEveryGesture(*graph);
+        EXPECT_TRUE(graph->CreateContextMenu()->isEmpty()) << pane;
+      }
+    }
+    Settle();
+    EXPECT_FALSE(window.IsModified());
+    EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
+    Screenshot(QString("restricted all %1").arg(mode), &MainFrame());
+  }
+  EXPECT_GE(pages, 5);
   Menu({"File", "Close All"});
   EXPECT_EQ(test::ReadText(Example()), saved);
 }

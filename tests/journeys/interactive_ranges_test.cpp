@@ -13,6 +13,7 @@
 #include "report_views/windows/report_graph_point_win.h"
 #include "report_views/windows/report_graph_range_win.h"
 #include "shell/main_frame.h"
+#include "support/graph_gestures.h"
 #include "support/journey.h"
 #include "support/mouse.h"
 #include "support/report_text.h"
@@ -42,6 +43,14 @@ class InteractiveRanges : public Journey {
     return view;
   }
 
+  /// Turns restricted presentation on, with a password of its own.
+  void Restrict() {
+    OnDialog([&] {
+      Type(1021, "sesame");
+      Press("OK");
+    });
+    Menu({"Options", "Presentation", "Restricted"});
+  }
   /// Ticks the family's report in the open sample's report options; a Dubinin or kernel report gets its method there.
   void TickReport(const Family& family);
 
@@ -241,11 +250,7 @@ TEST_F(InteractiveRanges, ARestrictedUserChangesNoRangeNoPointAndNoMarkerOnAnyPa
   }
   Press(ContainerBar::SaveButton);
   Menu({"File", "Close All"});
-  OnDialog([&] {
-    Type(1021, "sesame");
-    Press("OK");
-  });
-  Menu({"Options", "Presentation", "Restricted"});
+  Restrict();
   const std::string saved = test::ReadText(file);
 
   OpenFile(file);
@@ -293,6 +298,55 @@ TEST_F(InteractiveRanges, ARestrictedUserChangesNoRangeNoPointAndNoMarkerOnAnyPa
   }
   Menu({"File", "Close All"});
   EXPECT_EQ(test::ReadText(file), saved);
+}
+
+// Every interactive page of both examples, with every report ticked: whatever the restricted user does to the graphs
+// with the mouse or the keys, no option changes and the sample stays as it was saved.
+TEST_F(InteractiveRanges, ARestrictedUserChangesNothingOnAnyPageOfEitherExample) {
+  Menu({"Options", "Presentation", "Advanced"});
+  const std::vector<CFileSpec> files{test::HomeFile(L"samples/Example Mesoporous N2.SMP"),
+                                     test::HomeFile(L"samples/Example Microporous N2.SMP")};
+  for (const CFileSpec& file : files) {
+    OpenFile(file);
+    for (const Family& family : kFamilies) {
+      if (family.report == report_id::Dubinin || family.report == report_id::DftPoreSize) TickReport(family);
+    }
+    Choose(ContainerBar::ModeSelector, "Advanced");
+    SelectTab("Report Options");
+    const QAbstractItemModel& list = *Control<QAbstractItemView>(kReports)->model();
+    for (int row = 0; row < list.rowCount(); ++row) {
+      if (list.index(row, 0).data(Qt::CheckStateRole).value<Qt::CheckState>() != Qt::Checked) ToggleItem(kReports, row);
+    }
+    Press(ContainerBar::SaveButton);
+    Menu({"File", "Close All"});
+  }
+  Restrict();
+
+  for (const CFileSpec& file : files) {
+    const std::string saved = test::ReadText(file);
+    OpenFile(file);
+    int pages = 0;
+    for (const QString& mode : Items(ContainerBar::ModeSelector)) {
+      SCOPED_TRACE(mode.toStdString());
+      Choose(ContainerBar::ModeSelector, mode);
+      Screenshot(QString("restricted all %1").arg(mode), &MainFrame());
+      auto* page = dynamic_cast<CInteractive*>(Active().GetCurrentView());
+      if (!page) continue;
+      ++pages;
+      for (int pane = 0; pane < CInteractive::kPaneCount; ++pane) {
+        CReportGraphWin* window = page->GetGraphWindow(pane);
+        if (!window) continue;
+        test::TryEveryGesture(*window);
+        EXPECT_TRUE(window->CreateContextMenu()->isEmpty()) << pane;
+      }
+      Settle();
+      EXPECT_FALSE(Active().IsModified());
+      EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
+    }
+    EXPECT_GE(pages, 8);
+    Menu({"File", "Close All"});
+    EXPECT_EQ(test::ReadText(file), saved) << file.GetFileName().ToQString().toStdString();
+  }
 }
 
 }  // namespace
