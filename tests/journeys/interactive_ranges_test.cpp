@@ -1,4 +1,7 @@
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 
 #include "gasads_reports/dubinin/dubinin_report_type.h"
@@ -338,6 +341,15 @@ TEST_F(InteractiveRanges, ARestrictedUserChangesNothingOnAnyPageOfEitherExample)
         if (!window) continue;
         test::TryEveryGesture(*window);
         EXPECT_TRUE(window->CreateContextMenu()->isEmpty()) << pane;
+      }
+      // A report's own fields are options too; only the isotherm's page holds the measured data, which stays open.
+      if (mode != "Isotherm") {
+        for (const QWidget* control : Active().GetCurrentView()->findChildren<QWidget*>()) {
+          const bool input = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
+                             qobject_cast<const QComboBox*>(control) || qobject_cast<const QAbstractItemView*>(control);
+          if (!input || !control->isVisible()) continue;
+          EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
+        }
       }
       Settle();
       EXPECT_FALSE(Active().IsModified());

@@ -7,6 +7,7 @@
 #include "gasads_reports/alphas/reference_curve_file.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/pore_editor_parts.h"
 #include "gasads_reports/ui/report_editor.h"
 #include "platform/encoding.h"
 #include "platform/file_system.h"
@@ -113,7 +114,8 @@ void CAlphaSEditor::Build() {
                       {9, 4, UnitsOf<GasAmountAdsorbed_T>(), -largestQuantity, largestQuantity});
   InitView();
   if (!type.GetParent() && HasControl(Pressures)) EnableField(Pressures, false);
-  ApplyCurrentLockState();
+  // The form is also the interactive page's, where a restricted user sees the options without changing them.
+  ApplyReportFormAccess(*this, {}, true);
 }
 
 void CAlphaSEditor::SetReferenceName(const CStr& name) {

@@ -6,8 +6,8 @@
 #include "gasads_reports/tplot/tplot_report.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
 #include "gasads_reports/ui/lockable_field.h"
+#include "gasads_reports/ui/pore_editor_parts.h"
 #include "gasads_reports/ui/report_editor.h"
-#include "shell/file_subsystem.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/check_field.h"
 #include "ui_framework/fields/numeric_edit_field.h"
@@ -113,8 +113,7 @@ CTPlotEditor::CTPlotEditor(int templateId, CEditorHost* host, CTPlotReportType& 
 
 void CTPlotEditor::Finish() {
   InitView();
-  ApplyCurrentLockState();
-  if (const CFileSubsystem* files = GetFileSubsystem(); files && files->IsUserRestricted()) DisableAllFields();
+  ApplyReportFormAccess(*this, {}, true);
 }
 
 void CTPlotEditor::LowerThicknessChanged() {
