@@ -1,6 +1,7 @@
 #include "texts/script_tests.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
 #include <QMdiArea>
 #include <QPointer>
@@ -23,6 +24,7 @@
 #include "report_views/output/report_file.h"
 #include "script_reports/scr_rpt_data.h"
 #include "script_tests/document/scr_analysis_cond.h"
+#include "script_tests/document/scr_report_opt.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/record_block_list.h"
 #include "script_tests/run/scr_wait_prompt.h"
@@ -491,6 +493,23 @@ TEST_F(ScriptTestJourney, StepsAreImportedFromAConditionsFile) {
   ASSERT_EQ(rows.size(), 7) << rows.join(u'\n').toStdString();
   EXPECT_TRUE(rows[4].startsWith("  5  Wait")) << rows[4].toStdString();
   EXPECT_TRUE(rows[5].startsWith("  6  REM")) << rows[5].toStdString();
+
+  // A file of that name that holds no conditions gives no steps and says so, where it passed for one without steps.
+  const CFileSpec reports = ScriptFolderFile(L"notes.SRO-529");
+  {
+    CScrReportOpt options(kDegas, &GetFileSubsystem()->GetFileManager(), reports, EAccessMode::Edit);
+    ASSERT_TRUE(options.Save());
+  }
+  const CFileSpec misnamed = ScriptFolderFile(L"notes.SAC-529");
+  ASSERT_TRUE(QFile::copy(reports.GetPath().ToQString(), misnamed.GetPath().ToQString()));
+  OnDialog([&] {
+    ChooseFileType("*.SAC-529");
+    ChooseFile(misnamed.GetPath().ToQString());
+  });
+  OnMessage(text::ScriptConditionsOpenFailed);
+  In(page).Press(StepImport);
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  EXPECT_EQ(In(page).Items(StepList), rows);
   ClearOption(EOption::ServiceMode);
   Press(ContainerBar::SaveButton);
   EXPECT_TRUE(Exit());

@@ -18,6 +18,8 @@
 #include "report_model/report_type_data.h"
 #include "samples/sample_reports.h"
 #include "samples/sample_status.h"
+#include "script_tests/document/scr_analysis_cond.h"
+#include "script_tests/document/scr_report_opt.h"
 #include "script_tests/document/scr_sample.h"
 #include "script_tests/ui/rpt_list_editor.h"
 #include "support/captured_messages.h"
@@ -108,6 +110,15 @@ class ScriptDocumentTest : public testing::Test {
 
   std::unique_ptr<CScrSample> Open(const CStr& name = L"test.DAV-529", EAccessMode mode = EAccessMode::Edit) {
     return std::make_unique<CScrSample>(kDegas, &folders.manager, test::HomeFile(name), mode);
+  }
+
+  /// One recording step and one report.
+  static void AddAStepAndAReport(CScrSample& document) {
+    CScrAnlScript& script = document.GetAnalysisCond().GetScript();
+    auto step = MakeRecordStep(L"Store", {0, 5}, test::StoreStep);
+    step->RegisterBlocks(script.GetBlockList());
+    script.InsertStep(std::move(step), 0);
+    document.GetReportOptions().GetReportList().Insert(Report(L"Table"), 0);
   }
 
   test::ScriptLibrary library;
@@ -437,11 +448,7 @@ TEST_F(ScriptDocumentTest, ACopyElsewhereLeavesTheTestWithItsOwnSegments) {
 TEST_F(ScriptDocumentTest, ASaveStruckAtAnyChangeLeavesTheStepsAndReportsReadable) {
   {
     const auto document = Open();
-    CScrAnlScript& script = document->GetAnalysisCond().GetScript();
-    auto step = MakeRecordStep(L"Store", {0, 5}, test::StoreStep);
-    step->RegisterBlocks(script.GetBlockList());
-    script.InsertStep(std::move(step), 0);
-    document->GetReportOptions().GetReportList().Insert(Report(L"Table"), 0);
+    AddAStepAndAReport(*document);
     ASSERT_TRUE(document->Save());
   }
   test::FaultyFiles files;
@@ -752,3 +759,101 @@ TEST_F(ScriptDocumentTest, CancelledSelectionPutsBackEveryTick) {
 }
 
 }  // namespace
+
+// A conditions or report options file that does not hold its part whole does not open as an empty one, which an import
+// would have taken as no steps or reports; it names the file once, and what to choose.
+TEST_F(ScriptDocumentTest, APartWhoseFileDoesNotHoldItWholeIsNotValidAndSaysSo) {
+  {
+    const auto document = Open();
+    AddAStepAndAReport(*document);
+    ASSERT_TRUE(document->Save());
+    ASSERT_TRUE(document->GetAnalysisCond().SaveTo(test::HomeFile(L"whole.SAC-529")));
+    ASSERT_TRUE(document->GetReportOptions().SaveTo(test::HomeFile(L"whole.SRO-529")));
+    ASSERT_TRUE(document->GetAnalysisCond().SaveTo(test::HomeFile(L"bodyless.SAC-529")));
+  }
+  {
+    // The entry stays, naming a body that is gone.
+    const CScrAnalysisCond part(kDegas, &folders.manager, test::HomeFile(L"bodyless.SAC-529"), EAccessMode::Edit);
+    ASSERT_TRUE(part.IsValid());
+    part.GetSubsetFile()->RemoveSubset(part.GetSegmentType());
+    ASSERT_TRUE(part.GetSubsetFile()->WriteAttributes());
+    ASSERT_TRUE(part.GetSubsetFile()->Sync());
+  }
+  const std::string conditions = test::ReadText(test::HomeFile(L"whole.SAC-529"));
+  const std::string reports = test::ReadText(test::HomeFile(L"whole.SRO-529"));
+  std::string junk(3000, '\0');
+  for (std::size_t i = 0; i < junk.size(); ++i) junk[i] = static_cast<char>(i * 7919 % 251);
+  enum class EToldBy { Nobody, FileLayer, Part };
+  struct Case {
+    const wchar_t* name;
+    std::string bytes;  ///< Empty: the file as it was saved.
+    bool asConditions;
+    EToldBy told;
+  };
+  const std::vector<Case> cases = {
+      {L"whole.SAC-529", {}, true, EToldBy::Nobody},
+      {L"whole.SRO-529", {}, false, EToldBy::Nobody},
+      {L"cut.SAC-529", conditions.substr(0, conditions.size() / 2), true, EToldBy::FileLayer},
+      {L"junk.SAC-529", junk, true, EToldBy::Part},
+      {L"reports.SAC-529", reports, true, EToldBy::Part},
+      {L"conditions.SRO-529", conditions, false, EToldBy::Part},
+      {L"bodyless.SAC-529", {}, true, EToldBy::Part},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(CStr(c.name).ToUtf8());
+    const CFileSpec file = test::HomeFile(c.name);
+    if (!c.bytes.empty()) test::WriteFile(file, c.bytes);
+    messages.Clear();
+    std::unique_ptr<CScrSegmentPart> part;
+    if (c.asConditions)
+      part = std::make_unique<CScrAnalysisCond>(kDegas, &folders.manager, file, EAccessMode::Read);
+    else
+      part = std::make_unique<CScrReportOpt>(kDegas, &folders.manager, file, EAccessMode::Read);
+    EXPECT_EQ(part->IsValid(), c.told == EToldBy::Nobody);
+    part->ReportOpenStatus();
+    const std::vector<CStr> shown = messages.Shown();
+    const std::size_t expected = c.told == EToldBy::Nobody ? 0U : 1U;
+    EXPECT_EQ(shown.size(), expected);
+    if (shown.size() != expected) continue;
+    if (c.told == EToldBy::Nobody) {
+      if (c.asConditions) {
+        EXPECT_EQ(static_cast<CScrAnalysisCond&>(*part).GetScript().GetStepCount(), 1);
+      } else {
+        EXPECT_EQ(static_cast<CScrReportOpt&>(*part).GetReportList().GetCount(), 1);
+      }
+      continue;
+    }
+    EXPECT_GE(shown[0].Find(file.GetPath()), 0) << shown[0].ToUtf8();
+    if (c.told == EToldBy::FileLayer) continue;
+    EXPECT_TRUE(test::MatchesText(
+        shown[0], c.asConditions ? text::ScriptConditionsOpenFailed : text::ScriptReportOptionsOpenFailed))
+        << shown[0].ToUtf8();
+  }
+}
+
+// Loading a part from a file that does not hold it whole keeps the steps and title that it had.
+TEST_F(ScriptDocumentTest, APartLoadedFromAFileThatDoesNotHoldItKeepsItsOwn) {
+  const auto document = Open();
+  CScrAnalysisCond& conditions = document->GetAnalysisCond();
+  auto step = MakeRecordStep(L"Store", {0, 5}, test::StoreStep);
+  step->RegisterBlocks(conditions.GetScript().GetBlockList());
+  conditions.GetScript().InsertStep(std::move(step), 0);
+  conditions.title = L"Mine";
+  ASSERT_TRUE(document->GetReportOptions().SaveTo(test::HomeFile(L"whole.SRO-529")));
+  ASSERT_TRUE(conditions.SaveCopyTo(test::HomeFile(L"whole.SAC-529")));
+  const std::string whole = test::ReadText(test::HomeFile(L"whole.SAC-529"));
+  test::WriteFile(test::HomeFile(L"reports.SAC-529"), test::ReadText(test::HomeFile(L"whole.SRO-529")));
+  test::WriteFile(test::HomeFile(L"cut.SAC-529"), whole.substr(0, whole.size() * 3 / 4));
+  for (const wchar_t* name : {L"reports.SAC-529", L"cut.SAC-529"}) {
+    SCOPED_TRACE(CStr(name).ToUtf8());
+    EXPECT_FALSE(conditions.ReadFrom(test::HomeFile(name), EAccessMode::Read));
+    EXPECT_EQ(conditions.title, L"Mine");
+    ASSERT_EQ(conditions.GetScript().GetStepCount(), 1);
+    EXPECT_EQ(conditions.GetScript().GetStep(0)->GetBlockName(), L"Store");
+  }
+  // The whole file still reads.
+  conditions.title = L"Changed";
+  EXPECT_TRUE(conditions.ReadFrom(test::HomeFile(L"whole.SAC-529"), EAccessMode::Read));
+  EXPECT_EQ(conditions.title, L"Mine");
+  EXPECT_EQ(conditions.GetScript().GetStepCount(), 1);
+}

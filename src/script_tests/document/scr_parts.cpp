@@ -12,13 +12,15 @@ const CScrSegmentPart::SPartKind kConditions{L"AnlCond",
                                              subset_type::ScriptTestConditions,
                                              subset_type::DegasScriptTestConditions,
                                              text::ScriptConditionsSection,
-                                             text::ScriptConditionsTitleLabel};
+                                             text::ScriptConditionsTitleLabel,
+                                             text::ScriptConditionsOpenFailed};
 const CScrSegmentPart::SPartKind kReportOptions{L"ROpts",
                                                 L"Script Test Report Options",
                                                 subset_type::ScriptTestReportOptions,
                                                 subset_type::DegasScriptTestReportOptions,
                                                 text::ScriptReportOptionsSection,
-                                                text::ScriptReportOptionsTitleLabel};
+                                                text::ScriptReportOptionsTitleLabel,
+                                                text::ScriptReportOptionsOpenFailed};
 
 }  // namespace
 

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "foundation/format.h"
+#include "foundation/msg_box.h"
 #include "foundation/storage/file_attributes.h"
+#include "foundation/storage/file_error.h"
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/seq_file_segment.h"
 #include "foundation/storage/subset_file.h"
@@ -25,7 +28,30 @@ CScrSegmentPart::CScrSegmentPart(int kind, CFileManager* manager, const CFileSpe
 void CScrSegmentPart::LoadPart(bool ofDocument) {
   Load();
   CSubsetFile* file = GetSubsetFile();
-  if (ofDocument || file) ReadFromFile(file);
+  if (ofDocument) {
+    ReadFromFile(file);
+    return;
+  }
+  // A new file starts with the defaults. One on the disk that lacks the entry, or whose body cannot be read, must not
+  // pass for a part without steps or reports, nor for the defaults' entry that the file layer reads in its place.
+  if (!file || !file->IsOnDisk()) return;
+  if (file->HasSubset(GetTypeId()) && ReadFromFile(file)) return;
+  if (!file->HasSubset(GetTypeId()) || file->GetLastError() == file_error::None)
+    file->SetLastError(file_error::SubsetMissing);
+  SetDefaults();
+  SetLoaded(false);
+}
+
+bool CScrSegmentPart::ReportOpenStatus() {
+  if (IsValid()) return true;
+  const CSubsetFile* file = GetSubsetFile();
+  const int state = GetManagerState();
+  // The file layer has shown the damage that it found, as it opened the file or read the part.
+  if (file ? file->HasFoundDamage() : file_error::IsDamage(state)) return false;
+  // The file manager's state is that of its last failure, which is this one's only when the file did not open.
+  const int error = file ? GetFileError() : state;
+  CMsgBox::Error(LoadFormat(part_.openFailed) % GetFileSpec().GetPath() % error % GetErrorText(error));
+  return false;
 }
 
 void CScrSegmentPart::SetDefaults() {
@@ -56,13 +82,29 @@ bool CScrSegmentPart::ReadData(ByteReader& in) {
 bool CScrSegmentPart::WriteData(ByteWriter& out) const { return out.Write(title, segment_); }
 
 bool CScrSegmentPart::ReadFromFile(CSubsetFile* file) {
+  const bool other = !IsOwnFile(file);
+  // Another file that lacks the part, or whose part cannot be read, leaves this one as it was: its steps or reports
+  // are not to give way to none, nor to the defaults' that the file layer reads in place of a missing entry.
+  if (other && file && !file->HasSubset(GetTypeId())) {
+    file->SetLastError(file_error::SubsetMissing);
+    return false;
+  }
   const SubsetType own = segment_;
+  const CStr ownTitle = title;
+  if (other) body_.PushSnapshot();
   bool read = CCoordSubset::ReadFromFile(file);
   if (read && StoredVersion() > Inline) {
     const auto segment = file->OpenReadSegment(GetRoot(), segment_, false);
     read = segment->IsOk() && segment->ReadRecord(body_);
   }
-  if (!IsOwnFile(file)) segment_ = own;
+  if (other) {
+    segment_ = own;
+    if (!read) {
+      title = ownTitle;
+      body_.RestoreSnapshot();
+    }
+    body_.PopSnapshot();
+  }
   return read;
 }
 

@@ -24,6 +24,8 @@ class CScrSegmentPart : public CCoordSubset {
     SubsetType degasType;
     TextId heading;
     TextId titleLabel;
+    /// What is said of a file of its own that does not hold the part whole.
+    TextId openFailed;
   };
 
   /// `body` is a member of the part, which it only refers to here.
@@ -42,6 +44,8 @@ class CScrSegmentPart : public CCoordSubset {
   void AdoptWrittenSegment() { segment_ = written_; }
 
   SubsetType GetTypeId() const override { return IsDegas() ? part_.degasType : part_.analyzerType; }
+  /// Names the file and says what to choose, unless the file layer has shown the damage that it found.
+  bool ReportOpenStatus() override;
   /// The default title and an empty body, whose segment is freed.
   void SetDefaults() override;
   /// The title in a list of its own, then what the body lists.
@@ -65,7 +69,8 @@ class CScrSegmentPart : public CCoordSubset {
 
  protected:
   /// Of the part's constructors, once its body exists: the defaults, then the entry and the body from the file. A
-  /// part of a document reads from the document's file, a part of its own from its file if there is one.
+  /// part of a document reads from the document's file, a part of its own from its file if that is on the disk; a file
+  /// of its own that does not hold the part whole leaves it not valid.
   void LoadPart(bool ofDocument);
   /// What the body lists in a report, below `previous`; returns the last item.
   virtual CReportDataItemBase* AddBodyToReport(CReportTypeData* page, CReportModel& model,
