@@ -204,6 +204,10 @@ TEST_F(ChemisorptionReports, ARestrictedUserChangesNothingOnAnyPageOfTheSample) 
         EXPECT_TRUE(graph->CreateContextMenu()->isEmpty()) << pane;
       }
     }
+    // The fits' own fields are options; only the isotherm's page holds the measured data, which stays open.
+    if (mode != "Isotherm") {
+      EXPECT_THAT(test::EnabledInputs(*window.GetCurrentView()), testing::IsEmpty());
+    }
     Settle();
     EXPECT_FALSE(window.IsModified());
     EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));

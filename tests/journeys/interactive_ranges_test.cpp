@@ -1,7 +1,4 @@
-#include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QMdiSubWindow>
 
 #include "gasads_reports/dubinin/dubinin_report_type.h"
@@ -344,12 +341,7 @@ TEST_F(InteractiveRanges, ARestrictedUserChangesNothingOnAnyPageOfEitherExample)
       }
       // A report's own fields are options too; only the isotherm's page holds the measured data, which stays open.
       if (mode != "Isotherm") {
-        for (const QWidget* control : Active().GetCurrentView()->findChildren<QWidget*>()) {
-          const bool input = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
-                             qobject_cast<const QComboBox*>(control) || qobject_cast<const QAbstractItemView*>(control);
-          if (!input || !control->isVisible()) continue;
-          EXPECT_FALSE(control->isEnabled()) << control->metaObject()->className();
-        }
+        EXPECT_THAT(test::EnabledInputs(*Active().GetCurrentView()), testing::IsEmpty());
       }
       Settle();
       EXPECT_FALSE(Active().IsModified());

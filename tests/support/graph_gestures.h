@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStringList>
 #include <QTest>
 #include <vector>
 
@@ -38,6 +43,17 @@ inline void TryEveryGesture(CReportGraphWin& window) {
     QTest::keyClick(&window, key);
   }
   QTest::mouseDClick(&window, Qt::LeftButton, {}, area.center().toPoint());
+}
+
+/// The class names of the controls of a page that a user could still work: buttons, boxes, lists and grids.
+inline QStringList EnabledInputs(const QWidget& page) {
+  QStringList enabled;
+  for (const QWidget* control : page.findChildren<QWidget*>()) {
+    const bool input = qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control) ||
+                       qobject_cast<const QComboBox*>(control) || qobject_cast<const QAbstractItemView*>(control);
+    if (input && control->isVisible() && control->isEnabled()) enabled << control->metaObject()->className();
+  }
+  return enabled;
 }
 
 }  // namespace test
