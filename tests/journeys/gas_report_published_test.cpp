@@ -461,6 +461,24 @@ TEST_F(GasReportPublished, AMaximisedSampleWindowFillsTheWorkAreaAfterSaveAs) {
   EXPECT_TRUE(successor.isMaximized());
 }
 
+// A window of normal size hands on its size and place to the window that goes on in the new file.
+TEST_F(GasReportPublished, ASampleWindowOfNormalSizeHandsOnItsPlaceAtSaveAs) {
+  CContainer& sample = OpenReportOptionsOf(L"Example Mesoporous N2.SMP");
+  sample.showNormal();
+  sample.setGeometry(60, 40, 720, 540);
+  Settle();
+  const QRect placement = sample.geometry();
+  const CFileSpec copy = test::HomeFile(L"samples/normal.SMP");
+  OnDialog([&] { ChooseFile(copy.GetPath().ToQString()); });
+  Menu({"File", "Save As"});
+  Settle();
+  EXPECT_FALSE(ForgetExpectedDialogs());
+  CContainer& successor = Active();
+  EXPECT_EQ(successor.GetSubset()->GetFileSpec(), copy);
+  EXPECT_FALSE(successor.isMaximized() || successor.isMinimized());
+  EXPECT_EQ(successor.geometry(), placement);
+}
+
 }  // namespace
 
 namespace {
