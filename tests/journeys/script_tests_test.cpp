@@ -330,6 +330,25 @@ TEST_F(ScriptTestJourney, TheFullConditionsEditorLoadsTheStepsOfAFileAndTellsWha
   In(conditions).Press(kLoadTest);
   EXPECT_FALSE(ForgetExpectedDialogs());
   EXPECT_EQ(In(conditions).Items(step_control::StepList).size(), 5);
+  // Nor does a file that holds no conditions, nor one cut short, which is told once; the test keeps its own steps.
+  const CFileSpec reports = ScriptFolderFile(L"leak.SRO-529");
+  {
+    CScrSample test(kDegas, &GetFileSubsystem()->GetFileManager(), leak, EAccessMode::Read);
+    ASSERT_TRUE(test.GetReportOptions().SaveCopyTo(reports));
+  }
+  test::WriteFile(ScriptFolderFile(L"reports.SAC-529"), test::ReadText(reports));
+  const std::string whole = test::ReadText(alone);
+  test::WriteFile(ScriptFolderFile(L"cut.SAC-529"), whole.substr(0, whole.size() / 2));
+  const auto& shown = dynamic_cast<CScrSample&>(*MainFrame().FindActiveChild()->GetSubset());
+  for (const char* name : {"reports.SAC-529", "cut.SAC-529"}) {
+    SCOPED_TRACE(name);
+    OnDialog([&] { ChooseFile(name); });
+    OnMessage(text::SystemError);
+    In(conditions).Press(kLoadTest);
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    EXPECT_EQ(shown.GetAnalysisCond().GetScript().GetStepCount(), 4);
+    EXPECT_EQ(shown.GetAnalysisCond().title, L"Kept");
+  }
 
   // Saved alone: the file holds the steps; a save that fails says so and leaves the test changed.
   const CFileSpec saved = ScriptFolderFile(L"saved.SAC-529");

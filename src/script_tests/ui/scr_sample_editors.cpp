@@ -3,6 +3,7 @@
 
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/file_error.h"
 #include "foundation/storage/quiet_save.h"
 #include "samples/sample_log.h"
 #include "samples/ui/sample_forms.h"
@@ -158,7 +159,11 @@ bool AreStepsEditable(const CCoordSubset& part) {
 
 /// Replaces a part by the same part of another file, and shows it; tells the operator when that fails.
 void ReadPartFrom(CKQIEditor& editor, CCoordSubset& part, const CFileSpec& file) {
-  if (!part.ReadFrom(file, EAccessMode::Read)) return CMsgBox::SystemError(part.GetFileError(), file);
+  if (!part.ReadFrom(file, EAccessMode::Read)) {
+    // The file layer has shown the damage that it found, and the operator reads it once.
+    if (const int error = part.GetFileError(); !file_error::IsDamage(error)) CMsgBox::SystemError(error, file);
+    return;
+  }
   if (auto* window = editor.GetHostWindow<CContainer>()) window->RefreshAll();
   editor.UpdateControls();
   editor.SetModified(true);
