@@ -194,6 +194,7 @@ TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
       {L"  0,026069 1/mmHg", "[0.026069, '', '1/mmHg']"},
       {L"-4,0e-002 ", "[-0.04, '', '']"},
       {L"50 to 300 mmHg", "['50 to 300 mmHg', '', '']"},
+      {L"0,35000 nm to  300,0000 nm", "['0,35000 nm to  300,0000 nm', '', '']"},
       {L"1.500 mmHg", "['1.500 mmHg', '', '']"},  // Perhaps grouped, perhaps not.
       {L"3.380,5130 ± 708,7638 m²/g", "[3380.513, 708.7638, 'm²/g']"},
       {L"1.25 g", "[1.25, '', 'g']"},  // As a script writes it.
@@ -207,7 +208,7 @@ TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
   }
   EXPECT_EQ(AskXlrd(Saved(model, L"results.xls"),
                     "s = book.sheet_by_index(0)\n"
-                    "print(*[s.row_values(r)[1:] for r in range(s.nrows - 9, s.nrows)])"),
+                    "print(*[s.row_values(r)[1:] for r in range(s.nrows - 10, s.nrows)])"),
             expected);
 }
 

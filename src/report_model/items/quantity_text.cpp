@@ -30,6 +30,9 @@ std::optional<SQuantityText> ParseQuantityText(const CStr& text) {
   const QString whole = text.ToQString().trimmed();
   const QRegularExpressionMatch match = kQuantity.match(whole);
   if (!match.hasMatch()) return std::nullopt;
+  // A range whose ends each have their unit, "0,35000 nm to 0,50000 nm", is no single quantity of unit "nm to ...".
+  static const QRegularExpression kSecondEnd(QStringLiteral(R"( to +[-+]?[\d.,]*\d)"));
+  if (match.captured(u"unit").contains(kSecondEnd)) return SQuantityText{.figures = whole};
   const qsizetype unitStart = match.capturedStart(u"unit");
   SQuantityText quantity{.figures = (unitStart < 0 ? whole : whole.left(unitStart)).trimmed(),
                          .unit = match.captured(u"unit")};
