@@ -32,6 +32,18 @@ std::vector<CStr> Cells(const CReportTableData& table) {
   return cells;
 }
 
+/// The header of a sample's reports, and what its "Degassed:" pair answers (empty where the pair is missing).
+std::pair<CStr, int> DegassedAnswer(CGasAdsSample& sample) {
+  CReportHeaderData header;
+  CGasAdsHeaderBuilder builder;
+  builder.SetSample(&sample, nullptr);
+  builder.BuildHeader(header);
+  const std::vector<CStr> pairs = Cells(header.GetSampleInfoTable());
+  const auto label = std::ranges::find(pairs, CStr(L"Degassed:"));
+  const CStr answer = label == pairs.end() || std::next(label) == pairs.end() ? CStr() : *std::next(label);
+  return {answer, header.GetPrepTable().GetRowCount()};
+}
+
 TEST(GasAdsHeaderBuilder, StripsTheVersionWordAndNamesTheModels) {
   EXPECT_EQ(CGasAdsHeaderBuilder::StripVersionWord(L"Tarvex Version 5.01"), L"Tarvex 5.01");
   EXPECT_EQ(CGasAdsHeaderBuilder::StripVersionWord(L"Tarvex 5.01"), L"Tarvex 5.01");
@@ -100,17 +112,10 @@ TEST_F(GasReportHeader, TakesTheDegasFlagTheLogOrTheStatusAsDegassed) {
     sample->SetTypeWord(status);
     sample->GetSampleInformation().AuxWord = flag;
     for (const CStr& line : log) sample->GetSampleLog()->AddEntry(line);
-    CReportHeaderData header;
-    CGasAdsHeaderBuilder builder;
-    builder.SetSample(sample.get(), nullptr);
-    builder.BuildHeader(header);
-    const std::vector<CStr> pairs = Cells(header.GetSampleInfoTable());
-    const auto label = std::ranges::find(pairs, CStr(L"Degassed:"));
-    ASSERT_NE(label, pairs.end());
-    ASSERT_NE(std::next(label), pairs.end());
-    EXPECT_EQ(*std::next(label), CStr(degassed));
+    const auto [answer, rows] = DegassedAnswer(*sample);
+    EXPECT_EQ(answer, CStr(degassed));
     // A heading row and the one stage of the degas conditions that the file holds.
-    EXPECT_EQ(header.GetPrepTable().GetRowCount(), degasRows);
+    EXPECT_EQ(rows, degasRows);
   }
 }
 
@@ -118,16 +123,9 @@ TEST_F(GasReportHeader, TakesTheDegasFlagTheLogOrTheStatusAsDegassed) {
 TEST_F(GasReportHeader, ListsNoDegasStepsThatTheFileDoesNotHold) {
   auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
   sample->SetTypeWord(sample_status::Degassed);
-  CReportHeaderData header;
-  CGasAdsHeaderBuilder builder;
-  builder.SetSample(sample.get(), nullptr);
-  builder.BuildHeader(header);
-  const std::vector<CStr> pairs = Cells(header.GetSampleInfoTable());
-  const auto label = std::ranges::find(pairs, CStr(L"Degassed:"));
-  ASSERT_NE(label, pairs.end());
-  ASSERT_NE(std::next(label), pairs.end());
-  EXPECT_EQ(*std::next(label), L"Yes");
-  EXPECT_EQ(header.GetPrepTable().GetRowCount(), 0);
+  const auto [answer, rows] = DegassedAnswer(*sample);
+  EXPECT_EQ(answer, L"Yes");
+  EXPECT_EQ(rows, 0);
 }
 
 // An isotherm that was entered by hand was measured on no port of this analyzer, whatever its record holds.
