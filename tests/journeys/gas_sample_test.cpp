@@ -132,6 +132,17 @@ class GasSampleJourney : public Journey {
     NewImportedSample(text, "760", "77.35");
   }
 
+  /// Writes `isotherm` to a text file, whose name it returns, and makes a new sample of 0.5 g without points on the
+  /// advanced pages.
+  CFileSpec NewEmptySample(const char* isotherm) {
+    const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
+    test::WriteFile(text, isotherm);
+    Menu({"Options", "Presentation", "Advanced"});
+    Menu({"File", "New Gas-Adsorption Sample"});
+    Enter(SampleMass, "0.5000");
+    return text;
+  }
+
   /// Ticks on Report Options the reports whose names begin so.
   void TickReports(std::initializer_list<const char*> names) {
     constexpr int kReports = 1221;
@@ -627,11 +638,7 @@ TEST_F(GasSampleJourney, TellsWhatAnImportReadWithDecimalCommasOrMoreNumbersAndK
 }
 
 TEST_F(GasSampleJourney, ChoosesTheConditionsOfEnteredDataUntilItHasPointsAndThenKeepsAllThatMadeThem) {
-  const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
-  test::WriteFile(text, kAdsorptionOnly);
-  Menu({"Options", "Presentation", "Advanced"});
-  Menu({"File", "New Gas-Adsorption Sample"});
-  Enter(SampleMass, "0.5000");
+  const CFileSpec text = NewEmptySample(kAdsorptionOnly);
   // A type of data chosen and changed again before any point asks nothing: there is no data to lose.
   Press(kEnteredData);
   Press(kCollectedData);
@@ -728,3 +735,45 @@ TEST_F(GasSampleJourney, ValidatesAnIsothermImportedWithoutFreeSpacesWithoutWarn
 }
 
 }  // namespace
+
+TEST_F(GasSampleJourney, KeepsAPoAndFreeSpaceTypedOnTheMeasuredDataOfAnEmptySampleInItsConditions) {
+  const CFileSpec text = NewEmptySample(kAdsorptionOnly);
+  Press(kEnteredData);
+  // Before any point, the measured data's own forms are one way of entering what its points will be made with.
+  SelectTab("Measured Data");
+  Press(EditPo);
+  const Hands po = In(FindWindow("and Temperature"));
+  po.Enter(MeasuredEnteredPo, "700");
+  po.Press("OK");
+  Press(EditFreeSpace);
+  const Hands space = In(FindWindow("Free Space"));
+  space.Enter(kMeasuredEnteredCold, "40.0000");
+  space.Press("OK");
+  // Another page and back, or a save, took the conditions' 760 mmHg and 1 cm3 back without a word.
+  SelectTab("Sample Description");
+  SelectTab("Measured Data");
+  EXPECT_EQ(Text(MeasuredPo), "700.000");
+  SelectTab("Analysis Conditions");
+  EXPECT_EQ(Text(EnteredPo), "700.000");
+  EXPECT_EQ(Text(EnteredCold), "40.0000");
+  SaveAs(saved);
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  OnDialog([&] { ChooseFile(text.GetPath().ToQString()); });
+  Press(IsothermPage::ImportText);
+  const CGasAdsCollectedData& data = ShownGas()->GetGasCollectedData();
+  EXPECT_EQ(data.GetPo(), 700);
+  EXPECT_EQ(data.GetFreeSpace().coldEntered.GetValue(), 40);
+  CloseWithoutSaving();
+}
+
+TEST_F(GasSampleJourney, LeavesASavedSampleUnchangedWhenItsTypeOfDataIsKept) {
+  NewSilicaSample(kIsotherm);
+  SaveAs(saved);
+  SelectTab("Sample Description");
+  OnMessage(text::ConfirmDataTypeChange, "No");
+  Press(kCollectedData);
+  EXPECT_EQ(ShownGas()->GetTypeWord(), sample_status::Entered);
+  // Nothing changed, so closing asks nothing.
+  Menu({"File", "Close All"});
+  EXPECT_EQ(MainFrame().FindActiveChild(), nullptr);
+}

@@ -104,6 +104,11 @@ void CGasAdsCollectedData::FollowConditionsWhileEmpty() {
   NotifyObservers();
 }
 
+void CGasAdsCollectedData::NotifyEdited() {
+  if (keepInSample_ && pressureTable_.GetPointCount() == 0) keepInSample_();
+  NotifyObservers();
+}
+
 unsigned CGasAdsCollectedData::GetLockingStatus(unsigned status) const {
   return HoldsData() ? status : status & ~unsigned{sample_status::Entered};
 }

@@ -72,10 +72,18 @@ class CGasAdsCollectedData final : public CollectedDataBase {
 
   /// Takes the conditions' Po options, free space and property record.
   void ConfigureFromConditions(const SCollectedDataConditions& conditions);
-  /// How the sample gives the data its conditions as they now stand.
-  void SetConditionsSource(std::function<void()> configure) { configureFromSample_ = std::move(configure); }
+  /// How the sample gives the data its conditions as they now stand (`configure`), and how it takes back into them what
+  /// the user changed on the data's own forms (`keep`).
+  void SetConditionsSource(std::function<void()> configure, std::function<void()> keep) {
+    configureFromSample_ = std::move(configure);
+    keepInSample_ = std::move(keep);
+  }
   /// Data without points has nothing of its own yet: it takes the sample's conditions again, and tells its observers.
   void FollowConditionsWhileEmpty();
+  /// After the user changed the Po, the temperatures, the free space or the non-ideality on one of the data's own
+  /// forms. Data without points gives them to the sample's conditions, which it follows, so that both show one value
+  /// and no later following takes the typed one back. Then tells the observers.
+  void NotifyEdited();
   void SetPropertyFile(const CStr& path, const CCompressibilityDataContainer& properties);
   const CStr& GetPropertyFile() const { return propertyFile_; }
   void SetReferenceProperty(double value);
@@ -258,4 +266,5 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   ObserverList<CCollDataView> observers_;
   int updateHolds_ = 0;
   std::function<void()> configureFromSample_;
+  std::function<void()> keepInSample_;
 };

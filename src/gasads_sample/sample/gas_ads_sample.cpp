@@ -21,7 +21,7 @@ CGasAdsSample::CGasAdsSample(CFileManager* manager, const CFileSpec& path, EAcce
   CreateSampleLog();
   LinkCollectedData();
   ConfigureCollectedData();
-  collected_->SetConditionsSource([this] { ConfigureCollectedData(); });
+  collected_->SetConditionsSource([this] { ConfigureCollectedData(); }, [this] { KeepCollectedDataInConditions(); });
   // The options read their own entry as they are built, like the other parts.
   if (const auto& create = GetGasAdsSampleReportHooks().createReportOptions) reportOptions_ = create(*this);
   if (GetSubsetFile()) {
@@ -80,6 +80,29 @@ void CGasAdsSample::ConfigureCollectedData() {
   given.propertyFile = &adsorptive.PropertyDataName;
   given.properties = &adsorptive.Properties;
   collected_->ConfigureFromConditions(given);
+}
+
+void CGasAdsSample::KeepCollectedDataInConditions() {
+  const CGasCollPoAndT& po = collected_->GetPoAndT();
+  PoAndTDC& options = conditions_.poAndT;
+  options.poMode = po.poMode;
+  options.enteredPo = po.enteredPo;
+  options.temperatureSource = po.temperatureSource;
+  options.bathTemperature = po.bathTemperature;
+  options.ambientTemperature = po.ambientTemperature;
+  options.psatGas.AssignValues(po.GetPsatGas());
+  const CGasCollFreespace& space = collected_->GetFreeSpace();
+  CGasAdsFreespace& freeSpace = conditions_.freeSpace;
+  freeSpace.mode = space.mode;
+  freeSpace.enteredCold.Value() = space.coldEntered.GetValue();
+  freeSpace.enteredWarm.Value() = space.warmEntered.GetValue();
+  CAnalysisCondAdsorptiveData& adsorptive = conditions_.adsorptive;
+  adsorptive.NonIdealityFactor = space.nonIdealityFactor.GetValue();
+  adsorptive.CompressibilityCorrection = space.nonIdealitySource != 0
+                                             ? SAdsorptiveValues::ECompressibilityCorrection::FixedFactors
+                                             : SAdsorptiveValues::ECompressibilityCorrection::PropertyData;
+  adsorptive.PropertyDataName = collected_->GetPropertyFile();
+  adsorptive.Properties = collected_->GetCompressibilityData();
 }
 
 bool CGasAdsSample::ReadCollectedData(CSubsetFile* file) {

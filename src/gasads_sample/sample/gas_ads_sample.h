@@ -107,6 +107,8 @@ class CGasAdsSample : public CSampleBase {
   void LinkCollectedData();
   /// The measured data takes the conditions' Po, temperature and free space; a stored record read later keeps its own.
   void ConfigureCollectedData();
+  /// The other way: the conditions take what the user entered on the forms of measured data that has no points yet.
+  void KeepCollectedDataInConditions();
   bool ReadCollectedData(CSubsetFile* file);
   bool ReadReportOptions(CSubsetFile* file);
   void SetCreatorAttributes(CSubsetFile& file) const;

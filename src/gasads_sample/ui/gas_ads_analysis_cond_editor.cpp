@@ -247,8 +247,15 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDat
  private:
   bool IsLocked() const { return (GetStatus() & GetLockBits()) != 0; }
 
-  /// Points imported on another page lock the conditions.
-  void OnCollectedDataChanged(CGasAdsCollectedData&) override { ApplyCurrentLockState(); }
+  /// Points imported on another page lock the conditions. Until they come in, the data's own forms give the conditions
+  /// what is typed there, and this page shows it.
+  void OnCollectedDataChanged(CGasAdsCollectedData& data) override {
+    if (!data.HoldsData()) {
+      choice_ = conditions_.poAndT.GetChoice();
+      UpdateControls();
+    }
+    ApplyCurrentLockState();
+  }
 
   /// Data without points follows the conditions as they are chosen.
   void OnConditionChanged() {

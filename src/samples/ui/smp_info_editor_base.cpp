@@ -70,6 +70,8 @@ void SmpInfoEditorBase::SetSubtitle(const CStr& subtitle) {
 void SmpInfoEditorBase::AddDataTypeField(int collectedId, int enteredId) {
   auto* dataType = AddField<CKQRadioField>(collectedId, enteredId, &information_->StatusWord);
   RegisterLockControl(dataType, sample_status::Complete | sample_status::Analyzing);
+  // A click changes the sample only once the change is confirmed: a type kept leaves it as it was.
+  dataType->SetAutoNotify(false);
   dataType->On(EEventKind::ButtonClicked, [this, dataType] {
     OnStatusChanged();
     dataType->UpdateControl();
@@ -82,6 +84,7 @@ void SmpInfoEditorBase::OnStatusChanged() {
   if (chosen == confirmedType_) return;
   if (ConfirmStatusChange(chosen)) {
     confirmedType_ = chosen;
+    SetModified(true);
   } else {
     information_->StatusWord = confirmedType_;
     UpdateControls();

@@ -206,7 +206,8 @@ void CIsothermInteractiveEditor::OnPointMoved(int marker, bool, double x) {
 void CIsothermInteractiveEditor::OnFreeSpaceChanged() {
   if (!constructed_) return;
   SetModified(true);
-  OnCollectedDataChanged(data_);
+  // This page hears it too, as the data's other pages do.
+  data_.NotifyEdited();
 }
 
 void CIsothermInteractiveEditor::OnCollectedDataChanged(CGasAdsCollectedData& data) {

@@ -200,7 +200,7 @@ int CGasCollFreespaceEditor::ApplyLockState(unsigned status, bool disableOnly) {
 }
 
 // The measured data's page shows the mode in use, and the conditions lock with the points.
-void CGasCollFreespaceEditor::OnFreeSpaceChanged() { data_.NotifyObservers(); }
+void CGasCollFreespaceEditor::OnFreeSpaceChanged() { data_.NotifyEdited(); }
 
 // A form that embeds the free-space controls may have any id: the cold-only ones have its last mode.
 bool CGasCollFreespaceEditor::IsColdOnly() { return HasControl(ModeLastColdOnly); }

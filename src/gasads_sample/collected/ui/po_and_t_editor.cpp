@@ -151,7 +151,7 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAd
   for (const SNumber& number : {SNumber{EnteredPo, 0, EnteredPoUnit, &part_.enteredPo},
                                 SNumber{Bath, BathLabel, BathUnit, &part_.bathTemperature}}) {
     auto* field = AddField<CKQNumericEditField<double>>(number.id, number.value, number.label, number.unit);
-    field->On(EEventKind::ValueCommitted, [this] { data_.NotifyObservers(); });
+    field->On(EEventKind::ValueCommitted, [this] { data_.NotifyEdited(); });
     RegisterLockControl(field, kLockedWhenEntered);
   }
   // The saturation pressures give Po too when it comes from the gas.
@@ -161,7 +161,7 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAd
   if (HasControl(Ambient) && part_.HasFeature(EFeature::AmbientTemperature)) {
     auto* ambient =
         AddField<CKQNumericEditField<double>>(Ambient, &part_.ambientTemperature, AmbientLabel, AmbientUnit);
-    ambient->On(EEventKind::ValueCommitted, [this] { data_.NotifyObservers(); });
+    ambient->On(EEventKind::ValueCommitted, [this] { data_.NotifyEdited(); });
     RegisterLockControl(ambient, kLockedWhenEntered);
   } else {
     for (const int id : {AmbientLabel, Ambient, AmbientUnit}) ShowField(id, false);
@@ -210,7 +210,7 @@ void CGasCollPoAndTEditor::OnChoiceClicked(int choice) {
     SetModified(true);
   }
   UpdateChoiceControls();
-  if (changed) data_.NotifyObservers();
+  if (changed) data_.NotifyEdited();
 }
 
 void CGasCollPoAndTEditor::UpdateChoiceControls() {
@@ -275,7 +275,7 @@ void CGasCollPoAndTEditor::RevertData() {
   position_ = ButtonOf(part_.GetChoice()) - choices_->GetId();
   UpdateControls();
   UpdateChoiceControls();
-  data_.NotifyObservers();
+  data_.NotifyEdited();
 }
 
 // The form of a separate Po tube.
@@ -309,7 +309,7 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsC
   SetFieldText(OptionMeasuredOnce, text::PoMeasuredOnceOption);
 
   psatGasCombo_ = AddField<CLocalAdsorptiveCombo>(PsatGasCombo, &part_.GetPsatGas());
-  psatGasCombo_->On(EEventKind::SelectionChanged, [this] { data_.NotifyObservers(); });
+  psatGasCombo_->On(EEventKind::SelectionChanged, [this] { data_.NotifyEdited(); });
   options_->EnableWhenSelected(psatGasCombo_, OptionPsatGas);
   options_->EnableWhenSelected(AddField<CKQStaticField>(PsatGasName), OptionPsatGas);
   auto* psatGasButton = AddField<CKQButtonField>(PsatGasButton, [this] { OnEditPsatGas(); });
@@ -322,7 +322,7 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsC
     auto* field = AddField<CKQNumericEditField<double>>(number.id, number.value, number.label, number.unit);
     field->On(EEventKind::ValueCommitted, [this] {
       CheckComputedValues();
-      data_.NotifyObservers();
+      data_.NotifyEdited();
     });
     RegisterAccessControlEx(field, true, false);
     RegisterLockControl(field, kLockedWhenEntered);
@@ -367,7 +367,7 @@ void CSeparateCollPoAndTEditor::OnOptionChanged() {
   ReapplyEnableRules();
   ApplyCurrentLockState();
   if (changed) SetModified(true);
-  data_.NotifyObservers();
+  data_.NotifyEdited();
 }
 
 void CSeparateCollPoAndTEditor::ReapplyEnableRules() {
@@ -419,7 +419,7 @@ void CSeparateCollPoAndTEditor::OnEditPsatGas() {
       psatGasCombo_->Refill();
       psatGasCombo_->Enable(option_ == PsatGas);
       ApplyCurrentLockState();
-      data_.NotifyObservers();
+      data_.NotifyEdited();
     });
   });
 }
@@ -430,7 +430,7 @@ void CSeparateCollPoAndTEditor::RevertData() {
   psatGasCombo_->RestoreSaved();
   option_ = OptionFromPoMode(part_.poMode);
   UpdateControls();
-  data_.NotifyObservers();
+  data_.NotifyEdited();
 }
 
 // Opening.
