@@ -14,6 +14,7 @@
 #include "report_model/report_fixtures.h"
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
+#include "report_views/layout/table_block.h"
 #include "support/report_text.h"
 #include "texts/kernel_reports.h"
 #include "units/base_units.h"
@@ -202,6 +203,35 @@ TEST_F(KernelPages, TheTotalsOfTheDistributionTablesReachASpreadsheetAsNumbersAn
   }
 }
 
+// A label beside its value, such as the total area or the fit's deviation, stands on one line under notes that take
+// the page's width, as a kernel's title does.
+TEST_F(KernelPages, TheLabelsOfTheDistributionTablesStandOnOneLineUnderLongNotes) {
+  CDFTFitResult result = MakeResult(L"/data/S.SMP");
+  result.SetModelID(CDFTModelID(0, 0, 1, 77.35, L"N2", L"Kernel K",
+                                L"N2 at 77 K on carbon with slit pores, a density functional model over a "
+                                L"heterogeneous surface, regularised",
+                                L""));
+  for (const int category : {0, 1}) {
+    CReportModel pages;
+    CReportTypeData* table = pages.AddReportTypeData(L"table");
+    CDFTResultTable record(category);
+    const std::array<const CDFTFitResult*, 1> results{&result};
+    ASSERT_NE(record.AddToReport(results, table, pages, nullptr), nullptr);
+    int labelled = 0;
+    for (const auto& item : table->GetItems()) {
+      const auto* list = dynamic_cast<const CReportTableData*>(item.get());
+      if (!list || list->GetColumnCount() != 2 || !list->GetColumn(0)->title.IsEmpty()) continue;  // Lists only.
+      CStr labels;
+      for (int row = 0; row < list->GetRowCount(); ++row) labels += list->GetColumn(0)->GetCellText(row);
+      if (labels.IsEmpty()) continue;
+      ++labelled;
+      EXPECT_EQ(TableBlock(*list, kReportRight - kReportLeft).LineCount(), list->GetRowCount())
+          << category << ": " << labels.ToUtf8();
+    }
+    EXPECT_GE(labelled, 2) << category;  // The deviation and the totals.
+  }
+}
+
 TEST_F(KernelPages, TheIsothermTableListsEachFittedPointAndAFitWithoutPointsNone) {
   CDFTIsothermTable record;
   const std::array<const CDFTFitResult*, 1> results{&sample};
@@ -251,7 +281,7 @@ TEST_F(KernelPages, TheFitSummarySaysWhenTheFitIsExactAndGivesATinyDeviationWith
     result.SetMeasured(measured);
     EXPECT_EQ(result.IsExactFit(), c.exact) << c.deviation;
     CReportTypeData* summary = model.AddReportTypeData(L"summary");
-    AddFitSummary(result, summary, model, nullptr, false);
+    AddFitSummary(result, summary, model, nullptr);
     const std::string text = TextOf(*summary);
     EXPECT_THAT(text, testing::HasSubstr(c.deviation));
     EXPECT_EQ(text.find("The fit is exact: the kernel's 3 widths give back the isotherm at all 2 of its pressures "

@@ -54,7 +54,6 @@ CRSGraphCurveData* NewCurve(CReportModel& model, CReportGraphData& graph, const 
 
 /// The fit's standard deviation as the pages give it. A deviation too small for its digits, yet not 0, is given with
 /// an exponent, so that a figure that was computed never reads as an exact fit.
-/// The fit's standard deviation, with its exponent where the digits shown would make it 0.
 CStr DeviationFigure(const CDFTFitResult& result) {
   const DVolumeAdsErr deviation = result.GetFitStandardDeviation();
   if (!result.IsExactFit() && deviation.GetValue() > 0 && deviation.EqualsAsText(0))
@@ -493,30 +492,33 @@ void CDFTResultGraph::FillInteractiveGraph(CReportGraphData& graph, std::span<co
 // Tables.
 
 CReportDataItemBase* AddFitSummary(const CDFTFitResult& result, CReportTypeData* page, CReportModel& model,
-                                   CReportDataItemBase* previous, bool split) {
-  const auto newList = [&](CReportDataItemBase* after) {
-    auto list = std::make_unique<CReportOptionsTable>(page, after, CStr(), kReportLeft, kReportRight, model);
-    list->SetNarrowMode();
-    list->SetCenterValues();
-    return list;
+                                   CReportDataItemBase* previous) {
+  // The notes stand centred in lists whose labels are blank.
+  const auto centre = [](CReportOptionsTable& notes) {
+    notes.SetNarrowMode();
+    notes.SetCenterValues();
   };
-  auto list = newList(previous);
+  CReportOptionsTable list(page, previous, CStr(), kReportLeft, kReportRight, model);
+  centre(list);
   const CDFTModelID& id = result.GetModelID();
-  list->AddRow(CStr(), LoadFormat(text::KernelModelTitleLine) % id.GetCategoryText() % id.GetTitle());
-  list->AddRow(CStr(), LoadFormat(text::KernelModelNameLine) % id.GetName());
+  list.AddRow(CStr(), LoadFormat(text::KernelModelTitleLine) % id.GetCategoryText() % id.GetTitle());
+  list.AddRow(CStr(), LoadFormat(text::KernelModelNameLine) % id.GetName());
   if (result.IsDualFit()) {
-    list->AddRow(CStr(), CStr(text::KernelSecondSampleLine) + result.GetSecondSampleName());
-    list->AddRow(CStr(), CStr(text::KernelSecondModelLine) + result.GetSecondModelID().GetName());
+    list.AddRow(CStr(), CStr(text::KernelSecondSampleLine) + result.GetSecondSampleName());
+    list.AddRow(CStr(), CStr(text::KernelSecondModelLine) + result.GetSecondModelID().GetName());
   }
-  list->AddRow(CStr(), LoadFormat(text::KernelSmoothingLine) % result.GetText());
-  // A label and a value, so that a spreadsheet gets the deviation as its number and its unit.
-  const CStr deviation = CStr(DeviationFigure(result)).Trim() + L" " + LabelOf<DVolumeAds>();
+  list.AddRow(CStr(), LoadFormat(text::KernelSmoothingLine) % result.GetText());
+  // A label and a value, so that a spreadsheet gets the deviation as its number and its unit; in a list of its own,
+  // as the totals stand, since the notes above leave a label no room.
+  CReportOptionsTable deviation(page, list.GetItem(), CStr(), kReportLeft, kReportRight, model);
+  deviation.AddRow(CStr(text::KernelDeviationLabel),
+                   CStr(DeviationFigure(result)).Trim() + L" " + LabelOf<DVolumeAds>());
   const CStr exact = ExactFitNote(result);
-  auto second = split ? newList(list->GetItem()) : nullptr;
-  CReportOptionsTable& last = second ? *second : *list;
-  last.AddRow(CStr(text::KernelDeviationLabel), deviation);
-  if (!exact.IsEmpty()) last.AddRow(CStr(), exact);
-  return last.GetItem();
+  if (exact.IsEmpty()) return deviation.GetItem();
+  CReportOptionsTable note(page, deviation.GetItem(), CStr(), kReportLeft, kReportRight, model);
+  centre(note);
+  note.AddRow(CStr(), exact);
+  return note.GetItem();
 }
 
 namespace {
@@ -582,7 +584,7 @@ CReportDataItemBase* CDFTIsothermTable::AddToReport(DFTResults results, CReportT
                                                     CReportDataItemBase* previous) {
   if (results.empty() || !results[0] || !page) return previous;
   const CDFTFitResult& result = *results[0];
-  previous = AddFitSummary(result, page, model, previous, true);
+  previous = AddFitSummary(result, page, model, previous);
   CReportStdTable table(page, previous, CStr(text::KernelIsothermTableTitle), 5, kReportLeft, kReportRight, model);
   const CStr volume = LabelOf<DVolumeAds>();
   FormatColumn<DPressureRel>(
@@ -613,13 +615,12 @@ CReportDataItemBase* CDFTResultTable::AddToReport(DFTResults results, CReportTyp
                                                   CReportDataItemBase* previous) {
   if (results.empty() || !results[0] || !page) return previous;
   const CDFTFitResult& result = *results[0];
-  previous = AddFitSummary(result, page, model, previous, false);
+  previous = AddFitSummary(result, page, model, previous);
   const int n = result.GetWidthCount();
   if (static_cast<std::int16_t>(category_) == 1) {
-    // A label and a value, as the summary gives the total, so that a spreadsheet gets its number and its unit.
+    // A label and a value, as the summary and the pore-size table give their totals, so that a spreadsheet gets its
+    // number and its unit.
     CReportOptionsTable total(page, previous, CStr(), kReportLeft, kReportRight, model);
-    total.SetNarrowMode();
-    total.SetCenterValues();
     total.AddRow(CStr(text::KernelTotalAreaLabel),
                  CStr(LoadFormat(text::KernelAreaValue) %
                       DDFTSurfaceArea(n > 0 ? result.GetCumulativeArea(n - 1) : 0).GetEditText())

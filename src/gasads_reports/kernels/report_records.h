@@ -189,9 +189,9 @@ void FillMeasuredCurve(const CDFTFitResult& result, CRSGraphCurveData& curve, in
 void FillFittedCurve(const CDFTFitResult& result, CRSGraphCurveData& curve, int from, int to);
 
 /// The rows that head both tables: the model, the second sample and model of a dual fit, the smoothing and the fit's
-/// standard deviation. `split` puts the deviation into a list of its own.
+/// standard deviation, which stands as a label and a value of its own, as the totals do.
 CReportDataItemBase* AddFitSummary(const CDFTFitResult& result, CReportTypeData* page, CReportModel& model,
-                                   CReportDataItemBase* previous, bool split);
+                                   CReportDataItemBase* previous);
 /// The rows of the volume below and the area above the width range, and the totals, as labels and values under
 /// `title`, as the summary page lists its results, so that a spreadsheet takes each value apart into its number and
 /// unit.
