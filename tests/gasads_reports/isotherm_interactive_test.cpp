@@ -11,7 +11,9 @@
 #include "samples/sample_status.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
+#include "support/report_text.h"
 #include "texts/collected_data.h"
+#include "texts/gas_reports.h"
 #include "ui_framework/frames/container.h"
 
 using namespace test;
@@ -141,6 +143,42 @@ TEST_F(IsothermInteractivePage, PastedPointsGiveBothBranchesAndTheBetArea) {
   QStringList rows;
   for (const auto& page : model->GetPages()) rows += PageRows(*page);
   EXPECT_TRUE(rows.filter("435.2577").size() >= 1) << rows.join('\n').toStdString();
+}
+
+TEST_F(IsothermInteractivePage, AChangeThatTheDataCannotTakeShowsItsErrorInPlaceOfTheFigures) {
+  StandInSummary summary;
+  SetSinglePointSummaryFinder([&](const CReportListBase&) { return &summary; });
+  Open();
+  PasteIsotherm();
+  ASSERT_EQ(Branch(true).GetPointCount(), 8);
+  ASSERT_EQ(ValueRows(), 1);
+  const QString notReduced = CStr(text::PointsNotReduced).ToQString().simplified();
+  const auto valueRows = [&] {
+    QStringList rows;
+    AppendTableRows(*ValueList(), rows);
+    return rows;
+  };
+
+  // Without a Po the points cannot be reduced, as a report of the sample would say: so does the page, and it shows no
+  // isotherm, marker or result.
+  CGasAdsCollectedData& data = sample->GetGasCollectedData();
+  data.GetPoAndT().enteredPo.Value() = 0;
+  data.NotifyEdited();
+  Settle();
+  EXPECT_EQ(Branch(true).GetPointCount(), 0);
+  EXPECT_EQ(Branch(false).GetPointCount(), 0);
+  EXPECT_EQ(Page()->GetPointWindow(true)->GetMarkerCount(), 0);
+  EXPECT_EQ(valueRows(), (QStringList{"Results", notReduced}));
+  Screenshot("isotherm_interactive_page_fill_error", window.get());
+
+  // Once the data is good again, so is the page.
+  data.GetPoAndT().enteredPo.Value() = 760;
+  data.NotifyEdited();
+  Settle();
+  EXPECT_EQ(Branch(true).GetPointCount(), 8);
+  EXPECT_EQ(Branch(false).GetPointCount(), 3);
+  EXPECT_EQ(Page()->GetPointWindow(true)->GetMarkerCount(), 1);
+  EXPECT_EQ(valueRows(), (QStringList{"Results", "Single point: 0.000000"}));
 }
 
 TEST_F(IsothermInteractivePage, AClipboardWithoutTextChangesNothing) {

@@ -39,8 +39,8 @@ class CCollDataMonitor {
 };
 
 /// What an analysis has measured on a chemisorption sample: the first isotherm and its repeat, the free space, the leak
-/// tests and the log of the tasks. A point's `option` is its minute in the analysis, and a set flag bit excludes it
-/// from that report of the table's report list.
+/// tests and the log of the tasks. A point's `option` is the seconds from the run's first point to it, and a set flag
+/// bit excludes it from that report of the table's report list.
 class CollectedData final : public CollectedDataBase {
  public:
   /// On its own, without a method or a mass.

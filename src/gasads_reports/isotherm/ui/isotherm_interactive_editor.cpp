@@ -127,13 +127,29 @@ void CIsothermInteractiveEditor::FillGraph(int pane, CReportModel& model, CRepor
 
 void CIsothermInteractiveEditor::UpdateGraph(int pane, CReportGraphData& graph) {
   if (pane != kAdsorptionPane && pane != kDesorptionPane) return;
+  if (!HasUsableData()) {
+    // The points of data that could not be read are not the isotherm: none is drawn until they can be.
+    for (int index = 0; CRSGraphCurveData* curve = graph.GetCurve(index); ++index) {
+      curve->GetXDataSet()->Clear();
+      curve->GetYDataSet()->Clear();
+    }
+    return;
+  }
   isotherm_.UpdatePointGraph(graph, GetDataSets(), isotherm_.interactivePlotType, pane == kAdsorptionPane);
 }
 
 void CIsothermInteractiveEditor::FillValueList(CReportOptionsTable& values) {
+  // Data that could not be read says why, as a report of it would; with no figures of its own there are none to show.
+  if (!fillErrorText_.IsEmpty()) {
+    values.ShowTitle();
+    values.AddRow(CStr(), fillErrorText_);
+    if (!HasUsableData()) return;
+    values.AddBlankRow();
+  }
   // The list holds the summary's single-point results, which are relative pressures: over absolute pressure, or
   // without a summary, it stays empty and untitled.
   if (!summary_ || isotherm_.interactivePlotType != CIsothermReportType::RelativePressurePlot) {
+    if (!fillErrorText_.IsEmpty()) return;
     values.HideTitle();
     return;
   }
@@ -155,6 +171,10 @@ void CIsothermInteractiveEditor::OnDataChanged() {
 
 void CIsothermInteractiveEditor::Calculate() {
   isotherm_.ResetErrors();
+  if (!HasUsableData()) {
+    referencePressure_ = 0;
+    return;
+  }
   isotherm_.Calculate(GetDataSets());
   if (summary_) summary_->CalculateData(GetDataSets());
   // The points may have been imported since the page opened: the reference follows the first of them.
@@ -165,7 +185,7 @@ void CIsothermInteractiveEditor::Calculate() {
 void CIsothermInteractiveEditor::PlaceMarkers() {
   // Without a summary there is nothing for the marker to set, and the result it would choose is not there.
   const bool relative = isotherm_.interactivePlotType == CIsothermReportType::RelativePressurePlot;
-  const bool marked = summary_ && relative;
+  const bool marked = summary_ && relative && HasUsableData();
   double x = marked ? summary_->GetSinglePointPressure(GetSummaryItem()) : 0;
   if (!(x > 0)) x = referencePressure_;
   for (const bool adsorption : {true, false}) {
@@ -212,10 +232,19 @@ void CIsothermInteractiveEditor::OnFreeSpaceChanged() {
 
 void CIsothermInteractiveEditor::OnCollectedDataChanged(CGasAdsCollectedData& data) {
   data.Recalculate(-1, true);
+  fillError_ = EReportHeaderError::None;
+  fillErrorText_.Empty();
   if (GAD* first = const_cast<GAD*>(GetDataSets().GetAt(0))) {
-    if (FillReportHeader(data, *first) != EReportHeaderError::None) return;
+    fillError_ = FillReportHeader(data, *first);
+    fillErrorText_ = GetReportHeaderErrorText(data, fillError_);
   }
+  // The page follows every change, one that the data cannot take too: what it showed before is no longer current.
   OnDataChanged();
+}
+
+bool CIsothermInteractiveEditor::HasUsableData() const {
+  // Points whose low pressures could not be smoothed are read as measured, as a report reads them.
+  return fillError_ == EReportHeaderError::None || fillError_ == EReportHeaderError::SmoothingFailed;
 }
 
 void CIsothermInteractiveEditor::OnEditPoAndT() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gasads_reports/isotherm/single_point_summary.h"
+#include "gasads_reports/report_header_fill.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/collected/gas_ads_collected_data.h"
 #include "gasads_sample/collected/ui/freespace_editor.h"
@@ -71,12 +72,17 @@ class CIsothermInteractiveEditor final : public CGasCollFreespaceEditor,
   void OnCollectedDataChanged(CGasAdsCollectedData& data) override;
   void Calculate();
   void PlaceMarkers();
+  /// Whether the last fill of the first data set gave points to calculate with.
+  bool HasUsableData() const;
 
   CIsothermReportType& isotherm_;
   CSinglePointSummary* summary_;
   CGasAdsCollectedData& data_;
   std::uint16_t summaryItem_ = CSinglePointSummary::AdsorptionPoreVolume;
   double referencePressure_ = 0;
+  /// What the last fill of the first data set found, and its sentence for the value list.
+  EReportHeaderError fillError_ = EReportHeaderError::None;
+  CStr fillErrorText_;
   bool constructed_ = false;
   bool markerMoving_ = false;
 };
