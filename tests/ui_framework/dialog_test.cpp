@@ -333,6 +333,47 @@ TEST_F(Dialog, AWholeNumberIsTakenBackAsItsFieldShowsIt) {
   }
 }
 
+// A decimal typed into a whole-number field stays as it was typed and is refused: with its decimal sign dropped, or its
+// last keys cut off for want of room, "0,5" would be 5 minutes and "1,000.5" would be 1000.
+TEST_F(Dialog, ADecimalTypedIntoAWholeNumberFieldIsRefusedAsItWasTyped) {
+  struct Case {
+    QLocale locale;
+    std::vector<const char*> typed;
+    const char* message;
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::German),
+       {"0,5", "1,5", "1.000,5", "0.5"},
+       "Write numbers as 1.234 here. Enter a value from 0 to 65.535."},
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       {"0.5", "1.5", "1.000", "1,000.5", "0,5"},
+       "Write numbers as 1,234 here. Enter a value from 0 to 65,535."},
+  };
+  for (const Case& c : cases) {
+    QLocale::setDefault(c.locale);
+    unsigned short minutes = 10;
+    short count = 10;
+    CMessageFormDlg plain(nullptr, kSettingsForm);
+    plain.AddField<CKQNumericEditField>(Count, &minutes, 4, 0);
+    plain.AddField<CKQNumericEditField>(Minimum, &count, 4, 0);
+    ASSERT_TRUE(plain.Create());
+    ui.Show(&plain);
+    for (const char* typed : c.typed) {
+      for (const int field : {Count, Minimum}) {
+        ui.Type(field, typed);
+        EXPECT_EQ(ui.Text(field), QString::fromUtf8(typed)) << field;
+        EXPECT_TRUE(ui.IsMarked(field)) << typed << " in " << field;
+      }
+      ui.Type(Count, typed);
+      EXPECT_EQ(ui.StatusText(), c.message);
+      ui.Key(Count, Qt::Key_Tab);
+      EXPECT_EQ(minutes, 10) << typed;
+      EXPECT_EQ(count, 10) << typed;
+    }
+    plain.close();
+  }
+}
+
 TEST_F(Dialog, FocusStartsAtTheFirstFieldAndFollowsTheTemplate) {
   Open();
   for (const int expected : {Name, Browse, Minimum, Maximum, Repeat, Count, Comment}) {
@@ -410,7 +451,7 @@ TEST(InputFilter, AcceptsItsClassOnly) {
     std::wstring rejected;
   } cases[] = {
       {input::kAnything, L"\"a1\n", L""},        {input::kWords, L"aé ,", L"1\""},
-      {input::kSignedInteger, L"09+-,", L".e"},  {input::kUnsignedInteger, L"09,", L"-."},
+      {input::kSignedInteger, L"09+-,.", L"e"},  {input::kUnsignedInteger, L"09,.", L"-e"},
       {input::kDecimal, L"0.,-+eEdD", L"x "},    {input::kHexadecimal, L"9aF", L"g"},
       {input::kDefaultText, L"a{°Ω", L"\"\t"},   {input::kParagraphs, L"a\n\t", L"{}\""},
       {input::kFileName, L"a1 ./\\_(", L"*?|<"}, {input::kFilePattern, L"a*?", L"|"},

@@ -11,8 +11,13 @@ bool IsOneOf(char32_t character, QStringView set) {
 
 bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'; }
 
-/// An integer field shows its thousands grouped, as "10.000" where "." groups them, and takes back what it shows.
-bool IsGroupSeparator(char32_t character) { return IsOneOf(character, QLocale().groupSeparator()); }
+/// An integer field shows its thousands grouped, as "10.000" where "." groups them, and takes back what it shows. It
+/// also keeps a decimal sign, so that a decimal typed into it stays as it was typed and is refused: dropped, the sign
+/// would make "0,5" the whole number 5.
+bool IsSeparator(char32_t character) {
+  const QLocale locale;
+  return IsOneOf(character, locale.groupSeparator() + locale.decimalPoint());
+}
 
 bool IsNumberCharacter(char32_t character) {
   const QLocale locale;
@@ -36,8 +41,8 @@ bool AcceptInputChar(wchar_t character, input::Filter filter) {
   if (filter == kAnything) return true;
   if (c == U'"') return false;
   if (filter & kWords) return QChar::isLetter(c) || QChar::isSpace(c) || QChar::isPunct(c) || QChar::isSymbol(c);
-  if (filter & kSignedInteger) return IsDigit(c) || IsOneOf(c, u"+-") || IsGroupSeparator(c);
-  if (filter & kUnsignedInteger) return IsDigit(c) || IsGroupSeparator(c);
+  if (filter & kSignedInteger) return IsDigit(c) || IsOneOf(c, u"+-") || IsSeparator(c);
+  if (filter & kUnsignedInteger) return IsDigit(c) || IsSeparator(c);
   if (filter & (kDecimal | kScientific)) return IsNumberCharacter(c);
   if (filter & kHexadecimal) return IsDigit(c) || IsOneOf(c, u"abcdefABCDEF");
   if (filter & kPrintable) return IsPrintable(c);

@@ -61,10 +61,12 @@ template <class T>
 void CKQNumericEditField<T>::FitInputToFormat() {
   const SNumericFormat format = GetFormatter().GetDisplayFormat();
   SetFilter(FilterFor<T>(format.style));
-  // An unsigned field needs room for the thousands separators that it shows: 65,535 in a field five digits wide.
-  const int allowance = GetFilter() == input::kScientific        ? kExponentAllowance
-                        : GetFilter() == input::kUnsignedInteger ? std::max(format.width - 1, 0) / 3
-                                                                 : kSignAllowance;
+  // A whole-number field needs room for the thousands separators that it shows, 65,535 in a field five digits wide,
+  // and for a decimal typed into it to stand whole and be refused: cut short, "1,000.5" would be 1000.
+  const bool whole = GetFilter() == input::kUnsignedInteger || GetFilter() == input::kSignedInteger;
+  const int allowance = GetFilter() == input::kScientific ? kExponentAllowance
+                        : whole                           ? std::max(format.width - 1, 0) / 3 + kSignAllowance
+                                                          : kSignAllowance;
   SetTextLimit(format.width > 0 ? format.width + allowance : 0);
 }
 
