@@ -198,7 +198,7 @@ void CScrRpt1DStat::FillList(CReportOptionsTable& list, const CScrRecordBlock* b
     CStr value;
     CStr unit;
     StatCells(i, computed, true, value, unit);
-    list.AddRow(MakeFormat(L"%s:") % label, MakeFormat(L"%s %s") % value % unit);
+    list.AddRow(MakeFormat(L"%s:") % label, ScrStatCellText(value, unit));
   }
 }
 

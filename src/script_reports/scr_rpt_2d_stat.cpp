@@ -439,7 +439,7 @@ void CScrRpt2DStat::FillList(CReportOptionsTable& list, const CScrRecordBlock* b
     CStr value;
     CStr unit;
     StatCells(i, computed, &judged, value, unit);
-    list.AddRow(MakeFormat(L"%s:") % label, MakeFormat(L"%s %s") % value % unit);
+    list.AddRow(MakeFormat(L"%s:") % label, ScrStatCellText(value, unit));
   }
 }
 

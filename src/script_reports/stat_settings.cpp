@@ -146,6 +146,12 @@ CStr CScrStatSettings::FormatValue(std::size_t i, double value, const ValueForma
   return decimals >= 0 ? FormatFixed(value, decimals) : fallback(value);
 }
 
+CStr CScrStatSettings::FormatFigure(std::size_t i, double value, const ValueFormatter& fallback) const {
+  return FormatValue(i, value, fallback).Trim();
+}
+
+CStr ScrStatCellText(const CStr& value, const CStr& unit) { return value.IsEmpty() ? unit : value + L" " + unit; }
+
 CStr CScrStatSettings::GetVerdict(std::size_t i, double value, const SVerdictTexts& texts) const {
   const auto message = [](const CStr& text, TextId otherwise) { return text.IsEmpty() ? CStr(otherwise) : text; };
   const SPair& first = pairs_[0];
@@ -160,14 +166,14 @@ CStr CScrStatSettings::GetVerdict(std::size_t i, double value, const SVerdictTex
 CStr CScrStatSettings::GetVerdictLine(std::size_t i, double value, const CStr& valueText, const CStr& unit,
                                       const ValueFormatter& fallback) const {
   const SVerdictTexts texts{text::ScrRptOutsideLimits, text::ScrResultOutsideSecond, text::ScrRptWithinLimits};
-  CStr line = LoadFormat(text::ScrRptVerdictLine) % GetVerdict(i, value, texts) % valueText % unit;
+  CStr line = LoadFormat(text::ScrRptVerdictLine) % GetVerdict(i, value, texts) % CStr(valueText).Trim() % unit;
   static constexpr TextId kRange[2] = {text::ScrRptFirstRange, text::ScrRptSecondRange};
   static constexpr TextId kUpper[2] = {text::ScrRptFirstUpper, text::ScrRptSecondUpper};
   static constexpr TextId kLower[2] = {text::ScrRptFirstLower, text::ScrRptSecondLower};
   for (int p = 0; p < 2; ++p) {
     const SPair& pair = pairs_[p];
-    const CStr lower = FormatValue(i, pair.lower[i], fallback);
-    const CStr upper = FormatValue(i, pair.upper[i], fallback);
+    const CStr lower = FormatFigure(i, pair.lower[i], fallback);
+    const CStr upper = FormatFigure(i, pair.upper[i], fallback);
     if (pair.lowerOn[i] && pair.upperOn[i]) {
       line += LoadFormat(kRange[p]) % lower % upper % unit;
     } else if (pair.upperOn[i]) {
@@ -182,8 +188,8 @@ CStr CScrStatSettings::GetVerdictLine(std::size_t i, double value, const CStr& v
 CStr CScrStatSettings::GetListingLimits(std::size_t i, int pair, const CStr& unit,
                                         const ValueFormatter& fallback) const {
   const SPair& p = pairs_[pair];
-  const CStr lower = FormatValue(i, p.lower[i], fallback);
-  const CStr upper = FormatValue(i, p.upper[i], fallback);
+  const CStr lower = FormatFigure(i, p.lower[i], fallback);
+  const CStr upper = FormatFigure(i, p.upper[i], fallback);
   if (p.lowerOn[i] && p.upperOn[i]) return LoadFormat(text::ScrRptListRange) % lower % upper % unit;
   if (p.upperOn[i]) return LoadFormat(text::ScrRptListUpper) % upper % unit;
   if (p.lowerOn[i]) return LoadFormat(text::ScrRptListLower) % lower % unit;

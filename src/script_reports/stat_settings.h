@@ -11,6 +11,9 @@ class CReportOptionsTable;
 /// The value with that many decimals, in the user's notation; empty for decimals outside 0 to 9.
 CStr FormatFixed(double value, int decimals);
 
+/// A statistic's cell: its figure and unit, or only the verdict line that stands in the unit's place.
+CStr ScrStatCellText(const CStr& value, const CStr& unit);
+
 /// What a statistics item keeps for each of its statistics: whether it is shown, with how many decimals and under
 /// which label, and two pairs of limits, each limit with the message for a value beyond it.
 class CScrStatSettings {
@@ -71,6 +74,8 @@ class CScrStatSettings {
   int GetDecimals(std::size_t i) const;
   /// The value with the statistic's decimals, else in `fallback`.
   CStr FormatValue(std::size_t i, double value, const ValueFormatter& fallback) const;
+  /// The same without the blanks of a column's format, for a figure within a line of text.
+  CStr FormatFigure(std::size_t i, double value, const ValueFormatter& fallback) const;
   /// The first limit that `value` passes: the upper, then the lower of the first pair, then of the second.
   CStr GetVerdict(std::size_t i, double value, const SVerdictTexts& texts) const;
   /// The verdict, value and unit, and what the limits of both pairs are.

@@ -111,7 +111,7 @@ TEST_F(ReportOutput, JudgesAStatisticByTheFirstPairThatFails) {
   const auto rows =
       ListRows(item.AddToReport(&Page(), model, nullptr, block, &Data().GetTable(0), nullptr, false, L""));
   EXPECT_THAT(rows, ElementsAre(" |Pressure",
-                                "Maximum:| Outside the limits: 9.0 mmHg; limit at most 8.0 mmHg; "
+                                "Maximum:|Outside the limits: 9.0 mmHg; limit at most 8.0 mmHg; "
                                 "second limit at most 8.0 mmHg"));
 
   item.stats.Pair(0).upper[CScrRpt1DStat::Maximum] = 9;  // Equality passes.
@@ -139,8 +139,8 @@ TEST_F(ReportOutput, RelatesTwoColumnsByALineAndItsBand) {
                                 "Standard deviation of y:|1.6330 °C", "Covariance:|1.3333 mmHg °C",
                                 "Minimum of x:|0.0000 mmHg", "Maximum of x:|2.0000 mmHg", "Minimum of y:|1.0000 °C",
                                 "Maximum of y:|5.0000 °C", "Largest relative deviation from the line:|0.0000 ",
-                                "Slope within the middle 80 %:| Too few points between 1.4 and 4.6",
-                                "Span of the middle 80 %:| Too few points between 1.4 and 4.6",
+                                "Slope within the middle 80 %:|Too few points between 1.4 and 4.6",
+                                "Span of the middle 80 %:|Too few points between 1.4 and 4.6",
                                 "Largest difference of x and y:|3.0000 mmHg - °C"));
 }
 
@@ -171,7 +171,7 @@ TEST_F(ReportOutput, ShowsTooFewPointsForALineOfOne) {
   const auto rows = ListRows(
       item.AddToReport(&Page(), model, nullptr, blocks.Find(kStore), &Data().GetTable(0), nullptr, false, L""));
   EXPECT_THAT(rows,
-              ElementsAre("Heater 4 temperature against|Pressure", "Slope:| Too few points", "Minimum of y:| 2.00 °C"));
+              ElementsAre("Heater 4 temperature against|Pressure", "Slope:|Too few points", "Minimum of y:| 2.00 °C"));
 }
 
 TEST_F(ReportOutput, CountsIntoLinearAndLogarithmicBins) {
@@ -528,7 +528,7 @@ TEST_F(WholeReport, HoldsEveryItemAndStatisticsThatAgreeWithTheRows) {
                                        "table 2-D Statistics", "text Summary", "table Title"));
   // Of 1, 2 and 3: mean 2 and deviation 0.816497 (NumPy); of 10, 30 and 50 against them: slope 20 and r = 1.
   EXPECT_THAT(ListRows(page.GetItems()[4].get()),
-              ElementsAre(" |Pressure", "Mean:| Within the limits:    2.0000 mmHg; limits    1.5000 to    2.5000 mmHg",
+              ElementsAre(" |Pressure", "Mean:|Within the limits: 2.0000 mmHg; limits 1.5000 to 2.5000 mmHg",
                           "Standard deviation:|   0.8165 mmHg"));
   EXPECT_THAT(ListRows(page.GetItems()[5].get()),
               ElementsAre("Heater 4 temperature against|Pressure", "Slope:|20 °C / mmHg",
@@ -575,7 +575,7 @@ TEST_F(WholeReport, ListsItsOptionsReportByReport) {
               ElementsAre("Name|Report", "Recording|Store", "Included in the report|Yes"));
   const auto one = ListRows(page.GetItems()[5].get());
   EXPECT_THAT(one, testing::Contains("Mean|Yes"));
-  EXPECT_THAT(one, testing::Contains("|Limits:    1.5000 to    2.5000 mmHg"));
+  EXPECT_THAT(one, testing::Contains("|Limits: 1.5000 to 2.5000 mmHg"));
   EXPECT_THAT(one, testing::Contains("Largest range within 60 min|No"));
   const auto sub = ListRows(page.GetItems()[8].get());
   EXPECT_THAT(

@@ -275,7 +275,7 @@ TEST_F(JudgedUnits, AOneDimensionalVerdictIsThatOfTheRecordedUnitUnderEveryDispl
     Use(units);
     const std::string maximum = units.temperature == EUnit::Kelvin ? "Maximum:|279.48 K" : "Maximum:| 6.33 °C";
     EXPECT_THAT(Rows(item), ElementsAre(" |Heater 4 temperature",
-                                        "Mean:| Within the limits:  4.11 °C; limit at most 10.00 °C", maximum));
+                                        "Mean:|Within the limits: 4.11 °C; limit at most 10.00 °C", maximum));
     EXPECT_THAT(Listing(item), Contains("|Limits: at most 10.00 °C"));
   }
 }
@@ -294,8 +294,8 @@ TEST_F(JudgedUnits, ATwoDimensionalVerdictIsThatOfTheRecordedUnitUnderEveryDispl
     const std::string slope = units.pressure == EUnit::KPa ? "Slope:|0.133322 kPa / min" : "Slope:|1 mmHg / min";
     EXPECT_THAT(Rows(item),
                 IsSupersetOf(std::vector<std::string>{
-                    slope, "Intercept:| Within the limits:    5.0000 mmHg; limit at least    4.5000 mmHg"}));
-    EXPECT_THAT(Listing(item), Contains("|Limits: at least    4.5000 mmHg"));
+                    slope, "Intercept:|Within the limits: 5.0000 mmHg; limit at least 4.5000 mmHg"}));
+    EXPECT_THAT(Listing(item), Contains("|Limits: at least 4.5000 mmHg"));
   }
 }
 
