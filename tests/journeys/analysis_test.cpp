@@ -463,26 +463,68 @@ TEST_F(Analysis, AHeaderInIconModeShowsItsCaptionsAsTips) {
 }
 
 TEST_F(Analysis, AFullDiskHoldsTheRunUntilThereIsRoom) {
+  // The whole disk, and a disk that has room for the unit's log but not for the samples.
+  for (const bool samplesOnly : {false, true}) {
+    SCOPED_TRACE(samplesOnly ? "samples only" : "whole disk");
+    test::FaultyFiles disk;
+    Start();
+    const CStr first = samplesOnly ? L"c" : L"a";
+    const CStr second = samplesOnly ? L"d" : L"b";
+    const int told = CountEvents(text::LogAnalysisFinished);
+    StartSamples({first, second});
+    ASSERT_TRUE(RunToPoints(second, 5));
+
+    if (samplesOnly) disk.RestrictTo(L".SMP");
+    disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    Advance(2000);
+    if (!samplesOnly) Screenshot("full", FindView(kNoticeForm));
+    EXPECT_TRUE(TakeNotice(text::RunDataNotSaved));
+    Advance(60'000);
+    EXPECT_FALSE(TakeNotice(text::RunDataNotSaved)) << "the operator was told twice";
+    EXPECT_EQ(State(), Wizard::Running);
+    EXPECT_EQ(PortStatus(0).state, EPortRunState::Finished) << "the port was reset";
+    // The unit's log tells an end once the sample holds it, so that a program killed now leaves no end in the one
+    // that the other does not have; one that the full disk kept from the unit's log is told once there is room.
+    EXPECT_EQ(CountEvents(text::LogAnalysisFinished), told);
+
+    disk.Heal();
+    ASSERT_TRUE(RunToEnd());
+    EXPECT_EQ(CountEvents(text::LogAnalysisFinished), told + 2);
+    Stop();
+    Start();
+    ExpectComplete(first, 0);
+    ExpectComplete(second, 1);
+    EXPECT_EQ(CountEvents(text::LogAnalysisFinished), told + 2);
+    Stop();
+  }
+}
+
+/// A program that ends after a port's sample has been saved as ended, and before the unit's log says so, tells it there
+/// at its next start, and only once.
+TEST_F(Analysis, AnEndThatTheUnitsLogMissedIsToldThereOnceAtTheNextStart) {
   test::FaultyFiles disk;
   Start();
   StartSamples({L"a", L"b"});
   ASSERT_TRUE(RunToPoints(L"b", 5));
-
-  disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
-  Advance(2000);
-  Screenshot("full", FindView(kNoticeForm));
-  EXPECT_TRUE(TakeNotice(text::RunDataNotSaved));
-  Advance(60'000);
-  EXPECT_FALSE(TakeNotice(text::RunDataNotSaved)) << "the operator was told twice";
-  EXPECT_EQ(State(), Wizard::Running);
-  EXPECT_EQ(PortStatus(0).state, EPortRunState::Finished) << "the port was reset";
-
-  disk.Heal();
-  ASSERT_TRUE(RunToEnd());
+  ASSERT_EQ(ReadSample(L"a")->GetTypeWord(), sample_status::Analyzing);
+  // The disk as the program leaves it when it ends as it writes the first end to the unit's log.
+  disk.CrashAt(Unit().GetAnalyzerConfig()->GetUnitId().Str() + L".log");
+  ASSERT_TRUE(RunUntil([&] { return disk.HasStruck(); }));
   Stop();
-  Start();
-  ExpectComplete(L"a", 0);
-  ExpectComplete(L"b", 1);
+  disk.Heal();
+
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    Start();
+    ASSERT_TRUE(RunUntil([] { return State() != Wizard::Running; }));
+    Advance(1000);
+    ExpectComplete(L"a", 0);
+    EXPECT_EQ(CountEvents(text::LogAnalysisFinished), 1);
+    // The demo unit has forgotten the run of port 2.
+    EXPECT_EQ(ReadSample(L"b")->GetTypeWord(), sample_status::Interrupted);
+    TakeNotice(text::AnalysisLost);
+    Stop();
+  }
 }
 
 TEST_F(Analysis, NothingStartsThatCouldNotBeResumed) {
@@ -615,6 +657,7 @@ TEST_F(OwedReports, OfAPortWhoseEndWasBeingSavedAreMadeAtTheNextStart) {
   EXPECT_FALSE(FindView(kNoticeForm));
   ExpectComplete(L"b", 1);
   EXPECT_EQ(CountLogged(L"b", text::LogAnalysisInterrupted), 0);
+  EXPECT_EQ(CountEvents(text::LogAnalysisFinished), 2) << "the unit's log, which said so, was told again";
   EXPECT_EQ(ReadSample(L"b")->GetCollectedData().GetEndText(), ended) << "the time of the end, not of the next start";
   for (const bool list : {false, true}) EXPECT_TRUE(std::filesystem::exists(ReportOf(L"b", list)));
 }

@@ -1718,6 +1718,14 @@ class LostDiagnostic : public ServiceTestJourney {
     if (!AdvanceUntil([&] { return StatusAndRowsOnDisk(data).second == 1; }, 120'000)) return {};
     return data;
   }
+  /// How many lines of the unit's log read so.
+  static int Logged(const CStr& text) {
+    int count = 0;
+    const NInstLog::SQuery query{.MessageNums = {NInstLog::message::Analysis}};
+    for (auto entry = Unit().GetEventLog()->CreateIterator(NInstLog::kNoLimit, query); !entry.AtEnd(); entry.Next())
+      count += entry.Current().Text == text;
+    return count;
+  }
 };
 
 TEST_F(LostDiagnostic, ThatAFullDiskKeptFromBeingMarkedIsMarkedAtTheNextStartWithRoom) {
@@ -1793,9 +1801,13 @@ TEST_F(LostDiagnostic, WhoseLogEndsItsRunIsTakenAsEndedWithItsOutputs) {
     const std::array outputs{data.WithExtension(L".ECD"), data.WithExtension(L".REP")};
     for (const CFileSpec& output : outputs) ASSERT_TRUE(QFile::remove(output.GetPath().ToQString()));
 
+    const CStr endLine = LoadFormat(cancelled ? text::ServiceTestStopped : text::ServiceTestCompleted) % data.GetPath();
     Start();
     Advance(1000);
     EXPECT_EQ(CountNotices(text::ServiceTestLost), 0);
+    // The unit's log told the end as the file held it, before the status was put back by hand, and so is not told it
+    // again as the restart takes the end.
+    EXPECT_EQ(Logged(endLine), 1);
     EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(ended, whole.second));
     for (const CFileSpec& output : outputs) EXPECT_TRUE(output.Exists()) << output.GetPath().ToUtf8();
     {
@@ -1840,6 +1852,73 @@ TEST_F(LostDiagnostic, WhoseEndCannotBeWrittenIsTakenAsEndedAtTheNextStartThatCa
   EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Complete, 3U));
   for (const CFileSpec& output : outputs) EXPECT_TRUE(output.Exists()) << output.GetPath().ToUtf8();
   EXPECT_TRUE(Exit());
+}
+
+/// The unit's log says that a diagnostic ended once its file does: a full disk that holds the end back, and a program
+/// killed meanwhile, leave the two telling one story.
+TEST_F(LostDiagnostic, WhoseEndAFullDiskHeldBackIsInTheUnitsLogOnlyOnceItsFileHoldsIt) {
+  for (const bool killed : {true, false}) {
+    SCOPED_TRACE(killed ? "killed" : "room again");
+    test::FaultyFiles files;
+    const CFileSpec data = RunToTheFirstRow();
+    ASSERT_FALSE(data.IsEmpty());
+    const CStr complete = LoadFormat(text::ServiceTestCompleted) % data.GetPath();
+    const CStr interrupted = LoadFormat(text::ServiceTestInterrupted) % data.GetPath();
+    CServiceTestWizard& wizard = Wizard(EServiceTestKind::UserDiagnostics);
+    files.RestrictTo(data.GetFileName().Str());
+    files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    ASSERT_TRUE(AdvanceUntil([&] { return wizard.GetSamples()->GetPortRunState(0) == EPortActivity::ScriptComplete; },
+                             240'000));
+    Advance(30'000);
+    EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Analyzing, 1U));
+    EXPECT_EQ(Logged(complete), 0);
+    if (killed) {
+      Stop();
+      files.Heal();
+      Start();
+      Advance(1000);
+      EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Interrupted, 1U));
+      EXPECT_EQ(Logged(complete), 0);
+      EXPECT_EQ(Logged(interrupted), 1);
+    } else {
+      files.Heal();
+      Advance(11'000);
+      EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Complete, 3U));
+      EXPECT_EQ(Logged(complete), 1);
+      Stop();
+      Start();
+      Advance(1000);
+      EXPECT_EQ(Logged(complete), 1);
+      EXPECT_EQ(Logged(interrupted), 0);
+    }
+    Stop();
+  }
+}
+
+/// A program that ends after a diagnostic's file has been saved as ended, and before the unit's log says so, tells it
+/// there at its next start, and only once. A unit's log that cannot be written as the test ends leaves the files so.
+TEST_F(LostDiagnostic, WhoseEndTheUnitsLogMissedIsToldThereOnceAtTheNextStart) {
+  test::FaultyFiles files;
+  const CFileSpec data = RunToTheFirstRow();
+  ASSERT_FALSE(data.IsEmpty());
+  const CStr complete = LoadFormat(text::ServiceTestCompleted) % data.GetPath();
+  files.RestrictTo(Unit().GetConfig()->GetUnitId().Str() + L".log");
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  ASSERT_TRUE(RunToTheEnd(EServiceTestKind::UserDiagnostics));
+  EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Complete, 3U));
+  EXPECT_EQ(Logged(complete), 0);
+  Stop();
+
+  files.Heal();
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE(start);
+    Start();
+    Advance(1000);
+    EXPECT_EQ(Logged(complete), 1);
+    EXPECT_EQ(CountNotices(text::ServiceTestLost), 0);
+    EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Complete, 3U));
+    Stop();
+  }
 }
 
 TEST_F(ServiceTestJourney, AScheduledTestWhoseRowsAFullDiskHeldBackIsSavedBeforeTheScheduleGoesOn) {

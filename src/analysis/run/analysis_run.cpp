@@ -9,6 +9,7 @@
 #include "instrument/unit/instrument_system_5917.h"
 #include "instrument/unit/scr_log_monitor.h"
 #include "platform/posted_calls.h"
+#include "samples/sample_log.h"
 #include "texts/analysis.h"
 
 namespace {
@@ -97,7 +98,11 @@ void AnalysisRun::ResumePort(int port) {
     TakeStatus(port);
     return;
   }
-  if (ports_[port].recorder) ports_[port].phase = EPhase::Done;
+  if (ports_[port].recorder) {
+    ports_[port].phase = EPhase::Done;
+    // A program that ended after the sample was saved as ended, and before the unit's log said so, tells it now.
+    OweEndLine(port);
+  }
   if (GetPortRecord(port).state != EPortRunState::Idle) FrontEnd().ResetPort(port);
 }
 
@@ -240,17 +245,23 @@ void AnalysisRun::SetEndAnalysis(int port) {
   if (recorder.IsLoggedAsEnded()) {
     recorder.MarkEnded(aborted);
   } else {
-    const CStr line = recorder.Word(aborted ? text::LogAnalysisAborted : text::LogAnalysisFinished);
-    LogEvent(line);
     recorder.End(aborted);
-    recorder.Log(line);
+    recorder.Log(recorder.Word(aborted ? text::LogAnalysisAborted : text::LogAnalysisFinished));
   }
+  OweEndLine(port);
   // Noted before the sample is saved as ended, so that a program that ends before they are made makes them next time.
   const auto& sample = recorder.GetSample();
   if (sample_status::EndedOnPort(sample->GetTypeWord()) && progress_.OweReports(sample->GetFileSpec(), port))
     progressUnsaved_ = true;
   ports_[port].phase = EPhase::Ended;
   step_->SetReady(false);
+}
+
+void AnalysisRun::OweEndLine(int port) {
+  // The unit's log tells the end once the sample has been saved with it, so that a program that ends in between does
+  // not leave the one saying that the port finished while the other says that it was interrupted.
+  SPort& owner = ports_[port];
+  if (const CSampleLogItem* end = owner.recorder->FindLoggedEnd()) owner.untoldEnd = SEndLine{end->time, end->text};
 }
 
 void AnalysisRun::EndLostPort(int port) {
@@ -287,10 +298,14 @@ bool AnalysisRun::SaveChanges() {
   if (progressUnsaved_) progressUnsaved_ = !owner_.SaveProgress();
   const CCoordSubset* failed = progressUnsaved_ ? &progress_ : nullptr;
   for (int port = 0; port < kPorts; ++port) {
-    auto& [recorder, phase] = ports_[port];
+    auto& [recorder, phase, untoldEnd] = ports_[port];
     if (recorder && !recorder->Save()) {
       failed = recorder->GetSample().get();
-    } else if ((phase == EPhase::Ended || phase == EPhase::Lost) && !progressUnsaved_) {
+      continue;
+    }
+    if (const std::optional<SEndLine> end = std::exchange(untoldEnd, {}))
+      unit_.GetEventLog()->LogAnalysisTextOnce(end->time, end->text);
+    if ((phase == EPhase::Ended || phase == EPhase::Lost) && !progressUnsaved_) {
       FinishPort(port);
     }
   }

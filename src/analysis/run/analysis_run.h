@@ -6,6 +6,7 @@
 #include "analysis/run/analysis_state_interface.h"
 #include "analysis/run/port_recorder.h"
 #include "foundation/events/time_one_shot.h"
+#include "foundation/records/date_time_value.h"
 #include "instrument/status/status_snk.h"
 #include "link/channels/com_oper_fe.h"
 #include "samples/sample_base.h"
@@ -71,9 +72,15 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
     Done,
   };
 
+  struct SEndLine {
+    CDateTimeValue time;
+    CStr text;
+  };
   struct SPort {
     std::optional<PortRecorder> recorder;
     EPhase phase = EPhase::Unused;
+    /// The end's line in the sample's log, for the unit's log once the sample has been saved with it.
+    std::optional<SEndLine> untoldEnd;
   };
 
   void OnPortStatus(int port) override;
@@ -94,6 +101,8 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   void Request(int port, EResult kind);
   void MarkAborted(int port);
   void SetEndAnalysis(int port);
+  /// Has the unit's log tell the end that the sample's log holds, once it has been saved, unless it tells it already.
+  void OweEndLine(int port);
   void EndLostPort(int port);
   bool SaveChanges();
   void ReportSaveFailure(const CCoordSubset& document);

@@ -89,17 +89,17 @@ void PortRecorder::Interrupt() {
   MarkUnsaved();
 }
 
-bool PortRecorder::IsLoggedAsEnded() const {
+const CSampleLogItem* PortRecorder::FindLoggedEnd() const {
   const CSampleLog& log = *sample_->GetSampleLog();
   const CStr started = Word(text::LogAnalysisStarted);
   const std::array ends{Word(text::LogAnalysisFinished), Word(text::LogAnalysisAborted)};
   // The newest start line is this run's.
   for (int entry = log.GetEntryCount() - 1; entry >= 0; --entry) {
-    const CStr& line = log.GetEntry(entry).text;
-    if (line == started) return false;
-    if (std::ranges::count(ends, line) > 0) return true;
+    const CSampleLogItem& line = log.GetEntry(entry);
+    if (line.text == started) return nullptr;
+    if (std::ranges::count(ends, line.text) > 0) return &line;
   }
-  return false;
+  return nullptr;
 }
 
 int PortRecorder::CountPoints() const { return sample_->GetCollectedData().GetTotalPointCount(); }

@@ -10,6 +10,7 @@
 
 class CInstConfig5917;
 class COrdaneSample;
+class CSampleLogItem;
 
 inline bool HasEnded(const SPortStatus& status) {
   return status.state == EPortRunState::Aborted || status.state == EPortRunState::Finished;
@@ -37,7 +38,9 @@ class PortRecorder {
   void Interrupt();
   /// Whether the sample's log has ended this run on its port, finished or stopped: a program that ends while it saves
   /// the sample as ended can leave the file with that line and its end time, though not yet with its status.
-  bool IsLoggedAsEnded() const;
+  bool IsLoggedAsEnded() const { return FindLoggedEnd() != nullptr; }
+  /// That line of the sample's log, or null; valid until the log changes.
+  const CSampleLogItem* FindLoggedEnd() const;
   /// Marks the sample as `End` does, and keeps the end time that it holds.
   void MarkEnded(bool cancelled);
   int CountPoints() const;

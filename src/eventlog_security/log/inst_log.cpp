@@ -50,6 +50,14 @@ void CInstLog::LogAnalysisText(const CDateTimeValue& time, const CStr& text, boo
   LogText(message::Analysis, time, text, audit);
 }
 
+void CInstLog::LogAnalysisTextOnce(const CDateTimeValue& time, const CStr& text) {
+  const SQuery query{.Start = time, .End = time, .MessageNums = {message::Analysis}};
+  for (CIterator event = CreateIterator(kNoLimit, query); !event.AtEnd(); event.Next()) {
+    if (event.Current().Text == text) return;
+  }
+  LogAnalysisText(time, text);
+}
+
 void CInstLog::LogCalibrationText(const CDateTimeValue& time, const CStr& text, bool audit) {
   LogText(message::Calibration, time, text, audit);
 }

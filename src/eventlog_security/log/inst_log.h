@@ -50,6 +50,9 @@ class CInstLog final : public NInstLog::CInstLogBase, public std::enable_shared_
   void LogCalibrationText(const CDateTimeValue& time, const CStr& text, bool audit = false);
   void LogMessageText(const CDateTimeValue& time, const CStr& text, bool audit = false);
   void LogConductivityText(const CDateTimeValue& time, const CStr& text, bool audit = false);
+  /// Logs the line as `LogAnalysisText` does unless the log already holds it at that time (to the second): for a line
+  /// that a program which ended before it could write it tells at its next start, where it may have been written.
+  void LogAnalysisTextOnce(const CDateTimeValue& time, const CStr& text);
 
   /// The expanded message of an event id, after its number if its descriptor says so. `unit` may be null.
   CStr FormatMessage(int id, std::span<const float> values, const CInstConfigBase* unit) const;

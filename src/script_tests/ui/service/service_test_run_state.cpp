@@ -111,13 +111,21 @@ void CServiceTestAnalysisState::SetWizardHeader(CWizardHeader* header) {
   SetRunButtons(!complete_, !complete_, false);
 }
 
-void CServiceTestAnalysisState::LogEntry(TextId text) {
+void CServiceTestAnalysisState::LogEntry(TextId text, bool untilSaved) {
   const std::shared_ptr<CScrSample> document = GetDocument();
   if (!document) return;
   const CStr entry = LoadFormat(text) % document->GetFileSpec().GetPath();
   const CDateTimeValue now = CDateTimeValue::Now();
   document->GetSampleLog()->AddEntry(now, entry);
-  if (const auto& log = wizard_.GetServiceUnit().log) log->LogAnalysisText(now, entry);
+  endLine_ = entry;
+  endTime_ = now;
+  if (!untilSaved) TellUnitOfEnd();
+}
+
+void CServiceTestAnalysisState::TellUnitOfEnd() {
+  if (endLine_.IsEmpty()) return;
+  if (const auto& log = wizard_.GetServiceUnit().log) log->LogAnalysisText(endTime_, endLine_);
+  endLine_ = CStr();
 }
 
 void CServiceTestAnalysisState::HoldTestForRun() {
@@ -156,6 +164,7 @@ void CServiceTestAnalysisState::Leave() {
   // The data that a full disk held back get a last try before the document goes, as the disk may have room again.
   saveRetry_.Cancel();
   if (HasUnsavedData()) SaveDocument();
+  if (!HasUnsavedData()) TellUnitOfEnd();
   if (const std::shared_ptr<CScrSample> document = GetDocument(); document && outputsPending_ && !HasUnsavedData())
     WriteRunOutputs(*document);
   view_ = nullptr;
@@ -348,9 +357,10 @@ void CServiceTestAnalysisState::MarkPortComplete() {
 void CServiceTestAnalysisState::OnRunComplete() {
   complete_ = true;
   if (header_) header_->CloseQuestionOfEndedRun();
-  // A cancelled test must not read as a complete one, in the test's log as in the unit's.
+  // A cancelled test must not read as a complete one, in the test's log as in the unit's. The unit's log says that it
+  // ended once the test's file does, so that a program that ends in between leaves both telling one story.
   const bool stopped = GetSamples()->GetPortRunState(0) == EPortActivity::ScriptAborted;
-  LogEntry(stopped ? text::ServiceTestStopped : text::ServiceTestCompleted);
+  LogEntry(stopped ? text::ServiceTestStopped : text::ServiceTestCompleted, /*untilSaved=*/true);
   const std::shared_ptr<CScrSample> document = GetDocument();
   // Listed as it ended: a cancelled test keeps what it recorded, as a complete one does, but is not one.
   const std::uint16_t ended = stopped ? sample_status::Cancelled : sample_status::Complete;
@@ -387,6 +397,7 @@ void CServiceTestAnalysisState::OnRunComplete() {
 void CServiceTestAnalysisState::WriteOutputsOnceSaved() {
   // The rows that a full disk held back are saved when there is room again, without waiting for the window to close.
   if (HasUnsavedData()) return saveRetry_.Start(kSaveRetryMs);
+  TellUnitOfEnd();
   // A scheduled run has no outputs; its next test takes the unit, and this one's document goes, once it is saved.
   if (wizard_.GetRunMode() == 3) return wizard_.Enter();
   if (const std::shared_ptr<CScrSample> document = GetDocument(); document && outputsPending_)

@@ -51,6 +51,7 @@ CReportDest RunReportDestination() {
 struct SLoggedEnd {
   std::uint16_t status = sample_status::Analyzing;
   CDateTimeValue time;
+  CStr line;
 };
 
 SLoggedEnd FindLoggedEnd(const CScrSample& test) {
@@ -63,8 +64,8 @@ SLoggedEnd FindLoggedEnd(const CScrSample& test) {
   for (int entry = log.GetEntryCount() - 1; entry >= 0; --entry) {
     const CSampleLogItem& line = log.GetEntry(entry);
     if (line.text == started) break;
-    if (line.text == complete) return {sample_status::Complete, line.time};
-    if (line.text == stopped) return {sample_status::Cancelled, line.time};
+    if (line.text == complete) return {sample_status::Complete, line.time, line.text};
+    if (line.text == stopped) return {sample_status::Cancelled, line.time, line.text};
   }
   return {};
 }
@@ -160,17 +161,29 @@ bool CServiceTestWizard::CloseLostRun(const CFileSpec& file) {
   CFileSubsystem* files = GetFileSubsystem();
   if (file.IsEmpty() || !files || !file.Exists()) return true;
   CScrSample test(GetDeviceKind(), &files->GetFileManager(), file, EAccessMode::Edit);
-  // Only a test that still says that it runs: one that has ended was saved so before the program went.
-  if (!test.IsValid() || test.GetTypeWord() != sample_status::Analyzing) return true;
+  if (!test.IsValid()) return true;
+  const SLoggedEnd end = FindLoggedEnd(test);
+  // The unit's log tells an end once the test's file holds it: a program that ended in between tells it now.
+  const auto tellEnd = [&] {
+    if (unit_.log) unit_.log->LogAnalysisTextOnce(end.time, end.line);
+  };
+  // Only a test that still says that it runs is marked: one that has ended was saved so before the program went.
+  if (test.GetTypeWord() != sample_status::Analyzing) {
+    if (end.status == test.GetTypeWord()) tellEnd();
+    return true;
+  }
   const CStr unit = unit_.config->GetDisplayName();
   // A program that ended as it saved the end of the run can leave the test's log with that end, though not its status:
   // the run ended, and its outputs are owed.
-  if (const SLoggedEnd end = FindLoggedEnd(test); end.status != sample_status::Analyzing) {
+  if (end.status != sample_status::Analyzing) {
     CScrCollectedData& data = test.GetScrCollectedData();
     if (data.GetRunEndTime().IsEmpty()) data.SetRunEndTime(end.time);
     test.SetTypeWord(end.status);
     owedOutputs_ = file;
-    if (SaveQuietly(test)) return true;
+    if (SaveQuietly(test)) {
+      tellEnd();
+      return true;
+    }
     const CStr notice = LoadFormat(text::ServiceTestEndUnsaved) % unit % file.GetPath();
     if (unit_.log) unit_.log->LogAnalysisText(CDateTimeValue::Now(), notice);
     CMsgBox::Notice(notice);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "analysis/run/analysis_state_interface.h"
+#include "foundation/records/date_time_value.h"
 #include "instrument/config/unit_subset.h"
 #include "platform/posted_calls.h"
 #include "report_model/report_dest.h"
@@ -204,7 +205,11 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   void Finish(int result);
   /// Opens the test at port 0 again for the run, unless it is open for one already.
   void HoldTestForRun();
-  void LogEntry(TextId text);
+  /// The line in the test's log and, unless `untilSaved`, in the unit's log at once. With `untilSaved` the unit's
+  /// log gets it once the test has been saved with it (`TellUnitOfEnd`).
+  void LogEntry(TextId text, bool untilSaved = false);
+  /// The end's line in the unit's log, once the test's file says that it ended.
+  void TellUnitOfEnd();
   void SetRunButtons(bool skip, bool suspend, bool resume);
   /// Tells the transport's sinks and the log monitor which script runs.
   void TellScript(CScrSample& document);
@@ -225,6 +230,8 @@ class CServiceTestAnalysisState final : public CScrAnlMon, public CAnalysisState
   bool complete_ = false;
   bool toldScript_ = false;
   bool outputsPending_ = false;
+  CStr endLine_;
+  CDateTimeValue endTime_;
   CTimeOneShot saveRetry_{[this] {
     SaveDocument();
     WriteOutputsOnceSaved();
