@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <pthread.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <iostream>
 
@@ -146,6 +149,23 @@ TEST(Script, WithoutAnInterpreterThereIsAnErrorAndNoCrash) {
     std::exit(0);
   };
   EXPECT_EXIT(withoutInterpreter(), testing::ExitedWithCode(0), "no packages; .*could not be started");
+}
+
+TEST(Script, WithoutAThreadForTheInterpreterThereIsAnErrorAtOnce) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto withoutThread = [] {
+    alarm(30);  // A job that nobody takes would wait for good: the signal ends the process, which fails the test.
+    // No thread can have a stack of a petabyte, so the interpreter's cannot be made.
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setstacksize(&attributes, std::size_t{1} << 50);
+    pthread_setattr_default_np(&attributes);
+    const bool found = CheckPythonPackages();
+    const std::string error = ErrorOf(RunScript(L"tvx.summary().add('s', 1, 1)"));
+    std::cerr << (found ? "packages found" : "no packages") << "; " << error;
+    std::exit(0);
+  };
+  EXPECT_EXIT(withoutThread(), testing::ExitedWithCode(0), "no packages; .*could not be started");
 }
 
 TEST(PyManager, SkipsAJobThatWasCancelledWhileItWaited) {

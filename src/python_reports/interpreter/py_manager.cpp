@@ -70,10 +70,20 @@ CPyManager& CPyManager::Instance() {
 
 CPyManager::CPyManager() {
   SetPythonBaseFolder(L"" TARVEX_PYTHON_HOME);
-  Start();
+  StartWorker();
+}
+
+bool CPyManager::StartWorker() {
+  if (!workerStarted_) workerStarted_ = Start() == EStartResult::Started;
+  return workerStarted_;
 }
 
 void CPyManager::Post(PyJob job) {
+  // Without the thread nothing would ever take the job, and its report would wait for it in vain.
+  if (!StartWorker()) {
+    if (job) job->OnFailed();
+    return;
+  }
   {
     const NThread::CMutexLock lock(queue_.mutex);
     queue_.waiting.push_back(std::move(job));

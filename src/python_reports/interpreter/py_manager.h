@@ -33,6 +33,8 @@ class CPyManager final : public NThread::CDetachedThread {
  public:
   static CPyManager& Instance();
 
+  /// Queues the job. When the interpreter's thread cannot be made, the job fails at once, on the calling thread, and
+  /// the next job tries again.
   void Post(PyJob job);
   /// A job that waits never runs; one that runs goes on, but is not notified.
   void Cancel(const PyJob& job);
@@ -53,12 +55,16 @@ class CPyManager final : public NThread::CDetachedThread {
   };
 
   CPyManager();
+  /// Makes the interpreter's thread, unless it runs already. False when the system could not make it.
+  bool StartWorker();
   int Run() override;
   PyJob TakeNextJob();
   void Finish(bool succeeded);
 
   CPyJobQueue queue_;
   pthread_t worker_{};
+  /// Set and read on the thread that posts.
+  bool workerStarted_ = false;
 };
 
 /// Where the interpreter's library lives. Only a first call before the first script counts; without one it is the
