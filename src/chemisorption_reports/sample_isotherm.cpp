@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "foundation/format.h"
+#include "numerics/recorded_float.h"
 #include "report_model/pressure_range.h"
 #include "report_model/report_list_base.h"
 #include "report_model/report_options_table.h"
@@ -51,7 +52,8 @@ PointTable GetIsothermPoints(const CAD& data, EIsotherm kind) {
 SampleIsotherm::SampleIsotherm(const CAD& data, EIsotherm kind) : kind_(kind) {
   const CKQPoint factors(DPressureAbs(1).GetDisplayValue(), DVolumeAds(1).GetDisplayValue());
   ForEachPoint(data, kind, [&](const CPressureData& row, const CKQPoint& point) {
-    points_.Add({point.x * factors.x, point.y * factors.y});
+    // A pressure as the analyzer read it, which its table and a workbook of it show.
+    points_.Add({ReadAsRecorded(point.x) * factors.x, point.y * factors.y});
     seconds_.push_back(row.option);
   });
 }

@@ -291,4 +291,25 @@ TEST_F(Sample, DataReportExportsItsPointsAsNumbersUnderHeadingsOfTheWholeSample)
   }
 }
 
+TEST_F(Sample, DataReportExportsTheAnalyzersFloatReadingsAsTheyWereRead) {
+  // The analyzer sends its pressures and temperatures as floats: the cells hold 76.2, 308.15 and 298.15, not the
+  // floats widened (76.19999694824219, 308.1499938964844, 298.1499938964844). A typed-in 0.1 mmHg, which no float
+  // holds, stays as it was typed.
+  const auto sample = Analysed();
+  CollectedData& data = sample->GetCollectedData();
+  data.GetFirstSeries().RemoveAll();
+  data.GetSecondSeries().RemoveAll();
+  data.AppendFirstSeriesPoint(static_cast<float>(76.2), 5, 11, static_cast<float>(308.15), static_cast<float>(298.15));
+  data.AppendFirstSeriesPoint(0.1, 5, 12, static_cast<float>(35.6), 0);
+  CReportModel model;
+  sample->FillDataReport(model.AddReportTypeData(L"Data"), model, 0);
+  const CFileSpec file = test::HomeFile(L"data.xls");
+  ASSERT_TRUE(SaveReport(model, file));
+  EXPECT_EQ(test::AskXlrd(file,
+                          "s = book.sheet_by_index(0)\n"
+                          "top = s.col_values(0).index('Pressure (mmHg)')\n"
+                          "for r in (top + 1, top + 2): print(*(repr(s.cell(r, c).value) for c in (0, 3, 4)))"),
+            "76.2 308.15 298.15\n0.1 35.6 0.0");
+}
+
 }  // namespace

@@ -398,6 +398,24 @@ TEST_F(Reports, KeepTheirOptionsInTheSample) {
                                                 "Crystallite size: 1.356 nm"}));
 }
 
+TEST_F(Reports, GiveTheAnalyzersPressuresToASpreadsheetAsTheyWereRead) {
+  // The analyzer sends its pressures as floats; the isotherm table's cells hold 100.3, not 100.30000305175781.
+  const auto sample = Make(L"a.SMP",
+                           {{static_cast<float>(100.3), 0.66}, {static_cast<float>(200.7), 0.72},
+                            {static_cast<float>(300.1), 0.78}, {static_cast<float>(400.9), 0.81}},
+                           kRepeat);
+  Run(*sample);
+  CReportModel model;
+  sample->FillReport(model);
+  const CFileSpec file = test::HomeFile(L"a.xls");
+  ASSERT_TRUE(SaveReport(model, file));
+  EXPECT_EQ(test::AskXlrd(file,
+                          "s = book.sheet_by_name('Isotherm Table')\n"
+                          "top = s.col_values(0).index('First Pressure (mmHg)')\n"
+                          "print(*(repr(s.cell_value(r, 0)) for r in range(top + 1, top + 5)))"),
+            "100.3 200.7 300.1 400.9");
+}
+
 TEST_F(Reports, GiveASpreadsheetThatAChemistCanCalculateWith) {
   const auto sample = Make(L"a.SMP", {{100, 0.66}, {200, 0.72}, {300, 0.78}, {400, 0.81}}, kRepeat);
   Run(*sample);

@@ -7,6 +7,7 @@
 #include "chemisorption_method/conditions/analysis_conditions.h"
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "foundation/msg_box.h"
+#include "numerics/recorded_float.h"
 #include "platform/process_state.h"
 #include "report_model/export_opts.h"
 #include "report_model/items/report_text_data.h"
@@ -78,12 +79,14 @@ void AddPoints(CReportStdTable& table, const COrdanePressureTable& series, bool 
     const CPressureData& point = series[i];
     const int included = (point.TestFlag(0) ? 0 : 1) | (point.TestFlag(1) ? 0 : 2);
     const double quantity = point[QuantityAdsorbed];
+    // The pressure and the temperatures are the analyzer's readings, which come as floats: the cells hold them as
+    // they were read, before any change of unit. The quantity is calculated.
     const double cells[kPointColumns] = {
-        DPressureAbs(point[AbsolutePressure]).GetDisplayValue(),
+        DPressureAbs(ReadAsRecorded(point[AbsolutePressure])).GetDisplayValue(),
         blankNegative && quantity < 0 ? kNoValue : DVolumeAds(quantity).GetDisplayValue(),
         static_cast<double>(point.option),
-        DTemperature(series.GetSampleTemperature(i)).GetDisplayValue(),
-        DTemperature(series.GetManifoldTemperature(i)).GetDisplayValue(),
+        DTemperature(ReadAsRecorded(series.GetSampleTemperature(i))).GetDisplayValue(),
+        DTemperature(ReadAsRecorded(series.GetManifoldTemperature(i))).GetDisplayValue(),
         static_cast<double>(included),
     };
     for (int column = 0; column < kPointColumns; ++column) table.AddNumber(column, cells[column]);
