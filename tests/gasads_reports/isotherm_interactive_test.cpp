@@ -273,6 +273,11 @@ TEST_F(IsothermInteractivePage, TheMarkerSetsTheSummarysPressure) {
     EXPECT_NEAR(summary.pressure[drop.item], drop.stored, 1e-9) << drop.item << " " << drop.x;
     EXPECT_EQ(summary.shown[drop.item], drop.shown) << drop.item << " " << drop.x;
   }
+  // Which result the marker sets is the page's choice, not the sample's: choosing one leaves nothing to save.
+  Page()->SetModified(false);
+  SetChecked(Editor_::AdsorptionPoreVolumeItem + 1, true);
+  SetChecked(Editor_::AdsorptionPoreVolumeItem, true);
+  EXPECT_FALSE(Page()->IsModified());
   // The marker stands where the summary has its pressure; a drop that changes nothing does not mark the page.
   SetChecked(Editor_::AdsorptionPoreVolumeItem, true);
   Page()->SetModified(false);

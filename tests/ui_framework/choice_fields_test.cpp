@@ -96,6 +96,22 @@ TEST_F(Choices, RadioRulesCombineWhenWithOrAndUnlessWithAnd) {
   EXPECT_TRUE(view.IsModified());
 }
 
+TEST_F(Choices, AClickOnTheChosenButtonChangesNothing) {
+  auto method = EMethod::B;
+  auto* radios = view.AddField<CKQRadioField>(First, Third, &method);
+  Record(radios, EEventKind::ButtonClicked);
+  Open();
+  ui.Press(Second);
+  EXPECT_EQ(method, EMethod::B);
+  EXPECT_TRUE(ui.IsChecked(Second));
+  EXPECT_TRUE(codes.empty());
+  EXPECT_FALSE(view.IsModified());
+  ui.Press(Third);
+  EXPECT_EQ(method, EMethod::C);
+  EXPECT_EQ(codes.size(), 1u);
+  EXPECT_TRUE(view.IsModified());
+}
+
 TEST_F(Choices, StatesGivenBeforeAttachingApplyAndCascade) {
   bool master = true;
   int method = 2;

@@ -144,6 +144,9 @@ void CKQRadioField::UpdateControl() {
 }
 
 void CKQRadioField::OnButtonClicked() {
+  // A click on the button already chosen chooses nothing new: the form is not changed by it.
+  const CKQRadioButton* chosen = GetButton(GetSelectedId());
+  if (chosen && chosen->GetWnd() && ControlOf(*chosen)->isChecked()) return UpdateControl();
   NotifyChanged();
   UpdateControl();
   FireEvent(EEventKind::ButtonClicked);

@@ -82,6 +82,8 @@ CIsothermInteractiveEditor::CIsothermInteractiveEditor(CEditorHost* host, CIsoth
   SetCurrentField(graphs);
   graphs->On(EEventKind::ButtonClicked, [this] { OnDataChanged(); });
   auto* items = AddField<CKQRadioField>(AdsorptionPoreVolumeItem, SurfaceAreaItem, &summaryItem_);
+  // Which result the marker sets is the page's own choice, kept in no file: choosing one leaves the sample unchanged.
+  items->SetAutoNotify(false);
   items->On(EEventKind::ButtonClicked, [this] { OnDataChanged(); });
   graphs->EnableWhenSelected(items, RelativePressureGraphs);
 
