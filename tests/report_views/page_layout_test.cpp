@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "report_model/report_options_table.h"
 #include "report_model/report_std_table.h"
 #include "report_views/graph/axis_scale.h"
 #include "report_views/layout/column_widths.h"
@@ -64,6 +67,49 @@ TEST(PageLayout, KeepsAnItemTogetherWhenAskedAndSpreadsRowsSideBySide) {
 
   second->SetSwitch(ETableSwitch::SideBySide, true);  // A column of 100 fits seven times.
   EXPECT_EQ(PageLayout(*page, kLetter).GetSlices()[1].endLine, 5);
+}
+
+TEST(PageLayout, NeverLeavesAHeadingWithoutItsFirstRow) {
+  // A list of labels and values, as the summary sets its sections: a titled section whose rows end with a blank one,
+  // and a label that heads the row below it. Pushed down the sheet a line at a time, each must meet the foot whole.
+  for (int filler = 20; filler < 60; ++filler) {
+    SCOPED_TRACE(filler);
+    CReportModel model;
+    CReportTypeData* page = model.AddReportTypeData(L"Page");
+    CReportTableData* above = AddTable(model, page, filler);
+    CReportOptionsTable section(page, above, L"Temkin", kReportLeft, kReportRight, model);
+    section.AddRow(L"K:", L"141.9381");
+    section.AddBlankRow();
+    section.AddRow(L"n:", L"7.7616");
+    section.AddBlankRow();
+    CReportOptionsTable ranged(page, section.GetItem(), L"MP-Method", kReportLeft, kReportRight, model);
+    for (const wchar_t* value : {L"5.1234 m²/g", L"0.002345 cm³/g"}) {
+      ranged.AddRow(L"MP-Method cumulative quantity of pores", L" ");
+      ranged.AddRow(L"between 0.35000 nm and 0.90000 nm hydraulic radius:", value);
+      ranged.AddBlankRow();
+    }
+
+    const PageLayout layout(*page, kLetter);
+    std::vector<const ReportBlock*> blocks;
+    std::map<const ReportBlock*, std::vector<BlockSlice>> slicesOf;
+    for (const BlockSlice& slice : layout.GetSlices()) {
+      if (slicesOf[slice.block].empty()) blocks.push_back(slice.block);
+      slicesOf[slice.block].push_back(slice);
+    }
+    ASSERT_EQ(blocks.size(), 3);
+    // Lines 1 and 3 of the section are blank, and lines 2 and 5 of the ranged list; its lines 0 and 3 head a row.
+    const std::vector<std::set<int>> blank{{}, {1, 3}, {2, 5}};
+    for (size_t b = 1; b < 3; ++b) {
+      for (const BlockSlice& slice : slicesOf[blocks[b]]) {
+        bool shows = false;
+        for (int line = slice.firstLine; line < slice.endLine; ++line) shows = shows || !blank[b].contains(line);
+        EXPECT_TRUE(shows) << "list " << b << ": a title above blank lines only, from line " << slice.firstLine;
+      }
+    }
+    for (const BlockSlice& slice : slicesOf[blocks[2]]) {
+      EXPECT_TRUE(slice.endLine != 1 && slice.endLine != 4) << "a heading row ends a sheet at line " << slice.endLine;
+    }
+  }
 }
 
 TEST(ColumnWidths, GiveUpEmptySpaceBeforeWrappingAndNeverGoBelowTheLeast) {

@@ -28,6 +28,15 @@ double GapOf(const CReportDataItemBase& item, EItemLinkSlot slot) {
   return std::clamp(item.GetLink(slot).gap, 0, kLargestGap);
 }
 
+/// Blank lines that end a block only space it from what follows; at the foot of a sheet they carry the block's head
+/// onto the next sheet alone, a title above nothing.
+bool OnlyBlankLinesFrom(const ReportBlock& block, int line) {
+  for (; line < block.LineCount(); ++line) {
+    if (!block.IsBlankLine(line)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 QPageSize GetDefaultPaper() {
@@ -176,7 +185,7 @@ void PageLayout::Flow(std::unique_ptr<ReportBlock> owned, Placed& place, bool ke
     slices_.push_back({&block, at.sheet, QRectF(place.left, at.y, place.right - place.left, height), first, end});
     place.end = {at.sheet, at.y + height};
     first = end;
-    if (first >= block.LineCount()) break;
+    if (first >= block.LineCount() || OnlyBlankLinesFrom(block, first)) break;
   }
   end_ = std::max(end_, place.end);
 }

@@ -29,6 +29,8 @@ class ReportBlock {
   virtual int LineCount() const { return 1; }
   virtual double LineHeight() const = 0;
   virtual bool CanBreakBefore(int /*line*/) const { return true; }
+  /// A line that only spaces what is above it from what follows, and so need not follow its block onto a sheet.
+  virtual bool IsBlankLine(int /*line*/) const { return false; }
   /// The room that must be left on a sheet for the block to begin there. A block of one line shrinks to it.
   virtual double LeastRoom() const { return Height(); }
   virtual CReportGraphData* GetGraph() const { return nullptr; }

@@ -42,6 +42,7 @@ TableBlock::TableBlock(const CReportTableData& table, double width)
   std::vector<ColumnDemand> demands;
   for (const STableColumnInfo* info : table.GetVisibleColumns()) demands.push_back(AddColumn(*info, rows, width));
   PlaceColumns(demands, width, table.GetSwitch(ETableSwitch::SideBySide));
+  MarkRows(rows);
   WrapCells(rows);
   panels_ = std::clamp(rows, 1, panels_);
   if (table.GetSwitch(ETableSwitch::ShowTitle) && !IsBlank(table.GetTitle())) {
@@ -103,6 +104,16 @@ void TableBlock::PlaceColumns(const std::vector<ColumnDemand>& demands, double r
   }
 }
 
+void TableBlock::MarkRows(int rows) {
+  for (int row = 0; row < rows; ++row) {
+    const auto blank = [row](const Column& column) { return column.texts[row].trimmed().isEmpty(); };
+    blankRow_.push_back(std::ranges::all_of(columns_, blank));
+    // In a list of labels and values, a label alone names what the rows below it give, as a heading does.
+    headingRow_.push_back(!ruled_ && columns_.size() > 1 && !blank(columns_.front()) &&
+                          std::all_of(columns_.begin() + 1, columns_.end(), blank));
+  }
+}
+
 void TableBlock::WrapCells(int rows) {
   std::vector<QStringList> lines(columns_.size());
   for (int row = 0; row < rows; ++row) {
@@ -132,7 +143,13 @@ double TableBlock::Pitch() const { return cellFace_.LineHeight() + (ruled_ ? 1 :
 
 double TableBlock::FootHeight() const { return ruled_ ? kCellPadding : 0; }
 
-bool TableBlock::CanBreakBefore(int line) const { return panels_ > 1 || rowOfLine_[line] != rowOfLine_[line - 1]; }
+bool TableBlock::CanBreakBefore(int line) const {
+  if (panels_ > 1) return true;
+  const int above = rowOfLine_[line - 1];
+  return rowOfLine_[line] != above && !headingRow_[above];
+}
+
+bool TableBlock::IsBlankLine(int line) const { return panels_ == 1 && blankRow_[rowOfLine_[line]]; }
 
 double TableBlock::LeastRoom() const {
   constexpr int kFewestLines = 3;

@@ -19,7 +19,9 @@ class TableBlock final : public ReportBlock {
   double FootHeight() const override;
   int LineCount() const override { return (static_cast<int>(rowOfLine_.size()) + panels_ - 1) / panels_; }
   double LineHeight() const override { return scale_ * Pitch(); }
+  /// Never between the lines of one row, nor below a row that heads the next (a label without a value).
   bool CanBreakBefore(int line) const override;
+  bool IsBlankLine(int line) const override;
   double LeastRoom() const override;
   void Paint(ReportCanvas& canvas, const BlockSlice& slice, const QRectF& visible) const override;
 
@@ -37,6 +39,7 @@ class TableBlock final : public ReportBlock {
 
   ColumnDemand AddColumn(const STableColumnInfo& info, int rows, double room);
   void PlaceColumns(const std::vector<ColumnDemand>& demands, double room, bool sideBySide);
+  void MarkRows(int rows);
   void WrapCells(int rows);
   double TitleHeight() const;
   double HeadingHeight() const;
@@ -52,6 +55,9 @@ class TableBlock final : public ReportBlock {
   QStringList title_;
   std::vector<Column> columns_;
   std::vector<int> rowOfLine_;
+  /// Of each row: whether it shows nothing, and whether it is a label that heads the row below it.
+  std::vector<bool> blankRow_;
+  std::vector<bool> headingRow_;
   /// How often the columns stand side by side, and the width of each such panel.
   int panels_ = 1;
   double panelWidth_ = 0;
