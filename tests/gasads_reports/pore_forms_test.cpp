@@ -154,12 +154,11 @@ TEST_F(PoreForms, MpListsItsPagesWithMarksAndOpensEachFormOnce) {
       ElementsAre(Wording(text::MpOverlayNone), Wording(text::MpOverlaySamples), Wording(text::MpCumulativeVolume),
                   Wording(text::MpVolumePerThickness), Wording(text::MpCumulativeArea)));
   EXPECT_EQ(form.Items(kList).at(2), Wording(text::MpAreaPerThicknessKind)) << "the page list follows the quantity";
-  EXPECT_EQ(plot->windowTitle(), Caption(text::MpAreaPerThicknessPlotCaption));
-  EXPECT_TRUE(plot->windowTitle().contains(Wording(text::UnitDiameter)));
+  // Its x axis is the film thickness, whatever the user's pore size.
+  EXPECT_EQ(plot->windowTitle(), QStringLiteral("MP-Method dS/dt Surface Area Plot (Thickness)"));
   {
     const RadiusUnits radius;
-    EXPECT_EQ(plot->windowTitle(), Caption(text::MpAreaPerThicknessPlotCaption));
-    EXPECT_TRUE(plot->windowTitle().contains(Wording(text::UnitRadius))) << "the caption follows the units";
+    EXPECT_EQ(plot->windowTitle(), QStringLiteral("MP-Method dS/dt Surface Area Plot (Thickness)"));
   }
 
   // One of curve and points stays on.
@@ -173,7 +172,7 @@ TEST_F(PoreForms, MpListsItsPagesWithMarksAndOpensEachFormOnce) {
   EXPECT_EQ(type.GetPlotOptions(1).plotType, 3);
   EXPECT_TRUE(type.GetPlotOptions(1).drawCurve);
   EXPECT_EQ(form.Items(kList).at(2), Wording(text::MpVolumePerThicknessKind));
-  EXPECT_EQ(plot->windowTitle(), Caption(text::MpVolumePerThicknessPlotCaption));
+  EXPECT_EQ(plot->windowTitle(), QStringLiteral("MP-Method dV/dt Pore Volume Plot (Thickness)"));
 
   // The columns: 3 to 6 are the user's.
   form.Choose(kList, 0);

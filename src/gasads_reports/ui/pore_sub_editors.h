@@ -112,7 +112,7 @@ struct SPorePlotChoices {
   std::function<std::vector<SChoice>(int type)> overlays;
   /// The unit of the y axis for a type.
   std::function<CUnitsList(int type)> yUnits;
-  /// The form's caption for a type, a format that receives the label of the user's pore size (diameter or radius).
+  /// The form's caption for a type, a format that may receive the label of the user's pore size (diameter or radius).
   std::function<CStr(int type)> caption;
   /// The text before the y range for a type; without it the form's own stays.
   std::function<CStr(int type)> yRangeLabel;

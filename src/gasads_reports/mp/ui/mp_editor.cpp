@@ -59,6 +59,7 @@ SPorePlotChoices MpPlotChoices() {
     plot.plotType = type;
     return plot.GetUnits();
   };
+  // The plots run over the film thickness, not a pore size: their forms are named by the plot and its axis.
   choices.caption = [](int type) {
     if (type < 2 || type > 5) return PlotEntryName(type);
     return CStr(static_cast<TextId>(static_cast<int>(text::MpCumulativeVolumePlotCaption) + type - 2));
