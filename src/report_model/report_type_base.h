@@ -117,3 +117,19 @@ class CReportTypeBase : public CCoordSubset {
   bool collectErrors_ = true;
   std::vector<CStr> errors_;
 };
+
+/// For a calculation that another report type asks of `type`: while it lives, `type` records no errors, so that a
+/// failure is listed once, by the run of its own pages. It gives the collection back as it found it.
+class CErrorsHeldBack {
+ public:
+  explicit CErrorsHeldBack(CReportTypeBase& type) : type_(type), collecting_(type.IsCollectingErrors()) {
+    type_.SetCollectErrors(false);
+  }
+  ~CErrorsHeldBack() { type_.SetCollectErrors(collecting_); }
+  CErrorsHeldBack(const CErrorsHeldBack&) = delete;
+  CErrorsHeldBack& operator=(const CErrorsHeldBack&) = delete;
+
+ private:
+  CReportTypeBase& type_;
+  bool collecting_;
+};

@@ -66,7 +66,7 @@ TEST_F(MpReport, AStraightTPlotHasNoMicroporesAndTheAreaOfItsSlope) {
   EXPECT_NEAR(type.GetResult(0)->surfaceArea, 989.952, 1e-6);
   EXPECT_NEAR(type.GetMicroporeArea().GetValue(), 0, 1e-6);
   EXPECT_NEAR(type.GetMicroporeVolume().GetValue(), 0, 1e-9);
-  EXPECT_EQ(type.GetHydraulicRadius().GetValue(), 0);
+  EXPECT_FALSE(type.GetHydraulicRadius()) << "a volume of 0 over an area of 0 gives no radius";
   EXPECT_NEAR(type.GetFirstThickness().GetValue(), HarkinsJura(0.02), 1e-9);
   EXPECT_EQ(type.GetSubReportCount(), 1);
 }
@@ -84,6 +84,9 @@ TEST_F(MpReport, ScriptsAndOverlaysTakeTheStepsOfEachDataSet) {
   ASSERT_TRUE(type.Calculate(list));
   EXPECT_NEAR(type.GetMicroporeVolume().GetValue(), 0.1577736, 1e-5);
   EXPECT_NEAR(type.GetMicroporeArea().GetValue(), 309.36, 0.01);
+  // 10⁴ V / S is the mean thickness of the one step in which they fill, 5.1 Å.
+  ASSERT_TRUE(type.GetHydraulicRadius());
+  EXPECT_NEAR(type.GetHydraulicRadius()->GetValue(), 5.1, 1e-3);
   EXPECT_TRUE(type.HasFailed(1));
 
   SScriptDataSeries series;

@@ -240,6 +240,34 @@ TEST_F(SummaryReport, GivesAFailedTypeNoRowsAndItsCriteriaNoVerdict) {
   Keep(*RunReports(*overrun), "summary_mp_overrun");
 }
 
+// A t-plot on a line through the origin, V = 64 t on the Harkins-Jura curve, has no micropores: its MP area and volume
+// are 0, which are figures, but their ratio, the hydraulic radius, is 0/0 and is said to be undefined, also when
+// judged.
+TEST_F(SummaryReport, GivesNoHydraulicRadiusWithoutMicroporeArea) {
+  options.AddSelected(report_id::MpMethod);
+  Summary().SelectAll(false);
+  for (int option : {S::MpArea, S::MpRadius}) Summary().SetOn(option, true);
+  CSummaryPassFail& radius = Summary().GetCriterion(0);
+  radius.enabled = true;
+  radius.quantity = CSummaryPassFail::MpRadius;
+  radius.TakeQuantityType(false);
+  radius.minimumOn = true;
+  std::vector<std::pair<double, double>> straight;
+  for (int k = 1; k <= 40; ++k) {
+    const double p = 0.02 * k;
+    straight.emplace_back(p, 64 * std::pow(13.99 / (0.034 - std::log10(p)), 0.5));
+  }
+  auto sample = MakeSample(L"Straight.SMP", straight);
+  const QStringList rows = SummaryRows(*sample);
+  const std::string page = rows.join('\n').toStdString();
+  const QString undefined = CStr(text::SummaryNoMicroporeArea).ToQString();
+  EXPECT_TRUE(Has(rows, "hydraulic radius: 0.0000 m²/g")) << page;
+  EXPECT_TRUE(rows.contains("Average hydraulic radius: " + undefined)) << page;
+  EXPECT_FALSE(Has(rows, "Average hydraulic radius: 0")) << page;
+  EXPECT_TRUE(Has(rows, "MP-Method: average hydraulic radius " + undefined)) << page;
+  Keep(*RunReports(*sample), "summary_mp_no_micropores");
+}
+
 TEST_F(SummaryReport, ForgetsResultsThatFailLater) {
   auto sample = Example();
   RunReports(*sample);

@@ -6,6 +6,7 @@
 
 #include "gas_report_samples.h"
 #include "gasads_reports/admin/admin_reports.h"
+#include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/langmuir/langmuir_report.h"
 #include "gasads_reports/report_options.h"
 #include "gasads_reports/sample_reports.h"
@@ -13,6 +14,7 @@
 #include "report_model/items/report_text_data.h"
 #include "report_model/report_type_data.h"
 #include "report_model/script_data_series.h"
+#include "texts/chem_reports.h"
 #include "texts/gas_isotherm.h"
 #include "texts/tplot_report.h"
 
@@ -143,6 +145,36 @@ TEST_F(TPlotReports, TakeTheTotalAreaFromTheChosenSource) {
     EXPECT_EQ(
         std::find(notes.begin(), notes.end(), "* " + CStr(text::TPlotMicroporeAreaFootnote).ToUtf8()) != notes.end(),
         starred);
+  }
+}
+
+TEST_F(TPlotReports, LeaveTheFailureOfTheAreaSourceToItsOwnErrorPageOnce) {
+  // The BET limits 0.06 to 0.12 hold one point of the fixture, 0.10; the Langmuir range 0 to 1 mmHg holds none.
+  const CStr betError =
+      L"BET Calculation: At least 2 Points must be supplied for the BET Calculation's Least Squares Fit";
+  struct Case {
+    const char* what;
+    std::uint16_t source;
+    ReportId source_id;
+    CStr error;
+    TextId tplotError;
+  };
+  for (const Case& c : {Case{"BET", CTPlotReportType::AreaFromBet, report_id::Bet, betError, text::TPlotNoBetArea},
+                        Case{"Langmuir", CTPlotReportType::AreaFromLangmuir, report_id::Langmuir,
+                             CStr(text::FitNeedsTwoPoints), text::TPlotNoTotalArea}}) {
+    SCOPED_TRACE(c.what);
+    options.AddSelected(c.source_id);
+    TPlot().totalAreaSource = c.source;
+    auto& bet = Report<CBETReportType>(report_id::Bet);
+    bet.lowerLimit.Value() = 0.06;
+    bet.upperLimit.Value() = 0.12;
+    Report<CLangmuirReportType>(report_id::Langmuir).SetFitRange(0, 1);
+    const auto model = RunReports(*sample);
+    const std::vector<CStr>& errors = Report<CReportType>(c.source_id).GetErrors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), c.error), 1);
+    for (const CStr& error : errors) EXPECT_EQ(std::count(errors.begin(), errors.end(), error), 1) << error.ToUtf8();
+    // The t-plot still says that it has no total area.
+    EXPECT_TRUE(PageRows(*model, "t-Plot Error Report").contains(CStr(c.tplotError).ToQString()));
   }
 }
 

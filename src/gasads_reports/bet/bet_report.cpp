@@ -202,6 +202,7 @@ bool CBETReportType::CheckInterpolationRange(const GAD& dataSet) {
 }
 
 double CBETReportType::GetSurfaceArea(const GADList& dataSets, int index) {
+  const CErrorsHeldBack quiet(*this);
   Calculate(dataSets);
   if (index < 0 || index >= kDataSetCount) return 0;
   // A run without overlays fits the sample alone; a data set that it left out is fitted on its own now.

@@ -42,7 +42,8 @@ class CBETReportType : public TReportTypeOf<CBETReportType, CMethodReportType> {
   // Calculation.
 
   bool CalculateData(const GADList& dataSets, int count) override;
-  /// Calculates, and gives the BET surface area of data set `index` in m²/g; 0 when it has none.
+  /// Calculates, and gives the BET surface area of data set `index` in m²/g; 0 when it has none. Other report types
+  /// ask for it, so it records no error: the BET pages list their failures themselves.
   double GetSurfaceArea(const GADList& dataSets, int index);
   /// Fills the fit of one data set with the limits and range of the data set's own sample.
   void CalculateDataSet(CBETFit& fit, const GAD& dataSet);

@@ -226,7 +226,12 @@ DLength CMPMethod::GetFirstThickness() const { return ValueOf<DLength>(GetResult
 
 DLength CMPMethod::GetLastThickness() const { return ValueOf<DLength>(GetResult(0), &SMPResult::lastThickness); }
 
-DLength CMPMethod::GetHydraulicRadius() const { return ValueOf<DLength>(GetResult(0), &SMPResult::hydraulicRadius); }
+std::optional<DLength> CMPMethod::GetHydraulicRadius() const {
+  // The calculation gives a radius of 0 where it has no micropore area to divide by.
+  const SMPResult* result = GetResult(0);
+  if (!result || !result->IsValid() || result->hydraulicRadius == 0) return std::nullopt;
+  return DLength(result->hydraulicRadius);
+}
 
 void CMPMethod::AppendScriptData(SScriptDataSeries& series, int dataSet) {
   if (HasFailed(dataSet) || IntervalCount(dataSet) == 0) return;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "gasads_reports/pore_columns.h"
 #include "gasads_reports/pore_report_type.h"
@@ -106,7 +107,8 @@ class CMPMethod final : public TReportTypeOf<CMPMethod, CPoreReportType> {
   DPoreVolume GetMicroporeVolume() const;
   DLength GetFirstThickness() const;
   DLength GetLastThickness() const;
-  DLength GetHydraulicRadius() const;
+  /// 10⁴ × volume / area; none without a sample result or without micropore area, where the ratio is 0/0.
+  std::optional<DLength> GetHydraulicRadius() const;
 
   bool Edit(CContainer* window) override;
   CContainer* OpenContainer() override { return OpenContainerWindow(); }

@@ -2,6 +2,7 @@
 // pass/fail criteria.
 
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -211,9 +212,12 @@ std::optional<double> CSummaryReportType::QuantityValue(const CSummaryPassFail& 
     case Q::MpVolume:
       if (!s.mp.calculated) return std::nullopt;
       return s.mp.type->GetMicroporeVolume().GetValue();
-    case Q::MpRadius:
+    case Q::MpRadius: {
       if (!s.mp.calculated) return std::nullopt;
-      return s.mp.type->GetHydraulicRadius().GetValue();
+      const std::optional<DLength> radius = s.mp.type->GetHydraulicRadius();
+      if (!radius) return std::nullopt;
+      return radius->GetValue();
+    }
     case Q::HkVolume:
       if (!s.hk.calculated) return std::nullopt;
       return s.hk.type->GetMaximumVolume().GetValue();
@@ -255,7 +259,10 @@ void CSummaryReportType::AddPassFailSection(CReportTypeData* page, CReportModel&
       label += LoadFormat(text::CriterionAtPressure) % UnitLabel(GasRelativePressure_T::Instance()) %
                DPressureRel(pressure).GetEditText();
     }
-    criterion.AddVerdictRows(table, label, QuantityValue(criterion, dataSets, state));
+    // A calculated MP report without micropore area has no radius: its ratio is 0/0, not a figure to judge.
+    const bool undefined = quantity == CSummaryPassFail::MpRadius && state.mp.calculated;
+    criterion.AddVerdictRows(table, label, QuantityValue(criterion, dataSets, state),
+                             undefined ? text::SummaryNoMicroporeArea : TextId::None);
   }
   last = table.GetItem();
 }
@@ -286,11 +293,8 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
   if (CGasAdsSample* sample = first.GetSample()) s.density = sample->GetSampleInformation().Mass.GetDensity();
 
   // Their failures show on their own pages, not here.
-  std::vector<bool> collecting;
-  for (CReportType* type : s.found) {
-    collecting.push_back(type->IsCollectingErrors());
-    type->SetCollectErrors(false);
-  }
+  std::deque<CErrorsHeldBack> quiet;
+  for (CReportType* type : s.found) quiet.emplace_back(*type);
   // A type whose sample failed gives no rows and no verdict, even where it goes on for its overlays.
   const auto calculate = [&](auto& entry, bool wanted) {
     entry.calculated = wanted && entry.type && entry.type->Calculate(dataSets) && entry.type->HasResultsFor(0);
@@ -487,7 +491,11 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
     SSummarySection& section = sections.emplace_back(text::SummaryMpSection);
     if (IsOn(MpArea)) section.Add(InRange(text::SummaryMpArea, range, mp.GetMicroporeArea().GetValueText()));
     if (IsOn(MpVolume)) section.Add(InRange(text::SummaryMpVolume, range, mp.GetMicroporeVolume().GetValueText()));
-    if (IsOn(MpRadius)) section.Add(Labelled(text::SummaryMpRadius, mp.GetHydraulicRadius()));
+    if (IsOn(MpRadius)) {
+      const std::optional<DLength> radius = mp.GetHydraulicRadius();
+      section.Add(radius ? Labelled(text::SummaryMpRadius, *radius)
+                         : Spaced(CStr(text::SummaryMpRadius), CStr(text::SummaryNoMicroporeArea)));
+    }
   }
 
   CReportDataItemBase* last = previous;
@@ -517,6 +525,5 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
     CReportDataItemBase* none = AddTextLine(CStr(text::SummaryNothingSelected), page, last, {75, 0, 775, 25});
     last = none;
   }
-  for (size_t i = 0; i < s.found.size(); ++i) s.found[i]->SetCollectErrors(collecting[i]);
   return last;
 }

@@ -112,11 +112,11 @@ bool CSummaryPassFail::WriteData(ByteWriter& out) const {
                    desorptionPressure, minimum, maximum, aboveMaximumMessage, belowMinimumMessage);
 }
 
-void CSummaryPassFail::AddVerdictRows(CReportOptionsTable& table, const CStr& label,
-                                      std::optional<double> value) const {
+void CSummaryPassFail::AddVerdictRows(CReportOptionsTable& table, const CStr& label, std::optional<double> value,
+                                      TextId missing) const {
   if (!minimumOn && !maximumOn) return table.AddRow(label, CStr(text::VerdictNoLimit));
   // A result that could not be computed has no value to pass or fail.
-  if (!value) return table.AddRow(label, CStr(text::VerdictNotComputed));
+  if (!value) return table.AddRow(label, CStr(missing == TextId::None ? text::VerdictNotComputed : missing));
   TFormattedNumeric<double> working(minimum.GetFormatter(), *value);
   const double v = working.GetDisplayedValue();
   const double lower = minimum.GetDisplayedValue();

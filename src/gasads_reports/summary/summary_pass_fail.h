@@ -79,9 +79,11 @@ class CSummaryPassFail final : public CDataContainer {
   const CStr& GetBelowMinimumMessage() const { return belowMinimumMessage; }
   const CStr& GetAboveMaximumMessage() const { return aboveMaximumMessage; }
 
-  /// Adds the criterion's rows for the result `value`, which has no number when it could not be computed. `label` is
-  /// the row's label. Equality with a limit passes; limits and value are compared as they are displayed.
-  void AddVerdictRows(CReportOptionsTable& table, const CStr& label, std::optional<double> value) const;
+  /// Adds the criterion's rows for the result `value`, which has no number when it could not be computed; `missing`
+  /// then says why, by default that its report could not be calculated. `label` is the row's label. Equality with a
+  /// limit passes; limits and value are compared as they are displayed.
+  void AddVerdictRows(CReportOptionsTable& table, const CStr& label, std::optional<double> value,
+                      TextId missing = TextId::None) const;
 
   bool enabled = false;
   std::uint16_t quantity = 0;

@@ -362,18 +362,14 @@ bool CSummaryReportType::CalculateData(const GADList& dataSets, int /*count*/) {
   if (IsOn(AverageWidth)) {
     auto* bet = dynamic_cast<CBETReportType*>(first.GetReportType(report_id::Bet));
     auto* langmuir = dynamic_cast<CLangmuirReportType*>(first.GetReportType(report_id::Langmuir));
-    const bool betCollecting = bet && bet->IsCollectingErrors();
-    const bool langmuirCollecting = langmuir && langmuir->IsCollectingErrors();
     // Their own pages tell of their failures.
     if (bet) {
-      bet->SetCollectErrors(false);
+      const CErrorsHeldBack quiet(*bet);
       bet->Calculate(dataSets);
-      bet->SetCollectErrors(betCollecting);
     }
     if (langmuir) {
-      langmuir->SetCollectErrors(false);
+      const CErrorsHeldBack quiet(*langmuir);
       langmuir->Calculate(dataSets);
-      langmuir->SetCollectErrors(langmuirCollecting);
     }
     NoteResultValidity(bet, langmuir);
     if (IsOn(SinglePointArea) && bet) CalculateSinglePointArea(first);

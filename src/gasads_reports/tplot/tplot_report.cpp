@@ -101,9 +101,11 @@ double CTPlotReportType::GetTotalSurfaceArea(const GADList& dataSets) {
     auto* bet = dynamic_cast<CBETReportType*>(first->GetReportType(report_id::Bet));
     return bet ? bet->GetSurfaceArea(dataSets, 0) : 0;
   }
-  // A Langmuir fit that failed leaves no area, whatever an earlier one gave.
+  // A Langmuir fit that failed leaves no area, whatever an earlier one gave; its own pages say why.
   auto* langmuir = dynamic_cast<CLangmuirReportType*>(first->GetReportType(report_id::Langmuir));
-  return langmuir && langmuir->Calculate(dataSets) && langmuir->IsResultValid() ? langmuir->GetSurfaceArea() : 0;
+  if (!langmuir) return 0;
+  const CErrorsHeldBack quiet(*langmuir);
+  return langmuir->Calculate(dataSets) && langmuir->IsResultValid() ? langmuir->GetSurfaceArea() : 0;
 }
 
 bool CTPlotReportType::CalculateDataSet(const GAD& dataSet, SResult& result) {
