@@ -268,6 +268,58 @@ TEST_F(SummaryReport, GivesNoHydraulicRadiusWithoutMicroporeArea) {
   Keep(*RunReports(*sample), "summary_mp_no_micropores");
 }
 
+// The nanoparticle size, 6 / (ρ A), of a sample whose density is left at 0 is no figure, nor one to judge, while the
+// BET area that it divides stays.
+TEST_F(SummaryReport, GivesNoNanoparticleSizeWithoutADensity) {
+  Summary().SelectAll(false);
+  for (int option : {S::BetArea, S::Nanoparticle}) Summary().SetOn(option, true);
+  CSummaryPassFail& size = Summary().GetCriterion(0);
+  size.enabled = true;
+  size.quantity = CSummaryPassFail::NanoparticleSize;
+  size.TakeQuantityType(false);
+  size.maximumOn = true;
+  size.maximum.Value() = 100;
+  auto sample = Example();
+  sample->GetSampleInformation().Mass.Density.Value() = 0;
+  QStringList rows = SummaryRows(*sample);
+  std::string page = rows.join('\n').toStdString();
+  const QString undefined = CStr(text::SummaryNoDensity).ToQString();
+  EXPECT_TRUE(Has(rows, "BET surface area: 435.2577")) << page;
+  EXPECT_TRUE(rows.contains("Average nanoparticle size: " + undefined)) << page;
+  EXPECT_TRUE(Has(rows, "Nanoparticle Size " + undefined)) << page;
+  EXPECT_FALSE(Has(rows, "Passed")) << page;
+  Keep(*RunReports(*sample), "summary_no_density");
+
+  // At 2.2 g/cm³ it is 62.6588 Å, below the maximum.
+  sample->GetSampleInformation().Mass.Density.Value() = 2.2;
+  rows = SummaryRows(*sample);
+  page = rows.join('\n').toStdString();
+  EXPECT_TRUE(Has(rows, "Average nanoparticle size: 6.2659 nm")) << page;
+  EXPECT_TRUE(Has(rows, "Nanoparticle Size Passed")) << page;
+}
+
+// A desorption branch that never falls empties no pore: the D-H area is 0, a figure, but the average width 4V/A is 0/0,
+// and is said to be undefined, also when judged.
+TEST_F(SummaryReport, GivesNoAverageWidthWithoutPoreArea) {
+  options.AddSelected(report_id::DhDesorption);
+  Summary().SelectAll(false);
+  for (int option : {S::DhDesorptionArea, S::DhDesorptionWidth}) Summary().SetOn(option, true);
+  CSummaryPassFail& width = Summary().GetCriterion(0);
+  width.enabled = true;
+  width.quantity = CSummaryPassFail::DhDesorptionWidth;
+  width.TakeQuantityType(false);
+  width.minimumOn = true;
+  auto sample =
+      MakeSample(L"Flat.SMP", {{0.1, 100}, {0.3, 150}, {0.6, 200}, {0.99, 300}, {0.9, 300}, {0.7, 300}, {0.5, 300}});
+  const QStringList rows = SummaryRows(*sample);
+  const std::string page = rows.join('\n').toStdString();
+  const QString undefined = CStr(text::SummaryNoPoreArea).ToQString();
+  EXPECT_TRUE(Has(rows, "width: 0.0000 m²/g")) << page;
+  EXPECT_TRUE(rows.contains("D-H desorption average pore width (4V/A): " + undefined)) << page;
+  EXPECT_TRUE(Has(rows, "D-H desorption average pore size " + undefined)) << page;
+  EXPECT_FALSE(Has(rows, "FAILED")) << page;
+}
+
 TEST_F(SummaryReport, ForgetsResultsThatFailLater) {
   auto sample = Example();
   RunReports(*sample);

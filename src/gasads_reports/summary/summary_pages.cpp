@@ -130,6 +130,38 @@ void Find(CSummaryReportType::SPageState& state, const GAD& first, ReportId id, 
   if (out) state.found.push_back(out);
 }
 
+/// The text in place of a result that its report, calculated for the sample, gives as a ratio over nothing: the MP
+/// hydraulic radius without micropore area, a BJH or D-H average width without pore area, and the nanoparticle size
+/// without a density. None where the result is a figure or its report was not calculated, which its caller tells.
+TextId UndefinedText(int quantity, const CSummaryReportType::SPageState& s) {
+  using Q = CSummaryPassFail::EQuantity;
+  const auto width = [&s](EPore which) {
+    const auto& entry = s.pores[which];
+    return entry.calculated && entry.type->GetTotalPoreArea().GetValue() == 0 ? text::SummaryNoPoreArea : TextId::None;
+  };
+  switch (quantity) {
+    case Q::MpRadius:
+      return s.mp.calculated && !s.mp.type->GetHydraulicRadius() ? text::SummaryNoMicroporeArea : TextId::None;
+    case Q::NanoparticleSize:
+      return s.bet.calculated && !(s.density > 0) ? text::SummaryNoDensity : TextId::None;
+    case Q::BjhAdsorptionWidth:
+      return width(BjhAds);
+    case Q::BjhDesorptionWidth:
+      return width(BjhDes);
+    case Q::DhAdsorptionWidth:
+      return width(DhAds);
+    case Q::DhDesorptionWidth:
+      return width(DhDes);
+    default:
+      return TextId::None;
+  }
+}
+
+/// The row of a result, or, where it is `undefined`, its label with the text that says why it is none.
+SRowAdder Defined(TextId undefined, const CStr& label, SRowAdder row) {
+  return undefined == TextId::None ? std::move(row) : Spaced(label, CStr(undefined));
+}
+
 }  // namespace
 
 std::optional<double> CSummaryReportType::QuantityValue(const CSummaryPassFail& criterion, const GADList& dataSets,
@@ -148,6 +180,8 @@ std::optional<double> CSummaryReportType::QuantityValue(const CSummaryPassFail& 
         return entry.type->GetAveragePoreDiameter().GetValue();
     }
   };
+  // A ratio over nothing is no figure to judge.
+  if (UndefinedText(criterion.GetQuantity(), s) != TextId::None) return std::nullopt;
   const bool astakhov = s.dubinin.calculated && s.dubinin.type->GetMethodSwitch(0);
   const bool radushkevich = s.dubinin.calculated && s.dubinin.type->GetMethodSwitch(1);
   switch (criterion.GetQuantity()) {
@@ -212,12 +246,9 @@ std::optional<double> CSummaryReportType::QuantityValue(const CSummaryPassFail& 
     case Q::MpVolume:
       if (!s.mp.calculated) return std::nullopt;
       return s.mp.type->GetMicroporeVolume().GetValue();
-    case Q::MpRadius: {
+    case Q::MpRadius:
       if (!s.mp.calculated) return std::nullopt;
-      const std::optional<DLength> radius = s.mp.type->GetHydraulicRadius();
-      if (!radius) return std::nullopt;
-      return radius->GetValue();
-    }
+      return s.mp.type->GetHydraulicRadius()->GetValue();  // One without a radius is undefined, above.
     case Q::HkVolume:
       if (!s.hk.calculated) return std::nullopt;
       return s.hk.type->GetMaximumVolume().GetValue();
@@ -259,10 +290,7 @@ void CSummaryReportType::AddPassFailSection(CReportTypeData* page, CReportModel&
       label += LoadFormat(text::CriterionAtPressure) % UnitLabel(GasRelativePressure_T::Instance()) %
                DPressureRel(pressure).GetEditText();
     }
-    // A calculated MP report without micropore area has no radius: its ratio is 0/0, not a figure to judge.
-    const bool undefined = quantity == CSummaryPassFail::MpRadius && state.mp.calculated;
-    criterion.AddVerdictRows(table, label, QuantityValue(criterion, dataSets, state),
-                             undefined ? text::SummaryNoMicroporeArea : TextId::None);
+    criterion.AddVerdictRows(table, label, QuantityValue(criterion, dataSets, state), UndefinedText(quantity, state));
   }
   last = table.GetItem();
 }
@@ -402,10 +430,13 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
   }
   constexpr TextId kWidthTitles[] = {text::SummaryBjhAdsWidth, text::SummaryBjhDesWidth, text::SummaryDhAdsWidth,
                                      text::SummaryDhDesWidth};
+  constexpr CSummaryPassFail::EQuantity kWidths[] = {Q::BjhAdsorptionWidth, Q::BjhDesorptionWidth, Q::DhAdsorptionWidth,
+                                                     Q::DhDesorptionWidth};
   for (int i = 0; i < 4; ++i) {
     if (poreWidth[i]) {
-      sizes.Add(Spaced(LoadFormat(kWidthTitles[i]) % dimension % WidthFormula(),
-                       s.pores[i].type->GetAveragePoreDiameter().GetValueText()));
+      const CStr label = LoadFormat(kWidthTitles[i]) % dimension % WidthFormula();
+      sizes.Add(Defined(UndefinedText(kWidths[i], s), label,
+                        Spaced(label, s.pores[i].type->GetAveragePoreDiameter().GetValueText())));
     }
   }
 
@@ -446,9 +477,10 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
     };
   }
   if (IsOn(Nanoparticle) && s.bet.calculated) {
+    const DNanoparticleSize size = MakeNanoparticleSize(s.bet.type->GetSurfaceArea(dataSets, 0), s.density);
     sections.emplace_back(text::SummaryNanoparticleSection)
-        .Add(Labelled(text::SummaryNanoparticleSize,
-                      MakeNanoparticleSize(s.bet.type->GetSurfaceArea(dataSets, 0), s.density)));
+        .Add(Defined(UndefinedText(Q::NanoparticleSize, s), CStr(text::SummaryNanoparticleSize),
+                     Labelled(text::SummaryNanoparticleSize, size)));
   }
   calculate(s.hk, IsOn(HkVolume) || IsOn(HkWidth) || judged({Q::HkVolume, Q::HkWidth}));
   if (s.hk.calculated) {
@@ -494,7 +526,7 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
     if (IsOn(MpRadius)) {
       const std::optional<DLength> radius = mp.GetHydraulicRadius();
       section.Add(radius ? Labelled(text::SummaryMpRadius, *radius)
-                         : Spaced(CStr(text::SummaryMpRadius), CStr(text::SummaryNoMicroporeArea)));
+                         : Spaced(CStr(text::SummaryMpRadius), CStr(UndefinedText(Q::MpRadius, s))));
     }
   }
 
