@@ -401,8 +401,10 @@ TEST_F(Reports, KeepTheirOptionsInTheSample) {
 TEST_F(Reports, GiveTheAnalyzersPressuresToASpreadsheetAsTheyWereRead) {
   // The analyzer sends its pressures as floats; the isotherm table's cells hold 100.3, not 100.30000305175781.
   const auto sample = Make(L"a.SMP",
-                           {{static_cast<float>(100.3), 0.66}, {static_cast<float>(200.7), 0.72},
-                            {static_cast<float>(300.1), 0.78}, {static_cast<float>(400.9), 0.81}},
+                           {{static_cast<float>(100.3), 0.66},
+                            {static_cast<float>(200.7), 0.72},
+                            {static_cast<float>(300.1), 0.78},
+                            {static_cast<float>(400.9), 0.81}},
                            kRepeat);
   Run(*sample);
   CReportModel model;

@@ -1,9 +1,9 @@
+#include "numerics/recorded_float.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "numerics/recorded_float.h"
 
 namespace {
 

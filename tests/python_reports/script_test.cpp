@@ -1,5 +1,4 @@
 #include <gmock/gmock.h>
-
 #include <pthread.h>
 #include <unistd.h>
 

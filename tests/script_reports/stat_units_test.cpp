@@ -292,9 +292,8 @@ TEST_F(JudgedUnits, ATwoDimensionalVerdictIsThatOfTheRecordedUnitUnderEveryDispl
     SCOPED_TRACE(units.name);
     Use(units);
     const std::string slope = units.pressure == EUnit::KPa ? "Slope:|0.133322 kPa / min" : "Slope:|1 mmHg / min";
-    EXPECT_THAT(Rows(item),
-                IsSupersetOf(std::vector<std::string>{
-                    slope, "Intercept:|Within the limits: 5.0000 mmHg; limit at least 4.5000 mmHg"}));
+    EXPECT_THAT(Rows(item), IsSupersetOf(std::vector<std::string>{
+                                slope, "Intercept:|Within the limits: 5.0000 mmHg; limit at least 4.5000 mmHg"}));
     EXPECT_THAT(Listing(item), Contains("|Limits: at least 4.5000 mmHg"));
   }
 }
