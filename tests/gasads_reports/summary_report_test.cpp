@@ -320,6 +320,28 @@ TEST_F(SummaryReport, GivesNoAverageWidthWithoutPoreArea) {
   EXPECT_FALSE(Has(rows, "FAILED")) << page;
 }
 
+// Without a BET area the t-plot gives no micropore area, which its page marks "*": the summary shows no row for it and
+// judges none, while the external area, 10⁴ · 0.0015468 · 13.5135573 = 209.0277 m²/g from the slope, stands.
+TEST_F(SummaryReport, GivesNoTPlotMicroporeAreaWhereTheTPlotHasNone) {
+  options.AddSelected(report_id::TPlot);
+  Bet().lowerLimit.Value() = 0.06;
+  Bet().upperLimit.Value() = 0.12;
+  Summary().SelectAll(false);
+  for (int option : {S::TPlotMicroporeArea, S::TPlotExternalArea}) Summary().SetOn(option, true);
+  CSummaryPassFail& area = Summary().GetCriterion(0);
+  area.enabled = true;
+  area.quantity = CSummaryPassFail::TPlotMicroporeArea;
+  area.TakeQuantityType(false);
+  area.minimumOn = true;
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const QStringList rows = SummaryRows(*sample);
+  const std::string page = rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.contains("t-Plot external surface area: 209.0277 m²/g")) << page;
+  EXPECT_FALSE(Has(rows, "t-Plot micropore area:")) << page;
+  EXPECT_TRUE(Has(rows, " " + CStr(text::SummaryNoTPlotMicroporeArea).ToQString())) << page;
+  EXPECT_FALSE(Has(rows, "FAILED")) << page;
+}
+
 TEST_F(SummaryReport, ForgetsResultsThatFailLater) {
   auto sample = Example();
   RunReports(*sample);
@@ -445,7 +467,8 @@ TEST_F(SummaryReport, LaysOutEverySectionOfTheReportsThatFeedIt) {
   auto sample = MakeSample(L"Example.SMP", points, 0.5);
   sample->GetSampleInformation().Mass.Density.Value() = 2.2;
   // Each section in its order, each row as it stands and the blank rows between them; a figure that a test of its
-  // own report checks stands here only to show its place.
+  // own report checks stands here only to show its place. The t-plot's micropore volume is negative, so it gives no
+  // micropore area, and the summary shows none.
   const char* expected = R"(Summary
 Surface Area
 Single point surface area at P/Po = 0.290000000: 424.8562 m²/g
@@ -453,8 +476,6 @@ Single point surface area at P/Po = 0.290000000: 424.8562 m²/g
 BET surface area: 435.2577 m²/g
 
 Langmuir surface area: 2,013.8180 m²/g
-
-t-Plot micropore area: 3.5394 m²/g
 
 t-Plot external surface area: 431.7183 m²/g
 

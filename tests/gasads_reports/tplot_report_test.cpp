@@ -175,6 +175,10 @@ TEST_F(TPlotReports, LeaveTheFailureOfTheAreaSourceToItsOwnErrorPageOnce) {
     for (const CStr& error : errors) EXPECT_EQ(std::count(errors.begin(), errors.end(), error), 1) << error.ToUtf8();
     // The t-plot still says that it has no total area.
     EXPECT_TRUE(PageRows(*model, "t-Plot Error Report").contains(CStr(c.tplotError).ToQString()));
+    // Its results name the total area that it could not have, where they printed it as 0.0000 m²/g.
+    const QStringList total = PageRows(*model, "t-Plot Report").filter("Total surface area (");
+    ASSERT_EQ(total.size(), 1);
+    EXPECT_TRUE(total.front().endsWith(CStr(c.tplotError).ToQString())) << total.front().toStdString();
   }
 }
 

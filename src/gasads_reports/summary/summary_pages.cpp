@@ -132,7 +132,9 @@ void Find(CSummaryReportType::SPageState& state, const GAD& first, ReportId id, 
 
 /// The text in place of a result that its report, calculated for the sample, gives as a ratio over nothing: the MP
 /// hydraulic radius without micropore area, a BJH or D-H average width without pore area, and the nanoparticle size
-/// without a density. None where the result is a figure or its report was not calculated, which its caller tells.
+/// without a density; and the t-plot micropore area where the t-plot itself gives none (a total area that it could
+/// not have, or no micropore volume). None where the result is a figure or its report was not calculated, which its
+/// caller tells.
 TextId UndefinedText(int quantity, const CSummaryReportType::SPageState& s) {
   using Q = CSummaryPassFail::EQuantity;
   const auto width = [&s](EPore which) {
@@ -140,6 +142,8 @@ TextId UndefinedText(int quantity, const CSummaryReportType::SPageState& s) {
     return entry.calculated && entry.type->GetTotalPoreArea().GetValue() == 0 ? text::SummaryNoPoreArea : TextId::None;
   };
   switch (quantity) {
+    case Q::TPlotMicroporeArea:
+      return s.tplot.calculated && !s.tplot.type->HasMicroporeArea() ? text::SummaryNoTPlotMicroporeArea : TextId::None;
     case Q::MpRadius:
       return s.mp.calculated && !s.mp.type->GetHydraulicRadius() ? text::SummaryNoMicroporeArea : TextId::None;
     case Q::NanoparticleSize:
@@ -383,10 +387,11 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
   }
   if (betRow) areas.Add(Labelled(text::SummaryBetArea, DSurfaceArea(s.bet.type->GetSurfaceArea(dataSets, 0))));
   if (langmuirRow) areas.Add(Labelled(text::SummaryLangmuirArea, DSurfaceArea(s.langmuir.type->GetSurfaceArea())));
-  // A negative micropore area shows no row, but its section stands.
+  // A micropore area that the t-plot does not give (negative, say) shows no row, but its section stands.
   if (microRow) {
     const double micropores = s.tplot.type->GetMicroporeArea();
-    areas.Add(micropores >= 0 ? Labelled(text::SummaryTPlotMicroporeArea, DSurfaceArea(micropores)) : SRowAdder());
+    areas.Add(s.tplot.type->HasMicroporeArea() ? Labelled(text::SummaryTPlotMicroporeArea, DSurfaceArea(micropores))
+                                               : SRowAdder());
   }
   if (externalRow) {
     areas.Add(Labelled(text::SummaryTPlotExternalArea, DSurfaceArea(s.tplot.type->GetExternalSurfaceArea())));

@@ -76,7 +76,8 @@ void CTPlotReportType::FillResultsList(CReportOptionsTable& list, double density
   list.AddFixed(text::TPlotCorrectionLabel, 3, correctionFactor);
   list.AddFixed(text::DensityFactorLabel, 7, densityFactor);
   const CStr totalLabel = LoadFormat(text::TPlotTotalAreaLabel) % GetTotalAreaSourceText();
-  if (interactive && r.totalArea <= 0) {
+  // A total area that could not be had is no figure, on paper as on screen.
+  if (r.totalArea <= 0) {
     list.AddRow(totalLabel, CStr(totalAreaSource == AreaFromBet ? text::TPlotNoBetArea : text::TPlotNoTotalArea));
   } else {
     list.AddRow(totalLabel, Format(L"%0.4f %s", DecimalPoint()) % r.totalArea % area);

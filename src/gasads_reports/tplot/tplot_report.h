@@ -110,7 +110,7 @@ class CTPlotReportType : public TReportTypeOf<CTPlotReportType, CMethodReportTyp
   // Builders that the interactive page shares with the pages.
 
   /// The eleven results of the sample's data set. `interactive` lists the single row that says that fewer than three
-  /// points lie in the range, and names an unusable total area, in place of the figures.
+  /// points lie in the range in place of the figures; an unusable total area is named in place of its figure.
   void FillResultsList(CReportOptionsTable& list, double densityFactor, bool interactive) const;
   /// Whether the micropore area has a meaning: a positive micropore volume and an external area below the total.
   bool HasMicroporeArea() const;
