@@ -1895,6 +1895,40 @@ TEST_F(LostDiagnostic, WhoseEndAFullDiskHeldBackIsInTheUnitsLogOnlyOnceItsFileHo
   }
 }
 
+/// A diagnostic whose window is closed while a full disk still holds its end back is owed as lost: the next start with
+/// room marks it interrupted, in its file and the unit's log, where it read as analysing for good.
+TEST_F(LostDiagnostic, WhoseWindowClosedWhileAFullDiskHeldItsEndBackIsMarkedAtTheNextStart) {
+  test::FaultyFiles files;
+  const CFileSpec data = RunToTheFirstRow();
+  ASSERT_FALSE(data.IsEmpty());
+  const CStr interrupted = LoadFormat(text::ServiceTestInterrupted) % data.GetPath();
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::UserDiagnostics);
+  files.RestrictTo(data.GetFileName().Str());
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  ASSERT_TRUE(AdvanceUntil([&] { return wizard.GetSamples()->GetPortRunState(0) == EPortActivity::ScriptComplete; },
+                           240'000));
+  // The last try to save it, as the window closes, is told.
+  OnDialog([&] { Press("OK"); });
+  In(FindWindow("Diagnostics")).Press("Close");
+  Settle();
+  EXPECT_FALSE(wizard.IsActive());
+  EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Analyzing, 1U));
+  files.Heal();
+  Stop();
+
+  Start();
+  Advance(1000);
+  EXPECT_EQ(CountNotices(text::ServiceTestLost), 1);
+  EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Interrupted, 1U));
+  EXPECT_EQ(Logged(interrupted), 1);
+  Stop();
+  Start();
+  Advance(1000);
+  EXPECT_EQ(CountNotices(text::ServiceTestLost) + CountNotices(text::ServiceTestLostUnsaved), 0);
+  EXPECT_EQ(Logged(interrupted), 1);
+  EXPECT_TRUE(Exit());
+}
+
 /// A program that ends after a diagnostic's file has been saved as ended, and before the unit's log says so, tells it
 /// there at its next start, and only once. A unit's log that cannot be written as the test ends leaves the files so.
 TEST_F(LostDiagnostic, WhoseEndTheUnitsLogMissedIsToldThereOnceAtTheNextStart) {

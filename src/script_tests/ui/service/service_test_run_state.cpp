@@ -147,6 +147,8 @@ void CServiceTestAnalysisState::Enter() {
     CWizzardState::Enter();
     return Navigate(3);
   }
+  // A test run again in its own file is no longer owed as lost.
+  wizard_.SetLostRun(document->GetFileSpec(), false);
   LogEntry(text::ServiceTestStarted);
   CWizzardState::Enter();
   TellScript(*document);
@@ -165,6 +167,9 @@ void CServiceTestAnalysisState::Leave() {
   saveRetry_.Cancel();
   if (HasUnsavedData()) SaveDocument();
   if (!HasUnsavedData()) TellUnitOfEnd();
+  // Else the file still reads as running, and the next start that can save it marks it, as it marks a lost run.
+  else if (const std::shared_ptr<CScrSample> document = GetDocument())
+    wizard_.SetLostRun(document->GetFileSpec(), true);
   if (const std::shared_ptr<CScrSample> document = GetDocument(); document && outputsPending_ && !HasUnsavedData())
     WriteRunOutputs(*document);
   view_ = nullptr;

@@ -202,6 +202,16 @@ bool CServiceTestWizard::CloseLostRun(const CFileSpec& file) {
   return saved;
 }
 
+void CServiceTestWizard::SetLostRun(const CFileSpec& test, bool lost) {
+  const bool listed = std::ranges::count(lostTests_, test) > 0;
+  if (lost == listed || test.IsEmpty()) return;
+  if (lost)
+    lostTests_.push_back(test);
+  else
+    std::erase(lostTests_, test);
+  SaveState();
+}
+
 void CServiceTestWizard::OweRunOutputs(const CFileSpec& test) {
   owedOutputs_ = test;
   SaveState();

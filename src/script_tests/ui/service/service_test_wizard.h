@@ -82,6 +82,9 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
   /// The reports, the exchange file and the report file of the ended run of `test`, from its saved file. They are owed
   /// no more afterwards.
   void WriteRunOutputs(const CFileSpec& test);
+  /// Notes that the run of `test` is lost, or no longer: a run whose end a full disk still held back as its window
+  /// closed is marked by the next start that can save it, as a run lost with the program is.
+  void SetLostRun(const CFileSpec& test, bool lost);
 
   SubsetType GetTypeId() const override;
   std::uint8_t GetVersion() const override { return kRecordVersion; }
