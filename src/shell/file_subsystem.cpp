@@ -1,5 +1,8 @@
 #include "shell/file_subsystem.h"
 
+#include <utility>
+#include <vector>
+
 #include "foundation/msg_box.h"
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
@@ -229,7 +232,9 @@ bool CFileSubsystem::MayLeaveRestriction() const { return !restricted_ || AskOpt
 void CFileSubsystem::SetUserMode(EUserType type, bool restricted, bool passwordAccepted) {
   if (!passwordAccepted) return;
   userType_ = type;
-  restricted_ = restricted;
+  // A restriction reaches the windows already open too: none of them may still let its options be changed.
+  if (std::exchange(restricted_, restricted) == restricted || !GetMainFrame()) return;
+  for (CContainer* window : std::vector(GetMainFrame()->GetDocWindows())) window->FollowRestriction();
 }
 
 void CFileSubsystem::DoSetupMenu(zMenu& menu) const {

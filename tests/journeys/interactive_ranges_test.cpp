@@ -53,6 +53,9 @@ class InteractiveRanges : public Journey {
   }
   /// Ticks the family's report in the open sample's report options; a Dubinin or kernel report gets its method there.
   void TickReport(const Family& family);
+  /// Does to each interactive page of the open sample all that a restricted user may, and checks that no option
+  /// changes: no report field is enabled, nothing is modified, Save stays off. Returns the number of such pages.
+  int TryEveryPageRestricted(const QString& shot);
 
   /// The rows of one page of the open sample's report.
   static QStringList Rows(const QString& page) {
@@ -170,6 +173,32 @@ void InteractiveRanges::TickReport(const Family& family) {
     In(FrameOf(editor)).Press("OK");
     Settle();
   }
+}
+
+int InteractiveRanges::TryEveryPageRestricted(const QString& shot) {
+  int pages = 0;
+  for (const QString& mode : Items(ContainerBar::ModeSelector)) {
+    SCOPED_TRACE(mode.toStdString());
+    Choose(ContainerBar::ModeSelector, mode);
+    Screenshot(QString("%1 %2").arg(shot, mode), &MainFrame());
+    auto* page = dynamic_cast<CInteractive*>(Active().GetCurrentView());
+    if (!page) continue;
+    ++pages;
+    for (int pane = 0; pane < CInteractive::kPaneCount; ++pane) {
+      CReportGraphWin* window = page->GetGraphWindow(pane);
+      if (!window) continue;
+      test::TryEveryGesture(*window);
+      EXPECT_TRUE(window->CreateContextMenu()->isEmpty()) << pane;
+    }
+    // A report's own fields are options too; only the isotherm's page holds the measured data, which stays open.
+    if (mode != "Isotherm") {
+      EXPECT_THAT(test::EnabledInputs(*Active().GetCurrentView()), testing::IsEmpty());
+    }
+    Settle();
+    EXPECT_FALSE(Active().IsModified());
+    EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
+  }
+  return pages;
 }
 
 TEST_F(InteractiveRanges, ThePageOfASampleWithoutAMassShowsTheWholeSamplesQuantities) {
@@ -325,32 +354,54 @@ TEST_F(InteractiveRanges, ARestrictedUserChangesNothingOnAnyPageOfEitherExample)
   for (const CFileSpec& file : files) {
     const std::string saved = test::ReadText(file);
     OpenFile(file);
-    int pages = 0;
-    for (const QString& mode : Items(ContainerBar::ModeSelector)) {
-      SCOPED_TRACE(mode.toStdString());
-      Choose(ContainerBar::ModeSelector, mode);
-      Screenshot(QString("restricted all %1").arg(mode), &MainFrame());
-      auto* page = dynamic_cast<CInteractive*>(Active().GetCurrentView());
-      if (!page) continue;
-      ++pages;
-      for (int pane = 0; pane < CInteractive::kPaneCount; ++pane) {
-        CReportGraphWin* window = page->GetGraphWindow(pane);
-        if (!window) continue;
-        test::TryEveryGesture(*window);
-        EXPECT_TRUE(window->CreateContextMenu()->isEmpty()) << pane;
-      }
-      // A report's own fields are options too; only the isotherm's page holds the measured data, which stays open.
-      if (mode != "Isotherm") {
-        EXPECT_THAT(test::EnabledInputs(*Active().GetCurrentView()), testing::IsEmpty());
-      }
-      Settle();
-      EXPECT_FALSE(Active().IsModified());
-      EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
-    }
-    EXPECT_GE(pages, 8);
+    EXPECT_GE(TryEveryPageRestricted("restricted all"), 8);
     Menu({"File", "Close All"});
     EXPECT_EQ(test::ReadText(file), saved) << file.GetFileName().ToQString().toStdString();
   }
+}
+
+// Restricted presentation chosen while a sample stands open on its report options: the window takes it up at once, as
+// one opened under it would, and a report can no more be ticked than a range dragged. Leaving it frees the window.
+TEST_F(InteractiveRanges, ChoosingRestrictedLocksTheSampleAlreadyOpen) {
+  Menu({"Options", "Presentation", "Advanced"});
+  const CFileSpec file = test::HomeFile(L"samples/Example Mesoporous N2.SMP");
+  OpenFile(file);
+  for (const Family& family : kFamilies) {
+    if (family.report == report_id::Bet || family.report == report_id::DftPoreSize) TickReport(family);
+  }
+  Press(ContainerBar::SaveButton);
+  const std::string saved = test::ReadText(file);
+  SelectTab("Report Options");
+  ASSERT_TRUE(IsEnabled(kReports));
+
+  Restrict();
+  Settle();
+  const QStringList modes = Items(ContainerBar::ModeSelector);
+  EXPECT_FALSE(modes.contains("Advanced")) << modes.join(", ").toStdString();
+  EXPECT_FALSE(IsVisible(kReports));
+  EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
+  EXPECT_GE(TryEveryPageRestricted("restricted after opening"), 3);
+  Menu({"File", "Close All"});
+  EXPECT_EQ(test::ReadText(file), saved);
+  // The window that followed offers what one opened under restriction offers.
+  OpenFile(file);
+  EXPECT_EQ(Items(ContainerBar::ModeSelector), modes);
+
+  OnDialog([&] {
+    Type(1021, "sesame");
+    Press("OK");
+  });
+  Menu({"Options", "Presentation", "Advanced"});
+  Settle();
+  EXPECT_TRUE(Items(ContainerBar::ModeSelector).contains("Advanced"));
+  Choose(ContainerBar::ModeSelector, "BET Surface Area Report");
+  auto* page = dynamic_cast<CInteractive*>(Active().GetCurrentView());
+  ASSERT_NE(page, nullptr);
+  EXPECT_FALSE(page->IsLocked());
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Report Options");
+  EXPECT_TRUE(IsEnabled(kReports));
+  Menu({"File", "Close All"});
 }
 
 }  // namespace

@@ -360,13 +360,30 @@ bool CContainer::OpenModeViews(bool relayout) {
 }
 
 void CContainer::Regenerate() {
-  Posted().Post([this] {
-    const int index = GetCurrentIndex();
-    if (!OpenModeViews(false)) return;
-    SelectView(std::clamp(index, 0, std::max(GetViewCount() - 1, 0)), false);
-    UpdateButtons();
-    UpdateSampleControls();
-  });
+  Posted().Post([this] { ReopenViews(); });
+}
+
+bool CContainer::ReopenViews() {
+  const int index = GetCurrentIndex();
+  if (!OpenModeViews(false)) return false;
+  SelectView(std::clamp(index, 0, std::max(GetViewCount() - 1, 0)), false);
+  UpdateButtons();
+  UpdateSampleControls();
+  return true;
+}
+
+void CContainer::FollowRestriction() {
+  if (parent_ || IsDestroyed()) return;
+  const bool full = isSample_ && !DocumentHost::Get().IsUserRestricted();
+  if (full != hasFullEditor_) {
+    // A custom mode keeps its page; its number follows the full editor's entry in the list before it.
+    const int custom = IsCustomMode() ? mode_ - FirstCustomMode() : -1;
+    hasFullEditor_ = full;
+    mode_ = custom >= 0 ? FirstCustomMode() + custom : kSimpleMode;
+  }
+  if (ReopenViews() || mode_ == kSimpleMode) return;
+  mode_ = kSimpleMode;
+  ReopenViews();
 }
 
 void CContainer::OnUnitsChanged() {

@@ -104,6 +104,10 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   bool OpenModeViews(bool relayout);
   /// Rebuilds the views in place once the running handler has returned, so a view may ask for its own replacement.
   void Regenerate();
+  /// Takes up the user's restriction as it now stands, as the window would have had it when opened: restricted, a
+  /// sample keeps no full editor and leaves it for its basic page; each view is built anew, and so locks as a
+  /// restricted user's does, or unlocks. Unsaved changes stay in the document.
+  void FollowRestriction();
   /// Shows the container with its current view; `place` first fits it to its views.
   void ShowLaidOut(bool place);
 
@@ -167,6 +171,8 @@ class CContainer : public CKQViewFrame, public CEditorHost, public CBaseUnitsNot
   void BuildContent();
   void RegisterWithFileManager();
   int FirstMode() const;
+  /// Rebuilds the views of the current mode at once, keeping the page shown where the mode still has it.
+  bool ReopenViews();
   int FirstCustomMode() const { return hasFullEditor_ ? kFullMode + 1 : kFullMode; }
   bool AskSubsetForViews();
   void CloseViews();
