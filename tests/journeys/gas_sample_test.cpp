@@ -38,7 +38,9 @@
 namespace {
 
 using namespace sample_control;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Not;
 
 enum PageControl {
   Adsorptive = 12670,
@@ -308,16 +310,24 @@ TEST_F(GasSampleJourney, ListsAnImportedIsothermOnItsMeasuredDataPage) {
   for (const QAbstractButton* button : FindView(12190)->findChildren<QAbstractButton*>()) buttons += button->text();
   EXPECT_EQ(buttons.filter("Import").size(), 0) << buttons.join(", ").toStdString();
   EXPECT_EQ(buttons.filter("Free Space").size(), 1) << buttons.join(", ").toStdString();
-  // It says where they are.
-  QStringList texts;
-  for (const QLabel* label : FindView(12190)->findChildren<QLabel*>()) texts += label->text();
-  const QString where = texts.filter("Import Isotherm").join(' ');
-  EXPECT_TRUE(where.contains("Manually entered") && where.contains("\"Isotherm\"")) << texts.join('|').toStdString();
+  // It says where they are, and only what holds for the sample: how to take one, where, or that another replaces it.
+  const auto hint = [&] {
+    QStringList said;
+    for (const QLabel* label : FindView(12190)->findChildren<QLabel*>())
+      if (!label->isHidden() && label->text().contains("Import Isotherm")) said += label->text();
+    return said.join(' ').toStdString();
+  };
+  EXPECT_THAT(hint(), AllOf(HasSubstr("Manually entered"), HasSubstr("\"Isotherm\"")));
   Screenshot("gas sample measured data without points", &MainFrame());
+  SelectTab("Sample Description");
+  Press(kEnteredData);
+  SelectTab("Measured Data");
+  EXPECT_THAT(hint(), AllOf(Not(HasSubstr("Manually entered")), HasSubstr("\"Isotherm\""), HasSubstr("Import")));
   CloseWithoutSaving();
 
   NewImportedSample(text, "760", "77.35");
   SelectTab("Measured Data");
+  EXPECT_THAT(hint(), AllOf(Not(HasSubstr("Manually entered")), HasSubstr("replaces it")));
   EXPECT_EQ(Text(PointCount), "10");
   EXPECT_EQ(Text(RisingCount), "8");
   const QStringList quantities = Items(PointList, 3);
@@ -358,6 +368,17 @@ TEST_F(GasSampleJourney, ListsAnImportedIsothermOnItsMeasuredDataPage) {
   SelectTab("Measured Data");
   EXPECT_EQ(Text(PointCount), "10");
   EXPECT_EQ(Items(PointList, 3), quantities);
+  Menu({"File", "Close All"});
+  // An isotherm that the analyzer measured comes in no other way.
+  {
+    CGasAdsSample stored(&GetFileSubsystem()->GetFileManager(), saved, EAccessMode::Edit);
+    stored.SetTypeWord(sample_status::Complete);
+    ASSERT_TRUE(stored.SaveTo({}));
+  }
+  OpenFile(saved);
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  SelectTab("Measured Data");
+  EXPECT_EQ(hint(), "");
 }
 
 TEST_F(GasSampleJourney, TwoImportedIsothermsGiveTheHeatOfAdsorption) {

@@ -5,6 +5,7 @@
 
 #include "foundation/format.h"
 #include "gasads_sample/collected/gas_ads_collected_data.h"
+#include "samples/sample_status.h"
 #include "texts/gas_collected_data.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
@@ -28,6 +29,7 @@ enum Control {
   EditPo = 111,
   EditFreeSpace = 112,
   PointList = 120,
+  ImportHint = 121,
 };
 
 /// The columns of the point list: the number, the pressures and the quantity adsorbed per gram.
@@ -43,13 +45,23 @@ const Template kMeasuredDataForm{
                {Label{L"Free space:"}, Value{FreeSpace}.Chars(24)}},
           ListCtrl{PointList}.Chars(72).Lines(12),
           Row{Button{EditPo, L"&Po and Temperature..."}, Button{EditFreeSpace, L"&Free Space..."}, Spring{}},
-          Text{L"To bring in an isotherm measured elsewhere, choose \"Manually entered\" on Sample Description, "
-               L"then \"Isotherm\" in the list at the bottom of the window: there Import Isotherm reads a text file, "
-               L"and "
-               L"Paste Isotherm the clipboard."},
+          Text{ImportHint},
           Spring{},
       };
     }};
+
+// Where an isotherm measured elsewhere comes in, said only where it is true: a sample that waits for its analysis may
+// still be entered, an entered one imports on its interactive isotherm, and one measured here imports nothing.
+constexpr wchar_t kChooseEnteredHint[] =
+    L"To bring in an isotherm measured elsewhere, choose \"Manually entered\" on Sample Description, then \"Isotherm\" "
+    L"in the list at the bottom of the window: there Import Isotherm reads a text file, and Paste Isotherm the "
+    L"clipboard.";
+constexpr wchar_t kImportEnteredHint[] =
+    L"This sample holds entered data: choose \"Isotherm\" in the list at the bottom of the window, where Import "
+    L"Isotherm reads a text file, and Paste Isotherm the clipboard.";
+constexpr wchar_t kReplaceEnteredHint[] =
+    L"This isotherm was entered. Import Isotherm or Paste Isotherm, on \"Isotherm\" in the list at the bottom of the "
+    L"window, replaces it.";
 
 /// Shows what the data holds and opens its editors; it follows every change.
 class CMeasuredDataPage final : public CKQIEditor, private CCollDataView, private CBaseUnitsNotify {
@@ -57,7 +69,7 @@ class CMeasuredDataPage final : public CKQIEditor, private CCollDataView, privat
   CMeasuredDataPage(CContainer* window, CGasAdsCollectedData& data)
       : CKQIEditor(kMeasuredDataForm, window, &data, data.GetFileManager(), data.GetFileSpec()), data_(data) {
     EnableSnapshots(false);  // The editors that it opens keep their own.
-    for (const int id : {Points, Turn, Po, PoUnit, Temperature, TemperatureUnit, FreeSpace})
+    for (const int id : {Points, Turn, Po, PoUnit, Temperature, TemperatureUnit, FreeSpace, ImportHint})
       AddField<CKQStaticField>(id);
     AddField<CKQButtonField>(EditPo, [this] { data_.EditPoAndT(this, false); });
     AddField<CKQButtonField>(EditFreeSpace, [this] { data_.EditFreeSpace(this); });
@@ -72,10 +84,15 @@ class CMeasuredDataPage final : public CKQIEditor, private CCollDataView, privat
 
  private:
   void OnCollectedDataChanged(CGasAdsCollectedData&) override { Refresh(); }
-  /// The conditions may have changed on another page.
+  /// The conditions, and the type of data, may have changed on another page.
   void showEvent(QShowEvent* event) override {
     data_.FollowConditionsWhileEmpty();
+    RefreshHint();
     CKQIEditor::showEvent(event);
+  }
+  void OnDataNotify(const CSubsetKey& key, CBaseRequest& notice) override {
+    CKQIEditor::OnDataNotify(key, notice);
+    if (notice.GetKind() == ERequestKind::StatusChanged) RefreshHint();
   }
   void OnUnitsChanged() override { Refresh(); }
 
@@ -94,6 +111,20 @@ class CMeasuredDataPage final : public CKQIEditor, private CCollDataView, privat
     SetFieldText(TemperatureUnit, temperatureKnown ? temperature.GetUnitsLabel() : CStr());
     SetFieldText(FreeSpace, data_.GetFreeSpace().GetModeText());
     RefreshPoints();
+    RefreshHint();
+  }
+
+  void RefreshHint() {
+    CodeRequest status(0, ERequestKind::GetStatus);
+    const unsigned code = ForwardRequestToOwner(status) == EAnswer::Accepted ? status.GetCode() : 0;
+    const wchar_t* hint = nullptr;
+    if (code == sample_status::Entered) {
+      hint = data_.HoldsData() ? kReplaceEnteredHint : kImportEnteredHint;
+    } else if (code == sample_status::NoAnalysis && !data_.HoldsData()) {
+      hint = kChooseEnteredHint;
+    }
+    if (hint) SetFieldText(ImportHint, hint);
+    ShowField(ImportHint, hint != nullptr);
   }
 
   /// The points as the reduction gives them, per gram, in the user's units.
