@@ -211,7 +211,7 @@ SHKWidths HorvathKawazoeWidths(std::span<const CKQPoint> points, const CHKModel&
     const auto k =
         static_cast<std::size_t>(std::ranges::find_if(v, [half](double x) { return x >= half; }) - v.begin());
     if (k == 0) {
-      result.medianWidth = w[0];
+      if (w[0] != 0) result.medianWidth = w[0];
     } else if (k < n) {
       const double v1 = v[k - 1];
       const double v2 = v[k];

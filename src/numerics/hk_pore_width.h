@@ -72,8 +72,9 @@ struct SHKWidths {
   /// The largest volume (first point that reaches it) and its pressure; 0 and 0 when no volume is positive.
   double maximumVolume = 0;
   double pressureAtMaximum = 0;
-  /// The width at half the last volume, interpolated in ln w against ln V; 0 where it cannot be.
-  double medianWidth = 0;
+  /// The width at half the last volume, interpolated in ln w against ln V; none where no width can be found there
+  /// (a point without a width, or volumes that give no interpolation).
+  std::optional<double> medianWidth;
 };
 
 /// The widths and volumes of the points (x relative pressure, y quantity in cm³ STP/g), in their order. With a

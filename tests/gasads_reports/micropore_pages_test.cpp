@@ -109,14 +109,14 @@ TEST_F(MicroporePages, TheHorvathKawazoePageCalculatesAgainOnAChangeOfGeometry) 
   auto& hk = Report<CHorvathKawazoe>(report_id::HorvathKawazoe);
   Open(report_id::HorvathKawazoe, 0, "hk_interactive_page");
   ASSERT_NE(hk.GetResult(0), nullptr);
-  const double slit = hk.GetResult(0)->medianWidth;
+  const double slit = hk.GetResult(0)->medianWidth.value_or(0);
   EXPECT_GT(slit, 0);
   In(editor).SetChecked(CHKEditor::FirstGeometry + 1, true);
   EXPECT_EQ(hk.GetGeometry(), EHKGeometry::Cylinder);
   EXPECT_TRUE(editor->IsModified());
   ASSERT_NE(hk.GetResult(0), nullptr);
   // The same pressures fill wider cylinders than slits.
-  EXPECT_GT(hk.GetResult(0)->medianWidth, slit);
+  EXPECT_GT(hk.GetResult(0)->medianWidth.value_or(0), slit);
 }
 
 TEST_F(MicroporePages, TheHorvathKawazoePageDrawsTheImportedPoreDataAndOpensThePhysicalParameters) {
@@ -143,7 +143,7 @@ TEST_F(MicroporePages, TheHorvathKawazoePageDrawsTheImportedPoreDataAndOpensTheP
   EXPECT_THAT(values(3, false), testing::Pointwise(testing::DoubleNear(1e-12), {0.04, 0.1}));
 
   // A new parameter of the solid calculates again, and the imported curves stay as they were.
-  const double median = hk.GetResult(0)->medianWidth;
+  const double median = hk.GetResult(0)->medianWidth.value_or(0);
   const QString computed = In(editor).Text(CHKEditor::ComputedValue);
   EXPECT_FALSE(computed.isEmpty());
   OnDialog(CHKEditor::kParameterForm, [&] {
@@ -157,7 +157,7 @@ TEST_F(MicroporePages, TheHorvathKawazoePageDrawsTheImportedPoreDataAndOpensTheP
   EXPECT_NE(In(editor).Text(CHKEditor::ComputedValue), computed);
   EXPECT_TRUE(editor->IsModified());
   ASSERT_NE(hk.GetResult(0), nullptr);
-  EXPECT_NE(hk.GetResult(0)->medianWidth, median);
+  EXPECT_NE(hk.GetResult(0)->medianWidth.value_or(0), median);
   ASSERT_EQ(curves(), 4U);
   EXPECT_THAT(values(2, false), testing::Pointwise(testing::DoubleNear(1e-12), {0.1, 0.3, 0.6}));
   EXPECT_EQ(values(3, true).size(), 2U);

@@ -181,11 +181,11 @@ TEST_F(PoreReports, TheInteractivePagesShowTheMicroporesAndDraggingMovesOnlyThei
   // The page's model choices are calculated at once: a cylinder is wider than a slit that fills at the same pressure.
   auto& horvath = dynamic_cast<CHorvathKawazoe&>(hk->GetReportType());
   ASSERT_NE(horvath.GetResult(0), nullptr);
-  const double slitMedian = horvath.GetResult(0)->medianWidth;
+  const double slitMedian = horvath.GetResult(0)->medianWidth.value_or(0);
   SetChecked(CHKEditor::FirstGeometry + 1, true);
   EXPECT_EQ(horvath.GetGeometry(), EHKGeometry::Cylinder);
   ASSERT_NE(horvath.GetResult(0), nullptr);
-  EXPECT_GT(horvath.GetResult(0)->medianWidth, slitMedian);
+  EXPECT_GT(horvath.GetResult(0)->medianWidth.value_or(0), slitMedian);
   EXPECT_TRUE(window.IsModified());
 
   // The Dubinin pages follow each other: Radushkevich, then Astakhov.

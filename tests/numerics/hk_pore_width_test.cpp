@@ -52,10 +52,21 @@ TEST(HorvathKawazoeWidths, FindTheSlitWidthsThatFill) {
   EXPECT_EQ(result.volumes[0], 0);
   EXPECT_DOUBLE_EQ(result.volumes[2], 150 * 0.0015468);
   EXPECT_NEAR(result.derivatives[2], 50 * 0.0015468 / 2, 1e-3);
-  // The last point has volume 0, so the largest is at the fourth point and the median is the first width.
+  // The last point has volume 0, so the largest is at the fourth point; the median would be the first width, which
+  // there is none of, so there is no median.
   EXPECT_DOUBLE_EQ(result.maximumVolume, 200 * 0.0015468);
   EXPECT_DOUBLE_EQ(result.pressureAtMaximum, 3.9404048946e-2);
-  EXPECT_EQ(result.medianWidth, result.widths[0]);
+  EXPECT_FALSE(result.medianWidth.has_value());
+}
+
+TEST(HorvathKawazoeWidths, FindNoMedianBesideAPointWithoutAWidth) {
+  // Half of the last volume, 150/2, lies between the first point, which fills no pore, and the second: there is no
+  // width to interpolate from, which is no median of 0.
+  const std::vector<CKQPoint> points{{1e-7, 10}, {1.8331600440e-4, 100}, {5.1198995347e-3, 150}};
+  const SHKWidths result = HorvathKawazoeWidths(points, Model(), EHKGeometry::Slit, 0.0015468);
+  ASSERT_TRUE(result.valid);
+  EXPECT_EQ(result.widths[0], 0);
+  EXPECT_FALSE(result.medianWidth.has_value());
 }
 
 TEST(HorvathKawazoeWidths, InterpolatesTheMedianAndFlagsFallingWidths) {
@@ -67,8 +78,9 @@ TEST(HorvathKawazoeWidths, InterpolatesTheMedianAndFlagsFallingWidths) {
   const double expected =
       std::exp(std::log(result.widths[0]) +
                (std::log(result.widths[1]) - std::log(result.widths[0])) * std::log(2) / std::log(3));
-  EXPECT_NEAR(result.medianWidth, expected, 1e-12);
-  EXPECT_NEAR(result.medianWidth, std::exp(std::log(5) + std::log(2.0) * std::log(2.0) / std::log(3.0)), 0.003);
+  ASSERT_TRUE(result.medianWidth.has_value());
+  EXPECT_NEAR(*result.medianWidth, expected, 1e-12);
+  EXPECT_NEAR(*result.medianWidth, std::exp(std::log(5) + std::log(2.0) * std::log(2.0) / std::log(3.0)), 0.003);
 }
 
 TEST(HorvathKawazoeWidths, ChengYangCorrectionStopsAtFullCoverage) {

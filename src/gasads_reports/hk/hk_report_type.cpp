@@ -300,8 +300,18 @@ DPoreVolume CHorvathKawazoe::GetMaximumVolume() const {
   return ValueOf<DPoreVolume>(GetResult(0), &SHKWidths::maximumVolume);
 }
 
-DPoreWidth3 CHorvathKawazoe::GetMedianWidth() const {
-  return ValueOf<DPoreWidth3>(GetResult(0), &SHKWidths::medianWidth);
+std::optional<DPoreWidth3> CHorvathKawazoe::GetMedianWidth() const {
+  const SHKWidths* result = GetResult(0);
+  if (!result || !result->medianWidth) return std::nullopt;
+  return DPoreWidth3(*result->medianWidth);
+}
+
+void CHorvathKawazoe::AddMedianWidthRow(CReportOptionsTable& table, const SHKWidths& result) {
+  if (result.medianWidth) {
+    AddLabelledValueById(table, text::HkMedianWidthLabel, DPoreWidth3(*result.medianWidth));
+  } else {
+    table.AddLabelIdRow(text::HkMedianWidthLabel, CStr(text::HkNoMedianWidth));
+  }
 }
 
 void CHorvathKawazoe::AppendScriptData(SScriptDataSeries& series, int dataSet) {
@@ -466,7 +476,7 @@ CReportDataItemBase* CHorvathKawazoe::BuildTable(CReportModel& model, CReportTyp
   CReportOptionsTable summary(page, previous, CStr(), kReportLeft, kReportRight, model);
   summary.AddFixed(text::HkMaximumVolumeLabel, 6, result.maximumVolume, CStr(text::VolumeUnitText));
   summary.AddFixed(text::HkPressureAtMaximumLabel, 9, result.pressureAtMaximum);
-  AddLabelledValueById(summary, text::HkMedianWidthLabel, DPoreWidth3(result.medianWidth));
+  AddMedianWidthRow(summary, result);
   summary.AddRow(CStr(text::HkPressureRangeLabel),
                  Format(L"%5.3e to %5.3e", DecimalPoint()) % sample.relative.front().x % sample.relative.back().x);
   if (chengYang_ && sample.langmuirCapacity)

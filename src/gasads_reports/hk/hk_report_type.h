@@ -13,6 +13,8 @@
 #include "units/units_list.h"
 #include "units/value_types/result_values.h"
 
+class CReportOptionsTable;
+
 /// The quantities that a Horvath-Kawazoe table column can show.
 enum HKColumnEnum : std::uint16_t {
   eHKNone = 0,
@@ -111,7 +113,10 @@ class CHorvathKawazoe final : public TReportTypeOf<CHorvathKawazoe, CPoreReportT
   // The sample's results, which the summary report reads.
   DPressureRel GetPressureAtMaximum() const;
   DPoreVolume GetMaximumVolume() const;
-  DPoreWidth3 GetMedianWidth() const;
+  /// None where the sample's widths give no median.
+  std::optional<DPoreWidth3> GetMedianWidth() const;
+  /// The median pore width of a result, or the text that says that it has none.
+  static void AddMedianWidthRow(CReportOptionsTable& table, const SHKWidths& result);
 
   int GetInteractivePageCount() const override { return 1; }
   bool OpenInteractivePage(CContainer* window, CReportType& isotherm, std::shared_ptr<GADList> dataSets,

@@ -132,9 +132,9 @@ void Find(CSummaryReportType::SPageState& state, const GAD& first, ReportId id, 
 
 /// The text in place of a result that its report, calculated for the sample, gives as a ratio over nothing: the MP
 /// hydraulic radius without micropore area, a BJH or D-H average width without pore area, and the nanoparticle size
-/// without a density; and the t-plot micropore area where the t-plot itself gives none (a total area that it could
-/// not have, or no micropore volume). None where the result is a figure or its report was not calculated, which its
-/// caller tells.
+/// without a density; the Horvath-Kawazoe median width where no width holds half the pore volume; and the t-plot
+/// micropore area where the t-plot itself gives none (a total area that it could not have, or no micropore volume).
+/// None where the result is a figure or its report was not calculated, which its caller tells.
 TextId UndefinedText(int quantity, const CSummaryReportType::SPageState& s) {
   using Q = CSummaryPassFail::EQuantity;
   const auto width = [&s](EPore which) {
@@ -148,6 +148,8 @@ TextId UndefinedText(int quantity, const CSummaryReportType::SPageState& s) {
       return s.mp.calculated && !s.mp.type->GetHydraulicRadius() ? text::SummaryNoMicroporeArea : TextId::None;
     case Q::NanoparticleSize:
       return s.bet.calculated && !(s.density > 0) ? text::SummaryNoDensity : TextId::None;
+    case Q::HkWidth:
+      return s.hk.calculated && !s.hk.type->GetMedianWidth() ? text::HkNoMedianWidth : TextId::None;
     case Q::BjhAdsorptionWidth:
       return width(BjhAds);
     case Q::BjhDesorptionWidth:
@@ -258,7 +260,7 @@ std::optional<double> CSummaryReportType::QuantityValue(const CSummaryPassFail& 
       return s.hk.type->GetMaximumVolume().GetValue();
     case Q::HkWidth:
       if (!s.hk.calculated) return std::nullopt;
-      return s.hk.type->GetMedianWidth().GetValue();
+      return s.hk.type->GetMedianWidth()->GetValue();  // One without a median is undefined, above.
     case Q::DhAdsorptionArea:
       return pore(DhAds, 0);
     case Q::DhDesorptionArea:
@@ -496,7 +498,11 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
       section.Add(Spaced(LoadFormat(text::SummaryHkVolumeAt) % pressure.GetUnitsLabel() % pressure.GetEditText(),
                          hk.GetMaximumVolume().GetValueText()));
     }
-    if (IsOn(HkWidth)) section.Add(Labelled(text::SummaryHkMedianWidth, hk.GetMedianWidth()));
+    if (IsOn(HkWidth)) {
+      const std::optional<DPoreWidth3> median = hk.GetMedianWidth();
+      section.Add(median ? Labelled(text::SummaryHkMedianWidth, *median)
+                         : Spaced(CStr(text::SummaryHkMedianWidth), CStr(UndefinedText(Q::HkWidth, s))));
+    }
   }
   const bool dubininRows =
       IsOn(RadushkevichArea) || IsOn(RadushkevichVolume) || IsOn(AstakhovArea) || IsOn(AstakhovVolume);

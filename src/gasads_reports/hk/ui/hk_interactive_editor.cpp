@@ -143,7 +143,7 @@ class CHKInteractiveEditor final : public CKQIEditor, public CInteractiveReport 
     }
     values.AddFixed(text::HkMaximumVolumeLabel, 6, result->maximumVolume, CStr(text::VolumeUnitText));
     values.AddFixed(text::HkPressureAtMaximumLabel, 9, result->pressureAtMaximum);
-    AddLabelledValueById(values, text::HkMedianWidthLabel, DPoreWidth3(result->medianWidth));
+    CHorvathKawazoe::AddMedianWidthRow(values, *result);
   }
 
  private:
