@@ -236,9 +236,10 @@ std::span<const SPoreInterval> SPoreSizeDistribution::Reported() const {
   return std::span(intervals).subspan(first, end - first);
 }
 
-double SPoreSizeDistribution::AverageDiameter() const {
+std::optional<double> SPoreSizeDistribution::AverageDiameter() const {
   const double area = TotalArea();
-  return area == 0 ? 0 : 4 * TotalVolume() / area * 10000;
+  if (area == 0) return std::nullopt;
+  return 4 * TotalVolume() / area * 10000;
 }
 
 std::vector<CKQPoint> PorePointsOfBranch(std::span<const CKQPoint> points, bool adsorption, EPoreSizeFailure& failure) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -117,8 +118,8 @@ struct SPoreSizeDistribution {
   /// Over the reported intervals; 0 without any.
   double TotalVolume() const { return totalVolume; }
   double TotalArea() const { return totalArea; }
-  /// 4 V / A × 10⁴ (Å); 0 when the area is 0.
-  double AverageDiameter() const;
+  /// 4 V / A × 10⁴ (Å); none when the area is 0, which gives no width.
+  std::optional<double> AverageDiameter() const;
 };
 
 /// The points of one branch in decreasing relative pressure, made monotonic, as the calculation takes them. x is the

@@ -4,8 +4,10 @@
 #include "editor_owner.h"
 #include "gas_report_samples.h"
 #include "gasads_reports/bjh/bjh_report_type.h"
+#include "report_model/items/report_table_data.h"
 #include "report_views/windows/report_graph_range_win.h"
 #include "support/driver.h"
+#include "texts/summary_report.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/views/kqi_editor.h"
 
@@ -102,6 +104,21 @@ TEST_F(BjhInteractivePage, OffersEachMethodItsOwnOptions) {
     window.reset();
     owner.reset();
   }
+}
+
+// A desorption branch that never falls empties no pore: the page gives the area of 0 and the volume, but says of the
+// average width 4V/A, which is 0/0, what the summary says.
+TEST_F(BjhInteractivePage, SaysThatTheAverageWidthIsNotDefinedWithoutPoreArea) {
+  sample =
+      MakeSample(L"Flat.SMP", {{0.1, 100}, {0.3, 150}, {0.6, 200}, {0.99, 300}, {0.9, 300}, {0.7, 300}, {0.5, 300}});
+  CInteractive& page = Open(report_id::DhDesorption, "bjh_interactive_no_pore_area");
+  QStringList rows;
+  for (const auto& item : page.GetReportModel().GetPages().front()->GetItems()) {
+    if (const auto* table = dynamic_cast<const CReportTableData*>(item.get())) AppendTableRows(*table, rows);
+  }
+  const std::string list = rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.contains("Average pore width " + CStr(text::SummaryNoPoreArea).ToQString())) << list;
+  EXPECT_TRUE(rows.filter("Average pore width 0").isEmpty()) << list;
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST_F(BjhReport, TheLogNormalSampleGivesItsVolumeAreaAndPeak) {
     EXPECT_NEAR(type.GetTotalPoreVolume().GetValue(), c.volume, 5e-4);
     EXPECT_NEAR(type.GetTotalPoreArea().GetValue(), c.area, 0.1);
     EXPECT_NEAR(PeakDiameter(*type.GetDistribution(0)), c.peak, 0.01);
-    EXPECT_NEAR(type.GetAveragePoreDiameter().GetValue(), 4e4 * c.volume / c.area, 0.01);
+    EXPECT_NEAR(type.GetAveragePoreDiameter().value_or(DPoreSize(0)).GetValue(), 4e4 * c.volume / c.area, 0.01);
   }
 }
 

@@ -174,7 +174,7 @@ TEST(PoreSizeDistribution, SumsAndNarrowsToThePoreSizeRange) {
     EXPECT_NEAR(interval.cumulativeVolume, volume, 1e-12);
     EXPECT_NEAR(interval.area, 4e4 * interval.volume / interval.meanDiameter, 1e-9);
   }
-  EXPECT_NEAR(all.AverageDiameter(), 4 * all.TotalVolume() / all.TotalArea() * 1e4, 1e-9);
+  EXPECT_NEAR(all.AverageDiameter().value_or(0), 4 * all.TotalVolume() / all.TotalArea() * 1e4, 1e-9);
 
   // A range around the first mean diameter only keeps that interval.
   const double firstMean = all.intervals.front().meanDiameter;
@@ -256,7 +256,7 @@ TEST(PoreSizeDistribution, FailsOnBadFactorsAndWithoutIntervals) {
         PoreSizeDistribution(std::vector<CKQPoint>{{0.9, 100}, {0.5, 0}}, HarkinsJura, With(method));
     EXPECT_EQ(result.failure, EPoreSizeFailure::NoInterval);
     EXPECT_EQ(result.TotalVolume(), 0);
-    EXPECT_EQ(result.AverageDiameter(), 0);
+    EXPECT_FALSE(result.AverageDiameter().has_value());
   }
 }
 

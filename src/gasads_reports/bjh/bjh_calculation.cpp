@@ -165,8 +165,11 @@ DSurfaceArea CBJHBaseReportType::GetTotalPoreArea() const {
   return ValueOf<DSurfaceArea>(GetDistribution(0), &SPoreSizeDistribution::TotalArea);
 }
 
-DPoreSize CBJHBaseReportType::GetAveragePoreDiameter() const {
-  return ValueOf<DPoreSize>(GetDistribution(0), &SPoreSizeDistribution::AverageDiameter);
+std::optional<DPoreSize> CBJHBaseReportType::GetAveragePoreDiameter() const {
+  const SPoreSizeDistribution* distribution = GetDistribution(0);
+  const std::optional<double> diameter = distribution ? distribution->AverageDiameter() : std::nullopt;
+  if (!diameter) return std::nullopt;
+  return DPoreSize(*diameter);
 }
 
 void CBJHBaseReportType::AppendScriptData(SScriptDataSeries& series, int dataSet) {

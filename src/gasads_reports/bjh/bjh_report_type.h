@@ -147,7 +147,8 @@ class CBJHBaseReportType : public CPoreReportType {
   // The sample's totals, which the summary report reads.
   DPoreVolume GetTotalPoreVolume() const;
   DSurfaceArea GetTotalPoreArea() const;
-  DPoreSize GetAveragePoreDiameter() const;
+  /// None without a result or without pore area.
+  std::optional<DPoreSize> GetAveragePoreDiameter() const;
   /// 2 (t(P) − K / ln P), with the factor listed for the gas.
   double PoreDiameterAt(double relativePressure, const CStr& adsorptive) const;
 

@@ -139,7 +139,7 @@ TextId UndefinedText(int quantity, const CSummaryReportType::SPageState& s) {
   using Q = CSummaryPassFail::EQuantity;
   const auto width = [&s](EPore which) {
     const auto& entry = s.pores[which];
-    return entry.calculated && entry.type->GetTotalPoreArea().GetValue() == 0 ? text::SummaryNoPoreArea : TextId::None;
+    return entry.calculated && !entry.type->GetAveragePoreDiameter() ? text::SummaryNoPoreArea : TextId::None;
   };
   switch (quantity) {
     case Q::TPlotMicroporeArea:
@@ -182,8 +182,10 @@ std::optional<double> CSummaryReportType::QuantityValue(const CSummaryPassFail& 
         return entry.type->GetTotalPoreArea().GetValue();
       case 1:
         return entry.type->GetTotalPoreVolume().GetValue();
-      default:
-        return entry.type->GetAveragePoreDiameter().GetValue();
+      default: {
+        const std::optional<DPoreSize> width = entry.type->GetAveragePoreDiameter();
+        return width ? std::optional(width->GetValue()) : std::nullopt;
+      }
     }
   };
   // A ratio over nothing is no figure to judge.
@@ -442,8 +444,8 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
   for (int i = 0; i < 4; ++i) {
     if (poreWidth[i]) {
       const CStr label = LoadFormat(kWidthTitles[i]) % dimension % WidthFormula();
-      sizes.Add(Defined(UndefinedText(kWidths[i], s), label,
-                        Spaced(label, s.pores[i].type->GetAveragePoreDiameter().GetValueText())));
+      const std::optional<DPoreSize> width = s.pores[i].type->GetAveragePoreDiameter();
+      sizes.Add(Spaced(label, width ? width->GetValueText() : CStr(UndefinedText(kWidths[i], s))));
     }
   }
 

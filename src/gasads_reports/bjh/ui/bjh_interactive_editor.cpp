@@ -120,7 +120,10 @@ class CBJHInteractiveEditor final : public CKQIEditor, public CInteractiveReport
     }
     AddLabelledValueById(values, text::CumulativeVolumeName, bjh_.GetTotalPoreVolume());
     AddLabelledValueById(values, text::CumulativeAreaName, bjh_.GetTotalPoreArea());
-    values.AddRow(LoadFormat(text::ColumnKindMean) % DimensionWord(), bjh_.GetAveragePoreDiameter().GetValueText());
+    // As the summary says it, where the branch empties no pore in the range.
+    const std::optional<DPoreSize> mean = bjh_.GetAveragePoreDiameter();
+    values.AddRow(LoadFormat(text::ColumnKindMean) % DimensionWord(),
+                  mean ? mean->GetValueText() : CStr(text::SummaryNoPoreArea));
   }
 
  private:
