@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -525,6 +526,9 @@ TEST_F(FileCommands, ConvertTellsWhichFilesItConverted) {
   EXPECT_EQ(Stored(SampleFile(L"kept.SMP")), L"Kept");
   EXPECT_FALSE(SampleFile(L"bad.SMP").Exists());
   EXPECT_TRUE(Text(1007).contains("bad.MGD was NOT converted"));
+  const auto* log = qobject_cast<QPlainTextEdit*>(Control(1007));
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->lineWrapMode(), QPlainTextEdit::WidgetWidth) << "the log is prose: its long paths wrap";
 }
 
 TEST_F(FileCommands, ConvertIsOfferedForSeveralFilesHoweverTheyWereChosen) {

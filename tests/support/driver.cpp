@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
-#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -203,11 +202,9 @@ QString Hands::CellText(int id, int row, int column) const {
 }
 
 QString Hands::StatusText() const {
-  QWidget* line =
-      Find([](QWidget* widget) { return widget->objectName() == u"statusLine" || qobject_cast<QStatusBar*>(widget); });
+  QWidget* line = Find([](QWidget* widget) { return widget->objectName() == u"statusLine"; });
   if (!line) Fail(QStringLiteral("No status line is visible"));
-  const auto* bar = qobject_cast<QStatusBar*>(line);
-  return bar ? bar->currentMessage() : form::GetControlText(*line);
+  return form::GetControlText(*line);
 }
 
 void Hands::Type(int id, const QString& text) const {

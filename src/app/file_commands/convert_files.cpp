@@ -74,5 +74,9 @@ void ConvertFiles(CMainFrameBase& frame, CFileSubsystem& files) {
     anyRemarks = anyRemarks || !remarks.IsEmpty();
     log += line(text::ConversionStarted) + remarks + line(converted ? text::ConversionDone : text::ConversionFailed);
   }
-  if (!log.IsEmpty()) (new CKQPostErrorDlg(&frame, log, anyRemarks))->Create();
+  if (log.IsEmpty()) return;
+  // The log is prose, with paths too long for one line of the dialog.
+  auto* report = new CKQPostErrorDlg(&frame, log, anyRemarks);
+  report->WrapLines();
+  report->Create();
 }

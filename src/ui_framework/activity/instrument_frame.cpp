@@ -1,9 +1,9 @@
 #include "ui_framework/activity/instrument_frame.h"
 
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "ui_framework/activity/instrument_controller.h"
+#include "ui_framework/views/status_line.h"
 #include "ui_framework/wizard/wizzard_button_view.h"
 #include "ui_framework/wizard/wizzard_handler.h"
 #include "ui_framework/wizard/wizzard_view.h"

@@ -3,7 +3,6 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QVBoxLayout>
 
 #include "foundation/msg_box.h"
@@ -17,6 +16,7 @@
 #include "ui_framework/menus/icons.h"
 #include "ui_framework/views/editor.h"
 #include "ui_framework/views/notify_kqi.h"
+#include "ui_framework/views/status_line.h"
 #include "ui_framework/views/tab_panel.h"
 
 // The views, children, modes and looks of a document window; saving and closing are in container_saving.cpp.

@@ -4,12 +4,12 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMenu>
-#include <QStatusBar>
 #include <QStyleOptionTitleBar>
 #include <QVBoxLayout>
 
 #include "ui_framework/frames/frame_mnemonics.h"
 #include "ui_framework/frames/workspace.h"
+#include "ui_framework/views/status_line.h"
 
 /// Hands Tab and Shift+Tab to the frame when they would leave a panel, so that panels follow in the order of their
 /// list.
@@ -203,19 +203,22 @@ void CKQViewFrame::OnMDIActivateHook() {
   if (current_ && !client_->isAncestorOf(QApplication::focusWidget())) current_->Activate();
 }
 
-QStatusBar* CKQViewFrame::StatusBar() {
+CStatusLine* CKQViewFrame::StatusBar() {
   if (!statusBar_) {
-    statusBar_ = new QStatusBar(client_);
-    statusBar_->setSizeGripEnabled(false);
+    statusBar_ = new CStatusLine(client_);
+    // A window's status line has no frame, and a message that fits stands where a status bar's message stands.
+    statusBar_->setMargin(2);
+    statusBar_->setIndent(4);
+    statusBar_->setFixedHeight(statusBar_->fontMetrics().height() + 5);
   }
   return statusBar_;
 }
 
 void CKQViewFrame::SetStatusText(const CStr& text) {
-  if (statusBar_) statusBar_->showMessage(text.ToQString());
+  if (statusBar_) statusBar_->ShowMessage(text.ToQString());
 }
 
-CStr CKQViewFrame::GetStatusText() const { return statusBar_ ? statusBar_->currentMessage() : QString(); }
+CStr CKQViewFrame::GetStatusText() const { return statusBar_ ? statusBar_->text() : QString(); }
 
 void CKQViewFrame::SetMinTrackSize(QSize size) { setMinimumSize(size); }
 

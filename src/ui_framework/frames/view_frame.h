@@ -8,7 +8,7 @@
 #include "platform/posted_calls.h"
 #include "ui_framework/views/frame_interface.h"
 
-class QStatusBar;
+class CStatusLine;
 class QVBoxLayout;
 
 /// A window of the main window's work area that holds panels and moves the keyboard focus between them.
@@ -77,7 +77,7 @@ class CKQViewFrame : public QMdiSubWindow, public CEventServer, public CPanelHos
   virtual void OnMDIActivateHook();
 
   /// The status line, made on first use; the derived frame puts it into its layout.
-  QStatusBar* StatusBar();
+  CStatusLine* StatusBar();
   void ClearChildren();
   /// Calls that are dropped when the frame ends.
   PostedCalls& Posted() { return posted_; }
@@ -95,7 +95,7 @@ class CKQViewFrame : public QMdiSubWindow, public CEventServer, public CPanelHos
 
   QWidget* client_;
   QVBoxLayout* layout_;
-  QStatusBar* statusBar_ = nullptr;
+  CStatusLine* statusBar_ = nullptr;
   std::vector<CKQFrameInterface*> panels_;
   CKQFrameInterface* current_ = nullptr;
   bool destroyed_ = false;

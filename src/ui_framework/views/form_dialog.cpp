@@ -1,6 +1,5 @@
 #include "ui_framework/views/form_dialog.h"
 
-#include <QLabel>
 #include <QVBoxLayout>
 
 #include "foundation/format.h"
@@ -8,6 +7,7 @@
 #include "texts/fields.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/form/form_builder.h"
+#include "ui_framework/views/status_line.h"
 
 namespace {
 
@@ -115,15 +115,12 @@ void CKQFormDialog::ClearFieldError(CKQField* /*field*/) {
 }
 
 CMessageFormDlg::CMessageFormDlg(QWidget* parent, int templateId, bool okLocked, const CStr& caption)
-    : CKQFormDialog(parent, templateId, caption), okLocked_(okLocked), statusLine_(new QLabel(this)) {
-  statusLine_->setObjectName(QStringLiteral("statusLine"));
-  statusLine_->setTextFormat(Qt::PlainText);
+    : CKQFormDialog(parent, templateId, caption), okLocked_(okLocked), statusLine_(new CStatusLine(this)) {
   statusLine_->setMargin(3);
   statusLine_->setIndent(6);
-  // A long message must not make the dialog jump in size, and neither must the frame, which only a message has.
-  statusLine_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
   statusLine_->setMinimumWidth(kStatusLineChars * fontMetrics().horizontalAdvance(u'0'));
   statusLine_->setLineWidth(1);
+  // A message that fits must not make the dialog jump in size, and neither must the frame, which only a message has.
   statusLine_->setFixedHeight(statusLine_->sizeHint().height() + 2 * statusLine_->lineWidth());
   layout()->addWidget(statusLine_);
 }
@@ -140,8 +137,7 @@ void CMessageFormDlg::OnOK() {
 
 void CMessageFormDlg::ShowFieldMessage(const CStr& text) {
   statusLine_->setFrameStyle(text.IsEmpty() ? int{QFrame::NoFrame} : int{QFrame::StyledPanel} | int{QFrame::Sunken});
-  statusLine_->setText(text.ToQString());
-  statusLine_->setToolTip(text.ToQString());
+  statusLine_->ShowMessage(text.ToQString());
 }
 
 CStr CMessageFormDlg::GetStatusText() const { return CStr(statusLine_->text()); }

@@ -5,7 +5,7 @@
 #include "ui_framework/views/base_view.h"
 
 class CKQButtonField;
-class QLabel;
+class CStatusLine;
 
 /// A dialog built from a form template. Its controls exist once the constructor has run; its fields are attached and
 /// filled when it opens. OK is refused while an enabled field is in error; Cancel stores nothing further.
@@ -77,5 +77,5 @@ class CMessageFormDlg : public CKQFormDialog {
 
  private:
   bool okLocked_;
-  QLabel* statusLine_;
+  CStatusLine* statusLine_;
 };

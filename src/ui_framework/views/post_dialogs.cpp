@@ -29,6 +29,10 @@ CKQPostErrorDlg::CKQPostErrorDlg(QWidget* parent, const CStr& text, bool wide, b
   if (!keepBothButtons) ShowField(CancelButton, false);
 }
 
+void CKQPostErrorDlg::WrapLines() {
+  static_cast<QPlainTextEdit*>(GetControl(Message))->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+}
+
 void CKQPostErrorDlg::SetButtonTexts(const CStr& ok, const CStr& cancel) {
   if (!ok.IsEmpty()) SetFieldText(OkButton, ok);
   if (!cancel.IsEmpty()) SetFieldText(CancelButton, cancel);

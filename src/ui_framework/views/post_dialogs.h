@@ -8,6 +8,9 @@ class CKQPostErrorDlg : public CKQFormDialog {
   /// `wide` gives lines of a listing room and keeps them unwrapped. Without `keepBothButtons` there is only OK.
   CKQPostErrorDlg(QWidget* parent, const CStr& text, bool wide, bool keepBothButtons = false);
 
+  /// Lets a wide report's lines wrap at its edge, for prose that has no columns to keep in line.
+  void WrapLines();
+
   /// An empty text keeps the usual caption.
   void SetButtonTexts(const CStr& ok, const CStr& cancel);
 
