@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <sstream>
 
 #include "adsorptives/gas_fixture.h"
@@ -16,6 +18,7 @@
 #include "report_model/items/report_text_data.h"
 #include "report_model/ordane_report_options.h"
 #include "report_model/report_model.h"
+#include "report_views/output/report_printing.h"
 #include "support/report_text.h"
 #include "texts/gas_reports.h"
 
@@ -100,6 +103,18 @@ class GasReportSamples : public GasFixture {
   /// Copies of the catalogue's report types, as a sample's options hold them.
   COrdaneReportOptions options{Fill(catalogue, folders.manager), nullptr};
 };
+
+/// With `TARVEX_SCREENSHOTS` set, leaves the pages there as the PDF file `name`.pdf.
+inline void KeepPdf(const CReportModel& model, const char* name) {
+  const char* folder = std::getenv("TARVEX_SCREENSHOTS");
+  if (!folder) return;
+  const std::optional<Bytes> pdf = MakePdfFile(model);
+  ASSERT_TRUE(pdf);
+  FILE* file = std::fopen((std::string(folder) + "/" + name + ".pdf").c_str(), "wb");
+  ASSERT_NE(file, nullptr);
+  std::fwrite(pdf->data(), 1, pdf->size(), file);
+  std::fclose(file);
+}
 
 /// The graphs of a report, page by page.
 inline std::vector<const CReportGraphData*> GraphsOf(const CReportModel& model) {

@@ -3,13 +3,9 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "gas_report_samples.h"
 #include "gasads_reports/hk/hk_report_type.h"
 #include "gasads_reports/summary/summary_report.h"
-#include "report_views/output/report_printing.h"
 #include "texts/pore_reports.h"
 #include "texts/summary_report.h"
 
@@ -27,18 +23,6 @@ class HkMedian : public GasReportSamples {
   ~HkMedian() override { ClearOption(EOption::MicroporeReports); }
   CSummaryReport& Summary() { return Report<CSummaryReport>(report_id::Summary); }
 };
-
-/// With `TARVEX_SCREENSHOTS` set, leaves the pages there as a PDF file.
-void Keep(const CReportModel& model, const char* name) {
-  const char* folder = std::getenv("TARVEX_SCREENSHOTS");
-  if (!folder) return;
-  const std::optional<Bytes> pdf = MakePdfFile(model);
-  ASSERT_TRUE(pdf);
-  FILE* file = std::fopen((std::string(folder) + "/" + name + ".pdf").c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fwrite(pdf->data(), 1, pdf->size(), file);
-  std::fclose(file);
-}
 
 // Nitrogen in carbon slits: the first point, 10⁻⁷, lies below the pressure at which the smallest slit fills
 // (2.4·10⁻⁷), so it fills no pore; half of the last volume, 180/2 cm³/g STP, lies between it and the second point,
@@ -68,7 +52,7 @@ TEST_F(HkMedian, AMedianThatTheWidthsCannotGiveIsNotDefinedOnEveryPage) {
   EXPECT_TRUE(summary.contains("Horvath-Kawazoe: median pore width " + undefined)) << summaryPage;
   EXPECT_TRUE(summary.filter(" 0.0000 nm").isEmpty()) << summaryPage;
   EXPECT_TRUE(summary.filter("FAILED").isEmpty()) << summaryPage;
-  Keep(*model, "hk_no_median");
+  KeepPdf(*model, "hk_no_median");
 }
 
 }  // namespace

@@ -65,18 +65,6 @@ class SummaryReport : public GasReportSamples {
 
 bool Has(const QStringList& rows, const QString& text) { return !rows.filter(text).isEmpty(); }
 
-/// With `TARVEX_SCREENSHOTS` set, leaves the pages there as a PDF file.
-void Keep(const CReportModel& model, const char* name) {
-  const char* folder = std::getenv("TARVEX_SCREENSHOTS");
-  if (!folder) return;
-  const std::optional<Bytes> pdf = MakePdfFile(model);
-  ASSERT_TRUE(pdf);
-  FILE* file = std::fopen((std::string(folder) + "/" + name + ".pdf").c_str(), "wb");
-  ASSERT_NE(file, nullptr);
-  std::fwrite(pdf->data(), 1, pdf->size(), file);
-  std::fclose(file);
-}
-
 TEST_F(SummaryReport, GivesTheImportExamplesFigures) {
   auto sample = Example(2.2);
   const QStringList rows = SummaryRows(*sample);
@@ -168,7 +156,7 @@ TEST_F(SummaryReport, JudgesItsCriteriaAndSaysWhenAResultWasNotComputed) {
 
   QStringList rows = SummaryRows(*sample);
   std::string page = rows.join('\n').toStdString();
-  Keep(*RunReports(*sample), "summary_page");
+  KeepPdf(*RunReports(*sample), "summary_page");
   EXPECT_TRUE(Has(rows, "Surface area: BET surface area FAILED: below the minimum of 500.0000 m²/g by 64.7423 m²/g"))
       << page;
   EXPECT_TRUE(Has(rows, "Regrind the batch.")) << page;
@@ -237,7 +225,7 @@ TEST_F(SummaryReport, GivesAFailedTypeNoRowsAndItsCriteriaNoVerdict) {
   EXPECT_FALSE(Has(rows, "0.00000 nm")) << page;
   EXPECT_FALSE(Has(rows, "Average hydraulic radius")) << page;
   EXPECT_TRUE(Has(rows, "MP-Method: surface area Not computed")) << page;
-  Keep(*RunReports(*overrun), "summary_mp_overrun");
+  KeepPdf(*RunReports(*overrun), "summary_mp_overrun");
 }
 
 // A t-plot on a line through the origin, V = 64 t on the Harkins-Jura curve, has no micropores: its MP area and volume
@@ -265,7 +253,7 @@ TEST_F(SummaryReport, GivesNoHydraulicRadiusWithoutMicroporeArea) {
   EXPECT_TRUE(rows.contains("Average hydraulic radius: " + undefined)) << page;
   EXPECT_FALSE(Has(rows, "Average hydraulic radius: 0")) << page;
   EXPECT_TRUE(Has(rows, "MP-Method: average hydraulic radius " + undefined)) << page;
-  Keep(*RunReports(*sample), "summary_mp_no_micropores");
+  KeepPdf(*RunReports(*sample), "summary_mp_no_micropores");
 }
 
 // The nanoparticle size, 6 / (ρ A), of a sample whose density is left at 0 is no figure, nor one to judge, while the
@@ -288,7 +276,7 @@ TEST_F(SummaryReport, GivesNoNanoparticleSizeWithoutADensity) {
   EXPECT_TRUE(rows.contains("Average nanoparticle size: " + undefined)) << page;
   EXPECT_TRUE(Has(rows, "Nanoparticle Size " + undefined)) << page;
   EXPECT_FALSE(Has(rows, "Passed")) << page;
-  Keep(*RunReports(*sample), "summary_no_density");
+  KeepPdf(*RunReports(*sample), "summary_no_density");
 
   // At 2.2 g/cm³ it is 62.6588 Å, below the maximum.
   sample->GetSampleInformation().Mass.Density.Value() = 2.2;

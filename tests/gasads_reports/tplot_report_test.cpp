@@ -173,8 +173,14 @@ TEST_F(TPlotReports, LeaveTheFailureOfTheAreaSourceToItsOwnErrorPageOnce) {
     const std::vector<CStr>& errors = Report<CReportType>(c.source_id).GetErrors();
     EXPECT_EQ(std::count(errors.begin(), errors.end(), c.error), 1);
     for (const CStr& error : errors) EXPECT_EQ(std::count(errors.begin(), errors.end(), error), 1) << error.ToUtf8();
-    // The t-plot still says that it has no total area.
-    EXPECT_TRUE(PageRows(*model, "t-Plot Error Report").contains(CStr(c.tplotError).ToQString()));
+    // The t-plot still says that it has no total area, under the reported sample, and not that its data are without
+    // problems.
+    const QStringList page = PageRows(*model, "t-Plot Error Report");
+    const qsizetype heading = page.indexOf(CStr(text::ReportedSampleHeading).ToQString());
+    ASSERT_GE(heading, 0) << page.join('\n').toStdString();
+    EXPECT_EQ(page.indexOf(CStr(c.tplotError).ToQString()), heading + 1) << page.join('\n').toStdString();
+    EXPECT_FALSE(page.contains(CStr(text::DataSetWithoutProblems).ToQString())) << page.join('\n').toStdString();
+    KeepPdf(*model, c.source == CTPlotReportType::AreaFromBet ? "tplot_no_bet_area" : "tplot_no_langmuir_area");
     // Its results name the total area that it could not have, where they printed it as 0.0000 m²/g.
     const QStringList total = PageRows(*model, "t-Plot Report").filter("Total surface area (");
     ASSERT_EQ(total.size(), 1);

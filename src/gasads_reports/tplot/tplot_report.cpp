@@ -136,14 +136,17 @@ bool CTPlotReportType::CalculateData(const GADList& dataSets, int count) {
   for (SResult& result : results_) result.Clear();
   const double total = GetTotalSurfaceArea(dataSets);
   results_[0].totalArea = total;
-  if (total <= 0) {
-    AddErrorById(totalAreaSource == AreaFromBet ? text::TPlotNoBetArea : text::TPlotNoTotalArea);
-    errorPage_ = true;
-  }
   for (int index = 0; index < count; ++index) {
     headings_.Head(*this, dataSets, index);
+    // A total area that the reported sample cannot have is its problem, listed under it: its data are then not
+    // without problems, though its line is still fitted.
+    const bool noTotal = index == 0 && total <= 0;
+    if (noTotal) {
+      AddErrorById(totalAreaSource == AreaFromBet ? text::TPlotNoBetArea : text::TPlotNoTotalArea);
+      errorPage_ = true;
+    }
     if (CalculateDataSet(*dataSets.GetAt(index), results_[index])) {
-      headings_.NoteSuccess(*this);
+      if (!noTotal) headings_.NoteSuccess(*this);
       continue;
     }
     errorPage_ = true;
