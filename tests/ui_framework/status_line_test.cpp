@@ -1,3 +1,5 @@
+#include "ui_framework/views/status_line.h"
+
 #include <gtest/gtest.h>
 
 #include <QLabel>
@@ -9,7 +11,6 @@
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/view_frame.h"
 #include "ui_framework/views/post_dialogs.h"
-#include "ui_framework/views/status_line.h"
 
 // A message is shown whole wherever it is shown, however narrow the dialog or window that shows it.
 
@@ -114,9 +115,9 @@ TEST(StatusLine, ANarrowWindowShowsALongMessageWhole) {
 TEST(StatusLine, AWideReportOfProseWrapsItsLongLines) {
   Driver ui;
   const QString log = QStringLiteral(
-                          "Converting /home/operator/old data/instrument two/2019/SAMPLE01.MGD to "
-                          "/home/operator/samples/instrument two/2019/SAMPLE01.SMP\n    The BJH report of this file "
-                          "gave a pore range outside the one that the report takes now: it takes the nearest.\n");
+      "Converting /home/operator/old data/instrument two/2019/SAMPLE01.MGD to "
+      "/home/operator/samples/instrument two/2019/SAMPLE01.SMP\n    The BJH report of this file "
+      "gave a pore range outside the one that the report takes now: it takes the nearest.\n");
   const QPointer report(new CKQPostErrorDlg(nullptr, CStr(log), true));
   report->WrapLines();
   report->Create();
