@@ -104,6 +104,7 @@ void C5917App::SetupProduct() {
   SetOption(EOption::GasAdsReports);
   SetOption(EOption::MicroporeReports);
   GetReportHooks().openReportWindow = PresentReport;
+  GetReportHooks().getReportFile = GetReportFile;
 }
 
 std::unique_ptr<CMainFrameBase> C5917App::CreateMainFrame() { return std::make_unique<COrdaneLibMainFrame>(); }

@@ -4,6 +4,7 @@
 #include "foundation/msg_box.h"
 #include "platform/home_folder.h"
 #include "platform/process_state.h"
+#include "report_model/report_dest.h"
 #include "report_model/report_model.h"
 #include "texts/report_model.h"
 
@@ -20,6 +21,15 @@ bool OpenReportWindow(std::unique_ptr<CReportModel> model, const CReportDest& de
   if (const auto& open = GetReportHooks().openReportWindow) return open(std::move(model), destination, source);
   CMsgBox::Error(text::NoReportPresenter);
   return false;
+}
+
+bool ExportWouldReplaceReport(const CReportDest& report, const CReportDest& exported, const CFileSpec& source) {
+  const auto& fileOf = GetReportHooks().getReportFile;
+  const auto toFile = [](const CReportDest& destination) {
+    return destination.GetDestination() == EReportDestinationEnum::File;
+  };
+  return fileOf && report.IsOutputOn() && exported.IsExportOn() && toFile(report) && toFile(exported) &&
+         fileOf(report, source) == fileOf(exported, source);
 }
 
 CStr GetReportDirectory() {

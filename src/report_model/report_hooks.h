@@ -12,6 +12,8 @@ class CReportModel;
 struct ReportHooks {
   /// The presenter behind `OpenReportWindow`.
   std::function<bool(std::unique_ptr<CReportModel>, const CReportDest&, const CFileSpec& source)> openReportWindow;
+  /// The file that a destination names for the report of a source; see `GetReportFile`.
+  std::function<CFileSpec(const CReportDest&, const CFileSpec& source)> getReportFile;
   /// The folder that report files go to; else the home folder.
   std::function<CStr()> getReportDirectory;
   /// The title that heads report pages; else the product's name and version.
@@ -27,6 +29,10 @@ ReportHooks& GetReportHooks();
 /// Shows, prints or saves a report, as the destination says. `source` is the document that was reported: its name
 /// replaces a "*" in the destination's file name. False when that failed; the operator has been told why.
 bool OpenReportWindow(std::unique_ptr<CReportModel> model, const CReportDest& destination, const CFileSpec& source);
+
+/// Whether the export that follows an analysis would be saved in the file of its report, and so replace it: both are
+/// switched on, both go to a file, and for `source` both name one file. False without a way to name report files.
+bool ExportWouldReplaceReport(const CReportDest& report, const CReportDest& exported, const CFileSpec& source);
 
 CStr GetReportDirectory();
 CStr GetReportHeadingLine();

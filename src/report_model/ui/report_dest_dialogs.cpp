@@ -1,6 +1,9 @@
 #include "report_model/ui/report_dest_dialogs.h"
 
+#include "foundation/msg_box.h"
+#include "report_model/report_hooks.h"
 #include "report_model/ui/report_dest_sub_editor.h"
+#include "texts/report_model.h"
 
 namespace {
 
@@ -49,19 +52,26 @@ bool CDestinationDlgBase::CanCancel() {
 }
 
 CReportDestDlg::CReportDestDlg(QWidget* parent, CReportDest& report, CReportDest& exported)
-    : CDestinationDlgBase(parent, kReportAndExportForm, {&report, &exported}) {
+    : CDestinationDlgBase(parent, kReportAndExportForm, {&report, &exported}), report_(&report), exported_(&exported) {
   report.AttachToForm(this)->AddOutputSwitch();
   exported.AttachToExportForm(this);
 }
 
 CReportDestDlg::CReportDestDlg(QWidget* parent, CReportDest& report, bool switchable, bool nameDisabled)
-    : CDestinationDlgBase(parent, switchable ? kSwitchedReportForm : kReportForm, {&report}) {
+    : CDestinationDlgBase(parent, switchable ? kSwitchedReportForm : kReportForm, {&report}), report_(&report) {
   CReportDestSubEditor* editor = report.AttachToForm(this);
   if (switchable) {
     editor->AddOutputSwitch();
   } else {
     editor->AddNameField(nameDisabled);
   }
+}
+
+bool CReportDestDlg::CanAccept() {
+  // The names are made for each sample; one that a "*" stands for cannot be a name that is given in full.
+  if (!exported_ || !ExportWouldReplaceReport(*report_, *exported_, CFileSpec(L"*"))) return true;
+  CMsgBox::Error(text::ExportWouldReplaceReport, this);
+  return false;
 }
 
 CExportDestDlg::CExportDestDlg(QWidget* parent, CReportDest& exported, bool nameDisabled)

@@ -23,6 +23,14 @@ class CReportDestDlg final : public CDestinationDlgBase {
   CReportDestDlg(QWidget* parent, CReportDest& report, CReportDest& exported);
   /// With `switchable` the report can be switched off; otherwise its file can be named, unless `nameDisabled`.
   CReportDestDlg(QWidget* parent, CReportDest& report, bool switchable, bool nameDisabled = false);
+
+ protected:
+  /// Refuses a report and an export that would be saved as one file.
+  bool CanAccept() override;
+
+ private:
+  CReportDest* report_;
+  CReportDest* exported_ = nullptr;
 };
 
 class CExportDestDlg final : public CDestinationDlgBase {

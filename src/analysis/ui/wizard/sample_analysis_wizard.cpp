@@ -15,9 +15,11 @@
 #include "foundation/storage/subset_types.h"
 #include "instrument/status/instrument.h"
 #include "instrument/unit/instrument_system_5917.h"
+#include "report_model/report_hooks.h"
 #include "report_model/report_wait.h"
 #include "report_model/ui/report_dest_dialogs.h"
 #include "report_views/output/report_file.h"
+#include "report_views/report_presenter.h"
 #include "samples/sample_information_base.h"
 #include "samples/sample_log.h"
 #include "samples/sample_reports.h"
@@ -77,6 +79,12 @@ std::optional<SNotMade> MakeOwed(const SOwedReports& owed, const AnalysisProgres
   // An analysis that was lost after all owes nothing, nor does a sample that has been cleared since.
   if (!sample_status::EndedOnPort(sample->GetTypeWord())) return SNotMade{};
   const CReportDest& list = progress.listDestination;
+  // Destinations stored before the dialog refused such a pair may still name the reports' file for the data list.
+  if (!reports && ExportWouldReplaceReport(progress.reportDestination, list, owed.sample)) {
+    const CStr file = GetReportFile(list, owed.sample).GetPath();
+    return SNotMade{missing(text::OwedReportsLine) + L" " + CStr(LoadFormat(text::OwedDataListOverReports) % file),
+                    text::OwedReportsHowName};
+  }
   // A file that cannot be saved is told of once, in the notice of all that were not made.
   CHeldReportFailures held;
   const bool made = reports ? OpenSampleReport(*sample, progress.reportDestination)
