@@ -1,6 +1,7 @@
 #include "samples/collected_data_base.h"
 
 #include "foundation/storage/subset_file.h"
+#include "samples/sample_status.h"
 
 namespace {
 
@@ -13,6 +14,10 @@ constexpr std::uint16_t kLayout = 2;
 char CollectedDataBase::GetKindLetter() const {
   if (kindCode_ < ' ') return static_cast<char>('A' + kindCode_);
   return kindCode_ > '~' ? 'Z' : static_cast<char>(kindCode_);
+}
+
+unsigned CollectedDataBase::GetLockingStatus(unsigned status) const {
+  return HoldsData() ? status : status & ~unsigned{sample_status::Entered};
 }
 
 bool CollectedDataBase::CommitToFile() {

@@ -77,6 +77,14 @@ const CollectedDataBase& CSampleBase::GetCollectedData() const {
   return const_cast<CSampleBase*>(this)->GetCollectedData();
 }
 
+unsigned CSampleBase::GetLockingStatus(const CCoordSubset* part, unsigned status) {
+  for (; part; part = part->GetParent()) {
+    if (const auto* sample = dynamic_cast<const CSampleBase*>(part))
+      return sample->GetCollectedData().GetLockingStatus(status);
+  }
+  return status;
+}
+
 void CSampleBase::CheckRefusal(const CFileSpec& path, EAccessMode mode) {
   const bool analyzing = IsOneOf(mode, {EAccessMode::Run, EAccessMode::Exclusive});
   if (!analyzing && !IsOneOf(mode, {EAccessMode::Edit, EAccessMode::Update})) return;

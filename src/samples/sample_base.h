@@ -51,6 +51,9 @@ class CSampleBase : public CCoordSubset {
 
   /// One of `sample_status`.
   std::uint16_t GetTypeWord() const { return typeWord_; }
+  /// The status by which the editors of `part` lock: that of the collected data of the sample that `part` is or
+  /// belongs to (`CollectedDataBase::GetLockingStatus`), and `status` as it is for a part of no sample.
+  static unsigned GetLockingStatus(const CCoordSubset* part, unsigned status);
   /// Also tells the other holders of the file; an analysis has the editor that holds it take the new status.
   virtual void SetTypeWord(std::uint16_t status);
   /// Whether a sample of this status can be reported.

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "chemisorption_method/conditions/analysis_conditions.h"
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
 #include "chemisorption_reports/types/plotted_report_type.h"
@@ -15,6 +16,7 @@
 #include "report_model/items/report_table_data.h"
 #include "report_views/output/report_file.h"
 #include "report_views/report_frame.h"
+#include "samples/ui/sample_forms.h"
 #include "shell/main_frame.h"
 #include "support/graph_gestures.h"
 #include "support/journey.h"
@@ -34,6 +36,17 @@ using testing::IsSupersetOf;
 using testing::Not;
 
 enum ReportOptionsControl { EditReport = 1220, ReportList = 1221 };
+enum SampleControl {
+  DataEntered = 11772,
+  ReplaceAll = 11149,
+  ConditionsFile = 11502,
+  Adsorptive = 12670,
+  InsertRange = 11552,
+  FinalTime = 14330,
+  Repeat = 14333,
+  VacuumSetPoint = 618,
+  AnalysisTemperature = 14403,
+};
 
 class ChemisorptionReports : public Journey {
  protected:
@@ -293,6 +306,60 @@ TEST_F(ChemisorptionReports, TheIsothermEditorFollowsTheDataAndGuardsWhatWasMeas
   OnMessage(text::ConfirmReplaceIsotherm, "No");
   Press("Paste Isotherm");
   EXPECT_EQ(Rows<IsothermEditor>().filter("123.").size(), 1);
+}
+
+TEST_F(ChemisorptionReports, AnEnteredSampleChoosesItsConditionsUntilItHasPointsAndThenKeepsThem) {
+  Menu({"File", "New Sample"});
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  Press(DataEntered);
+  // Until the points come in, the method and the conditions that will turn them into doses are still to be chosen.
+  const std::initializer_list<int> description{sample_control::Method, ReplaceAll};
+  for (const int id : description) EXPECT_TRUE(IsEnabled(id)) << id;
+  SelectTab("Analysis Conditions");
+  const std::initializer_list<int> conditions{ConditionsFile, Adsorptive, InsertRange, FinalTime, Repeat};
+  for (const int id : conditions) EXPECT_TRUE(IsEnabled(id)) << id;
+  Choose(Adsorptive, "Carbon Monoxide");
+  Press("Temperature...");
+  QWidget* page = FindWindow("Temperature");
+  ASSERT_NE(page, nullptr);
+  In(page).Enter(AnalysisTemperature, "313.15");
+  In(page).Press("OK");
+  Press("Preparation...");
+  page = FindWindow("Preparation");
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(In(page).IsEnabled(VacuumSetPoint));
+  Screenshot("entered_sample_conditions_without_points", &MainFrame());
+  Screenshot("entered_sample_preparation_without_points", page);
+
+  // Points that come in while the pages are open lock them.
+  ASSERT_EQ(Sample().GetCollectedData().ParseImportText(L"mmHg cm3/g STP\n10 0.3\n100 0.66\n200 0.72\n"),
+            EImportError::None);
+  Settle();
+  for (const int id : conditions) EXPECT_FALSE(IsEnabled(id)) << id;
+  EXPECT_FALSE(In(page).IsEnabled(VacuumSetPoint));
+  Screenshot("entered_sample_conditions_with_points", &MainFrame());
+  Screenshot("entered_sample_preparation_with_points", page);
+  In(page).Press("OK");
+
+  // So do points pasted on the isotherm page, and the quantities stay those entered.
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  QGuiApplication::clipboard()->setText("mmHg cm3/g STP\n10 0.3\n100 0.66\n150 0.9\n200 0.72\n");
+  Press("Paste Isotherm");
+  const QStringList figures = Rows<IsothermEditor>();
+  EXPECT_EQ(figures.filter("0.9000").size(), 1);
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  for (const int id : description) EXPECT_FALSE(IsEnabled(id)) << id;
+  SelectTab("Analysis Conditions");
+  for (const int id : conditions) EXPECT_FALSE(IsEnabled(id)) << id;
+  // Keys typed into the greyed adsorptive and evacuation time change nothing.
+  QTest::keyClicks(Control(Adsorptive), "N");
+  QTest::keyClicks(Control(FinalTime), "99");
+  Settle();
+  Screenshot("entered_sample_locked", &MainFrame());
+  EXPECT_EQ(Sample().GetAnalysisConditions().adsorptive.Name, L"Carbon Monoxide");
+  EXPECT_DOUBLE_EQ(Sample().GetAnalysisConditions().temperature.GetAnalysisTemperatureKelvin(), 313.15);
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  EXPECT_EQ(Rows<IsothermEditor>(), figures);
 }
 
 TEST_F(ChemisorptionReports, TheIsothermEditorLoadsAndSavesTheGasProperties) {

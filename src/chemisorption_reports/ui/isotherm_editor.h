@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chemisorption_reports/ui/collected_data_follower.h"
+#include "chemisorption_method/collected/ui/collected_data_follower.h"
 #include "chemisorption_reports/ui/interactive.h"
 #include "ui_framework/views/kqi_editor.h"
 

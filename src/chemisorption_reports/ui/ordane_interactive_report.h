@@ -1,7 +1,7 @@
 #pragma once
 
+#include "chemisorption_method/collected/ui/collected_data_follower.h"
 #include "chemisorption_reports/ordane_pressure_range.h"
-#include "chemisorption_reports/ui/collected_data_follower.h"
 #include "chemisorption_reports/ui/interactive.h"
 
 class COrdaneReportGen;

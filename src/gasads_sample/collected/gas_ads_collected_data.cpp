@@ -11,7 +11,6 @@
 #include "gasads_sample/sample/sample_tube.h"
 #include "numerics/gas_isotherm_reduction.h"
 #include "samples/sample_information_base.h"
-#include "samples/sample_status.h"
 
 namespace {
 
@@ -107,10 +106,6 @@ void CGasAdsCollectedData::FollowConditionsWhileEmpty() {
 void CGasAdsCollectedData::NotifyEdited() {
   if (keepInSample_ && pressureTable_.GetPointCount() == 0) keepInSample_();
   NotifyObservers();
-}
-
-unsigned CGasAdsCollectedData::GetLockingStatus(unsigned status) const {
-  return HoldsData() ? status : status & ~unsigned{sample_status::Entered};
 }
 
 void CGasAdsCollectedData::SetPropertyFile(const CStr& path, const CCompressibilityDataContainer& properties) {

@@ -108,10 +108,6 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   /// The number of points of the rising branch.
   int GetPartCount() const { return pressureTable_.GetTurnCount(); }
   bool HoldsData() const override { return pressureTable_.GetPointCount() > 0; }
-  /// The status by which the editors of this data, and of the sample's adsorptive, tube and conditions, lock. Entered
-  /// data locks once it has points, which the values of that moment turned into doses: until then it has none that a
-  /// later value would move, and its free spaces, Po and conditions are still to be chosen.
-  unsigned GetLockingStatus(unsigned status) const;
 
   double GetFSFactor() const { return fsFactor_; }
   void SetFSFactor(double factor) { fsFactor_ = factor; }

@@ -129,11 +129,6 @@ CGasAdsCollectedData* MeasuredDataOf(CGasAdsAnalysisCond& conditions) {
   return sample ? &sample->GetGasCollectedData() : nullptr;
 }
 
-/// Entered data without points locks no condition: they are still to be chosen, and the data follows them.
-unsigned LockingStatus(const CGasAdsCollectedData* data, unsigned status) {
-  return data ? data->GetLockingStatus(status) : status;
-}
-
 Element PreparationForm() {
   return Column{
       Group{
@@ -157,8 +152,7 @@ const Template kCompactPreparationForm{12505, L"Preparation", [] { return Prepar
 class CGasAdsPreparationEditor final : public CConditionsPage {
  public:
   CGasAdsPreparationEditor(CEditorHost* host, CGasAdsAnalysisCond& conditions)
-      : CConditionsPage(conditions.GetPrepEditorTemplateId(), host, &conditions.preparation, conditions),
-        data_(MeasuredDataOf(conditions)) {
+      : CConditionsPage(conditions.GetPrepEditorTemplateId(), host, &conditions.preparation, conditions) {
     CGasAdsAnalysisPrep& preparation = conditions.preparation;
     Lockable(AddField<CKQNumericEditField>(EvacuationRate, &preparation.evacuationRate, EvacuationRateLabel,
                                            EvacuationRateUnit));
@@ -175,13 +169,6 @@ class CGasAdsPreparationEditor final : public CConditionsPage {
     Lockable(AddField<CLocalAdsorptiveCombo>(BackfillGas, &preparation.backfillGas));
     Open();
   }
-
-  int ApplyLockState(unsigned status, bool disableOnly = false) override {
-    return CConditionsPage::ApplyLockState(LockingStatus(data_, status), disableOnly);
-  }
-
- private:
-  const CGasAdsCollectedData* data_;
 };
 
 class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDataView {
@@ -238,8 +225,8 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDat
     if (auto* window = GetHostWindow<CContainer>()) window->CloseChildrenOf(this);
   }
 
-  int ApplyLockState(unsigned status, bool disableOnly = false) override {
-    const int count = CConditionsPage::ApplyLockState(LockingStatus(data_, status), disableOnly);
+  int LockPage(unsigned status, bool disableOnly) override {
+    const int count = CConditionsPage::LockPage(status, disableOnly);
     ShowDependentFields();
     return count;
   }

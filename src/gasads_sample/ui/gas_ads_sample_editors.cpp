@@ -58,13 +58,6 @@ constexpr int kVaporAdsorptiveForm = 11068;
 constexpr int kGasAdsorptiveForm = 14007;
 constexpr unsigned kLockedWithData = sample_status::Complete | sample_status::Entered | sample_status::Analyzing;
 
-/// Entered data without points locks neither the adsorptive nor the tube: they are still to be chosen, and the points
-/// then take them.
-unsigned LockingStatus(const CCoordSubset* part, unsigned status) {
-  const auto* sample = part ? dynamic_cast<const CGasAdsSample*>(part->GetParent()) : nullptr;
-  return sample ? sample->GetGasCollectedData().GetLockingStatus(status) : status;
-}
-
 Element UserFieldRows() {
   std::vector<Cells> lines;
   for (const sample_control::UserField& field : sample_control::kUserFields)
@@ -206,7 +199,7 @@ class CSampleTubeEditor final : public CKQIEditor {
   }
 
   int ApplyLockState(unsigned status, bool disableOnly = false) override {
-    return CKQIEditor::ApplyLockState(LockingStatus(&tube_, status), disableOnly);
+    return CKQIEditor::ApplyLockState(CSampleBase::GetLockingStatus(&tube_, status), disableOnly);
   }
 
  private:
@@ -216,7 +209,7 @@ class CSampleTubeEditor final : public CKQIEditor {
 class CGasAdsSimpleEditor final : public SmpInfoEditorBase {
  public:
   CGasAdsSimpleEditor(CEditorHost* host, CGasAdsSample& sample)
-      : SmpInfoEditorBase(kSimpleForm, &sample.GetSampleInformation(), host), choice_(this, sample), sample_(sample) {
+      : SmpInfoEditorBase(kSimpleForm, &sample.GetSampleInformation(), host), choice_(this, sample) {
     if (CReportOptionsBase* options = sample.GetReportOptions()) {
       CreateNoviceReportsSubEditor(*options, this, ReportOptions);
     } else {
@@ -226,13 +219,8 @@ class CGasAdsSimpleEditor final : public SmpInfoEditorBase {
     ApplyCurrentLockState();
   }
 
-  int ApplyLockState(unsigned status, bool disableOnly = false) override {
-    return SmpInfoEditorBase::ApplyLockState(sample_.GetGasCollectedData().GetLockingStatus(status), disableOnly);
-  }
-
  private:
   AdsorptiveChoice choice_;
-  const CGasAdsSample& sample_;
 };
 
 }  // namespace

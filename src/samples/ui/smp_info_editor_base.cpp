@@ -52,6 +52,10 @@ void SmpInfoEditorBase::UpdateControls() {
   UpdatePrompts();
 }
 
+int SmpInfoEditorBase::ApplyLockState(unsigned status, bool disableOnly) {
+  return CKQIEditor::ApplyLockState(CSampleBase::GetLockingStatus(information_, status), disableOnly);
+}
+
 void SmpInfoEditorBase::UpdatePrompts() {
   for (int number = 1; const UserField& ids : kUserFields) {
     if (auto* field = dynamic_cast<CKQEditField*>(FindField(ids.value))) {

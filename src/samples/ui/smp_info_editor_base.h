@@ -10,6 +10,8 @@ class SmpInfoEditorBase : public CKQIEditor {
   SmpInfoEditorBase(int templateId, CSampleInformationBase* information, CEditorHost* host);
 
   void UpdateControls() override;
+  /// Entered data without points locks neither the method nor what it chose: the points will be made with them.
+  int ApplyLockState(unsigned status, bool disableOnly = false) override;
   /// Shows the prompts, and hides the omitted fields.
   void UpdatePrompts();
   /// Titles the editor with the sample's identification and this text.

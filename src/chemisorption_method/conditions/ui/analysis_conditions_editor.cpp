@@ -135,8 +135,8 @@ void CAnalysisConditionsEditor::AddPageButton(int id) {
   });
 }
 
-int CAnalysisConditionsEditor::ApplyLockState(unsigned status, bool disableOnly) {
-  const int count = CPressureTableEditor::ApplyLockState(status, disableOnly);
+int CAnalysisConditionsEditor::LockPage(unsigned status, bool disableOnly) {
+  const int count = CPressureTableEditor::LockPage(status, disableOnly);
   if (adsorptiveWindow_) adsorptive_->Disable();
   return count;
 }

@@ -13,7 +13,8 @@ class CAnalysisConditionsEditor final : public CPressureTableEditor {
   CAnalysisConditionsEditor(CEditorHost* host, CAnalysisConditions& conditions);
   ~CAnalysisConditionsEditor() override;
 
-  int ApplyLockState(unsigned status, bool disableOnly = false) override;
+ protected:
+  int LockPage(unsigned status, bool disableOnly) override;
 
  private:
   template <class PageEditor>

@@ -98,7 +98,7 @@ CEquilibrationEditor::CEquilibrationEditor(CEditorHost* host, CAnalysisCondition
   Open();
 }
 
-int CEquilibrationEditor::ApplyLockState(unsigned status, bool disableOnly) {
+int CEquilibrationEditor::LockPage(unsigned status, bool disableOnly) {
   grid_->SetReadOnly((status & gridLockBits_) != 0);
-  return CConditionsPage::ApplyLockState(status, disableOnly);
+  return CConditionsPage::LockPage(status, disableOnly);
 }

@@ -13,7 +13,8 @@ class CEquilibrationEditor final : public CConditionsPage {
   /// The form that these conditions get.
   static int GetFormId(const CAnalysisConditions& conditions);
 
-  int ApplyLockState(unsigned status, bool disableOnly = false) override;
+ protected:
+  int LockPage(unsigned status, bool disableOnly) override;
 
  private:
   CKQGridSubEditor* grid_;

@@ -108,8 +108,8 @@ void CPreparationEditor::AddTaskFields() {
   Lockable(useTasks);
 }
 
-int CPreparationEditor::ApplyLockState(unsigned status, bool disableOnly) {
-  const int count = CConditionsPage::ApplyLockState(status, disableOnly);
+int CPreparationEditor::LockPage(unsigned status, bool disableOnly) {
+  const int count = CConditionsPage::LockPage(status, disableOnly);
   // What was done to an analysed sample can still be looked at.
   const bool viewOnly = sample_status::IsComplete(status);
   editButton_->SetText(viewOnly ? CStr(text::ViewTaskButton) : editCaption_);

@@ -19,8 +19,10 @@ class CPreparationEditor final : public CConditionsPage, public CBaseUnitsNotify
   void UpdateControls() override;
   /// Also gives back the gas, which is no part of the record.
   void RevertData() override;
-  int ApplyLockState(unsigned status, bool disableOnly = false) override;
   void OnUnitsChanged() override;
+
+ protected:
+  int LockPage(unsigned status, bool disableOnly) override;
 
  private:
   void AddTaskFields();

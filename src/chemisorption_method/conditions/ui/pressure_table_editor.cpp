@@ -34,9 +34,9 @@ CPressureTableEditor::CPressureTableEditor(int templateId, CEditorHost* host, CO
   Lockable(AddField<CKQButtonField>(InsertRange, [this] { OnInsertRange(); }));
 }
 
-int CPressureTableEditor::ApplyLockState(unsigned status, bool disableOnly) {
+int CPressureTableEditor::LockPage(unsigned status, bool disableOnly) {
   grid_->SetReadOnly((status & GetLockBits()) != 0);
-  return CConditionsPage::ApplyLockState(status, disableOnly);
+  return CConditionsPage::LockPage(status, disableOnly);
 }
 
 void CPressureTableEditor::OnInsertRange() {

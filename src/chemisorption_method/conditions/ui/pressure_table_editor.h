@@ -10,9 +10,8 @@ class CPressureTableEditor : public CConditionsPage {
  public:
   static form::Element TableGroup(bool roomForDosingColumns);
 
-  int ApplyLockState(unsigned status, bool disableOnly = false) override;
-
  protected:
+  int LockPage(unsigned status, bool disableOnly) override;
   /// The features of `owner` decide whether the dosing columns show and whether pressures may fall.
   CPressureTableEditor(int templateId, CEditorHost* host, COrdanePressureTable& table, const CCoordSubset& owner);
 

@@ -11,6 +11,7 @@
 #include "ui_framework/files/file_selector.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/views/kqi_editor.h"
 
 form::Element COrdaneSampleSubEditor::ButtonRow(bool withLog) {
   using namespace form;
@@ -21,8 +22,11 @@ form::Element COrdaneSampleSubEditor::ButtonRow(bool withLog) {
   return Row(buttons);
 }
 
-COrdaneSampleSubEditor::COrdaneSampleSubEditor(Editor* editor, COrdaneSample& sample)
-    : CSubEditor(editor), editor_(editor), sample_(sample) {
+COrdaneSampleSubEditor::COrdaneSampleSubEditor(CKQIEditor* editor, COrdaneSample& sample)
+    : CSubEditor(editor),
+      editor_(editor),
+      sample_(sample),
+      points_(sample.GetCollectedData(), [editor] { editor->ApplyCurrentLockState(); }) {
   AddField<CKQButtonField>(ActiveMetals, [this] { sample_.GetSampleInformation().OpenMetalTableEditor(editor_); });
   editor->RegisterLockControl(AddField<CKQButtonField>(ReplaceAll, [this] { TakeSettingsFromFile(); }),
                               sample_status::Complete | sample_status::Analyzing | sample_status::Entered);

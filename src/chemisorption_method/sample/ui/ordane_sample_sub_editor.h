@@ -1,12 +1,14 @@
 #pragma once
 
+#include "chemisorption_method/collected/ui/collected_data_follower.h"
 #include "ui_framework/form/form.h"
 #include "ui_framework/views/sub_editor.h"
 
+class CKQIEditor;
 class COrdaneSample;
-class Editor;
 
-/// The buttons that every editor of a sample's information has.
+/// The buttons that every editor of a sample's information has. The editor locks again as points come in: entered
+/// data without points locks neither the method nor Replace All.
 class COrdaneSampleSubEditor final : public CSubEditor {
  public:
   enum Control { ActiveMetals = 101, ReplaceAll = 11149, AddLogEntry = 11774 };
@@ -14,11 +16,12 @@ class COrdaneSampleSubEditor final : public CSubEditor {
   /// Methods keep no log, so their forms go without its button.
   static form::Element ButtonRow(bool withLog);
 
-  COrdaneSampleSubEditor(Editor* editor, COrdaneSample& sample);
+  COrdaneSampleSubEditor(CKQIEditor* editor, COrdaneSample& sample);
 
  private:
   void TakeSettingsFromFile();
 
-  Editor* editor_;
+  CKQIEditor* editor_;
   COrdaneSample& sample_;
+  CollectedDataFollower points_;
 };

@@ -1,4 +1,4 @@
-#include "chemisorption_reports/ui/collected_data_follower.h"
+#include "chemisorption_method/collected/ui/collected_data_follower.h"
 
 #include "report_model/report_wait.h"
 
