@@ -23,18 +23,6 @@ class PorePages : public GasReportSamples {
     EXPECT_TRUE(PrepareHomeFolder());
     return std::make_unique<CGasAdsSample>(&folders.manager, HomeFile(CStr(L"samples/") + name), EAccessMode::Read);
   }
-
-  /// With `TARVEX_SCREENSHOTS` set, leaves the pages there as a PDF file.
-  static void Keep(const CReportModel& model, const char* name) {
-    const char* folder = std::getenv("TARVEX_SCREENSHOTS");
-    if (!folder) return;
-    const std::optional<Bytes> pdf = MakePdfFile(model);
-    ASSERT_TRUE(pdf);
-    FILE* file = std::fopen((std::string(folder) + "/" + name + ".pdf").c_str(), "wb");
-    ASSERT_NE(file, nullptr);
-    std::fwrite(pdf->data(), 1, pdf->size(), file);
-    std::fclose(file);
-  }
 };
 
 // Each pore-size type of a gas sample keeps its options in a subset of its own, and is on offer once the gas reports
@@ -66,7 +54,7 @@ TEST_F(PorePages, TheMesoporousExampleGivesItsDistributionOnEveryBjhAndDhPage) {
     for (int item = 0; item <= 6; ++item) type.SetReportFlag(item, true);
   }
   const std::unique_ptr<CReportModel> model = RunReports(*sample);
-  Keep(*model, "pore-size-mesoporous");
+  KeepPdf(*model, "pore-size-mesoporous");
   for (ReportId id :
        {report_id::BjhAdsorption, report_id::BjhDesorption, report_id::DhAdsorption, report_id::DhDesorption}) {
     auto& type = Report<CBJHBaseReportType>(id);
