@@ -1,0 +1,197 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <filesystem>
+#include <map>
+
+#include "analysis/ui/frame/analysis_state_prompt.h"
+#include "analysis/ui/frame/wizard_frame_base.h"
+#include "analysis/ui/frame/wizard_header.h"
+#include "analysis/ui/setup/analysis_samples_sub_editor.h"
+#include "analysis/ui/setup/analysis_select_samples_view.h"
+#include "analysis/ui/setup/sequence_analysis_view.h"
+#include "chemisorption_method/conditions/analysis_conditions.h"
+#include "foundation/auto_restart.h"
+#include "foundation/storage/file_manager.h"
+#include "foundation/storage/subset_file.h"
+#include "foundation/storage/subset_types.h"
+#include "instrument/config/inst_gas_config.h"
+#include "instrument/status/instrument.h"
+#include "instrument/unit/instrument_system_5917.h"
+#include "link/layers/crc16.h"
+#include "link/layers/packet.h"
+#include "manual_control/status_views/inst_schematic_status_view.h"
+#include "manual_control/status_views/status_view.h"
+#include "report_model/items/report_graph_data.h"
+#include "report_model/ui/report_dest_sub_editor.h"
+#include "report_views/live_graph_base.h"
+#include "report_views/report_frame.h"
+#include "shell/file_subsystem.h"
+#include "shell/main_frame.h"
+#include "support/analysis_journey.h"
+#include "support/captured_messages.h"
+#include "support/faulty_files.h"
+#include "support/loopback_analyzer.h"
+#include "support/program_process.h"
+#include "support/report_text.h"
+#include "texts/analysis.h"
+#include "texts/analysis_setup.h"
+#include "texts/fields.h"
+#include "texts/instrument.h"
+#include "texts/report_views.h"
+#include "texts/samples.h"
+#include "texts/shell.h"
+#include "ui_framework/files/file_status.h"
+#include "ui_framework/frames/container.h"
+
+/// Running analyses on the demo unit, with what the operator sees of them.
+class Analysis : public AnalysisJourney {
+ protected:
+  static const SPortStatus& PortStatus(int port) {
+    return Unit().GetInstrument().GetStatusSource().GetPortRecord(port);
+  }
+
+  [[nodiscard]] static bool RunToPoints(const CStr& name, int points) {
+    return RunUntil([&] { return CountPoints(name) >= points; });
+  }
+
+  /// The simulator measures each target at its pressure plus the port's index, and 0.1 mmHg higher in the repeat.
+  static void ExpectComplete(const CStr& name, int port) {
+    SCOPED_TRACE(name.ToUtf8());
+    const auto sample = ReadSample(name);
+    const CollectedData& data = sample->GetCollectedData();
+    EXPECT_EQ(sample->GetTypeWord(), sample_status::Complete);
+    EXPECT_EQ(data.GetSourceIndex(), port + 1);
+    ASSERT_EQ(data.GetFirstSeries().GetCount(), kTargets);
+    ASSERT_EQ(data.GetSecondSeries().GetCount(), kTargets);
+    for (int point = 0; point < kTargets; ++point) {
+      EXPECT_NEAR(data.GetFirstSeries()[point][CPressureData::AbsolutePressure], 100 + 40 * point + port, 1e-3);
+      EXPECT_NEAR(data.GetSecondSeries()[point][CPressureData::AbsolutePressure], 100.1 + 40 * point + port, 1e-3);
+    }
+    EXPECT_EQ(CountLogged(name, text::LogAnalysisStarted), 1);
+    EXPECT_EQ(CountLogged(name, text::LogAnalysisFinished), 1);
+    EXPECT_EQ(CountLogged(name, text::AnalysisLost), 0);
+  }
+
+  /// Each inner list is one step, from port 1 on.
+  void BuildSequence(const std::vector<std::vector<CStr>>& steps) {
+    for (const auto& step : steps) {
+      Window().Press(CSequenceAnalysisView::AddStep);
+      for (int port = 0; port < std::ssize(step); ++port) Assign(port, step[port]);
+      Window().Press("OK");
+    }
+  }
+
+  void StartSequence(const std::vector<std::vector<CStr>>& steps) {
+    Menu({"Unit 1", "Sequence Analysis"});
+    BuildSequence(steps);
+    StartRun();
+  }
+
+  static const CRSGraphCurveData& FirstCurve() {
+    return *FindIn<CLiveGraphBase>(AnalysisWindow())->GetGraph().GetCurve(0);
+  }
+
+  static void ShowPage(const QString& page) { Window().Choose(CWizardHeader::kPageSelector, page); }
+};
+
+/// A run of two ports whose reports go to files, in a program that ends as it begins the report of port 2: the disk is
+/// left as a kill at that moment leaves it.
+class OwedReports : public Analysis {
+ protected:
+  void RunUntilTheLastReport() {
+    Start();
+    Menu({"Unit 1", "Sample Analysis"});
+    Assign(0, L"a");
+    Assign(1, L"b");
+    OnDialog([&] {
+      for (const SDestinationControls& destination : {destination_control::kReport, destination_control::kExport}) {
+        SetChecked(destination.onSwitch, true);
+        Press(destination.firstDestination + static_cast<int>(EReportDestinationEnum::File));
+      }
+      Choose(destination_control::kReport.fileType, GetExportTypeText(EExportFileType::Text).ToQString());
+      reports = Text(destination_control::kReport.directory).toStdWString();
+      Press("OK");
+    });
+    Window().Press(CAnalysisSelectSamplesView::kReportButton);
+    disk.CrashAt(ReportOf(L"b").wstring());
+    StartRun();
+    ASSERT_TRUE(RunUntil([&] { return disk.HasStruck(); }));
+    // The program does not know that it has ended, and tries the reports and the data list.
+    ASSERT_TRUE(RunUntil([] { return !OpenNotices(text::OwedReportsNotMade).empty(); }));
+    EXPECT_TRUE(TakeNotice(text::OwedReportsNotMade));
+    ExpectComplete(L"a", 0);
+    ExpectComplete(L"b", 1);
+    sampleB = SampleFile(L"b").GetPath().Str();
+    Stop();
+    disk.Heal();
+    for (const bool list : {false, true}) {
+      ASSERT_TRUE(std::filesystem::exists(ReportOf(L"a", list)));
+      ASSERT_FALSE(std::filesystem::exists(ReportOf(L"b", list)));
+    }
+  }
+
+  /// The sample's reports, or its data list.
+  std::filesystem::path ReportOf(const CStr& sample, bool list = false) const {
+    return reports / (sample.Str() + (list ? L".xls" : L".txt"));
+  }
+
+  /// Starts the program again, and lets it settle with the analysis ended.
+  void StartAgain() {
+    Start();
+    ASSERT_TRUE(RunUntil([] { return State() != Wizard::Running; }));
+    Advance(1000);
+  }
+
+  /// The notice that stands names what was not made, as the unit's log does once; named, they are owed no more.
+  void ExpectNamedOnce() {
+    EXPECT_TRUE(TakeNotice(text::OwedReportsNotMade));
+    EXPECT_EQ(CountEvents(text::OwedReportsNotMade), 1);
+    Stop();
+    StartAgain();
+    EXPECT_FALSE(FindView(kNoticeForm));
+    EXPECT_EQ(CountEvents(text::OwedReportsNotMade), 1);
+  }
+
+  test::FaultyFiles disk;
+  std::filesystem::path reports;
+  std::filesystem::path sampleB;
+};
+
+/// Unit 1 is reached over TCP, and outlives the program.
+class RealAnalysis : public Analysis {
+ protected:
+  RealAnalysis() {
+    const Bytes image(1000, 0x5A);
+    Setting(L"Unit 1", L"Serial", L"AB12");
+    Setting(L"Unit 1", L"TCPAddr", L"127.0.0.1");
+    test::WriteFile(test::HomeFile(L"Hardware/tarvex.BIN"), image);
+    SShortStatus& firmware = peer.Analyzer().Startup().Status().status;
+    firmware.runsApplication = true;
+    firmware.imageCrc = Crc16Update(0, image);
+  }
+
+  void Connect() {
+    Start();
+    if (!RunUntil([] { return GetAnalyzerUnitSystem(0) != nullptr; })) throw std::runtime_error("No analyzer");
+    TakeNotice(text::CalibrationTakenFromAnalyzer);
+    TakeNotice(text::UnitNotCalibrated);
+    EXPECT_TRUE(Unit().GetGasConfig().SetGasNames({L"N2", L"H2", L"He", L"O2"}));
+  }
+
+  CSimulatedPort& Port(int port) { return analyzer.Port(port); }
+
+  /// The analyzer works on while nobody asks.
+  void MeasureAlone(int steps) {
+    for (int step = 0; step < steps; ++step) {
+      for (int port = 0; std::cmp_less(port, kAnalyzerPorts); ++port) Port(port).Step(100);
+    }
+  }
+
+  test::LoopbackAnalyzer peer{"AB12"};
+  CSimulateOperation& analyzer = peer.Analyzer().Operation();
+};
