@@ -18,6 +18,15 @@ using testing::ElementsAre;
 
 class Sample : public SampleFiles {
  protected:
+  /// The sample's data report saved as a workbook, for xlrd to read; none when it could not be saved.
+  static std::optional<CFileSpec> SaveDataReport(COrdaneSample& sample) {
+    CReportModel model;
+    sample.FillDataReport(model.AddReportTypeData(L"Data"), model, 0);
+    const CFileSpec file = test::HomeFile(L"data.xls");
+    if (!SaveReport(model, file)) return std::nullopt;
+    return file;
+  }
+
   /// A sample of 0.5 g with two points, one repeat point, a logged task and a leak test.
   std::unique_ptr<COrdaneSample> Analysed() {
     auto sample = Open();
@@ -267,10 +276,9 @@ TEST_F(Sample, DataReportExportsItsPointsAsNumbersUnderHeadingsOfTheWholeSample)
   for (const auto& [mass, divisor] : {std::pair{0.5, "0.500000"}, std::pair{0.0, "1.000000"}}) {
     const auto sample = Analysed();
     sample->GetSampleInformation().Mass.SetSampleMass(mass);
-    CReportModel model;
-    sample->FillDataReport(model.AddReportTypeData(L"Data"), model, 0);
-    const CFileSpec file = test::HomeFile(L"data.xls");
-    ASSERT_TRUE(SaveReport(model, file));
+    const std::optional<CFileSpec> saved = SaveDataReport(*sample);
+    ASSERT_TRUE(saved);
+    const CFileSpec& file = *saved;
     // Each cell as its kind (1 text, 2 number) and value; the mass follows the sample's four texts, in double quotes.
     EXPECT_EQ(test::AskXlrd(file,
                             "s = book.sheet_by_index(0)\n"
@@ -301,10 +309,9 @@ TEST_F(Sample, DataReportExportsTheAnalyzersFloatReadingsAsTheyWereRead) {
   data.GetSecondSeries().RemoveAll();
   data.AppendFirstSeriesPoint(static_cast<float>(76.2), 5, 11, static_cast<float>(308.15), static_cast<float>(298.15));
   data.AppendFirstSeriesPoint(0.1, 5, 12, static_cast<float>(35.6), 0);
-  CReportModel model;
-  sample->FillDataReport(model.AddReportTypeData(L"Data"), model, 0);
-  const CFileSpec file = test::HomeFile(L"data.xls");
-  ASSERT_TRUE(SaveReport(model, file));
+  const std::optional<CFileSpec> saved = SaveDataReport(*sample);
+  ASSERT_TRUE(saved);
+  const CFileSpec& file = *saved;
   EXPECT_EQ(test::AskXlrd(file,
                           "s = book.sheet_by_index(0)\n"
                           "top = s.col_values(0).index('Pressure (mmHg)')\n"

@@ -13,6 +13,7 @@
 #include "gasads_reports/gas_ads_report_gen.h"
 #include "gasads_reports/isotherm/isotherm_report.h"
 #include "gasads_reports/report_catalogue.h"
+#include "gasads_reports/summary/summary_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_text_data.h"
@@ -103,6 +104,17 @@ class GasReportSamples : public GasFixture {
   /// Copies of the catalogue's report types, as a sample's options hold them.
   COrdaneReportOptions options{Fill(catalogue, folders.manager), nullptr};
 };
+
+/// Shows only the summary's `rows` and judges `quantity` by its first criterion, whose limits are left for the test.
+inline CSummaryPassFail& ShowAndJudge(CSummaryReport& summary, std::initializer_list<int> rows, int quantity) {
+  summary.SelectAll(false);
+  for (const int row : rows) summary.SetOn(row, true);
+  CSummaryPassFail& criterion = summary.GetCriterion(0);
+  criterion.enabled = true;
+  criterion.quantity = static_cast<decltype(criterion.quantity)>(quantity);
+  criterion.TakeQuantityType(false);
+  return criterion;
+}
 
 /// With `TARVEX_SCREENSHOTS` set, leaves the pages there as the PDF file `name`.pdf.
 inline void KeepPdf(const CReportModel& model, const char* name) {

@@ -30,12 +30,7 @@ class HkMedian : public GasReportSamples {
 // 180 · 0.0015468 = 0.278424 cm³/g, stands.
 TEST_F(HkMedian, AMedianThatTheWidthsCannotGiveIsNotDefinedOnEveryPage) {
   using S = CSummaryReportType;
-  Summary().SelectAll(false);
-  for (int option : {S::HkVolume, S::HkWidth}) Summary().SetOn(option, true);
-  CSummaryPassFail& median = Summary().GetCriterion(0);
-  median.enabled = true;
-  median.quantity = CSummaryPassFail::HkWidth;
-  median.TakeQuantityType(false);
+  CSummaryPassFail& median = ShowAndJudge(Summary(), {S::HkVolume, S::HkWidth}, CSummaryPassFail::HkWidth);
   median.minimumOn = true;
   auto sample = MakeSample(L"NoMedian.SMP", {{1e-7, 10}, {1.833e-4, 100}, {5.12e-3, 150}, {3.94e-2, 180}});
   const auto model = RunReports(*sample);

@@ -187,12 +187,7 @@ TEST_F(SummaryReport, JudgesItsCriteriaAndSaysWhenAResultWasNotComputed) {
 // of 0, and a criterion that says that it was not computed. A sound one is judged also when no MP row is shown.
 TEST_F(SummaryReport, GivesAFailedTypeNoRowsAndItsCriteriaNoVerdict) {
   options.AddSelected(report_id::MpMethod);
-  Summary().SelectAll(false);
-  for (int option : {S::MpArea, S::MpVolume, S::MpRadius}) Summary().SetOn(option, true);
-  CSummaryPassFail& area = Summary().GetCriterion(0);
-  area.enabled = true;
-  area.quantity = CSummaryPassFail::MpArea;
-  area.TakeQuantityType(false);
+  CSummaryPassFail& area = ShowAndJudge(Summary(), {S::MpArea, S::MpVolume, S::MpRadius}, CSummaryPassFail::MpArea);
   area.minimumOn = area.maximumOn = true;
   // 309.36 m²/g of micropore walls.
   area.minimum.Value() = 300;
@@ -233,12 +228,7 @@ TEST_F(SummaryReport, GivesAFailedTypeNoRowsAndItsCriteriaNoVerdict) {
 // judged.
 TEST_F(SummaryReport, GivesNoHydraulicRadiusWithoutMicroporeArea) {
   options.AddSelected(report_id::MpMethod);
-  Summary().SelectAll(false);
-  for (int option : {S::MpArea, S::MpRadius}) Summary().SetOn(option, true);
-  CSummaryPassFail& radius = Summary().GetCriterion(0);
-  radius.enabled = true;
-  radius.quantity = CSummaryPassFail::MpRadius;
-  radius.TakeQuantityType(false);
+  CSummaryPassFail& radius = ShowAndJudge(Summary(), {S::MpArea, S::MpRadius}, CSummaryPassFail::MpRadius);
   radius.minimumOn = true;
   std::vector<std::pair<double, double>> straight;
   for (int k = 1; k <= 40; ++k) {
@@ -259,12 +249,7 @@ TEST_F(SummaryReport, GivesNoHydraulicRadiusWithoutMicroporeArea) {
 // The nanoparticle size, 6 / (ρ A), of a sample whose density is left at 0 is no figure, nor one to judge, while the
 // BET area that it divides stays.
 TEST_F(SummaryReport, GivesNoNanoparticleSizeWithoutADensity) {
-  Summary().SelectAll(false);
-  for (int option : {S::BetArea, S::Nanoparticle}) Summary().SetOn(option, true);
-  CSummaryPassFail& size = Summary().GetCriterion(0);
-  size.enabled = true;
-  size.quantity = CSummaryPassFail::NanoparticleSize;
-  size.TakeQuantityType(false);
+  CSummaryPassFail& size = ShowAndJudge(Summary(), {S::BetArea, S::Nanoparticle}, CSummaryPassFail::NanoparticleSize);
   size.maximumOn = true;
   size.maximum.Value() = 100;
   auto sample = Example();
@@ -290,12 +275,8 @@ TEST_F(SummaryReport, GivesNoNanoparticleSizeWithoutADensity) {
 // and is said to be undefined, also when judged.
 TEST_F(SummaryReport, GivesNoAverageWidthWithoutPoreArea) {
   options.AddSelected(report_id::DhDesorption);
-  Summary().SelectAll(false);
-  for (int option : {S::DhDesorptionArea, S::DhDesorptionWidth}) Summary().SetOn(option, true);
-  CSummaryPassFail& width = Summary().GetCriterion(0);
-  width.enabled = true;
-  width.quantity = CSummaryPassFail::DhDesorptionWidth;
-  width.TakeQuantityType(false);
+  CSummaryPassFail& width =
+      ShowAndJudge(Summary(), {S::DhDesorptionArea, S::DhDesorptionWidth}, CSummaryPassFail::DhDesorptionWidth);
   width.minimumOn = true;
   auto sample =
       MakeSample(L"Flat.SMP", {{0.1, 100}, {0.3, 150}, {0.6, 200}, {0.99, 300}, {0.9, 300}, {0.7, 300}, {0.5, 300}});
@@ -314,12 +295,8 @@ TEST_F(SummaryReport, GivesNoTPlotMicroporeAreaWhereTheTPlotHasNone) {
   options.AddSelected(report_id::TPlot);
   Bet().lowerLimit.Value() = 0.06;
   Bet().upperLimit.Value() = 0.12;
-  Summary().SelectAll(false);
-  for (int option : {S::TPlotMicroporeArea, S::TPlotExternalArea}) Summary().SetOn(option, true);
-  CSummaryPassFail& area = Summary().GetCriterion(0);
-  area.enabled = true;
-  area.quantity = CSummaryPassFail::TPlotMicroporeArea;
-  area.TakeQuantityType(false);
+  CSummaryPassFail& area =
+      ShowAndJudge(Summary(), {S::TPlotMicroporeArea, S::TPlotExternalArea}, CSummaryPassFail::TPlotMicroporeArea);
   area.minimumOn = true;
   auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
   const QStringList rows = SummaryRows(*sample);

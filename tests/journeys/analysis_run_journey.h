@@ -51,6 +51,23 @@
 /// Running analyses on the demo unit, with what the operator sees of them.
 class Analysis : public AnalysisJourney {
  protected:
+  /// Report After Analysis: the reports to text files and the data list to spreadsheets, in the one folder that the
+  /// dialog proposes, which it gives.
+  std::filesystem::path SendReportsAndExportToFiles() {
+    std::filesystem::path folder;
+    OnDialog([&] {
+      for (const SDestinationControls& destination : {destination_control::kReport, destination_control::kExport}) {
+        SetChecked(destination.onSwitch, true);
+        Press(destination.firstDestination + static_cast<int>(EReportDestinationEnum::File));
+      }
+      Choose(destination_control::kReport.fileType, GetExportTypeText(EExportFileType::Text).ToQString());
+      folder = Text(destination_control::kReport.directory).toStdWString();
+      Press("OK");
+    });
+    Window().Press(CAnalysisSelectSamplesView::kReportButton);
+    return folder;
+  }
+
   static const SPortStatus& PortStatus(int port) {
     return Unit().GetInstrument().GetStatusSource().GetPortRecord(port);
   }
@@ -108,16 +125,7 @@ class OwedReports : public Analysis {
     Menu({"Unit 1", "Sample Analysis"});
     Assign(0, L"a");
     Assign(1, L"b");
-    OnDialog([&] {
-      for (const SDestinationControls& destination : {destination_control::kReport, destination_control::kExport}) {
-        SetChecked(destination.onSwitch, true);
-        Press(destination.firstDestination + static_cast<int>(EReportDestinationEnum::File));
-      }
-      Choose(destination_control::kReport.fileType, GetExportTypeText(EExportFileType::Text).ToQString());
-      reports = Text(destination_control::kReport.directory).toStdWString();
-      Press("OK");
-    });
-    Window().Press(CAnalysisSelectSamplesView::kReportButton);
+    reports = SendReportsAndExportToFiles();
     disk.CrashAt(ReportOf(L"b").wstring());
     StartRun();
     ASSERT_TRUE(RunUntil([&] { return disk.HasStruck(); }));

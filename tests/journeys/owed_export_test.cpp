@@ -2,12 +2,12 @@
 
 #include "analysis/run/analysis_progress.h"
 #include "analysis/ui/setup/analysis_select_samples_view.h"
+#include "analysis_run_journey.h"
 #include "foundation/storage/quiet_save.h"
 #include "foundation/storage/subset_types.h"
 #include "instrument/unit/instrument_system_5917.h"
 #include "report_model/ui/report_dest_sub_editor.h"
 #include "shell/main_frame.h"
-#include "support/analysis_journey.h"
 #include "support/data_folders.h"
 #include "support/other_readers.h"
 #include "texts/analysis.h"
@@ -17,23 +17,13 @@
 
 namespace {
 
-class OwedExport : public AnalysisJourney {};
+class OwedExport : public Analysis {};
 
 TEST_F(OwedExport, ThatWouldReplaceTheReportsIsNamedAndNotSaved) {
   Start();
   Menu({"Unit 1", "Sample Analysis"});
   // Both to files in one folder; the dialog takes them only while their types differ.
-  std::filesystem::path folder;
-  OnDialog([&] {
-    for (const SDestinationControls& destination : {destination_control::kReport, destination_control::kExport}) {
-      SetChecked(destination.onSwitch, true);
-      Press(destination.firstDestination + static_cast<int>(EReportDestinationEnum::File));
-    }
-    Choose(destination_control::kReport.fileType, GetExportTypeText(EExportFileType::Text).ToQString());
-    folder = Text(destination_control::kReport.directory).toStdWString();
-    Press("OK");
-  });
-  Window().Press(CAnalysisSelectSamplesView::kReportButton);
+  const std::filesystem::path folder = SendReportsAndExportToFiles();
   const CFileSpec state = Unit().GetInstConfig()->GetSstFile();
   Stop();
 

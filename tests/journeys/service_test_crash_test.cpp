@@ -3,28 +3,35 @@
 
 namespace {
 
+/// The firmware that the program finds on disk for the unit.
+const Bytes kImage(5'000, 0x29);
+
+/// A degas unit of its own on 127.0.0.1 that runs the firmware, and runs on while the program is gone.
+void ConnectOwnUnit(std::optional<LoopbackDegasUnit>& peer) {
+  peer.emplace("1234");
+  SShortStatus& firmware = peer->Unit().Startup().Status().status;
+  firmware.runsApplication = true;
+  firmware.imageCrc = Crc16Update(0, kImage);
+}
+
+/// Lets time pass, slowly enough for the sockets to keep up.
+bool RunUntil(const std::function<bool()>& done, int seconds) {
+  return test::Clock().AdvanceUntil([&] { return test::WaitUntil(done, 1); }, std::chrono::seconds(seconds));
+}
+
 TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoublingARow) {
-  const Bytes image(5'000, 0x29);
-  test::WriteFile(test::HomeFile(L"Drystage/Drystage.BIN"), image);
+  test::WriteFile(test::HomeFile(L"Drystage/Drystage.BIN"), kImage);
   std::optional<LoopbackDegasUnit> peer;  // A unit of its own, which runs on while the program is gone.
-  const auto connect = [&] {
-    peer.emplace("1234");
-    SShortStatus& firmware = peer->Unit().Startup().Status().status;
-    firmware.runsApplication = true;
-    firmware.imageCrc = Crc16Update(0, image);
-  };
+  const auto connect = [&] { ConnectOwnUnit(peer); };
   connect();
   Setting(L"Drystage 1", L"Serial", L"1234");
   Setting(L"Drystage 1", L"TCPAddr", L"127.0.0.1");
-  const auto runUntil = [](const std::function<bool()>& done, int seconds) {
-    return test::Clock().AdvanceUntil([&] { return test::WaitUntil(done, 1); }, std::chrono::seconds(seconds));
-  };
   const auto unitReady = [] {
     const CInstrumentSystem529* unit = CDrystageChain::GetChain()->GetUnitSystem(0);
     return unit && unit->GetRunControl();
   };
   Start();
-  ASSERT_TRUE(runUntil(unitReady, 60));
+  ASSERT_TRUE(RunUntil(unitReady, 60));
   SetOption(EOption::ServiceMode);
   const CFileSpec copy = InFolder(EDirectoryKind::Script, L"copy.DAV-529");
   ASSERT_TRUE(QFile::copy(Example().GetPath().ToQString(), copy.GetPath().ToQString()));
@@ -36,7 +43,7 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
     const auto test = Wizard(EServiceTestKind::Analysis).GetSamples()->GetScriptTestSample(0);
     return test ? test->GetScrCollectedData().GetTable(0).GetEntryCount() : 0U;
   };
-  ASSERT_TRUE(runUntil([&] { return rows() >= 1; }, 120));
+  ASSERT_TRUE(RunUntil([&] { return rows() >= 1; }, 120));
   {
     const CServiceTestAnalysisState* run = Wizard(EServiceTestKind::Analysis).GetRunState();
     ASSERT_NE(run, nullptr);
@@ -47,22 +54,22 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
 
   Stop();
   Start();
-  ASSERT_TRUE(runUntil(unitReady, 60));
+  ASSERT_TRUE(RunUntil(unitReady, 60));
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::Analysis);
   ASSERT_TRUE(wizard.IsRunningTest());
   EXPECT_NE(FindWindow("Service Test"), nullptr);
-  ASSERT_TRUE(runUntil([&] { return test::HasRunEnded(wizard); }, 240));
+  ASSERT_TRUE(RunUntil([&] { return test::HasRunEnded(wizard); }, 240));
   EXPECT_EQ(rows(), 3U);
 
   // Killed again while it runs, by a unit that then loses its script: the run is not taken up.
   OnMessage(text::ServiceTestRunAgainDiscards, "Yes");
   In(FindWindow("Service Test")).Press("Run Again");
-  ASSERT_TRUE(runUntil([&] { return rows() >= 1; }, 120));
+  ASSERT_TRUE(RunUntil([&] { return rows() >= 1; }, 120));
   Stop();
   peer.reset();
   connect();
   Start();
-  ASSERT_TRUE(runUntil(unitReady, 60));
+  ASSERT_TRUE(RunUntil(unitReady, 60));
   EXPECT_FALSE(Wizard(EServiceTestKind::Analysis).IsActive());
   EXPECT_EQ(FindWindow("Service Test"), nullptr);
   EXPECT_FALSE(Unit().GetConfig()->IsBusy());
@@ -77,7 +84,7 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
   // The next start finds nothing more to tell.
   Stop();
   Start();
-  ASSERT_TRUE(runUntil(unitReady, 60));
+  ASSERT_TRUE(RunUntil(unitReady, 60));
   EXPECT_EQ(CountNotices(text::ServiceTestLost), 0);
   ClearOption(EOption::ServiceMode);
   EXPECT_TRUE(Exit());
@@ -89,25 +96,16 @@ TEST_F(ServiceTestJourney, ARunGoesOnAcrossAKilledProgramWithoutLosingOrDoubling
 class StruckRun : public ServiceTestJourney {
  protected:
   void StrikeEachChange(bool crash) {
-    const Bytes image(5'000, 0x29);
-    test::WriteFile(test::HomeFile(L"Drystage/Drystage.BIN"), image);
+    test::WriteFile(test::HomeFile(L"Drystage/Drystage.BIN"), kImage);
     std::optional<LoopbackDegasUnit> peer;  // A unit of its own, which runs on while the program is gone.
-    const auto connect = [&] {
-      peer.emplace("1234");
-      SShortStatus& firmware = peer->Unit().Startup().Status().status;
-      firmware.runsApplication = true;
-      firmware.imageCrc = Crc16Update(0, image);
-    };
+    const auto connect = [&] { ConnectOwnUnit(peer); };
     Setting(L"Drystage 1", L"Serial", L"1234");
     Setting(L"Drystage 1", L"TCPAddr", L"127.0.0.1");
-    const auto runUntil = [](const std::function<bool()>& done, int seconds) {
-      return test::Clock().AdvanceUntil([&] { return test::WaitUntil(done, 1); }, std::chrono::seconds(seconds));
-    };
     const auto start = [&] {
       Start();
-      return runUntil([] { return CDrystageChain::GetChain()->GetUnitSystem(0) && Unit().GetRunControl(); }, 60);
+      return RunUntil([] { return CDrystageChain::GetChain()->GetUnitSystem(0) && Unit().GetRunControl(); }, 60);
     };
-    const auto runToTheEnd = [&] { return runUntil(IsComplete, 240); };
+    const auto runToTheEnd = [&] { return RunUntil(IsComplete, 240); };
     // The time stamps of the test's rows as its file holds them, also while the program is gone.
     const auto rowsOnDisk = [](const CFileSpec& path) {
       std::vector<std::uint32_t> times;
@@ -139,10 +137,10 @@ class StruckRun : public ServiceTestJourney {
       Press("Start");
       bool ended = false;  // With every row, before the program is gone.
       if (crash) {
-        ASSERT_TRUE(runUntil([&] { return files.HasStruck() || IsComplete(); }, 240));
+        ASSERT_TRUE(RunUntil([&] { return files.HasStruck() || IsComplete(); }, 240));
       } else {
         // A test that cannot be saved as it starts does not start.
-        ASSERT_TRUE(runUntil([] { return IsComplete() || !Wizard(EServiceTestKind::Analysis).IsRunningTest(); }, 240));
+        ASSERT_TRUE(RunUntil([] { return IsComplete() || !Wizard(EServiceTestKind::Analysis).IsRunningTest(); }, 240));
         ended = IsComplete();
         EXPECT_LE(CountNotices(text::ScriptRunSaveFailed), 1);
         // A test that the disk holds back gets its exchange file once it is saved, and no empty one before.

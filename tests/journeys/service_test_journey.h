@@ -98,6 +98,20 @@ struct ScriptTextSink final : CScrStateNotify {
 
 class ServiceTestJourney : public Journey {
  protected:
+  /// Lets a scheduled run go on until its second test has taken the unit from the first; the window of the run, or
+  /// none when it does not come to that.
+  QWidget* RunUntilTheSecondTest(CServiceTestWizard& wizard) {
+    const CServiceTestAnalysisState* first = nullptr;
+    if (!AdvanceUntil([&] { return (first = wizard.GetRunState()) != nullptr; }, 60'000)) return nullptr;
+    const auto second = [&] {
+      const CServiceTestAnalysisState* run = wizard.GetRunState();
+      return run && run != first;
+    };
+    if (!AdvanceUntil(second, 600'000)) return nullptr;
+    Settle();
+    return FindWindow("Diagnostics - Degas");
+  }
+
   static CFileSpec InFolder(EDirectoryKind kind, const CStr& name) {
     return CFileSpec(GetFileSubsystem()->GetDirectory(kind).GetFolderText() + name);
   }

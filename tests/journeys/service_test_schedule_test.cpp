@@ -310,16 +310,7 @@ TEST_F(ServiceTestJourney, CancellingTheSecondOfThreeScheduledTestsEndsThatRunBu
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
   Advance(60'000);
   Settle();
-  const CServiceTestAnalysisState* first = nullptr;
-  ASSERT_TRUE(AdvanceUntil([&] { return (first = wizard.GetRunState()) != nullptr; }, 60'000));
-  ASSERT_TRUE(AdvanceUntil(
-      [&] {
-        const CServiceTestAnalysisState* run = wizard.GetRunState();
-        return run && run != first;
-      },
-      600'000));
-  Settle();
-  QWidget* window = FindWindow("Diagnostics - Degas");
+  QWidget* window = RunUntilTheSecondTest(wizard);
   ASSERT_NE(window, nullptr);
   In(window).Press("Cancel");
   // The question names the test, and that the whole scheduled run ends.

@@ -315,16 +315,7 @@ TEST_F(ServiceTestJourney, AScheduledEntryAcrossMidnightRunsItsTestsOnceInItsWin
   EXPECT_EQ(FindView(2228), nullptr);
   EXPECT_TRUE(wizard.IsActive());
   // The second test has the run's buttons as the first had, also once the first has gone.
-  const CServiceTestAnalysisState* first = nullptr;
-  ASSERT_TRUE(AdvanceUntil([&] { return (first = wizard.GetRunState()) != nullptr; }, 60'000));
-  ASSERT_TRUE(AdvanceUntil(
-      [&] {
-        const CServiceTestAnalysisState* run = wizard.GetRunState();
-        return run && run != first;
-      },
-      600'000));
-  Settle();
-  QWidget* window = FindWindow("Diagnostics - Degas");
+  QWidget* window = RunUntilTheSecondTest(wizard);
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(In(window).IsVisible(CWizardHeader::SkipButton));
   EXPECT_TRUE(In(window).IsVisible(CWizardHeader::SuspendButton));
