@@ -36,26 +36,9 @@ constexpr int kMostSettlePasses = 10000;
 
 [[noreturn]] void Fail(const QString& reason) { throw std::runtime_error(reason.toStdString()); }
 
-/// A caption as a test writes it.
-QString Plain(QString caption) {
-  static const QRegularExpression decoration(QStringLiteral("&(?!&)|(\\.\\.\\.|…)?(\\t.*)?$"));
-  return caption.remove(decoration).simplified();
-}
+QString Plain(const QString& caption) { return hand::PlainCaption(caption); }
 
-/// Runs an action inside the delivery of an event, as the operator's would be; deferred deletion depends on that.
-void Act(const std::function<void()>& action) {
-  struct Performer : QObject {
-    bool event(QEvent*) override {
-      (*action)();
-      return true;
-    }
-    const std::function<void()>* action = nullptr;
-  } performer;
-  performer.action = &action;
-  QEvent event(QEvent::User);
-  QCoreApplication::sendEvent(&performer, &event);
-  Driver::Settle();
-}
+using hand::Act;
 
 QWidgetList VisibleWidgets() {
   QWidgetList widgets = QApplication::allWidgets();
@@ -96,14 +79,11 @@ void ReplaceText(QWidget* widget, const QString& text) {
 }
 
 void Click(QWidget* widget, const QString& name) {
-  const QPointer button(qobject_cast<QAbstractButton*>(widget));
+  auto* button = qobject_cast<QAbstractButton*>(widget);
   if (!button) Fail(QStringLiteral("There is no button %1").arg(name));
   GiveKeyboardTo(button);
   if (!button->isEnabled()) Fail(QStringLiteral("Button %1 is disabled").arg(name));
-  Act([&] {
-    if (button->focusPolicy() & Qt::ClickFocus) button->setFocus(Qt::MouseFocusReason);
-    if (button) button->click();
-  });
+  hand::Click(*button);
 }
 
 QAbstractItemModel& ModelOf(QWidget* control) {
@@ -133,6 +113,80 @@ QString Describe(QWidget& dialog) {
 }
 
 }  // namespace
+
+QString hand::PlainCaption(QString caption) {
+  static const QRegularExpression decoration(QStringLiteral("&(?!&)|(\\.\\.\\.|…)?(\\t.*)?$"));
+  return caption.remove(decoration).simplified();
+}
+
+void hand::Act(const std::function<void()>& action) {
+  // Deferred deletion depends on running inside the delivery of an event.
+  struct Performer : QObject {
+    bool event(QEvent*) override {
+      (*action)();
+      return true;
+    }
+    const std::function<void()>* action = nullptr;
+  } performer;
+  performer.action = &action;
+  QEvent event(QEvent::User);
+  QCoreApplication::sendEvent(&performer, &event);
+  Driver::Settle();
+}
+
+void hand::Focus(QWidget& control) {
+  GiveKeyboardTo(&control);
+  control.setFocus();
+  Driver::Settle();
+}
+
+void hand::Enter(QWidget& field, const QString& text) {
+  Focus(field);
+  Act([&] { ReplaceText(field.focusProxy() ? field.focusProxy() : &field, text); });
+  Act([] {
+    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+  });
+}
+
+void hand::Click(QAbstractButton& button) {
+  const QPointer alive(&button);
+  Act([&] {
+    if (button.focusPolicy() & Qt::ClickFocus) button.setFocus(Qt::MouseFocusReason);
+    if (alive) button.click();
+  });
+}
+
+void hand::Choose(QComboBox& combo, int index) {
+  Act([&] {
+    combo.setCurrentIndex(index);
+    Q_EMIT combo.activated(index);
+  });
+}
+
+bool hand::EnterCell(QAbstractItemView& grid, const QModelIndex& cell, const QString& text) {
+  Focus(grid);
+  Act([&] {
+    grid.setCurrentIndex(cell);
+    if (QApplication::focusWidget() == &grid) grid.edit(cell);
+  });
+  QWidget* editor = QApplication::focusWidget();
+  if (!editor || editor == &grid) return false;
+  Act([&] {
+    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && !combo->isEditable()) {
+      combo->setCurrentText(text);
+    } else {
+      ReplaceText(editor, text);
+    }
+    grid.setFocus();
+  });
+  return true;
+}
+
+void hand::ToggleCell(QAbstractItemView& grid, const QModelIndex& cell) {
+  Focus(grid);
+  Act([&] { grid.setCurrentIndex(cell); });
+  Act([&] { QTest::keyClick(&grid, Qt::Key_Space); });
+}
 
 void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
 
@@ -172,9 +226,7 @@ QWidget* Hands::Control(int id) const {
 
 QWidget* Hands::Focused(int id) const {
   QWidget* control = Control(id);
-  GiveKeyboardTo(control);
-  control->setFocus();
-  Driver::Settle();
+  hand::Focus(*control);
   if (!control->isEnabled()) Fail(QStringLiteral("Control %1 is disabled").arg(id));
   return control;
 }
@@ -212,12 +264,7 @@ void Hands::Type(int id, const QString& text) const {
   Act([&] { ReplaceText(control->focusProxy() ? control->focusProxy() : control, text); });
 }
 
-void Hands::Enter(int id, const QString& text) const {
-  Type(id, text);
-  Act([] {
-    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-  });
-}
+void Hands::Enter(int id, const QString& text) const { hand::Enter(*Focused(id), text); }
 
 void Hands::Paste(int id, const QString& text) const {
   QApplication::clipboard()->setText(text);
@@ -228,22 +275,8 @@ void Hands::Paste(int id, const QString& text) const {
 void Hands::EnterCell(int id, int row, int column, const QString& text) const {
   Focused(id);
   auto* grid = Control<QAbstractItemView>(id);
-  const QModelIndex cell = IndexOf(grid, row, column);
-  Act([&] {
-    grid->setCurrentIndex(cell);
-    if (QApplication::focusWidget() == grid) grid->edit(cell);
-  });
-  QWidget* editor = QApplication::focusWidget();
-  if (!editor || editor == grid)
+  if (!hand::EnterCell(*grid, IndexOf(grid, row, column), text))
     Fail(QStringLiteral("Cell %1, %2 of grid %3 cannot be edited").arg(row).arg(column).arg(id));
-  Act([&] {
-    if (auto* combo = qobject_cast<QComboBox*>(editor); combo && !combo->isEditable()) {
-      combo->setCurrentText(text);
-    } else {
-      ReplaceText(editor, text);
-    }
-    grid->setFocus();
-  });
 }
 
 void Hands::ClickCell(int id, int row, int column) const {
@@ -258,8 +291,7 @@ void Hands::ClickCell(int id, int row, int column) const {
 void Hands::ToggleCell(int id, int row, int column) const {
   Focused(id);
   auto* grid = Control<QAbstractItemView>(id);
-  Act([&] { grid->setCurrentIndex(IndexOf(grid, row, column)); });
-  Key(id, Qt::Key_Space);
+  hand::ToggleCell(*grid, IndexOf(grid, row, column));
 }
 
 bool Hands::IsCellMarked(int id, int row, int column) const {
@@ -303,12 +335,7 @@ void Hands::Choose(int id, const QString& item) const {
 void Hands::Choose(int id, int index) const {
   QWidget* control = Focused(id);
   const QModelIndex item = IndexOf(control, index);
-  if (auto* combo = qobject_cast<QComboBox*>(control)) {
-    return Act([&] {
-      combo->setCurrentIndex(index);
-      Q_EMIT combo->activated(index);
-    });
-  }
+  if (auto* combo = qobject_cast<QComboBox*>(control)) return hand::Choose(*combo, index);
   auto* view = static_cast<QAbstractItemView*>(control);
   view->scrollTo(item);
   Act([&] {
@@ -527,6 +554,13 @@ void Driver::OnShown(QWidget& window) {
   const QPointer dialog(qobject_cast<QDialog*>(&window));
   if (!dialog || !dialog->isModal()) return;
   try {
+    if (expected_.empty() && otherDialogs_) {
+      GiveKeyboardTo(dialog);
+      const std::function<void()> answer = otherDialogs_;
+      answer();
+      if (dialog && dialog->isVisible()) Fail(QStringLiteral("Still open after its answer: ") + Describe(window));
+      return;
+    }
     if (expected_.empty()) Fail(QStringLiteral("Unexpected dialog: ") + Describe(window));
     const ExpectedDialog next = std::move(expected_.front());
     expected_.pop_front();

@@ -10,11 +10,34 @@
 
 #include "platform/texts.h"
 
+class QAbstractButton;
+class QAbstractItemView;
 class QAction;
+class QComboBox;
 class QFileDialog;
+class QModelIndex;
 
 /// Lets GoogleTest show Qt's strings.
 void PrintTo(const QString& text, std::ostream* out);
+
+/// What `Hands` does to a control, for a test that has found the control itself rather than by its id. Each action runs
+/// inside the delivery of an event, as the operator's would, and ends when everything it started has settled.
+namespace hand {
+/// A caption as a test writes it: without "&", a trailing "..." or a shortcut.
+QString PlainCaption(QString caption);
+void Act(const std::function<void()>& action);
+/// Gives the window the keyboard, and the control the focus.
+void Focus(QWidget& control);
+/// Replaces the content of an edit box key by key, and leaves it, which stores it.
+void Enter(QWidget& field, const QString& text);
+void Click(QAbstractButton& button);
+/// Chooses an entry of a combo box, as a click in its list does.
+void Choose(QComboBox& combo, int index);
+/// Types into a cell of a grid and leaves it; false when the cell opens no editor.
+bool EnterCell(QAbstractItemView& grid, const QModelIndex& cell, const QString& text);
+/// Flips the check box in a cell, or of an item of a check list.
+void ToggleCell(QAbstractItemView& grid, const QModelIndex& cell);
+}  // namespace hand
 
 /// Works the controls of windows as an operator does. A control is looked for in the scope given to `Driver::In`; else
 /// in the open modal dialog; else in the active window, and then in any other. Whatever an operator could not do, such
@@ -141,6 +164,12 @@ class Driver : public Hands, private QObject {
   void OnMessage(TextId text, const QString& button = QStringLiteral("OK"));
   /// For an action that may or may not open a dialog. False when every expected one had opened.
   bool ForgetExpectedDialogs() { return !std::exchange(expected_, {}).empty(); }
+  /// Has `answer` work each modal dialog that opens while no `OnDialog` expects one, for a test that works controls in
+  /// bulk and cannot tell which of them ask; an empty one lets such a dialog fail the test again. Returns the answer
+  /// that it replaces.
+  std::function<void()> AnswerOtherDialogs(std::function<void()> answer) {
+    return std::exchange(otherDialogs_, std::move(answer));
+  }
 
   /// Lets everything happen that waits for the event loop. Each action above ends with it.
   static void Settle();
@@ -162,4 +191,5 @@ class Driver : public Hands, private QObject {
   void OnShown(QWidget& window);
 
   std::deque<ExpectedDialog> expected_;
+  std::function<void()> otherDialogs_;
 };
