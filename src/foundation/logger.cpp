@@ -1,10 +1,10 @@
 #include "foundation/logger.h"
 
-#include <cstring>
 #include <utility>
 
 #include "foundation/format.h"
 #include "foundation/records/date_time_value.h"
+#include "foundation/storage/write_failure.h"
 #include "platform/encoding.h"
 #include "platform/file_system.h"
 #include "texts/messages.h"
@@ -54,8 +54,8 @@ CLogger::~CLogger() = default;
 bool CLogger::AttachUI(std::unique_ptr<CLogUIInterface> window) {
   window_ = std::move(window);
   if (const int error = OpenLogFile(); error != 0) {
-    const CStr reason = CStr::FromUtf8(std::strerror(error));
-    Message(LoadFormat(text::LogFileNotOpened) % error % reason % window_->GetLogFile().GetPath(), EMessageType::Error);
+    Message(LoadFormat(text::LogFileNotOpened) % DescribeWriteFailure(error) % window_->GetLogFile().GetPath(),
+            EMessageType::Error);
     return false;
   }
   for (const SPendingMessage& message : TakePendingMessages()) Message(message.text, EMessageType::LogOnly);

@@ -7,6 +7,7 @@
 #include "foundation/profile.h"
 #include "foundation/storage/file_type_data.h"
 #include "foundation/storage/subset_types.h"
+#include "foundation/storage/write_failure.h"
 #include "platform/file_system.h"
 #include "platform/ini_file.h"
 #include "shell/commands.h"
@@ -120,7 +121,8 @@ void CDefaults::WriteINI() const {
   const bool written = GetBaseUnits().WriteSettings(settings) &&
                        UpdateProfileIntAt(settings, EProfileSection::Private, kFillHistogramKey, fillHistogram_, 0) &&
                        grid_.Write(settings);
-  if (!written) CMsgBox::Error(LoadFormat(text::SettingsNotSaved) % settings.GetPath());
+  if (!written)
+    CMsgBox::Error(LoadFormat(text::SettingsNotSaved) % settings.GetPath() % DescribeWriteFailure(LastFileError()));
 }
 
 void CDefaults::SetupMenuProcessing(zMenu& menu) {

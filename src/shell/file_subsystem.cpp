@@ -10,6 +10,7 @@
 #include "foundation/storage/file_error.h"
 #include "foundation/storage/storage_hooks.h"
 #include "foundation/storage/subset_types.h"
+#include "foundation/storage/write_failure.h"
 #include "platform/file_system.h"
 #include "platform/posted_calls.h"
 #include "report_model/report_hooks.h"
@@ -49,7 +50,10 @@ bool WriteSetting(const CStr& key, int value, int unset = 0) {
   return UpdateProfileIntAt(GetSettingsFile(), EProfileSection::Private, key, value, unset);
 }
 
-CStr NotSavedText() { return LoadFormat(text::SettingsNotSaved) % GetSettingsFile().GetPath(); }
+/// Right after the failed write, whose cause it names.
+CStr NotSavedText() {
+  return LoadFormat(text::SettingsNotSaved) % GetSettingsFile().GetPath() % DescribeWriteFailure(LastFileError());
+}
 
 }  // namespace
 

@@ -278,6 +278,41 @@ TEST_F(ServiceTestJourney, RowsThatAFullDiskHeldBackAreSavedAtTheEndOnceThereIsR
   EXPECT_TRUE(Exit());
 }
 
+/// A diagnostic whose file cannot be written after its first row names the cause that the system gave, whichever it is,
+/// and not only a full disk.
+TEST_F(ServiceTestJourney, ADiagnosticThatCannotBeSavedNamesTheCause) {
+  const std::pair<int, const wchar_t*> kCauses[] = {
+      {ENOSPC, L"No space left on device. Make room on the disk."},
+      {EPERM, L"Operation not permitted. Check that the file and its folder may be written"},
+      {EROFS, L"Read-only file system. The disk can only be read"},
+  };
+  for (const auto& [cause, told] : kCauses) {
+    SCOPED_TRACE(cause);
+    test::FaultyFiles files;
+    Start();
+    files.RestrictTo(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().Str());
+    Menu(kDiagnostics);
+    In(FindView(2126)).Choose(1668, "Example readings");
+    In(FindView(2126)).SetChecked(1460, false);
+    Press("Start");
+    CFileSpec data;
+    if (const auto test = Wizard(EServiceTestKind::UserDiagnostics).GetSamples()->GetScriptTestSample(0))
+      data = test->GetFileSpec();
+    ASSERT_FALSE(data.IsEmpty());
+    ASSERT_TRUE(AdvanceUntil([&] { return StatusAndRowsOnDisk(data).second == 1; }, 120'000));
+    files.SetCause(cause);
+    files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    ASSERT_TRUE(RunToTheEnd(EServiceTestKind::UserDiagnostics));
+    const std::vector<QString> notices = OpenNotices(text::ScriptRunSaveFailed);
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_TRUE(notices.front().contains(QString::fromWCharArray(told))) << notices.front().toStdString();
+    EXPECT_EQ(notices.front().contains("room"), cause == ENOSPC) << notices.front().toStdString();
+    if (cause == EPERM) Screenshot("not-permitted", FindView(1002));
+    files.Heal();
+    Stop();
+  }
+}
+
 /// A diagnostic whose reports go to files, in a program that ends as it begins them: the disk is left as a kill at that
 /// moment leaves it.
 

@@ -87,7 +87,7 @@ bool FaultyFiles::SurvivesCrash(std::wstring_view path) {
     return true;
   }
   struck_ = true;
-  SetLastFileError(ENOSPC);
+  SetLastFileError(cause_);
   return false;
 }
 
@@ -113,7 +113,7 @@ bool FaultyFiles::AllowChange() {
   if (fault_ == EFault::EndProcess) std::_Exit(kExitCode);
   if (fault_ == EFault::FailOnce) Heal();
   struck_ = true;
-  SetLastFileError(ENOSPC);
+  SetLastFileError(cause_);
   return false;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cerrno>
 #include <optional>
 #include <set>
 #include <string>
@@ -27,6 +28,8 @@ class FaultyFiles final : public FileSystem {
 
   /// Lets `goodChanges` further changes through; the next one has the fault.
   void Inject(EFault fault, int goodChanges = 0);
+  /// The `errno` value that a struck change leaves, other than by `NoRoom`: ENOSPC, a full disk, unless set.
+  void SetCause(int error) { cause_ = error; }
   /// Only files whose path holds `part` are counted and struck.
   void RestrictTo(std::wstring_view part) { part_ = part; }
   /// The disk as a crash leaves it at the first change of a file whose path holds `part`, after `passing` such changes
@@ -71,6 +74,7 @@ class FaultyFiles final : public FileSystem {
   std::wstring crashAt_;
   int goodChanges_ = 0;
   int crashPassing_ = 0;
+  int cause_ = ENOSPC;
   bool tear_ = false;
   bool struck_ = false;
   int writes_ = 0;

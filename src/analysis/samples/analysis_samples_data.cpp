@@ -13,6 +13,7 @@
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
 #include "foundation/storage/subset_types.h"
+#include "foundation/storage/write_failure.h"
 #include "samples/sample_status.h"
 #include "shell/file_subsystem.h"
 #include "texts/analysis_setup.h"
@@ -158,7 +159,10 @@ bool CAnalysisSamplesData::SavePort(int port) {
   const std::shared_ptr<CSampleBase> sample = GetPortSample(port);
   if (!sample || sample->GetAccessMode() == EAccessMode::Read || sample->GetAccessMode() == EAccessMode::Scratch)
     return true;
-  return sample->Save() || Refuse(text::SaveFailed, sample->GetFileSpec().GetPath());
+  if (sample->Save()) return true;
+  CMsgBox::Error(LoadFormat(text::SaveFailed) % sample->GetFileSpec().GetPath() %
+                 DescribeWriteFailure(sample->GetFileError()));
+  return false;
 }
 
 bool CAnalysisSamplesData::SaveAll() {

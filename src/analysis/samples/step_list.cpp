@@ -4,6 +4,7 @@
 #include "foundation/byte_stream.h"
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_base.h"
 #include "platform/file_system.h"
 #include "samples/sample_status.h"
@@ -22,7 +23,7 @@ bool WriteStepList(const AnalysisSteps& steps, const CFileSpec& file) {
   out.Write(kFileVersion, static_cast<std::uint16_t>(steps.size()));
   for (const auto& step : steps) out.Write(*step);
   if (out.Good() && WriteFileAtomically(file.GetPath(), out.Data())) return true;
-  CMsgBox::Notice(LoadFormat(text::SaveFailed) % file.GetPath());
+  CMsgBox::Notice(LoadFormat(text::SaveFailed) % file.GetPath() % DescribeWriteFailure(LastFileError()));
   return false;
 }
 

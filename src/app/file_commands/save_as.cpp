@@ -5,6 +5,8 @@
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
 #include "foundation/storage/subset_types.h"
+#include "foundation/storage/write_failure.h"
+#include "platform/file_system.h"
 #include "samples/sample_base.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
@@ -50,16 +52,17 @@ class SaveAs {
     const auto type = types_.FindTypeByExtension(target, &document_);
     if (!type) return Fail(text::NoDocumentTypeForFile, target.GetFileName());
     CCoordSubset& stored = *PartToStore(document_, *type);
-    if (!stored.SaveTo(target)) return ReportFailure(target);
+    if (!stored.SaveTo(target)) return ReportFailure(target, stored.GetFileError());
     frame_.ForgetPendingAttributes(target);
     const bool tagged = WriteCreator(target, stored.GetTypeId());
     GoBackToOldFile();
-    if (!tagged) return ReportFailure(target);
+    if (!tagged) return ReportFailure(target, LastFileError());
     if (isOwnFile) return FinishInOwnFile();
 
     std::unique_ptr<CCoordSubset> copy = CreateCoordSubset(&files_.GetFileManager(), *type, target, EAccessMode::Edit);
     // A file becomes a method by being saved as one.
-    if (*type != stored.GetTypeId() && !(copy && SaveAsMethod(*copy))) return ReportFailure(target);
+    if (*type != stored.GetTypeId() && !(copy && SaveAsMethod(*copy)))
+      return ReportFailure(target, copy ? copy->GetFileError() : LastFileError());
     if (stored.IsRoot()) LeaveOldFileAsItWas();
     if (reopen) ReopenAsDocument(std::move(copy));
     return true;
@@ -90,8 +93,11 @@ class SaveAs {
     return selector.Run() ? CFileSpec(selector.GetSelectedPath()) : CFileSpec();
   }
 
-  static bool ReportFailure(const CFileSpec& target) {
-    return Fail(target.IsWritable() ? text::SaveFailed : text::FileIsReadOnly, target.GetPath());
+  /// For the cause `error`.
+  static bool ReportFailure(const CFileSpec& target, int error) {
+    if (!target.IsWritable()) return Fail(text::FileIsReadOnly, target.GetPath());
+    CMsgBox::Error(LoadFormat(text::SaveFailed) % target.GetPath() % DescribeWriteFailure(error));
+    return false;
   }
 
   /// Makes the new file this product's own, whoever created the old one.

@@ -9,6 +9,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/records/date_time_value.h"
 #include "foundation/storage/subset_types.h"
+#include "foundation/storage/write_failure.h"
 #include "platform/clock.h"
 #include "texts/instrument.h"
 #include "units/value_types/degas_values.h"
@@ -139,7 +140,8 @@ SCalMergeFlags CCalData529::MergeUnitRecord(const SDSGUnitConfig& block) {
 
 bool CCalData529::SaveOrReport() {
   if (Save()) return true;
-  CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % file_.GetCompactPath(kShownPathLength));
+  CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % file_.GetCompactPath(kShownPathLength) %
+                 DescribeWriteFailure(GetFileError()));
   return false;
 }
 

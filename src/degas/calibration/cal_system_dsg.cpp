@@ -6,6 +6,7 @@
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "foundation/records/date_time_value.h"
+#include "foundation/storage/write_failure.h"
 #include "texts/degas_calibration.h"
 #include "texts/instrument.h"
 #include "units/value_types/degas_values.h"
@@ -120,9 +121,10 @@ void CCalSystemDSG::ImportCalibration(const CFileSpec& file) {
     return CMsgBox::Error(LoadFormat(text::CalibrationNotRead) % path);
   }
   if (!data_.Save()) {
+    const int error = data_.GetFileError();
     data_.RestoreSnapshot();
     data_.PopSnapshot();
-    return CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path);
+    return CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path % DescribeWriteFailure(error));
   }
   data_.PopSnapshot();
   config_->SetCalibrated(data_.IsCalibrated());
@@ -137,5 +139,5 @@ void CCalSystemDSG::ExportCalibration(const CFileSpec& file) {
   const bool saved = data_.SaveCopyTo(file);
   const CStr path = file.GetCompactPath(kShownPathLength);
   if (saved) return CMsgBox::Notice(LoadFormat(text::CalibrationExported) % path % config_->GetDisplayText());
-  CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path);
+  CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path % DescribeWriteFailure(data_.GetFileError()));
 }

@@ -14,9 +14,11 @@
 #include "foundation/profile.h"
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/subset_types.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_base.h"
 #include "instrument/config/installed_app_settings.h"
 #include "instrument/startup/init_startup_type.h"
+#include "platform/file_system.h"
 #include "texts/degas_units.h"
 #include "texts/instrument.h"
 #include "texts/shell.h"
@@ -175,7 +177,8 @@ void CDrystageChain::AddUnit(const CStr& typed) {
     if (!ReadSerial(index).IsEmpty()) continue;
     if (!WriteProfileString(GetSettingsFile(), SectionOf(index), L"Serial", serial) ||
         !WriteProfileString(GetSettingsFile(), SectionOf(index), L"TCPAddr", address)) {
-      return CMsgBox::Error(LoadFormat(text::SettingsNotSaved) % GetSettingsFile().GetPath());
+      return CMsgBox::Error(LoadFormat(text::SettingsNotSaved) % GetSettingsFile().GetPath() %
+                            DescribeWriteFailure(LastFileError()));
     }
     CompactSections(/*move=*/false);
     // Other programs of the maker find this program's settings through this entry. Without it they only do not know

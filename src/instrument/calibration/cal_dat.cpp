@@ -2,6 +2,7 @@
 
 #include "foundation/msg_box.h"
 #include "foundation/storage/subset_types.h"
+#include "foundation/storage/write_failure.h"
 #include "platform/clock.h"
 #include "texts/instrument.h"
 
@@ -76,7 +77,8 @@ bool CCalDat::WriteData(ByteWriter& out) const {
 bool CCalDat::SaveOrReport() {
   saved_ = Save();
   if (saved_) return true;
-  CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % file_.GetCompactPath(kShownPathLength));
+  CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % file_.GetCompactPath(kShownPathLength) %
+                 DescribeWriteFailure(GetFileError()));
   return false;
 }
 

@@ -4,6 +4,7 @@
 
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_5917.h"
 #include "instrument/status/instrument.h"
 #include "instrument/unit/report_heading.h"
@@ -122,7 +123,7 @@ void CCalSystem::ExportCalibration(const CFileSpec& file) {
   if (saved) {
     CMsgBox::Notice(LoadFormat(text::CalibrationExported) % path % config_->GetDisplayText());
   } else {
-    CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path);
+    CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path % DescribeWriteFailure(record_.GetFileError()));
   }
 }
 

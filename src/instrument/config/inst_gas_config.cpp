@@ -3,6 +3,7 @@
 #include "adsorptives/adsorptive_files.h"
 #include "foundation/msg_box.h"
 #include "foundation/storage/subset_types.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/status/manual_state.h"
 #include "texts/instrument.h"
 
@@ -37,7 +38,8 @@ bool CInstGasConfig::SetGasNames(const Names& names) {
   if (saved) {
     PublishGasNames();
   } else {
-    CMsgBox::Error(LoadFormat(text::GasTableNotSaved) % analyzer_.GetSstFile().GetPath());
+    CMsgBox::Error(LoadFormat(text::GasTableNotSaved) % analyzer_.GetSstFile().GetPath() %
+                   DescribeWriteFailure(GetFileError()));
   }
   return saved;
 }

@@ -3,10 +3,12 @@
 #include <sstream>
 
 #include "eventlog_security/log/inst_log.h"
+#include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "foundation/profile.h"
 #include "foundation/records/date_time_value.h"
 #include "foundation/storage/attribute_database.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_observers.h"
 #include "instrument/startup/init_startup_type.h"
 #include "instrument/startup/instrument_com_base.h"
@@ -180,7 +182,8 @@ void CInstrumentSystemBase::WriteInfoFile() {
   ByteWriter file;
   file.Write(kByteOrderMark);
   file.Raw(ToUtf16Le(out.str()));
-  if (!WriteFileAtomically(config_->GetInfoFile().GetPath(), file.Take())) CMsgBox::Error(text::InfoFileNotWritten);
+  if (!WriteFileAtomically(config_->GetInfoFile().GetPath(), file.Take()))
+    CMsgBox::Error(LoadFormat(text::InfoFileNotWritten) % DescribeWriteFailure(LastFileError()));
 }
 
 void CInstrumentSystemBase::SetupLink(const CStr& defaultModel, CCommPhysicalTCP& layer) const {

@@ -1,6 +1,7 @@
 #include "manual_control/diagnostics/diag_data.h"
 
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "texts/diagnostics.h"
 
 namespace {
@@ -57,11 +58,11 @@ void CDiagData::ResetSelectedItem() {
 
 void CDiagData::NotifyAndSave() {
   NotifyLater();
-  if (!Save()) ReportNotSaved(GetFileSpec());
+  if (!Save()) ReportNotSaved(GetFileSpec(), GetFileError());
 }
 
-void CDiagData::ReportNotSaved(const CFileSpec& file) const {
-  CMsgBox::NoticeOnce(LoadFormat(text::DiagNotSaved) % unitName_ % file.GetPath());
+void CDiagData::ReportNotSaved(const CFileSpec& file, int error) const {
+  CMsgBox::NoticeOnce(LoadFormat(text::DiagNotSaved) % unitName_ % file.GetPath() % DescribeWriteFailure(error));
 }
 
 void CDiagData::AddObserver(CObserver* observer) {

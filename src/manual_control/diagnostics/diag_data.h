@@ -73,8 +73,8 @@ class CDiagData : public UnitSubset {
   /// Tells the observers once, shortly after the last of a burst of calls.
   void NotifyLater();
 
-  /// Tells the operator that `file` could not be written.
-  void ReportNotSaved(const CFileSpec& file) const;
+  /// Tells the operator that `file` could not be written, for the cause `error` (see `DescribeWriteFailure`).
+  void ReportNotSaved(const CFileSpec& file, int error) const;
 
   SubsetType GetTypeId() const override;
   std::uint8_t GetVersion() const override = 0;

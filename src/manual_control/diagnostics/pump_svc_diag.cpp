@@ -31,7 +31,7 @@ void CPumpSvcDiag::SetDefaults() {
 
   const CStr stored = ReadProfileString(StatusSettingsFile(), section_, kResetTimeKey);
   resetTime_ = stored.IsEmpty() ? GetClock().Now() : stored.ToQString().toLongLong();
-  if (stored.IsEmpty() && !StoreResetTime(resetTime_)) GetOwner().ReportNotSaved(StatusSettingsFile());
+  if (stored.IsEmpty() && !StoreResetTime(resetTime_)) GetOwner().ReportNotSaved(StatusSettingsFile(), LastFileError());
   CountDown();
 }
 
@@ -62,7 +62,7 @@ CStr CPumpSvcDiag::GetResetQuestion(const CStr& unitName) const {
 bool CPumpSvcDiag::ResetNow() {
   const std::int64_t now = GetClock().Now();
   if (!StoreResetTime(now)) {
-    GetOwner().ReportNotSaved(StatusSettingsFile());
+    GetOwner().ReportNotSaved(StatusSettingsFile(), LastFileError());
     return false;
   }
   resetTime_ = now;

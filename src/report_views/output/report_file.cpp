@@ -5,6 +5,7 @@
 #include "foundation/byte_stream.h"
 #include "foundation/file_spec.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "platform/file_system.h"
 #include "report_model/report_model.h"
 #include "report_views/output/report_printing.h"
@@ -43,7 +44,7 @@ CHeldReportFailures::~CHeldReportFailures() { active_ = outer_; }
 
 void CHeldReportFailures::Add(const CStr& failure, int error) {
   failures_.push_back(failure);
-  diskFull_ = diskFull_ || error == ENOSPC || error == EDQUOT;
+  diskFull_ = diskFull_ || IsNoRoom(error);
 }
 
 bool IsReportFileName(const CFileSpec& file) { return FindWriter(file) != nullptr; }
@@ -55,9 +56,9 @@ bool SaveReport(const CReportModel& model, const CFileSpec& file) {
   // The contents are made in memory, so only memory can have been lacking for them.
   const int error = bytes ? LastFileError() : ENOMEM;
   if (CHeldReportFailures* held = CHeldReportFailures::Active()) {
-    held->Add(LoadFormat(text::ReportNotSavedAs) % file.GetPath() % GetErrorText(error), error);
+    held->Add(LoadFormat(text::ReportNotSavedAs) % file.GetPath() % DescribeWriteFailure(error), error);
   } else {
-    CMsgBox::Error(LoadFormat(text::ReportNotSaved) % file.GetPath() % GetErrorText(error));
+    CMsgBox::Error(LoadFormat(text::ReportNotSaved) % file.GetPath() % DescribeWriteFailure(error));
   }
   return false;
 }

@@ -1,6 +1,7 @@
 #include "samples/ui/sample_id_editor.h"
 
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "samples/new_sample_id_control.h"
 #include "samples/sample_information_base.h"
 #include "samples/ui/sample_forms.h"
@@ -30,8 +31,11 @@ class SmpIDEditControl final : public CContainer {
     if (HasErrors() || !IsModified()) return CContainer::Save(fromButton);
     // Each record goes to its file even when the other one fails.
     const bool namingSaved = GetSubset()->Save();
+    const int namingError = GetSubset()->GetFileError();
     if (!information_->Save() || !namingSaved) {
-      CMsgBox::Error(LoadFormat(text::SaveFailed) % GetSubset()->GetFileSpec().GetPath(), this);
+      const int error = namingSaved ? information_->GetFileError() : namingError;
+      CMsgBox::Error(LoadFormat(text::SaveFailed) % GetSubset()->GetFileSpec().GetPath() % DescribeWriteFailure(error),
+                     this);
       return false;
     }
     SetModified(false);

@@ -8,6 +8,7 @@
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "foundation/storage/quiet_save.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_base.h"
 #include "link/channels/scr_comm_transport.h"
 #include "link/records/record_block.h"
@@ -458,7 +459,8 @@ void CScrAnlMon::SaveDocument() {
   unsaved_ = !SaveQuietly(*document);
   if (!unsaved_ || saveFailureTold_) return;
   saveFailureTold_ = true;
-  CMsgBox::Notice(LoadFormat(text::ScriptRunSaveFailed) % document->GetFileSpec().GetPath());
+  CMsgBox::Notice(LoadFormat(text::ScriptRunSaveFailed) % document->GetFileSpec().GetPath() %
+                  DescribeWriteFailure(document->GetFileError()));
 }
 
 void CScrAnlMon::OnDataIncomplete() {

@@ -5,6 +5,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/storage/file_error.h"
 #include "foundation/storage/quiet_save.h"
+#include "foundation/storage/write_failure.h"
 #include "samples/sample_log.h"
 #include "samples/ui/sample_forms.h"
 #include "samples/ui/smp_info_editor_base.h"
@@ -173,7 +174,7 @@ void SavePartAs(CKQIEditor& editor, CCoordSubset& part, const CFileSpec& file) {
   if (file.IsEmpty()) return;
   // Quietly, so that the operator reads one message of the failure, not the file layer's as well.
   if (SaveQuietly(part, file)) return;
-  CMsgBox::Error(LoadFormat(text::ScriptPartSaveFailed) % file.GetPath());
+  CMsgBox::Error(LoadFormat(text::ScriptPartSaveFailed) % file.GetPath() % DescribeWriteFailure(part.GetFileError()));
   editor.SetModified(true);
 }
 
@@ -196,7 +197,7 @@ void SaveTestAs(CKQIEditor& editor, CScrSample& test) {
   auto* window = editor.GetHostWindow<CContainer>();
   if (window) window->CommitPendingInput();
   if (!SaveQuietly(test, file)) {
-    CMsgBox::Error(LoadFormat(text::ScriptPartSaveFailed) % file.GetPath());
+    CMsgBox::Error(LoadFormat(text::ScriptPartSaveFailed) % file.GetPath() % DescribeWriteFailure(test.GetFileError()));
     editor.SetModified(true);
     return;
   }

@@ -1,5 +1,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/profile.h"
+#include "foundation/storage/write_failure.h"
+#include "platform/file_system.h"
 #include "shell/passwords.h"
 #include "texts/shell.h"
 #include "ui_framework/fields/text_edit_field.h"
@@ -32,19 +34,19 @@ const Template kAskPasswordForm{
     1077, L"Restricted Presentation",
     [] { return PasswordPrompt(L"Enter the password to leave restricted presentation.", L"&Password:", Password); }};
 
-/// Asks for a secret until `accepts` takes it, and shows `refusal` each time that it does not.
+/// Asks for a secret until `accepts` takes it, and shows what `refusal` says each time that it does not.
 class PasswordDialog final : public CMessageFormDlg {
  public:
-  PasswordDialog(QWidget* parent, int templateId, Control control, bool (*accepts)(const CStr&), CStr refusal)
+  PasswordDialog(QWidget* parent, int templateId, Control control, bool (*accepts)(const CStr&), CStr (*refusal)())
       : CMessageFormDlg(parent, templateId),
         field_(AddField<CKQTextEditField>(control, nullptr, kLongestPassword)),
         accepts_(accepts),
-        refusal_(std::move(refusal)) {}
+        refusal_(refusal) {}
 
  protected:
   bool CanAccept() override {
     if (accepts_(field_->GetText())) return true;
-    CMsgBox::Error(refusal_, this);
+    CMsgBox::Error(refusal_(), this);
     field_->SetText({});
     field_->SetFocus();
     return false;
@@ -53,24 +55,29 @@ class PasswordDialog final : public CMessageFormDlg {
  private:
   CKQField* field_;
   bool (*accepts_)(const CStr&);
-  CStr refusal_;
+  CStr (*refusal_)();
 };
+
+CStr WrongPassword() { return CStr(text::WrongPassword); }
 
 }  // namespace
 
 bool AskServiceAccessCode(QWidget* parent, const CStr& caption) {
   if (IsAccessPromptWaived()) return true;
-  PasswordDialog dialog(parent, kServiceAccessForm, AccessCode, CheckServiceAccessCode, text::WrongPassword);
+  PasswordDialog dialog(parent, kServiceAccessForm, AccessCode, CheckServiceAccessCode, WrongPassword);
   dialog.SetTitle(caption);
   return dialog.RunModal();
 }
 
 bool AskOptionsPassword(QWidget* parent) {
-  return PasswordDialog(parent, kAskPasswordForm, Password, CheckOptionsPassword, text::WrongPassword).RunModal();
+  return PasswordDialog(parent, kAskPasswordForm, Password, CheckOptionsPassword, WrongPassword).RunModal();
 }
 
 bool ChooseOptionsPassword(QWidget* parent) {
   return PasswordDialog(parent, kChoosePasswordForm, Password, StoreOptionsPassword,
-                        LoadFormat(text::SettingsNotSaved) % GetSettingsFile().GetPath())
+                        [] {
+                          return CStr(LoadFormat(text::SettingsNotSaved) % GetSettingsFile().GetPath() %
+                                      DescribeWriteFailure(LastFileError()));
+                        })
       .RunModal();
 }

@@ -6,6 +6,8 @@
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "foundation/profile.h"
+#include "foundation/storage/write_failure.h"
+#include "platform/file_system.h"
 #include "texts/shell.h"
 #include "ui_framework/forms.h"
 #include "units/base_units.h"
@@ -55,7 +57,7 @@ class CUnitSelDlg final : public CMessageFormDlg {
   bool CanAccept() override {
     const CFileSpec settings = GetSettingsFile();
     if (!GetBaseUnits().WriteSettings(settings))
-      CMsgBox::Error(LoadFormat(text::SettingsNotSaved) % settings.GetPath());
+      CMsgBox::Error(LoadFormat(text::SettingsNotSaved) % settings.GetPath() % DescribeWriteFailure(LastFileError()));
     return true;
   }
 

@@ -3,6 +3,7 @@
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_types.h"
+#include "foundation/storage/write_failure.h"
 #include "texts/storage.h"
 #include "texts/windows.h"
 #include "ui_framework/fields/static_field.h"
@@ -101,7 +102,10 @@ bool CContainer::SaveToOwnFile() {
   };
   if (!file.DirectoryExists()) return fail(text::FolderOfFileMissing);
   if (!file.IsWritable()) return fail(text::FileIsReadOnly);
-  if (!subset_->Save() || !WriteCreator(*subset_)) return fail(text::SaveFailed);
+  if (!subset_->Save() || !WriteCreator(*subset_)) {
+    CMsgBox::Error(LoadFormat(text::SaveFailed) % file.GetPath() % DescribeWriteFailure(subset_->GetFileError()), this);
+    return false;
+  }
 
   if (!subset_->IsDefaultSubset()) DocumentHost::Get().RememberFolder(subset_->GetTypeId(), file);
   DocumentHost::Get().ForgetPendingAttributes(file);

@@ -3,6 +3,7 @@
 #include "foundation/file_spec.h"
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "gasads_reports/alphas/alphas_report.h"
 #include "gasads_reports/alphas/reference_curve_file.h"
 #include "gasads_reports/ui/fit_editor_parts.h"
@@ -155,7 +156,7 @@ bool CAlphaSEditor::WriteReferenceCurve(const CStr& path) {
   if (WriteFileAtomically(path, ByteSpan(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()))) {
     return true;
   }
-  CMsgBox::Error(LoadFormat(text::SaveFailed) % path, GetWnd());
+  CMsgBox::Error(LoadFormat(text::SaveFailed) % path % DescribeWriteFailure(LastFileError()), GetWnd());
   return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "gasads_reports/bet/bet_report.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/langmuir/langmuir_report.h"
@@ -156,7 +157,7 @@ bool SurfaceAreaSelector::OnAccept() {
   const std::string bytes = text.str();
   if (!WriteFileAtomically(target_.GetPath(),
                            ByteSpan(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()))) {
-    CMsgBox::Error(LoadFormat(text::SaveFailed) % target_.GetPath(), this);
+    CMsgBox::Error(LoadFormat(text::SaveFailed) % target_.GetPath() % DescribeWriteFailure(LastFileError()), this);
     return false;
   }
   return true;

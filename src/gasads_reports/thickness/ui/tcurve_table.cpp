@@ -3,6 +3,7 @@
 #include "foundation/file_spec.h"
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "gasads_reports/thickness/ui/tcurve_file_editor.h"
 #include "gasads_reports/thickness/user_defined_equation.h"
 #include "platform/encoding.h"
@@ -115,7 +116,7 @@ bool CTCurveTable::SaveThicknessFile() {
   if (path.IsEmpty()) return false;
   const std::string text = MakeThicknessText();
   if (!WriteFileAtomically(path, ByteSpan(reinterpret_cast<const uint8_t*>(text.data()), text.size()))) {
-    CMsgBox::Error(LoadFormat(text::SaveFailed) % path, editor_->GetWnd());
+    CMsgBox::Error(LoadFormat(text::SaveFailed) % path % DescribeWriteFailure(LastFileError()), editor_->GetWnd());
   }
   return true;
 }

@@ -8,6 +8,7 @@
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/quiet_save.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_base.h"
 #include "instrument/unit/instrument_system_base.h"
 #include "platform/clock.h"
@@ -383,7 +384,8 @@ CStr CDiagnosticsScheduler::GetUnitName() const { return system_.GetDisplayText(
 
 void CDiagnosticsScheduler::Save() {
   if (!schedule_->IsValid() || SaveQuietly(*schedule_) || std::exchange(saveFailureTold_, true)) return;
-  CMsgBox::Notice(LoadFormat(text::DiagNotSaved) % system_.GetDisplayText() % schedule_->GetFileSpec().GetPath());
+  CMsgBox::Notice(LoadFormat(text::DiagNotSaved) % system_.GetDisplayText() % schedule_->GetFileSpec().GetPath() %
+                  DescribeWriteFailure(schedule_->GetFileError()));
 }
 
 void CDiagnosticsScheduler::ScheduleNextCheck() {
@@ -434,7 +436,8 @@ void CDiagnosticsScheduler::StartEntry(int entry) {
     if (SaveQuietly(document, copy)) {
       copies.push_back(copy);
     } else if (!std::exchange(failureTold, true)) {
-      CMsgBox::Notice(LoadFormat(text::ScheduledCopyNotSaved) % copy.GetPath());
+      CMsgBox::Notice(LoadFormat(text::ScheduledCopyNotSaved) % copy.GetPath() %
+                      DescribeWriteFailure(document.GetFileError()));
     }
   }
   const auto& settings = schedule_->GetEntry(entry);

@@ -11,6 +11,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/profile.h"
 #include "foundation/records/date_time_value.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_base.h"
 #include "instrument/unit/instrument_system_base.h"
 #include "platform/encoding.h"
@@ -208,12 +209,14 @@ class CProblemDiagnosticDlg final : public CKQFormDialog {
     description_ = WithLineFeeds(description_);
     UpdateControls();
     if (!WriteFileAtomically(information.GetPath(), UserInformationText(data_, description_))) {
-      CMsgBox::Error(LoadFormat(text::ProblemPackageNotWritten) % archive.GetPath(), this);
+      CMsgBox::Error(
+          LoadFormat(text::ProblemPackageNotWritten) % archive.GetPath() % DescribeWriteFailure(LastFileError()), this);
       return;
     }
     const SProblemPackageResult result = WriteProblemPackage(archive, system_, information, samples_);
     if (!result.written) {
-      CMsgBox::Error(LoadFormat(text::ProblemPackageNotWritten) % archive.GetPath(), this);
+      // The archive library keeps the system's cause to itself.
+      CMsgBox::Error(LoadFormat(text::ProblemPackageNotWritten) % archive.GetPath() % DescribeWriteFailure(0), this);
     } else if (!result.missing.empty()) {
       CStr missing;
       for (const CStr& entry : result.missing) missing += (missing.IsEmpty() ? L"" : L", ") + entry;

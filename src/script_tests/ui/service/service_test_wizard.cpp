@@ -8,6 +8,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/storage/quiet_save.h"
 #include "foundation/storage/subset_types.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_base.h"
 #include "link/channels/scr_comm_transport.h"
 #include "report_model/report_model.h"
@@ -184,7 +185,8 @@ bool CServiceTestWizard::CloseLostRun(const CFileSpec& file) {
       tellEnd();
       return true;
     }
-    const CStr notice = LoadFormat(text::ServiceTestEndUnsaved) % unit % file.GetPath();
+    const CStr notice =
+        LoadFormat(text::ServiceTestEndUnsaved) % unit % file.GetPath() % DescribeWriteFailure(test.GetFileError());
     if (unit_.log) unit_.log->LogAnalysisText(CDateTimeValue::Now(), notice);
     CMsgBox::Notice(notice);
     return false;
@@ -196,7 +198,8 @@ bool CServiceTestWizard::CloseLostRun(const CFileSpec& file) {
   // Saved quietly, as the notice tells a failure. The unit's log says what the file says: interrupted once it is so,
   // and else that it could not be marked.
   const bool saved = SaveQuietly(test);
-  const CStr notice = LoadFormat(saved ? text::ServiceTestLost : text::ServiceTestLostUnsaved) % unit % file.GetPath();
+  const CStr notice = LoadFormat(saved ? text::ServiceTestLost : text::ServiceTestLostUnsaved) % unit % file.GetPath() %
+                      DescribeWriteFailure(test.GetFileError());
   if (unit_.log) unit_.log->LogAnalysisText(now, saved ? entry : notice);
   CMsgBox::Notice(notice);
   return saved;
@@ -337,7 +340,7 @@ void CServiceTestWizard::SaveState() {
   const bool running = IsRunningTest();
   if (std::exchange(running ? runSaveFailureTold_ : saveFailureTold_, true)) return;
   CMsgBox::Notice(LoadFormat(running ? text::ServiceTestStateNotSaved : text::ServiceTestChoiceNotSaved) %
-                  GetFileSpec().GetPath());
+                  GetFileSpec().GetPath() % DescribeWriteFailure(GetFileError()));
 }
 
 SubsetType CServiceTestWizard::GetTypeId() const { return RecordTypeOf(kind_); }
