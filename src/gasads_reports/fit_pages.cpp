@@ -131,6 +131,11 @@ SFitCheck FitCheck(TextId label, bool failed, CStr result, CStr advice) {
                 : SFitCheck{label, false, CStr(text::Pass), {}};
 }
 
+SFitCheck CorrelationCheck(TextId label, int points, double r, double lowest, CStr poor, CStr advice, CStr widen) {
+  if (!GivesStandardErrors(points)) return {label, true, CStr(text::CorrelationNotJudged), std::move(widen)};
+  return FitCheck(label, r < lowest, std::move(poor), std::move(advice));
+}
+
 bool AnyCheckFails(const std::vector<SFitCheck>& checks) {
   return std::any_of(checks.begin(), checks.end(), [](const SFitCheck& check) { return check.failed; });
 }

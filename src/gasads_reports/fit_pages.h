@@ -91,6 +91,10 @@ struct SFitCheck {
 
 /// A check whose result reads "Pass" while it passes, and `result` with `advice` when it fails.
 SFitCheck FitCheck(TextId label, bool failed, CStr result, CStr advice);
+/// The check of the correlation coefficient `r` of a line through `points` points: it fails below `lowest` with
+/// `poor` and `advice`. Two points lie on a line whatever they are, so a line that gives no standard errors fails it
+/// as not judged, with `widen` as the advice.
+SFitCheck CorrelationCheck(TextId label, int points, double r, double lowest, CStr poor, CStr advice, CStr widen);
 bool AnyCheckFails(const std::vector<SFitCheck>& checks);
 /// Calculates quietly when nothing is calculated yet: before the first calculation there are no results to judge.
 void CalculateQuietlyOnce(CReportType& report, const GADList& dataSets, bool calculated);

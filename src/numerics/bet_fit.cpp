@@ -64,7 +64,8 @@ void CBETFit::FitLine() {
   }
 
   SResults& r = results_;
-  if (line.ScaleToResiduals()) {  // Otherwise the points lie on the line, and the errors are 0.
+  // Otherwise the points lie on the line, and the errors are 0; through two points that is no estimate (`ErrorOf`).
+  if (line.ScaleToResiduals()) {
     r.slopeError = line.GetSlopeError();
     r.interceptError = line.GetInterceptError();
   }

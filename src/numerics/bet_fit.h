@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "foundation/records/double_array.h"
+#include "numerics/linear_fit.h"
 #include "numerics/short_array.h"
 
 /// The Brunauer-Emmett-Teller surface area of an isotherm: a value that holds the input and everything derived from it.
@@ -55,6 +56,8 @@ class CBETFit {
   EStatus GetStatus() const { return status_; }
   bool IsFitted() const { return status_ == EStatus::Fitted || status_ == EStatus::SaturatedPointSkipped; }
   const SResults& GetResults() const { return results_; }
+  /// `error`, one of the results' errors, where the fitted points give standard errors; none through two points.
+  std::optional<double> ErrorOf(double error) const { return StandardErrorOf(fitted_.transform.GetCount(), error); }
 
   double GetCrossSectionalArea() const { return crossSectionalArea_; }
   const CDoubleArray& GetRelativePressures() const { return relativePressures_; }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/records/point.h"
+#include "numerics/linear_fit.h"
 
 // The micropore analyses of Dubinin and Radushkevich, log10 W = log10 W0 − D [log10(1/x)]², and of Dubinin and
 // Astakhov, the same with an exponent n in place of 2, fitted by least squares to an adsorption branch.
@@ -87,6 +88,8 @@ struct SDubininFit {
   std::vector<double> distribution;
 
   bool IsValid() const { return failure == EDubininFailure::None; }
+  /// `error`, one of the line's errors or one derived from them, where the points in range give standard errors.
+  std::optional<double> ErrorOf(double error) const { return StandardErrorOf(usedCount, error); }
 };
 
 /// Γ(x) for 1 ≤ x ≤ 2 by the eight-term polynomial of Abramowitz and Stegun 6.1.36 (error below 3e-7).

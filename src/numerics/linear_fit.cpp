@@ -49,7 +49,8 @@ bool SLinearFit::Compute(const PointTable& points) {
   slope = m.Slope();
   intercept = m.Intercept();
   correlation = m.yy > 0 ? m.xy / std::sqrt(m.xx * m.yy) : 0;
-  if (const int n = points.GetCount(); n > 2) {
+  count = points.GetCount();
+  if (const int n = count; GivesStandardErrors(n)) {
     const double variance = (m.yy - m.xy * m.xy / m.xx) / (n - 2);
     slopeError = RootOrZero(variance / m.xx);
     interceptError = RootOrZero((1.0 / n + m.meanX * m.meanX / m.xx) * variance);

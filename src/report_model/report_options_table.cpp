@@ -81,8 +81,10 @@ void CReportOptionsTable::AddFixed(TextId label, int decimals, double value, con
   AddLabelIdRow(label, WithUnit(Fixed(value, decimals), unit));
 }
 
-void CReportOptionsTable::AddFixedPlusMinus(TextId label, int decimals, double value, double error, const CStr& unit) {
-  AddLabelIdRow(label, WithUnit(Fixed(value, decimals) + L" ± " + Fixed(error, decimals), unit));
+void CReportOptionsTable::AddFixedPlusMinus(TextId label, int decimals, double value, std::optional<double> error,
+                                            const CStr& unit) {
+  const CStr figures = error ? Fixed(value, decimals) + L" ± " + Fixed(*error, decimals) : Fixed(value, decimals);
+  AddLabelIdRow(label, WithUnit(figures, unit));
 }
 
 void CReportOptionsTable::ClearBoth() {
@@ -106,8 +108,9 @@ template void AddLabelledValue(CReportOptionsTable&, const CStr&, const TFormatt
                                const CStr&);
 
 void AddValuePlusMinusById(CReportOptionsTable& table, TextId label, const TFormattedNumeric<double>& value,
-                           const TFormattedNumeric<double>& error, const CStr& unit) {
-  const CStr figures = CStr(value.GetEditText()).Trim() + L" ± " + CStr(error.GetEditText()).Trim();
+                           std::optional<double> error, const CStr& unit) {
+  CStr figures = CStr(value.GetEditText()).Trim();
+  if (error) figures += L" ± " + CStr(value.GetFormatter().GetEditText(*error)).Trim();
   table.AddLabelIdRow(label, WithUnit(figures, UnitOf(value, unit)));
 }
 

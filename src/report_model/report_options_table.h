@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/texts.h"
 #include "report_model/table_builder_base.h"
 
@@ -37,7 +39,9 @@ class CReportOptionsTable final : public CTableBuilderBase {
   // An empty unit is left out.
   void AddInteger(TextId label, int value, const CStr& unit = CStr());
   void AddFixed(TextId label, int decimals, double value, const CStr& unit = CStr());
-  void AddFixedPlusMinus(TextId label, int decimals, double value, double error, const CStr& unit = CStr());
+  /// "1.23 ± 0.06 g"; without an error, as a fit that gives none, the value alone: "1.23 g".
+  void AddFixedPlusMinus(TextId label, int decimals, double value, std::optional<double> error,
+                         const CStr& unit = CStr());
 
   void ShowTitle() { GetItem()->SetSwitch(ETableSwitch::ShowTitle, true); }
   void HideTitle() { GetItem()->SetSwitch(ETableSwitch::ShowTitle, false); }
@@ -69,9 +73,9 @@ void AddLabelledValueById(CReportOptionsTable& table, TextId label, const TForma
 }
 /// The same in the number's display format, where that differs from the format it is typed in.
 void AddDisplayedValueById(CReportOptionsTable& table, TextId label, const TFormattedNumeric<double>& value);
-/// "12.3 ± 0.4 cm³/g".
+/// "12.3 ± 0.4 cm³/g", the error in the value's unit; without an error the value alone: "12.3 cm³/g".
 void AddValuePlusMinusById(CReportOptionsTable& table, TextId label, const TFormattedNumeric<double>& value,
-                           const TFormattedNumeric<double>& error, const CStr& unit = CStr());
+                           std::optional<double> error, const CStr& unit = CStr());
 /// "50.00 to 300.00 mmHg".
 void AddRangeById(CReportOptionsTable& table, TextId label, const TFormattedNumeric<double>& from,
                   const TFormattedNumeric<double>& to, const CStr& unit = CStr());

@@ -27,6 +27,22 @@ TEST(LinearFit, FitsPointsCentredOnZero) {
   }
 }
 
+TEST(LinearFit, TwoPointsGiveTheirLineWithoutStandardErrors) {
+  // Through (1, 2) and (3, 6): slope 4 / 2 = 2, intercept 2 − 2 · 1 = 0, and no scatter to estimate errors by.
+  SLinearFit two;
+  ASSERT_TRUE(two.Compute({{1, 2}, {3, 6}}));
+  EXPECT_DOUBLE_EQ(two.slope, 2);
+  EXPECT_DOUBLE_EQ(two.intercept, 0);
+  EXPECT_EQ(two.ErrorOf(two.slopeError), std::nullopt);
+  EXPECT_EQ(two.ErrorOf(two.interceptError), std::nullopt);
+  // Three points on the line measure a scatter of 0: an error of 0 is then an estimate.
+  SLinearFit three;
+  ASSERT_TRUE(three.Compute({{1, 2}, {2, 4}, {3, 6}}));
+  EXPECT_EQ(three.ErrorOf(three.slopeError), 0.0);
+  EXPECT_FALSE(GivesStandardErrors(2));
+  EXPECT_TRUE(GivesStandardErrors(3));
+}
+
 TEST(LinearFit, RefusesPointsThatDetermineNoLine) {
   const PointTable cases[] = {{}, {{1, 2}}, {{0.1, 1}, {0.1, 2}, {0.1, 3}}, {{1, 1}, {2, NAN}, {3, 3}}};
   for (const PointTable& points : cases) {

@@ -62,10 +62,13 @@ TEST_F(Builders, ValueListFormatsItsRows) {
   list.AddInteger(text::LogoWidthLabel, 3);
   list.AddYesNoText(L"On:", true);
   AddRangeById(list, text::LogoWidthLabel, DGeneric(1), DGeneric(2), L"K");
-  AddValuePlusMinusById(list, text::LogoWidthLabel, DGeneric(1), DGeneric(2), L"K");
+  AddValuePlusMinusById(list, text::LogoWidthLabel, DGeneric(1), 2, L"K");
+  // Without an error, as a line through two points gives none, the value stands alone.
+  list.AddFixedPlusMinus(text::LogoWidthLabel, 2, 1.2345, std::nullopt, L"g");
+  AddValuePlusMinusById(list, text::LogoWidthLabel, DGeneric(1), std::nullopt, L"K");
   EXPECT_THAT(RowsOf(*list.GetItem()),
               ElementsAre(L"Logo width:|1.23 ± 0.06 g", L"Logo width:|3", L"On:|Yes", L"Logo width:|1.0000 to 2.0000 K",
-                          L"Logo width:|1.0000 ± 2.0000 K"));
+                          L"Logo width:|1.0000 ± 2.0000 K", L"Logo width:|1.23 g", L"Logo width:|1.0000 K"));
   EXPECT_EQ(list.GetItem()->GetColumn(0)->displayWidth, 37);
   EXPECT_EQ(list.GetItem()->GetColumn(1)->displayWidth, 562);
 }

@@ -91,7 +91,7 @@ CStr CFitReportType::DescribeFailure(EFitStatus status) {
 }
 
 std::optional<double> CFitReportType::ErrorOf(const SIsothermFit& fit, double error) {
-  return fit.transformed.GetCount() > 2 ? std::optional(error) : std::nullopt;
+  return StandardErrorOf(fit.transformed.GetCount(), error);
 }
 
 void CFitReportType::ListOwnOptions(CReportOptionsTable& list) const {

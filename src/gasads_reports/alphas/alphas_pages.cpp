@@ -53,8 +53,9 @@ void CAlphaSReportType::FillResultsList(CReportOptionsTable& list) const {
     list.AddValueRow(text::BetResultLabel, text::AlphaSTooFewPoints);
     return;
   }
+  // Two points give no errors, and the rows then show none.
   const auto withError = [&](TextId label, double value, double error) {
-    list.AddFixedPlusMinus(label, 4, DisplayQuantity(value), DisplayQuantity(error), QuantityLabel());
+    list.AddFixedPlusMinus(label, 4, DisplayQuantity(value), fit.ErrorOf(DisplayQuantity(error)), QuantityLabel());
   };
   withError(text::AlphaSSlopeLabel, fit.slope, fit.slopeError);
   withError(text::AlphaSInterceptLabel, fit.intercept, fit.interceptError);

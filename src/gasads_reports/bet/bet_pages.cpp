@@ -56,12 +56,10 @@ std::vector<SFitCheck> CheckFit(const CBETFit& fit) {
   } else {
     checks.push_back({text::BetConstantCheck, false, CStr(text::Pass), CStr()});
   }
-  if (results.correlation < kLowestCorrelation) {
-    checks.push_back({text::BetCorrelationLabel, true, LoadFormat(text::PoorCorrelation) % CStr(text::BetPageTitle),
-                      CStr(text::PoorCorrelationAdvice)});
-  } else {
-    checks.push_back({text::BetCorrelationLabel, false, CStr(text::Pass), CStr()});
-  }
+  checks.push_back(CorrelationCheck(text::BetCorrelationLabel, fit.GetFittedPoints().transform.GetCount(),
+                                    results.correlation, kLowestCorrelation,
+                                    LoadFormat(text::PoorCorrelation) % CStr(text::BetPageTitle),
+                                    CStr(text::PoorCorrelationAdvice), CStr(text::BetTwoPointsAdvice)));
   if (results.surfaceArea < 0) {
     checks.push_back(
         {text::SurfaceAreaCheck, true, CStr(text::SurfaceAreaNegative), CStr(text::SurfaceAreaNegativeAdvice)});
@@ -128,10 +126,12 @@ void CBETReportType::FillResultsList(CReportOptionsTable& list, const CBETFit& f
     return;
   }
   const CStr inverse = DBETTransform::Formatter().GetUnitsLabel();
-  list.AddFixedPlusMinus(text::BetSurfaceAreaLabel, 4, r.surfaceArea, r.surfaceAreaError,
+  // Two points give no errors, and the rows then show none.
+  const auto displayedError = [&](double error) { return fit.ErrorOf(DisplayTransform(error)); };
+  list.AddFixedPlusMinus(text::BetSurfaceAreaLabel, 4, r.surfaceArea, fit.ErrorOf(r.surfaceAreaError),
                          CStr(text::SquareMetresPerGram));
-  list.AddFixedPlusMinus(text::BetSlopeLabel, 6, DisplayTransform(r.slope), DisplayTransform(r.slopeError), inverse);
-  list.AddFixedPlusMinus(text::BetInterceptLabel, 6, DisplayTransform(r.intercept), DisplayTransform(r.interceptError),
+  list.AddFixedPlusMinus(text::BetSlopeLabel, 6, DisplayTransform(r.slope), displayedError(r.slopeError), inverse);
+  list.AddFixedPlusMinus(text::BetInterceptLabel, 6, DisplayTransform(r.intercept), displayedError(r.interceptError),
                          inverse);
   list.AddFixed(text::BetConstantLabel, 6, r.c);
   AddLabelledValueById(list, text::BetMonolayerLabel, DVolumeAds(r.monolayerQuantity));

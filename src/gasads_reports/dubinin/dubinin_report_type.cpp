@@ -422,11 +422,15 @@ CReportDataItemBase* CDubininReportType::BuildTable(EMethod method, CReportModel
   const SDataSet& set = *dataSets_[0];
   const CStr plusMinus(text::PlusMinus);
   const auto number = [](const wchar_t* format) { return Format(format, DecimalPoint()); };
+  // "value ± error", or the value alone where the points in range give no errors.
+  const auto withError = [&](double value, double error) {
+    const std::optional<double> defined = fit.ErrorOf(error);
+    return defined ? CStr(number(L"%0.6f %s %0.6f") % value % plusMinus % *defined) : CStr(number(L"%0.6f") % value);
+  };
   CReportOptionsTable summary(page, previous, CStr(), kReportLeft, kReportRight, model);
-  summary.AddLabelIdRow(text::DubininSlopeLabel, number(L"%0.6f %s %0.6f") % fit.slope % plusMinus % fit.slopeError);
-  summary.AddLabelIdRow(text::DubininInterceptLabel, number(L"%0.6f %s %0.6f") %
-                                                         ToDisplay(fit.intercept, GasLogAmountAdsorbed_T::Instance()) %
-                                                         plusMinus % fit.interceptError);
+  summary.AddLabelIdRow(text::DubininSlopeLabel, withError(fit.slope, fit.slopeError));
+  summary.AddLabelIdRow(text::DubininInterceptLabel,
+                        withError(ToDisplay(fit.intercept, GasLogAmountAdsorbed_T::Instance()), fit.interceptError));
   summary.AddFixed(text::DubininCorrelationLabel, 6, fit.correlation);
   const SDubininRange& range = ranges_[method];
   summary.AddLabelIdRow(astakhov ? text::DubininAstakhovRangeLabel : text::DubininRadushkevichRangeLabel,
@@ -437,8 +441,8 @@ CReportDataItemBase* CDubininReportType::BuildTable(EMethod method, CReportModel
   summary.AddLabelIdRow(text::DubininCapacityLabel, number(L"%0.6f %s") %
                                                         ToDisplay(fit.capacity, GasAmountAdsorbed_T::Instance()) %
                                                         Label(GasAmountAdsorbed_T::Instance()));
-  summary.AddLabelIdRow(text::DubininVolumeLabel, number(L"%0.6f %s %0.6f %s") % fit.microporeVolume % plusMinus %
-                                                      fit.microporeVolumeError % CStr(text::VolumeUnitText));
+  summary.AddLabelIdRow(text::DubininVolumeLabel,
+                        withError(fit.microporeVolume, fit.microporeVolumeError) + L" " + CStr(text::VolumeUnitText));
   summary.AddLabelIdRow(text::DubininAreaLabel, number(L"%0.6f %s") % fit.surfaceArea % CStr(text::AreaUnitText));
   summary.AddBlankRow();
   summary.AddLabelIdRow(text::DubininAffinityLabel, number(L"%0.5f") % set.affinity);

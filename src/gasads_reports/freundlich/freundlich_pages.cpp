@@ -41,13 +41,15 @@ std::vector<SFitCheck> CheckResults(const CFreundlichReportType::SResults& r) {
 
 void CFreundlichReportType::AddConstantRows(CReportOptionsTable& list, bool spaced) const {
   const SResults& r = results_;
+  // Two points give no errors, and the rows then show none.
+  const std::optional<double> constantError = r.fit.ErrorOf(r.constantError);
   if (useMonolayerCapacity) {
-    list.AddFixedPlusMinus(text::FreundlichRelativeConstantLabel, 4, r.constant, r.constantError);
+    list.AddFixedPlusMinus(text::FreundlichRelativeConstantLabel, 4, r.constant, constantError);
   } else {
-    list.AddFixedPlusMinus(text::FreundlichKLabel, 4, r.constant, r.constantError, QuantityLabel());
+    list.AddFixedPlusMinus(text::FreundlichKLabel, 4, r.constant, constantError, QuantityLabel());
   }
   if (spaced) list.AddBlankRow();
-  list.AddFixedPlusMinus(text::FreundlichNLabel, 4, r.exponent, r.exponentError);
+  list.AddFixedPlusMinus(text::FreundlichNLabel, 4, r.exponent, r.fit.ErrorOf(r.exponentError));
   if (spaced) list.AddBlankRow();
 }
 

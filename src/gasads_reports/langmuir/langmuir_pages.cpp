@@ -50,8 +50,9 @@ std::vector<SFitCheck> CheckResults(const CLangmuirReportType::SResults& r) {
   return {
       FitCheck(text::LangmuirConstantCheck, r.constant < 0, CStr(text::LangmuirConstantNegative),
                CStr(text::LangmuirConstantNegativeAdvice)),
-      FitCheck(text::BetCorrelationLabel, r.fit.correlation < CLangmuirReportType::kLowestCorrelation,
-               LoadFormat(text::PoorCorrelation) % CStr(L"Langmuir"), CStr(text::LangmuirPoorCorrelationAdvice)),
+      CorrelationCheck(text::BetCorrelationLabel, r.fit.count, r.fit.correlation,
+                       CLangmuirReportType::kLowestCorrelation, LoadFormat(text::PoorCorrelation) % CStr(L"Langmuir"),
+                       CStr(text::LangmuirPoorCorrelationAdvice), CStr(text::LangmuirTwoPointsAdvice)),
       FitCheck(text::SurfaceAreaCheck, r.surfaceArea < 0, CStr(text::SurfaceAreaNegative),
                CStr(text::LangmuirSurfaceAreaAdvice)),
   };
@@ -100,12 +101,13 @@ void CLangmuirReportType::FillResultsList(CReportOptionsTable& list) const {
     list.AddValueRow(text::BetResultLabel, text::FitNeedsTwoPoints);
     return;
   }
-  list.AddFixedPlusMinus(text::LangmuirSurfaceAreaLabel, 4, r.surfaceArea, r.surfaceAreaError,
+  // Two points give no errors, and the rows then show none.
+  list.AddFixedPlusMinus(text::LangmuirSurfaceAreaLabel, 4, r.surfaceArea, fit.ErrorOf(r.surfaceAreaError),
                          CStr(text::AreaUnitText));
-  AddValuePlusMinusById(list, text::LangmuirSlopeLabel, DInverseVolume(fit.slope), DInverseVolume(fit.slopeError),
+  AddValuePlusMinusById(list, text::LangmuirSlopeLabel, DInverseVolume(fit.slope), fit.ErrorOf(fit.slopeError),
                         DInverseVolume::Formatter().GetUnitsLabel());
   AddValuePlusMinusById(list, text::LangmuirInterceptLabel, DLangmuirTransform(fit.intercept),
-                        DLangmuirTransform(fit.interceptError), DLangmuirTransform::Formatter().GetUnitsLabel());
+                        fit.ErrorOf(fit.interceptError), DLangmuirTransform::Formatter().GetUnitsLabel());
   AddLabelledValueById(list, text::LangmuirBLabel, DInversePressure(r.constant));
   AddLabelledValueById(list, text::BetMonolayerLabel, DMonolayerCapacity(r.monolayerCapacity));
   list.AddFixed(text::LangmuirCorrelationLabel, 6, fit.correlation);

@@ -54,18 +54,20 @@ void CTemkinReportType::AddConstantRows(CReportOptionsTable& list, bool spaced) 
   const SResults& r = results_;
   const CStr energy(text::KilojoulePerMole);
   const TextId label = CoefficientLabel(useMonolayerCapacity, useHeatOfAdsorption);
+  // Two points give no errors, and the rows then show none.
+  const std::optional<double> error = r.fit.ErrorOf(r.coefficientError);
   if (useMonolayerCapacity && useHeatOfAdsorption) {
-    list.AddFixedPlusMinus(label, 4, r.coefficient, r.coefficientError);
+    list.AddFixedPlusMinus(label, 4, r.coefficient, error);
   } else if (useMonolayerCapacity) {
-    list.AddFixedPlusMinus(label, 4, r.coefficient, r.coefficientError, energy);
+    list.AddFixedPlusMinus(label, 4, r.coefficient, error, energy);
   } else if (useHeatOfAdsorption) {
-    list.AddFixedPlusMinus(label, 6, r.coefficient, r.coefficientError, DInverseVolume::Formatter().GetUnitsLabel());
+    list.AddFixedPlusMinus(label, 6, r.coefficient, error, DInverseVolume::Formatter().GetUnitsLabel());
   } else {
-    list.AddFixedPlusMinus(label, 6, r.coefficient, r.coefficientError,
-                           LoadFormat(text::TemkinCoefficientUnit) % QuantityLabel());
+    list.AddFixedPlusMinus(label, 6, r.coefficient, error, LoadFormat(text::TemkinCoefficientUnit) % QuantityLabel());
   }
   if (spaced) list.AddBlankRow();
-  list.AddFixedPlusMinus(text::TemkinBindingRow, 4, r.bindingConstant, r.bindingConstantError, L"1/" + PressureLabel());
+  list.AddFixedPlusMinus(text::TemkinBindingRow, 4, r.bindingConstant, r.fit.ErrorOf(r.bindingConstantError),
+                         L"1/" + PressureLabel());
   if (spaced) list.AddBlankRow();
 }
 

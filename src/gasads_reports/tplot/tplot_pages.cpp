@@ -69,9 +69,11 @@ void CTPlotReportType::FillResultsList(CReportOptionsTable& list, double density
     list.AddLabelIdRow(text::TPlotMicroporeAreaLabel, L"*");
   }
   list.AddFixed(text::TPlotExternalAreaLabel, 4, r.areas.externalArea, area);
-  list.AddFixedPlusMinus(text::TPlotSlopeLabel, 6, line.slope * k, line.slopeError * k,
+  // Two points give no errors, and the rows then show none.
+  list.AddFixedPlusMinus(text::TPlotSlopeLabel, 6, line.slope * k, line.ErrorOf(line.slopeError * k),
                          MakeFormat(L"(%1%)/%2%") % QuantityLabel() % LengthLabel());
-  list.AddFixedPlusMinus(text::TPlotInterceptLabel, 6, line.intercept * a, line.interceptError * a, QuantityLabel());
+  list.AddFixedPlusMinus(text::TPlotInterceptLabel, 6, line.intercept * a, line.ErrorOf(line.interceptError * a),
+                         QuantityLabel());
   list.AddFixed(text::TPlotCorrelationLabel, 6, line.correlation);
   list.AddFixed(text::TPlotCorrectionLabel, 3, correctionFactor);
   list.AddFixed(text::DensityFactorLabel, 7, densityFactor);

@@ -158,7 +158,7 @@ class CDubininInteractiveEditor final : public CKQIEditor, public CInteractiveRe
                          number(L"%0.6f %s") %
                              GetBaseUnits().ToDisplay(fit->capacity, GasAmountAdsorbed_T::Instance()) %
                              GetBaseUnits().GetUnitsLabel(GasAmountAdsorbed_T::Instance()));
-    values.AddFixedPlusMinus(text::DubininVolumeLabel, 6, fit->microporeVolume, fit->microporeVolumeError,
+    values.AddFixedPlusMinus(text::DubininVolumeLabel, 6, fit->microporeVolume, fit->ErrorOf(fit->microporeVolumeError),
                              CStr(text::VolumeUnitText));
     values.AddLabelIdRow(text::DubininAreaLabel, number(L"%0.6f %s") % fit->surfaceArea % CStr(text::AreaUnitText));
     if (method_ != CDubininReportType::eAstakhov) return;
