@@ -206,6 +206,15 @@ class ServiceTestJourney : public Journey {
     return FindWindow("Service Test");
   }
 
+  /// How many lines of the unit's log read so.
+  static int Logged(const CStr& text) {
+    int count = 0;
+    const NInstLog::SQuery query{.MessageNums = {NInstLog::message::Analysis}};
+    for (auto entry = Unit().GetEventLog()->CreateIterator(NInstLog::kNoLimit, query); !entry.AtEnd(); entry.Next())
+      count += entry.Current().Text == text;
+    return count;
+  }
+
   static int CountEntries(const CScrSample& test, TextId text) {
     const CStr expected = LoadFormat(text) % test.GetFileSpec().GetPath();
     int count = 0;

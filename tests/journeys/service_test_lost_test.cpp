@@ -126,13 +126,10 @@ class LostDiagnostic : public ServiceTestJourney {
     if (!AdvanceUntil([&] { return StatusAndRowsOnDisk(data).second == 1; }, 120'000)) return {};
     return data;
   }
-  /// How many lines of the unit's log read so.
-  static int Logged(const CStr& text) {
-    int count = 0;
-    const NInstLog::SQuery query{.MessageNums = {NInstLog::message::Analysis}};
-    for (auto entry = Unit().GetEventLog()->CreateIterator(NInstLog::kNoLimit, query); !entry.AtEnd(); entry.Next())
-      count += entry.Current().Text == text;
-    return count;
+  /// The record of the user diagnostics as the unit's state file holds it.
+  static std::optional<Bytes> StoredRecord(const CFileSpec& stateFile) {
+    SubsetStore store(stateFile.GetPath().Str());
+    return store.Open(true) ? store.Read(subset_type::UserDiagnosticsWizard) : std::nullopt;
   }
 };
 
@@ -180,6 +177,51 @@ TEST_F(LostDiagnostic, ThatAFullDiskKeptFromBeingMarkedIsMarkedAtTheNextStartWit
     EXPECT_EQ(CountEntries(CScrSample(kDegas, &manager, data, EAccessMode::Read), text::ServiceTestInterrupted), 1);
   }
   EXPECT_TRUE(Exit());
+}
+
+/// A start that marks a lost diagnostic, killed at each change of the test's file, of the unit's log and of the unit's
+/// state file in turn: the next start tells what the killed one had not told, so that the unit's log and a notice tell
+/// the interruption once, wherever the kill came.
+TEST_F(LostDiagnostic, WhoseRestartIsKilledAtAnyWriteIsToldInterruptedOnce) {
+  test::FaultyFiles disk;
+  for (int target = 0; target < 3; ++target) {
+    for (int passing = 0, struck = true; struck; ++passing) {
+      SCOPED_TRACE(testing::Message() << "file " << target << ", change " << passing);
+      const CFileSpec data = RunToTheFirstRow();
+      ASSERT_FALSE(data.IsEmpty());
+      const CFileSpec stateFile = Unit().GetConfig()->GetSstFile();
+      const CStr parts[] = {data.GetFileName(), Unit().GetConfig()->GetUnitId() + L".log", stateFile.GetFileName()};
+      const CStr interrupted = LoadFormat(text::ServiceTestInterrupted) % data.GetPath();
+      Stop();
+      const std::optional<Bytes> before = StoredRecord(stateFile);
+
+      // The killed start: nothing that it changes after the kill reaches the disk, and what the file layer tells of
+      // that afterwards nobody would have seen.
+      disk.CrashAt(parts[target].Str(), passing);
+      for (int told = 0; told < 3; ++told) OnDialog([&] { Press("OK"); });
+      Start();
+      Advance(1000);
+      struck = disk.HasStruck();
+      const int toldThen = CountNotices(text::ServiceTestLost);
+      Stop();
+      disk.Heal();
+      ForgetExpectedDialogs();
+      // A start that saved its record without the test had time to show its notice; else it was gone before.
+      const bool toldBefore = toldThen > 0 && StoredRecord(stateFile) != before;
+
+      Start();
+      Advance(1000);
+      EXPECT_EQ(CountNotices(text::ServiceTestLost) + (toldBefore ? 1 : 0), 1);
+      EXPECT_EQ(CountNotices(text::ServiceTestLostUnsaved), 0);
+      EXPECT_EQ(Logged(interrupted), 1);
+      EXPECT_EQ(StatusAndRowsOnDisk(data).first, sample_status::Interrupted);
+      {
+        CFileManager manager(L"5917", true);
+        EXPECT_EQ(CountEntries(CScrSample(kDegas, &manager, data, EAccessMode::Read), text::ServiceTestInterrupted), 1);
+      }
+      Stop();
+    }
+  }
 }
 
 /// A program killed as it saved the end of a diagnostic leaves the end in the test's log, but not in its status: the

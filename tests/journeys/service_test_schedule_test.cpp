@@ -505,4 +505,42 @@ TEST_F(ServiceTestJourney, AScheduledTestWhoseRowsAFullDiskHeldBackIsSavedBefore
   EXPECT_TRUE(Exit());
 }
 
+/// A scheduled test that the program loses with its run is marked interrupted at the next start and told once, also
+/// when that start is killed as the unit's log is to take the mark that the test's file holds.
+TEST_F(ServiceTestJourney, AScheduledTestLostWithTheProgramIsMarkedInterruptedAndToldOnce) {
+  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
+  test::FaultyFiles disk;
+  Start();
+  ScheduleEntry("Daily", QTime(9, 0), QTime(12, 0), {"Example readings"});
+  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
+  Advance(60'000);
+  Settle();
+  ASSERT_TRUE(AdvanceUntil([&] { return wizard.GetSamples()->GetScriptTestSample(0) != nullptr; }, 60'000));
+  const CFileSpec data = wizard.GetSamples()->GetScriptTestSample(0)->GetFileSpec();
+  ASSERT_TRUE(AdvanceUntil([&] { return StatusAndRowsOnDisk(data).second == 1; }, 120'000));
+  const CStr unitLog = Unit().GetConfig()->GetUnitId() + L".log";
+  const CStr interrupted = LoadFormat(text::ServiceTestInterrupted) % data.GetPath();
+  Stop();
+
+  disk.CrashAt(unitLog.Str());
+  for (int told = 0; told < 3; ++told) OnDialog([&] { Press("OK"); });
+  Start();
+  Advance(1000);
+  EXPECT_TRUE(disk.HasStruck());
+  Stop();
+  disk.Heal();
+  ForgetExpectedDialogs();
+  EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Interrupted, 1U));
+
+  for (const int told : {1, 0}) {
+    Start();
+    Advance(1000);
+    EXPECT_EQ(CountNotices(text::ServiceTestLost), told);
+    EXPECT_EQ(Logged(interrupted), 1);
+    Stop();
+  }
+  CFileManager manager(L"5917", true);
+  EXPECT_EQ(CountEntries(CScrSample(kDegas, &manager, data, EAccessMode::Read), text::ServiceTestInterrupted), 1);
+}
+
 }  // namespace

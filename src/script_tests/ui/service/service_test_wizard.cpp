@@ -48,7 +48,8 @@ CReportDest RunReportDestination() {
   return CReportDest(EReportDestinationEnum::Screen, CStr(), true, 1, EExportFileType::Report);
 }
 
-/// How the test's own log ends its newest run: completed, stopped, or not at all, with the time of that line.
+/// How the test's own log ends its newest run: completed, stopped, marked interrupted by a later start, or not at all,
+/// with the time of that line.
 struct SLoggedEnd {
   std::uint16_t status = sample_status::Analyzing;
   CDateTimeValue time;
@@ -58,15 +59,18 @@ struct SLoggedEnd {
 SLoggedEnd FindLoggedEnd(const CScrSample& test) {
   const CStr path = test.GetFileSpec().GetPath();
   const CStr started = LoadFormat(text::ServiceTestStarted) % path;
-  const CStr complete = LoadFormat(text::ServiceTestCompleted) % path;
-  const CStr stopped = LoadFormat(text::ServiceTestStopped) % path;
+  const std::pair<CStr, std::uint16_t> ends[] = {
+      {LoadFormat(text::ServiceTestCompleted) % path, sample_status::Complete},
+      {LoadFormat(text::ServiceTestStopped) % path, sample_status::Cancelled},
+      {LoadFormat(text::ServiceTestInterrupted) % path, sample_status::Interrupted},
+  };
   const CSampleLog& log = *test.GetSampleLog();
   // The newest start line is that of the run.
   for (int entry = log.GetEntryCount() - 1; entry >= 0; --entry) {
     const CSampleLogItem& line = log.GetEntry(entry);
     if (line.text == started) break;
-    if (line.text == complete) return {sample_status::Complete, line.time, line.text};
-    if (line.text == stopped) return {sample_status::Cancelled, line.time, line.text};
+    for (const auto& [text, status] : ends)
+      if (line.text == text) return {status, line.time, line.text};
   }
   return {};
 }
@@ -90,20 +94,19 @@ CServiceTestWizard::CServiceTestWizard(EServiceTestKind kind, SServiceTestUnit u
   AddTransition(Running, 2, SelectSamples);
   AddTransition(Running, 0, Running);
   AddTransition(Running, 3, kEnd);
-  if (kind != EServiceTestKind::Scheduled) {
-    Load();
-    const bool resumed = Activate() && IsActive();
-    if (resumed) {
-      restarting_ = BeginAutoRestart() > 0;
-      // The run that the unit runs in that test has taken the place of the one that it lost.
-      std::erase(lostTests_, samples_->GetPortFile(0));
-    }
-    // Also those of an earlier start that could not be marked then.
-    CloseLostRuns();
-    if (!resumed) MakeOwedOutputs();
+  Load();
+  // A scheduled run is never taken up again, but its test is marked as any lost run is.
+  const bool resumed = kind != EServiceTestKind::Scheduled && Activate() && IsActive();
+  if (resumed) {
+    restarting_ = BeginAutoRestart() > 0;
+    // The run that the unit runs in that test has taken the place of the one that it lost.
+    std::erase(lostTests_, samples_->GetPortFile(0));
   }
+  // Also those of an earlier start that could not be marked then.
+  CloseLostRuns();
+  if (!resumed) MakeOwedOutputs();
   constructing_ = false;
-  if (kind != EServiceTestKind::Scheduled) SaveState();
+  SaveState();
 }
 
 CServiceTestWizard::~CServiceTestWizard() {
@@ -168,15 +171,20 @@ bool CServiceTestWizard::CloseLostRun(const CFileSpec& file) {
   const auto tellEnd = [&] {
     if (unit_.log) unit_.log->LogAnalysisTextOnce(end.time, end.line);
   };
+  const CStr unit = unit_.config->GetDisplayName();
+  // A start that ended after it had marked the test, and before this record forgot the test, has told neither the
+  // operator nor, perhaps, the unit's log; the test's own log holds the mark, with or without its status.
+  const bool markLogged = end.status == sample_status::Interrupted;
   // Only a test that still says that it runs is marked: one that has ended was saved so before the program went.
   if (test.GetTypeWord() != sample_status::Analyzing) {
     if (end.status == test.GetTypeWord()) tellEnd();
+    if (markLogged && test.GetTypeWord() == sample_status::Interrupted)
+      CMsgBox::Notice(LoadFormat(text::ServiceTestLost) % unit % file.GetPath());
     return true;
   }
-  const CStr unit = unit_.config->GetDisplayName();
   // A program that ended as it saved the end of the run can leave the test's log with that end, though not its status:
   // the run ended, and its outputs are owed.
-  if (end.status != sample_status::Analyzing) {
+  if (end.status != sample_status::Analyzing && !markLogged) {
     CScrCollectedData& data = test.GetScrCollectedData();
     if (data.GetRunEndTime().IsEmpty()) data.SetRunEndTime(end.time);
     test.SetTypeWord(end.status);
@@ -192,15 +200,16 @@ bool CServiceTestWizard::CloseLostRun(const CFileSpec& file) {
     return false;
   }
   test.SetTypeWord(sample_status::Interrupted);
-  const CStr entry = LoadFormat(text::ServiceTestInterrupted) % file.GetPath();
+  const CStr entry = markLogged ? end.line : CStr(LoadFormat(text::ServiceTestInterrupted) % file.GetPath());
   const CDateTimeValue now = CDateTimeValue::Now();
-  test.GetSampleLog()->AddEntry(now, entry);
+  const CDateTimeValue marked = markLogged ? end.time : now;
+  if (!markLogged) test.GetSampleLog()->AddEntry(marked, entry);
   // Saved quietly, as the notice tells a failure. The unit's log says what the file says: interrupted once it is so,
   // and else that it could not be marked.
   const bool saved = SaveQuietly(test);
   const CStr notice = LoadFormat(saved ? text::ServiceTestLost : text::ServiceTestLostUnsaved) % unit % file.GetPath() %
                       DescribeWriteFailure(test.GetFileError());
-  if (unit_.log) unit_.log->LogAnalysisText(now, saved ? entry : notice);
+  if (unit_.log) saved ? unit_.log->LogAnalysisTextOnce(marked, entry) : unit_.log->LogAnalysisText(now, notice);
   CMsgBox::Notice(notice);
   return saved;
 }
@@ -339,8 +348,9 @@ void CServiceTestWizard::SaveState() {
   if (SaveQuietly(*this)) return;
   const bool running = IsRunningTest();
   if (std::exchange(running ? runSaveFailureTold_ : saveFailureTold_, true)) return;
-  CMsgBox::Notice(LoadFormat(running ? text::ServiceTestStateNotSaved : text::ServiceTestChoiceNotSaved) %
-                  GetFileSpec().GetPath() % DescribeWriteFailure(GetFileError()));
+  TextId notice = running ? text::ServiceTestStateNotSaved : text::ServiceTestChoiceNotSaved;
+  if (kind_ == EServiceTestKind::Scheduled) notice = text::ScheduledStateNotSaved;
+  CMsgBox::Notice(LoadFormat(notice) % GetFileSpec().GetPath() % DescribeWriteFailure(GetFileError()));
 }
 
 SubsetType CServiceTestWizard::GetTypeId() const { return RecordTypeOf(kind_); }
@@ -365,7 +375,8 @@ bool CServiceTestWizard::ReadData(ByteReader& in) {
   }
   in.Read(state);
   if (!in.Good()) return false;
-  if (state == Running && unit_.transport && unit_.transport->IsScriptActive()) {
+  if (state == Running && kind_ != EServiceTestKind::Scheduled && unit_.transport &&
+      unit_.transport->IsScriptActive()) {
     SetSubState(CreateState(Running), Running, false);
     GetSubState()->ReadState(in);
   } else {
@@ -414,6 +425,7 @@ void CSchedDiagWizard::Enter() {
 void CSchedDiagWizard::Leave() {
   CWizzardHandler::Leave();
   GetSamples()->SetDefaults();
+  SaveState();
   SetBusy(false);
 }
 

@@ -127,7 +127,8 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
 
 /// Runs the tests of a schedule entry one after the other, without the operator: it asks first about a test that
 /// wants it, when the entry allows, and ends when the tests are done or the operator has cancelled one. A scheduled run
-/// is neither stored nor taken up again.
+/// is never taken up again, but its record is stored as the others are, so that the next start marks the test of a
+/// run that the program lost as interrupted.
 class CSchedDiagWizard final : public CServiceTestWizard {
  public:
   explicit CSchedDiagWizard(SServiceTestUnit unit);
@@ -140,7 +141,6 @@ class CSchedDiagWizard final : public CServiceTestWizard {
   void Enter() override;
   void Leave() override;
   bool Activate() override { return false; }
-  void SaveState() override {}
   void SetButtons(int state) override;
   void OnButton2() override;
   void OnButton3() override;
