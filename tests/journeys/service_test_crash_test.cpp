@@ -245,10 +245,7 @@ TEST_F(ServiceTestJourney, RowsThatAFullDiskHeldBackAreSavedAtTheEndOnceThereIsR
   test::FaultyFiles files;
   Start();
   files.RestrictTo(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().Str());
-  Menu(kDiagnostics);
-  In(FindView(2126)).Choose(1668, "Example readings");
-  In(FindView(2126)).SetChecked(1460, false);
-  Press("Start");
+  StartTheExampleDiagnostic();
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::UserDiagnostics);
   ASSERT_NE(wizard.GetSamples()->GetScriptTestSample(0), nullptr);
   const CFileSpec data = wizard.GetSamples()->GetScriptTestSample(0)->GetFileSpec();
@@ -291,10 +288,7 @@ TEST_F(ServiceTestJourney, ADiagnosticThatCannotBeSavedNamesTheCause) {
     test::FaultyFiles files;
     Start();
     files.RestrictTo(GetFileSubsystem()->GetDirectory(EDirectoryKind::UserDiagnosticScript).GetFolderText().Str());
-    Menu(kDiagnostics);
-    In(FindView(2126)).Choose(1668, "Example readings");
-    In(FindView(2126)).SetChecked(1460, false);
-    Press("Start");
+    StartTheExampleDiagnostic();
     CFileSpec data;
     if (const auto test = Wizard(EServiceTestKind::UserDiagnostics).GetSamples()->GetScriptTestSample(0))
       data = test->GetFileSpec();

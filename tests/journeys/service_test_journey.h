@@ -206,6 +206,29 @@ class ServiceTestJourney : public Journey {
     return FindWindow("Service Test");
   }
 
+  /// Starts a diagnostic of the example readings, without its reports, in a program that runs.
+  void StartTheExampleDiagnostic() {
+    Menu(kDiagnostics);
+    In(FindView(2126)).Choose(1668, "Example readings");
+    In(FindView(2126)).SetChecked(1460, false);
+    Press("Start");
+  }
+
+  /// Starts the program at 10:00 with a daily entry from 9:00 to 12:00 for the example, and lets the scheduled run go
+  /// on until its test has saved its first row; the test's file, or none.
+  CFileSpec RunAScheduledTestToItsFirstRow() {
+    test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
+    Start();
+    ScheduleEntry("Daily", QTime(9, 0), QTime(12, 0), {"Example readings"});
+    CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
+    Advance(60'000);
+    Settle();
+    if (!AdvanceUntil([&] { return wizard.GetSamples()->GetScriptTestSample(0) != nullptr; }, 60'000)) return {};
+    const CFileSpec data = wizard.GetSamples()->GetScriptTestSample(0)->GetFileSpec();
+    if (!AdvanceUntil([&] { return StatusAndRowsOnDisk(data).second == 1; }, 120'000)) return {};
+    return data;
+  }
+
   /// How many lines of the unit's log read so.
   static int Logged(const CStr& text) {
     int count = 0;

@@ -116,10 +116,7 @@ class LostDiagnostic : public ServiceTestJourney {
   /// The data file of the run.
   CFileSpec RunToTheFirstRow() {
     Start();
-    Menu(kDiagnostics);
-    In(FindView(2126)).Choose(1668, "Example readings");
-    In(FindView(2126)).SetChecked(1460, false);
-    Press("Start");
+    StartTheExampleDiagnostic();
     const auto test = Wizard(EServiceTestKind::UserDiagnostics).GetSamples()->GetScriptTestSample(0);
     if (!test) return {};
     const CFileSpec data = test->GetFileSpec();

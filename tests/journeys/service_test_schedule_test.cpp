@@ -479,17 +479,11 @@ TEST_F(ServiceTestJourney, AProgramThatEndsWhileTheStartPromptWaitsStartsNothing
 }
 
 TEST_F(ServiceTestJourney, AScheduledTestWhoseRowsAFullDiskHeldBackIsSavedBeforeTheScheduleGoesOn) {
-  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
   test::FaultyFiles files;
-  Start();
-  ScheduleEntry("Daily", QTime(9, 0), QTime(12, 0), {"Example readings"});
+  const CFileSpec data = RunAScheduledTestToItsFirstRow();
+  ASSERT_FALSE(data.IsEmpty());
   CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
-  Advance(60'000);
-  Settle();
-  ASSERT_TRUE(AdvanceUntil([&] { return wizard.GetSamples()->GetScriptTestSample(0) != nullptr; }, 60'000));
-  const CFileSpec data = wizard.GetSamples()->GetScriptTestSample(0)->GetFileSpec();
   const auto onDisk = [&data] { return StatusAndRowsOnDisk(data); };
-  ASSERT_TRUE(AdvanceUntil([&] { return onDisk().second == 1; }, 120'000));
   files.RestrictTo(data.GetFileName().Str());
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
   // The test ends with its last rows held back; the schedule waits for them rather than dropping them.
@@ -508,16 +502,9 @@ TEST_F(ServiceTestJourney, AScheduledTestWhoseRowsAFullDiskHeldBackIsSavedBefore
 /// A scheduled test that the program loses with its run is marked interrupted at the next start and told once, also
 /// when that start is killed as the unit's log is to take the mark that the test's file holds.
 TEST_F(ServiceTestJourney, AScheduledTestLostWithTheProgramIsMarkedInterruptedAndToldOnce) {
-  test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
   test::FaultyFiles disk;
-  Start();
-  ScheduleEntry("Daily", QTime(9, 0), QTime(12, 0), {"Example readings"});
-  CServiceTestWizard& wizard = Wizard(EServiceTestKind::Scheduled);
-  Advance(60'000);
-  Settle();
-  ASSERT_TRUE(AdvanceUntil([&] { return wizard.GetSamples()->GetScriptTestSample(0) != nullptr; }, 60'000));
-  const CFileSpec data = wizard.GetSamples()->GetScriptTestSample(0)->GetFileSpec();
-  ASSERT_TRUE(AdvanceUntil([&] { return StatusAndRowsOnDisk(data).second == 1; }, 120'000));
+  const CFileSpec data = RunAScheduledTestToItsFirstRow();
+  ASSERT_FALSE(data.IsEmpty());
   const CStr unitLog = Unit().GetConfig()->GetUnitId() + L".log";
   const CStr interrupted = LoadFormat(text::ServiceTestInterrupted) % data.GetPath();
   Stop();
