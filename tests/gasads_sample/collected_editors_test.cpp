@@ -196,12 +196,13 @@ TEST_F(CollectedEditors, AnalysingOrEnteredDataLocksTheFreeSpaceAndUnlockingKeep
     EXPECT_TRUE(ui.IsEnabled(id)) << id;
   std::istringstream isotherm("Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0.1 10\n0.2 20\n");
   ASSERT_EQ(data->ImportIsothermText(isotherm, L"iso.TXT"), 2);
-  // Then all that made the doses stays: the values, their mode, and the gas's non-ideality.
+  // Then all that made the doses stays: the values, their mode, and the gas's non-ideality, of which verified property
+  // data also counts the room of the adsorbed layer.
   for (const unsigned status : {sample_status::Analyzing, sample_status::Entered}) {
     editor.ApplyLockState(status);
     for (const int id : {FreeSpaceEditor::ColdEntered, FreeSpaceEditor::WarmEntered, FreeSpaceEditor::ModeEntered,
                          FreeSpaceEditor::ModeFromTube, FreeSpaceEditor::SourceTable, FreeSpaceEditor::SourceFactor,
-                         FreeSpaceEditor::LoadPropertyFile})
+                         FreeSpaceEditor::LoadPropertyFile, FreeSpaceEditor::PropertiesVerified})
       EXPECT_FALSE(ui.IsEnabled(id)) << status << " " << id;
   }
   editor.ApplyLockState(sample_status::Complete);

@@ -10,6 +10,7 @@
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/heat/ui/hoa_report_editor_ordane.h"
 #include "foundation/storage/subset_types.h"
+#include "gas_sample_journey.h"
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_reports/ui/interactive_report.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
@@ -38,6 +39,7 @@
 namespace {
 
 using namespace sample_control;
+using namespace gas_journey;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
@@ -69,100 +71,6 @@ enum MeasuredControl {
   EditFreeSpace = 112,
   PointList = 120,
   KilopascalUnit = 630,
-};
-
-/// The Po form of the measured data.
-enum MeasuredPoControl { MeasuredEnteredPo = 11741, MeasuredBath = 11745 };
-
-/// The sample's data type: collected by the analyzer, or entered by the user.
-constexpr int kCollectedData = 11771;
-constexpr int kEnteredData = 11772;
-
-using IsothermPage = CIsothermInteractiveEditor;
-
-constexpr char kIsotherm[] =
-    "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
-    "0.06, 91.9738\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n"
-    "0.29, 137.4792\n0.95, 400\n0.99, 420\n0.95, 410\n0.50, 200\n";
-
-class GasSampleJourney : public Journey {
- protected:
-  void SetUp() override {
-    Setting(L"private", L"Units", L"0");
-    Start();
-  }
-
-  static CContainer& Active() { return *MainFrame().FindActiveChild(); }
-  static CGasAdsSample* ShownGas() { return dynamic_cast<CGasAdsSample*>(Active().GetSubset()); }
-
-  void SaveAs(const CFileSpec& file) {
-    OnDialog([=, this] { ChooseFile(file.GetPath().ToQString()); });
-    Menu({"File", "Save As"});
-  }
-
-  /// A new sample of entered data, 0.5 g, whose isotherm is imported from `text` on its interactive isotherm, as
-  /// measured at that Po and temperature. It is left on its advanced pages.
-  void NewImportedSample(const CFileSpec& text, const char* po, const char* bath) {
-    Menu({"File", "New Gas-Adsorption Sample"});
-    Enter(SampleMass, "0.5000");
-    Press(kEnteredData);
-    Choose(ContainerBar::ModeSelector, "Isotherm");
-    ASSERT_NE(dynamic_cast<IsothermPage*>(Active().GetCurrentView()), nullptr);
-    Press(IsothermPage::EditPoAndT);
-    const Hands form = In(FindWindow("and Temperature"));
-    form.Enter(MeasuredEnteredPo, po);
-    form.Enter(MeasuredBath, bath);
-    form.Press("OK");
-    OnDialog([&] { ChooseFile(text.GetPath().ToQString()); });
-    Press(IsothermPage::ImportText);
-    Choose(ContainerBar::ModeSelector, "Advanced");
-  }
-
-  /// The same, saved as `file` and closed.
-  void ImportSample(const CFileSpec& text, const CFileSpec& file, const char* po, const char* bath) {
-    NewImportedSample(text, po, bath);
-    SaveAs(file);
-    Menu({"File", "Close All"});
-  }
-
-  /// As `NewImportedSample`, with the presentation advanced, of an isotherm of nitrogen on silica at 77.35 K written
-  /// to a text file first.
-  void NewSilicaSample(const char* isotherm) {
-    const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
-    test::WriteFile(text, isotherm);
-    Menu({"Options", "Presentation", "Advanced"});
-    NewImportedSample(text, "760", "77.35");
-  }
-
-  /// Writes `isotherm` to a text file, whose name it returns, and makes a new sample of 0.5 g without points on the
-  /// advanced pages.
-  CFileSpec NewEmptySample(const char* isotherm) {
-    const CFileSpec text = test::HomeFile(L"isotherms/silica.TXT");
-    test::WriteFile(text, isotherm);
-    Menu({"Options", "Presentation", "Advanced"});
-    Menu({"File", "New Gas-Adsorption Sample"});
-    Enter(SampleMass, "0.5000");
-    return text;
-  }
-
-  /// Ticks on Report Options the reports whose names begin so.
-  void TickReports(std::initializer_list<const char*> names) {
-    constexpr int kReports = 1221;
-    SelectTab("Report Options");
-    const QStringList reports = Items(kReports);
-    for (const char* name : names) {
-      const auto found = std::ranges::find_if(reports, [&](const QString& item) { return item.startsWith(name); });
-      ASSERT_NE(found, reports.end()) << name;
-      ToggleItem(kReports, static_cast<int>(found - reports.begin()));
-    }
-  }
-
-  void CloseWithoutSaving() {
-    OnDialog([&] { Press("No"); });
-    Menu({"File", "Close All"});
-  }
-
-  const CFileSpec saved = test::HomeFile(L"samples/argon.SMP");
 };
 
 TEST_F(GasSampleJourney, IsMadeInItsEditorsAndComesBack) {

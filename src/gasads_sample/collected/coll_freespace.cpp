@@ -231,6 +231,29 @@ double CGasCollFreespace::GetNonIdealityFactor() const {
   return nonIdealityFactor.GetValue();
 }
 
+bool CGasCollFreespace::TakesTheSample() const {
+  switch (mode) {
+    case EGasFreeSpaceMode::FromTube:
+    case EGasFreeSpaceMode::BlankCorrected:
+      return true;
+    case EGasFreeSpaceMode::QuasiEquilibrium:
+      return !UsesQuasiEquilibrium();
+    default:
+      return false;
+  }
+}
+
+void CGasCollFreespace::KeepAsEntered(double mass, double density, double warmTemperature, double coldTemperature) {
+  if (!TakesTheSample()) return;
+  // As the gas amounts take it.
+  const SPair spaces =
+      GetFreeSpaceByMode(mode, mass, density, warmTemperature, coldTemperature, EGasFreeSpaceMode::FromTube);
+  nonIdealityFactor.Value() = GetNonIdealityFactor();
+  warmEntered.Value() = spaces.warm;
+  coldEntered.Value() = spaces.cold;
+  mode = EGasFreeSpaceMode::Entered;
+}
+
 void CGasCollFreespace::SetFromMethod(EGasFreeSpaceMode method, double cold, double warm, double factor, double port) {
   coldEntered.Value() = cold;
   warmEntered.Value() = warm;

@@ -70,6 +70,12 @@ class CGasCollFreespace final : public CDataContainer, public CLinkSubsetOptions
 
   /// The attached tube's non-ideality in mode 4 when the tube keeps its own free spaces; otherwise the record's factor.
   double GetNonIdealityFactor() const;
+  /// Whether the mode takes its pair from the sample's mass and density: from the tube less the sample, from the blank
+  /// tube, or quasi-equilibrium without its table, which falls back to the tube.
+  bool TakesTheSample() const;
+  /// Turns such a mode into the entered pair that it gives now, for this mass and density, with the non-ideality that
+  /// it took, so that a mass or density changed later moves no point made with it. Other modes stay as they are.
+  void KeepAsEntered(double mass, double density, double warmTemperature, double coldTemperature);
 
   // Set-up.
 

@@ -80,6 +80,10 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   }
   /// Data without points has nothing of its own yet: it takes the sample's conditions again, and tells its observers.
   void FollowConditionsWhileEmpty();
+  /// Entered points keep the free space that made their doses: a mode that takes the sample's mass and density becomes
+  /// the entered pair that it gives for them now (`CGasCollFreespace::KeepAsEntered`), so that a mass changed later
+  /// only rescales the quantities and a density changed later moves nothing. Data without points keeps following.
+  void KeepFreeSpaceOfPoints();
   /// After the user changed the Po, the temperatures, the free space or the non-ideality on one of the data's own
   /// forms. Data without points gives them to the sample's conditions, which it follows, so that both show one value
   /// and no later following takes the typed one back. Then tells the observers.
@@ -241,6 +245,8 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   void ReadOlderTail(ByteReader& in);
   [[nodiscard]] bool WriteShared(CSubsetFile* file) override;
   SInputs GatherInputs(double defaultDensity) const;
+  /// `KeepFreeSpaceOfPoints`, with or without points.
+  void KeepFreeSpace();
   CGasCollFreespace::SGasInputs GasInputs(const SInputs& inputs, double ambient, bool singleZone) const;
   double SampleMass() const;
   CDoubleMatrix BuildSignalMatrix() const;

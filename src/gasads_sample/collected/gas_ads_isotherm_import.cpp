@@ -272,10 +272,14 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
   int points = 0;
   CStr unusual;
   if (recognised) {
-    // Into a table of its own: the isotherm stays unless the text has one.
+    // Into a table of its own: the isotherm stays unless the text has one. The doses are made with the free space that
+    // the points then keep, which the sample's mass and density no longer change.
     CGasCollPressTable imported(pressureTable_);
     imported.GetPoints().RemoveAll();
     imported.SetTurnCount(0);
+    CGasCollFreespace before(nullptr);
+    before.CopySettingsFrom(freeSpace_);
+    KeepFreeSpace();
     bool atAnalysisTemperature = false;
     for (const SDataLine& line : lines.pairs) {
       const double quantity = GasAmountAdsorbed_T::Instance().ToInternal(line.quantity, header.quantity);
@@ -295,6 +299,8 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
       unusual = DescribeUnusualPoints(lines.pairs, imported, file);
       pressureTable_ = imported;
       NotifyObservers();
+    } else {
+      freeSpace_.CopySettingsFrom(before);
     }
   }
 

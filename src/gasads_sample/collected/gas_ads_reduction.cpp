@@ -228,6 +228,16 @@ void CGasAdsCollectedData::ConvertPreVersion7Points() {
   }
 }
 
+void CGasAdsCollectedData::KeepFreeSpaceOfPoints() {
+  if (HoldsData()) KeepFreeSpace();
+}
+
+void CGasAdsCollectedData::KeepFreeSpace() {
+  // With the mass and density that the gas amounts take.
+  const SInputs inputs = GatherInputs(0);
+  freeSpace_.KeepAsEntered(inputs.mass, inputs.density, inputs.ambient, inputs.analysis);
+}
+
 SPair CGasAdsCollectedData::GetFreeSpaceValues() const {
   const double mass = information_ ? information_->Mass.GetSampleMass() : 1.0;
   const double density = information_ ? information_->Mass.GetDensity() : 0;

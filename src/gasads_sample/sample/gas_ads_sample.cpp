@@ -5,6 +5,7 @@
 #include "platform/process_state.h"
 #include "report_model/report_options_base.h"
 #include "samples/sample_log.h"
+#include "samples/sample_status.h"
 #include "ui_framework/files/file_locations.h"
 
 GasAdsSampleReportHooks& GetGasAdsSampleReportHooks() {
@@ -122,6 +123,9 @@ bool CGasAdsSample::ReadCollectedData(CSubsetFile* file) {
     if (version < 7 && conditions_.freeSpace.mode == EGasFreeSpaceMode::BlankCorrected)
       collected_->ConvertPreVersion7Points();
   }
+  // Files of entered data may still take their free space from the tube less the sample: the points keep the one that
+  // the stored mass and density give.
+  if (GetTypeWord() == sample_status::Entered) collected_->KeepFreeSpaceOfPoints();
   return true;
 }
 
@@ -133,7 +137,9 @@ std::uint32_t CGasAdsSample::GetNewSequence(const CFileSpec& pattern, const CFil
 
 bool CGasAdsSample::ImportFile(CStr& log, const CFileSpec& source) {
   const auto& import = GetGasAdsSampleReportHooks().importLegacyFile;
-  return import && import(*this, log, source);
+  if (!import || !import(*this, log, source)) return false;
+  if (GetTypeWord() == sample_status::Entered) collected_->KeepFreeSpaceOfPoints();
+  return true;
 }
 
 bool CGasAdsSample::ReadFromFile(CSubsetFile* file) {

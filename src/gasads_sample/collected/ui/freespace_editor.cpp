@@ -160,6 +160,8 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
     source->On(EEventKind::ButtonClicked, [this] { OnSourceChanged(); });
     RegisterLockControl(source, kLockedWithData);
     auto* verified = AddField<CKQCheckField>(PropertiesVerified, &data_.GetCompressibilityData().Verified);
+    // Verified property data also counts the room of the adsorbed layer, which moves the points.
+    RegisterLockControl(verified, kLockedWithData);
     verified->On(EEventKind::ButtonClicked, [this] {
       RefreshFileName();
       OnFreeSpaceChanged();
