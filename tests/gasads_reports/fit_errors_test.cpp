@@ -18,6 +18,7 @@
 #include "texts/bet_report.h"
 #include "texts/gas_isotherm.h"
 #include "texts/langmuir_report.h"
+#include "texts/summary_report.h"
 
 using namespace test;
 
@@ -150,6 +151,20 @@ TEST_F(FitErrors, ALineThroughTwoPointsShowsItsFiguresWithoutErrorsAndThreePoint
 
     const QStringList three = ResultRows(fit, 3);
     for (const QString& row : fit.threePoints) EXPECT_TRUE(three.contains(row)) << three.join('\n').toStdString();
+  }
+}
+
+TEST_F(FitErrors, TheSummaryShowsTheConstantsOfALineThroughTwoPointsWithoutErrors) {
+  for (const SFitCase* fit : {&kCases[4], &kCases[5]}) {
+    SCOPED_TRACE(fit->name);
+    Select(*fit, 2);
+    options.AddSelected(report_id::Summary);
+    CSummaryReport& summary = Report<CSummaryReport>(report_id::Summary);
+    summary.SelectAll(false);
+    summary.SetOn(fit->id == report_id::Freundlich ? CSummaryReport::Freundlich : CSummaryReport::Temkin, true);
+    const QStringList rows = PageRows(*RunReports(*sample_), CStr(text::SummaryTitle).ToQString());
+    for (const QString& row : fit->twoPoints) EXPECT_TRUE(rows.contains(row)) << rows.join('\n').toStdString();
+    EXPECT_EQ(rows.filter("±").join('\n').toStdString(), "");
   }
 }
 
