@@ -15,7 +15,9 @@
 #include "analysis/ui/setup/analysis_select_samples_view.h"
 #include "analysis/ui/setup/sequence_analysis_view.h"
 #include "chemisorption_method/conditions/analysis_conditions.h"
+#include "eventlog_security/log/inst_log.h"
 #include "foundation/auto_restart.h"
+#include "foundation/format.h"
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_types.h"
@@ -202,4 +204,84 @@ class RealAnalysis : public Analysis {
 
   test::LoopbackAnalyzer peer{"AB12"};
   CSimulateOperation& analyzer = peer.Analyzer().Operation();
+};
+
+/// A program that ends between two writes as it starts a run or takes one up: the disk is left as a kill at that
+/// moment leaves it, and the next start must tell each interrupted port once.
+class Interruptions : public Analysis {
+ protected:
+  /// How many lines of the unit's log have this text and name the sample.
+  static int CountEventsOf(const CStr& name, TextId text) {
+    const NInstLog::SQuery query{.MessageNums = {NInstLog::message::Analysis}};
+    const CStr file = name + L".SMP";
+    int count = 0;
+    for (auto event = Unit().GetEventLog()->CreateIterator(NInstLog::kNoLimit, query); !event.AtEnd(); event.Next()) {
+      const CStr& line = event.Current().Text;
+      count += test::MatchesText(line, text) && line.Str().find(file.Str()) != std::wstring::npos;
+    }
+    return count;
+  }
+
+  /// Whether the unit's log file holds the loss of a run, as the disk has it; for while the program does not run.
+  bool UnitsLogTellsALoss() const {
+    const Bytes bytes = test::ReadFile(unitsLog_);
+    const std::wstring loss = CStr(LoadFormat(text::AnalysisLost) % L"Unit 1 (DEMO1)").Str();
+    Bytes wanted;
+    for (const wchar_t letter : loss) {
+      wanted.push_back(static_cast<std::uint8_t>(letter & 0xFF));
+      wanted.push_back(static_cast<std::uint8_t>(letter >> 8));
+    }
+    return std::ranges::search(bytes, wanted).begin() != bytes.end();
+  }
+
+  /// Keeps the home folder as it is, for `Restore`; the program must not run.
+  void Keep() {
+    unitsLog_ = test::HomeFile(L"Hardware/DEMO1.log");
+    std::filesystem::remove_all(kept_);
+    std::filesystem::copy(Home(), kept_, std::filesystem::copy_options::recursive);
+  }
+  void Restore() const {
+    for (const auto& entry : std::filesystem::directory_iterator(Home())) std::filesystem::remove_all(entry);
+    std::filesystem::copy(kept_, Home(), std::filesystem::copy_options::recursive);
+  }
+
+  /// Starts the program and lets it settle, for as long as a run that waits for room tries again.
+  void StartAndSettle() {
+    Start();
+    std::ignore = RunUntil([] { return State() != Wizard::Running; }, 10);
+    Advance(1000);
+  }
+
+  /// Starts the program, which is killed at that change of a file on the disk: the changes after it never reach the
+  /// disk, and what it shows after it is never seen. False when the program made fewer changes.
+  bool StartKilledAt(int changes) {
+    disk.CrashAt(L"/", changes);
+    for (int dialog = 0; dialog < 20; ++dialog) {
+      OnDialog([] {
+        if (QWidget* shown = QApplication::activeModalWidget()) Close(shown);
+      });
+    }
+    StartAndSettle();
+    const bool struck = disk.HasStruck();
+    Stop();
+    ForgetExpectedDialogs();
+    disk.Heal();
+    return struck;
+  }
+
+  /// The notices that tell of a lost run, each closed.
+  static std::vector<QString> TakeLossNotices() {
+    std::vector<QString> notices = OpenNotices(text::AnalysisLost);
+    while (TakeNotice(text::AnalysisLost)) {
+    }
+    return notices;
+  }
+
+  test::FaultyFiles disk;
+
+ private:
+  static std::filesystem::path Home() { return std::filesystem::path(qgetenv("TARVEX_HOME").toStdString()); }
+
+  CFileSpec unitsLog_;
+  std::filesystem::path kept_ = Home().parent_path() / "kept";
 };

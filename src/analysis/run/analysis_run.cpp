@@ -51,14 +51,17 @@ AnalysisRun::~AnalysisRun() {
 
 void AnalysisRun::Start(std::unique_ptr<SAnalysisDefinition> definition) {
   definition_ = std::move(definition);
+  begunAt_ = CDateTimeValue::Now();
   for (int port = 0; port < kPorts; ++port) {
     auto& recorder = ports_[port].recorder;
     if (!recorder) continue;
     ports_[port].phase = EPhase::Starting;
+    recorder->SetRunStart(begunAt_);
     recorder->Begin(*unit_.GetAnalyzerConfig());
-    const CStr line = recorder->Word(text::LogAnalysisStarted);
-    recorder->Log(line);
-    LogEvent(line);
+    recorder->Log(recorder->Word(text::LogAnalysisStarted));
+    // The progress names the start first, then the sample, then the unit's log: a program that ends in between
+    // leaves a start that the next one tells as lost.
+    OweLogLine(port, recorder->FindLoggedStart());
     ShowSample(port);
   }
   OnStepsChanged();
@@ -79,12 +82,15 @@ void AnalysisRun::SendDefinition() {
   Register(false);
 }
 
-bool AnalysisRun::Resume(bool wasStarted) {
-  // The program may have ended between the start and the analyzer's first answer.
-  const bool begun = wasStarted || std::ranges::any_of(ports_, IsAnalyzing, &SPort::recorder);
+bool AnalysisRun::Resume(bool wasStarted, std::optional<std::int64_t> begunAt) {
+  // The program may have ended between the start and the analyzer's first answer, or before the samples' files could
+  // say that they are being analysed; an older program's progress tells that only through them.
+  const bool begun =
+      wasStarted || (begunAt ? *begunAt != 0 : std::ranges::any_of(ports_, IsAnalyzing, &SPort::recorder));
   if (!begun || step_->CountLoaded() == 0) return false;
 
   started_ = true;
+  if (begunAt) begunAt_ = CDateTimeValue(*begunAt);
   for (int port = 0; port < kPorts; ++port) ResumePort(port);
   Register(false);
   OnStepsChanged();
@@ -92,16 +98,24 @@ bool AnalysisRun::Resume(bool wasStarted) {
 }
 
 void AnalysisRun::ResumePort(int port) {
-  if (IsAnalyzing(ports_[port].recorder)) {
-    ports_[port].phase = EPhase::Measuring;
-    ShowSample(port);
-    TakeStatus(port);
-    return;
-  }
-  if (ports_[port].recorder) {
-    ports_[port].phase = EPhase::Done;
+  SPort& owner = ports_[port];
+  if (owner.recorder) {
+    PortRecorder& recorder = *owner.recorder;
+    recorder.SetRunStart(begunAt_);
+    // What the sample's log tells of this run, the unit's log tells too.
+    OweLogLine(port, recorder.FindLoggedStart());
+    const CSampleLogItem* loss = recorder.FindLoggedLoss();
+    // A sample whose file could not take its status before the program ended is being analysed all the same.
+    if (IsAnalyzing(owner.recorder) || (!loss && !recorder.IsLoggedAsEnded())) {
+      owner.phase = EPhase::Measuring;
+      ShowSample(port);
+      TakeStatus(port);
+      return;
+    }
+    owner.phase = EPhase::Done;
     // A program that ended after the sample was saved as ended, and before the unit's log said so, tells it now.
-    OweEndLine(port);
+    OweLogLine(port, recorder.FindLoggedEnd());
+    if (loss) NoteLoss(port, *loss, IsLossTold(*loss));
   }
   if (GetPortRecord(port).state != EPortRunState::Idle) FrontEnd().ResetPort(port);
 }
@@ -141,6 +155,7 @@ void AnalysisRun::Proceed() {
   owner_.OnPortsChanged();
   if (saved && IsRegistered() && IsOver()) {
     Unregister();
+    ended_ = true;
     owner_.OnStepEnded();
   }
 }
@@ -248,7 +263,7 @@ void AnalysisRun::SetEndAnalysis(int port) {
     recorder.End(aborted);
     recorder.Log(recorder.Word(aborted ? text::LogAnalysisAborted : text::LogAnalysisFinished));
   }
-  OweEndLine(port);
+  OweLogLine(port, recorder.FindLoggedEnd());
   // Noted before the sample is saved as ended, so that a program that ends before they are made makes them next time.
   const auto& sample = recorder.GetSample();
   if (sample_status::EndedOnPort(sample->GetTypeWord()) && progress_.OweReports(sample->GetFileSpec(), port))
@@ -257,31 +272,52 @@ void AnalysisRun::SetEndAnalysis(int port) {
   step_->SetReady(false);
 }
 
-void AnalysisRun::OweEndLine(int port) {
-  // The unit's log tells the end once the sample has been saved with it, so that a program that ends in between does
+void AnalysisRun::OweLogLine(int port, const CSampleLogItem* line) {
+  // The unit's log tells a line once the sample has been saved with it, so that a program that ends in between does
   // not leave the one saying that the port finished while the other says that it was interrupted.
-  SPort& owner = ports_[port];
-  if (const CSampleLogItem* end = owner.recorder->FindLoggedEnd()) owner.untoldEnd = SEndLine{end->time, end->text};
+  if (line) ports_[port].untold.push_back({line->time, line->text});
 }
 
 void AnalysisRun::EndLostPort(int port) {
   PortRecorder& recorder = *ports_[port].recorder;
   // The port had ended after all, and the program as it saved that: the analyzer has forgotten a finished port.
   if (recorder.IsLoggedAsEnded()) return SetEndAnalysis(port);
-  const int points = recorder.CountPoints();
-  const CStr file = recorder.GetSample()->GetFileSpec().GetFileName();
+  // A program that ended as it saved the loss may have left its line in the file, and even told it.
+  const CSampleLogItem* earlier = recorder.FindLoggedLoss();
+  const bool told = earlier && IsLossTold(*earlier);
   recorder.Interrupt();
-  recorder.Log(LoadFormat(text::LogAnalysisInterrupted) % recorder.GetSample()->GetFileSpec().GetPath() % (port + 1) %
-               points);
   ports_[port].phase = EPhase::Lost;
   step_->SetReady(false);
-  *lostPorts_ += L"\n" + CStr(LoadFormat(text::LostPortPoints) % (port + 1) % file % points);
-  if (std::exchange(lost_, true)) return;
-  const CStr notice = LoadFormat(text::AnalysisLost) % unit_.GetDisplayText();
-  LogEvent(notice);
-  // The other ports that the analyzer has lost are heard of in the same status, and the run may end before the call.
+  NoteLoss(port, *recorder.FindLoggedLoss(), told);
+}
+
+void AnalysisRun::NoteLoss(int port, const CSampleLogItem& line, bool told) {
+  lost_ = true;
+  if (line.time.GetTime() > lossTime_.GetTime()) lossTime_ = line.time;
+  ports_[port].untoldLoss = !told;
+}
+
+CStr AnalysisRun::LossNotice() const { return LoadFormat(text::AnalysisLost) % unit_.GetDisplayText(); }
+
+bool AnalysisRun::IsLossTold(const CSampleLogItem& line) const {
+  // The unit's log tells a loss with the time of the newest line that it tells of.
+  return unit_.GetEventLog()->HoldsAnalysisText(line.time, {}, LossNotice());
+}
+
+void AnalysisRun::TellLosses() {
+  CStr lines;
+  for (int port = 0; port < kPorts; ++port) {
+    if (!std::exchange(ports_[port].untoldLoss, false)) continue;
+    const PortRecorder& recorder = *ports_[port].recorder;
+    lines += L"\n" + CStr(LoadFormat(text::LostPortPoints) % (port + 1) %
+                          recorder.GetSample()->GetFileSpec().GetFileName() % recorder.CountPoints());
+  }
+  if (lines.IsEmpty()) return;
+  const CStr notice = LossNotice();
+  unit_.GetEventLog()->LogAnalysisTextOnce(lossTime_, notice);
+  // The run may end before the call.
   static PostedCalls notices;
-  notices.Post([notice, lines = lostPorts_] { CMsgBox::Notice(notice + L"\n" + *lines); });
+  notices.Post([text = notice + L"\n" + lines] { CMsgBox::Notice(text); });
 }
 
 void AnalysisRun::FinishPort(int port) {
@@ -296,19 +332,19 @@ void AnalysisRun::FinishPort(int port) {
 
 bool AnalysisRun::SaveChanges() {
   if (progressUnsaved_) progressUnsaved_ = !owner_.SaveProgress();
+  // No sample says more than the progress: that its step has begun, or that it has ended with reports owed.
   const CCoordSubset* failed = progressUnsaved_ ? &progress_ : nullptr;
-  for (int port = 0; port < kPorts; ++port) {
-    auto& [recorder, phase, untoldEnd] = ports_[port];
+  for (int port = 0; port < kPorts && !progressUnsaved_; ++port) {
+    auto& [recorder, phase, untold, untoldLoss] = ports_[port];
     if (recorder && !recorder->Save()) {
       failed = recorder->GetSample().get();
       continue;
     }
-    if (const std::optional<SEndLine> end = std::exchange(untoldEnd, {}))
-      unit_.GetEventLog()->LogAnalysisTextOnce(end->time, end->text);
-    if ((phase == EPhase::Ended || phase == EPhase::Lost) && !progressUnsaved_) {
-      FinishPort(port);
-    }
+    for (const SLogLine& line : std::exchange(untold, {}))
+      unit_.GetEventLog()->LogAnalysisTextOnce(line.time, line.text);
+    if (phase == EPhase::Ended || phase == EPhase::Lost) FinishPort(port);
   }
+  if (!failed) TellLosses();
 
   if (failed) {
     ReportSaveFailure(*failed);

@@ -46,13 +46,20 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   ~AnalysisRun() override;
 
   void Start(std::unique_ptr<SAnalysisDefinition> definition);
-  /// Takes up a step that was started before the program was. `wasStarted` is what `IsStarted` said then. False, with
-  /// nothing changed, when the step had never begun.
-  bool Resume(bool wasStarted);
+  /// Takes up a step that was started before the program was. `wasStarted` is what `IsStarted` said then, `begunAt`
+  /// what `GetBegunAt` said, or nothing when that was not kept. A sample that the program could not mark before it
+  /// ended counts as being analysed all the same. False, with nothing changed, when the step had never begun.
+  bool Resume(bool wasStarted, std::optional<std::int64_t> begunAt);
   /// Whether the analyzer has reported any of the ports at work.
   bool IsStarted() const { return started_; }
-  /// Whether the analyzer has forgotten a port that it was analysing.
+  /// When `Start` marked the samples, in seconds since 1970; 0 before.
+  std::int64_t GetBegunAt() const { return begunAt_.GetTime(); }
+  /// Whether the analyzer has forgotten a port that it was analysing, now or before a restart.
   bool HasLostPort() const { return lost_; }
+  /// The time of the newest line that tells of a lost port in its sample's log; the unit's log tells the loss with it.
+  const CDateTimeValue& GetLossTime() const { return lossTime_; }
+  /// Whether every port has ended, and all of it has been saved.
+  bool HasStepEnded() const { return ended_; }
 
   /// The steps that wait are others now: shows their number, and sees to it that they are saved.
   void OnStepsChanged();
@@ -72,15 +79,18 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
     Done,
   };
 
-  struct SEndLine {
+  struct SLogLine {
     CDateTimeValue time;
     CStr text;
   };
   struct SPort {
     std::optional<PortRecorder> recorder;
     EPhase phase = EPhase::Unused;
-    /// The end's line in the sample's log, for the unit's log once the sample has been saved with it.
-    std::optional<SEndLine> untoldEnd;
+    /// Lines of the sample's log, the start's and the end's, for the unit's log once the sample has been saved with
+    /// them.
+    std::vector<SLogLine> untold;
+    /// The port's run was lost, and neither the unit's log nor a notice has told so.
+    bool untoldLoss = false;
   };
 
   void OnPortStatus(int port) override;
@@ -101,10 +111,19 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   void Request(int port, EResult kind);
   void MarkAborted(int port);
   void SetEndAnalysis(int port);
-  /// Has the unit's log tell the end that the sample's log holds, once it has been saved, unless it tells it already.
-  void OweEndLine(int port);
+  /// Has the unit's log tell that line of the sample's log once the sample has been saved, unless it tells it
+  /// already. Nothing for null.
+  void OweLogLine(int port, const CSampleLogItem* line);
   void EndLostPort(int port);
+  /// The sample's log tells that the port's run was lost: the unit's log and a notice tell it too, unless the unit's
+  /// log has since.
+  void NoteLoss(int port, const CSampleLogItem& line, bool told);
+  /// Whether the unit's log has told the loss of which that line of a sample's log tells.
+  bool IsLossTold(const CSampleLogItem& line) const;
+  CStr LossNotice() const;
   bool SaveChanges();
+  /// Once the samples have been saved with them: in one notice, and in the unit's log once.
+  void TellLosses();
   void ReportSaveFailure(const CCoordSubset& document);
   void SendDefinition();
   void FinishPort(int port);
@@ -124,9 +143,10 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   /// Until it has been sent.
   std::unique_ptr<SAnalysisDefinition> definition_;
   bool started_ = false;
+  CDateTimeValue begunAt_;
   bool lost_ = false;
-  /// A line for each lost port, for the notice that tells of them all at once.
-  std::shared_ptr<CStr> lostPorts_ = std::make_shared<CStr>();
+  CDateTimeValue lossTime_;
+  bool ended_ = false;
   /// By operation, the ports of requests that have not been handed to the link yet.
   std::array<PerPort<bool>, kAnalysisOperations> unsent_{};
   bool progressUnsaved_ = false;

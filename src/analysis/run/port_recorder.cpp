@@ -87,19 +87,39 @@ void PortRecorder::Interrupt() {
   if (CountPoints() == 0) data.ClearEndTime();
   sample_->SetTypeWord(CountPoints() > 0 ? sample_status::Interrupted : sample_status::NoAnalysis);
   MarkUnsaved();
+  // A program that ended as it saved the loss may have left the line in the file.
+  if (!FindLoggedLoss()) Log(LossLine());
+}
+
+CStr PortRecorder::LossLine() const {
+  return LoadFormat(text::LogAnalysisInterrupted) % sample_->GetFileSpec().GetPath() % (port_ + 1) % CountPoints();
+}
+
+const CSampleLogItem* PortRecorder::FindLogged(std::span<const CStr> texts) const {
+  const CSampleLog& log = *sample_->GetSampleLog();
+  const CStr started = Word(text::LogAnalysisStarted);
+  for (int entry = log.GetEntryCount() - 1; entry >= 0; --entry) {
+    const CSampleLogItem& line = log.GetEntry(entry);
+    if (line.time.GetTime() < runStart_.GetTime()) return nullptr;
+    if (std::ranges::count(texts, line.text) > 0) return &line;
+    if (line.text == started) return nullptr;
+  }
+  return nullptr;
+}
+
+const CSampleLogItem* PortRecorder::FindLoggedStart() const {
+  const std::array started{Word(text::LogAnalysisStarted)};
+  return FindLogged(started);
 }
 
 const CSampleLogItem* PortRecorder::FindLoggedEnd() const {
-  const CSampleLog& log = *sample_->GetSampleLog();
-  const CStr started = Word(text::LogAnalysisStarted);
   const std::array ends{Word(text::LogAnalysisFinished), Word(text::LogAnalysisAborted)};
-  // The newest start line is this run's.
-  for (int entry = log.GetEntryCount() - 1; entry >= 0; --entry) {
-    const CSampleLogItem& line = log.GetEntry(entry);
-    if (line.text == started) return nullptr;
-    if (std::ranges::count(ends, line.text) > 0) return &line;
-  }
-  return nullptr;
+  return FindLogged(ends);
+}
+
+const CSampleLogItem* PortRecorder::FindLoggedLoss() const {
+  const std::array loss{LossLine()};
+  return FindLogged(loss);
 }
 
 int PortRecorder::CountPoints() const { return sample_->GetCollectedData().GetTotalPointCount(); }

@@ -3,7 +3,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 
+#include "foundation/records/date_time_value.h"
 #include "foundation/str.h"
 #include "link/records/analysis_results.h"
 #include "link/records/analyzer_status.h"
@@ -34,13 +36,18 @@ class PortRecorder {
   /// analysis again.
   void End(bool cancelled);
   /// The analyzer has lost the run: a sample with points is interrupted, and keeps the time of its last point as
-  /// its end.
+  /// its end. Its log says so once, with the number of points.
   void Interrupt();
+  /// Lines of the sample's log older than this, to the second, are not of this run. None are at first.
+  void SetRunStart(const CDateTimeValue& start) { runStart_ = start; }
   /// Whether the sample's log has ended this run on its port, finished or stopped: a program that ends while it saves
   /// the sample as ended can leave the file with that line and its end time, though not yet with its status.
   bool IsLoggedAsEnded() const { return FindLoggedEnd() != nullptr; }
-  /// That line of the sample's log, or null; valid until the log changes.
+  /// These lines of the sample's log, of this run, or null; valid until the log changes.
+  const CSampleLogItem* FindLoggedStart() const;
   const CSampleLogItem* FindLoggedEnd() const;
+  /// The line of `Interrupt`.
+  const CSampleLogItem* FindLoggedLoss() const;
   /// Marks the sample as `End` does, and keeps the end time that it holds.
   void MarkEnded(bool cancelled);
   int CountPoints() const;
@@ -77,12 +84,16 @@ class PortRecorder {
     bool portEnded = false;
   };
 
+  /// The newest line of this run that has one of these texts. The start's line is the oldest of a run.
+  const CSampleLogItem* FindLogged(std::span<const CStr> texts) const;
+  CStr LossLine() const;
   std::size_t CountStored(EResult kind) const;
   void MarkUnsaved() { unsaved_ = true; }
   void GiveUp(EResult kind, const SPortStatus& status);
 
   std::shared_ptr<COrdaneSample> sample_;
   int port_;
+  CDateTimeValue runStart_;
   bool unsaved_ = false;
   /// By kind, what was announced when a reply brought nothing.
   std::array<SAnnounced, kResultKinds> askedInVain_{};

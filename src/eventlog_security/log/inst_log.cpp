@@ -51,11 +51,15 @@ void CInstLog::LogAnalysisText(const CDateTimeValue& time, const CStr& text, boo
 }
 
 void CInstLog::LogAnalysisTextOnce(const CDateTimeValue& time, const CStr& text) {
-  const SQuery query{.Start = time, .End = time, .MessageNums = {message::Analysis}};
+  if (!HoldsAnalysisText(time, time, text)) LogAnalysisText(time, text);
+}
+
+bool CInstLog::HoldsAnalysisText(const CDateTimeValue& from, const CDateTimeValue& to, const CStr& text) const {
+  const SQuery query{.Start = from, .End = to, .MessageNums = {message::Analysis}};
   for (CIterator event = CreateIterator(kNoLimit, query); !event.AtEnd(); event.Next()) {
-    if (event.Current().Text == text) return;
+    if (event.Current().Text == text) return true;
   }
-  LogAnalysisText(time, text);
+  return false;
 }
 
 void CInstLog::LogCalibrationText(const CDateTimeValue& time, const CStr& text, bool audit) {

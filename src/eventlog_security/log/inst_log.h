@@ -53,6 +53,9 @@ class CInstLog final : public NInstLog::CInstLogBase, public std::enable_shared_
   /// Logs the line as `LogAnalysisText` does unless the log already holds it at that time (to the second): for a line
   /// that a program which ended before it could write it tells at its next start, where it may have been written.
   void LogAnalysisTextOnce(const CDateTimeValue& time, const CStr& text);
+  /// Whether the log holds an analysis line with this text from `from` on, to the second, and up to `to` unless that
+  /// is empty.
+  bool HoldsAnalysisText(const CDateTimeValue& from, const CDateTimeValue& to, const CStr& text) const;
 
   /// The expanded message of an event id, after its number if its descriptor says so. `unit` may be null.
   CStr FormatMessage(int id, std::span<const float> values, const CInstConfigBase* unit) const;

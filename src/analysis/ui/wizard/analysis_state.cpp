@@ -106,7 +106,8 @@ void CAnalysisState::ReopenSample(int port) {
 
 bool CAnalysisState::Restart() {
   for (int port = 0; port < kPorts; ++port) ReopenSample(port);
-  if (run_.emplace(unit_, progress_, static_cast<Owner&>(*this)).Resume(wasStarted_)) return CWizzardState::Activate();
+  if (run_.emplace(unit_, progress_, static_cast<Owner&>(*this)).Resume(wasStarted_, begunAt_))
+    return CWizzardState::Activate();
   run_.reset();
   return false;
 }
@@ -114,11 +115,15 @@ bool CAnalysisState::Restart() {
 void CAnalysisState::ReadState(ByteReader& in) {
   COrdaneAnalysisState::ReadState(in);
   wasStarted_ = in.Flag8();
+  // Older programs did not keep when the step began.
+  begunAt_.reset();
+  if (in.Remaining() > 0) begunAt_ = in.I64();
 }
 
 void CAnalysisState::WriteState(ByteWriter& out) const {
   COrdaneAnalysisState::WriteState(out);
   out.Flag8(IsStarted());
+  out.I64(run_ ? run_->GetBegunAt() : begunAt_.value_or(0));
 }
 
 void CAnalysisState::OnStepsChanged() {
@@ -171,6 +176,8 @@ void CAnalysisState::OnStepEnded() {
   // A question that the end has overtaken would otherwise go with the step's window without a word, and an OK given
   // a moment later would seem to have been taken.
   if (CWizardHeader* header = GetHeader()) header->CloseQuestionOfEndedRun();
+  // The run is not the one to end itself.
+  if (closeWhenEnded_) return posted_.Post([this] { wizard_.CloseLostRun(); });
   endTimer_.Start(kEndDelayMs);
 }
 

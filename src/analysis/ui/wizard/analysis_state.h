@@ -27,6 +27,12 @@ class CAnalysisState final : public COrdaneAnalysisState, public CSeqViewHandler
 
   bool IsStarted() const { return run_ ? run_->IsStarted() : wasStarted_; }
   bool HasLostPort() const { return run_ && run_->HasLostPort(); }
+  /// See `AnalysisRun::GetLossTime`.
+  CDateTimeValue GetLossTime() const { return run_ ? run_->GetLossTime() : CDateTimeValue(); }
+  /// Whether the step has ended and all of it has been saved.
+  bool HasStepEnded() const { return run_ && run_->HasStepEnded(); }
+  /// Has the wizard close the lost run once the step has ended (`CSampleAnalysisWizard::CloseLostRun`).
+  void CloseWhenEnded() { closeWhenEnded_ = true; }
   void OnStepsChanged();
 
   void OnButton1() override { OnNext(); }
@@ -70,6 +76,9 @@ class CAnalysisState final : public COrdaneAnalysisState, public CSeqViewHandler
   std::shared_ptr<CAnalysisStepData> step_;
   /// As it was stored.
   bool wasStarted_ = false;
+  /// `AnalysisRun::GetBegunAt` as it was stored; nothing in a state that an older program stored.
+  std::optional<std::int64_t> begunAt_;
+  bool closeWhenEnded_ = false;
   std::optional<AnalysisRun> run_;
   CTimeOneShot endTimer_{[this] { OnTimer(); }};
   PostedCalls posted_;

@@ -1,5 +1,7 @@
 #include "analysis/ui/wizard/sample_analysis_wizard.h"
 
+#include <ranges>
+
 #include "analysis/samples/message_lines.h"
 #include "analysis/ui/frame/wizard_header.h"
 #include "analysis/ui/sample_analysis_controller.h"
@@ -236,21 +238,35 @@ void CSampleAnalysisWizard::MakeReports(const std::function<bool(const SOwedRepo
 }
 
 bool CSampleAnalysisWizard::StartAfterInitialisation() {
-  const CAnalysisState* run = GetRunState();
+  CAnalysisState* run = GetRunState();
   if (!run) return false;
   // Otherwise the step had ended before the program did, and the wizard goes on by itself.
   if (!run->HasLostPort()) return true;
+  // The run's own samples are marked first: until they have been saved, the run keeps them and tries again.
+  run->HasStepEnded() ? CloseLostRun() : run->CloseWhenEnded();
+  return true;
+}
 
-  // The run state has told the operator, the event log and its own samples.
+void CSampleAnalysisWizard::CloseLostRun() {
+  const CAnalysisState* run = GetRunState();
+  if (!run) return;
+  // The run state has told the operator, the event log and its own samples. The line has the time of the unit's, so
+  // that a program that ends before it has left the run writes it only once.
   const CStr notice = LoadFormat(text::AnalysisLost) % unit_.GetDisplayText();
+  const CDateTimeValue time = run->GetLossTime();
   for (const auto& step : progress_.steps) {
     for (int port = 0; port < kPorts; ++port) {
-      if (const auto sample = step->GetPortSample(port)) sample->GetSampleLog()->AddEntry(notice);
+      const auto sample = step->GetPortSample(port);
+      if (!sample) continue;
+      CSampleLog& log = *sample->GetSampleLog();
+      const auto lines = std::views::iota(0, log.GetEntryCount());
+      const bool noted = std::ranges::any_of(
+          lines, [&](int line) { return log.GetEntry(line).time == time && log.GetEntry(line).text == notice; });
+      if (!noted) log.AddEntry(time, notice);
     }
     std::ignore = step->SaveAll();  // It tells the operator itself.
   }
   GoTo(SelectSamples);
-  return true;
 }
 
 // The states.

@@ -36,6 +36,8 @@ class CSampleAnalysisWizard final : public CWizzardHandler {
   /// For a start at which the analyzer turns out to run nothing: when it has lost this wizard's run, notes that in the
   /// samples that still wait, and returns to the choice of samples. False when the wizard holds no run.
   bool StartAfterInitialisation();
+  /// Notes the loss in the samples of the steps that wait, once, and returns to the choice of samples.
+  void CloseLostRun();
   /// Puts a step that could not start back in front of the others, and returns to the choice of samples.
   void TakeStepBack();
   /// Shows no failure.
