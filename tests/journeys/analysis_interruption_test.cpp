@@ -1,13 +1,12 @@
 #include "analysis_run_journey.h"
+#include "samples/sample_log.h"
 #include "texts/analysis.h"
 
 // A program that ends between two writes as it starts a run, or as it tells that the analyzer has lost one.
 
 namespace {
 
-/// The start ends at each of its writes in turn, from the press of Next on. A start of which the progress, a sample or
-/// the unit's log keeps a word is told at the next start as interrupted, once, for both ports, with the points that
-/// the samples hold; one of which none keeps a word is not told at all.
+/// The start ends at each of its writes in turn, from the press of Next on.
 TEST_F(Interruptions, AStartThatEndsAtAnyWriteIsToldOnceOrNotAtAll) {
   Start();
   MakeSample(L"a");
@@ -17,17 +16,13 @@ TEST_F(Interruptions, AStartThatEndsAtAnyWriteIsToldOnceOrNotAtAll) {
 
   bool struck = true;
   bool sent = false;
-  int told = 0;
-  int untold = 0;
-  for (int writes = 0; struck && !sent; ++writes) {
-    SCOPED_TRACE(testing::Message() << "killed at change " << writes);
+  std::array<int, 2> outcomes{};  // Not told, told.
+  for (int changes = 0; struck && !sent && !HasFailure(); ++changes) {
+    SCOPED_TRACE(testing::Message() << "killed at change " << changes);
     Restore();
     Start();
-    Menu({"Unit 1", "Sample Analysis"});
-    Assign(0, L"a");
-    Assign(1, L"b");
-    Window().Press("Start");
-    disk.CrashAt(L"/", writes);
+    SetUpAAndB();
+    disk.CrashAt(L"/", changes);
     Window().Press("Next >");
     Advance(2000);
     // The definition goes out once every file has taken the start: after that, the start has nothing more to write.
@@ -38,47 +33,65 @@ TEST_F(Interruptions, AStartThatEndsAtAnyWriteIsToldOnceOrNotAtAll) {
 
     Advance(60'000);
     StartAndSettle();
-    const std::vector<QString> notices = TakeLossNotices();
-    const bool lost = CountEvents(text::AnalysisLost) > 0;
-    (lost ? told : untold) += 1;
-    EXPECT_EQ(CountEvents(text::AnalysisLost), lost ? 1 : 0);
-    ASSERT_EQ(notices.size(), lost ? 1U : 0U);
-    for (const auto& [name, port] : {std::pair{L"a", 0}, {L"b", 1}}) {
-      SCOPED_TRACE(CStr(name).ToUtf8());
-      const auto sample = ReadSample(name);
-      const int points = sample->GetCollectedData().GetTotalPointCount();
-      EXPECT_EQ(sample->GetTypeWord(), points > 0 ? sample_status::Interrupted : sample_status::NoAnalysis);
-      EXPECT_EQ(CountLogged(name, text::LogAnalysisInterrupted), lost ? 1 : 0);
-      // Neither log names a start that is not told as interrupted, and the unit's log names none that the sample's
-      // does not.
-      const int started = CountLogged(name, text::LogAnalysisStarted);
-      EXPECT_LE(started, lost ? 1 : 0);
-      EXPECT_EQ(CountEventsOf(name, text::LogAnalysisStarted), started);
-      if (lost) {
-        EXPECT_THAT(notices[0].toStdString(),
-                    testing::HasSubstr(QString("Port %1: %2.SMP has been saved with the points "
-                                               "measured, %3 in all.")
-                                           .arg(port + 1)
-                                           .arg(QString::fromWCharArray(name))
-                                           .arg(points)
-                                           .toStdString()));
-      }
-    }
-    EXPECT_NE(State(), Wizard::Running);
+    ++outcomes.at(ExpectToldOnceOrNotAtAll(TakeLossNotices()));
     Stop();
-    if (HasFailure()) break;
   }
   EXPECT_TRUE(sent);
-  EXPECT_GT(told, 0);
-  EXPECT_GT(untold, 0);
+  EXPECT_GT(outcomes[0], 0);
+  EXPECT_GT(outcomes[1], 0);
 }
 
-/// The demo unit forgets its run when the program ends, so a restart finds both ports lost. That restart ends at each
-/// of its writes in turn; the next start tells each port's loss once, in the unit's log and in a notice, unless the
-/// restart had told it already.
+/// As a real disk fills after Start and before Next, at each write in turn: the program is killed 30 s later and
+/// started again, first on the full disk and then with room. Writes within the room that a file has go through.
+TEST_F(Interruptions, AStartOnAFullDiskIsToldOnceThereIsRoom) {
+  Start();
+  MakeSample(L"a");
+  MakeSample(L"b");
+  Stop();
+  Keep();
+
+  bool sent = false;
+  std::array<int, 2> outcomes{};
+  for (int writes = 0; !sent && !HasFailure(); ++writes) {
+    SCOPED_TRACE(testing::Message() << "full after write " << writes);
+    Restore();
+    Start();
+    SetUpAAndB();
+    disk.Inject(test::FaultyFiles::EFault::NoRoom, writes);
+    Window().Press("Next >");
+    Advance(30'000);
+    sent = PortStatus(0).state != EPortRunState::Idle;
+    TakeNotice(text::RunDataNotSaved);
+    Stop();
+
+    // A sample that the full disk keeps from being marked is not told as lost until it is.
+    Start();
+    Advance(30'000);
+    std::vector<QString> notices = TakeLossNotices();
+    if (!notices.empty()) {
+      for (const wchar_t* name : {L"a", L"b"}) EXPECT_NE(ReadSample(name)->GetTypeWord(), sample_status::Analyzing);
+    }
+    disk.Heal();
+    Advance(30'000);
+    std::ranges::copy(TakeLossNotices(), std::back_inserter(notices));
+    TakeNotice(text::RunDataNotSaved);
+    Stop();
+
+    StartAndSettle();
+    EXPECT_TRUE(TakeLossNotices().empty()) << "told again";
+    ++outcomes.at(ExpectToldOnceOrNotAtAll(notices));
+    Stop();
+  }
+  EXPECT_GT(outcomes[0], 0);
+  EXPECT_GT(outcomes[1], 0);
+}
+
+/// The demo unit forgets its run when the program ends, so a restart finds both ports of the sequence's first step
+/// lost. That restart ends at each of its writes in turn; the next start tells each port's loss once, in the unit's
+/// log and in a notice, unless the restart had told it already, and the sample of the step that waits notes it once.
 TEST_F(Interruptions, ARestartThatEndsAtAnyWriteLeavesEachLossToBeToldOnce) {
   Start();
-  StartSamples({L"a", L"b"});
+  StartSequence({{L"a", L"b"}, {L"c"}});
   ASSERT_TRUE(RunToPoints(L"b", 2));
   Stop();
   Keep();
@@ -110,6 +123,8 @@ TEST_F(Interruptions, ARestartThatEndsAtAnyWriteLeavesEachLossToBeToldOnce) {
       EXPECT_EQ(CountLogged(name, text::LogAnalysisInterrupted), 1);
       EXPECT_EQ(CountEventsOf(name, text::LogAnalysisStarted), 1);
     }
+    EXPECT_EQ(CountLogged(L"c", text::AnalysisLost), 1);
+    EXPECT_EQ(CountLogged(L"c", text::LogAnalysisStarted), 0);
     EXPECT_NE(State(), Wizard::Running);
     Stop();
     if (HasFailure()) break;

@@ -269,6 +269,41 @@ class Interruptions : public Analysis {
     return struck;
   }
 
+  /// Chooses samples "a" and "b" for ports 1 and 2, and presses Start.
+  void SetUpAAndB() {
+    Menu({"Unit 1", "Sample Analysis"});
+    Assign(0, L"a");
+    Assign(1, L"b");
+    Window().Press("Start");
+  }
+
+  /// After a start of "a" and "b" was interrupted and the program started again: the start is told as lost once,
+  /// in the unit's log and in `notices`, for both ports with the points that their samples hold, or not at all, when
+  /// nothing keeps a word of it. Answers whether it was told.
+  static bool ExpectToldOnceOrNotAtAll(const std::vector<QString>& notices) {
+    const bool lost = CountEvents(text::AnalysisLost) > 0;
+    EXPECT_EQ(CountEvents(text::AnalysisLost), lost ? 1 : 0);
+    EXPECT_EQ(notices.size(), lost ? 1U : 0U);
+    for (const auto& [name, port] : {std::pair{L"a", 0}, {L"b", 1}}) {
+      SCOPED_TRACE(CStr(name).ToUtf8());
+      const auto sample = ReadSample(name);
+      const int points = sample->GetCollectedData().GetTotalPointCount();
+      EXPECT_EQ(sample->GetTypeWord(), points > 0 ? sample_status::Interrupted : sample_status::NoAnalysis);
+      EXPECT_EQ(CountLogged(name, text::LogAnalysisInterrupted), lost ? 1 : 0);
+      // Neither log names a start that is not told as lost, and the unit's log names none that the sample's does not.
+      const int started = CountLogged(name, text::LogAnalysisStarted);
+      EXPECT_LE(started, lost ? 1 : 0);
+      EXPECT_EQ(CountEventsOf(name, text::LogAnalysisStarted), started);
+      const QString line = QString("Port %1: %2.SMP has been saved with the points measured, %3 in all.")
+                               .arg(port + 1)
+                               .arg(QString::fromWCharArray(name))
+                               .arg(points);
+      for (const QString& notice : notices) EXPECT_THAT(notice.toStdString(), testing::HasSubstr(line.toStdString()));
+    }
+    EXPECT_NE(State(), Wizard::Running);
+    return lost;
+  }
+
   /// The notices that tell of a lost run, each closed.
   static std::vector<QString> TakeLossNotices() {
     std::vector<QString> notices = OpenNotices(text::AnalysisLost);

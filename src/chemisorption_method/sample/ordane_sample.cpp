@@ -187,7 +187,8 @@ std::uint32_t COrdaneSample::GetNewSequence(const CFileSpec& pattern, const CFil
 
 CStr COrdaneSample::GetDocumentTag(const CFileSpec& file) const { return IsMethodFile(file) ? L"Method" : L"Sample"; }
 
-bool COrdaneSample::WriteDataParts(CSubsetFile* file) { return WriteParts(file, {GetSampleLog(), &collected_}); }
+// The log after the points, so that a disk that fills between the two never holds the end of a run without its points.
+bool COrdaneSample::WriteDataParts(CSubsetFile* file) { return WriteParts(file, {&collected_, GetSampleLog()}); }
 
 bool COrdaneSample::WriteToFile(CSubsetFile* file) {
   if (!file) return false;
