@@ -24,6 +24,7 @@ using testing::Not;
 /// The free-space mode of the analysis conditions, and the measured data's text of the mode in use.
 constexpr int kConditionsFreeSpaceMode = 141;
 constexpr int kMeasuredFreeSpaceText = 107;
+constexpr int kPointList = 120;
 
 /// What the points of entered data were made with, and what they are.
 struct Isotherm {
@@ -210,8 +211,10 @@ TEST_F(GasSampleSweep, AMassChangedLaterOnlyRescalesTheQuantitiesAndTheDensityMo
   Enter(sample_control::SampleMass, "1.0000");
   EXPECT_NEAR(BetArea(), imported / 2, 1e-4);
   EXPECT_NEAR(BetArea(), 217.6289, 1e-4);
+  // The measured data lists the quantities per gram of the new mass: the first point's 91.9738 for 0.5 g is half that.
   SelectTab("Measured Data");
   EXPECT_EQ(Text(kMeasuredFreeSpaceText), "Entered");
+  EXPECT_EQ(Items(kPointList, 3).first(), "45.9869");
   CloseAskingNothingOrNo();
 }
 

@@ -84,10 +84,11 @@ class CMeasuredDataPage final : public CKQIEditor, private CCollDataView, privat
 
  private:
   void OnCollectedDataChanged(CGasAdsCollectedData&) override { Refresh(); }
-  /// The conditions, and the type of data, may have changed on another page.
+  /// The conditions, the type of data and the mass, which the quantities per gram follow, may have changed on another
+  /// page.
   void showEvent(QShowEvent* event) override {
     data_.FollowConditionsWhileEmpty();
-    RefreshHint();
+    Refresh();
     CKQIEditor::showEvent(event);
   }
   void OnDataNotify(const CSubsetKey& key, CBaseRequest& notice) override {
