@@ -123,10 +123,22 @@ class LostDiagnostic : public ServiceTestJourney {
     if (!AdvanceUntil([&] { return StatusAndRowsOnDisk(data).second == 1; }, 120'000)) return {};
     return data;
   }
-  /// The record of the user diagnostics as the unit's state file holds it.
-  static std::optional<Bytes> StoredRecord(const CFileSpec& stateFile) {
+  /// Whether the record of the user diagnostics, as the unit's state file holds it, keeps `test` owed: as the last
+  /// lost test before an idle state (0), or as the test of a running state (2), which the run's 1,290 bytes follow.
+  static bool StillOwes(const CFileSpec& stateFile, const CFileSpec& test) {
+    constexpr std::size_t kRunState = 1290;
     SubsetStore store(stateFile.GetPath().Str());
-    return store.Open(true) ? store.Read(subset_type::UserDiagnosticsWizard) : std::nullopt;
+    const std::optional<Bytes> record =
+        store.Open(true) ? store.Read(subset_type::UserDiagnosticsWizard) : std::nullopt;
+    if (!record) return false;
+    const std::size_t size = record->size();
+    if (size > kRunState + 2 && record->at(size - kRunState - 2) == 2 && record->at(size - kRunState - 1) == 0)
+      return true;
+    Bytes lastLost;
+    const std::wstring path = test.GetPath().Str();
+    for (const wchar_t c : path) lastLost.insert(lastLost.end(), {static_cast<std::uint8_t>(c), 0});
+    lastLost.insert(lastLost.end(), {0, 0, 0, 0});
+    return size > lastLost.size() && std::equal(lastLost.rbegin(), lastLost.rend(), record->rbegin());
   }
 };
 
@@ -190,7 +202,7 @@ TEST_F(LostDiagnostic, WhoseRestartIsKilledAtAnyWriteIsToldInterruptedOnce) {
       const CStr parts[] = {data.GetFileName(), Unit().GetConfig()->GetUnitId() + L".log", stateFile.GetFileName()};
       const CStr interrupted = LoadFormat(text::ServiceTestInterrupted) % data.GetPath();
       Stop();
-      const std::optional<Bytes> before = StoredRecord(stateFile);
+      ASSERT_TRUE(StillOwes(stateFile, data));
 
       // The killed start: nothing that it changes after the kill reaches the disk, and what the file layer tells of
       // that afterwards nobody would have seen.
@@ -203,8 +215,8 @@ TEST_F(LostDiagnostic, WhoseRestartIsKilledAtAnyWriteIsToldInterruptedOnce) {
       Stop();
       disk.Heal();
       ForgetExpectedDialogs();
-      // A start that saved its record without the test had time to show its notice; else it was gone before.
-      const bool toldBefore = toldThen > 0 && StoredRecord(stateFile) != before;
+      // A start whose record forgot the test had shown its notice; else it was gone before the notice could be seen.
+      const bool toldBefore = toldThen > 0 && !StillOwes(stateFile, data);
 
       Start();
       Advance(1000);

@@ -32,6 +32,8 @@ namespace {
 constexpr std::uint8_t kOwedOutputsVersion = 4;
 /// The record's version from which it names the lost tests that are not yet marked.
 constexpr std::uint8_t kLostTestsVersion = 5;
+/// How long the notice of a lost test stands before the record forgets the test.
+constexpr std::uint32_t kNoticeSeenMs = 2000;
 
 SubsetType RecordTypeOf(EServiceTestKind kind) {
   switch (kind) {
@@ -110,6 +112,8 @@ CServiceTestWizard::CServiceTestWizard(EServiceTestKind kind, SServiceTestUnit u
 }
 
 CServiceTestWizard::~CServiceTestWizard() {
+  // A program that ends in order has shown its notices.
+  ForgetToldLostRuns();
   if (restarting_) InterruptAutoRestart();
   ReleaseViews();
   DeleteStates();
@@ -158,10 +162,23 @@ bool CServiceTestWizard::Activate() {
 
 void CServiceTestWizard::CloseLostRuns() {
   // Each is owed until its mark is saved, so that the next start that can write marks it.
-  std::erase_if(lostTests_, [this](const CFileSpec& test) { return CloseLostRun(test); });
+  std::erase_if(lostTests_, [this](const CFileSpec& test) {
+    bool told = false;
+    if (!CloseLostRun(test, told)) return false;
+    if (told) toldLostTests_.push_back(test);
+    return !told;
+  });
+  if (!toldLostTests_.empty()) forgetToldLostTests_.Start(kNoticeSeenMs);
 }
 
-bool CServiceTestWizard::CloseLostRun(const CFileSpec& file) {
+void CServiceTestWizard::ForgetToldLostRuns() {
+  forgetToldLostTests_.Cancel();
+  if (toldLostTests_.empty()) return;
+  for (const CFileSpec& test : std::exchange(toldLostTests_, {})) std::erase(lostTests_, test);
+  SaveState();
+}
+
+bool CServiceTestWizard::CloseLostRun(const CFileSpec& file, bool& told) {
   CFileSubsystem* files = GetFileSubsystem();
   if (file.IsEmpty() || !files || !file.Exists()) return true;
   CScrSample test(GetDeviceKind(), &files->GetFileManager(), file, EAccessMode::Edit);
@@ -178,8 +195,8 @@ bool CServiceTestWizard::CloseLostRun(const CFileSpec& file) {
   // Only a test that still says that it runs is marked: one that has ended was saved so before the program went.
   if (test.GetTypeWord() != sample_status::Analyzing) {
     if (end.status == test.GetTypeWord()) tellEnd();
-    if (markLogged && test.GetTypeWord() == sample_status::Interrupted)
-      CMsgBox::Notice(LoadFormat(text::ServiceTestLost) % unit % file.GetPath());
+    told = markLogged && test.GetTypeWord() == sample_status::Interrupted;
+    if (told) CMsgBox::Notice(LoadFormat(text::ServiceTestLost) % unit % file.GetPath());
     return true;
   }
   // A program that ended as it saved the end of the run can leave the test's log with that end, though not its status:
@@ -211,6 +228,7 @@ bool CServiceTestWizard::CloseLostRun(const CFileSpec& file) {
                       DescribeWriteFailure(test.GetFileError());
   if (unit_.log) saved ? unit_.log->LogAnalysisTextOnce(marked, entry) : unit_.log->LogAnalysisText(now, notice);
   CMsgBox::Notice(notice);
+  told = saved;
   return saved;
 }
 

@@ -96,12 +96,15 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
  protected:
   std::unique_ptr<CWizzardState> CreateState(int index) override;
   bool IsConstructing() const { return constructing_; }
-  /// Marks the tests of the lost runs, and keeps in the record those whose mark could not be saved.
+  /// Marks the tests of the lost runs, and keeps in the record those whose mark could not be saved, and for a moment
+  /// those that the operator has just been told of: a program killed before the notice could be seen tells it again.
   void CloseLostRuns();
   /// A run that the record holds but the unit no longer runs, as after a crash that the unit did not survive either:
-  /// its test is marked interrupted with the rows that it has, and the operator is told; a test whose own log ends the
-  /// run is marked as it ended, and its outputs are owed. False while the mark could not be saved.
-  bool CloseLostRun(const CFileSpec& file);
+  /// its test is marked interrupted with the rows that it has, and the operator is told (`told`); a test whose own log
+  /// ends the run is marked as it ended, and its outputs are owed. False while the mark could not be saved.
+  bool CloseLostRun(const CFileSpec& file, bool& told);
+  /// The record forgets the lost runs that the operator has been told of.
+  void ForgetToldLostRuns();
   /// Makes, from the event loop, the outputs that a program ended before making; when their test cannot be read, names
   /// them once instead.
   void MakeOwedOutputs();
@@ -121,8 +124,11 @@ class CServiceTestWizard : public CWizzardHandler, public UnitSubset {
   /// The test whose run has ended without its outputs yet; empty for none.
   CFileSpec owedOutputs_;
   PostedCalls posted_;
-  /// The tests of runs that the unit lost while the program was gone, until their mark is saved.
+  /// The tests of runs that the unit lost while the program was gone, until their mark is saved and told.
   std::vector<CFileSpec> lostTests_;
+  /// Those of them whose notice stands since this start.
+  std::vector<CFileSpec> toldLostTests_;
+  CTimeOneShot forgetToldLostTests_{[this] { ForgetToldLostRuns(); }};
 };
 
 /// Runs the tests of a schedule entry one after the other, without the operator: it asks first about a test that
