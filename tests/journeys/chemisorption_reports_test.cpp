@@ -24,6 +24,7 @@
 #include "support/report_text.h"
 #include "texts/chem_reports.h"
 #include "texts/heat_of_adsorption.h"
+#include "texts/windows.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 #include "ui_framework/grid/grid_sub_editor.h"
@@ -40,6 +41,7 @@ enum SampleControl {
   DataEntered = 11772,
   ReplaceAll = 11149,
   ConditionsFile = 11502,
+  BasicConditions = 11785,
   Adsorptive = 12670,
   InsertRange = 11552,
   FinalTime = 14330,
@@ -360,6 +362,40 @@ TEST_F(ChemisorptionReports, AnEnteredSampleChoosesItsConditionsUntilItHasPoints
   EXPECT_DOUBLE_EQ(Sample().GetAnalysisConditions().temperature.GetAnalysisTemperatureKelvin(), 313.15);
   Choose(ContainerBar::ModeSelector, "Isotherm");
   EXPECT_EQ(Rows<IsothermEditor>(), figures);
+}
+
+TEST_F(ChemisorptionReports, TheBasicPageKeepsTheConditionsOfAnEnteredSampleOnceItHasPoints) {
+  Menu({"Options", "Presentation", "Advanced"});
+  Menu({"File", "New Sample"});
+  SelectTab("Analysis Conditions");
+  Choose(Adsorptive, "Carbon Monoxide");
+  Enter(ConditionsFile, "CO at 35 C");
+  OnDialog([&] { ChooseFile(test::HomeFile(L"params/co.ANC").GetPath().ToQString()); });
+  Menu({"File", "Save As"});
+  OnMessage(text::SaveChanges, "No");  // Only the conditions went into that file.
+  Menu({"File", "Close All"});
+
+  Menu({"Options", "Presentation", "Basic"});
+  Menu({"File", "New Sample"});
+  Sample().SetTypeWord(sample_status::Entered);
+  Settle();
+  // Until the points come in, the conditions that will turn them into doses are still to be chosen.
+  Choose(BasicConditions, "CO at 35 C");
+  EXPECT_EQ(Sample().GetAnalysisConditions().adsorptive.Name, L"Carbon Monoxide");
+  // Points that come in while the page is open lock them.
+  ASSERT_EQ(Sample().GetCollectedData().ParseImportText(L"mmHg cm3/g STP\n10 0.3\n100 0.66\n200 0.72\n"),
+            EImportError::None);
+  Settle();
+  EXPECT_FALSE(IsEnabled(BasicConditions));
+  Screenshot("entered_sample_basic_with_points", &MainFrame());
+  // And a page opened on the sample with points starts locked.
+  OnDialog([&] { ChooseFile(test::HomeFile(L"samples/entered.SMP").GetPath().ToQString()); });
+  Menu({"File", "Save As"});
+  Menu({"File", "Close All"});
+  OpenFile(test::HomeFile(L"samples/entered.SMP"));
+  Choose(ContainerBar::ModeSelector, "Basic");
+  EXPECT_FALSE(IsEnabled(BasicConditions));
+  EXPECT_EQ(Sample().GetAnalysisConditions().adsorptive.Name, L"Carbon Monoxide");
 }
 
 TEST_F(ChemisorptionReports, TheIsothermEditorLoadsAndSavesTheGasProperties) {

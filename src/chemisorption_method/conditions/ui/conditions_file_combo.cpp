@@ -39,8 +39,9 @@ CNoviceAnalysisCondSubEditor::CNoviceAnalysisCondSubEditor(CKQBaseView* view, CA
     view->SetModified(true);
   });
   if (labelId != 0) AddField<CKQStaticField>(labelId);
+  // As in the full editor: conditions chosen later would give the points of entered data another gas.
   for (CKQField* field : GetFields())
-    view->RegisterLockControl(field, sample_status::Complete | sample_status::Analyzing);
+    view->RegisterLockControl(field, sample_status::Complete | sample_status::Analyzing | sample_status::Entered);
   view->InitView();
 }
 
