@@ -49,6 +49,8 @@ class CollectedDataBase : public RunDataSubset {
   /// Whether it holds anything that a change of the type of data would throw away. Data that cannot tell says yes, so
   /// that nothing is thrown away unasked.
   virtual bool HoldsData() const { return true; }
+  /// The points that it holds, of every series; 0 for data that cannot tell.
+  virtual int CountPoints() const { return 0; }
   /// The status by which the editors of this data, and of the sample's method parts, lock. Entered data locks once it
   /// holds points, which the values of that moment turned into quantities: until then it has none that a later value
   /// would move, and the adsorptive and the conditions are still to be chosen.

@@ -55,6 +55,7 @@ class CollectedData final : public CollectedDataBase {
   const COrdanePressureTable& GetSecondSeries() const { return second_; }
   int GetTotalPointCount() const { return first_.GetCount() + second_.GetCount(); }
   bool HoldsData() const override { return GetTotalPointCount() > 0 || GetLeakTestCount() > 0 || GetEventCount() > 0; }
+  int CountPoints() const override { return GetTotalPointCount(); }
   COrdaneCollFreespace& GetFreeSpace() { return freeSpace_; }
   const COrdaneCollFreespace& GetFreeSpace() const { return freeSpace_; }
   const CLeakTestResults& GetLeakTests() const { return leakTests_; }

@@ -112,6 +112,7 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   /// The number of points of the rising branch.
   int GetPartCount() const { return pressureTable_.GetTurnCount(); }
   bool HoldsData() const override { return pressureTable_.GetPointCount() > 0; }
+  int CountPoints() const override { return pressureTable_.GetPointCount(); }
 
   double GetFSFactor() const { return fsFactor_; }
   void SetFSFactor(double factor) { fsFactor_ = factor; }

@@ -1,11 +1,15 @@
 #include "samples/ui/smp_info_editor_base.h"
 
+#include <algorithm>
+
+#include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "foundation/storage/file_manager.h"
 #include "samples/collected_data_base.h"
 #include "samples/sample_base.h"
 #include "samples/ui/mass_fields_sub_editor.h"
 #include "samples/ui/show_new_data.h"
+#include "texts/file_selector.h"
 #include "texts/samples.h"
 #include "ui_framework/files/file_select_combo_field.h"
 #include "ui_framework/forms.h"
@@ -95,17 +99,47 @@ void SmpInfoEditorBase::OnStatusChanged() {
   }
 }
 
-bool SmpInfoEditorBase::HoldsData() {
+namespace {
+
+/// The name of a sample's status in a question; empty for one that has none.
+CStr StatusName(unsigned status) {
+  static constexpr std::pair<unsigned, TextId> kNames[]{
+      {sample_status::Complete, text::StatusComplete},   {sample_status::Analyzing, text::StatusAnalyzing},
+      {sample_status::Entered, text::DataEnteredByHand}, {sample_status::NoAnalysis, text::StatusNoAnalysis},
+      {sample_status::Preparing, text::StatusPreparing}, {sample_status::Degassing, text::StatusDegassing},
+      {sample_status::Degassed, text::StatusDegassed},   {sample_status::Interrupted, text::StatusInterrupted},
+      {sample_status::Cancelled, text::StatusCancelled},
+  };
+  const auto* name = std::ranges::find(kNames, status, &std::pair<unsigned, TextId>::first);
+  return name == std::end(kNames) ? CStr() : CStr(name->second);
+}
+
+}  // namespace
+
+std::optional<CStr> SmpInfoEditorBase::StatusChangeQuestion(CollectedDataType type) {
   CodeRequest status(0, ERequestKind::GetStatus);
-  if (ForwardRequestToOwner(status) != EAnswer::Accepted) return true;
-  if (status.GetCode() == sample_status::NoAnalysis) return false;
+  const bool known = ForwardRequestToOwner(status) == EAnswer::Accepted;
+  if (known && status.GetCode() == sample_status::NoAnalysis) return std::nullopt;
+
+  // The sample takes the new status at once, and with it loses its data (`CSampleBase::OnStatusChanged`).
+  const auto* sample = dynamic_cast<CSampleBase*>(information_->GetParent());
+  const CollectedDataBase* data = sample ? &sample->GetCollectedData() : nullptr;
+  const int points = data ? data->CountPoints() : 0;
+  if (points == 1) return CStr(text::ConfirmDataTypeChangeOfOnePoint);
+  if (points > 1) return CStr(LoadFormat(text::ConfirmDataTypeChange) % points);
+  if (!data || data->HoldsData()) return CStr(text::ConfirmDataTypeChangeOfData);
   // Entered data is only a type of data until its points come in.
-  auto* sample = dynamic_cast<CSampleBase*>(information_->GetParent());
-  return status.GetCode() != sample_status::Entered || !sample || sample->GetCollectedData().HoldsData();
+  if (status.GetCode() == sample_status::Entered) return std::nullopt;
+
+  const unsigned next = type == CollectedDataType::Collected ? sample_status::NoAnalysis : sample_status::Entered;
+  const CStr now = StatusName(status.GetCode());
+  if (!known || now.IsEmpty()) return CStr(text::ConfirmDataTypeChangeOfData);
+  return CStr(LoadFormat(text::ConfirmDataTypeChangeWithoutData) % now % StatusName(next));
 }
 
 bool SmpInfoEditorBase::ConfirmStatusChange(CollectedDataType type) {
-  if (HoldsData() && !CMsgBox().AskYesNo(text::ConfirmDataTypeChange, GetWnd()).IsYes()) return false;
+  const std::optional<CStr> question = StatusChangeQuestion(type);
+  if (question && !CMsgBox().AskYesNo(*question, GetWnd()).IsYes()) return false;
 
   CodeRequest change(0, ERequestKind::SetStatus);
   change.SetCodes(type == CollectedDataType::Collected ? sample_status::NoAnalysis : sample_status::Entered);

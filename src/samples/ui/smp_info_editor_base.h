@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "samples/sample_information_base.h"
 #include "ui_framework/views/kqi_editor.h"
 
@@ -24,11 +26,12 @@ class SmpInfoEditorBase : public CKQIEditor {
   void AddDataTypeField(int collectedId, int enteredId);
   /// Call it when the user has changed the type of data. A change that is not confirmed is taken back.
   virtual void OnStatusChanged();
-  /// Asks the user, unless the sample holds no data, and has the sample take the matching status.
+  /// Asks the user what `StatusChangeQuestion` asks, and has the sample take the matching status.
   virtual bool ConfirmStatusChange(CollectedDataType type);
-  /// Whether the sample holds data that a change of its type would throw away: none before an analysis, and none while
-  /// entered data has no points yet.
-  bool HoldsData();
+  /// The question that a change to `type` asks first, which says what Yes does: the points that it removes, or the
+  /// status that it changes. None for a sample of no analysis, nor for entered data that has no points yet: neither
+  /// has a status or data to lose.
+  std::optional<CStr> StatusChangeQuestion(CollectedDataType type);
   virtual void OnMethodChosen();
 
  private:
