@@ -65,7 +65,12 @@ class GasSampleSweep : public GasSampleJourney {
     form.Press("OK");
     OnDialog([&] { ChooseFile(text.GetPath().ToQString()); });
     Press(IsothermPage::ImportText);
-    ASSERT_EQ(ShownGas()->GetGasCollectedData().GetPressureTable().GetPointCount(), 10);
+    const CGasAdsCollectedData& data = ShownGas()->GetGasCollectedData();
+    ASSERT_EQ(data.GetPressureTable().GetPointCount(), 10);
+    // The page shows the free space that the points keep: the entered values that the tube less the sample gave.
+    EXPECT_TRUE(IsChecked(IsothermPage::ModeEntered));
+    EXPECT_EQ(Text(IsothermPage::ColdEntered), data.GetFreeSpace().coldEntered.GetEditText().ToQString());
+    EXPECT_NE(Text(IsothermPage::ColdEntered), "1.0000");
     Choose(ContainerBar::ModeSelector, "Advanced");
   }
 

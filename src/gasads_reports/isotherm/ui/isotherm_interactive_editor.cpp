@@ -256,6 +256,7 @@ void CIsothermInteractiveEditor::OnEditPoAndT() {
 
 bool CIsothermInteractiveEditor::OnImportTextFile() {
   if (!data_.ImportIsothermText(GetWnd())) return false;
+  ShowFreeSpace();
   OnFreeSpaceChanged();
   ApplyCurrentLockState();
   return true;
@@ -274,6 +275,7 @@ bool CIsothermInteractiveEditor::OnPasteText() {
   }
   std::istringstream in(content.toUtf8().toStdString());
   if (data_.ImportIsothermText(in, CStr()) <= 0) return false;
+  ShowFreeSpace();
   OnFreeSpaceChanged();
   ApplyCurrentLockState();
   return true;

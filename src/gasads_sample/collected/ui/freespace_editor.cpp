@@ -314,12 +314,17 @@ void CGasCollFreespaceEditor::OnSavePropertyFile() {
   ReportStatus(properties.Save(path), path);
 }
 
-void CGasCollFreespaceEditor::RevertData() {
-  CKQIEditor::RevertData();
+void CGasCollFreespaceEditor::ShowFreeSpace() {
   const int mode = static_cast<int>(space_.mode);
   position_ = HasControl(ModeFirst + mode) ? mode + 1 : 0;
   UpdateControls();
   RefreshMeasuredTexts();
+  RefreshFileName();
+}
+
+void CGasCollFreespaceEditor::RevertData() {
+  CKQIEditor::RevertData();
+  ShowFreeSpace();
   OnFreeSpaceChanged();
 }
 

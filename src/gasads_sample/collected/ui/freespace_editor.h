@@ -56,6 +56,9 @@ class CGasCollFreespaceEditor : public CKQIEditor, private CBaseUnitsNotify {
  protected:
   /// After every change that the user makes; tells the data's observers.
   virtual void OnFreeSpaceChanged();
+  /// Shows the record as it now stands, after a change that the data made itself: an import keeps the free space that
+  /// made its doses, which may turn the tube's mode into the entered values that it gave.
+  void ShowFreeSpace();
   void ReapplyEnableRules() override;
 
  private:
