@@ -248,8 +248,14 @@ TEST_F(GasSampleSweep, AStoredSampleWhosePointsTookTheTubesFreeSpaceOpensWithIts
   EXPECT_DOUBLE_EQ(space.coldEntered.GetValue(), made.cold);
   SelectTab("Measured Data");
   EXPECT_EQ(Text(kMeasuredFreeSpaceText), "Entered");
+  // Saved with another density, it keeps them too.
   SelectTab("Sample Description");
   Enter(sample_control::Density, "0.500");
+  EXPECT_NEAR(BetArea(), 435.2577, 1e-4);
+  Press(ContainerBar::SaveButton);
+  Menu({"File", "Close All"});
+  OpenFile(saved);
+  EXPECT_EQ(ShownGas()->GetSampleInfo().Mass.GetDensity(), 0.5);
   EXPECT_NEAR(BetArea(), 435.2577, 1e-4);
   CloseAskingNothingOrNo();
 }
