@@ -76,6 +76,11 @@ std::optional<std::wstring> PortableNumberText(std::wstring_view text) {
   std::wstring portable(text);
   const wchar_t point = DecimalPoint();
   const wchar_t group = ThousandsSeparator();
+  // Where neither "." nor "," is a sign of the user's numbers, either is most likely a decimal sign or a thousands
+  // separator of another locale, and which one it is cannot be told: "1.234" may be 1.234 or 1234.
+  for (const wchar_t foreign : {L'.', L','}) {
+    if (foreign != point && foreign != group && portable.find(foreign) != std::wstring::npos) return std::nullopt;
+  }
   if (group != point && portable.find(group) != std::wstring::npos) {
     if (!IsGroupedInThousands(portable, group)) return std::nullopt;
     std::erase(portable, group);

@@ -28,19 +28,20 @@ CStr Write(T displayed, const SNumericFormat& format) {
 }
 
 /// A thousands separator is read only between whole groups of three digits: in German "0.5" would otherwise be 5.
+/// Where only whole numbers are taken, a decimal is refused as it stands, "0,5" and "2,0" alike.
 template <class T>
-std::optional<double> ReadNumber(const std::wstring& text) {
+std::optional<double> ReadNumber(const std::wstring& text, bool whole) {
   if (text.empty()) return 0;
   if (std::iswspace(text.back())) return std::nullopt;
 
   const std::optional<std::wstring> portable = PortableNumberText(text);
   if (!portable) return std::nullopt;
+  if (whole && portable->find_first_not_of(L"+-0123456789") != std::wstring::npos) return std::nullopt;
   const auto number = ParsePortableNumber(*portable);
   if constexpr (std::is_integral_v<T>) {
     constexpr double kMax = std::numeric_limits<T>::max();
     constexpr double kMin = std::is_signed_v<T> ? -kMax : 0;
-    const bool whole = portable->find_first_not_of(L"+-0123456789") == std::wstring::npos;
-    if (!whole || number < kMin || number > kMax) return std::nullopt;
+    if (number < kMin || number > kMax) return std::nullopt;
   }
   return number;
 }
@@ -99,8 +100,15 @@ T TFormatter<T>::ToInternal(double displayed) const {
 }
 
 template <class T>
+bool TFormatter<T>::TakesWholeNumbers() const {
+  if constexpr (std::is_integral_v<T>) return true;
+  const SNumericFormat shown = GetDisplayFormat();
+  return shown.style == ENumberStyle::Fixed && shown.precision <= 0;
+}
+
+template <class T>
 bool TFormatter<T>::Parse(const CStr& text, T& value) const {
-  const auto number = ReadNumber<T>(text.Str());
+  const auto number = ReadNumber<T>(text.Str(), TakesWholeNumbers());
   if (number) value = ToInternal(*number);
   return number.has_value();
 }

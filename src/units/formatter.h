@@ -37,8 +37,14 @@ class TFormatter : public CBaseFormatter {
   T ToInternal(double displayed) const;
 
   /// Reads a number typed in the active unit and the user's locale; on failure `value` stays as it is. Leading blanks
-  /// and thousands separators are ignored, nothing may follow the number, and an empty text reads as 0.
+  /// and thousands separators are ignored, nothing may follow the number, and an empty text reads as 0. Where only
+  /// whole numbers are taken, a number with a decimal sign is none, so that what is kept is what is shown.
   bool Parse(const CStr& text, T& value) const;
+
+  /// Whether the value is shown without decimals in the active unit: an integer, or a fixed format of no decimals once
+  /// adapted to the unit. A whole number of mmHg is shown with a decimal in kPa, and a whole number of K is a whole
+  /// number of °C; the value is kept as the exact conversion of what was typed, not rounded in the internal unit.
+  bool TakesWholeNumbers() const;
 
   /// The value rounded to what its display text shows.
   T SnapToDisplay(T value) const;

@@ -217,7 +217,11 @@ TEST_F(DegasSchematic, TheHeaterDialogStartsWithinItsRangesAndSendsAWholeTarget)
     EXPECT_EQ(ui.Text(Target), "20") << "the lowest target";
     EXPECT_EQ(ui.Text(Rate), "10.0") << "a rate below 0.15 is offered as the fastest";
     EXPECT_EQ(ui.Text(RateUnit), "°C/min");
+    // The target is shown in whole degrees, and so takes no decimal that it would not show.
     ui.Type(Target, "123.6");
+    EXPECT_TRUE(ui.IsMarked(Target));
+    EXPECT_FALSE(ui.IsEnabled(form::OkButton));
+    ui.Type(Target, "124");
     ui.Type(Rate, "2.5");
     Driver::Screenshot("degas-heater-settings");
     ui.Press(form::OkButton);

@@ -120,6 +120,29 @@ TEST(UserLocale, TakesAThousandsSeparatorOnlyBetweenWholeThousands) {
   }
 }
 
+// Where the user's numbers are grouped by a space or an apostrophe, "." and "," that are not the user's signs are those
+// of another locale, and "1.234" may be 1.234 or 1234: no number, as a separator out of place is none.
+TEST(UserLocale, TakesTheSignsOfEveryLocaleAndNoOtherOnes) {
+  struct Case {
+    QLocale locale;
+    const wchar_t* grouped;
+    std::vector<const wchar_t*> others;
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::French, QLocale::France), L"-3\u202F380,5", {L"0.5", L"1.234", L"1,234.5", L"1.234,5"}},
+      {QLocale(QLocale::Polish, QLocale::Poland), L"-3\u00A0380,5", {L"0.5", L"3.380,5", L"3 380,5"}},
+      {QLocale(QLocale::Russian, QLocale::Russia), L"-3\u00A0380,5", {L"0.5", L"3.380,5"}},
+      {QLocale(QLocale::German, QLocale::Switzerland), L"-3\u2019380.5", {L"0,5", L"3.380,5", L"3'380.5"}},
+  };
+  for (const Case& c : cases) {
+    QLocale::setDefault(c.locale);
+    EXPECT_EQ(ParseUserNumber(c.grouped), -3380.5) << ToUtf8(c.grouped);
+    EXPECT_EQ(ParseUserNumber(LocalizeNumber(L"0.5")), 0.5) << ToUtf8(c.grouped);
+    for (const wchar_t* other : c.others) EXPECT_EQ(ParseUserNumber(other), std::nullopt) << ToUtf8(other);
+    EXPECT_EQ(PortableNumberText(c.others.front()), std::nullopt);
+  }
+}
+
 TEST(Files, AnAtomicWriteThatFailsAnywhereLeavesTheOldFileAndNothingElse) {
   const CFileSpec file = test::HomeFile(L"größe.txt");
   test::WriteFile(file, "old");

@@ -22,6 +22,7 @@
 #include "support/faulty_files.h"
 #include "support/other_readers.h"
 #include "texts/report_views.h"
+#include "units/base_formatter.h"
 
 using namespace test;
 using testing::HasSubstr;
@@ -229,6 +230,43 @@ TEST(Workbook, TakesFiguresWithGroupedThousandsForNumbers) {
                     "print(s.col_values(0, 3, 10), *[s.row_values(r)[1:] for r in range(s.nrows - 3, s.nrows)])"),
             "[1212.23, -22606.0, 1234567.0, '1,2,3', '12,34', '0,123', '1,2345'] [22606.0, 2975.0, '1/mmHg'] "
             "[1212.23, '', 'm²/g of metal'] ['1,000 to 2,000 mmHg', '', '']");
+}
+
+// Whatever signs the user's locale writes its numbers with, a result of 1000 or more is a number, its error and its
+// unit, as one below 1000 is; so is a figure of a listing, and one that a script wrote with ".".
+TEST(Workbook, TakesResultsApartInEveryLocale) {
+  const QLocale locales[] = {
+      QLocale(QLocale::French, QLocale::France),  QLocale(QLocale::Polish, QLocale::Poland),
+      QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::German, QLocale::Switzerland),
+      QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates),
+      QLocale(QLocale::Arabic, QLocale::Egypt)};
+  const auto fixed = [](double value, int decimals) {
+    return CBaseFormatter::ApplyFormat(value, SNumericFormat::Fixed(0, decimals));
+  };
+  for (const QLocale& locale : locales) {
+    SCOPED_TRACE(locale.name().toStdString());
+    QLocale::setDefault(locale);
+    CReportModel model;
+    CReportOptionsTable list(model.AddReportTypeData(L"BET"), nullptr, L"", kReportLeft, kReportRight, model);
+    list.AddRow(L"BET surface area:", fixed(3380.513, 4) + L" ± " + fixed(708.7638, 4) + L" m²/g");
+    list.AddRow(L"Monolayer:", fixed(776.5813, 4) + L" cm³/g STP");
+    list.AddRow(L"Pore volume:", fixed(-1234567.25, 2) + L" cm³/g");
+    list.AddRow(L"Written by a script:", L"0.050000 g");
+    CReportStdTable table(model.AddReportTypeData(L"Listing"), nullptr, L"", 1, kReportLeft, kReportRight, model);
+    table.AddColumn(0, L"Weight")->SetAlignMode2();
+    for (const CStr& cell : {fixed(-22606.5, 1), fixed(1212.23, 2), CStr(L"0.5")}) table.AddString(0, cell);
+
+    const CFileSpec book = Saved(model, L"results.xls");
+    EXPECT_EQ(AskXlrd(book,
+                      "s = book.sheet_by_index(0)\n"
+                      "print(*[s.row_values(r)[1:] for r in range(s.nrows - 4, s.nrows)],"
+                      "      book.sheet_by_index(1).col_values(0)[-3:])"),
+              "[3380.513, 708.7638, 'm²/g'] [776.5813, '', 'cm³/g STP'] [-1234567.25, '', 'cm³/g'] [0.05, '', 'g'] "
+              "[-22606.5, 1212.23, 0.5]");
+    EXPECT_THAT(ReadText(Saved(model, L"results.txt")),
+                HasSubstr("BET surface area:\t3380.513\t708.7638\tm²/g\nMonolayer:\t776.5813\t\tcm³/g STP\n"
+                          "Pore volume:\t-1234567.25\t\tcm³/g\nWritten by a script:\t0.05\t\tg\n"));
+  }
 }
 
 TEST(TextFile, HoldsTheCellsWithPortableNumbers) {

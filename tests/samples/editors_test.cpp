@@ -24,7 +24,9 @@ enum { TypeOfData = 11771 };
 enum DegasControl {
   Import = 99,
   Steps = 102,
+  EvacuationTarget = 204,
   Vacuum = 213,
+  EvacuationTime = 216,
   HeatingTarget = 222,
   Hold = 228,
   Backfill = 230,
@@ -233,6 +235,48 @@ TEST_F(SampleEditors, DegasConditionsAreImportedEditedAndLocked) {
 
   sample.SetTypeWord(sample_status::Analyzing);
   EXPECT_FALSE(ui.IsEnabled(Vacuum) || ui.IsEnabled(Import));
+}
+
+// A number shown without decimals takes none: kept, "2,5" minutes would show as 2 and "302,5" K as 302.
+TEST_F(SampleEditors, DegasConditionsRefuseADecimalWhereTheyShowNone) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  ShowDegasEditor(EFeature::DegasVacuumSetPoint);
+  const CDegasCond& degas = sample.degas;
+  struct Case {
+    int field;
+    std::vector<const char*> refused;
+    const char* taken;
+  };
+  const Case cases[] = {
+      {EvacuationTime, {"0,5", "2,5", "3,5", "1.000,5", "0.5"}, "1.000"},
+      {EvacuationTarget, {"302,5"}, "400"},
+      {Hold, {"100,5"}, "1.000"},
+  };
+  for (const Case& c : cases) {
+    for (const char* text : c.refused) {
+      ui.Enter(c.field, text);
+      EXPECT_TRUE(ui.IsMarked(c.field)) << text;
+      EXPECT_EQ(ui.Text(c.field), text);
+    }
+    ui.Enter(c.field, c.taken);
+    EXPECT_FALSE(ui.IsMarked(c.field)) << c.taken;
+  }
+  EXPECT_EQ(degas.evacuationTime.GetValue(), 1000);
+  // Kept in °C: 400 K less 273.15 K.
+  EXPECT_NEAR(degas.evacuationTarget.GetValue(), 126.85, 1e-12);
+  EXPECT_EQ(degas.holdPressure.GetValue(), 1000);
+}
+
+// A cell of the heating steps says, as a field does, how numbers are written here.
+TEST_F(SampleEditors, AHeatingStepSaysHowNumbersAreWritten) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  ShowDegasEditor(EFeature::DegasSteps);
+  ui.EnterCell(Steps, 0, 0, "350.5");
+  EXPECT_TRUE(ui.IsCellMarked(Steps, 0, 0));
+  // The window's status line shows the text of its current field.
+  const CKQField* grid = degasEditor->FindField(Steps);
+  ASSERT_TRUE(grid);
+  EXPECT_EQ(grid->GetErrorText(), L"Write numbers as 1.234 here. Enter a value from 293 to 723 K.");
 }
 
 TEST_F(SampleEditors, DegasStepsAreEditedOrTakenFromAPort) {

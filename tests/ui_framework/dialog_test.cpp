@@ -334,42 +334,58 @@ TEST_F(Dialog, AWholeNumberIsTakenBackAsItsFieldShowsIt) {
 }
 
 // A decimal typed into a whole-number field stays as it was typed and is refused: with its decimal sign dropped, or its
-// last keys cut off for want of room, "0,5" would be 5 minutes and "1,000.5" would be 1000.
+// last keys cut off for want of room, "0,5" would be 5 minutes and "1,000.5" would be 1000. A double shown without
+// decimals is such a field too: it would keep 2.5 and show 2. Where the user's numbers are written "1 234,5", "." is
+// kept as it was typed as well, and refused.
 TEST_F(Dialog, ADecimalTypedIntoAWholeNumberFieldIsRefusedAsItWasTyped) {
   struct Case {
     QLocale locale;
     std::vector<const char*> typed;
     const char* message;
+    const char* doubleMessage;
   };
   const Case cases[] = {
       {QLocale(QLocale::German),
-       {"0,5", "1,5", "1.000,5", "0.5"},
-       "Write numbers as 1.234 here. Enter a value from 0 to 65.535."},
+       {"0,5", "1,5", "2,5", "3,5", "1.000,5", "0.5", "2,0"},
+       "Write numbers as 1.234 here. Enter a value from 0 to 65.535.",
+       "Write numbers as 1.234 here. Enter a value from 0 to 9.999."},
       {QLocale(QLocale::English, QLocale::UnitedStates),
        {"0.5", "1.5", "1.000", "1,000.5", "0,5"},
-       "Write numbers as 1,234 here. Enter a value from 0 to 65,535."},
+       "Write numbers as 1,234 here. Enter a value from 0 to 65,535.",
+       "Write numbers as 1,234 here. Enter a value from 0 to 9,999."},
+      {QLocale(QLocale::French, QLocale::France),
+       {"0,5", "0.5", "1.5", "1.000", "1,000.5"},
+       "Write numbers as 1\u202F234 here. Enter a value from 0 to 65\u202F535.",
+       "Write numbers as 1\u202F234 here. Enter a value from 0 to 9\u202F999."},
   };
   for (const Case& c : cases) {
     QLocale::setDefault(c.locale);
     unsigned short minutes = 10;
     short count = 10;
+    double hours = 10;
     CMessageFormDlg plain(nullptr, kSettingsForm);
     plain.AddField<CKQNumericEditField>(Count, &minutes, 4, 0);
     plain.AddField<CKQNumericEditField>(Minimum, &count, 4, 0);
+    plain.AddField<CKQNumericEditField>(Maximum, &hours, 4, 0)->SetRange(0, 9999);
     ASSERT_TRUE(plain.Create());
     ui.Show(&plain);
     for (const char* typed : c.typed) {
-      for (const int field : {Count, Minimum}) {
+      for (const int field : {Count, Minimum, Maximum}) {
         ui.Type(field, typed);
         EXPECT_EQ(ui.Text(field), QString::fromUtf8(typed)) << field;
         EXPECT_TRUE(ui.IsMarked(field)) << typed << " in " << field;
       }
+      EXPECT_EQ(ui.StatusText(), QString::fromUtf8(c.doubleMessage));
       ui.Type(Count, typed);
-      EXPECT_EQ(ui.StatusText(), c.message);
+      EXPECT_EQ(ui.StatusText(), QString::fromUtf8(c.message));
       ui.Key(Count, Qt::Key_Tab);
       EXPECT_EQ(minutes, 10) << typed;
       EXPECT_EQ(count, 10) << typed;
+      EXPECT_EQ(hours, 10) << typed;
     }
+    ui.Type(Maximum, QLocale().toString(1234).toUtf8().constData());
+    ui.Key(Maximum, Qt::Key_Tab);
+    EXPECT_EQ(hours, 1234);
     plain.close();
   }
 }

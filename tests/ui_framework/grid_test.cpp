@@ -148,6 +148,41 @@ TEST_F(GridTest, ARejectedEntryStaysMarkedUntilItIsCorrected) {
   EXPECT_TRUE(ui.IsEnabled(OkButton));
 }
 
+// A number written in another country's way is refused in a cell as in a field, and the cell says first how numbers are
+// written here; a column of whole numbers gives its example without decimals.
+TEST_F(GridTest, ANumberWrittenTheOtherWaySaysHowNumbersAreWrittenHere) {
+  struct Case {
+    QLocale locale;
+    const char* pressure;
+    const char* pressureHelp;
+    const char* repeats;
+    const char* repeatsHelp;
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::German), "350.5", "Write numbers as 1.234,5 here. Enter 0,00 to 950,00 mmHg.", "2,5",
+       "Write numbers as 1.234 here."},
+      {QLocale(QLocale::English, QLocale::UnitedStates), "350,5",
+       "Write numbers as 1,234.5 here. Enter 0.00 to 950.00 mmHg.", "2.5", "Write numbers as 1,234 here."},
+      {QLocale(QLocale::French, QLocale::France), "350.5",
+       "Write numbers as 1\u202F234,5 here. Enter 0,00 to 950,00 mmHg.", "2,5", "Write numbers as 1\u202F234 here."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.pressure);
+    QLocale::setDefault(c.locale);
+    ui.EnterCell(kTable, 0, Pressure, c.pressure);
+    EXPECT_TRUE(ui.IsCellMarked(kTable, 0, Pressure));
+    EXPECT_EQ(ui.StatusText(), QString::fromUtf8(c.pressureHelp));
+    ui.EnterCell(kTable, 0, Repeats, c.repeats);
+    EXPECT_TRUE(ui.IsCellMarked(kTable, 0, Repeats));
+    EXPECT_EQ(ui.StatusText(), QString::fromUtf8(c.repeatsHelp));
+    EXPECT_EQ(points[0].pressure, 100.123456);
+    EXPECT_EQ(points[0].repeats, 2);
+  }
+  // Out of range, a cell says only what it takes.
+  ui.EnterCell(kTable, 0, Pressure, "951");
+  EXPECT_EQ(ui.StatusText(), "Enter 0,00 to 950,00 mmHg.");
+}
+
 TEST_F(GridTest, TheLengthLimitStopsTypingButCutsNoPastedNumber) {
   ui.EnterCell(kTable, 0, Pressure, "1.2345678999");
   EXPECT_EQ(points[0].pressure, 1.234567899);

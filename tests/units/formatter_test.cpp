@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "foundation/byte_stream.h"
+#include "platform/encoding.h"
+#include "platform/user_locale.h"
 #include "units/base_units.h"
 #include "units/value_types.h"
 #include "units/value_types/value_converters.h"
@@ -78,6 +80,41 @@ TEST(Formatter, ParsesWholeNumbersOnly) {
   }
   EXPECT_EQ(Parsed(IMetalAtoms::Formatter(), L"-32767"), -32767);
   EXPECT_EQ(Parsed(IMetalAtoms::Formatter(), L"-32768"), std::nullopt);
+}
+
+// A value shown without decimals takes none, in every locale: kept, "2,5" minutes would be shown as 2 and "3,5" as 4.
+// The decimals that count are those shown in the active unit: a whole number of mmHg has one in kPa.
+TEST(Formatter, TakesNoDecimalWhereItShowsNone) {
+  struct Case {
+    QLocale locale;
+    const wchar_t* thousand;
+    std::vector<const wchar_t*> decimals;
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::German), L"1.000", {L"0,5", L"2,5", L"3,5", L"1.000,5", L"2,0", L"302,5", L"0.5"}},
+      {QLocale(QLocale::English, QLocale::UnitedStates), L"1,000", {L"0.5", L"2.5", L"1,000.5", L"2.0", L"5e-1"}},
+      {QLocale(QLocale::French, QLocale::France), L"1\u202F000", {L"0,5", L"1\u202F000,5", L"2,0", L"0.5"}},
+  };
+  for (const Case& c : cases) {
+    QLocale::setDefault(c.locale);
+    EXPECT_TRUE(DQZEvacTime::Formatter().TakesWholeNumbers());
+    EXPECT_FALSE(DEvacuationTime::Formatter().TakesWholeNumbers());
+    EXPECT_EQ(Parsed(DQZEvacTime::Formatter(), c.thousand), 1000);
+    for (const auto* formatter : {&DQZEvacTime::Formatter(), &DQZTempTarget::Formatter(), &DQZHoldPress::Formatter(),
+                                  &DGeneric0::Formatter()}) {
+      for (const wchar_t* decimal : c.decimals) EXPECT_EQ(Parsed(*formatter, decimal), std::nullopt) << ToUtf8(decimal);
+    }
+    EXPECT_EQ(Parsed(DEvacuationTime::Formatter(), LocalizeNumber(L"2.5").c_str()), 2.5);
+  }
+  // The target temperature is kept in °C: 302 K is 302 − 273.15 = 28.85 °C, not rounded to 29 °C, which would show
+  // as 302 K but be 302.15 K.
+  EXPECT_NEAR(*Parsed(DQZTempTarget::Formatter(), L"302"), 28.85, 1e-12);
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::KPa);
+  EXPECT_FALSE(DQZHoldPress::Formatter().TakesWholeNumbers());
+  EXPECT_EQ(CStr(DQZHoldPress(100).GetDisplayText()).Trim(), L"13,3");
+  // 13,4 kPa over 0.1333224 kPa/mmHg.
+  EXPECT_NEAR(*Parsed(DQZHoldPress::Formatter(), L"13,4"), 100.5082, 1e-4);
+  GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::MmHg);
 }
 
 TEST(FormattedNumeric, JudgesItsRangeAsTheUserSeesIt) {

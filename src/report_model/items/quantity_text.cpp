@@ -21,18 +21,47 @@ std::optional<double> ParseCellNumber(const CStr& text) {
   return portable ? portable : user;
 }
 
-std::optional<SQuantityText> ParseQuantityText(const CStr& text) {
+namespace {
+
+/// The patterns of a quantity in the user's locale, whose signs may be other than "." and ",": "3 380,5130 m²/g" is
+/// grouped by U+202F in French and "3’380.5130 m²/g" by U+2019 in Swiss German.
+struct SQuantityPatterns {
+  wchar_t point = 0;
+  wchar_t group = 0;
+  QRegularExpression quantity;
+  QRegularExpression secondEnd;
+};
+
+const SQuantityPatterns& PatternsOfTheUsersLocale() {
+  thread_local SQuantityPatterns patterns;
+  const wchar_t point = DecimalPoint();
+  const wchar_t group = ThousandsSeparator();
+  if (patterns.point == point && patterns.group == group) return patterns;
+  // The figures of a number: digits, the user's own signs, and "." and "," as a script writes them or as the number
+  // of another locale, which `ParseCellNumber` then judges.
+  const QString figures =
+      QStringLiteral("[-+]?[\\d.,%1]*\\d").arg(QRegularExpression::escape(QString(QChar(point)) + QChar(group)));
+  const QString number = figures + QStringLiteral("(?:[eE][-+]?\\d+)?");
   // A number, then perhaps its error or the other end of a range, then perhaps a unit, which starts with no digit
   // unless it is a reciprocal such as 1/mmHg.
-  static const QRegularExpression kQuantity(QStringLiteral(
-      R"(^(?<value>[-+]?[\d.,]*\d(?:[eE][-+]?\d+)?)(?: (?<joint>±|to) +(?<other>[-+]?[\d.,]*\d(?:[eE][-+]?\d+)?))?)"
-      R"((?: +(?!±|to )(?<unit>(?:1/)?\D.*))?$)"));
+  patterns.quantity.setPattern(QStringLiteral("^(?<value>%1)(?: (?<joint>±|to) +(?<other>%1))?"
+                                              "(?: +(?!±|to )(?<unit>(?:1/)?\\D.*))?$")
+                                   .arg(number));
+  patterns.secondEnd.setPattern(QStringLiteral(" to +") + figures);
+  patterns.point = point;
+  patterns.group = group;
+  return patterns;
+}
+
+}  // namespace
+
+std::optional<SQuantityText> ParseQuantityText(const CStr& text) {
+  const SQuantityPatterns& patterns = PatternsOfTheUsersLocale();
   const QString whole = text.ToQString().trimmed();
-  const QRegularExpressionMatch match = kQuantity.match(whole);
+  const QRegularExpressionMatch match = patterns.quantity.match(whole);
   if (!match.hasMatch()) return std::nullopt;
   // A range whose ends each have their unit, "0,35000 nm to 0,50000 nm", is no single quantity of unit "nm to ...".
-  static const QRegularExpression kSecondEnd(QStringLiteral(R"( to +[-+]?[\d.,]*\d)"));
-  if (match.captured(u"unit").contains(kSecondEnd)) return SQuantityText{.figures = whole};
+  if (match.captured(u"unit").contains(patterns.secondEnd)) return SQuantityText{.figures = whole};
   const qsizetype unitStart = match.capturedStart(u"unit");
   SQuantityText quantity{.figures = (unitStart < 0 ? whole : whole.left(unitStart)).trimmed(),
                          .unit = match.captured(u"unit")};

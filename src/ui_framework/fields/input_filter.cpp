@@ -13,17 +13,17 @@ bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'
 
 /// An integer field shows its thousands grouped, as "10.000" where "." groups them, and takes back what it shows. It
 /// also keeps a decimal sign, so that a decimal typed into it stays as it was typed and is refused: dropped, the sign
-/// would make "0,5" the whole number 5.
+/// would make "0,5" the whole number 5. "." and "," are kept in every locale: where the user's numbers are written
+/// "3 380,5" or "3’380.5", a dropped sign of another locale's would make "0.5" or "0,5" the number 5 as well.
 bool IsSeparator(char32_t character) {
   const QLocale locale;
-  return IsOneOf(character, locale.groupSeparator() + locale.decimalPoint());
+  return IsOneOf(character, locale.groupSeparator() + locale.decimalPoint() + QStringLiteral(".,"));
 }
 
 bool IsNumberCharacter(char32_t character) {
   const QLocale locale;
-  return IsDigit(character) || IsOneOf(character, u"+-eEdD") ||
-         IsOneOf(character,
-                 locale.groupSeparator() + locale.decimalPoint() + locale.positiveSign() + locale.negativeSign());
+  return IsDigit(character) || IsOneOf(character, u"+-eEdD") || IsSeparator(character) ||
+         IsOneOf(character, locale.positiveSign() + locale.negativeSign());
 }
 
 bool IsFileNameCharacter(char32_t character) {

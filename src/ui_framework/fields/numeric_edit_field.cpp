@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "foundation/format.h"
-#include "platform/user_locale.h"
 #include "texts/fields.h"
+#include "ui_framework/fields/number_form_hint.h"
 
 namespace {
 
@@ -26,14 +26,6 @@ input::Filter FilterFor(ENumberStyle style) {
 }
 
 CStr Trimmed(CStr text) { return text.Trim(); }
-
-/// A number as the user writes it, with grouped thousands and, for a field that takes decimals, a decimal sign.
-template <class T>
-CStr ExampleNumber() {
-  std::wstring number = L"1" + std::wstring(1, ThousandsSeparator()) + L"234";
-  if constexpr (std::is_floating_point_v<T>) number += std::wstring(1, DecimalPoint()) + L"5";
-  return number;
-}
 
 }  // namespace
 
@@ -63,7 +55,7 @@ void CKQNumericEditField<T>::FitInputToFormat() {
   SetFilter(FilterFor<T>(format.style));
   // A whole-number field needs room for the thousands separators that it shows, 65,535 in a field five digits wide,
   // and for a decimal typed into it to stand whole and be refused: cut short, "1,000.5" would be 1000.
-  const bool whole = GetFilter() == input::kUnsignedInteger || GetFilter() == input::kSignedInteger;
+  const bool whole = GetFormatter().TakesWholeNumbers();
   const int allowance = GetFilter() == input::kScientific ? kExponentAllowance
                         : whole                           ? std::max(format.width - 1, 0) / 3 + kSignAllowance
                                                           : kSignAllowance;
@@ -212,7 +204,7 @@ void CKQNumericEditField<T>::LoadErrorText(EFieldError code) {
     // written, then what the field takes, as it says while it holds none.
     LoadErrorText(EFieldError::None);
     const CStr hint = GetErrorText();
-    const CStr form(LoadFormat(text::FieldNotANumber) % ExampleNumber<T>());
+    const CStr form = NumberFormHint(GetFormatter());
     SetErrorText(hint.IsEmpty() ? form : form + L" " + hint);
     return;
   }

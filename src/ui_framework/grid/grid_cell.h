@@ -43,6 +43,8 @@ class CKQBaseGridCell {
   EFieldError GetError() const { return error_; }
   void SetError(EFieldError error) { error_ = error; }
   bool HasError() const { return error_ != EFieldError::None; }
+  /// What the cell adds to its column's help about its error, such as how its numbers are written; empty for nothing.
+  virtual CStr GetErrorNote() const { return {}; }
 
   /// Whether the cell shows a text that the user typed and that has not reached the table's data.
   bool HasUnstoredText() const { return unstoredText_; }

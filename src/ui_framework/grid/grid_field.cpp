@@ -208,8 +208,11 @@ void CKQGridField::UpdateButtons() {
 void CKQGridField::ShowColumnHelp(int column) {
   const CKQBaseColumnInfo* info = FindColumnInfo(column);
   const CKQBaseGridCell* cell = GetCell(GetCurrentCell().row, column);
+  // A number written in another country's way says first how numbers are written here, as a field does.
+  const CStr note = cell ? cell->GetErrorNote() : CStr();
   CStr help = info ? info->GetUnitsText() : CStr();
-  if (help.IsEmpty() && cell) help = DescribeError(cell->GetError());
+  if (help.IsEmpty() && cell && note.IsEmpty()) help = DescribeError(cell->GetError());
+  if (!note.IsEmpty()) help = help.IsEmpty() ? note : note + L" " + help;
   SetErrorText(help);
   ShowErrorIfCurrent();
 }

@@ -1,6 +1,7 @@
 #include "ui_framework/grid/numeric_grid_cell.h"
 
 #include "ui_framework/fields/input_filter.h"
+#include "ui_framework/fields/number_form_hint.h"
 #include "ui_framework/grid/column_info.h"
 #include "units/formatter.h"
 
@@ -54,6 +55,11 @@ EFieldError CKQNumericGridCell<T>::ValidateEdit(const CStr& text) {
   const EFieldError error = CheckRange(value);
   if (error == EFieldError::None) value_ = value;
   return error;
+}
+
+template <class T>
+CStr CKQNumericGridCell<T>::GetErrorNote() const {
+  return formatter_ && GetError() == EFieldError::BadCharacter ? NumberFormHint(*formatter_) : CStr();
 }
 
 template <class T>

@@ -27,6 +27,8 @@ class CKQNumericGridCell : public CKQBaseGridCell {
   EFieldError ValidateEdit(const CStr& text) override;
   void RefreshText() override;
   void SetColumnInfo(const CKQBaseColumnInfo* info) override;
+  /// For a text that is no number, how a number is written, as a numeric field says it.
+  CStr GetErrorNote() const override;
 
  private:
   CStr TextOfValue() const;
