@@ -133,4 +133,39 @@ TEST_F(Interruptions, ARestartThatEndsAtAnyWriteLeavesEachLossToBeToldOnce) {
   EXPECT_GT(toldBefore, 0);
 }
 
+/// A restart that finds the run lost on a disk that takes nothing keeps the run, tells nothing that the samples do not
+/// say yet, and tells the loss once there is room.
+TEST_F(Interruptions, ALossThatTheDiskCannotTakeYetIsToldOnceThereIsRoom) {
+  Start();
+  StartSequence({{L"a", L"b"}, {L"c"}});
+  ASSERT_TRUE(RunToPoints(L"b", 2));
+  Stop();
+
+  disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  Start();
+  Advance(30'000);
+  EXPECT_TRUE(TakeNotice(text::RunDataNotSaved));
+  EXPECT_TRUE(TakeLossNotices().empty());
+  EXPECT_EQ(CountEvents(text::AnalysisLost), 0);
+  EXPECT_EQ(State(), Wizard::Running);
+
+  disk.Heal();
+  Advance(10'000);
+  const std::vector<QString> notices = TakeLossNotices();
+  ASSERT_EQ(notices.size(), 1U);
+  for (const char* port : {"Port 1: a.SMP", "Port 2: b.SMP"})
+    EXPECT_THAT(notices[0].toStdString(), testing::HasSubstr(port));
+  EXPECT_EQ(CountEvents(text::AnalysisLost), 1);
+  EXPECT_EQ(State(), Wizard::SelectSamples);
+  EXPECT_EQ(CountLogged(L"c", text::AnalysisLost), 1);
+  for (const wchar_t* name : {L"a", L"b"}) {
+    EXPECT_EQ(ReadSample(name)->GetTypeWord(), sample_status::Interrupted);
+    EXPECT_EQ(CountLogged(name, text::LogAnalysisInterrupted), 1);
+  }
+  Stop();
+  StartAndSettle();
+  EXPECT_TRUE(TakeLossNotices().empty());
+  EXPECT_EQ(CountEvents(text::AnalysisLost), 1);
+}
+
 }  // namespace
