@@ -21,7 +21,8 @@ class CInstrumentSystem5917;
 /// Whenever the program ends, the disk and the analyzer together hold all that was measured. That rests on two rules: a
 /// step is started only once its samples and the progress have been saved, and a port is reset, which drops its
 /// results, only once its sample has been saved as ended. A save that fails is reported once and tried again until it
-/// succeeds.
+/// succeeds. So that each start, end and loss is told once, no sample is saved while the progress is not, and the
+/// unit's log and the notices tell only what the samples' files already say.
 class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private CSampleBaseEvtNotify {
  public:
   /// None of its operations may destroy the run.
