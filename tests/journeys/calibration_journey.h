@@ -10,6 +10,7 @@
 #include "support/journey.h"
 #include "texts/instrument.h"
 #include "texts/messages.h"
+#include "texts/storage.h"
 #include "ui_framework/wizard/wizzard_button_view.h"
 
 /// The program in service mode, for calibrating its first unit.
@@ -59,7 +60,7 @@ class CalibrationJourney : public Journey {
   }
 
   void ExpectFailedSave() {
-    OnMessage(text::SystemError);
+    OnMessage(text::FileNotWritten);
     OnMessage(text::CalibrationNotSaved);
   }
 

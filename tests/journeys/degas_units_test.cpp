@@ -1,6 +1,7 @@
 #include "texts/degas_units.h"
 
 #include "degas_journey.h"
+#include "texts/storage.h"
 
 namespace {
 
@@ -181,7 +182,7 @@ TEST_F(DegasJourney, AFullDiskAtEachWriteInTurnAndACrashLeaveTheSampleWholeWithE
       int told = 0;
       for (int message = 0; message < 20; ++message) {
         OnDialog([&] {
-          const auto shows = [](const QLabel* label) { return test::MatchesText(label->text(), text::SystemError); };
+          const auto shows = [](const QLabel* label) { return test::MatchesText(label->text(), text::FileNotWritten); };
           EXPECT_TRUE(std::ranges::any_of(QApplication::activeModalWidget()->findChildren<QLabel*>(), shows));
           ++told;
           Press("OK");

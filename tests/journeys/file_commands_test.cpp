@@ -264,11 +264,11 @@ TEST_F(FileCommands, ADocumentThatWasNotSavedIsNotClosed) {
   disk.RestrictTo(L".SMP");
   disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
   OnMessage(text::SaveChanges, "Yes");
-  OnMessage(text::SystemError);
+  OnMessage(text::FileNotWritten);
   OnMessage(text::SaveFailed);
   Menu({"File", "Close"});
   AnswerFileDialog(SampleFile(L"b.SMP"));
-  OnMessage(text::SystemError);
+  OnMessage(text::FileNotWritten);
   OnMessage(text::SaveFailed);
   Menu({"File", "Save As"});
   disk.Heal();

@@ -1,6 +1,7 @@
 #include "texts/service_tests.h"
 
 #include "service_test_journey.h"
+#include "texts/storage.h"
 
 namespace {
 
@@ -472,7 +473,7 @@ TEST_F(ServiceTestJourney, ConfirmedEditsThatCannotBeSavedAreToldEachTimeInTheir
     Enter(2500, "Ada Lovelace");
     Press("OK");
   });
-  OnMessage(text::SystemError);
+  OnMessage(text::FileNotWritten);
   Menu({"Degas", "Unit 1", "Create Problem Package..."});
   EXPECT_FALSE(ForgetExpectedDialogs());
   EXPECT_EQ(CountNotices(text::ProblemFileUnreadable), 0);

@@ -3,12 +3,15 @@
 #include <cerrno>
 #include <string>
 
+#include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "foundation/storage/attribute_directory.h"
 #include "foundation/storage/file_error.h"
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/seq_file_segment.h"
 #include "foundation/storage/subset_store.h"
+#include "foundation/storage/write_failure.h"
+#include "texts/storage.h"
 
 CSubsetFile::CSubsetFile(CFileManager& manager, const CFileSpec& path, const CSubsetKey& key, EOpenType type)
     : manager_(manager),
@@ -45,9 +48,15 @@ CSubsetFile::~CSubsetFile() {
 
 bool CSubsetFile::IsOnDisk() const { return store_->IsOnDisk(); }
 
-void CSubsetFile::OnFileError(int error) {
+void CSubsetFile::OnFileError(int error, bool writing) {
   lastError_ = error;
-  if (!quiet_ && !CQuietFileErrors::IsActive()) CMsgBox::SystemError(error, path_);
+  if (quiet_ || CQuietFileErrors::IsActive()) return;
+  // The file layer's own numbers say what to do in their own words.
+  if (writing && error < file_error::InUse) {
+    CMsgBox::Error(LoadFormat(text::FileNotWritten) % path_.GetPath() % DescribeWriteFailure(error));
+  } else {
+    CMsgBox::SystemError(error, path_);
+  }
 }
 
 EAccessMode CSubsetFile::GetAccessMode(const CBaseKQI* user) const { return manager_.GetAccessMode(user, key_); }
@@ -113,7 +122,7 @@ bool CSubsetFile::WriteSubset(const CFileKQI& record) {
 }
 
 bool CSubsetFile::CheckWrite(bool succeeded) {
-  if (!succeeded) OnFileError(store_->GetError());
+  if (!succeeded) OnFileError(store_->GetError(), /*writing=*/true);
   return succeeded;
 }
 

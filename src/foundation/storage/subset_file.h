@@ -47,8 +47,8 @@ class CSubsetFile final {
   bool IsReadOnly() const { return readOnly_; }
   int GetLastError() const { return lastError_; }
   void SetLastError(int error) { lastError_ = error; }
-  /// Keeps the error and shows it with the file's path.
-  void OnFileError(int error);
+  /// Keeps the error and shows it with the file's path; a failed write with the advice for its cause.
+  void OnFileError(int error, bool writing = false);
   /// Whether a read since the file was opened found an entry damaged (`file_error::IsDamage`). The damage was shown as
   /// it was found, unless `CQuietFileErrors` was in force.
   bool HasFoundDamage() const { return damaged_; }

@@ -54,6 +54,17 @@ TEST_F(WriteFailures, NameTheCauseThatTheSystemGaveWithItsAdvice) {
   EXPECT_TRUE(messages.Shown().empty());
 }
 
+TEST_F(WriteFailures, OfADocumentAreToldByTheFileLayerWithTheCauseAndItsAdvice) {
+  Document document(&manager, path, EAccessMode::Edit);
+  ASSERT_TRUE(document.Save());
+  files.SetCause(EROFS);
+  files.Inject(FaultyFiles::EFault::FailOnce);
+  document.data.text = "changed";
+  EXPECT_FALSE(document.Save());
+  ASSERT_EQ(messages.Shown().size(), 1U);
+  EXPECT_EQ(messages.Shown().front(), path.GetPath() + L" could not be written. " + kCauses[4].told);
+}
+
 TEST_F(WriteFailures, NameTheCausesOfARealDisk) {
   const CFileSpec readOnly = HomeFile(L"read-only.INI");
   WriteFile(readOnly, "[Section]\n");
