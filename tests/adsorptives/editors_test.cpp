@@ -102,9 +102,11 @@ TEST_F(AdsorptiveEditor, TakesOnlyAPropertyFileThatLoadsAndReportsAFailedExport)
   Pick(SaveProperties, HomeFile(L"copy.FPI"));
   EXPECT_EQ(ReadText(HomeFile(L"copy.FPI")), ReadText(HomeFile(L"good.FPI")));
   FaultyFiles disk;
+  disk.SetCause(EACCES);
   disk.Inject(FaultyFiles::EFault::FailFromThenOn);
   Pick(SaveProperties, HomeFile(L"lost.FPI"));
-  EXPECT_EQ(messages.Count(text::PropertyFileWriteFailed), 1);
+  ASSERT_EQ(messages.Count(text::PropertyFileWriteFailed), 1);
+  EXPECT_GE(messages.Shown().back().Find(L"Permission denied. Check that the file and its folder may be written"), 0);
 }
 
 TEST_F(AdsorptiveEditor, EnablesWhatAppliesUnlessTheStatusLocksIt) {

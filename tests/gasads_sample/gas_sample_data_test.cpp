@@ -218,7 +218,8 @@ TEST_F(GasSampleData, TheFreeSpaceFormSavesThePropertyDataAndTellsWhenItCannot) 
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
   ui.OnDialog([&] { ui.ChooseFile(test::HomeFile(L"Full.FPI").GetPath().ToQString()); });
   ui.Press(CGasCollFreespaceEditor::SavePropertyFile);
-  EXPECT_EQ(messages.Count(text::PropertyFileCannotCreate) + messages.Count(text::PropertyFileWriteFailed), 1);
+  ASSERT_EQ(messages.Count(text::PropertyFileWriteFailed), 1);
+  EXPECT_GE(messages.Shown().back().Find(L"No space left on device. Make room on the disk."), 0);
 }
 
 }  // namespace

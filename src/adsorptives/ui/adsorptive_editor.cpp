@@ -3,6 +3,7 @@
 #include "adsorptives/ui/adsorptive_combos.h"
 #include "adsorptives/ui/adsorptive_forms.h"
 #include "adsorptives/ui/gas_mixture_editor.h"
+#include "adsorptives/ui/property_file_status.h"
 #include "adsorptives/ui/psat_table_editor.h"
 #include "foundation/msg_box.h"
 #include "foundation/storage/file_manager.h"
@@ -32,12 +33,6 @@ constexpr double kHighestVaporPressure = 800;
 constexpr double kHighestPressureWithPortVolume = 1050;
 /// Of a vapour source that is not heated, in degrees Celsius.
 constexpr double kColdestVaporSource = -200;
-
-void ReportPropertyFile(const CAdsorptiveProperties& record) {
-  if (record.GetStatus() == EStatus::Ok) return;
-  const int offset = static_cast<int>(record.GetStatus()) - static_cast<int>(EStatus::IrregularRow);
-  CMsgBox::Error(LoadFormat(text::PropertyFileIrregularRow + offset) % record.GetPath());
-}
 
 /// Takes a constant that a property file gives. True when that changes it visibly.
 bool TakeConstant(TFormattedNumeric<double>& constant, double given) {
@@ -303,7 +298,7 @@ void CGasAdsAdsorptiveDataEditor::OnOpenProperties() {
   const CStr path = AskForPropertyFile(false);
   if (path.IsEmpty()) return;
   const CAdsorptiveProperties loaded(path);
-  ReportPropertyFile(loaded);
+  ReportPropertyFileStatus(loaded.GetStatus(), loaded.GetPath());
   if (loaded.GetStatus() != EStatus::Ok && loaded.GetStatus() != EStatus::IrregularRow) return;
 
   gas_.Properties.SetRecord(loaded);
@@ -316,7 +311,7 @@ void CGasAdsAdsorptiveDataEditor::OnOpenProperties() {
 
 void CGasAdsAdsorptiveDataEditor::OnSaveProperties() {
   const CStr path = AskForPropertyFile(true);
-  if (!path.IsEmpty() && gas_.Properties.Record.Save(path) != EStatus::Ok) ReportPropertyFile(gas_.Properties.Record);
+  if (!path.IsEmpty()) ReportPropertyFileStatus(gas_.Properties.Record.Save(path), path);
 }
 
 void CGasAdsAdsorptiveDataEditor::OnMixture() {

@@ -7,6 +7,8 @@
 #include "chemisorption_reports/report_drawing.h"
 #include "chemisorption_reports/types/isotherm_report.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
+#include "platform/file_system.h"
 #include "report_model/report_std_table.h"
 #include "report_views/windows/report_type_win.h"
 #include "texts/adsorptive_editors.h"
@@ -168,5 +170,5 @@ void IsothermEditor::OnSaveProperties() {
   if (!collected.GetCorrectionAdsorptive()) return CMsgBox::Error(text::NoPropertiesToSave, this);
   const CStr path = AskForPropertyFile(true);
   if (!path.IsEmpty() && collected.SaveAdsorptiveFile(path) != CAdsorptiveProperties::EStatus::Ok)
-    CMsgBox::Error(LoadFormat(text::PropertiesNotSaved) % path, this);
+    CMsgBox::Error(LoadFormat(text::PropertiesNotSaved) % path % DescribeWriteFailure(LastFileError()), this);
 }

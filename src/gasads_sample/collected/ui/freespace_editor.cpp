@@ -1,6 +1,7 @@
 #include "gasads_sample/collected/ui/freespace_editor.h"
 
 #include "adsorptives/adsorptive_files.h"
+#include "adsorptives/ui/property_file_status.h"
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "foundation/storage/file_type_data.h"
@@ -73,13 +74,6 @@ Element FreeSpaceForm(bool coldOnly) {
 const Template kFreeSpaceForm{::kFreeSpaceForm, L"Free Space", [] { return FreeSpaceForm(false); }};
 const Template kPortVolumeForm{kFreeSpacePortVolumeForm, L"Free Space", [] { return FreeSpaceForm(false); }};
 const Template kColdOnlyForm{kFreeSpaceColdOnlyForm, L"Free Space", [] { return FreeSpaceForm(true); }};
-
-/// The text that says why a property file was refused, or what was odd about one that was taken.
-void ReportStatus(EStatus status, const CStr& path) {
-  if (status == EStatus::Ok) return;
-  const int offset = static_cast<int>(status) - static_cast<int>(EStatus::IrregularRow);
-  CMsgBox::Error(LoadFormat(text::PropertyFileIrregularRow + offset) % path);
-}
 
 CStr AskForPropertyFile(bool saving, QWidget* parent) {
   CFileSelectorOptions options = *FindFileSelectorKind(saving ? ESelectorKind::Save : ESelectorKind::Open);
@@ -298,7 +292,7 @@ void CGasCollFreespaceEditor::OnLoadPropertyFile() {
   // Into a spare record: a file that is refused leaves the data as it was.
   CCompressibilityDataContainer loaded = data_.GetCompressibilityData();
   const EStatus status = loaded.Record.Load(path);
-  ReportStatus(status, path);
+  ReportPropertyFileStatus(status, path);
   if (status != EStatus::Ok && status != EStatus::IrregularRow) return;
   data_.SetPropertyFile(path, loaded);
   RefreshFileName();
@@ -311,7 +305,7 @@ void CGasCollFreespaceEditor::OnSavePropertyFile() {
   if (properties.LacksSaturationData()) return;
   const CStr path = AskForPropertyFile(true, GetWnd());
   if (path.IsEmpty()) return;
-  ReportStatus(properties.Save(path), path);
+  ReportPropertyFileStatus(properties.Save(path), path);
 }
 
 void CGasCollFreespaceEditor::ShowFreeSpace() {
