@@ -272,22 +272,39 @@ TEST_F(LegacyFiles, AnMGDFileTakesItsTextsDatesTurnAndChoices) {
   EXPECT_NEAR(BetAreaOf(*sample), kBetArea, 1e-3);
 }
 
-TEST_F(LegacyFiles, AnMGDFileWithoutDatesGivesASampleWithoutThem) {
-  RecordBytes record = MgdRecord();
-  for (const std::size_t at : {8556, 8566, 8576, 8586}) record.Text(at, std::string(9, '\0'));
-  CStr log;
-  bool converted = false;
-  Convert(Write(L"undated.mgd", record.bytes_), log, converted);
-  ASSERT_TRUE(converted) << log.ToUtf8();
+TEST_F(LegacyFiles, AnMGDFileWithoutDatesGivesASampleAndReportWithoutThem) {
+  // The older programs left the dates of a run that had none zero, blank or zero digits. Read as digits, the second
+  // was printed as 01.01.1970 00:00:00 and the third as 30.11.1999 00:00:00.
+  struct Case {
+    std::string date;
+    std::string time;
+  };
+  const Case cases[] = {
+      {std::string(9, '\0'), std::string(9, '\0')}, {"  /  /  ", "  :  :  "}, {"00/00/00", "00:00:00"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.date);
+    RecordBytes record = MgdRecord();
+    record.Text(8556, c.time).Text(8566, c.date).Text(8576, c.time).Text(8586, c.date);
+    CStr log;
+    bool converted = false;
+    Convert(Write(L"undated.mgd", record.bytes_), log, converted);
+    ASSERT_TRUE(converted) << log.ToUtf8();
 
-  CGasAdsSample sample(&folders.manager, SamplePath(L"Converted.SMP"), EAccessMode::Read);
-  ASSERT_TRUE(sample.IsValid());
-  const CGasAdsCollectedData& data = sample.GetGasCollectedData();
-  EXPECT_TRUE(data.GetStartStamp().IsEmpty());
-  EXPECT_TRUE(data.GetEndStamp().IsEmpty());
-  EXPECT_EQ(data.GetStartText(), L"");
-  EXPECT_EQ(data.GetEndText(), L"");
-  EXPECT_NEAR(BetAreaOf(sample), kBetArea, 1e-3);
+    CGasAdsSample sample(&folders.manager, SamplePath(L"Converted.SMP"), EAccessMode::Read);
+    ASSERT_TRUE(sample.IsValid());
+    const CGasAdsCollectedData& data = sample.GetGasCollectedData();
+    EXPECT_TRUE(data.GetStartStamp().IsEmpty());
+    EXPECT_TRUE(data.GetEndStamp().IsEmpty());
+    EXPECT_NEAR(BetAreaOf(sample), kBetArea, 1e-3);
+
+    CReportModel model;
+    const CGasAdsReportGen run(sample, *sample.GetReportOptions(), &model);
+    ASSERT_FALSE(model.GetPages().empty());
+    const CReportTypeData& first = *model.GetPages().front();
+    EXPECT_EQ(SampleInfoValue(first, "Started:"), QString());
+    EXPECT_EQ(SampleInfoValue(first, "Completed:"), QString());
+    KeepPdf(model, "undated MGD");
+  }
 }
 
 TEST_F(LegacyFiles, RefuseADamagedFileWithTheReasonAndLeaveTheSampleAlone) {

@@ -42,24 +42,39 @@ TEST(LegacyDates, ReadNumericAndNamedDatesWithTheirCentury) {
   EXPECT_EQ(LegacyTwoDigits("42abc"), 42);
 }
 
-TEST(LegacyDates, ShortOrGarbledTextsStayWithinTheirCharacters) {
-  // Nothing is checked, as the older programs did not; out-of-range fields are carried over by the local time.
+TEST(LegacyDates, ADayOrMonthBeyondItsRangeIsCarriedOver) {
+  // As the older programs did: 32 December 1998, 25 o'clock, is 2 January 1999, 1 o'clock.
   EXPECT_EQ(Local(ParseLegacyDateTime("12/32/98", "25:00:00", false).value()), (LocalTime{1999, 1, 2, 1, 0, 0}));
-  (void)ParseLegacyDateTime("\xff\xff", "\x01", true);
+  EXPECT_EQ(Local(ParseLegacyDateTime("13/01/98", "00:00:00", false).value()), (LocalTime{1999, 1, 1, 0, 0, 0}));
 }
 
-TEST(LegacyDates, ABlankDateIsNoneAndABlankTimeIsMidnight) {
-  // The fields are nine bytes wide; the older programs left them zero, or blank, for a run that had no date.
+TEST(LegacyDates, ADateWithoutTwoDigitsOrWithADayOrMonthOf0IsNone) {
+  // The fields are nine bytes wide; the older programs left them zero, blank or "00/00/00" for a run without a date.
+  // Read as digits, "  /  /  " was 1 January 1970 in the report and "00/00/00" 30 November 1999.
   const std::string_view zeros("\0\0\0\0\0\0\0\0\0", 9);
-  const std::string_view blanks("         ");
-  for (const std::string_view date : {std::string_view(), zeros, blanks}) {
-    for (const std::string_view time : {zeros, std::string_view("14:05:09\0", 9)}) {
-      EXPECT_EQ(ParseLegacyDateTime(date, time, false), std::nullopt) << date.size() << " " << time.substr(0, 2);
-      EXPECT_EQ(ParseLegacyDateTime(date, time, true), std::nullopt);
+  const char* const dates[] = {
+      "",        "         ", "  /  /  ", "00/00/00",  "00/15/98",  "03/00/98", "3/15/98", "03/5/98",
+      "03/15/9", "03/15/ 8",  "03-15-9x", "Mar  0 02", "Mar 00 02", "Mar 5 02", "Mar 15",  "\xff\xff",
+  };
+  for (const char* date : dates) {
+    for (const std::string_view time : {zeros, std::string_view("  :  :  "), std::string_view("14:05:09")}) {
+      EXPECT_EQ(ParseLegacyDateTime(date, time, false), std::nullopt) << '"' << date << "\" " << time.substr(0, 2);
     }
   }
-  EXPECT_EQ(Local(ParseLegacyDateTime("03/15/98\0", zeros, false).value()), (LocalTime{1998, 3, 15, 0, 0, 0}));
-  EXPECT_EQ(Local(ParseLegacyDateTime("Mar 15 98", blanks, false).value()), (LocalTime{1998, 3, 15, 0, 0, 0}));
+  EXPECT_EQ(ParseLegacyDateTime(zeros, "14:05:09", true), std::nullopt);
+  // Day first, the day and the month change places.
+  for (const char* date : {"00/03/98", "15/00/98", "15/3/98", "  /  /  ", "00/00/00"})
+    EXPECT_EQ(ParseLegacyDateTime(date, "14:05:09", true), std::nullopt) << date;
+}
+
+TEST(LegacyDates, ATimeWithoutItsDigitsIsMidnight) {
+  const std::string_view zeros("\0\0\0\0\0\0\0\0\0", 9);
+  for (const std::string_view time : {zeros, std::string_view("         "), std::string_view("  :  :  "),
+                                      std::string_view("14:  :  "), std::string_view("14:05:9"), std::string_view()}) {
+    EXPECT_EQ(Local(ParseLegacyDateTime("03/15/98\0", time, false).value()), (LocalTime{1998, 3, 15, 0, 0, 0}))
+        << '"' << time << '"';
+    EXPECT_EQ(Local(ParseLegacyDateTime("Mar 15 98", time, false).value()), (LocalTime{1998, 3, 15, 0, 0, 0}));
+  }
 }
 
 TEST(LegacyRecordChecks, RefuseWhatTheImportsCouldNotTakeSafely) {

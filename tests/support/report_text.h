@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,20 @@ inline QStringList HeaderRows(const CReportTypeData& page) {
   QStringList rows;
   if (const CReportHeaderData* header = page.GetHeader()) AppendTableRows(header->GetInfoTable(), rows);
   return rows;
+}
+
+/// The value beside a label of the sample's pairs in a page's header, such as "Started:"; nothing when no pair has it.
+inline std::optional<QString> SampleInfoValue(const CReportTypeData& page, const QString& label) {
+  const CReportHeaderData* header = page.GetHeader();
+  if (!header) return {};
+  const std::vector<STableColumnInfo*> columns = header->GetSampleInfoTable().GetVisibleColumns();
+  for (int row = 0; row < header->GetSampleInfoTable().GetRowCount(); ++row) {
+    for (std::size_t column = 0; column + 1 < columns.size(); column += 2) {
+      if (columns[column]->GetCellText(row).ToQString() == label)
+        return columns[column + 1]->GetCellText(row).ToQString();
+    }
+  }
+  return {};
 }
 
 /// Empty when the model has no such page.

@@ -94,10 +94,14 @@ ELegacyFault CheckPoReadings(ELegacyLayout layout, const SLegacyLayout& at, Byte
   return used && !HoldsPointCount(count, at.poRoom) ? ELegacyFault::CountBeyondRoom : ELegacyFault::None;
 }
 
-int YearOf(std::string_view text) {
-  const int year = 1900 + LegacyTwoDigits(text);
-  return LegacyTwoDigits(text) < kCenturyTurn ? year + 100 : year;
+/// The value of the two characters at `position`; nothing unless both are decimal digits.
+std::optional<int> TwoDigitsAt(std::string_view text, std::size_t position) {
+  const auto isDigit = [&](std::size_t i) { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+  if (!isDigit(position) || !isDigit(position + 1)) return std::nullopt;
+  return LegacyTwoDigits(text.substr(position));
 }
+
+int YearOf(int twoDigits) { return (twoDigits < kCenturyTurn ? 2000 : 1900) + twoDigits; }
 
 }  // namespace
 
@@ -151,29 +155,34 @@ int LegacyTwoDigits(std::string_view text) {
 }
 
 std::optional<std::int64_t> ParseLegacyDateTime(std::string_view date, std::string_view time, bool dayFirst) {
-  const auto at = [](std::string_view text, std::size_t position) {
-    return LegacyTwoDigits(position < text.size() ? text.substr(position) : std::string_view());
-  };
-  // Read as digits, a blank field would give a time centuries before any run.
-  const auto blank = [](std::string_view text) {
-    return text.find_first_not_of(std::string_view(" \0", 2)) == std::string_view::npos;
-  };
-  if (blank(date)) return std::nullopt;
+  // Read as digits, a blank or a zero gives a day that no run had: the local time carries a day or month of 0 into the
+  // one before, and the blanks of "  /  /  " lie centuries back. Such a date is none.
   std::tm broken{};
+  std::optional<int> day;
+  std::optional<int> year;
   if (date.empty() || static_cast<unsigned char>(date[0]) <= '9') {
-    broken.tm_year = YearOf(date.size() > 6 ? date.substr(6) : std::string_view()) - 1900;
-    broken.tm_mday = at(date, dayFirst ? 0 : 3);
-    broken.tm_mon = at(date, dayFirst ? 3 : 0) - 1;
+    const std::optional<int> month = TwoDigitsAt(date, dayFirst ? 3 : 0);
+    if (!month || *month == 0) return std::nullopt;
+    broken.tm_mon = *month - 1;
+    day = TwoDigitsAt(date, dayFirst ? 0 : 3);
+    year = TwoDigitsAt(date, 6);
   } else {
     const std::size_t found = kMonthNames.find(date.substr(0, 3));
     broken.tm_mon = found == std::string_view::npos ? 0 : static_cast<int>(found / 3);
-    broken.tm_mday = at(date, 4);
-    broken.tm_year = YearOf(date.size() > 7 ? date.substr(7) : std::string_view()) - 1900;
+    day = TwoDigitsAt(date, 4);
+    year = TwoDigitsAt(date, 7);
   }
-  if (!blank(time)) {
-    broken.tm_hour = at(time, 0);
-    broken.tm_min = at(time, 3);
-    broken.tm_sec = at(time, 6);
+  if (!day || *day == 0 || !year) return std::nullopt;
+  broken.tm_mday = *day;
+  broken.tm_year = YearOf(*year) - 1900;
+  // A time that is not three pairs of digits, such as a blank one, is none: the day of the run starts at midnight.
+  const std::optional<int> hour = TwoDigitsAt(time, 0);
+  const std::optional<int> minute = TwoDigitsAt(time, 3);
+  const std::optional<int> second = TwoDigitsAt(time, 6);
+  if (hour && minute && second) {
+    broken.tm_hour = *hour;
+    broken.tm_min = *minute;
+    broken.tm_sec = *second;
   }
   broken.tm_isdst = 0;
   return static_cast<std::int64_t>(std::mktime(&broken));

@@ -89,6 +89,7 @@ int LegacyTwoDigits(std::string_view text);
 
 /// The local time of a date and a time text of nine characters. Numeric dates are month first unless `dayFirst`; a
 /// date that starts with a letter names its month in three letters, January when none matches. Two-digit years below 80
-/// are of the 21st century. Nothing when the date holds only blanks or zero bytes, as the older programs left the date
-/// of a run that had none; a blank time is midnight.
+/// are of the 21st century. Nothing when the day, the month or the year is not two decimal digits, or the day or the
+/// month is 0: the older programs left the date of a run that had none blank, zero or "00/00/00". A day or month
+/// beyond its range is carried over, as the older programs did. A time that is not three pairs of digits is midnight.
 std::optional<std::int64_t> ParseLegacyDateTime(std::string_view date, std::string_view time, bool dayFirst);
