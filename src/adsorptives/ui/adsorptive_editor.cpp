@@ -286,7 +286,7 @@ void CGasAdsAdsorptiveDataEditor::OnPsatTable() {
 }
 
 CStr CGasAdsAdsorptiveDataEditor::AskForPropertyFile(bool saving) {
-  CFileSelectorOptions options = *FindFileSelectorKind(saving ? ESelectorKind::Save : ESelectorKind::Open);
+  CFileSelectorOptions options = OpenOrSaveKind(saving);
   options.title = saving ? text::SavePropertyFileTitle : text::OpenPropertyFileTitle;
   const CStr pattern = CFileTypeData::FindByNumber(EFileType::FluidProperties).pattern;
   CFileSelector selector(options, GetAdsorptiveFolder().WithFileName(pattern), nullptr, 0, {}, GetWnd());

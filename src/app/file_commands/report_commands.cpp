@@ -87,10 +87,9 @@ void ReportCommands::OnReport() {
 }
 
 void ReportCommands::OnExport() {
-  CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::OpenSample);
+  CFileSelectorOptions options = ExistingFileKind(ESelectorKind::OpenSample);
   options.title = FindFileSelectorKind(ESelectorKind::Export)->title;
   options.okCaption = FindFileSelectorKind(ESelectorKind::Export)->okCaption;
-  options.mustExist = true;
   CFileSelector selector(options, PreselectedFile(kAnyStatus), &files_.GetDirectory(EDirectoryKind::Sample), 0, {},
                          &frame_);
   frame_.GetDocumentTypes().AddTypeFilters(selector, true);
@@ -124,9 +123,8 @@ void ReportCommands::ExportFile(const CFileSpec& file, const CReportDest& destin
 }
 
 void ReportCommands::OnOpenReport() {
-  CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::Open);
+  CFileSelectorOptions options = ExistingFileKind();
   options.title = text::OpenReportTitle;
-  options.mustExist = true;
   SFileListEntry& reports = files_.GetDirectory(EDirectoryKind::Start);
   CFileSelector selector(options, reports.path, &reports, 0, {}, &frame_);
   if (!selector.Run()) return;

@@ -92,11 +92,10 @@ void CWizTypeDegas::ShowErrors(const CStr& lines, bool modal) const {
 }
 
 void CWizTypeDegas::OnRowButton(int row) {
-  CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::OpenSample);
+  CFileSelectorOptions options = ExistingFileKind(ESelectorKind::OpenSample);
   options.title = text::SelectorOpenTitle;
   options.filePattern = kSamplePattern;
   options.multiSelect = row == 0;
-  options.mustExist = true;
   options.showText4 = options.showText5 = true;
   CFileSelector selector(options, CFileSpec(kSamplePattern), &FolderOf(EFileCategory::Sample));
   selector.AddFileTypeFilter(EFileType::Sample);

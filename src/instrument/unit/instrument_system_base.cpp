@@ -42,6 +42,7 @@ class CConfigIdleNotifier final : public CInstConfigData {
 /// Empty when the operator cancels.
 CFileSpec ChooseCalibrationFile(ESelectorKind kind, const CFileSpec& proposal) {
   CFileSelectorOptions options = *FindFileSelectorKind(kind);
+  options.mustExist = !options.IsSaving();
   options.title = text::CalibrationFileTitle;
   options.filePattern = kCalibrationPattern;
   CFileSelector selector(options, proposal);

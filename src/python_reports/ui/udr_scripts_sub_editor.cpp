@@ -28,7 +28,7 @@ TextId ComplaintAbout(SScriptFile::EResult result) {
 
 /// Tells the user of whatever is wrong with the chosen file.
 SScriptFile AskForScript(const CStr& caption, QWidget* parent) {
-  CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::Open);
+  CFileSelectorOptions options = ExistingFileKind();
   options.title = caption;
   CFileLocations* const locations = CFileLocations::Get();
   SFileListEntry* const folder = locations ? &locations->GetSpecialFolder(ESpecialFolder::UserScript) : nullptr;

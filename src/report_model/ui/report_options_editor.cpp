@@ -167,7 +167,7 @@ void CROBaseEditor::OnChooseOverlays() {
 
 void CROBaseEditor::OnBrowseLogo() {
   constexpr const wchar_t* kPictures = L"*.PNG; *.SVG; *.BMP";
-  CFileSelectorOptions kind = *FindFileSelectorKind(ESelectorKind::Open);
+  CFileSelectorOptions kind = ExistingFileKind();
   kind.title = text::ChooseLogoTitle;
   CFileSelector selector(kind, CFileSpec::InHome(L"*.PNG"), nullptr, 0, {}, GetWnd());
   selector.ClearFilters();

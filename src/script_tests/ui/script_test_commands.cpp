@@ -33,10 +33,9 @@ std::vector<CFileSpec> ChooseFiles(ESelectorKind kind, TextId title, EDirectoryK
                                    std::optional<EFileType> filter = {}, std::optional<EFileType> alsoFilter = {}) {
   CFileSubsystem* files = GetFileSubsystem();
   if (!files) return {};
-  CFileSelectorOptions options = *FindFileSelectorKind(kind);
+  CFileSelectorOptions options = ExistingFileKind(kind);
   options.title = CStr(title);
   options.multiSelect = true;
-  options.mustExist = true;
   SFileListEntry& entry = files->GetDirectory(folder);
   CFileSelector selector(options, entry.path.WithFileName(pattern), &entry, 0, {}, GetMainFrame());
   selector.AddFileTypeFilter(filter ? *filter : CFileTypeData::FindByPattern(pattern).type);

@@ -325,9 +325,8 @@ class CScrAnlScriptSubedit final : public CSubEditor {
     if (DepthBefore(place) != 0) return CMsgBox::Error(CStr(text::ImportInsideBlock), Window());
     CFileSubsystem* files = GetFileSubsystem();
     if (!files) return;
-    CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::OpenSample);
+    CFileSelectorOptions options = ExistingFileKind(ESelectorKind::OpenSample);
     options.title = CStr(text::LoadScriptConditionsTitle);
-    options.mustExist = true;
     SFileListEntry& folder = files->GetDirectory(EDirectoryKind::Script);
     const CStr pattern = Library().GetScriptPattern();
     CFileSelector selector(options, folder.path.WithFileName(pattern), &folder, 0, {}, Window());

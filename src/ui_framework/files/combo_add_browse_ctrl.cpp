@@ -106,11 +106,10 @@ void CComboAddBrowseCtrl::Browse(AttributeId nameAttribute) {
 }
 
 CFileSpec CComboAddBrowseCtrl::AskForFile() {
-  CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::OpenParameters);
+  CFileSelectorOptions options = ExistingFileKind(ESelectorKind::OpenParameters);
   options.title = text::SelectorOpenTitle;
   options.okCaption = text::SelectorSelectButton;
   options.multiSelect = false;
-  options.mustExist = true;
 
   const CFileSpec pattern(pattern_);
   CFileSelector selector(options, location_.path.WithFileName(L"*" + pattern.GetExtension()), nullptr, 0, {}, GetWnd());

@@ -85,6 +85,16 @@ const CFileSelectorOptions* FindFileSelectorKind(ESelectorKind kind) {
   return row == Kinds().end() ? nullptr : &*row;
 }
 
+CFileSelectorOptions ExistingFileKind(ESelectorKind kind) {
+  CFileSelectorOptions options = *FindFileSelectorKind(kind);
+  options.mustExist = true;
+  return options;
+}
+
+CFileSelectorOptions OpenOrSaveKind(bool saving) {
+  return saving ? *FindFileSelectorKind(ESelectorKind::Save) : ExistingFileKind();
+}
+
 ESelectorKind RegisterFileSelectorKind(const CFileSelectorOptions& options) {
   if (options.kind < ESelectorKind::FirstProductKind) return ESelectorKind::OwnForm;
   return Kinds().emplace_back(options).kind;

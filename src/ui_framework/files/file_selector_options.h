@@ -57,6 +57,12 @@ struct CFileSelectorOptions {
 /// The first registered kind with this id, or null. It stays valid for the life of the program.
 const CFileSelectorOptions* FindFileSelectorKind(ESelectorKind kind);
 
+/// A copy of a predefined kind for a file that is to be read: a name that no file has is refused, where the kind would
+/// ask whether to create it.
+CFileSelectorOptions ExistingFileKind(ESelectorKind kind = ESelectorKind::Open);
+/// The kind that saves under a name, new or not, or else the one that reads an existing file.
+CFileSelectorOptions OpenOrSaveKind(bool saving);
+
 /// Adds a kind and answers its id; `OwnForm` when the id is refused because it belongs to the predefined kinds.
 ESelectorKind RegisterFileSelectorKind(const CFileSelectorOptions& options);
 

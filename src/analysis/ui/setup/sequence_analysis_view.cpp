@@ -101,11 +101,10 @@ void CSequenceAnalysisView::OnDeleteStep() {
 }
 
 CFileSpec CSequenceAnalysisView::AskForFile(bool saving) {
-  CFileSelectorOptions options = *FindFileSelectorKind(saving ? ESelectorKind::Save : ESelectorKind::Open);
+  CFileSelectorOptions options = OpenOrSaveKind(saving);
   options.title = saving ? text::SaveSequenceTitle : text::OpenSequenceTitle;
   options.filePattern = filePattern_.GetFileName();
   options.multiSelect = false;
-  options.mustExist = !saving;
   CFileSelector selector(options, filePattern_, nullptr, 0, {}, window());
   const QPointer alive(this);
   return selector.Run() && alive ? CFileSpec(selector.GetSelectedPath()) : CFileSpec();

@@ -15,7 +15,7 @@ constexpr wchar_t kTextPattern[] = L"*.TXT";
 
 /// Empty when the user cancels.
 CStr ChooseTextFile(QWidget* parent) {
-  CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::Open);
+  CFileSelectorOptions options = ExistingFileKind();
   options.title = text::SelectorOpenTitle;
   options.filePattern = kTextPattern;
   SFileListEntry folder = FolderOf(EFileCategory::Sample);

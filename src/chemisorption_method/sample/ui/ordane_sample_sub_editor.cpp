@@ -36,7 +36,7 @@ COrdaneSampleSubEditor::COrdaneSampleSubEditor(CKQIEditor* editor, COrdaneSample
 }
 
 void COrdaneSampleSubEditor::TakeSettingsFromFile() {
-  CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::OpenSample);
+  CFileSelectorOptions options = ExistingFileKind(ESelectorKind::OpenSample);
   options.title = text::ReplaceAllTitle;
   options.okCaption = text::SelectorSelectButton;
   options.multiSelect = false;

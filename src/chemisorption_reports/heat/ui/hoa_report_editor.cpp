@@ -121,7 +121,7 @@ void CHOAReportEditor::OnReport() {
 }
 
 std::vector<CStr> CHOAReportEditor::ChooseFiles(EFileType type, TextId title, bool saving) {
-  CFileSelectorOptions options = *FindFileSelectorKind(saving ? ESelectorKind::Save : ESelectorKind::Open);
+  CFileSelectorOptions options = OpenOrSaveKind(saving);
   options.title = title;
   options.multiSelect = type == EFileType::Sample;
   const CFileSpec folder = CFileSpec().SetDirectory(FolderOf(EFileCategory::Sample).GetFolderText());

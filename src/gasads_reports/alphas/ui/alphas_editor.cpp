@@ -43,7 +43,7 @@ SFileListEntry* ReferenceFolder() {
 
 /// The path that the user chose, or empty.
 CStr AskForFile(QWidget* parent, bool saving) {
-  CFileSelectorOptions options = *FindFileSelectorKind(saving ? ESelectorKind::Save : ESelectorKind::Open);
+  CFileSelectorOptions options = OpenOrSaveKind(saving);
   options.title = saving ? text::AlphaSSaveTitle : text::AlphaSOpenTitle;
   if (saving) options.overwritePrompt = true;
   CFileSelector selector(options, CFileSpec(L"*.ALS"), ReferenceFolder(), 0, {}, parent);

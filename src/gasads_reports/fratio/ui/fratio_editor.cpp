@@ -65,9 +65,8 @@ class CFPlotEditor final : public CKQIEditor {
 
  private:
   void ChooseReferenceSample() {
-    CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::OpenSample);
+    CFileSelectorOptions options = ExistingFileKind(ESelectorKind::OpenSample);
     options.title = text::FRatioChooseTitle;
-    options.mustExist = true;
     CFileSelector selector(options, CFileSpec(L"*.SMP"), SampleFolder(), 0, {}, GetWnd());
     selector.AddFileTypeFilter(EFileType::Sample);
     if (!selector.Run()) return;

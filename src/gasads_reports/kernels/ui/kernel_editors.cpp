@@ -264,9 +264,8 @@ CDFTReportEditor::CDFTReportEditor(int form, CEditorHost* host, CDFTReportType& 
     secondModel_ = new CDFTModelIDEdit(library.get(), type.GetSecondModelID(), this, E::SecondModel, this, true);
     if (const std::shared_ptr<CGasAdsSample> second = type.OpenSecondSample()) secondModel_->SetSample(*second);
     AddField<CKQButtonField>(E::Browse, [this] {
-      CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::OpenSample);
+      CFileSelectorOptions options = ExistingFileKind(ESelectorKind::OpenSample);
       options.title = text::KernelSecondSampleTitle;
-      options.mustExist = true;
       CFileSelector selector(options, CFileSpec(L"*.SMP"), SampleFolder(), 0, {}, GetWnd());
       selector.AddFileTypeFilter(EFileType::Sample);
       if (selector.Run()) SetSecondSample(CFileSpec(selector.GetSelectedPath()).GetPath());

@@ -76,7 +76,7 @@ void CImportedPoreDataDialog::UpdateButtons() {
 }
 
 void CImportedPoreDataDialog::OnImport() {
-  CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::Open);
+  CFileSelectorOptions options = ExistingFileKind();
   options.title = text::SelectorOpenTitle;
   CFileSelector selector(options, CFileSpec(L"*.TXT"), SampleFolder(), 0, {}, this);
   selector.AddFileTypeFilter(EFileType::Text);

@@ -33,7 +33,7 @@ SFileListEntry* ReferenceFolder() {
 }  // namespace
 
 CStr AskForThicknessFile(QWidget* parent, bool saving, TextId title) {
-  CFileSelectorOptions options = *FindFileSelectorKind(saving ? ESelectorKind::Save : ESelectorKind::Open);
+  CFileSelectorOptions options = OpenOrSaveKind(saving);
   options.title = title != TextId::None ? title : saving ? text::SaveThicknessFileTitle : text::OpenThicknessFileTitle;
   if (saving) options.overwritePrompt = true;
   CFileSelector selector(options, CFileSpec(L"*.THK"), ReferenceFolder(), 0, {}, parent);

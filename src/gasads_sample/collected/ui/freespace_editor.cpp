@@ -76,7 +76,7 @@ const Template kPortVolumeForm{kFreeSpacePortVolumeForm, L"Free Space", [] { ret
 const Template kColdOnlyForm{kFreeSpaceColdOnlyForm, L"Free Space", [] { return FreeSpaceForm(true); }};
 
 CStr AskForPropertyFile(bool saving, QWidget* parent) {
-  CFileSelectorOptions options = *FindFileSelectorKind(saving ? ESelectorKind::Save : ESelectorKind::Open);
+  CFileSelectorOptions options = OpenOrSaveKind(saving);
   options.title = saving ? text::SavePropertyFileTitle : text::OpenPropertyFileTitle;
   const CStr pattern = CFileTypeData::FindByNumber(EFileType::FluidProperties).pattern;
   CFileSelector selector(options, GetAdsorptiveFolder().WithFileName(pattern), nullptr, 0, {}, parent);

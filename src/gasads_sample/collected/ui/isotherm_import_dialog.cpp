@@ -12,7 +12,7 @@ constexpr wchar_t kTextPattern[] = L"*.TXT";
 }  // namespace
 
 bool CGasAdsCollectedData::ImportIsothermText(QWidget* parent) {
-  CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::Open);
+  CFileSelectorOptions options = ExistingFileKind();
   options.title = text::SelectorOpenTitle;
   options.filePattern = kTextPattern;
   SFileListEntry folder = FolderOf(EFileCategory::Sample);

@@ -156,10 +156,9 @@ class CProblemDiagnosticDlg final : public CKQFormDialog {
     if (!files) return;
     const int row = list_->GetCurSel();
     auto position = static_cast<std::size_t>(row < 0 ? std::ssize(samples_) : std::min<int>(row, std::ssize(samples_)));
-    CFileSelectorOptions options = *FindFileSelectorKind(ESelectorKind::OpenSample);
+    CFileSelectorOptions options = ExistingFileKind(ESelectorKind::OpenSample);
     options.title = CStr(text::SelectorOpenTitle);
     options.multiSelect = true;
-    options.mustExist = true;
     SFileListEntry& folder = files->GetDirectory(EDirectoryKind::Sample);
     CFileSelector selector(options, folder.path.WithFileName(L"*.SMP"), &folder, 0, {}, this);
     GetMainFrame()->GetDocumentTypes().AddTypeFilters(selector, true);
