@@ -2,6 +2,7 @@
 
 #include "foundation/auto_restart.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_base.h"
 #include "texts/calibration_runs.h"
 #include "texts/windows.h"
@@ -23,7 +24,9 @@ void CalibrationWizard::ShowState(TextId go) {
 }
 
 void CalibrationWizard::StoreState() {
-  if (IsValid() && !Save()) CMsgBox::LogOnly(LoadFormat(text::CalibrationStateNotSaved) % GetFileSpec().GetPath());
+  if (IsValid() && !Save())
+    CMsgBox::LogOnly(LoadFormat(text::CalibrationStateNotSaved) % GetFileSpec().GetPath() %
+                     DescribeWriteFailure(GetFileError()));
 }
 
 void CalibrationWizard::BeginCriticalOperation() {

@@ -5,6 +5,7 @@
 #include "eventlog_security/log/inst_log.h"
 #include "eventlog_security/ui/report_log_dlg.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "report_model/report_listings.h"
 #include "texts/event_log.h"
 #include "ui_framework/files/file_locations.h"
@@ -179,7 +180,8 @@ void CInstLogView::ApplyFilters() {
 
 void CInstLogView::SaveSettings() {
   if (settings_->IsLoaded() && !settings_->Save())
-    CMsgBox::NoticeOnce(LoadFormat(text::EventLogSettingsNotSaved) % settings_->GetFileSpec().GetPath());
+    CMsgBox::NoticeOnce(LoadFormat(text::EventLogSettingsNotSaved) % settings_->GetFileSpec().GetPath() %
+                        DescribeWriteFailure(settings_->GetFileError()));
 }
 
 void CInstLogView::LogComment() {

@@ -1,6 +1,9 @@
+#include "foundation/format.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/startup/inst_init_startup.h"
 #include "instrument/ui/config_board_id.h"
+#include "platform/file_system.h"
 #include "texts/unit_startup.h"
 #include "ui_framework/forms.h"
 
@@ -85,7 +88,8 @@ void CInstInitStartup::ChangeAddress(CKQBaseView& dialog) {
   if (!edited.RunModal()) return;
   // A unit that moved to an address which the settings do not know could not be found again.
   if (!GetConfig().WriteUnitString(kAddressKey, edited.GetAddress()))
-    return CMsgBox::Error(text::UnitAddressNotSaved, dialog.GetWnd());
+    return CMsgBox::Error(LoadFormat(text::UnitAddressNotSaved) % DescribeWriteFailure(LastFileError()),
+                          dialog.GetWnd());
   SetAddress(edited.GetAddress(), edited.GetMask());
   if (addressText_) dialog.SetFieldText(addressText_, edited.GetAddress());
   CMsgBox::Error(text::UnitAddressChanged, dialog.GetWnd());

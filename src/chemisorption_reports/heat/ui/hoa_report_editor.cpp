@@ -5,6 +5,7 @@
 #include "chemisorption_reports/heat/hoa_report.h"
 #include "chemisorption_reports/heat/ui/hoa_grids.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "platform/file_system.h"
 #include "report_model/report_dest.h"
 #include "texts/heat_of_adsorption.h"
@@ -143,6 +144,7 @@ void CHOAReportEditor::SaveFile(EFileType type, TextId title, const std::functio
   for (const CStr& path : ChooseFiles(type, title, true)) {
     std::wostringstream out;
     write(out);
-    if (!WriteTextFile(path, out.str())) CMsgBox::Error(LoadFormat(text::HeatFileNotSaved) % path, this);
+    if (!WriteTextFile(path, out.str()))
+      CMsgBox::Error(LoadFormat(text::HeatFileNotSaved) % path % DescribeWriteFailure(LastFileError()), this);
   }
 }
