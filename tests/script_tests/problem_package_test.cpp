@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "script_tests/service/problem_data.h"
+#include "script_tests/service/zip_archive.h"
 #include "support/data_folders.h"
 #include "support/environment.h"
 
@@ -58,6 +61,15 @@ TEST(ProblemPackage, TheContactDetailsAreWrittenByteForByte) {
   data.Contact(4) = L"X";
   EXPECT_EQ(test::BytesOf(data), Hex("01  e0 0100 00000000  e0 0100 00000000  e0 0100 00000000  e0 0100 00000000"
                                      "e0 0100 04000000 5800 0000"));
+}
+
+/// What the archive library keeps of the system's cause reaches the message, as the file layer's does.
+TEST(ProblemPackage, AnArchiveThatCannotBeWrittenSaysWhy) {
+  CZipArchive zip;
+  ASSERT_TRUE(zip.Create(test::HomeFile(L"gone/package.zip")));
+  ASSERT_TRUE(zip.AddBytes(Text("details"), L"details.txt"));
+  EXPECT_FALSE(zip.Close());
+  EXPECT_EQ(zip.GetSystemError(), ENOENT);
 }
 
 }  // namespace

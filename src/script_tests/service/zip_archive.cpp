@@ -28,7 +28,21 @@ FORWARD(int, zip_set_file_compression, (zip_t * archive, zip_uint64_t index, zip
         (archive, index, method, level))
 FORWARD(int, zip_close, (zip_t * archive), (archive))
 FORWARD(void, zip_discard, (zip_t * archive), (archive))
+FORWARD(zip_error_t*, zip_get_error, (zip_t * archive), (archive))
+FORWARD(void, zip_error_init_with_code, (zip_error_t * error, int code), (error, code))
+FORWARD(int, zip_error_system_type, (const zip_error_t* error), (error))
+FORWARD(int, zip_error_code_system, (const zip_error_t* error), (error))
+FORWARD(void, zip_error_fini, (zip_error_t * error), (error))
 #undef FORWARD
+
+namespace {
+
+/// The C library's number that the archive library keeps with `error`, or 0.
+int SystemErrorOf(const zip_error_t* error) {
+  return zip_error_system_type(error) == ZIP_ET_SYS ? zip_error_code_system(error) : 0;
+}
+
+}  // namespace
 
 CZipArchive::~CZipArchive() {
   if (archive_) zip_discard(archive_);
@@ -38,6 +52,12 @@ bool CZipArchive::Create(const CFileSpec& path) {
   if (archive_ || !ZipLibrary().Open()) return false;
   int error = 0;
   archive_ = zip_open(path.GetPath().ToUtf8().c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+  if (!archive_) {
+    zip_error_t told;
+    zip_error_init_with_code(&told, error);
+    systemError_ = SystemErrorOf(&told);
+    zip_error_fini(&told);
+  }
   return archive_ != nullptr;
 }
 
@@ -66,7 +86,10 @@ bool CZipArchive::Close() {
   if (!archive_) return false;
   zip_t* archive = std::exchange(archive_, nullptr);
   const bool written = zip_close(archive) == 0;
-  if (!written) zip_discard(archive);
+  if (!written) {
+    systemError_ = SystemErrorOf(zip_get_error(archive));
+    zip_discard(archive);
+  }
   contents_.clear();
   return written;
 }

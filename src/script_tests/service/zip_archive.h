@@ -22,8 +22,11 @@ class CZipArchive {
   bool AddBytes(Bytes bytes, const CStr& name);
   /// Writes the archive; false when it could not be written, which leaves no archive behind.
   [[nodiscard]] bool Close();
+  /// The C library's number for why `Create` or `Close` failed; 0 when the archive library did not say.
+  int GetSystemError() const { return systemError_; }
 
  private:
   struct zip* archive_ = nullptr;
+  int systemError_ = 0;
   std::vector<Bytes> contents_;
 };

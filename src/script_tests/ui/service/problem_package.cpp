@@ -214,8 +214,8 @@ class CProblemDiagnosticDlg final : public CKQFormDialog {
     }
     const SProblemPackageResult result = WriteProblemPackage(archive, system_, information, samples_);
     if (!result.written) {
-      // The archive library keeps the system's cause to itself.
-      CMsgBox::Error(LoadFormat(text::ProblemPackageNotWritten) % archive.GetPath() % DescribeWriteFailure(0), this);
+      CMsgBox::Error(
+          LoadFormat(text::ProblemPackageNotWritten) % archive.GetPath() % DescribeWriteFailure(result.error), this);
     } else if (!result.missing.empty()) {
       CStr missing;
       for (const CStr& entry : result.missing) missing += (missing.IsEmpty() ? L"" : L", ") + entry;
@@ -257,6 +257,7 @@ SProblemPackageResult WriteProblemPackage(const CFileSpec& archive, CInstrumentS
   CZipArchive zip;
   if (!zip.Create(archive)) {
     std::ignore = information.Delete();
+    result.error = zip.GetSystemError();
     return result;
   }
   const auto add = [&](const CFileSpec& file) {
@@ -294,6 +295,7 @@ SProblemPackageResult WriteProblemPackage(const CFileSpec& archive, CInstrumentS
     result.missing.push_back(calibration.GetFileName());
   QFile::remove(copy);
   result.written = zip.Close();
+  if (!result.written) result.error = zip.GetSystemError();
   return result;
 }
 

@@ -10,6 +10,8 @@ class CProblemDiagnosticData;
 /// What went into a problem package, and what could not.
 struct SProblemPackageResult {
   bool written = false;
+  /// The C library's number for why it was not written; 0 when that is not known.
+  int error = 0;
   /// The names of the entries that are missing.
   std::vector<CStr> missing;
 };
