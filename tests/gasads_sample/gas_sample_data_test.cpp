@@ -10,6 +10,8 @@
 #include "gasads_sample/collected/ui/po_and_t_editor.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/export_opts.h"
+#include "report_model/items/quantity_text.h"
+#include "report_model/report_fixtures.h"
 #include "samples/sample_log.h"
 #include "support/captured_messages.h"
 #include "support/driver.h"
@@ -121,6 +123,11 @@ TEST_F(GasSampleData, AnExportListsTheMeasuredDataBesideTheMethod) {
   EXPECT_TRUE(last.match(points.last()).hasMatch()) << points.last().toStdString();
   ASSERT_TRUE(rows.contains("Sample Log"));
   EXPECT_TRUE(after("Sample Log").first().endsWith("Weighed again"));
+  // Its figures, the heating steps' too, are numbers in a workbook: no cell is a text that reads as nothing but one.
+  test::MemorySheet sheet;
+  for (int row = 0; const auto& item : page->GetItems()) row += item->ExportToSheet(sheet, row, 0).rows;
+  EXPECT_GT(sheet.numbers.size(), 40u);
+  for (const auto& [place, text] : sheet.texts) EXPECT_FALSE(ParseCellNumber(text)) << text.ToUtf8();
 
   // Without the method, only the points.
   options.method = options.conditions = options.log = false;

@@ -1,5 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "report_model/export_opts.h"
+#include "report_model/report_fixtures.h"
+#include "report_model/report_model.h"
 #include "samples/degas/degas_port_source.h"
 #include "samples/ui/mass_fields_sub_editor.h"
 #include "samples/ui/sample_id_editor.h"
@@ -55,11 +58,15 @@ class SampleEditors : public testing::Test {
  protected:
   ~SampleEditors() override { delete degasEditor; }
 
-  void ShowDegasEditor(EFeature feature) {
+  void UseFeature(EFeature feature) {
     auto features = std::make_shared<CProductFeatureSet>();
     features->Set(feature, true);
     RegisterProductFeatures(L"Product", features);
     sample.SetFeatureMap(L"Product");
+  }
+
+  void ShowDegasEditor(EFeature feature) {
+    UseFeature(feature);
     ASSERT_TRUE(sample.degas.Edit(nullptr));
     for (QWidget* widget : QApplication::topLevelWidgets()) {
       if (auto* editor = dynamic_cast<Editor*>(widget)) degasEditor = editor;
@@ -277,6 +284,20 @@ TEST_F(SampleEditors, AHeatingStepSaysHowNumbersAreWritten) {
   const CKQField* grid = degasEditor->FindField(Steps);
   ASSERT_TRUE(grid);
   EXPECT_EQ(grid->GetErrorText(), L"Write numbers as 1.234 here. Enter a value from 293 to 723 K.");
+}
+
+// The heating steps are figures, which a workbook holds as numbers: 30 °C is shown as 303 K.
+TEST_F(SampleEditors, DegasStepsAreExportedAsNumbers) {
+  UseFeature(EFeature::DegasSteps);
+  CReportModel model;
+  CReportDataItemBase* steps =
+      sample.degas.AddToReport(model.AddReportTypeData(L"Degas"), model, CExportOpts(), nullptr);
+  ASSERT_TRUE(steps);
+  test::MemorySheet sheet;
+  steps->ExportToSheet(sheet, 0, 0);
+  std::vector<double> numbers;
+  for (const auto& [place, number] : sheet.numbers) numbers.push_back(number);
+  EXPECT_THAT(numbers, testing::ElementsAre(1, 303, 10, 10));
 }
 
 TEST_F(SampleEditors, DegasStepsAreEditedOrTakenFromAPort) {

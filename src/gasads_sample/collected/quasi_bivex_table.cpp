@@ -31,8 +31,9 @@ CReportDataItemBase* CQuasiBivexTable::AddToReport(CReportTypeData* page, CRepor
   // The row and the group are whole numbers.
   table.AddColumn(0, L" ")->SetFixedDecimals(0);
   table.AddColumn(1, text::QuasiEquilibriumGroupHeading)->SetFixedDecimals(0);
-  table.AddColumn(2, LoadFormat(text::QuasiEquilibriumPressureHeading) % DPressureAbs().GetUnitsLabel());
-  table.AddColumn(3, text::QuasiEquilibriumAmountHeading);
+  table.AddColumn(2, LoadFormat(text::QuasiEquilibriumPressureHeading) % DPressureAbs().GetUnitsLabel())
+      ->SetAlignMode2();
+  table.AddColumn(3, text::QuasiEquilibriumAmountHeading)->SetAlignMode2();
   for (int row = 0; row < GetCount(); ++row) {
     const CQuasiBivexPoint& point = GetAt(row);
     table.AddNumber(0, row);

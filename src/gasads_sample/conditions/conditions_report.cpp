@@ -95,10 +95,11 @@ CReportDataItemBase* CGasAdsAnalysisPrep::AddToReport(CReportTypeData* page, CRe
   CReportStdTable steps(options.headings, page, table.GetItem(), CStr(text::DegasHeatingSection), ColumnCount,
                         kReportLeft, kReportRight, model);
   const CStr degrees = DSoakTemp().GetUnitsLabel();
-  steps.AddColumn(Stage, text::DegasStageHeading);
-  steps.AddColumn(Temperature, LoadFormat(text::DegasSoakTempHeading) % degrees);
-  steps.AddColumn(RampRate, LoadFormat(text::DegasRampRateHeading) % degrees);
-  steps.AddColumn(Time, text::DegasSoakTimeHeading);
+  // Figures stand to the right, so that they line up by their last digit and a workbook takes them for numbers.
+  steps.AddColumn(Stage, text::DegasStageHeading)->SetAlignMode2();
+  steps.AddColumn(Temperature, LoadFormat(text::DegasSoakTempHeading) % degrees)->SetAlignMode2();
+  steps.AddColumn(RampRate, LoadFormat(text::DegasRampRateHeading) % degrees)->SetAlignMode2();
+  steps.AddColumn(Time, text::DegasSoakTimeHeading)->SetAlignMode2();
   for (int step = 0; step < degasSteps.GetCount(); ++step) {
     const CDegasTableEntry& entry = degasSteps.GetAt(step);
     steps.AddString(Stage, CStr::FromInt(step + 1));
@@ -133,8 +134,8 @@ CReportDataItemBase* CGasAdsAnalysisEquil::AddToReport(CReportTypeData* page, CR
 
   enum Column { From, Interval, ColumnCount };
   CReportStdTable rows(options.headings, page, table.GetItem(), CStr(), ColumnCount, kReportLeft, kReportRight, model);
-  rows.AddColumn(From, text::IntervalStepHeading);
-  rows.AddColumn(Interval, text::IntervalHeading);
+  rows.AddColumn(From, text::IntervalStepHeading)->SetAlignMode2();
+  rows.AddColumn(Interval, text::IntervalHeading)->SetAlignMode2();
   for (const SEquilibrationStep& step : steps) {
     rows.AddString(From, DPressureRel(step.relativePressure).GetDisplayText());
     rows.AddString(Interval, CStr::FromInt(step.interval));

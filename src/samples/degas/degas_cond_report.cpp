@@ -55,10 +55,11 @@ struct DegasReport {
     CReportStdTable table(headings, page, last, text::DegasHeatingSection, ColumnCount, kReportLeft, kReportRight,
                           model);
     const CStr degrees = degas.heatingTarget.GetUnitsLabel();
-    table.AddColumn(Stage, text::DegasStageHeading);
-    table.AddColumn(Temperature, LoadFormat(text::DegasSoakTempHeading) % degrees);
-    table.AddColumn(RampRate, LoadFormat(text::DegasRampRateHeading) % degrees);
-    table.AddColumn(Time, text::DegasSoakTimeHeading);
+    // Figures stand to the right, so that they line up by their last digit and a workbook takes them for numbers.
+    table.AddColumn(Stage, text::DegasStageHeading)->SetAlignMode2();
+    table.AddColumn(Temperature, LoadFormat(text::DegasSoakTempHeading) % degrees)->SetAlignMode2();
+    table.AddColumn(RampRate, LoadFormat(text::DegasRampRateHeading) % degrees)->SetAlignMode2();
+    table.AddColumn(Time, text::DegasSoakTimeHeading)->SetAlignMode2();
     for (int step = 0; step < degas.GetStepCount(); ++step) {
       table.AddString(Stage, CStr::FromInt(step + 1));
       table.AddString(Temperature, degas.GetStepSoakTemp(step).GetDisplayText());
