@@ -105,6 +105,35 @@ TEST_F(MicroporePages, TheRadushkevichPageDragsItsOwnRange) {
   EXPECT_NEAR(result->radushkevich.microporeVolume, 0.4, 0.0004);
 }
 
+TEST_F(MicroporePages, ADubininPageWithoutResultsNamesTheFitRangeThatHoldsTooFewPoints) {
+  // x = 10^-2.5 and 10^-2.3 (k = 10 and 11) lie from 0.003 to 0.0055: two points in the narrowed method's range, while
+  // the other keeps its default range. A page says which range lacks points, and never blames the pressure range,
+  // which holds all twenty; an Astakhov fit that fails fails the sample, so the Radushkevich page names it too.
+  const struct {
+    int narrowed;
+    int page;
+    const char* says;
+  } cases[] = {{0, 0, "Fewer than three points lie in the Dubinin-Radushkevich fit range."},
+               {1, 1, "Fewer than three points lie in the Dubinin-Astakhov fit range"},
+               {1, 0, "Fewer than three points lie in the Dubinin-Astakhov fit range"}};
+  for (const auto& shown : cases) {
+    SCOPED_TRACE(testing::Message() << shown.narrowed << " on page " << shown.page);
+    auto& dubinin = Report<CDubininReportType>(report_id::Dubinin);
+    dubinin.EnableMethods(true, true);
+    dubinin.SetRange(CDubininReportType::eRadushkevich, 1e-4, 0.1);
+    dubinin.SetRange(CDubininReportType::eAstakhov, 1e-4, 0.1);
+    dubinin.SetRange(shown.narrowed, 0.003, 0.0055);
+    CInteractive& page = Open(report_id::Dubinin, shown.page, "dubinin_two_points");
+    const SDubininAnalysis* fits = dubinin.GetAnalysis(0);
+    ASSERT_NE(fits, nullptr);
+    EXPECT_EQ((shown.narrowed == 0 ? fits->radushkevich : fits->astakhov).usedCount, 2);
+    const QString rows = PageRows(*page.GetReportModel().GetPages().front()).join('\n');
+    EXPECT_TRUE(rows.contains(shown.says)) << rows.toStdString();
+    EXPECT_FALSE(rows.contains(shown.narrowed == 0 ? "Astakhov" : "pressure range")) << rows.toStdString();
+    window.reset();
+  }
+}
+
 TEST_F(MicroporePages, TheHorvathKawazoePageCalculatesAgainOnAChangeOfGeometry) {
   auto& hk = Report<CHorvathKawazoe>(report_id::HorvathKawazoe);
   Open(report_id::HorvathKawazoe, 0, "hk_interactive_page");

@@ -162,6 +162,11 @@ const SDubininAnalysis* CDubininReportType::GetResult(int dataSet) const {
   return dataSets_[dataSet]->result.get();
 }
 
+const SDubininAnalysis* CDubininReportType::GetAnalysis(int dataSet) const {
+  if (dataSet < 0 || dataSet >= kDataSetCount || !dataSets_[dataSet]) return nullptr;
+  return dataSets_[dataSet]->result.get();
+}
+
 bool CDubininReportType::CalculateData(const GADList& dataSets, int count) {
   count = StartDataSets(count);
   if (count == 0) return false;
@@ -192,30 +197,10 @@ bool CDubininReportType::CalculateData(const GADList& dataSets, int count) {
     bool succeeded = true;
     const auto report = [this, &succeeded](const SDubininFit& fit, bool enabled, const SDubininRange& range) {
       if (fit.IsValid()) return;
-      switch (fit.failure) {
-        case EDubininFailure::NoAffinity:
-          AddError(text::DubininNoAffinity);
-          break;
-        case EDubininFailure::RadushkevichTooFewPoints:
-          AddError(text::DubininRadushkevichTooFew);
-          break;
-        case EDubininFailure::AstakhovTooFewInRange:
-          AddError(text::DubininAstakhovTooFewInRange);
-          AddError(LoadFormat(text::DubininAstakhovRange) % range.lower % range.upper);
-          AddError(text::DubininAstakhovUnusable);
-          break;
-        case EDubininFailure::AstakhovUnusable:
-          AddError(text::DubininAstakhovUnusable);
-          break;
-        case EDubininFailure::RadushkevichBadFit:
-          AddError(text::DubininRadushkevichBadFit);
-          break;
-        case EDubininFailure::AstakhovNoExponent:
-          AddError(text::DubininNoExponent);
-          break;
-        default:
-          AddError(text::DubininTooFewPoints);
-          break;
+      AddError(FailureText(fit.failure));
+      if (fit.failure == EDubininFailure::AstakhovTooFewInRange) {
+        AddError(LoadFormat(text::DubininAstakhovRange) % range.lower % range.upper);
+        AddError(text::DubininAstakhovUnusable);
       }
       if (enabled) succeeded = false;
     };
@@ -230,6 +215,25 @@ bool CDubininReportType::CalculateData(const GADList& dataSets, int count) {
     dataSets_[index] = std::move(set);
   }
   return true;
+}
+
+TextId CDubininReportType::FailureText(EDubininFailure failure) {
+  switch (failure) {
+    case EDubininFailure::NoAffinity:
+      return text::DubininNoAffinity;
+    case EDubininFailure::RadushkevichTooFewPoints:
+      return text::DubininRadushkevichTooFew;
+    case EDubininFailure::AstakhovTooFewInRange:
+      return text::DubininAstakhovTooFewInRange;
+    case EDubininFailure::AstakhovUnusable:
+      return text::DubininAstakhovUnusable;
+    case EDubininFailure::RadushkevichBadFit:
+      return text::DubininRadushkevichBadFit;
+    case EDubininFailure::AstakhovNoExponent:
+      return text::DubininNoExponent;
+    default:
+      return text::DubininTooFewPoints;
+  }
 }
 
 DSurfaceArea CDubininReportType::GetRadushkevichArea() const {

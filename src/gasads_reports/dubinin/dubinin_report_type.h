@@ -84,6 +84,11 @@ class CDubininReportType final : public TReportTypeOf<CDubininReportType, CPoreR
   bool CalculateData(const GADList& dataSets, int count) override;
   /// Of the last calculation; null for a data set without one.
   const SDubininAnalysis* GetResult(int dataSet) const;
+  /// The fits of the last calculation of a data set of three points or more, also where one of them failed; null for
+  /// a data set without them.
+  const SDubininAnalysis* GetAnalysis(int dataSet) const;
+  /// The message that says why a fit has no result.
+  static TextId FailureText(EDubininFailure failure);
 
   int GetSubReportCount() const override;
   CStr GetOutputTitle(int output) const override;

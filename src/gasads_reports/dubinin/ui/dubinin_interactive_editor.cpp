@@ -25,6 +25,15 @@ namespace {
 
 using namespace form;
 
+/// Why an interactive page shows no results of `fit`, a fit of the Astakhov method or of the Radushkevich one; none
+/// when it shows them.
+TextId WhyNoResults(const SDubininFit& fit, bool astakhov) {
+  if (fit.usedCount <= 2 && fit.failure != EDubininFailure::NoAffinity) {
+    return astakhov ? text::DubininAstakhovTooFewInRange : text::DubininRadushkevichTooFewInRange;
+  }
+  return fit.IsValid() ? TextId::None : CDubininReportType::FailureText(fit.failure);
+}
+
 constexpr double kLabelFraction = 0.55;
 
 using enum DubininEditor::Control;
@@ -140,15 +149,23 @@ class CDubininInteractiveEditor final : public CKQIEditor, public CInteractiveRe
   }
 
   void FillValueList(CReportOptionsTable& values) override {
-    const SDubininAnalysis* result = dubinin_.GetResult(0);
-    const SDubininFit* fit =
-        result ? (method_ == CDubininReportType::eAstakhov ? &result->astakhov : &result->radushkevich) : nullptr;
-    if (!fit) {
+    const SDubininAnalysis* analysis = dubinin_.GetAnalysis(0);
+    if (!analysis) {
       values.AddRow(CStr(), CStr(text::DubininTooFewPoints));
       return;
     }
-    if (fit->usedCount <= 2) {
-      values.AddRow(CStr(), CStr(text::DubininAstakhovTooFewInRange));
+    // The page shows the results of three points or more in its method's fit range. Where there are none, it says why:
+    // its own fit's failure, or that of the other method, which fails the sample too while that method is reported.
+    const bool astakhov = method_ == CDubininReportType::eAstakhov;
+    const SDubininFit* fit = astakhov ? &analysis->astakhov : &analysis->radushkevich;
+    const SDubininFit& other = astakhov ? analysis->radushkevich : analysis->astakhov;
+    if (const TextId reason = WhyNoResults(*fit, astakhov); reason != TextId::None) {
+      values.AddRow(CStr(), CStr(reason));
+      return;
+    }
+    if (!dubinin_.GetResult(0)) {
+      const TextId reason = WhyNoResults(other, !astakhov);
+      values.AddRow(CStr(), CStr(reason != TextId::None ? reason : text::DubininTooFewPoints));
       return;
     }
     const auto number = [](const wchar_t* format) { return Format(format, DecimalPoint()); };
