@@ -1,5 +1,7 @@
 #include "texts/analysis.h"
 
+#include <cerrno>
+
 #include "analysis_run_journey.h"
 
 // Running analyses: from the first one on the demo unit to a disk that fills under a run.
@@ -400,6 +402,40 @@ TEST_F(Analysis, AFullDiskHoldsTheRunUntilThereIsRoom) {
     ExpectComplete(first, 0);
     ExpectComplete(second, 1);
     EXPECT_EQ(CountEvents(text::LogAnalysisFinished), told + 2);
+    Stop();
+  }
+}
+
+/// The notice of a sample that the run cannot save names the cause that the system gave, and the advice for it.
+TEST_F(Analysis, ASampleThatCannotBeSavedIsToldWithTheCauseOfTheFailure) {
+  const struct {
+    int cause;
+    const wchar_t* sample;
+    const char* said;
+    const char* advice;
+  } causes[] = {
+      {ENOSPC, L"a", "No space left on device", "Make room on the disk"},
+      {EPERM, L"b", "Operation not permitted", "may be written"},
+      {EROFS, L"c", "Read-only file system", "can only be read"},
+  };
+  for (const auto& cause : causes) {
+    SCOPED_TRACE(cause.said);
+    test::FaultyFiles disk;
+    disk.SetCause(cause.cause);
+    Start();
+    StartSamples({cause.sample});
+    ASSERT_TRUE(RunToPoints(cause.sample, 3));
+    disk.RestrictTo(L".SMP");
+    disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    Advance(2000);
+    const std::vector<QString> notices = OpenNotices(text::RunDataNotSaved);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0].contains(cause.said)) << notices[0].toStdString();
+    EXPECT_TRUE(notices[0].contains(cause.advice)) << notices[0].toStdString();
+    EXPECT_EQ(notices[0].contains("room"), cause.cause == ENOSPC) << notices[0].toStdString();
+    TakeNotice(text::RunDataNotSaved);
+    disk.Heal();
+    ASSERT_TRUE(RunToEnd());
     Stop();
   }
 }

@@ -5,6 +5,7 @@
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/status/instrument.h"
 #include "instrument/unit/instrument_system_5917.h"
 #include "instrument/unit/scr_log_monitor.h"
@@ -359,7 +360,7 @@ bool AnalysisRun::SaveChanges() {
 void AnalysisRun::ReportSaveFailure(const CCoordSubset& document) {
   if (std::exchange(failureReported_, true)) return;
   CMsgBox::NoticeOnce(LoadFormat(text::RunDataNotSaved) % document.GetFileSpec().GetPath() %
-                      GetErrorText(document.GetFileError()));
+                      DescribeWriteFailure(document.GetFileError()));
 }
 
 // The rest of the unit.
