@@ -154,6 +154,25 @@ TEST_F(FitErrors, ALineThroughTwoPointsShowsItsFiguresWithoutErrorsAndThreePoint
   }
 }
 
+TEST_F(FitErrors, ALangmuirInterceptBelowAThousandthKeepsItsFiguresAndItsError) {
+  // The six points of a microporous carbon from 0.00228 to 0.76 mmHg (x = 3e-6 to 1e-3 at Po 760 mmHg): P / Q on P
+  // gives, by numpy.polyfit(P, P / Q, 1, cov=True), slope 0.005976162 ± 0.000166203 and intercept 0.000125761 ±
+  // 0.000054109 mmHg·g/cm³ STP, which is b = 47.520071 1/mmHg. The intercept is no 0, nor is its error.
+  const std::vector<std::pair<double, double>> points = {{3e-6, 55.68697963}, {1e-5, 73.46192349}, {3e-5, 92.34813428},
+                                                         {1e-4, 115.595522},  {3e-4, 138.549966},  {1e-3, 164.7113711}};
+  const std::unique_ptr<CGasAdsSample> sample = MakeSample(L"Carbon.SMP", points, 1, 77.35);
+  options.ClearSelection();
+  options.AddSelected(report_id::Langmuir);
+  Report<CLangmuirReportType>(report_id::Langmuir).SetFitRange(0, 1);
+  const auto model = RunReports(*sample);
+  ASSERT_FALSE(model->GetPages().empty());
+  const QStringList rows = PageRows(*model->GetPages()[0]);
+  for (const char* row : {"Slope: 0.005976 ± 0.000166 g/cm³ STP", "Y-intercept: 0.000126 ± 0.000054 mmHg·g/cm³ STP",
+                          "b: 47.520071 1/mmHg"}) {
+    EXPECT_TRUE(rows.contains(row)) << row << '\n' << rows.join('\n').toStdString();
+  }
+}
+
 TEST_F(FitErrors, TheSummaryShowsTheConstantsOfALineThroughTwoPointsWithoutErrors) {
   for (const SFitCase* fit : {&kCases[4], &kCases[5]}) {
     SCOPED_TRACE(fit->name);

@@ -106,8 +106,11 @@ void CLangmuirReportType::FillResultsList(CReportOptionsTable& list) const {
                          CStr(text::AreaUnitText));
   AddValuePlusMinusById(list, text::LangmuirSlopeLabel, DInverseVolume(fit.slope), fit.ErrorOf(fit.slopeError),
                         DInverseVolume::Formatter().GetUnitsLabel());
-  AddValuePlusMinusById(list, text::LangmuirInterceptLabel, DLangmuirTransform(fit.intercept),
-                        fit.ErrorOf(fit.interceptError), DLangmuirTransform::Formatter().GetUnitsLabel());
+  // With the slope's six decimals: the three of the P/Q column would print the small intercept of a strongly adsorbing
+  // sample, and its error, as 0.
+  const auto displayed = [](double transform) { return DLangmuirTransform(transform).GetDisplayValue(); };
+  list.AddFixedPlusMinus(text::LangmuirInterceptLabel, 6, displayed(fit.intercept),
+                         fit.ErrorOf(displayed(fit.interceptError)), DLangmuirTransform::Formatter().GetUnitsLabel());
   AddLabelledValueById(list, text::LangmuirBLabel, DInversePressure(r.constant));
   AddLabelledValueById(list, text::BetMonolayerLabel, DMonolayerCapacity(r.monolayerCapacity));
   list.AddFixed(text::LangmuirCorrelationLabel, 6, fit.correlation);
