@@ -97,6 +97,7 @@ void SUDRGraphToCurves(const SUDRGraph& graph, CReportGraphData& item) {
 }
 
 CReportTableData* SUDRTableToTable(const SUDRSubTable& table, CReportStdTable& builder) {
+  builder.GetItem()->SetFigureWriter(EFigureWriter::Script);
   for (int index = 0; const std::vector<CStr>& column : table.columns) {
     STableColumnInfo* info = column.empty() ? nullptr : builder.AddColumn(index, column.front());
     if (info) {
@@ -109,6 +110,7 @@ CReportTableData* SUDRTableToTable(const SUDRSubTable& table, CReportStdTable& b
 }
 
 CReportTableData* SUDRSummaryToValueList(const SUDRSummarySection& section, CReportOptionsTable& list) {
+  list.GetItem()->SetFigureWriter(EFigureWriter::Script);
   for (const auto& [label, value] : section.rows) list.AddRow(label, value);
   return list.GetItem();
 }

@@ -170,26 +170,38 @@ TEST(Workbook, SurvivesLongTextsManyRowsAndClashingNames) {
             "True True 3");
 }
 
+// Where "." groups thousands, "1.500" is 1500 as the program writes it and 1.5 as a script does; "0.5" and "0.050000"
+// are numbers only as a script writes them. Of a report read back from a file, which does not say who wrote it, a
+// figure that is a number both ways is none.
 TEST(Workbook, TakesTheFiguresOfAListingForNumbersButNeverAName) {
   QLocale::setDefault(QLocale(QLocale::German));
-  CReportModel model;
-  CReportStdTable table(model.AddReportTypeData(L"Metals"), nullptr, L"", 2, kReportLeft, kReportRight, model);
-  table.AddColumn(0, L"Name");
-  table.AddColumn(1, L"Weight")->SetAlignMode2();
-  table.AddString(0, L"1,10");
-  for (const wchar_t* cell : {L" 195,09", L"0", L"5,0e-002", L"3.380,5130", L"1.234.567", L"1.500", L"0.5", L"0.050000",
-                              L"007", L"1,2,3", L"---"})
-    table.AddString(1, cell);
-  // "1.500" may be 1.5 as a script writes it; "0.5" and "0.050000" are numbers only as a script writes them.
-  EXPECT_EQ(AskXlrd(Saved(model, L"metals.xls"), "print(*[book.sheet_by_index(0).col_values(c, 3) for c in (0, 1)])"),
-            "['1,10', '', '', '', '', '', '', '', '', '', ''] "
-            "[195.09, 0.0, 0.05, 3380.513, 1234567.0, '1.500', 0.5, 0.05, '007', '1,2,3', '---']");
+  const std::pair<EFigureWriter, const char*> writers[] = {
+      {EFigureWriter::Program, "1500.0, '0.5', '0.050000'"},
+      {EFigureWriter::Script, "1.5, 0.5, 0.05"},
+      {EFigureWriter::Unknown, "'1.500', 0.5, 0.05"},
+  };
+  for (const auto& [writer, ambiguous] : writers) {
+    CReportModel model;
+    CReportStdTable table(model.AddReportTypeData(L"Metals"), nullptr, L"", 2, kReportLeft, kReportRight, model);
+    table.GetItem()->SetFigureWriter(writer);
+    table.AddColumn(0, L"Name");
+    table.AddColumn(1, L"Weight")->SetAlignMode2();
+    table.AddString(0, L"1,10");
+    for (const wchar_t* cell : {L" 195,09", L"0", L"5,0e-002", L"3.380,5130", L"1.234.567", L"1.500", L"0.5",
+                                L"0.050000", L"007", L"1,2,3", L"---"})
+      table.AddString(1, cell);
+    EXPECT_EQ(AskXlrd(Saved(model, L"metals.xls"), "print(*[book.sheet_by_index(0).col_values(c, 3) for c in (0, 1)])"),
+              "['1,10', '', '', '', '', '', '', '', '', '', ''] [195.09, 0.0, 0.05, 3380.513, 1234567.0, " +
+                  std::string(ambiguous) + ", '007', '1,2,3', '---']");
+  }
 }
 
+// As of a report read back from a file, which does not say who wrote its figures.
 TEST(Workbook, TakesAResultApartIntoItsValueErrorAndUnit) {
   QLocale::setDefault(QLocale(QLocale::German));
   CReportModel model;
   CReportOptionsTable list(model.AddReportTypeData(L"Results"), nullptr, L"", kReportLeft, kReportRight, model);
+  list.GetItem()->SetFigureWriter(EFigureWriter::Unknown);
   const std::pair<const wchar_t*, const char*> kRows[] = {
       {L"0,3386 ± 0,0034 cm³/g STP", "[0.3386, 0.0034, 'cm³/g STP']"},
       {L"  0,026069 1/mmHg", "[0.026069, '', '1/mmHg']"},
@@ -247,26 +259,44 @@ TEST(Workbook, TakesResultsApartInEveryLocale) {
     SCOPED_TRACE(locale.name().toStdString());
     QLocale::setDefault(locale);
     CReportModel model;
-    CReportOptionsTable list(model.AddReportTypeData(L"BET"), nullptr, L"", kReportLeft, kReportRight, model);
+    CReportTypeData* page = model.AddReportTypeData(L"BET");
+    CReportOptionsTable list(page, nullptr, L"", kReportLeft, kReportRight, model);
     list.AddRow(L"BET surface area:", fixed(3380.513, 4) + L" ± " + fixed(708.7638, 4) + L" m²/g");
     list.AddRow(L"Monolayer:", fixed(776.5813, 4) + L" cm³/g STP");
     list.AddRow(L"Pore volume:", fixed(-1234567.25, 2) + L" cm³/g");
-    list.AddRow(L"Written by a script:", L"0.050000 g");
+    list.AddRow(L"Binding constant K:", fixed(22606, 0) + L" ± " + fixed(2975, 0) + L" 1/mmHg");
+    CReportOptionsTable script(page, list.GetItem(), L"", kReportLeft, kReportRight, model);
+    script.GetItem()->SetFigureWriter(EFigureWriter::Script);
+    script.AddRow(L"Written by a script:", L"0.050000 g");
+    script.AddRow(L"Also by a script:", L"1.500 g");
     CReportStdTable table(model.AddReportTypeData(L"Listing"), nullptr, L"", 1, kReportLeft, kReportRight, model);
     table.AddColumn(0, L"Weight")->SetAlignMode2();
-    for (const CStr& cell : {fixed(-22606.5, 1), fixed(1212.23, 2), CStr(L"0.5")}) table.AddString(0, cell);
+    for (const CStr& cell : {fixed(-22606.5, 1), fixed(1212.23, 2), fixed(22606, 0)}) table.AddString(0, cell);
 
     const CFileSpec book = Saved(model, L"results.xls");
     EXPECT_EQ(AskXlrd(book,
                       "s = book.sheet_by_index(0)\n"
-                      "print(*[s.row_values(r)[1:] for r in range(s.nrows - 4, s.nrows)],"
+                      "print(*[s.row_values(r)[1:] for r in range(s.nrows) if s.cell_value(r, 0).endswith(':')],"
                       "      book.sheet_by_index(1).col_values(0)[-3:])"),
-              "[3380.513, 708.7638, 'm²/g'] [776.5813, '', 'cm³/g STP'] [-1234567.25, '', 'cm³/g'] [0.05, '', 'g'] "
-              "[-22606.5, 1212.23, 0.5]");
+              "[3380.513, 708.7638, 'm²/g'] [776.5813, '', 'cm³/g STP'] [-1234567.25, '', 'cm³/g'] "
+              "[22606.0, 2975.0, '1/mmHg'] [0.05, '', 'g'] [1.5, '', 'g'] [-22606.5, 1212.23, 22606.0]");
     EXPECT_THAT(ReadText(Saved(model, L"results.txt")),
                 HasSubstr("BET surface area:\t3380.513\t708.7638\tm²/g\nMonolayer:\t776.5813\t\tcm³/g STP\n"
-                          "Pore volume:\t-1234567.25\t\tcm³/g\nWritten by a script:\t0.05\t\tg\n"));
+                          "Pore volume:\t-1234567.25\t\tcm³/g\nBinding constant K:\t22606\t2975\t1/mmHg\n"));
   }
+}
+
+// A report file does not say who wrote its figures: read back, a figure that is a number both ways is none.
+TEST(Workbook, OfAReportReadBackTakesNoFigureThatIsANumberBothWays) {
+  QLocale::setDefault(QLocale(QLocale::German));
+  CReportModel model;
+  CReportOptionsTable list(model.AddReportTypeData(L"Results"), nullptr, L"", kReportLeft, kReportRight, model);
+  list.AddRow(L"Binding constant K:", L"22.606 ± 2.975 1/mmHg");
+  const char* const kValues = "s = book.sheet_by_index(0); print(s.row_values(s.nrows - 1)[1:])";
+  EXPECT_EQ(AskXlrd(Saved(model, L"made.xls"), kValues), "[22606.0, 2975.0, '1/mmHg']");
+  CReportModel reopened;
+  ASSERT_TRUE(ReadAll(reopened, ReadFile(Saved(model, L"made.rep"))));
+  EXPECT_EQ(AskXlrd(Saved(reopened, L"reopened.xls"), kValues), "['22.606 ± 2.975 1/mmHg']");
 }
 
 TEST(TextFile, HoldsTheCellsWithPortableNumbers) {
@@ -281,11 +311,13 @@ TEST(TextFile, HoldsTheCellsWithPortableNumbers) {
   EXPECT_EQ(ReadText(Saved(model, L"report.txt")), "Title\n\ncm³\tcm³\tcm³\n0.1234567890123\t\ta b c\n\nNext\n");
 }
 
-// Where "." groups thousands, a result of 1000 or more is a number, its error and its unit as well.
+// Where "." groups thousands, a result of 1000 or more is a number, its error and its unit as well, also of a report
+// read back from a file, which does not say who wrote its figures.
 TEST(TextFile, TakesAGroupedResultApartInTheUsersLocale) {
   QLocale::setDefault(QLocale(QLocale::German));
   CReportModel model;
   CReportOptionsTable list(model.AddReportTypeData(L"BET"), nullptr, L"", kReportLeft, kReportRight, model);
+  list.GetItem()->SetFigureWriter(EFigureWriter::Unknown);
   list.AddRow(L"BET surface area:", L"3.380,5130 ± 708,7638 m²/g");
   list.AddRow(L"Monolayer:", L"776,5813 cm³/g STP");
   list.AddRow(L"Written by a script:", L"0.050000 g");

@@ -7,17 +7,18 @@
 #include "platform/user_locale.h"
 #include "report_model/items/report_sheet.h"
 
-std::optional<double> ParseCellNumber(const CStr& text) {
+std::optional<double> ParseCellNumber(const CStr& text, EFigureWriter writer) {
   const std::wstring digits = CStr(text).Trim().GetString();
   if (digits.size() > 1 && digits[0] == L'0' && std::iswdigit(digits[1])) return std::nullopt;
   // Read as a number typed into a field: the program groups the thousands of large figures, as the user writes them.
   const std::optional<double> user = ParseUserNumber(digits);
-  if (DecimalPoint() == L'.' || digits.find(L'.') == std::wstring::npos) return user;
+  if (DecimalPoint() == L'.' || digits.find(L'.') == std::wstring::npos || writer == EFigureWriter::Program)
+    return user;
   // A user's script writes its figures with "." whatever the user's decimal sign. Where "." groups thousands,
   // "0.050000" is a number only as a script writes it, and "1.500" may be 1500 as the program writes it or 1.5 as a
-  // script does: a text that is a number in both ways of writing is none.
+  // script does: of a text that is a number in both ways of writing, only its writer tells which it is.
   const std::optional<double> portable = ParsePortableNumber(digits);
-  if (portable && user) return std::nullopt;
+  if (portable && user && writer == EFigureWriter::Unknown) return std::nullopt;
   return portable ? portable : user;
 }
 
@@ -55,7 +56,7 @@ const SQuantityPatterns& PatternsOfTheUsersLocale() {
 
 }  // namespace
 
-std::optional<SQuantityText> ParseQuantityText(const CStr& text) {
+std::optional<SQuantityText> ParseQuantityText(const CStr& text, EFigureWriter writer) {
   const SQuantityPatterns& patterns = PatternsOfTheUsersLocale();
   const QString whole = text.ToQString().trimmed();
   const QRegularExpressionMatch match = patterns.quantity.match(whole);
@@ -67,14 +68,15 @@ std::optional<SQuantityText> ParseQuantityText(const CStr& text) {
                          .unit = match.captured(u"unit")};
   if (match.captured(u"joint") == u"to") return quantity;
   const QString other = match.captured(u"other");
-  quantity.value = ParseCellNumber(match.captured(u"value"));
-  if (!other.isEmpty()) quantity.error = ParseCellNumber(other);
+  quantity.value = ParseCellNumber(match.captured(u"value"), writer);
+  if (!other.isEmpty()) quantity.error = ParseCellNumber(other, writer);
   if (!quantity.value || (!other.isEmpty() && !quantity.error)) quantity.value = quantity.error = std::nullopt;
   return quantity;
 }
 
-bool SetQuantityCells(CReportSheet& sheet, int row, int column, const CStr& text, int unitOffset) {
-  const std::optional<SQuantityText> quantity = ParseQuantityText(text);
+bool SetQuantityCells(CReportSheet& sheet, int row, int column, const CStr& text, int unitOffset,
+                      EFigureWriter writer) {
+  const std::optional<SQuantityText> quantity = ParseQuantityText(text, writer);
   if (!quantity || !quantity->value) {
     sheet.SetText(row, column, text);
     return false;

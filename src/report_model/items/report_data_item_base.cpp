@@ -109,6 +109,7 @@ void CReportDataItemBase::WriteBase(ByteWriter& out) const {
 }
 
 void CReportDataItemBase::ReadBase(ByteReader& in) {
+  figureWriter_ = EFigureWriter::Unknown;
   CReportVersionCtrl::Read(in);
   key_.Read(in);
   for (std::int32_t* edge : {&rect_.left, &rect_.top, &rect_.right, &rect_.bottom}) *edge = ReadCoordinate(in);

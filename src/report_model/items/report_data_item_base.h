@@ -75,6 +75,9 @@ class CReportDataItemBase : public CLinkBase<CReportDataItemBase> {
   virtual void BindDataSets(const CDataSetList&) {}
   /// Writes the item's cells with their upper left corner at (row, column).
   virtual SSheetExtent ExportToSheet(CReportSheet& sheet, int row, int column) const;
+  /// The program's own, unless it is set otherwise or the item has been read from a file, which does not say.
+  EFigureWriter GetFigureWriter() const { return figureWriter_; }
+  void SetFigureWriter(EFigureWriter writer) { figureWriter_ = writer; }
   virtual void Write(ByteWriter& out) const = 0;
   /// Meant for a newly made item. Damaged data fails the stream and answers false.
   virtual bool Read(ByteReader& in) = 0;
@@ -94,6 +97,7 @@ class CReportDataItemBase : public CLinkBase<CReportDataItemBase> {
   std::uint8_t flags_;
   std::uint32_t primaryLinkKind_;
   std::array<SItemLink, 4> links_;
+  EFigureWriter figureWriter_ = EFigureWriter::Program;
 };
 
 /// Null for an unknown kind.

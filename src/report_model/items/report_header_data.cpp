@@ -209,7 +209,7 @@ SSheetExtent CReportHeaderData::ExportSampleInfo(CReportSheet& sheet, int row, i
     for (int pair = 0; pair < pairs; ++pair) {
       const int at = column + pair * kPairColumns;
       sheet.SetText(row + i, at, visible[2 * pair]->GetCellText(i));
-      SetQuantityCells(sheet, row + i, at + 1, visible[2 * pair + 1]->GetCellText(i), 1);
+      SetQuantityCells(sheet, row + i, at + 1, visible[2 * pair + 1]->GetCellText(i), 1, GetFigureWriter());
     }
   }
   return {sampleInfo_.GetRowCount() + kTrailingRows, pairs * kPairColumns};

@@ -5,6 +5,14 @@
 
 class CStr;
 
+/// Who wrote the figures of an item's texts, which tells how a sheet reads them where "." groups thousands: the
+/// program writes 1500 as "1.500" there, and a user's script writes 1.5 as "1.500".
+enum class EFigureWriter {
+  Program,  ///< In the user's locale, as every field and report of the program writes them.
+  Script,   ///< By a user's script, most likely with "." whatever the user's decimal sign.
+  Unknown,  ///< Read from a report file, which does not say: a text that is a number in both ways is none.
+};
+
 /// A page of cells that items export themselves to. Rows and columns count from 0.
 class CReportSheet {
  public:

@@ -21,14 +21,14 @@ CStr OnOneLine(const CStr& title) {
   return text;
 }
 
-void ExportColumn(const STableColumnInfo& info, CReportSheet& sheet, int row, int column) {
+void ExportColumn(const STableColumnInfo& info, CReportSheet& sheet, int row, int column, EFigureWriter writer) {
   const CDataSetColumn* cells = info.GetDataSet();
   // Listings hold their figures as texts, set to the right; names stand to the left, even when they are all digits.
   const bool figures = info.alignment == EReportAlignment::Right;
   for (int i = 0; i < info.GetRowCount(); ++i) {
     if (!cells->HoldsStrings()) {
       sheet.SetNumberUnlessMissing(row + i, column, cells->GetDouble(i));
-    } else if (const auto number = figures ? ParseCellNumber(cells->GetString(i)) : std::nullopt) {
+    } else if (const auto number = figures ? ParseCellNumber(cells->GetString(i), writer) : std::nullopt) {
       sheet.SetNumber(row + i, column, *number);
     } else {
       sheet.SetText(row + i, column, cells->GetString(i));
@@ -46,11 +46,11 @@ bool IsValueList(const CReportTableData& table, const std::vector<STableColumnIn
 
 /// Takes each value that is a quantity apart, so that a spreadsheet can calculate with it: the value and its error
 /// become numbers, in this column and the next, and the unit a text in the one after. Answers the columns taken up.
-int ExportValues(const STableColumnInfo& info, CReportSheet& sheet, int row, int column) {
+int ExportValues(const STableColumnInfo& info, CReportSheet& sheet, int row, int column, EFigureWriter writer) {
   constexpr int kUnitColumn = 2;
   int columns = 1;
   for (int i = 0; i < info.GetRowCount(); ++i) {
-    if (SetQuantityCells(sheet, row + i, column, info.GetDataSet()->GetString(i), kUnitColumn))
+    if (SetQuantityCells(sheet, row + i, column, info.GetDataSet()->GetString(i), kUnitColumn, writer))
       columns = kUnitColumn + 1;
   }
   return columns;
@@ -247,10 +247,10 @@ SSheetExtent CReportTableData::ExportToSheet(CReportSheet& sheet, int row, int c
   }
   int used = columns;
   if (IsValueList(*this, visible)) {
-    ExportColumn(*visible[0], sheet, next, column);
-    used = 1 + ExportValues(*visible[1], sheet, next, column + 1);
+    ExportColumn(*visible[0], sheet, next, column, GetFigureWriter());
+    used = 1 + ExportValues(*visible[1], sheet, next, column + 1, GetFigureWriter());
   } else {
-    for (int i = 0; i < columns; ++i) ExportColumn(*visible[i], sheet, next, column + i);
+    for (int i = 0; i < columns; ++i) ExportColumn(*visible[i], sheet, next, column + i, GetFigureWriter());
   }
   return {next - row + GetRowCount() + kTrailingRows, used};
 }
