@@ -1,5 +1,6 @@
 #include "report_model/report_options_table.h"
 
+#include <cmath>
 #include <string>
 
 #include "report_model/report_model.h"
@@ -15,6 +16,19 @@ CStr WithUnit(CStr value, const CStr& unit) {
 
 CStr Fixed(double value, int decimals) {
   return CBaseFormatter::ApplyFormat(value, SNumericFormat::Fixed(0, decimals));
+}
+
+/// `decimals`, or up to four more where `error` would round to 0 with them although it is no ten-thousandth of `value`:
+/// the error of a small figure, such as a BET intercept, then reads as exact. A smaller error hides nothing that the
+/// value's own digits show.
+int DecimalsOfError(double value, double error, int decimals) {
+  constexpr int kMoreDecimals = 4;
+  constexpr double kNegligible = 1e-4;
+  if (!std::isfinite(error) || !(std::abs(error) >= kNegligible * std::abs(value))) return decimals;
+  for (int more = 0; more < kMoreDecimals && std::round(std::abs(error) * std::pow(10.0, decimals)) == 0; ++more) {
+    ++decimals;
+  }
+  return decimals;
 }
 
 template <class T>
@@ -83,6 +97,7 @@ void CReportOptionsTable::AddFixed(TextId label, int decimals, double value, con
 
 void CReportOptionsTable::AddFixedPlusMinus(TextId label, int decimals, double value, std::optional<double> error,
                                             const CStr& unit) {
+  if (error) decimals = DecimalsOfError(value, *error, decimals);
   const CStr figures = error ? Fixed(value, decimals) + L" ± " + Fixed(*error, decimals) : Fixed(value, decimals);
   AddLabelIdRow(label, WithUnit(figures, unit));
 }

@@ -39,7 +39,8 @@ class CReportOptionsTable final : public CTableBuilderBase {
   // An empty unit is left out.
   void AddInteger(TextId label, int value, const CStr& unit = CStr());
   void AddFixed(TextId label, int decimals, double value, const CStr& unit = CStr());
-  /// "1.23 ± 0.06 g"; without an error, as a fit that gives none, the value alone: "1.23 g".
+  /// "1.23 ± 0.06 g"; without an error, as a fit that gives none, the value alone: "1.23 g". An error that is no 0 but
+  /// would round to 0 takes the decimals of its first digit, and the value with it: "0.0000334 ± 0.0000004 g".
   void AddFixedPlusMinus(TextId label, int decimals, double value, std::optional<double> error,
                          const CStr& unit = CStr());
 

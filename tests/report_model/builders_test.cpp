@@ -73,6 +73,23 @@ TEST_F(Builders, ValueListFormatsItsRows) {
   EXPECT_EQ(list.GetItem()->GetColumn(1)->displayWidth, 562);
 }
 
+TEST_F(Builders, AnErrorThatRoundsToZeroTakesTheDecimalsOfItsFirstDigit) {
+  // The BET intercept of 1300 m²/g (Qm 300 cm³/g STP, C 100) fitted through eight points of 0.1 % scatter:
+  // 0.000033354 ± 0.000000381 g/cm³ STP by numpy.polyfit. At six decimals its error of 1 % would read as an exact 0;
+  // the value takes the error's decimals with it. An error of 0, such as three points on a line give, stays 0, and so
+  // does one below a ten-thousandth of its value, which the value's own digits already bound.
+  CReportOptionsTable list(page, nullptr, L"T", 0, 600, model);
+  list.AddFixedPlusMinus(text::LogoWidthLabel, 6, 0.000033354, 0.000000381, L"g");
+  list.AddFixedPlusMinus(text::LogoWidthLabel, 4, 0.0123, 0.00004, L"g");
+  list.AddFixedPlusMinus(text::LogoWidthLabel, 4, 12.345678, 0.00006, L"g");
+  list.AddFixedPlusMinus(text::LogoWidthLabel, 4, 12.345678, 0.0, L"g");
+  list.AddFixedPlusMinus(text::LogoWidthLabel, 4, 2.0, 4e-8, L"g");
+  EXPECT_THAT(RowsOf(*list.GetItem()),
+              ElementsAre(L"Logo width:|0.0000334 ± 0.0000004 g", L"Logo width:|0.01230 ± 0.00004 g",
+                          L"Logo width:|12.3457 ± 0.0001 g", L"Logo width:|12.3457 ± 0.0000 g",
+                          L"Logo width:|2.0000 ± 0.0000 g"));
+}
+
 TEST_F(Builders, WithoutHeadingsOnlyTheValuesRemain) {
   CReportOptionsTable list(false, nullptr, nullptr, L"T", 0, 600, model);
   list.AddYesNo(text::ShowLogoLabel, false);
