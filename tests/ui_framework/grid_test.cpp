@@ -178,9 +178,11 @@ TEST_F(GridTest, ANumberWrittenTheOtherWaySaysHowNumbersAreWrittenHere) {
     EXPECT_EQ(points[0].pressure, 100.123456);
     EXPECT_EQ(points[0].repeats, 2);
   }
-  // Out of range, a cell says only what it takes.
-  ui.EnterCell(kTable, 0, Pressure, "951");
-  EXPECT_EQ(ui.StatusText(), "Enter 0,00 to 950,00 mmHg.");
+  // Out of range, a cell says only what it takes; in French, "1 000" typed with a space is grouped as written here.
+  for (const char* text : {"951", "1 000"}) {
+    ui.EnterCell(kTable, 0, Pressure, text);
+    EXPECT_EQ(ui.StatusText(), "Enter 0,00 to 950,00 mmHg.") << text;
+  }
 }
 
 TEST_F(GridTest, TheLengthLimitStopsTypingButCutsNoPastedNumber) {

@@ -117,6 +117,28 @@ TEST(Formatter, TakesNoDecimalWhereItShowsNone) {
   GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::MmHg);
 }
 
+// Where the thousands are grouped by a blank that no key types (U+202F in French, U+00A0 in Polish and Russian), a
+// space typed between digits is that blank: "1 000" is read as it is shown. A space elsewhere is no group sign, nor is
+// it one where the group sign is no blank.
+TEST(Formatter, TakesATypedSpaceForABlankThatGroupsThousands) {
+  for (const QLocale& locale : {QLocale(QLocale::French, QLocale::France), QLocale(QLocale::Polish, QLocale::Poland),
+                                QLocale(QLocale::Russian, QLocale::Russia)}) {
+    QLocale::setDefault(locale);
+    const std::wstring name = locale.name().toStdWString();
+    EXPECT_EQ(Parsed(DQZEvacTime::Formatter(), L"1 000"), 1000) << name;
+    EXPECT_EQ(Parsed(UISoakTime::Formatter(), L"10 000"), 10000) << name;
+    EXPECT_EQ(Parsed(DPoPress::Formatter(), LocalizeNumber(L"-123 456.5").c_str()), -123456.5) << name;
+    EXPECT_EQ(Parsed(DPoPress::Formatter(), L"  12"), 12) << name;
+    for (const wchar_t* text : {L"1 00", L"1  000", L"1 000 ", L"1 ", L"0 5"})
+      EXPECT_EQ(Parsed(DPoPress::Formatter(), text), std::nullopt) << name << ToUtf8(text);
+  }
+  for (const QLocale& locale : {QLocale(QLocale::German), QLocale(QLocale::German, QLocale::Switzerland),
+                                QLocale(QLocale::English, QLocale::UnitedStates)}) {
+    QLocale::setDefault(locale);
+    EXPECT_EQ(Parsed(DQZEvacTime::Formatter(), L"1 000"), std::nullopt) << locale.name().toStdString();
+  }
+}
+
 TEST(FormattedNumeric, JudgesItsRangeAsTheUserSeesIt) {
   DPressureAbs pressure;
   EXPECT_EQ(pressure.GetValue(), 760);
