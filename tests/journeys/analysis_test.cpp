@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "analysis_run_journey.h"
+#include "texts/storage.h"
 
 // Running analyses: from the first one on the demo unit to a disk that fills under a run.
 
@@ -474,10 +475,16 @@ TEST_F(Analysis, NothingStartsThatCouldNotBeResumed) {
   Menu({"Unit 1", "Sample Analysis"});
   Assign(0, L"a");
   Window().Press("Start");
+  disk.SetCause(EROFS);
   disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
   Window().Press("Next >");
   Advance(10'000);
-  EXPECT_TRUE(TakeNotice(text::RunDataNotSaved));
+  // Nothing has been measured yet, and the advice is that for the cause that the system gave.
+  const std::vector<QString> notices = OpenNotices(text::RunStartNotSaved);
+  ASSERT_EQ(notices.size(), 1U);
+  EXPECT_THAT(notices[0].toStdString(), testing::HasSubstr(CStr(text::WriteReadOnlyDisk).ToUtf8().substr(4)));
+  EXPECT_TRUE(TakeNotice(text::RunStartNotSaved));
+  EXPECT_FALSE(TakeNotice(text::RunDataNotSaved));
   EXPECT_EQ(PortStatus(0).state, EPortRunState::Idle);
 
   disk.Heal();

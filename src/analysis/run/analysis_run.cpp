@@ -359,8 +359,9 @@ bool AnalysisRun::SaveChanges() {
 
 void AnalysisRun::ReportSaveFailure(const CCoordSubset& document) {
   if (std::exchange(failureReported_, true)) return;
-  CMsgBox::NoticeOnce(LoadFormat(text::RunDataNotSaved) % document.GetFileSpec().GetPath() %
-                      DescribeWriteFailure(document.GetFileError()));
+  // Until every file has taken the start, the definition waits, and there are no points yet.
+  CMsgBox::NoticeOnce(LoadFormat(definition_ ? text::RunStartNotSaved : text::RunDataNotSaved) %
+                      document.GetFileSpec().GetPath() % DescribeWriteFailure(document.GetFileError()));
 }
 
 // The rest of the unit.
