@@ -1,3 +1,5 @@
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <sstream>
 
@@ -6,8 +8,10 @@
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "samples/sample_status.h"
 #include "shell/main_frame.h"
+#include "support/environment.h"
 #include "support/journey.h"
 #include "ui_framework/frames/container.h"
+#include "ui_framework/frames/container_bar.h"
 
 namespace {
 
@@ -27,15 +31,19 @@ struct DataTypeCase {
   int pointsAfter;
 };
 
+// A new sample has no file that could give its points back.
 constexpr char kRemoved44[] =
-    "Changing the type of data removes the 44 points of this sample now. Choosing the other type again does not bring "
-    "them back; only closing the sample without saving it does.\n\nRemove the points and change the type of data?";
+    "Changing the type of data removes the 44 points of this sample now, and choosing the other type again does not "
+    "bring them back. The sample has never been saved, so no file keeps a copy.\n\nRemove the points and change the "
+    "type of data?";
 constexpr char kRemoved3[] =
-    "Changing the type of data removes the 3 points of this sample now. Choosing the other type again does not bring "
-    "them back; only closing the sample without saving it does.\n\nRemove the points and change the type of data?";
+    "Changing the type of data removes the 3 points of this sample now, and choosing the other type again does not "
+    "bring them back. The sample has never been saved, so no file keeps a copy.\n\nRemove the points and change the "
+    "type of data?";
 constexpr char kRemovedOne[] =
-    "Changing the type of data removes the one point of this sample now. Choosing the other type again does not bring "
-    "it back; only closing the sample without saving it does.\n\nRemove the point and change the type of data?";
+    "Changing the type of data removes the one point of this sample now, and choosing the other type again does not "
+    "bring it back. The sample has never been saved, so no file keeps a copy.\n\nRemove the point and change the type "
+    "of data?";
 constexpr char kDegassedBecomesEntered[] =
     "This sample holds no data, so nothing is removed. Changing the type of data changes its status: Degassed becomes "
     "Manually entered.\n\nChange the type of data?";
@@ -121,6 +129,70 @@ TEST_F(DataType, TheQuestionSaysWhatYesDoes) {
     OnDialog([&] { Press("No"); });  // Only a changed sample asks whether to save it.
     Menu({"File", "Close All"});
     ForgetExpectedDialogs();
+  }
+}
+
+// The question promises no more than the file holds: a sample saved with its points gets them back by closing it
+// without saving, one saved before its points came in does not, and the question tells the two apart.
+TEST_F(DataType, TheQuestionSaysWhatClosingWithoutSavingBringsBack) {
+  constexpr char kKeptInFile[] =
+      "Changing the type of data removes the 3 points of this sample now, and choosing the other type again does not "
+      "bring them back. Until the sample is saved, its file keeps everything as it is now: closing the sample without "
+      "saving it brings that back.\n\nRemove the points and change the type of data?";
+  constexpr char kFileOlder[] =
+      "Changing the type of data removes the 3 points of this sample now, and choosing the other type again does not "
+      "bring them back. The sample has changed since it was last saved: closing it without saving it brings back only "
+      "what its file held then.\n\nRemove the points and change the type of data?";
+  struct Kind {
+    const char* name;
+    bool gasAdsorption;
+    const char* isotherm;
+    const wchar_t* files[2];  ///< Saved with its points, and saved before them.
+  };
+  const Kind kinds[]{
+      {"gas adsorption",
+       true,
+       "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0.05, 80\n0.1, 90\n0.2, 100\n",
+       {L"samples/gas with.SMP", L"samples/gas before.SMP"}},
+      {"chemisorption",
+       false,
+       "mmHg cm3/g STP\n10 0.1\n20 0.2\n30 0.3\n",
+       {L"samples/chem with.SMP", L"samples/chem before.SMP"}},
+  };
+  for (const Kind& kind : kinds) {
+    for (const bool savedWithPoints : {true, false}) {
+      SCOPED_TRACE(std::string(kind.name) + (savedWithPoints ? ", saved with its points" : ", saved before them"));
+      const CFileSpec file = test::HomeFile(kind.files[savedWithPoints ? 0 : 1]);
+      Menu({"File", kind.gasAdsorption ? "New Gas-Adsorption Sample" : "New Sample"});
+      Press(DataEntered);
+      const auto saveAs = [&] {
+        OnDialog([&] { ChooseFile(file.GetPath().ToQString()); });
+        Menu({"File", "Save As"});
+      };
+      if (!savedWithPoints) saveAs();
+      Choose(ContainerBar::ModeSelector, "Isotherm");
+      QGuiApplication::clipboard()->setText(kind.isotherm);
+      Press("Paste Isotherm");
+      QGuiApplication::clipboard()->clear();
+      ASSERT_EQ(Shown().GetCollectedData().CountPoints(), 3);
+      if (savedWithPoints) saveAs();
+      Choose(ContainerBar::ModeSelector, "Advanced");
+      SelectTab("Sample Description");
+
+      QString shown;
+      AnswerQuestion("Yes", shown, kind.name);
+      Press(DataCollected);
+      EXPECT_EQ(shown.toStdString(), savedWithPoints ? kKeptInFile : kFileOlder);
+      EXPECT_EQ(Shown().GetCollectedData().CountPoints(), 0);
+      OnDialog([&] { Press("No"); });
+      Menu({"File", "Close All"});
+
+      // What the question said closing would bring back.
+      OpenFile(file);
+      EXPECT_EQ(Shown().GetCollectedData().CountPoints(), savedWithPoints ? 3 : 0);
+      Menu({"File", "Close All"});
+      ForgetExpectedDialogs();
+    }
   }
 }
 

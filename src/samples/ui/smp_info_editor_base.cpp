@@ -13,6 +13,7 @@
 #include "texts/samples.h"
 #include "ui_framework/files/file_select_combo_field.h"
 #include "ui_framework/forms.h"
+#include "ui_framework/frames/container.h"
 
 using namespace sample_control;
 
@@ -116,6 +117,14 @@ CStr StatusName(unsigned status) {
 
 }  // namespace
 
+CStr SmpInfoEditorBase::WhatClosingBringsBack() const {
+  // Only a file that the window has not changed since holds what is about to be removed.
+  const auto* window = GetHostWindow<CContainer>();
+  if (window && window->IsUntitled()) return CStr(text::DataTypeChangeNeverSaved);
+  if (window && !window->IsModified()) return CStr(text::DataTypeChangeKeptInFile);
+  return CStr(text::DataTypeChangeFileOlder);
+}
+
 std::optional<CStr> SmpInfoEditorBase::StatusChangeQuestion(CollectedDataType type) {
   CodeRequest status(0, ERequestKind::GetStatus);
   const bool known = ForwardRequestToOwner(status) == EAnswer::Accepted;
@@ -125,15 +134,15 @@ std::optional<CStr> SmpInfoEditorBase::StatusChangeQuestion(CollectedDataType ty
   const auto* sample = dynamic_cast<CSampleBase*>(information_->GetParent());
   const CollectedDataBase* data = sample ? &sample->GetCollectedData() : nullptr;
   const int points = data ? data->CountPoints() : 0;
-  if (points == 1) return CStr(text::ConfirmDataTypeChangeOfOnePoint);
-  if (points > 1) return CStr(LoadFormat(text::ConfirmDataTypeChange) % points);
-  if (!data || data->HoldsData()) return CStr(text::ConfirmDataTypeChangeOfData);
+  if (points == 1) return CStr(LoadFormat(text::ConfirmDataTypeChangeOfOnePoint) % WhatClosingBringsBack());
+  if (points > 1) return CStr(LoadFormat(text::ConfirmDataTypeChange) % points % WhatClosingBringsBack());
+  if (!data || data->HoldsData()) return CStr(LoadFormat(text::ConfirmDataTypeChangeOfData) % WhatClosingBringsBack());
   // Entered data is only a type of data until its points come in.
   if (status.GetCode() == sample_status::Entered) return std::nullopt;
 
   const unsigned next = type == CollectedDataType::Collected ? sample_status::NoAnalysis : sample_status::Entered;
   const CStr now = StatusName(status.GetCode());
-  if (!known || now.IsEmpty()) return CStr(text::ConfirmDataTypeChangeOfData);
+  if (!known || now.IsEmpty()) return CStr(LoadFormat(text::ConfirmDataTypeChangeOfData) % WhatClosingBringsBack());
   return CStr(LoadFormat(text::ConfirmDataTypeChangeWithoutData) % now % StatusName(next));
 }
 

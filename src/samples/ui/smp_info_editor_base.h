@@ -32,6 +32,9 @@ class SmpInfoEditorBase : public CKQIEditor {
   /// status that it changes. None for a sample of no analysis, nor for entered data that has no points yet: neither
   /// has a status or data to lose.
   std::optional<CStr> StatusChangeQuestion(CollectedDataType type);
+  /// The end of a question that removes data: what closing the sample without saving it would bring back, which is
+  /// what its file holds, if the window has one and has not changed it since.
+  CStr WhatClosingBringsBack() const;
   virtual void OnMethodChosen();
 
  private:
