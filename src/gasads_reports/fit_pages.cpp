@@ -136,6 +136,14 @@ SFitCheck CorrelationCheck(TextId label, int points, double r, double lowest, CS
   return FitCheck(label, r < lowest, std::move(poor), std::move(advice));
 }
 
+void AddCorrelationRow(CReportOptionsTable& list, TextId label, int decimals, std::optional<double> r) {
+  if (r) {
+    list.AddFixed(label, decimals, *r);
+  } else {
+    list.AddLabelIdRow(label, CStr(text::CorrelationNotDefined));
+  }
+}
+
 bool AnyCheckFails(const std::vector<SFitCheck>& checks) {
   return std::any_of(checks.begin(), checks.end(), [](const SFitCheck& check) { return check.failed; });
 }

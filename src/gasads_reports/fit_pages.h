@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "foundation/records/point.h"
@@ -95,6 +96,9 @@ SFitCheck FitCheck(TextId label, bool failed, CStr result, CStr advice);
 /// `poor` and `advice`. Two points lie on a line whatever they are, so a line that gives no standard errors fails it
 /// as not judged, with `widen` as the advice.
 SFitCheck CorrelationCheck(TextId label, int points, double r, double lowest, CStr poor, CStr advice, CStr widen);
+/// The row of a line's correlation coefficient `r` with `decimals`, or, where `r` says nothing (`CorrelationOf`), the
+/// row saying that it is not defined.
+void AddCorrelationRow(CReportOptionsTable& list, TextId label, int decimals, std::optional<double> r);
 bool AnyCheckFails(const std::vector<SFitCheck>& checks);
 /// Calculates quietly when nothing is calculated yet: before the first calculation there are no results to judge.
 void CalculateQuietlyOnce(CReportType& report, const GADList& dataSets, bool calculated);

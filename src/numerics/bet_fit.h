@@ -58,6 +58,10 @@ class CBETFit {
   const SResults& GetResults() const { return results_; }
   /// `error`, one of the results' errors, where the fitted points give standard errors; none through two points.
   std::optional<double> ErrorOf(double error) const { return StandardErrorOf(fitted_.transform.GetCount(), error); }
+  /// The results' correlation coefficient, where it says anything: none through two points (`CorrelationOf`).
+  std::optional<double> DefinedCorrelation() const {
+    return CorrelationOf(fitted_.transform.GetCount(), results_.correlation);
+  }
 
   double GetCrossSectionalArea() const { return crossSectionalArea_; }
   const CDoubleArray& GetRelativePressures() const { return relativePressures_; }

@@ -85,6 +85,11 @@ SDubininFit DubininRadushkevichFit(const SDubininInput& input, SDubininRange ran
     fit.transformedX.push_back(std::pow(LogInverse(point.x), 2));
     fit.logQuantity.push_back(LogQuantity(point.y));
   }
+  // No point in range is too few; one alone lies at one pressure, and the line fails on it below.
+  if (fit.usedCount == 0) {
+    fit.failure = EDubininFailure::RadushkevichTooFewPoints;
+    return fit;
+  }
   SLinearFit line;
   line.Compute(table);
   fit.correlation = std::abs(line.correlation);

@@ -34,7 +34,7 @@ enum class EDubininFailure {
   None = 0,
   /// Fewer than 3 points in the data set.
   DataSetTooSmall = 1011,
-  /// Fewer than 2 points for the Radushkevich fit.
+  /// Fewer than 2 points for the Radushkevich fit, or none in its range.
   RadushkevichTooFewPoints = 7173,
   /// Fewer than 2 points for the Astakhov fit.
   AstakhovTooFewPoints = 1015,
@@ -90,6 +90,8 @@ struct SDubininFit {
   bool IsValid() const { return failure == EDubininFailure::None; }
   /// `error`, one of the line's errors or one derived from them, where the points in range give standard errors.
   std::optional<double> ErrorOf(double error) const { return StandardErrorOf(usedCount, error); }
+  /// `correlation`, where the points in range say anything by it (`CorrelationOf`).
+  std::optional<double> DefinedCorrelation() const { return CorrelationOf(usedCount, correlation); }
 };
 
 /// Γ(x) for 1 ≤ x ≤ 2 by the eight-term polynomial of Abramowitz and Stegun 6.1.36 (error below 3e-7).

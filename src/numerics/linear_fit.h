@@ -15,6 +15,12 @@ inline std::optional<double> StandardErrorOf(int points, double error) {
   return GivesStandardErrors(points) ? std::optional(error) : std::nullopt;
 }
 
+/// `r`, the correlation coefficient of a line through `points` points, where it says how well they lie on a line:
+/// nothing where the line gives no standard errors, for two points always lie on a line, r = ±1 whatever they are.
+inline std::optional<double> CorrelationOf(int points, double r) {
+  return GivesStandardErrors(points) ? std::optional(r) : std::nullopt;
+}
+
 /// The least-squares straight line through a table of points, with its statistics.
 struct SLinearFit {
   void Clear() { *this = {}; }
@@ -29,6 +35,8 @@ struct SLinearFit {
 
   /// `error`, one of this line's errors or a figure derived from them, where the line gives standard errors.
   std::optional<double> ErrorOf(double error) const { return StandardErrorOf(count, error); }
+  /// `correlation`, where it says anything (`CorrelationOf`).
+  std::optional<double> DefinedCorrelation() const { return CorrelationOf(count, correlation); }
 
   double slope = 0;
   double slopeError = 0;

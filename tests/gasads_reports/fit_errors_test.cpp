@@ -15,10 +15,15 @@
 #include "report_views/output/workbook.h"
 #include "support/environment.h"
 #include "support/other_readers.h"
+#include "texts/alphas_report.h"
 #include "texts/bet_report.h"
+#include "texts/freundlich_report.h"
 #include "texts/gas_isotherm.h"
 #include "texts/langmuir_report.h"
+#include "texts/pore_reports.h"
 #include "texts/summary_report.h"
+#include "texts/temkin_report.h"
+#include "texts/tplot_report.h"
 
 using namespace test;
 
@@ -30,6 +35,8 @@ struct SFitCase {
   const char* name;
   ReportId id;
   std::function<void(CReportTypeBase&, int points)> takeFirst;
+  /// The label of the row of the correlation coefficient.
+  TextId correlation;
   QStringList twoPoints;
   QStringList threePoints;
 };
@@ -67,11 +74,13 @@ const SFitCase kCases[] = {
        As<CBETReportType>(type).lowerLimit.Value() = 0.04;
        As<CBETReportType>(type).upperLimit.Value() = points == 2 ? 0.12 : 0.17;
      },
+     text::BetCorrelationLabel,
      {"BET surface area: 218.0578 m²/g", "Slope: 0.019758 g/cm³ STP", "Y-intercept: 0.000203 g/cm³ STP"},
      {"BET surface area: 217.8852 ± 0.1073 m²/g"}},
     {"Langmuir",
      report_id::Langmuir,
      [](CReportTypeBase& type, int points) { As<CLangmuirReportType>(type).SetFitRange(30, points == 2 ? 80 : 120); },
+     text::LangmuirCorrelationLabel,
      {"Langmuir surface area: 262.3418 m²/g"},
      {"Langmuir surface area: 278.6941 ± 10.0295 m²/g"}},
     {"t-plot",
@@ -80,6 +89,7 @@ const SFitCase kCases[] = {
        As<CTPlotReportType>(type).lowerThickness = 3.6;
        As<CTPlotReportType>(type).upperThickness = points == 2 ? 4.1 : 4.4;
      },
+     text::TPlotCorrelationLabel,
      {"Slope: 130.594618 (cm³/g STP)/nm", "Y-intercept: 2.963222 cm³/g STP"},
      {"Slope: 131.766489 ± 0.715355 (cm³/g STP)/nm", "Y-intercept: 2.518516 ± 0.288882 cm³/g STP"}},
     {"alpha-S",
@@ -92,6 +102,7 @@ const SFitCase kCases[] = {
        alphaS.referenceQuantity.Value() = 77;
        alphaS.SetFitRange(0.55, points == 2 ? 0.7 : 0.75);
      },
+     text::AlphaSCorrelationLabel,
      {"Slope: 77.0102 cm³/g STP", "Y-intercept: -0.0039 cm³/g STP"},
      {"Slope: 76.9771 ± 0.0240 cm³/g STP", "Y-intercept: 0.0160 ± 0.0158 cm³/g STP"}},
     {"Freundlich",
@@ -99,11 +110,13 @@ const SFitCase kCases[] = {
      [](CReportTypeBase& type, int points) {
        As<CFreundlichReportType>(type).GetPressureRange() = FirstPoints(points);
      },
+     text::FreundlichCorrelationLabel,
      {"K: 20.8581 cm³/g STP", "n: 4.8438"},
      {"K: 20.5720 ± 0.2525 cm³/g STP", "n: 4.7605 ± 0.0653"}},
     {"Temkin",
      report_id::Temkin,
      [](CReportTypeBase& type, int points) { As<CTemkinReportType>(type).GetPressureRange() = FirstPoints(points); },
+     text::TemkinCorrelationLabel,
      {"Temkin coefficient R·T/B: 0.065555 kJ/mol per cm³/g STP", "Binding constant K: 2.3818 1/mmHg"},
      {"Temkin coefficient R·T/B: 0.061857 ± 0.002786 kJ/mol per cm³/g STP",
       "Binding constant K: 1.8278 ± 0.3541 1/mmHg"}},
@@ -114,6 +127,7 @@ const SFitCase kCases[] = {
        dubinin.EnableMethods(false, true);
        dubinin.SetRange(CDubininReportType::eRadushkevich, 0.04, points == 2 ? 0.12 : 0.17);
      },
+     text::DubininCorrelationLabel,
      {"Slope -0.089721", "Y-intercept 1.797291", "Micropore volume W0 0.096990 cm³/g"},
      {"Slope -0.097569 ± 0.007052", "Y-intercept 1.809267 ± 0.008469",
       "Micropore volume W0 0.099701 ± 0.001963 cm³/g"}},
@@ -152,6 +166,33 @@ TEST_F(FitErrors, ALineThroughTwoPointsShowsItsFiguresWithoutErrorsAndThreePoint
     const QStringList three = ResultRows(fit, 3);
     for (const QString& row : fit.threePoints) EXPECT_TRUE(three.contains(row)) << three.join('\n').toStdString();
   }
+}
+
+TEST_F(FitErrors, TheCorrelationOfALineThroughTwoPointsIsNotDefinedAndThreePointsGiveIt) {
+  // Two points give r = ±1 whatever they are, so the row says why it has no figure; three print r as a figure (the
+  // alpha-S fixture lies on its reference to four decimals, and r rounds to 1 there).
+  for (const SFitCase& fit : kCases) {
+    SCOPED_TRACE(fit.name);
+    const QString label = CStr(fit.correlation).ToQString() + ' ';
+    const QStringList two = ResultRows(fit, 2).filter(QRegularExpression('^' + QRegularExpression::escape(label)));
+    EXPECT_EQ(two, QStringList{label + CStr(text::CorrelationNotDefined).ToQString()});
+    const QStringList three = ResultRows(fit, 3).filter(QRegularExpression('^' + QRegularExpression::escape(label)));
+    ASSERT_EQ(three.size(), 1);
+    EXPECT_TRUE(QRegularExpression("^[01]\\.\\d{6,7}$").match(three[0].mid(label.size())).hasMatch())
+        << three[0].toStdString();
+  }
+}
+
+TEST_F(FitErrors, ADubininRadushkevichRangeWithoutPointsSaysThatTooFewLieInIt) {
+  // No point of the fixture lies from 0.51 to 0.6: too few, not points at one pressure.
+  options.ClearSelection();
+  options.AddSelected(report_id::Dubinin);
+  auto& dubinin = Report<CDubininReportType>(report_id::Dubinin);
+  dubinin.EnableMethods(false, true);
+  dubinin.SetRange(CDubininReportType::eRadushkevich, 0.51, 0.6);
+  RunReports(*sample_);
+  EXPECT_THAT(dubinin.GetErrors(), testing::Contains(CStr(text::DubininRadushkevichTooFew)));
+  EXPECT_THAT(dubinin.GetErrors(), testing::Not(testing::Contains(CStr(text::DubininRadushkevichBadFit))));
 }
 
 TEST_F(FitErrors, ALangmuirInterceptBelowAThousandthKeepsItsFiguresAndItsError) {
@@ -193,12 +234,13 @@ TEST_F(FitErrors, TheWorkbookLeavesTheErrorCellOfALineThroughTwoPointsEmpty) {
   ASSERT_TRUE(book);
   const CFileSpec file = folders.samples.path.WithFileName(L"TwoPoints.XLS");
   WriteFile(file, *book);
-  EXPECT_EQ(AskXlrd(file, R"(
+  EXPECT_EQ(
+      AskXlrd(file, R"(
 s = book.sheet_by_index(0)
 for r in range(s.nrows):
-  if s.cell_value(r, 0) in ('BET surface area:', 'Slope:'): print(s.row_values(r)[1:4])
+  if s.cell_value(r, 0) in ('BET surface area:', 'Slope:', 'Correlation coefficient:'): print(s.row_values(r)[1:4])
 )"),
-            "[218.0578, '', 'm²/g']\n[0.019758, '', 'g/cm³ STP']");
+      "[218.0578, '', 'm²/g']\n[0.019758, '', 'g/cm³ STP']\n['Not defined: two points always lie on a line', '', '']");
 }
 
 TEST_F(FitErrors, TheCorrelationOfALineThroughTwoPointsIsNotJudged) {

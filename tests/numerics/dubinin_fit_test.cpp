@@ -139,7 +139,8 @@ TEST(DubininFits, FailWithTheirReasons) {
   const SDubininFit fixed = DubininAstakhovFit(Nitrogen(points), narrow, 2);
   EXPECT_EQ(fixed.failure, EDubininFailure::AstakhovUnusable);
   EXPECT_EQ(fixed.slope, 0);
-  // One point in range: Radushkevich gets no line.
+  // One point in range: Radushkevich gets no line. None: too few points.
   EXPECT_EQ(DubininRadushkevichFit(Nitrogen(points), {points[3].x, points[3].x}).failure,
             EDubininFailure::RadushkevichBadFit);
+  EXPECT_EQ(DubininRadushkevichFit(Nitrogen(points), {2, 3}).failure, EDubininFailure::RadushkevichTooFewPoints);
 }

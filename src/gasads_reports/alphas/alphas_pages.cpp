@@ -59,7 +59,7 @@ void CAlphaSReportType::FillResultsList(CReportOptionsTable& list) const {
   };
   withError(text::AlphaSSlopeLabel, fit.slope, fit.slopeError);
   withError(text::AlphaSInterceptLabel, fit.intercept, fit.interceptError);
-  list.AddFixed(text::AlphaSCorrelationLabel, 6, fit.correlation);
+  AddCorrelationRow(list, text::AlphaSCorrelationLabel, 6, fit.DefinedCorrelation());
   if (referenceArea.GetValue() > 0) {
     if (const std::optional<double> area = GetSurfaceArea()) {
       AddLabelledValueById(list, text::AlphaSSurfaceAreaLabel, DSurfaceArea0(*area));

@@ -135,7 +135,7 @@ void CBETReportType::FillResultsList(CReportOptionsTable& list, const CBETFit& f
                          inverse);
   list.AddFixed(text::BetConstantLabel, 6, r.c);
   AddLabelledValueById(list, text::BetMonolayerLabel, DVolumeAds(r.monolayerQuantity));
-  list.AddFixed(text::BetCorrelationLabel, 7, r.correlation);
+  AddCorrelationRow(list, text::BetCorrelationLabel, 7, fit.DefinedCorrelation());
   list.AddFixed(text::CrossSectionLabel, 4, crossSection, CStr(text::SquareNanometres));
 }
 

@@ -5,6 +5,7 @@
 
 #include "foundation/format.h"
 #include "gasads_reports/data_set_loop.h"
+#include "gasads_reports/fit_pages.h"
 #include "gasads_reports/gad.h"
 #include "gasads_reports/gad_list.h"
 #include "gasads_reports/pore_pages.h"
@@ -435,7 +436,7 @@ CReportDataItemBase* CDubininReportType::BuildTable(EMethod method, CReportModel
   summary.AddLabelIdRow(text::DubininSlopeLabel, withError(fit.slope, fit.slopeError));
   summary.AddLabelIdRow(text::DubininInterceptLabel,
                         withError(ToDisplay(fit.intercept, GasLogAmountAdsorbed_T::Instance()), fit.interceptError));
-  summary.AddFixed(text::DubininCorrelationLabel, 6, fit.correlation);
+  AddCorrelationRow(summary, text::DubininCorrelationLabel, 6, fit.DefinedCorrelation());
   const SDubininRange& range = ranges_[method];
   summary.AddLabelIdRow(astakhov ? text::DubininAstakhovRangeLabel : text::DubininRadushkevichRangeLabel,
                         number(L"%0.6f %s %0.6f") % range.lower % CStr(text::RangeTo) % range.upper);

@@ -60,7 +60,7 @@ CReportDataItemBase* CFreundlichReportType::BuildResultsPage(CReportTypeData* pa
   if (useMonolayerCapacity)
     AddLabelledValueById(list, text::FreundlichMonolayerLabel, monolayerCapacity, QuantityLabel());
   AddConstantRows(list);
-  list.AddFixed(text::FreundlichCorrelationLabel, 6, r.fit.correlation);
+  AddCorrelationRow(list, text::FreundlichCorrelationLabel, 6, r.fit.DefinedCorrelation());
 
   CReportStdTable table(page, list.GetItem(), CStr(), 4, kReportLeft, kReportRight, model);
   table.AddColumn(0, LoadFormat(text::FreundlichPressureHeading) % PressureLabel())->displayWidth = 100;

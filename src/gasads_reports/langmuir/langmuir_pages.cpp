@@ -113,7 +113,7 @@ void CLangmuirReportType::FillResultsList(CReportOptionsTable& list) const {
                          fit.ErrorOf(displayed(fit.interceptError)), DLangmuirTransform::Formatter().GetUnitsLabel());
   AddLabelledValueById(list, text::LangmuirBLabel, DInversePressure(r.constant));
   AddLabelledValueById(list, text::BetMonolayerLabel, DMonolayerCapacity(r.monolayerCapacity));
-  list.AddFixed(text::LangmuirCorrelationLabel, 6, fit.correlation);
+  AddCorrelationRow(list, text::LangmuirCorrelationLabel, 6, fit.DefinedCorrelation());
   list.AddFixed(text::LangmuirCrossSectionLabel, 4, r.crossSection, CStr(text::SquareNanometres));
 }
 

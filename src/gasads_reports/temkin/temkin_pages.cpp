@@ -79,7 +79,7 @@ CReportDataItemBase* CTemkinReportType::BuildResultsPage(CReportTypeData* page, 
   if (useHeatOfAdsorption)
     AddLabelledValueById(list, text::TemkinHeatLabel, heatOfAdsorption, CStr(text::KilojoulePerMole));
   AddConstantRows(list);
-  list.AddFixed(text::TemkinCorrelationLabel, 6, r.fit.correlation);
+  AddCorrelationRow(list, text::TemkinCorrelationLabel, 6, r.fit.DefinedCorrelation());
 
   CReportStdTable table(page, list.GetItem(), CStr(), 3, kReportLeft, kReportRight, model);
   table.AddColumn(0, LoadFormat(text::TemkinPressureHeading) % PressureLabel())->displayWidth = 100;

@@ -74,7 +74,7 @@ void CTPlotReportType::FillResultsList(CReportOptionsTable& list, double density
                          MakeFormat(L"(%1%)/%2%") % QuantityLabel() % LengthLabel());
   list.AddFixedPlusMinus(text::TPlotInterceptLabel, 6, line.intercept * a, line.ErrorOf(line.interceptError * a),
                          QuantityLabel());
-  list.AddFixed(text::TPlotCorrelationLabel, 6, line.correlation);
+  AddCorrelationRow(list, text::TPlotCorrelationLabel, 6, line.DefinedCorrelation());
   list.AddFixed(text::TPlotCorrectionLabel, 3, correctionFactor);
   list.AddFixed(text::DensityFactorLabel, 7, densityFactor);
   const CStr totalLabel = LoadFormat(text::TPlotTotalAreaLabel) % GetTotalAreaSourceText();
