@@ -285,6 +285,22 @@ TEST_F(Reports, SayThatALangmuirFitWithANegativeCapacityIsNotPhysical) {
               IsSupersetOf({Says("Not physical"), Says("Not available: the sample has no active metal.")}));
 }
 
+TEST_F(Reports, GiveALineThroughTwoPointsNoCorrelationCoefficient) {
+  // From 150 to 350 mmHg the Langmuir line runs through two points, which give r = 1 whatever they are.
+  const auto sample = Make(L"a.SMP", kFirst);
+  auto& langmuir = Report<CFitReportType>(*sample, report_id::ChemLangmuir);
+  langmuir.GetPressureRange().Set(150, 350, false);
+  Run(*sample);
+  EXPECT_THAT(Rows("Langmuir Results"), Contains(QString("Correlation coefficient: Not defined: two points always lie "
+                                                         "on a line")));
+  langmuir.GetPressureRange().Set(50, 350, false);
+  Run(*sample);
+  const QStringList rows = Rows("Langmuir Results").filter("Correlation coefficient:");
+  ASSERT_EQ(rows.size(), 1);
+  EXPECT_TRUE(QRegularExpression("^Correlation coefficient: [01]\\.\\d{6}$").match(rows[0]).hasMatch())
+      << rows[0].toStdString();
+}
+
 TEST_F(Reports, SayWhyTheyCannotBeMade) {
   const auto once = Make(L"a.SMP", kFirst);
   Report<CFitReportType>(*once, report_id::ChemLangmuir).GetPressureRange().Set(150, 250, false);

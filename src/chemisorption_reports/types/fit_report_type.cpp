@@ -3,6 +3,7 @@
 #include "chemisorption_method/collected/cad.h"
 #include "foundation/format.h"
 #include "report_model/report_options_table.h"
+#include "texts/bet_report.h"
 #include "texts/chem_reports.h"
 
 namespace {
@@ -61,7 +62,9 @@ std::vector<SPlotLayout> CFitReportType::DescribeModelPlots(const SPlotAxis& x, 
 SSampleResults CFitReportType::FinishModel(SResultSection section, const SampleIsotherm& isotherm,
                                            const SModel& model) const {
   constexpr int kCorrelationDecimals = 6;
-  section.Add(text::CorrelationLabel, FixedText(model.fit.line.correlation, kCorrelationDecimals));
+  // Two points always lie on a line: their r of 1 says nothing, and the row says so.
+  const std::optional<double> r = CorrelationOf(model.fit.transformed.GetCount(), model.fit.line.correlation);
+  section.Add(text::CorrelationLabel, r ? FixedText(*r, kCorrelationDecimals) : CStr(text::CorrelationNotDefined));
   section.Add(text::PointsUsedLabel, CStr::FromInt(model.fit.transformed.GetCount()));
 
   PointTable transformed;
