@@ -105,6 +105,10 @@ TEST_F(Interruptions, ARestartThatEndsAtAnyWriteLeavesEachLossToBeToldOnce) {
     struck = StartKilledAt(writes);
     const bool told = UnitsLogTellsALoss();
     toldBefore += told;
+    // A loss that the unit's log holds as told was shown to the operator before the program ended.
+    if (told && struck) {
+      EXPECT_EQ(noticedAtCrash, 1) << "the unit's log tells a loss that no notice showed";
+    }
 
     Advance(60'000);
     StartAndSettle();

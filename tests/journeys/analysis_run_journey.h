@@ -256,6 +256,9 @@ class Interruptions : public Analysis {
   /// disk, and what it shows after it is never seen. False when the program made fewer changes.
   bool StartKilledAt(int changes) {
     disk.CrashAt(L"/", changes);
+    // What a program killed there had shown: the test goes on running it in this process.
+    noticedAtCrash = 0;
+    disk.OnCrash([this] { noticedAtCrash = static_cast<int>(OpenNotices(text::AnalysisLost).size()); });
     for (int dialog = 0; dialog < 20; ++dialog) {
       OnDialog([] {
         if (QWidget* shown = QApplication::activeModalWidget()) Close(shown);
@@ -313,6 +316,8 @@ class Interruptions : public Analysis {
   }
 
   test::FaultyFiles disk;
+  /// The loss notices that stood as the start that `StartKilledAt` killed ended.
+  int noticedAtCrash = 0;
 
  private:
   static std::filesystem::path Home() { return std::filesystem::path(qgetenv("TARVEX_HOME").toStdString()); }

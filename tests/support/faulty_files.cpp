@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <utility>
 
 namespace test {
 
@@ -86,7 +87,7 @@ bool FaultyFiles::SurvivesCrash(std::wstring_view path) {
     --crashPassing_;
     return true;
   }
-  struck_ = true;
+  if (!std::exchange(struck_, true) && onCrash_) onCrash_();
   SetLastFileError(cause_);
   return false;
 }

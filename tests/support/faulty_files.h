@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -39,6 +40,8 @@ class FaultyFiles final : public FileSystem {
     crashPassing_ = passing;
     struck_ = false;
   }
+  /// Called once, as a crash set with `CrashAt` strikes: what the program had done by then is all that it did.
+  void OnCrash(std::function<void()> call) { onCrash_ = std::move(call); }
   /// A write that is struck still writes its first half.
   void TearWrites(bool tear) { tear_ = tear; }
   void Heal() {
@@ -72,6 +75,7 @@ class FaultyFiles final : public FileSystem {
   std::optional<EFault> fault_;
   std::wstring part_;
   std::wstring crashAt_;
+  std::function<void()> onCrash_;
   int goodChanges_ = 0;
   int crashPassing_ = 0;
   int cause_ = ENOSPC;

@@ -9,7 +9,6 @@
 #include "instrument/status/instrument.h"
 #include "instrument/unit/instrument_system_5917.h"
 #include "instrument/unit/scr_log_monitor.h"
-#include "platform/posted_calls.h"
 #include "samples/sample_log.h"
 #include "texts/analysis.h"
 
@@ -315,10 +314,10 @@ void AnalysisRun::TellLosses() {
   }
   if (lines.IsEmpty()) return;
   const CStr notice = LossNotice();
+  // The operator is told before the unit's log says so: a program that ends in between tells it again at its next
+  // start, where the other order would leave a loss that the unit's log holds as told and no notice ever showed.
+  CMsgBox::Notice(notice + L"\n" + lines);
   unit_.GetEventLog()->LogAnalysisTextOnce(lossTime_, notice);
-  // The run may end before the call.
-  static PostedCalls notices;
-  notices.Post([text = notice + L"\n" + lines] { CMsgBox::Notice(text); });
 }
 
 void AnalysisRun::FinishPort(int port) {
