@@ -110,3 +110,22 @@ TEST(SmallRecords, HaveEighteenBytes) {
   EXPECT_EQ(CDateTimeValue().GetTime(), 0);
   EXPECT_EQ(CDateTimeValue().GetDateTimeText(), L"");
 }
+
+TEST(SmallRecords, AStampAtOrBefore1970HasNoText) {
+  // No run of the program's was that early: such fields come from a damaged file, or from a sample that an older build
+  // converted from a blank date "  /  /  " and time "  :  :  ", which it stored as 28 September 1808. Their seconds
+  // printed as 1/1/1970.
+  // The fields: seconds, minutes, hours, day, month - 1, year - 1900, weekday, day of the year - 1, summer time.
+  for (const char* stored : {"0400 0100 0D00 1C00 0800 A4FF 0300 0F01 0000",     // 28 September 1808, 13:01:04
+                             "0000 0000 0000 0100 0000 0000 0100 0000 0000",     // 1 January 1900
+                             "0000 0000 0000 0100 0000 4600 0400 0000 0000"}) {  // 1 January 1970, 0:00:00
+    const Bytes bytes = Hex(stored);
+    ByteReader in(bytes);
+    CDateTimeValue stamp;
+    ASSERT_TRUE(stamp.Read(in));
+    ASSERT_FALSE(stamp.IsEmpty());
+    EXPECT_EQ(stamp.GetDateTimeText(), L"") << stored;
+  }
+  // A second later, 1 January 1970 (UTC, the tests' zone) is a moment.
+  EXPECT_EQ(CDateTimeValue(1).GetDateTimeText(), L"1/1/1970 12:00:01 AM");
+}

@@ -37,7 +37,12 @@ int64_t CDateTimeValue::GetTime() const {
   return std::max<int64_t>(std::mktime(&time), 0);
 }
 
-CStr CDateTimeValue::GetDateText() const { return IsEmpty() ? CStr() : FormatUserDate(GetTime()); }
+bool CDateTimeValue::IsMoment() const {
+  std::tm time = GetTm();
+  return !IsEmpty() && std::mktime(&time) > 0;
+}
+
+CStr CDateTimeValue::GetDateText() const { return IsMoment() ? FormatUserDate(GetTime()) : CStr(); }
 
 CStr CDateTimeValue::GetIsoDateText() const {
   if (IsEmpty()) return {};
@@ -47,6 +52,6 @@ CStr CDateTimeValue::GetIsoDateText() const {
   return CStr(text.data());
 }
 
-CStr CDateTimeValue::GetTimeText() const { return IsEmpty() ? CStr() : FormatUserTime(GetTime()); }
+CStr CDateTimeValue::GetTimeText() const { return IsMoment() ? FormatUserTime(GetTime()) : CStr(); }
 
 CStr CDateTimeValue::GetDateTimeText() const { return GetDateText().AppendWithSeparator(GetTimeText(), L" "); }

@@ -25,7 +25,11 @@ class CDateTimeValue {
   bool IsEqual(const CDateTimeValue& other) const { return *this == other; }
   bool operator==(const CDateTimeValue&) const = default;
 
-  /// In the user's regional format; empty for the empty value.
+  /// Whether it names a moment after 1970. The empty value does not, nor fields that lie at or before then, which no
+  /// run had: a damaged file holds them, or a sample that an older build converted from an old file's blank date.
+  bool IsMoment() const;
+
+  /// In the user's regional format; empty where the value names no moment, rather than 1/1/1970.
   CStr GetDateText() const;
   CStr GetTimeText() const;
   CStr GetDateTimeText() const;
