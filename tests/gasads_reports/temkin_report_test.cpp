@@ -115,16 +115,31 @@ TEST_F(TemkinReport, OverlaysKeepTheirPlaceAndLeaveTheSamplesOwnResults) {
   EXPECT_NEAR(Temkin().GetBindingConstant(), 0.2611, 5e-5);
 }
 
-TEST_F(TemkinReport, APressureOfZeroFails) {
-  std::vector<std::pair<double, double>> points = kFixturePoints;
-  points.insert(points.begin(), {0.0, 0.0});
-  auto sample = MakeSample(L"Zero.SMP", points);
-  CGasAdsReportGen run(*sample, options);
-  EXPECT_FALSE(Temkin().Calculate(run));
-  EXPECT_DOUBLE_EQ(Temkin().GetBindingConstant(), 0);
-  const auto report = RunReports(*sample);
-  ASSERT_EQ(report->GetPages().size(), 1U);
-  EXPECT_TRUE(PageRows(*report->GetPages()[0]).contains(CStr(text::TemkinNeedsPressures).ToQString()));
+TEST_F(TemkinReport, AFailureNamesItsCause) {
+  // A pressure of 0 has no logarithm; a single point, at a pressure above 0, is only too few for a line.
+  std::vector<std::pair<double, double>> zero = kFixturePoints;
+  zero.insert(zero.begin(), {0.0, 0.0});
+  const struct {
+    const wchar_t* file;
+    std::vector<std::pair<double, double>> points;
+    TextId cause;
+    TextId notCause;
+  } cases[] = {
+      {L"Zero.SMP", zero, text::TemkinNeedsPressures, text::FitNeedsTwoPoints},
+      {L"One.SMP", {{0.1, 20.0}}, text::FitNeedsTwoPoints, text::TemkinNeedsPressures},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(CStr(c.file).ToUtf8());
+    auto sample = MakeSample(c.file, c.points);
+    CGasAdsReportGen run(*sample, options);
+    EXPECT_FALSE(Temkin().Calculate(run));
+    EXPECT_DOUBLE_EQ(Temkin().GetBindingConstant(), 0);
+    const auto report = RunReports(*sample);
+    ASSERT_EQ(report->GetPages().size(), 1U);
+    const QStringList rows = PageRows(*report->GetPages()[0]);
+    EXPECT_TRUE(rows.contains(CStr(c.cause).ToQString())) << rows.join('\n').toStdString();
+    EXPECT_FALSE(rows.contains(CStr(c.notCause).ToQString()));
+  }
 }
 
 TEST_F(TemkinReport, ShowsItsPages) {

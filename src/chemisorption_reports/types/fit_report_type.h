@@ -19,6 +19,9 @@ class CFitReportType : public CPlottedReportType {
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
 
+  /// What keeps a model's line from being fitted: too few points, a pressure not above 0, or no line through them.
+  static CStr DescribeFailure(EFitStatus status);
+
  protected:
   /// One model, as the shared parts of its report need it.
   struct SModel {
@@ -37,7 +40,6 @@ class CFitReportType : public CPlottedReportType {
   SSampleResults FinishModel(SResultSection section, const SampleIsotherm& isotherm, const SModel& model) const;
   void ListOwnOptions(CReportOptionsTable& list) const override;
 
-  static CStr DescribeFailure(EFitStatus status);
   /// Nothing when the fit has too few points to estimate errors.
   static std::optional<double> ErrorOf(const SIsothermFit& fit, double error);
 };

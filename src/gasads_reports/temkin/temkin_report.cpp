@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chemisorption_reports/types/fit_report_type.h"
 #include "gasads_reports/gad_list.h"
 #include "numerics/isotherm_fits.h"
 #include "report_model/script_data_series.h"
@@ -40,13 +41,9 @@ bool CTemkinReportType::CalculateDataSet(const GAD& dataSet) {
   const STemkinFit fit = FitTemkin(r.points, dataSet.GetValue(GAD::AnalysisTemperature), monolayer, heat);
   r.transformed = fit.transformed;
   if (!fit.IsFitted()) {
-    // A pressure of 0 has no logarithm, as a negative one has none.
-    if (fit.status == EFitStatus::NoLine) {
-      AddErrorById(text::FitHasNoLine);
-      return true;
-    }
-    AddErrorById(text::TemkinNeedsPressures);
-    return false;
+    // A pressure of 0 has no logarithm, as a negative one has none; too few points are told apart from either.
+    AddError(CFitReportType::DescribeFailure(fit.status));
+    return fit.status == EFitStatus::NoLine;
   }
   r.fit = fit.line;
   r.coefficient = fit.coefficient;
