@@ -419,6 +419,38 @@ TEST_F(SummaryReport, NamesThePressureOfThePointThatGaveTheArea) {
   }
 }
 
+TEST_F(SummaryReport, ValueRowsNameASetPressureThatGivesNoValue) {
+  // A rising branch to 0.6 only: 0.95 is set for both volumes, but no point lies there, and there is no desorption
+  // branch. The pressures stay named, with a dash for each value; a result that is off is not set. The area takes the
+  // nearest point, 0.6 (0.4 · 160 · 0.162 · 6.02214129e23 / 2.2414e22 = 278.5650 m²/g), which on the second isotherm
+  // holds no quantity: its set pressure stays named as well.
+  auto sample = MakeSample(L"Short.SMP", {{0.05, 100}, {0.12, 112}, {0.22, 125}, {0.28, 131}, {0.6, 160}});
+  auto empty = MakeSample(L"Empty.SMP", {{0.2, 0}, {0.3, 0}});
+  using F = CSinglePointSummary::ESummaryFilter;
+  for (F item : {F::AdsorptionPoreVolume, F::DesorptionPoreVolume, F::SurfaceArea}) {
+    Summary().SetSinglePointShown(item, true);
+    Summary().SetSinglePointPressure(item, 0.95);
+  }
+  const auto listed = [&](CGasAdsSample& of) {
+    auto dataSets = std::make_shared<CGasAdsReportGen>(of, options);
+    CReportModel model;
+    CReportTypeData* page = model.AddReportTypeData(L"Values");
+    CReportOptionsTable values(page, nullptr, CStr(), kReportLeft, kReportRight, model);
+    Summary().AddSinglePointRows(values, *dataSets);
+    return PageRows(*page).join('\n').toStdString();
+  };
+  EXPECT_EQ(listed(*sample),
+            "Single point adsorption total pore volume\nPore volume: ---\nRelative pressure: 0.950000000\n"
+            "Pore width less than: ---\n\n"
+            "Single point desorption total pore volume\nPore volume: ---\nRelative pressure: 0.950000000\n"
+            "Pore width less than: ---\n\n"
+            "Single point surface area: 278.5650 m²/g\nRelative pressure: 0.600000000");
+  EXPECT_THAT(listed(*empty), testing::HasSubstr("Single point surface area: ---\nRelative pressure: 0.950000000"));
+  Summary().SetSinglePointShown(F::DesorptionPoreVolume, false);
+  EXPECT_THAT(listed(*sample), testing::HasSubstr("Single point desorption total pore volume\nPore volume: ---\n"
+                                                  "Relative pressure: not set\n"));
+}
+
 TEST_F(SummaryReport, LaysOutEverySectionOfTheReportsThatFeedIt) {
   for (ReportId id : {report_id::Bet, report_id::Langmuir, report_id::TPlot, report_id::BjhAdsorption,
                       report_id::BjhDesorption, report_id::DhAdsorption, report_id::DhDesorption, report_id::Freundlich,

@@ -388,20 +388,25 @@ void CSummaryReportType::AddSinglePointRows(CReportOptionsTable& values, const G
   for (int branch : {0, 1}) {
     const auto item = static_cast<ESummaryFilter>(branch);
     const double x = GetSinglePointPressure(item);
-    const bool shown = IsSinglePointShown(item) && x > 0 && volumeValid_[branch];
+    // A pressure that is set stays named where the isotherm gives no volume there (it does not reach it, or has no
+    // desorption branch): only the value is missing.
+    const bool set = IsSinglePointShown(item) && x > 0;
+    const bool shown = set && volumeValid_[branch];
     values.AddRow(CStr(branch == 0 ? text::SummaryPointAdsHeading : text::SummaryPointDesHeading), L" ");
     values.AddRow(CStr(text::SummaryPointVolume), shown ? DPoreVolume(volume_[branch]).GetValueText() : Dash());
     values.AddRow(CStr(text::SummaryPointPressure),
-                  shown ? DPressureRel(x).GetEditText() : CStr(text::SummaryPointNotSet));
+                  set ? DPressureRel(x).GetEditText() : CStr(text::SummaryPointNotSet));
     values.AddRow(LoadFormat(text::SummaryPointWidth) % dimension,
                   shown ? DPoreSize(width_[branch]).GetValueText() : Dash());
     values.AddBlankRow();
   }
   if (IsOn(SinglePointArea) && dataSets.GetCount() > 0) {
     const bool found = CalculateSinglePointArea(*dataSets.GetAt(0));
+    // Without a pressure of its own the area takes the first point in the BET range; none found there is not set.
+    const double x = found ? areaPointPressure_ : areaPressure_;
     values.AddRow(CStr(text::SummaryPointArea), found ? DSurfaceArea(area_).GetValueText() : Dash());
     values.AddRow(CStr(text::SummaryPointPressure),
-                  found ? DPressureRel(areaPointPressure_).GetEditText() : CStr(text::SummaryPointNotSet));
+                  x > 0 ? DPressureRel(x).GetEditText() : CStr(text::SummaryPointNotSet));
   }
 }
 
