@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "foundation/format.h"
+#include "numerics/linear_fit.h"
 #include "platform/user_locale.h"
 #include "report_model/items/report_rect.h"
 #include "report_model/report_exchange_table.h"
@@ -11,6 +12,7 @@
 #include "script_tests/coll_table_data.h"
 #include "script_tests/record_block_list.h"
 #include "texts/adsorptives.h"
+#include "texts/bet_report.h"
 #include "texts/report_model.h"
 #include "texts/script_reports.h"
 
@@ -396,7 +398,10 @@ void CScrRpt2DStat::StatCells(std::size_t i, const SComputed& shown, const SComp
   value = stats.FormatValue(i, computed.values[i], fallback);
   unit = GetStatUnit(GetScriptKind(), i, choice, verdict ? EScrUnits::Choice : EScrUnits::Shown);
   if (verdict) {
-    unit = stats.GetVerdictLine(i, computed.values[i], value, unit, fallback);
+    // Two points always lie on a line, r = ±1 whatever they are, so a limit on it says nothing below three rows.
+    const bool judgeable = i != Correlation || CorrelationOf(computed.linePoints, computed.values[i]).has_value();
+    unit = stats.GetVerdictLine(i, computed.values[i], value, unit, fallback,
+                                judgeable ? TextId::None : text::CorrelationNotJudged);
     value = CStr();
   }
 }

@@ -298,6 +298,24 @@ TEST_F(JudgedUnits, ATwoDimensionalVerdictIsThatOfTheRecordedUnitUnderEveryDispl
   }
 }
 
+/// r of the heater against elapsed minutes, (0, 2), (1, 4), (2, 6.33): 0.999033 by NumPy's corrcoef, below a limit of
+/// at least 0.9995. Over the first two rows alone r is 1 whatever they hold, so the limit is not judged there.
+TEST_F(JudgedUnits, ACorrelationLimitIsNotJudgedOverTwoRows) {
+  CScrRpt2DStat item(test::kDegas);
+  item.choice.xMode = CScr2DComboBoxData::Elapsed;
+  item.choice.yColumn = kHeater;
+  constexpr std::size_t kCorrelation = 3;
+  item.stats.SetShown(kCorrelation, true);
+  item.stats.Pair(0).lowerOn[kCorrelation] = true;
+  item.stats.Pair(0).lower[kCorrelation] = 0.9995;
+  EXPECT_THAT(Rows(item), Contains("Correlation coefficient:|Outside the limits: 0.999033 ; limit at least 0.999500 "));
+  item.choice.xRange = true;
+  item.choice.xMinimum = 0;
+  item.choice.xMaximum = 1.5;
+  EXPECT_THAT(Rows(item), Contains("Correlation coefficient:|Not judged: two points always lie on a line: 1.000000 ; "
+                                   "limit at least 0.999500 "));
+}
+
 /// log(P) of the mean pressure, in "ln mmHg" and at most 1: ln 6 = 1.791759 exceeds it under mmHg and kPa alike,
 /// where the log of 0.799934 kPa, -0.223226, would have passed.
 TEST_F(JudgedUnits, AFormulaTakesItsVariablesInTheUnitsOfTheirChoice) {
