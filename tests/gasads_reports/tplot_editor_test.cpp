@@ -186,7 +186,7 @@ TEST_F(TPlotEditors, RecalculateWhileTheRangeIsDraggedAndTheOptionsChange) {
   Open(true);
   ASSERT_NE(View(), nullptr);
   EXPECT_TRUE(TPlot().GetOptionFlag());
-  EXPECT_TRUE(Results().contains("External surface area: 209.0277 m²/g")) << ResultText();
+  EXPECT_TRUE(Results().contains("External surface area: 209.0277 ± 3.1829 m²/g")) << ResultText();
   EXPECT_TRUE(Results().contains("Micropore area: 8.5631 m²/g")) << ResultText();
   Screenshot("tplot_interactive_page", window.get());
   const Hands form = In(View());

@@ -64,7 +64,7 @@ TEST_F(TPlotReports, ReportTheFixtureWithHarkinsJura) {
   ASSERT_GE(first, 0) << rows.join('\n').toStdString();
   EXPECT_EQ(rows.mid(first + 1, 11),
             QStringList({"Micropore volume: 0.001859 cm³/g", "Micropore area: 8.5631 m²/g",
-                         "External surface area: 209.0277 m²/g", "Slope: 135.135573 ± 2.057718 (cm³/g STP)/nm",
+                         "External surface area: 209.0277 ± 3.1829 m²/g", "Slope: 135.135573 ± 2.057718 (cm³/g STP)/nm",
                          "Y-intercept: 1.201802 ± 0.866435 cm³/g STP", "Correlation coefficient: 0.999768",
                          "Surface area correction factor: 1.000", "Density conversion factor: 0.0015468",
                          "Total surface area (BET): 217.5908 m²/g", "Thickness range: 0.35000 nm to 0.50000 nm",

@@ -132,13 +132,14 @@ TEST_F(GasReportPublished, APastedIsothermIsReportedSavedAsPdfAndWorkbookAndRead
   EXPECT_THAT(pages, testing::Each(testing::Not(HasSubstr("Error"))));
 
   // Vm = 100 cm³/g STP over 0.162 nm²; the t-plot line through the four points of 0.35 to 0.50 nm of Harkins and
-  // Jura's film has a slope of 271.4288 (cm³/g STP)/nm, 419.8460 m²/g outside the micropores (a fit done apart).
+  // Jura's film has a slope of 271.4288 ± 4.3704 (cm³/g STP)/nm, 419.8460 ± 6.7602 m²/g outside the micropores (a fit
+  // done apart with NumPy's polyfit: 0.4370413 · 0.0015468 · 1e4 = 6.760155).
   const QStringList sheets = test::SheetsOfPdf(SaveReportAs("PDF", L"published.PDF"));
   const QString printed = sheets.join(u' ');
   EXPECT_GE(sheets.size(), static_cast<int>(pages.size())) << printed.toStdString();
   for (const char* shown :
-       {"BET surface area: 435.2578 ± 0.0001 m²/g", "External surface area: 419.8460 m²/g", "Slope: 271.428783",
-        "t-Plot external surface area: 419.8460 m²/g", "BJH Adsorption Pore Distribution Report"})
+       {"BET surface area: 435.2578 ± 0.0001 m²/g", "External surface area: 419.8460 ± 6.7602 m²/g",
+        "Slope: 271.428783", "t-Plot external surface area: 419.8460 m²/g", "BJH Adsorption Pore Distribution Report"})
     EXPECT_THAT(printed.toStdString(), HasSubstr(shown));
 
   // The workbook has a sheet a page, named within its 31 characters, and its results are numbers.
@@ -154,7 +155,7 @@ find('t-Plot Report', 'Slope:')
   EXPECT_EQ(book.section(u'\n', 0, 0).split(u'|').size(), static_cast<int>(pages.size()));
   EXPECT_THAT(book.toStdString(),
               HasSubstr("Summary Report|BET Surface Area Report|BET Surface Area Plot|t-Plot Report"));
-  EXPECT_EQ(book.section(u'\n', 1), "[435.2578, 0.0001]\n[419.846, '']\n[271.428783, 4.370413]");
+  EXPECT_EQ(book.section(u'\n', 1), "[435.2578, 0.0001]\n[419.846, 6.7602]\n[271.428783, 4.370413]");
 }
 
 }  // namespace

@@ -68,8 +68,9 @@ void CTPlotReportType::FillResultsList(CReportOptionsTable& list, double density
   } else {
     list.AddLabelIdRow(text::TPlotMicroporeAreaLabel, L"*");
   }
-  list.AddFixed(text::TPlotExternalAreaLabel, 4, r.areas.externalArea, area);
   // Two points give no errors, and the rows then show none.
+  list.AddFixedPlusMinus(text::TPlotExternalAreaLabel, 4, r.areas.externalArea, line.ErrorOf(r.areas.externalAreaError),
+                         area);
   list.AddFixedPlusMinus(text::TPlotSlopeLabel, 6, line.slope * k, line.ErrorOf(line.slopeError * k),
                          MakeFormat(L"(%1%)/%2%") % QuantityLabel() % LengthLabel());
   list.AddFixedPlusMinus(text::TPlotInterceptLabel, 6, line.intercept * a, line.ErrorOf(line.interceptError * a),
