@@ -172,6 +172,17 @@ TEST_F(CalibrationDialogs, AFailedSaveIsNoSuccess) {
     OnMessage(text::FurnacePowerChanged);
     Press("OK");
   });
+  // A full scale is logged once it is kept, even when the first save failed.
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  RunDialog("Mass Flow Full Scale", [&] {
+    Type(CCalMFCFullScaleDlg::FirstFullScale, "150");
+    ExpectFailedSave();
+    Press("OK");
+    EXPECT_EQ(Logged(L"full scales changed"), 0);
+    files.Heal();
+    Press("OK");
+  });
+  EXPECT_EQ(Logged(L"full scales changed: controller 1 from 100.00 to 150.00 cm³/min STP."), 1);
   Restart();
   EXPECT_EQ(Record().GetFurnacePower().voltage, 30);
   Stop();

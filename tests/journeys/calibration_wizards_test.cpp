@@ -78,6 +78,50 @@ TEST_F(CalibrationWizards, EachRunsToItsEndAndCanBeCancelled) {
   EXPECT_FALSE(Record().IsKindMissing(eCalKindServo));
 }
 
+TEST_F(CalibrationWizards, ZeroAndMatchDateWhatTheyCalibrate) {
+  using testing::AllOf;
+  using testing::Each;
+  using testing::Ge;
+  using testing::Le;
+  constexpr CalDate kAsTheUnitCame = 1'709'283'600;
+  StartInService();
+  const auto now = [] { return static_cast<CalDate>(GetClock().Now()); };
+  const CalDate start = now();
+  for (const char* wizard : {"Zero Transducers", "Match Transducers"}) {
+    SCOPED_TRACE(wizard);
+    Menu(Item(wizard));
+    Press(kGo);
+    ASSERT_TRUE(AdvanceUntil(IsUnitFree, kScriptMs));
+    Close(FindView(kNoticeForm));
+  }
+  const CalDate end = now();
+
+  const auto dates = [] {
+    const SCalRecord& table = Record().GetData();
+    const SInstCalSummary& summary = Record().GetInstrumentSummary();
+    std::vector<CalDate> zeroes{table.manifoldTransducer.date1, summary.transducers1000[kManifoldPosition].readingDate};
+    std::vector<CalDate> matches;
+    for (std::uint32_t position = 0; position < kSensorPositions; ++position) {
+      zeroes.push_back(table.secondTransducers[position].date1);
+      zeroes.push_back(summary.transducers10[position].readingDate);
+      if (position == kManifoldPosition) continue;
+      zeroes.push_back(table.portPoints[position].date);
+      zeroes.push_back(summary.transducers1000[position].readingDate);
+      matches.push_back(table.portTables[position].date);
+      matches.push_back(table.secondTransducers[position].date2);
+    }
+    return std::pair(zeroes, matches);
+  };
+  const auto [zeroes, matches] = dates();
+  EXPECT_THAT(zeroes, Each(AllOf(Ge(start), Le(end))));
+  EXPECT_THAT(matches, Each(AllOf(Ge(start), Le(end))));
+  EXPECT_EQ(Record().GetData().manifoldTransducer.date2, kAsTheUnitCame) << "the manifold is never matched";
+
+  // The new unit that a restart brings comes as the factory left it, and is given the dates of the file.
+  Restart();
+  EXPECT_EQ(dates(), std::pair(zeroes, matches));
+}
+
 TEST_F(CalibrationWizards, AChangeOfUserEndsASetupButNotARun) {
   const auto changeUser = [] {
     MainFrame().PostMessage(frame_message::UserChanged);

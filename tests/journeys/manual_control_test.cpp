@@ -1,6 +1,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include "calibration/ui/mass_flow_dlgs.h"
+#include "eventlog_security/log/inst_log.h"
+#include "foundation/option_flags.h"
+#include "instrument/unit/instrument_system_5917.h"
 #include "manual_control/schematic/elements/mc_ctrl_elevator.h"
 #include "manual_control/schematic_hands.h"
 #include "shell/main_frame.h"
@@ -129,6 +133,78 @@ TEST_F(ManualControl, AChangeOfUnitReformatsTheReadoutsAtOnce) {
   EXPECT_EQ(hands.Text(ManifoldTemperature, 0), "25.43 °C");
   EXPECT_EQ(hands.Text(FurnaceRate, 2), "1.5 °C/min");
   EXPECT_THAT(hands.Text(PortPressure, 0).toStdString(), testing::MatchesRegex("101.32[0-9]* kPa"));
+}
+
+TEST_F(ManualControl, AControllerKeepsToTheFullScaleThatItsCalibrationGives) {
+  enum MassFlowDialog { Flow = 2306, FullScale = 2307 };
+  const auto logged = [] {
+    int lines = 0;
+    const NInstLog::SQuery query{.MessageNums = {NInstLog::message::Calibration}};
+    for (auto entry = GetAnalyzerUnitSystem(0)->GetEventLog()->CreateIterator(NInstLog::kNoLimit, query);
+         !entry.AtEnd(); entry.Next())
+      lines += entry.Current().Text.Find(L"full scales changed: controller 1 from 100.00 to 50.00") >= 0;
+    return lines;
+  };
+  const auto flowDialogSays = [&](int controller, const char* fullScale, const char* refused) {
+    SCOPED_TRACE(controller);
+    const SchematicHands hands(View());
+    OnDialog([&] {
+      EXPECT_EQ(Text(FullScale), fullScale);
+      Type(Flow, refused);
+      EXPECT_FALSE(IsEnabled(form::OkButton));
+      Press("Cancel");
+    });
+    hands.Menu(hands.At(MassFlow, controller), "Set Flow");
+  };
+
+  ToggleManualControl();
+  NextStatus();
+  flowDialogSays(1, "100.00", "101");
+  SetOption(EOption::ServiceMode);
+  OnDialog([&] {
+    Type(CCalMFCFullScaleDlg::FirstFullScale, "50");
+    Press("OK");
+  });
+  Menu({"Unit 1", "Calibration", "Mass Flow Full Scale"});
+  NextStatus();
+  flowDialogSays(0, "50.00", "51");
+  EXPECT_EQ(logged(), 1);
+
+  // At each start the program sends the stored full scales again, and the log is told nothing new.
+  Restart();
+  ToggleManualControl();
+  NextStatus();
+  flowDialogSays(0, "50.00", "51");
+  EXPECT_EQ(logged(), 1);
+}
+
+TEST_F(ManualControl, AFurnaceHeatsToATemperatureAndItsDialogReopensSo) {
+  enum FurnaceDialog { Target = 2302, Rate = 2305, ModeTemperature = 2640, ModePower = 2642 };
+  ToggleManualControl();
+  NextStatus();
+  const SchematicHands hands(View());
+  const CMCCtrlBitmap& furnace = hands.At(Elevator, 0);
+  ASSERT_EQ(furnace.GetFrame(), CMCCtrlElevator::Raised);
+  EXPECT_EQ(hands.Text(FurnaceRate, 0), "") << "under power control";
+
+  OnDialog([&] {
+    EXPECT_TRUE(IsChecked(ModePower));
+    Press(ModeTemperature);
+    Enter(Target, "400");
+    Enter(Rate, "10");
+    Press("OK");
+  });
+  hands.Menu(furnace, "Furnace Settings");
+  NextStatus();
+  EXPECT_EQ(hands.Text(FurnaceTarget, 0), "400.0 K");
+  EXPECT_EQ(hands.Text(FurnaceRate, 0), "10.0 K/min");
+
+  OnDialog([&] {
+    EXPECT_TRUE(IsChecked(ModeTemperature));
+    EXPECT_EQ(Text(Target), "400.0");
+    Press("Cancel");
+  });
+  hands.Menu(furnace, "Furnace Settings");
 }
 
 }  // namespace

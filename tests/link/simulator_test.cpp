@@ -451,6 +451,71 @@ TEST_F(Demo, CalibratesVolumeAndServoByScript) {
   EXPECT_EQ(Calibration().servo.date, kCalibratedJustNow);
 }
 
+TEST_F(Demo, ZeroesAndMatchesOnlyTheSelectedTransducersAndDatesThemNow) {
+  constexpr CalDate kFactory = 1'709'283'600;  // 1 March 2024, as the unit came.
+  SPortMask portAndManifold;
+  portAndManifold.selected[0] = portAndManifold.selected[kManifoldPosition] = true;
+  SPortMask port3;
+  port3.selected[3] = true;
+  script.AddZeroCalibration({.highRange = portAndManifold, .lowRange = port3});
+  // The manifold is never matched, whatever the record asks.
+  script.AddMatchCalibration({.highRange = portAndManifold, .lowRange = portAndManifold});
+  scripts.RunScript(CScrCommTransport::kNoStepCount, script);
+  ASSERT_TRUE(Reaches(EScriptState::Finished));
+  const SCalRecord record = Calibration();
+
+  // Zero: the high-range transducers read 4096 counts and 17 more at each further position; the low-range ones half.
+  EXPECT_EQ(std::tuple(record.portPoints[0].raw, record.portPoints[0].value, record.portPoints[0].date),
+            std::tuple(4096, 0.F, kCalibratedJustNow));
+  EXPECT_EQ(std::tuple(record.manifoldTransducer.raw1, record.manifoldTransducer.date1),
+            std::tuple(4096 + 6 * 17, kCalibratedJustNow));
+  EXPECT_EQ(std::tuple(record.secondTransducers[3].raw1, record.secondTransducers[3].date1),
+            std::tuple((4096 + 3 * 17) / 2, kCalibratedJustNow));
+  EXPECT_EQ(record.portPoints[3].date, kFactory);
+  EXPECT_EQ(record.secondTransducers[0].date1, kFactory);
+
+  // Match: the spans stay those of the pressure scales; the low range reads 32000 counts there.
+  EXPECT_EQ(std::tuple(record.portTables[0].x[5], record.portTables[0].y[10], record.portTables[0].date),
+            std::tuple(380.F, 760.F, kCalibratedJustNow));
+  EXPECT_EQ(std::tuple(record.secondTransducers[0].raw2, record.secondTransducers[0].value2,
+                       record.secondTransducers[0].date2),
+            std::tuple(32000, 7.6F, kCalibratedJustNow));
+  EXPECT_EQ(record.manifoldTransducer.date2, kFactory);
+  EXPECT_EQ(record.secondTransducers[kManifoldPosition].date2, kFactory);
+  EXPECT_EQ(record.portTables[3].date, kFactory);
+  EXPECT_EQ(record.secondTransducers[3].date2, kFactory);
+}
+
+TEST_F(Demo, MatchesAResetSpanAtTheFactorySpan) {
+  SPortMask all;
+  all.selected.fill(true);
+  operation.ResetPressureScale1000(requester, all);
+  operation.ResetPressureScale10(requester, all);
+  script.AddMatchCalibration({.highRange = all, .lowRange = all});
+  scripts.RunScript(CScrCommTransport::kNoStepCount, script);
+  ASSERT_TRUE(Reaches(EScriptState::Finished));
+  const SCalRecord record = Calibration();
+  EXPECT_EQ(std::pair(record.portTables[5].y[10], record.portTables[5].date), std::pair(760.F, kCalibratedJustNow));
+  EXPECT_EQ(std::pair(record.secondTransducers[5].value2, record.secondTransducers[5].date2),
+            std::pair(7.6F, kCalibratedJustNow));
+}
+
+TEST_F(Demo, ItsControllersTakeTheirFullScalesAndItsFurnacesTheirMode) {
+  EXPECT_EQ(PollManual().flowFullScale[0], 200) << "until the program sends its own";
+  SManualStatusRecord state = Command([](CScrScript5917& s) {
+    s.AddCommand5({50, 100, 100, 100, 100, 150.5F});
+    s.AddCommand2({.port = 0, .targetTemperature = 400, .heatingRate = 10, .controlTemperature = true});
+    s.AddCommand2({.port = 2, .off = true});
+    s.AddCommand2({.port = 5, .powerPercent = 30});
+  });
+  EXPECT_THAT(state.flowFullScale, ElementsAre(50, 100, 100, 100, 100, 150.5F));
+  EXPECT_EQ(std::tuple(state.furnaceMode[0], state.furnaceTarget[0], state.furnaceRate[0]),
+            std::tuple(EFurnaceMode::Temperature, 400.F, 10.F));
+  EXPECT_EQ(std::pair(state.furnaceMode[2], state.furnacePowerPercent[2]), std::pair(EFurnaceMode::Off, 0.F));
+  EXPECT_EQ(std::pair(state.furnaceMode[5], state.furnacePowerPercent[5]), std::pair(EFurnaceMode::Power, 30.F));
+  EXPECT_EQ(state.furnaceMode[1], EFurnaceMode::Power) << "as the unit came";
+}
+
 TEST_F(Demo, HoldsAScriptWhileSuspendedOrWaitingAndCancelsIt) {
   script.AddStepNumber(1);
   script.AddStepNumber(2);

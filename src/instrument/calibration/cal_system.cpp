@@ -9,6 +9,25 @@
 #include "instrument/status/instrument.h"
 #include "instrument/unit/report_heading.h"
 #include "texts/instrument.h"
+#include "units/base_formatter.h"
+
+namespace {
+
+/// One line that names each controller whose full scale changed.
+CStr DescribeFullScaleChanges(const PerPort<double>& before, const PerPort<double>& after) {
+  constexpr SNumericFormat kFullScaleFormat = SNumericFormat::Fixed(0, 2);
+  CStr changes;
+  for (std::size_t controller = 0; controller < after.size(); ++controller) {
+    if (before[controller] == after[controller]) continue;
+    if (!changes.IsEmpty()) changes += L"; ";
+    changes += LoadFormat(text::FullScaleChange) % (controller + 1) %
+               CBaseFormatter::ApplyFormat(before[controller], kFullScaleFormat) %
+               CBaseFormatter::ApplyFormat(after[controller], kFullScaleFormat);
+  }
+  return LoadFormat(text::FullScalesChangedEvent) % changes;
+}
+
+}  // namespace
 
 CCalSystem::CCalSystem(std::shared_ptr<CInstConfig5917> config, CComInitFE& initFE, std::shared_ptr<CInstLog> log)
     : config_(config),
@@ -81,8 +100,16 @@ bool CCalSystem::SetVolumes(float referenceVolume, float systemVolume) {
 }
 
 bool CCalSystem::SetMFCFullScales(const PerPort<double>& fullScales) {
+  const PerPort<double> before = unloggedFullScales_.value_or(GetMFCFullScales());
   GetManualState().SetMFCFullScales(fullScales);
-  return record_.SetMFCFullScales(fullScales);
+  if (!record_.SetMFCFullScales(fullScales)) {
+    unloggedFullScales_ = before;
+    return false;
+  }
+  unloggedFullScales_.reset();
+  if (before != fullScales)
+    log_->LogCalibrationText(CDateTimeValue::Now(), DescribeFullScaleChanges(before, fullScales));
+  return true;
 }
 
 void CCalSystem::SendMFCFullScales() { GetManualState().SetMFCFullScales(GetMFCFullScales()); }

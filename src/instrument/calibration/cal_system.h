@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 
 #include "instrument/calibration/cal_dat.h"
 #include "link/channels/com_init_fe.h"
@@ -62,8 +63,9 @@ class CCalSystem final : private CComInitFENotify {
   /// Stores both, and sends the system volume to the analyzer.
   bool SetVolumes(float referenceVolume, float systemVolume);
   const PerPort<double>& GetMFCFullScales() const { return record_.GetMFCFullScales(); }
-  /// Sends and stores them.
+  /// Sends and stores them, and logs what changed once it is saved.
   bool SetMFCFullScales(const PerPort<double>& fullScales);
+  /// Sends the stored ones, as at each start: that changes nothing, so nothing is logged.
   void SendMFCFullScales();
   const SCalFurnace& GetFurnacePower() const { return record_.GetFurnacePower(); }
   /// Only stores it; `SendFurnacePower` follows.
@@ -97,4 +99,6 @@ class CCalSystem final : private CComInitFENotify {
   CInstrument* instrument_ = nullptr;
   CCalDat record_;
   std::vector<SWaiting> waiting_;
+  /// The full scales that the log last told of, while a change of them waits for its save.
+  std::optional<PerPort<double>> unloggedFullScales_;
 };

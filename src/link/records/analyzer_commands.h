@@ -87,6 +87,12 @@ struct SMassFlowCommand {
   WIRE_LAYOUT(8, controller, flow)
 };
 
+/// The full scale of each mass-flow controller.
+struct SMassFlowFullScales {
+  PerPort<float> fullScales{};
+  WIRE_LAYOUT(24, fullScales)
+};
+
 /// Zeroes or matches the selected pressure transducers.
 struct STransducerCalibration {
   SPortMask highRange;

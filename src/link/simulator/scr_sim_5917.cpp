@@ -26,6 +26,12 @@ void CScrSim5917::SimulateRecord(const SScriptRecord& record) {
       return ApplyManual<SElevatorCommand>(record.payload);
     case EAnalyzerCommand::MassFlow:
       return ApplyManual<SMassFlowCommand>(record.payload);
+    case EAnalyzerCommand::MassFlowFullScales:
+      return ApplyManual<SMassFlowFullScales>(record.payload);
+    case EAnalyzerCommand::ZeroCalibration:
+      return CalibrateTransducers(record.payload, simulated_calibration::ZeroTransducers);
+    case EAnalyzerCommand::MatchCalibration:
+      return CalibrateTransducers(record.payload, simulated_calibration::MatchTransducers);
     case EAnalyzerCommand::ServoCalibration:
       return simulated_calibration::CalibrateServo(init_.Calibration());
     case EAnalyzerCommand::VolumeCalibration:
@@ -33,6 +39,11 @@ void CScrSim5917::SimulateRecord(const SScriptRecord& record) {
     default:
       return;
   }
+}
+
+void CScrSim5917::CalibrateTransducers(ByteSpan payload,
+                                       void (*calibrate)(SCalRecord&, const STransducerCalibration&)) {
+  if (STransducerCalibration request; wire::Take(payload, request)) calibrate(init_.Calibration(), request);
 }
 
 void CScrSim5917::CalibrateVolume(ByteSpan payload) {

@@ -22,6 +22,7 @@ class CScrSim5917 final : private CScrStepSim {
   void SimulateRecord(const SScriptRecord& record) override;
   template <class Command>
   void ApplyManual(ByteSpan payload);
+  void CalibrateTransducers(ByteSpan payload, void (*calibrate)(SCalRecord&, const STransducerCalibration&));
   void CalibrateVolume(ByteSpan payload);
 
   CScrCommTransportSim scripts_;

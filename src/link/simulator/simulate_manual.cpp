@@ -75,6 +75,11 @@ void CSimulateManual::Apply(const SFurnaceCommand& command) {
   if (command.port >= kAnalyzerPorts) return;
   state_.furnaceTarget[command.port] = command.targetTemperature;
   state_.furnaceRate[command.port] = command.heatingRate;
+  state_.furnaceMode[command.port] = command.controlTemperature ? EFurnaceMode::Temperature
+                                     : command.off              ? EFurnaceMode::Off
+                                                                : EFurnaceMode::Power;
+  // Under temperature control the furnace finds its own power.
+  if (!command.controlTemperature) state_.furnacePowerPercent[command.port] = command.off ? 0 : command.powerPercent;
 }
 
 void CSimulateManual::Apply(const SElevatorCommand& command) {
@@ -91,3 +96,5 @@ void CSimulateManual::Apply(const SMassFlowCommand& command) {
   state_.flowTarget[command.controller] = command.flow;
   manifold_.Show(state_);
 }
+
+void CSimulateManual::Apply(const SMassFlowFullScales& command) { state_.flowFullScale = command.fullScales; }

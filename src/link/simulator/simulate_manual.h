@@ -18,10 +18,12 @@ class CSimulateManual final : public CCommTransport {
 
   void Apply(const SServoCommand& command);
   void Apply(const SValveCommand& command);
+  /// The furnace takes the mode, target and rate, and the power unless it controls its temperature.
   void Apply(const SFurnaceCommand& command);
   /// A movement takes five state polls.
   void Apply(const SElevatorCommand& command);
   void Apply(const SMassFlowCommand& command);
+  void Apply(const SMassFlowFullScales& command);
 
  private:
   void OnMessage(MessageId id, ByteSpan data) override;

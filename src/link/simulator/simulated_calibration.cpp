@@ -14,6 +14,13 @@ constexpr int kTableSteps = 10;
 constexpr float kUnscaledTableTop = 800;
 constexpr SCalServo kUncalibratedServo{3606567, 3606607, 100, 15550, kNeverCalibrated};
 constexpr SCalServo kCalibratedServo{3606567, 3607557, 100, 14950, kCalibratedJustNow};
+// The demo unit's transducers: what the high-range ones read at a vacuum (the low-range ones read half of it), and
+// what a low-range one reads at its span. Each position reads a little more than the one before it.
+constexpr std::int32_t kZeroCounts = 4096;
+constexpr std::int32_t kSpanCounts = 32000;
+constexpr std::int32_t kCountsPerPosition = 17;
+constexpr float kSpan1000 = 760;
+constexpr float kSpan10 = 7.6F;
 
 std::int32_t ToCounts(double counts) {
   return std::isnan(counts) ? 0 : static_cast<std::int32_t>(std::clamp<double>(counts, INT32_MIN, INT32_MAX));
@@ -28,13 +35,32 @@ void SetPoint(SCalTwoPoint& points, ECalPoint point, double counts, float value,
   (low ? points.date1 : points.date2) = date;
 }
 
+void FillTable(SCalTable& table, float top, CalDate date) {
+  for (int step = 0; step <= kTableSteps; ++step) table.x[step] = table.y[step] = top * step / kTableSteps;
+  table.date = date;
+}
+
 void FillTables(SCalRecord& record, const SPortMask& transducers, float top, CalDate date) {
   for (std::uint32_t port = 0; port < kAnalyzerPorts; ++port) {
-    if (!transducers.selected[port]) continue;
-    SCalTable& table = record.portTables[port];
-    for (int step = 0; step <= kTableSteps; ++step) table.x[step] = table.y[step] = top * step / kTableSteps;
-    table.date = date;
+    if (transducers.selected[port]) FillTable(record.portTables[port], top, date);
   }
+}
+
+std::int32_t PositionCounts(std::int32_t counts, std::uint32_t position) {
+  return counts + kCountsPerPosition * static_cast<std::int32_t>(position);
+}
+
+void ZeroHighRange(SCalRecord& record, std::uint32_t position, CalDate date) {
+  const std::int32_t counts = PositionCounts(kZeroCounts, position);
+  if (position == kManifoldPosition) return SetPoint(record.manifoldTransducer, ECalPoint::Low, counts, 0, date);
+  SCalOnePoint& zero = record.portPoints[position];
+  zero.raw = counts;
+  zero.value = 0;
+  zero.date = date;
+}
+
+void ZeroLowRange(SCalRecord& record, std::uint32_t position, CalDate date) {
+  SetPoint(record.secondTransducers[position], ECalPoint::Low, PositionCounts(kZeroCounts, position) / 2, 0, date);
 }
 
 void ScaleManifold(SCalRecord& record, const SPressureScale& request) {
@@ -98,20 +124,41 @@ void ResetAll(SCalRecord& record) { record = {.servo = kUncalibratedServo}; }
 
 void CalibrateServo(SCalRecord& record) { record.servo = kCalibratedServo; }
 
+void ZeroTransducers(SCalRecord& record, const STransducerCalibration& request) {
+  for (std::uint32_t position = 0; position < kSensorPositions; ++position) {
+    if (request.highRange.selected[position]) ZeroHighRange(record, position, kCalibratedJustNow);
+    if (request.lowRange.selected[position]) ZeroLowRange(record, position, kCalibratedJustNow);
+  }
+}
+
+void MatchTransducers(SCalRecord& record, const STransducerCalibration& request) {
+  // A match keeps the span that a pressure scale set; one that was reset, or never set, is the factory's again.
+  for (std::uint32_t port = 0; port < kAnalyzerPorts; ++port) {
+    if (request.highRange.selected[port]) {
+      SCalTable& table = record.portTables[port];
+      const bool scaled = table.date != kNeverCalibrated;
+      FillTable(table, scaled ? table.y[kTableSteps] : kSpan1000, kCalibratedJustNow);
+    }
+    if (request.lowRange.selected[port]) {
+      SCalTwoPoint& points = record.secondTransducers[port];
+      const bool scaled = points.date2 != kNeverCalibrated;
+      SetPoint(points, ECalPoint::High, PositionCounts(kSpanCounts, port), scaled ? points.value2 : kSpan10,
+               kCalibratedJustNow);
+    }
+  }
+}
+
 SCalRecord FactoryCalibration() {
   constexpr CalDate kDate = kFactoryDate;
   constexpr float kRoomTemperature = 295.15F;
   constexpr float kLowTemperature = 298.15F;
   constexpr float kHighTemperature = 673.15F;
-  constexpr float kSpan1000 = 760;
-  constexpr float kSpan10 = 7.6F;
   // In micrometres of mercury, where the two points of a vacuum gauge are calibrated.
   constexpr float kGaugeLow = 2;
   constexpr float kGaugeHigh = 22;
   constexpr float kSystemVolume = 19.07F;
   constexpr float kFurnaceVoltage = 28;
   constexpr float kFurnaceResistance = 6.5;
-  constexpr std::int32_t kZeroCounts = 4096;
 
   SCalRecord record;
   SPortMask all;
@@ -119,13 +166,8 @@ SCalRecord FactoryCalibration() {
   SetPressureScale1000(record, {all, kSpan1000, kDate});
   SetPressureScale10(record, {all, kSpan10, kDate});
   for (std::uint32_t position = 0; position < kSensorPositions; ++position) {
-    const auto zero = kZeroCounts + static_cast<std::int32_t>(17 * position);
-    if (position < kAnalyzerPorts) {
-      record.portPoints[position] = {.raw = zero, .value = 0, .date = kDate};
-    } else {
-      SetPoint(record.manifoldTransducer, ECalPoint::Low, zero, 0, kDate);
-    }
-    SetPoint(record.secondTransducers[position], ECalPoint::Low, zero / 2, 0, kDate);
+    ZeroHighRange(record, position, kDate);
+    ZeroLowRange(record, position, kDate);
     SetTemperatureOffset(record, {position, kRoomTemperature, kDate});
   }
   for (std::uint32_t port = 0; port < kAnalyzerPorts; ++port) {
