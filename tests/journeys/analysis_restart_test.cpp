@@ -134,6 +134,58 @@ TEST_F(RealAnalysis, ARunThatIsLostWhileTheProgramWatchesEndsToo) {
   EXPECT_EQ(CountPoints(L"a2"), 0);
 }
 
+/// A clock set back, by hand, by the time service or after a power cut, leaves the run's newest lines older than its
+/// start: each loss is told once, as it is with the clock running on, whether the program watches it or not.
+class ClockSetBack : public RealAnalysis, public testing::WithParamInterface<bool> {};
+
+TEST_P(ClockSetBack, ALostRunIsToldOnce) {
+  const bool watched = GetParam();
+  Connect();
+  StartSamples({L"a", L"b"});
+  ASSERT_TRUE(RunToPoints(L"b", 4));
+  if (!watched) Stop();
+  test::Clock().SetNow(CDateTimeValue::Now().GetTime() - 3600);
+  Port(1).Reset();
+  if (!watched) Connect();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_TRUE(TakeNotice(text::AnalysisLost));
+  TakeNotice(text::UnitNotCalibrated);  // Asked again once the run is over.
+  EXPECT_FALSE(FindView(kNoticeForm));
+  EXPECT_EQ(CountEvents(text::AnalysisLost), 1);
+  ExpectComplete(L"a", 0);
+  EXPECT_EQ(CountLogged(L"b", text::LogAnalysisInterrupted), 1);
+  EXPECT_EQ(ReadSample(L"b")->GetTypeWord(), sample_status::Interrupted);
+  EXPECT_GE(CountPoints(L"b"), 4);
+
+  Stop();
+  Connect();
+  EXPECT_FALSE(FindView(kNoticeForm)) << "told again at the next start";
+  EXPECT_EQ(CountEvents(text::AnalysisLost), 1);
+  EXPECT_EQ(CountLogged(L"b", text::LogAnalysisInterrupted), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(WhileWatchedAndAtARestart, ClockSetBack, testing::Bool());
+
+TEST_F(RealAnalysis, EachLossIsLoggedWhenTheClockWasSetBackBetweenThem) {
+  Connect();
+  StartSamples({L"a", L"b", L"c"});
+  ASSERT_TRUE(RunToPoints(L"c", 4));
+  for (int port : {0, 1}) {
+    Port(port).Reset();
+    ASSERT_TRUE(RunUntil([] { return TakeNotice(text::AnalysisLost); }));
+    EXPECT_EQ(CountEvents(text::AnalysisLost), port + 1);
+    test::Clock().SetNow(CDateTimeValue::Now().GetTime() - 3600);
+  }
+  // Port 3 runs on, and the next start takes the run up.
+  Stop();
+  Connect();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_FALSE(OpenNotices(text::AnalysisLost).size()) << "told again at the next start";
+  EXPECT_EQ(CountEvents(text::AnalysisLost), 2);
+  ExpectComplete(L"c", 2);
+  for (const wchar_t* name : {L"a", L"b"}) EXPECT_EQ(CountLogged(name, text::LogAnalysisInterrupted), 1);
+}
+
 TEST_F(RealAnalysis, ASetUpIsNotResumed) {
   Connect();
   Menu({"Unit 1", "Sample Analysis"});

@@ -58,7 +58,7 @@ void AnalysisRun::Start(std::unique_ptr<SAnalysisDefinition> definition) {
     ports_[port].phase = EPhase::Starting;
     recorder->SetRunStart(begunAt_);
     recorder->Begin(*unit_.GetAnalyzerConfig());
-    recorder->Log(recorder->Word(text::LogAnalysisStarted));
+    recorder->Log(begunAt_, recorder->Word(text::LogAnalysisStarted));
     // The progress names the start first, then the sample, then the unit's log: a program that ends in between
     // leaves a start that the next one tells as lost.
     OweLogLine(port, recorder->FindLoggedStart());
@@ -102,6 +102,9 @@ void AnalysisRun::ResumePort(int port) {
   if (owner.recorder) {
     PortRecorder& recorder = *owner.recorder;
     recorder.SetRunStart(begunAt_);
+    // A program that ended before the file took the start leaves it to be written now: the run's lines follow it.
+    if (!recorder.FindLoggedStart() && GetBegunAt() != 0)
+      recorder.Log(begunAt_, recorder.Word(text::LogAnalysisStarted));
     // What the sample's log tells of this run, the unit's log tells too.
     OweLogLine(port, recorder.FindLoggedStart());
     const CSampleLogItem* loss = recorder.FindLoggedLoss();
@@ -294,7 +297,7 @@ void AnalysisRun::EndLostPort(int port) {
 void AnalysisRun::NoteLoss(int port, const CSampleLogItem& line, bool told) {
   lost_ = true;
   if (line.time.GetTime() > lossTime_.GetTime()) lossTime_ = line.time;
-  ports_[port].untoldLoss = !told;
+  ports_[port].untoldLoss = told ? std::nullopt : std::optional(line.time);
 }
 
 CStr AnalysisRun::LossNotice() const { return LoadFormat(text::AnalysisLost) % unit_.GetDisplayText(); }
@@ -306,8 +309,11 @@ bool AnalysisRun::IsLossTold(const CSampleLogItem& line) const {
 
 void AnalysisRun::TellLosses() {
   CStr lines;
+  CDateTimeValue newest;
   for (int port = 0; port < kPorts; ++port) {
-    if (!std::exchange(ports_[port].untoldLoss, false)) continue;
+    const std::optional<CDateTimeValue> time = std::exchange(ports_[port].untoldLoss, std::nullopt);
+    if (!time) continue;
+    if (time->GetTime() > newest.GetTime()) newest = *time;
     const PortRecorder& recorder = *ports_[port].recorder;
     lines += L"\n" + CStr(LoadFormat(text::LostPortPoints) % (port + 1) %
                           recorder.GetSample()->GetFileSpec().GetFileName() % recorder.CountPoints());
@@ -317,7 +323,7 @@ void AnalysisRun::TellLosses() {
   // The operator is told before the unit's log says so: a program that ends in between tells it again at its next
   // start, where the other order would leave a loss that the unit's log holds as told and no notice ever showed.
   CMsgBox::Notice(notice + L"\n" + lines);
-  unit_.GetEventLog()->LogAnalysisTextOnce(lossTime_, notice);
+  unit_.GetEventLog()->LogAnalysisTextOnce(newest, notice);
 }
 
 void AnalysisRun::FinishPort(int port) {

@@ -57,7 +57,7 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   std::int64_t GetBegunAt() const { return begunAt_.GetTime(); }
   /// Whether the analyzer has forgotten a port that it was analysing, now or before a restart.
   bool HasLostPort() const { return lost_; }
-  /// The time of the newest line that tells of a lost port in its sample's log; the unit's log tells the loss with it.
+  /// The latest time of the lines that tell of a lost port in their samples' logs.
   const CDateTimeValue& GetLossTime() const { return lossTime_; }
   /// Whether every port has ended, and all of it has been saved.
   bool HasStepEnded() const { return ended_; }
@@ -90,8 +90,9 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
     /// Lines of the sample's log, the start's and the end's, for the unit's log once the sample has been saved with
     /// them.
     std::vector<SLogLine> untold;
-    /// The port's run was lost, and neither the unit's log nor a notice has told so.
-    bool untoldLoss = false;
+    /// The port's run was lost, and neither the unit's log nor a notice has told so: the time of the line in its
+    /// sample's log that tells it.
+    std::optional<CDateTimeValue> untoldLoss;
   };
 
   void OnPortStatus(int port) override;
@@ -123,7 +124,8 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   bool IsLossTold(const CSampleLogItem& line) const;
   CStr LossNotice() const;
   bool SaveChanges();
-  /// Once the samples have been saved with them: in one notice, and in the unit's log once.
+  /// Once the samples have been saved with them: in one notice, and in the unit's log once, with the time of the newest
+  /// of their lines. A loss told earlier may have a later time, where the clock has been set back since.
   void TellLosses();
   void ReportSaveFailure(const CCoordSubset& document);
   void SendDefinition();

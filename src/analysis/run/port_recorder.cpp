@@ -98,13 +98,23 @@ CStr PortRecorder::LossLine() const {
 const CSampleLogItem* PortRecorder::FindLogged(std::span<const CStr> texts) const {
   const CSampleLog& log = *sample_->GetSampleLog();
   const CStr started = Word(text::LogAnalysisStarted);
-  for (int entry = log.GetEntryCount() - 1; entry >= 0; --entry) {
+  // The run's lines are those from its start line on, in the order written: a clock set back leaves the newest of them
+  // older than the start.
+  int first = log.GetEntryCount() - 1;
+  while (first >= 0 && log.GetEntry(first).text != started) --first;
+  // A file that has not taken this run's start holds none of its lines, only those of earlier runs.
+  if (runStart_.GetTime() != 0 && (first < 0 || !IsThisRunsStart(log.GetEntry(first)))) return nullptr;
+  for (int entry = log.GetEntryCount() - 1; entry >= std::max(first, 0); --entry) {
     const CSampleLogItem& line = log.GetEntry(entry);
-    if (line.time.GetTime() < runStart_.GetTime()) return nullptr;
     if (std::ranges::count(texts, line.text) > 0) return &line;
-    if (line.text == started) return nullptr;
   }
   return nullptr;
+}
+
+bool PortRecorder::IsThisRunsStart(const CSampleLogItem& line) const {
+  // `Start` gives the line the run's time; an older program took the time again, and could find the next second.
+  const std::int64_t slip = line.time.GetTime() - runStart_.GetTime();
+  return slip == 0 || slip == 1;
 }
 
 const CSampleLogItem* PortRecorder::FindLoggedStart() const {
@@ -128,8 +138,10 @@ CStr PortRecorder::Word(TextId line) const {
   return LoadFormat(line) % sample_->GetFileSpec().GetCompactPath(kSamplePathLength) % (port_ + 1);
 }
 
-void PortRecorder::Log(const CStr& line) {
-  sample_->GetSampleLog()->AddEntry(line);
+void PortRecorder::Log(const CStr& line) { Log(CDateTimeValue::Now(), line); }
+
+void PortRecorder::Log(const CDateTimeValue& time, const CStr& line) {
+  sample_->GetSampleLog()->AddEntry(time, line);
   MarkUnsaved();
 }
 

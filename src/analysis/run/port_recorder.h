@@ -38,7 +38,9 @@ class PortRecorder {
   /// The analyzer has lost the run: a sample with points is interrupted, and keeps the time of its last point as
   /// its end. Its log says so once, with the number of points.
   void Interrupt();
-  /// Lines of the sample's log older than this, to the second, are not of this run. None are at first.
+  /// When the run began, to the second, as its start line has it; until then, the newest start line is this run's.
+  /// The run's lines are those that follow it in the sample's log, whatever their times, and a log whose newest start
+  /// line has another time holds none of them.
   void SetRunStart(const CDateTimeValue& start) { runStart_ = start; }
   /// Whether the sample's log has ended this run on its port, finished or stopped: a program that ends while it saves
   /// the sample as ended can leave the file with that line and its end time, though not yet with its status.
@@ -54,6 +56,7 @@ class PortRecorder {
   /// A text that takes the sample's path and its port.
   CStr Word(TextId line) const;
   void Log(const CStr& line);
+  void Log(const CDateTimeValue& time, const CStr& line);
 
   /// The first kind of result of which the analyzer announces more than the sample holds.
   std::optional<EResult> FindMissing(const SPortStatus& status) const;
@@ -84,8 +87,9 @@ class PortRecorder {
     bool portEnded = false;
   };
 
-  /// The newest line of this run that has one of these texts. The start's line is the oldest of a run.
+  /// The newest line of this run that has one of these texts.
   const CSampleLogItem* FindLogged(std::span<const CStr> texts) const;
+  bool IsThisRunsStart(const CSampleLogItem& line) const;
   CStr LossLine() const;
   std::size_t CountStored(EResult kind) const;
   void MarkUnsaved() { unsaved_ = true; }
