@@ -386,7 +386,14 @@ TEST_F(Analysis, AFullDiskHoldsTheRunUntilThereIsRoom) {
     disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
     Advance(2000);
     if (!samplesOnly) Screenshot("full", FindView(kNoticeForm));
-    EXPECT_TRUE(TakeNotice(text::RunDataNotSaved));
+    // Each sample is named as it first fails.
+    QString notices;
+    for (const QString& notice : OpenNotices(text::RunDataNotSaved)) notices += notice;
+    for (const CStr& name : {first, second}) {
+      EXPECT_EQ(notices.count(SampleFile(name).GetPath().ToQString() + " could not be saved."), 1) << name.ToUtf8();
+    }
+    while (TakeNotice(text::RunDataNotSaved)) {
+    }
     Advance(60'000);
     EXPECT_FALSE(TakeNotice(text::RunDataNotSaved)) << "the operator was told twice";
     EXPECT_EQ(State(), Wizard::Running);
@@ -439,6 +446,51 @@ TEST_F(Analysis, ASampleThatCannotBeSavedIsToldWithTheCauseOfTheFailure) {
     ASSERT_TRUE(RunToEnd());
     Stop();
   }
+}
+
+/// Each sample that cannot be saved is named with its cause: those that fail together in one notice, one that fails
+/// later in the next, and none twice while it waits.
+TEST_F(Analysis, EverySampleThatCannotBeSavedIsNamed) {
+  test::FaultyFiles disk;
+  disk.SetCause(EPERM);
+  Start();
+  StartSamples({L"a", L"b", L"c"});
+  // The demo unit measures about two points a second, twenty on each port.
+  ASSERT_TRUE(RunToPoints(L"c", 3));
+  const auto named = [] {
+    std::vector<std::string> samples;
+    for (const QString& notice : OpenNotices(text::RunDataNotSaved)) {
+      for (const char* sample : {"a", "b", "c"}) {
+        const QString line = QString::fromStdWString(SampleFile(CStr::FromUtf8(sample)).GetPath().Str()) +
+                             " could not be saved. Operation not permitted.";
+        if (notice.contains(line)) samples.emplace_back(sample);
+      }
+    }
+    while (TakeNotice(text::RunDataNotSaved)) {
+    }
+    return samples;
+  };
+  disk.RestrictTo(L"/a.SMP");
+  disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  Advance(2000);
+  EXPECT_THAT(named(), testing::ElementsAre("a"));
+  disk.RestrictTo(L".SMP");
+  Advance(2000);
+  EXPECT_THAT(named(), testing::UnorderedElementsAre("b", "c"));
+  // Those that were saved meanwhile are named again when they fail once more; one that still waits is not.
+  disk.RestrictTo(L"/c.SMP");
+  Advance(2000);
+  disk.RestrictTo(L".SMP");
+  Advance(2000);
+  EXPECT_THAT(named(), testing::UnorderedElementsAre("a", "b"));
+  Advance(60'000);
+  EXPECT_THAT(named(), testing::IsEmpty());
+  EXPECT_EQ(State(), Wizard::Running);
+
+  disk.Heal();
+  ASSERT_TRUE(RunToEnd());
+  EXPECT_EQ(CountEvents(text::RunDataSavedAgain), 1);
+  for (const auto& [name, port] : {std::pair{L"a", 0}, {L"b", 1}, {L"c", 2}}) ExpectComplete(name, port);
 }
 
 /// A program that ends after a port's sample has been saved as ended, and before the unit's log says so, tells it there

@@ -339,34 +339,47 @@ void AnalysisRun::FinishPort(int port) {
 bool AnalysisRun::SaveChanges() {
   if (progressUnsaved_) progressUnsaved_ = !owner_.SaveProgress();
   // No sample says more than the progress: that its step has begun, or that it has ended with reports owed.
-  const CCoordSubset* failed = progressUnsaved_ ? &progress_ : nullptr;
+  std::vector<const CCoordSubset*> failed;
+  if (progressUnsaved_) failed.push_back(&progress_);
+  if (!progressUnsaved_) std::erase(namedFailures_, progress_.GetFileSpec());
   for (int port = 0; port < kPorts && !progressUnsaved_; ++port) {
     auto& [recorder, phase, untold, untoldLoss] = ports_[port];
-    if (recorder && !recorder->Save()) {
-      failed = recorder->GetSample().get();
+    if (!recorder) continue;
+    if (!recorder->Save()) {
+      failed.push_back(recorder->GetSample().get());
       continue;
     }
+    std::erase(namedFailures_, recorder->GetSample()->GetFileSpec());
     for (const SLogLine& line : std::exchange(untold, {}))
       unit_.GetEventLog()->LogAnalysisTextOnce(line.time, line.text);
     if (phase == EPhase::Ended || phase == EPhase::Lost) FinishPort(port);
   }
-  if (!failed) TellLosses();
+  if (failed.empty()) TellLosses();
 
-  if (failed) {
-    ReportSaveFailure(*failed);
+  if (!failed.empty()) {
+    ReportSaveFailures(failed);
     saveRetry_.Start(kSaveRetryMs);
   } else if (std::exchange(failureReported_, false)) {
+    namedFailures_.clear();
     saveRetry_.Cancel();
     LogEvent(text::RunDataSavedAgain);
   }
-  return !failed;
+  return failed.empty();
 }
 
-void AnalysisRun::ReportSaveFailure(const CCoordSubset& document) {
-  if (std::exchange(failureReported_, true)) return;
+void AnalysisRun::ReportSaveFailures(const std::vector<const CCoordSubset*>& failed) {
+  CStr lines;
+  for (const CCoordSubset* document : failed) {
+    const CFileSpec& file = document->GetFileSpec();
+    if (std::ranges::count(namedFailures_, file) > 0) continue;
+    namedFailures_.push_back(file);
+    if (!lines.IsEmpty()) lines += L"\n";
+    lines += CStr(LoadFormat(text::RunFileNotSaved) % file.GetPath() % DescribeWriteFailure(document->GetFileError()));
+  }
+  if (lines.IsEmpty()) return;
+  failureReported_ = true;
   // Until every file has taken the start, the definition waits, and there are no points yet.
-  CMsgBox::NoticeOnce(LoadFormat(definition_ ? text::RunStartNotSaved : text::RunDataNotSaved) %
-                      document.GetFileSpec().GetPath() % DescribeWriteFailure(document.GetFileError()));
+  CMsgBox::NoticeOnce(LoadFormat(definition_ ? text::RunStartNotSaved : text::RunDataNotSaved) % lines);
 }
 
 // The rest of the unit.

@@ -20,9 +20,9 @@ class CInstrumentSystem5917;
 ///
 /// Whenever the program ends, the disk and the analyzer together hold all that was measured. That rests on two rules: a
 /// step is started only once its samples and the progress have been saved, and a port is reset, which drops its
-/// results, only once its sample has been saved as ended. A save that fails is reported once and tried again until it
-/// succeeds. So that each start, end and loss is told once, no sample is saved while the progress is not, and the
-/// unit's log and the notices tell only what the samples' files already say.
+/// results, only once its sample has been saved as ended. A file that cannot be saved is named once, with its cause,
+/// and tried again until it succeeds. So that each start, end and loss is told once, no sample is saved while the
+/// progress is not, and the unit's log and the notices tell only what the samples' files already say.
 class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private CSampleBaseEvtNotify {
  public:
   /// None of its operations may destroy the run.
@@ -127,7 +127,9 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   /// Once the samples have been saved with them: in one notice, and in the unit's log once, with the time of the newest
   /// of their lines. A loss told earlier may have a later time, where the clock has been set back since.
   void TellLosses();
-  void ReportSaveFailure(const CCoordSubset& document);
+  /// Names each file that has not been named since it last failed, with its cause; a file that fails after the
+  /// notice has been shown is named in the next one.
+  void ReportSaveFailures(const std::vector<const CCoordSubset*>& failed);
   void SendDefinition();
   void FinishPort(int port);
   bool IsOver() const;
@@ -153,7 +155,10 @@ class AnalysisRun final : private CStatusSnk, private CComOperFENotify, private 
   /// By operation, the ports of requests that have not been handed to the link yet.
   std::array<PerPort<bool>, kAnalysisOperations> unsent_{};
   bool progressUnsaved_ = false;
+  /// Whether the operator has been told of a file that could not be saved, since all were last saved.
   bool failureReported_ = false;
+  /// The files named in those notices, until each has been saved.
+  std::vector<CFileSpec> namedFailures_;
   CTimeOneShot saveRetry_{[this] { Proceed(); }};
   /// Runs while a request is open. A reset of the link forgets requests, so one that stays unanswered is made again.
   CTimeOneShot replyPending_{[this] { Proceed(); }};
