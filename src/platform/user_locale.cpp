@@ -1,5 +1,6 @@
 #include "platform/user_locale.h"
 
+#include <QChar>
 #include <QDateTime>
 #include <QLocale>
 #include <algorithm>
@@ -32,6 +33,13 @@ bool IsGroupedInThousands(std::wstring_view digits, wchar_t group) {
   }
   return run == 3;
 }
+
+/// A space of any width: typed with the space bar, the no-break space that some keyboards give, or copied from a text
+/// that groups thousands with a thin or narrow space.
+bool IsBlank(wchar_t character) { return QChar::category(char32_t(character)) == QChar::Separator_Space; }
+
+/// The apostrophe of a keyboard and the typographic one, which groups thousands in Swiss numbers.
+bool IsApostrophe(wchar_t character) { return character == L'\'' || character == L'\u2019'; }
 
 }  // namespace
 
@@ -70,12 +78,21 @@ std::optional<double> ParseUserNumber(std::wstring_view text) {
 }
 
 std::optional<std::wstring> PortableNumberText(std::wstring_view text) {
-  const auto blank = [](wchar_t character) { return std::iswspace(character) != 0; };
+  const auto blank = [](wchar_t character) { return std::iswspace(character) != 0 || IsBlank(character); };
   while (!text.empty() && blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && blank(text.back())) text.remove_suffix(1);
   std::wstring portable(text);
   const wchar_t point = DecimalPoint();
   const wchar_t group = ThousandsSeparator();
+  // Where a blank or an apostrophe groups the user's thousands, any blank or apostrophe is meant as that sign, as few
+  // keyboards type the narrow space or the typographic apostrophe; elsewhere it is no sign of the user's numbers, and
+  // whatever it was meant to be, the digits on either side of it are not one number.
+  for (wchar_t& character : portable) {
+    const bool blank = IsBlank(character);
+    if (!blank && !IsApostrophe(character)) continue;
+    if (blank ? !IsBlank(group) : !IsApostrophe(group)) return std::nullopt;
+    character = group;
+  }
   // Where neither "." nor "," is a sign of the user's numbers, either is most likely a decimal sign or a thousands
   // separator of another locale, and which one it is cannot be told: "1.234" may be 1.234 or 1234.
   for (const wchar_t foreign : {L'.', L','}) {

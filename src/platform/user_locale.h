@@ -25,6 +25,8 @@ std::optional<double> ParsePortableNumber(std::wstring_view text);
 /// before the decimal point ("1.234,5" and "-12.345.678" where "." groups them); anywhere else ("0.5", "1.25",
 /// "1.2345" there) the text is no number, as it is most likely a decimal written in another locale's way. So is a text
 /// with a "." or a "," that is neither sign of the user's numbers, such as "0.5" where the signs are "," and U+202F.
+/// Where a blank groups thousands, a blank of any width is that sign ("1 000" in French); where an apostrophe does,
+/// either apostrophe is ("1'000" in Swiss German). Elsewhere a blank or an apostrophe between digits is no number.
 std::optional<double> ParseUserNumber(std::wstring_view text);
 
 /// A number as the user writes it, with "." for the user's decimal point and without thousands separators: the form

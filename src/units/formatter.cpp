@@ -4,7 +4,6 @@
 #include <cwctype>
 #include <limits>
 #include <optional>
-#include <string_view>
 #include <type_traits>
 
 #include "platform/user_locale.h"
@@ -28,19 +27,6 @@ CStr Write(T displayed, const SNumericFormat& format) {
                                      std::is_integral_v<T> ? SNumericFormat::Fixed(format.width, 0) : format);
 }
 
-/// Where the user's thousands are grouped by a blank that no key types, U+202F in French or U+00A0 in Polish, a blank
-/// typed between two digits is that sign: "1 000" is read as it is shown. Blanks around the number stay as they are.
-std::wstring WithTypedBlanksAsTheGroupSign(std::wstring text) {
-  constexpr std::wstring_view kBlanks = L" \u00A0\u2009\u202F";
-  const wchar_t group = ThousandsSeparator();
-  if (kBlanks.find(group) == std::wstring_view::npos) return text;
-  for (std::size_t i = 1; i + 1 < text.size(); ++i) {
-    if (kBlanks.find(text[i]) != std::wstring_view::npos && std::iswdigit(text[i - 1]) && std::iswdigit(text[i + 1]))
-      text[i] = group;
-  }
-  return text;
-}
-
 /// A thousands separator is read only between whole groups of three digits: in German "0.5" would otherwise be 5.
 /// Where only whole numbers are taken, a decimal is refused as it stands, "0,5" and "2,0" alike.
 template <class T>
@@ -48,7 +34,7 @@ std::optional<double> ReadNumber(const std::wstring& text, bool whole) {
   if (text.empty()) return 0;
   if (std::iswspace(text.back())) return std::nullopt;
 
-  const std::optional<std::wstring> portable = PortableNumberText(WithTypedBlanksAsTheGroupSign(text));
+  const std::optional<std::wstring> portable = PortableNumberText(text);
   if (!portable) return std::nullopt;
   if (whole && portable->find_first_not_of(L"+-0123456789") != std::wstring::npos) return std::nullopt;
   const auto number = ParsePortableNumber(*portable);

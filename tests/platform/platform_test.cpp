@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/encoding.h"
@@ -130,9 +132,9 @@ TEST(UserLocale, TakesTheSignsOfEveryLocaleAndNoOtherOnes) {
   };
   const Case cases[] = {
       {QLocale(QLocale::French, QLocale::France), L"-3\u202F380,5", {L"0.5", L"1.234", L"1,234.5", L"1.234,5"}},
-      {QLocale(QLocale::Polish, QLocale::Poland), L"-3\u00A0380,5", {L"0.5", L"3.380,5", L"3 380,5"}},
+      {QLocale(QLocale::Polish, QLocale::Poland), L"-3\u00A0380,5", {L"0.5", L"3.380,5", L"3'380,5"}},
       {QLocale(QLocale::Russian, QLocale::Russia), L"-3\u00A0380,5", {L"0.5", L"3.380,5"}},
-      {QLocale(QLocale::German, QLocale::Switzerland), L"-3\u2019380.5", {L"0,5", L"3.380,5", L"3'380.5"}},
+      {QLocale(QLocale::German, QLocale::Switzerland), L"-3\u2019380.5", {L"0,5", L"3.380,5", L"3 380.5"}},
   };
   for (const Case& c : cases) {
     QLocale::setDefault(c.locale);
@@ -140,6 +142,39 @@ TEST(UserLocale, TakesTheSignsOfEveryLocaleAndNoOtherOnes) {
     EXPECT_EQ(ParseUserNumber(LocalizeNumber(L"0.5")), 0.5) << ToUtf8(c.grouped);
     for (const wchar_t* other : c.others) EXPECT_EQ(ParseUserNumber(other), std::nullopt) << ToUtf8(other);
     EXPECT_EQ(PortableNumberText(c.others.front()), std::nullopt);
+  }
+}
+
+// Few keyboards type the narrow space of French numbers or the typographic apostrophe of Swiss ones, so any blank and
+// either apostrophe is taken for the sign that groups the user's thousands, where it stands between whole thousands.
+// Anywhere else, or where neither groups thousands, it is no number: dropped, "0 5" would be 5 and "1'5" 15.
+TEST(UserLocale, TakesABlankOrAnApostropheOnlyWhereItGroupsThousands) {
+  struct Case {
+    QLocale locale;
+    std::vector<std::pair<const wchar_t*, double>> read;
+    std::vector<const wchar_t*> refused;
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::French, QLocale::France),
+       {{L"1 000", 1000}, {L"1\u00A0000", 1000}, {L"-12\u2009345,5", -12345.5}, {L"1\u202F000 000", 1000000}},
+       {L"0 5", L"12 3,5", L"1\u202F5", L"1 00", L"1  000", L" 1 000,5 5", L"1'000", L"1\u2019000", L"1'5"}},
+      {QLocale(QLocale::Polish, QLocale::Poland), {{L"1 000", 1000}, {L"1\u202F000", 1000}}, {L"0 5", L"1'000"}},
+      {QLocale(QLocale::German, QLocale::Switzerland),
+       {{L"1'000", 1000}, {L"1\u2019000", 1000}, {L"1'234'567.5", 1234567.5}, {L"1\u2019000'000", 1000000}},
+       {L"1'5", L"1\u20195", L"4'25", L"0'5", L"1 000", L"0 5", L"1\u00A0000"}},
+      {QLocale(QLocale::German, QLocale::Germany),
+       {{L"1.000", 1000}},
+       {L"0 5", L"1 000", L"1\u202F000", L"4'25", L"4\u201925", L"1'000"}},
+      {QLocale(QLocale::English, QLocale::UnitedStates), {{L"1,000", 1000}}, {L"0 5", L"1 000", L"1'000", L"1\u20195"}},
+  };
+  for (const Case& c : cases) {
+    QLocale::setDefault(c.locale);
+    const std::string name = c.locale.name().toStdString();
+    for (const auto& [text, value] : c.read) EXPECT_EQ(ParseUserNumber(text), value) << name << " " << ToUtf8(text);
+    for (const wchar_t* text : c.refused) {
+      EXPECT_EQ(ParseUserNumber(text), std::nullopt) << name << " " << ToUtf8(text);
+      EXPECT_EQ(PortableNumberText(text), std::nullopt) << name << " " << ToUtf8(text);
+    }
   }
 }
 

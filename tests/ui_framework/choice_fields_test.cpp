@@ -228,4 +228,29 @@ TEST_F(Choices, SpinButtonStoresEachChange) {
   EXPECT_EQ(codes.size(), 1u);
 }
 
+// A sign typed between two digits is kept as it was typed, and the box does not take the text: dropped, it would make
+// "1.5" or "1'5" 15 copies. Leaving the box shows what it holds again. A number grouped as the user's are is taken.
+TEST_F(Choices, ASpinButtonTakesNoNumberWithASignOutOfPlace) {
+  for (const QLocale& locale :
+       {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::French, QLocale::France),
+        QLocale(QLocale::German, QLocale::Switzerland)}) {
+    QLocale::setDefault(locale);
+    CKQFormView spinView{nullptr, kChoicesForm};
+    unsigned short repeats = 3;
+    spinView.AddField<CKQSpinButtonField>(Repeats, &repeats)->SetRange(1, 2000);
+    spinView.InitView();
+    ui.Show(&spinView);
+    for (const char* typed : {"1.5", "1,5", "1 5", "1'5", "1\u20195", "1\u202F5"}) {
+      ui.Type(RepeatsEdit, QString::fromUtf8(typed));
+      EXPECT_EQ(ui.Text(RepeatsEdit), QString::fromUtf8(typed)) << "every key is kept";
+      ui.Key(RepeatsEdit, Qt::Key_Tab);
+      EXPECT_NE(repeats, 15) << typed;
+      EXPECT_EQ(ui.Text(RepeatsEdit), QString::number(repeats)) << typed;
+    }
+    ui.Type(RepeatsEdit, locale.toString(1500));
+    ui.Key(RepeatsEdit, Qt::Key_Tab);
+    EXPECT_EQ(repeats, 1500) << locale.name().toStdString();
+  }
+}
+
 }  // namespace

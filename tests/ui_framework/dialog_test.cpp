@@ -200,20 +200,38 @@ TEST_F(Dialog, RetypingTheShownNumberKeepsItsHiddenDigits) {
   EXPECT_EQ(data.minimum.GetValue(), 10.004);
 }
 
-// In German "0.5" would otherwise be 5: a thousands separator out of place leaves the stored number as it was.
+// In German "0.5" would otherwise be 5: a thousands separator out of place leaves the stored number as it was. A space
+// or an apostrophe stays as it was typed too: read where it groups thousands as the user's numbers are grouped, "1 000"
+// in French or "1'000" in Swiss German, and refused anywhere else, where dropped it would make "0 5" 5 and "1'5" 15.
 TEST_F(Dialog, ADecimalWrittenTheOtherWayIsRefusedWithHowNumbersAreWritten) {
   struct Case {
     QLocale locale;
-    const char* refused;
+    std::vector<const char*> refused;
     const char* decimal;
     const char* grouped;
     const char* message;
   };
   const Case cases[] = {
-      {QLocale(QLocale::German), "0.5", "0,5", "1.000",
+      {QLocale(QLocale::German),
+       {"0.5", "0 5", "1'5", "1\u20195", "4'25", "1 000"},
+       "0,5",
+       "1.000",
        "Write numbers as 1.234,5 here. Enter a value from 0,00 to 1.000,00."},
-      {QLocale(QLocale::English, QLocale::UnitedStates), "0,5", "0.5", "1,000",
+      {QLocale(QLocale::English, QLocale::UnitedStates),
+       {"0,5", "0 5", "1'5", "1\u2009000"},
+       "0.5",
+       "1,000",
        "Write numbers as 1,234.5 here. Enter a value from 0.00 to 1,000.00."},
+      {QLocale(QLocale::French, QLocale::France),
+       {"0.5", "0 5", "12 3,5", "1\u202F5", "0\u00A05", "1'5", "1\u20195"},
+       "0,5",
+       "1 000",
+       "Write numbers as 1\u202F234,5 here. Enter a value from 0,00 to 1\u202F000,00."},
+      {QLocale(QLocale::German, QLocale::Switzerland),
+       {"0,5", "1'5", "1\u20195", "0 5", "1 000"},
+       "0.5",
+       "1'000",
+       "Write numbers as 1\u2019234.5 here. Enter a value from 0.00 to 1\u2019000.00."},
   };
   for (const Case& c : cases) {
     QLocale::setDefault(c.locale);
@@ -221,12 +239,15 @@ TEST_F(Dialog, ADecimalWrittenTheOtherWayIsRefusedWithHowNumbersAreWritten) {
     SettingsDialog dialog(data);
     ASSERT_TRUE(dialog.Create());
     ui.Show(&dialog);
-    ui.Enter(Minimum, c.refused);
-    EXPECT_EQ(dialog.minimum->GetError(), EFieldError::BadCharacter) << c.refused;
-    EXPECT_EQ(Background(Minimum), Qt::red);
-    EXPECT_FALSE(ui.IsEnabled(OkButton));
-    EXPECT_EQ(data.minimum.GetValue(), 10.004);
-    EXPECT_EQ(ui.StatusText(), c.message);
+    for (const char* refused : c.refused) {
+      ui.Enter(Minimum, QString::fromUtf8(refused));
+      EXPECT_EQ(ui.Text(Minimum), QString::fromUtf8(refused)) << "every key is taken";
+      EXPECT_EQ(dialog.minimum->GetError(), EFieldError::BadCharacter) << refused;
+      EXPECT_EQ(Background(Minimum), Qt::red);
+      EXPECT_FALSE(ui.IsEnabled(OkButton));
+      EXPECT_EQ(data.minimum.GetValue(), 10.004) << refused;
+      EXPECT_EQ(ui.StatusText(), QString::fromUtf8(c.message)) << refused;
+    }
     ui.Enter(Minimum, c.decimal);
     EXPECT_EQ(data.minimum.GetValue(), 0.5);
     EXPECT_FALSE(ui.IsMarked(Minimum));
@@ -335,28 +356,37 @@ TEST_F(Dialog, AWholeNumberIsTakenBackAsItsFieldShowsIt) {
 
 // A decimal typed into a whole-number field stays as it was typed and is refused: with its decimal sign dropped, or its
 // last keys cut off for want of room, "0,5" would be 5 minutes and "1,000.5" would be 1000. A double shown without
-// decimals is such a field too: it would keep 2.5 and show 2. Where the user's numbers are written "1 234,5", "." is
-// kept as it was typed as well, and refused.
+// decimals is such a field too: it would keep 2.5 and show 2. A decimal written as the user writes numbers is told
+// that only whole numbers are taken; one that is no number here, such as "0.5" where "," is the decimal sign (and
+// "." is kept as it was typed where the user's numbers are written "1 234,5"), is told how numbers are written.
 TEST_F(Dialog, ADecimalTypedIntoAWholeNumberFieldIsRefusedAsItWasTyped) {
   struct Case {
     QLocale locale;
-    std::vector<const char*> typed;
-    const char* message;
-    const char* doubleMessage;
+    std::vector<const char*> decimals;
+    std::vector<const char*> foreign;
+    const char* form;
+    const char* range;
+    const char* doubleRange;
   };
   const Case cases[] = {
       {QLocale(QLocale::German),
-       {"0,5", "1,5", "2,5", "3,5", "1.000,5", "0.5", "2,0"},
-       "Write numbers as 1.234 here. Enter a value from 0 to 65.535.",
-       "Write numbers as 1.234 here. Enter a value from 0 to 9.999."},
+       {"0,5", "1,5", "2,5", "3,5", "1.000,5", "2,0"},
+       {"0.5", "25.5"},
+       "Write numbers as 1.234 here.",
+       "Enter a value from 0 to 65.535.",
+       "Enter a value from 0 to 9.999."},
       {QLocale(QLocale::English, QLocale::UnitedStates),
-       {"0.5", "1.5", "1.000", "1,000.5", "0,5"},
-       "Write numbers as 1,234 here. Enter a value from 0 to 65,535.",
-       "Write numbers as 1,234 here. Enter a value from 0 to 9,999."},
+       {"0.5", "1.5", "1.000", "1,000.5", "25.5"},
+       {"0,5"},
+       "Write numbers as 1,234 here.",
+       "Enter a value from 0 to 65,535.",
+       "Enter a value from 0 to 9,999."},
       {QLocale(QLocale::French, QLocale::France),
-       {"0,5", "0.5", "1.5", "1.000", "1,000.5"},
-       "Write numbers as 1\u202F234 here. Enter a value from 0 to 65\u202F535.",
-       "Write numbers as 1\u202F234 here. Enter a value from 0 to 9\u202F999."},
+       {"0,5", "30,5"},
+       {"0.5", "1.5", "1.000", "1,000.5"},
+       "Write numbers as 1\u202F234 here.",
+       "Enter a value from 0 to 65\u202F535.",
+       "Enter a value from 0 to 9\u202F999."},
   };
   for (const Case& c : cases) {
     QLocale::setDefault(c.locale);
@@ -369,19 +399,22 @@ TEST_F(Dialog, ADecimalTypedIntoAWholeNumberFieldIsRefusedAsItWasTyped) {
     plain.AddField<CKQNumericEditField>(Maximum, &hours, 4, 0)->SetRange(0, 9999);
     ASSERT_TRUE(plain.Create());
     ui.Show(&plain);
-    for (const char* typed : c.typed) {
-      for (const int field : {Count, Minimum, Maximum}) {
-        ui.Type(field, typed);
-        EXPECT_EQ(ui.Text(field), QString::fromUtf8(typed)) << field;
-        EXPECT_TRUE(ui.IsMarked(field)) << typed << " in " << field;
+    for (const bool decimal : {true, false}) {
+      const QString told = decimal ? "Only whole numbers are taken here." : QString::fromUtf8(c.form);
+      for (const char* typed : decimal ? c.decimals : c.foreign) {
+        for (const int field : {Count, Minimum, Maximum}) {
+          ui.Type(field, typed);
+          EXPECT_EQ(ui.Text(field), QString::fromUtf8(typed)) << field;
+          EXPECT_TRUE(ui.IsMarked(field)) << typed << " in " << field;
+        }
+        EXPECT_EQ(ui.StatusText(), told + " " + QString::fromUtf8(c.doubleRange)) << typed;
+        ui.Type(Count, typed);
+        EXPECT_EQ(ui.StatusText(), told + " " + QString::fromUtf8(c.range)) << typed;
+        ui.Key(Count, Qt::Key_Tab);
+        EXPECT_EQ(minutes, 10) << typed;
+        EXPECT_EQ(count, 10) << typed;
+        EXPECT_EQ(hours, 10) << typed;
       }
-      EXPECT_EQ(ui.StatusText(), QString::fromUtf8(c.doubleMessage));
-      ui.Type(Count, typed);
-      EXPECT_EQ(ui.StatusText(), QString::fromUtf8(c.message));
-      ui.Key(Count, Qt::Key_Tab);
-      EXPECT_EQ(minutes, 10) << typed;
-      EXPECT_EQ(count, 10) << typed;
-      EXPECT_EQ(hours, 10) << typed;
     }
     ui.Type(Maximum, QLocale().toString(1234).toUtf8().constData());
     ui.Key(Maximum, Qt::Key_Tab);
@@ -466,11 +499,16 @@ TEST(InputFilter, AcceptsItsClassOnly) {
     std::wstring accepted;
     std::wstring rejected;
   } cases[] = {
-      {input::kAnything, L"\"a1\n", L""},        {input::kWords, L"aé ,", L"1\""},
-      {input::kSignedInteger, L"09+-,.", L"e"},  {input::kUnsignedInteger, L"09,.", L"-e"},
-      {input::kDecimal, L"0.,-+eEdD", L"x "},    {input::kHexadecimal, L"9aF", L"g"},
-      {input::kDefaultText, L"a{°Ω", L"\"\t"},   {input::kParagraphs, L"a\n\t", L"{}\""},
-      {input::kFileName, L"a1 ./\\_(", L"*?|<"}, {input::kFilePattern, L"a*?", L"|"},
+      {input::kAnything, L"\"a1\n", L""},
+      {input::kWords, L"aé ,", L"1\""},
+      {input::kSignedInteger, L"09+-,. '", L"e"},
+      {input::kUnsignedInteger, L"09,.\u00A0\u2019", L"-e"},
+      {input::kDecimal, L"0.,-+eEdD \u00A0\u202F\u2009'\u2019", L"x\t\n`"},
+      {input::kHexadecimal, L"9aF", L"g"},
+      {input::kDefaultText, L"a{°Ω", L"\"\t"},
+      {input::kParagraphs, L"a\n\t", L"{}\""},
+      {input::kFileName, L"a1 ./\\_(", L"*?|<"},
+      {input::kFilePattern, L"a*?", L"|"},
       {input::kAllowEmpty, L"", L"a1"},
   };
   for (const auto& each : cases) {

@@ -149,7 +149,8 @@ TEST_F(GridTest, ARejectedEntryStaysMarkedUntilItIsCorrected) {
 }
 
 // A number written in another country's way is refused in a cell as in a field, and the cell says first how numbers are
-// written here; a column of whole numbers gives its example without decimals.
+// written here; a column of whole numbers gives its example without decimals, and says of a decimal written as numbers
+// are here that it takes whole numbers.
 TEST_F(GridTest, ANumberWrittenTheOtherWaySaysHowNumbersAreWrittenHere) {
   struct Case {
     QLocale locale;
@@ -157,14 +158,16 @@ TEST_F(GridTest, ANumberWrittenTheOtherWaySaysHowNumbersAreWrittenHere) {
     const char* pressureHelp;
     const char* repeats;
     const char* repeatsHelp;
+    const char* decimalRepeats;
   };
   const Case cases[] = {
-      {QLocale(QLocale::German), "350.5", "Write numbers as 1.234,5 here. Enter 0,00 to 950,00 mmHg.", "2,5",
-       "Write numbers as 1.234 here."},
+      {QLocale(QLocale::German), "350.5", "Write numbers as 1.234,5 here. Enter 0,00 to 950,00 mmHg.", "2.5",
+       "Write numbers as 1.234 here.", "2,5"},
       {QLocale(QLocale::English, QLocale::UnitedStates), "350,5",
-       "Write numbers as 1,234.5 here. Enter 0.00 to 950.00 mmHg.", "2.5", "Write numbers as 1,234 here."},
+       "Write numbers as 1,234.5 here. Enter 0.00 to 950.00 mmHg.", "2,5", "Write numbers as 1,234 here.", "2.5"},
       {QLocale(QLocale::French, QLocale::France), "350.5",
-       "Write numbers as 1\u202F234,5 here. Enter 0,00 to 950,00 mmHg.", "2,5", "Write numbers as 1\u202F234 here."},
+       "Write numbers as 1\u202F234,5 here. Enter 0,00 to 950,00 mmHg.", "2.5", "Write numbers as 1\u202F234 here.",
+       "2,5"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.pressure);
@@ -175,6 +178,9 @@ TEST_F(GridTest, ANumberWrittenTheOtherWaySaysHowNumbersAreWrittenHere) {
     ui.EnterCell(kTable, 0, Repeats, c.repeats);
     EXPECT_TRUE(ui.IsCellMarked(kTable, 0, Repeats));
     EXPECT_EQ(ui.StatusText(), QString::fromUtf8(c.repeatsHelp));
+    ui.EnterCell(kTable, 0, Repeats, c.decimalRepeats);
+    EXPECT_TRUE(ui.IsCellMarked(kTable, 0, Repeats));
+    EXPECT_EQ(ui.StatusText(), "Only whole numbers are taken here.");
     EXPECT_EQ(points[0].pressure, 100.123456);
     EXPECT_EQ(points[0].repeats, 2);
   }
@@ -182,6 +188,44 @@ TEST_F(GridTest, ANumberWrittenTheOtherWaySaysHowNumbersAreWrittenHere) {
   for (const char* text : {"951", "1 000"}) {
     ui.EnterCell(kTable, 0, Pressure, text);
     EXPECT_EQ(ui.StatusText(), "Enter 0,00 to 950,00 mmHg.") << text;
+  }
+}
+
+// A cell keeps a space or an apostrophe as it was typed, as a field does: read where it groups thousands as the user's
+// numbers do, and refused anywhere else, where dropped it would make "4'25" the pressure 425.
+TEST_F(GridTest, ASpaceOrAnApostropheIsKeptAndReadOnlyWhereItGroupsThousands) {
+  struct Case {
+    QLocale locale;
+    std::vector<const char*> refused;
+    const char* grouped;
+    const char* help;
+  };
+  const Case cases[] = {
+      {QLocale(QLocale::German),
+       {"4'25", "4\u201925", "4 25"},
+       "1.000",
+       "Write numbers as 1.234,5 here. Enter 0,00 to 950,00 mmHg."},
+      {QLocale(QLocale::German, QLocale::Switzerland),
+       {"4'25", "4\u201925", "4 25", "1 000"},
+       "1'000",
+       "Write numbers as 1\u2019234.5 here. Enter 0.00 to 950.00 mmHg."},
+      {QLocale(QLocale::French, QLocale::France),
+       {"4 25", "4\u202F25", "4'25"},
+       "1\u00A0000",
+       "Write numbers as 1\u202F234,5 here. Enter 0,00 to 950,00 mmHg."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.grouped);
+    QLocale::setDefault(c.locale);
+    for (const char* typed : c.refused) {
+      ui.EnterCell(kTable, 0, Pressure, QString::fromUtf8(typed));
+      EXPECT_EQ(ui.CellText(kTable, 0, Pressure), QString::fromUtf8(typed)) << "every key is taken";
+      EXPECT_TRUE(ui.IsCellMarked(kTable, 0, Pressure)) << typed;
+      EXPECT_EQ(ui.StatusText(), QString::fromUtf8(c.help)) << typed;
+      EXPECT_EQ(points[0].pressure, 100.123456) << typed;
+    }
+    ui.EnterCell(kTable, 0, Pressure, QString::fromUtf8(c.grouped));
+    EXPECT_EQ(ui.StatusText(), QString::fromUtf8(c.help).section("here. ", 1)) << "out of range, read as a number";
   }
 }
 

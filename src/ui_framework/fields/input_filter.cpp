@@ -13,11 +13,13 @@ bool IsDigit(char32_t character) { return character >= U'0' && character <= U'9'
 
 /// An integer field shows its thousands grouped, as "10.000" where "." groups them, and takes back what it shows. It
 /// also keeps a decimal sign, so that a decimal typed into it stays as it was typed and is refused: dropped, the sign
-/// would make "0,5" the whole number 5. "." and "," are kept in every locale: where the user's numbers are written
-/// "3 380,5" or "3’380.5", a dropped sign of another locale's would make "0.5" or "0,5" the number 5 as well.
+/// would make "0,5" the whole number 5. Every sign that groups or divides a number somewhere is kept in every locale,
+/// "." and ",", a blank of any width and both apostrophes: dropped, a sign of another locale's, or one typed where it
+/// does not belong, would make "0.5", "0 5" or "1'5" the number 5 or 15. The reading of the number judges it.
 bool IsSeparator(char32_t character) {
   const QLocale locale;
-  return IsOneOf(character, locale.groupSeparator() + locale.decimalPoint() + QStringLiteral(".,"));
+  return IsOneOf(character, locale.groupSeparator() + locale.decimalPoint() + QStringLiteral(".,'\u2019")) ||
+         QChar::category(character) == QChar::Separator_Space;
 }
 
 bool IsNumberCharacter(char32_t character) {

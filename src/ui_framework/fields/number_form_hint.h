@@ -5,8 +5,11 @@
 template <class T>
 class TFormatter;
 
-/// How a number is written in the user's locale, "Write numbers as 1.234,5 here.", told where a text is no number, such
-/// as a decimal written in another country's way. Where only whole numbers are taken, the example has no decimals.
-/// Fields and grid cells say the same.
+/// What to tell of a text that `formatter` does not read as a number, before the range that it takes. A number with
+/// decimals, written as the user writes numbers, where only whole numbers are taken: that only whole numbers are taken.
+/// A whole number that is out of the type's reach: nothing, as the range says it. Anything else is told how a number is
+/// written in the user's locale, "Write numbers as 1.234,5 here.", as it is no number here, such as a decimal written
+/// in another country's way; where only whole numbers are taken, the example has no decimals. Fields and grid cells say
+/// the same.
 template <class T>
-CStr NumberFormHint(const TFormatter<T>& formatter);
+CStr NumberFormHint(const TFormatter<T>& formatter, const CStr& text);

@@ -201,11 +201,11 @@ template <class T>
 void CKQNumericEditField<T>::LoadErrorText(EFieldError code) {
   if (code == EFieldError::BadCharacter) {
     // A decimal written as in another country, "0.5" where "," is the decimal sign, is no number here: say how one is
-    // written, then what the field takes, as it says while it holds none.
+    // written, or that only whole numbers are taken, then what the field takes, as it says while it holds none.
     LoadErrorText(EFieldError::None);
     const CStr hint = GetErrorText();
-    const CStr form = NumberFormHint(GetFormatter());
-    SetErrorText(hint.IsEmpty() ? form : form + L" " + hint);
+    const CStr form = NumberFormHint(GetFormatter(), GetTrimmedText());
+    SetErrorText(hint.IsEmpty() || form.IsEmpty() ? form + hint : form + L" " + hint);
     return;
   }
   if (code != EFieldError::None && code != EFieldError::OutOfRange) return CKQEditField::LoadErrorText(code);

@@ -19,8 +19,14 @@
 #include <QTreeWidget>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
 #include <utility>
 
+#include "platform/user_locale.h"
+#include "ui_framework/fields/input_filter.h"
 #include "ui_framework/form/node.h"
 #include "ui_framework/form/size_check.h"
 
@@ -74,6 +80,35 @@ class ComboBox final : public WheelProof<QComboBox> {
   }
 
   std::function<void()> beforePopup;
+};
+
+/// Reads what is typed as every field reads a number. Every sign that may be meant to group or divide the number is
+/// kept as it was typed, so that "1.5", "1 5" or "1'5" stands and is not taken, rather than becoming 15 by a dropped
+/// sign; leaving it shows the number that the box holds again.
+class SpinBox final : public WheelProof<QSpinBox> {
+ public:
+  using WheelProof::WheelProof;
+
+ protected:
+  QValidator::State validate(QString& text, int& /*position*/) const override {
+    const auto typable = [](QChar character) { return AcceptInputChar(character.unicode(), input::kSignedInteger); };
+    if (!std::ranges::all_of(text, typable)) return QValidator::Invalid;
+    const std::optional<int> value = Read(text);
+    return value && *value >= minimum() && *value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+  }
+
+  int valueFromText(const QString& text) const override { return Read(text).value_or(value()); }
+  // Qt's own drops the group signs, which would make "1,5" 15 again where "," groups thousands.
+  void fixup(QString& /*text*/) const override {}
+
+ private:
+  static std::optional<int> Read(const QString& text) {
+    const std::optional<std::wstring> portable = PortableNumberText(text.toStdWString());
+    if (!portable || portable->find_first_not_of(L"+-0123456789") != std::wstring::npos) return std::nullopt;
+    const std::optional<double> number = ParsePortableNumber(*portable);
+    if (!number || std::abs(*number) > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(*number);
+  }
 };
 
 /// A scrolling control that asks for the size given in its template, not for Qt's fixed 256 by 192 pixels.
@@ -256,7 +291,7 @@ class Builder {
         return memo;
       }
       case Kind::Spin: {
-        auto* spin = new WheelProof<QSpinBox>(&parent);
+        auto* spin = new SpinBox(&parent);
         spin->setAlignment(Qt::AlignRight);
         if (node.innerId != 0) spin->findChild<QLineEdit*>()->setObjectName(QString::number(node.innerId));
         return spin;

@@ -59,7 +59,7 @@ EFieldError CKQNumericGridCell<T>::ValidateEdit(const CStr& text) {
 
 template <class T>
 CStr CKQNumericGridCell<T>::GetErrorNote() const {
-  return formatter_ && GetError() == EFieldError::BadCharacter ? NumberFormHint(*formatter_) : CStr();
+  return formatter_ && GetError() == EFieldError::BadCharacter ? NumberFormHint(*formatter_, GetText()) : CStr();
 }
 
 template <class T>
