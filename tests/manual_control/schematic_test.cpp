@@ -269,6 +269,11 @@ TEST_F(Schematic, ReadoutsChooseTheirSensorAndServiceModeShowsMore) {
   EnterServiceMode();
   EXPECT_EQ(hands.Text(Gauge, kVacuumGauge), "99.9 µmHg");
   EXPECT_EQ(hands.Text(FurnaceTarget, 0), "0.256");
+  // The fraction is a number on screen like every other readout, so it follows the user's locale.
+  QLocale::setDefault(QLocale(QLocale::German));
+  record.furnacePowerPercent[0] = 40;
+  Report();
+  EXPECT_EQ(hands.Text(FurnaceTarget, 0), "0,400");
 }
 
 TEST_F(Schematic, RepaintsAllThatChangesAndLittleElse) {

@@ -9,6 +9,7 @@
 #include "manual_control/schematic/analyzer/mc_ctrl_servo_valve_24.h"
 #include "manual_control/schematic/analyzer/valves_5917.h"
 #include "manual_control/schematic/elements/mc_ctrl_border_text.h"
+#include "platform/user_locale.h"
 #include "texts/schematic.h"
 
 namespace {
@@ -162,7 +163,8 @@ void CManualControlView5917::OnFurnaceState(int port, float target, float rate, 
   InvalidateElement(elevator);
   FindInGroup<CMCCtrl5917CoolingValve>(CoolingValve, port)->SetLocked(!temperatureControlled);
 
-  const CStr powerFraction = serviceMode_ ? CStr(MakeFormat(L"%.3f") % (powerPercent / 100)) : CStr();
+  const CStr powerFraction =
+      serviceMode_ ? CStr(LocalizeNumber(CStr(MakeFormat(L"%.3f") % (powerPercent / 100)).Str())) : CStr();
   ShowText(FurnaceTarget, port, temperatureControlled ? DMC5917Temp(target).GetValueText() : powerFraction);
   ShowText(FurnaceRate, port, temperatureControlled ? DTaskHeatingRate(rate).GetValueText() : CStr());
 }
