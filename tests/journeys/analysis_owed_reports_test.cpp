@@ -78,6 +78,14 @@ TEST_F(OwedReports, ThatCannotBeSavedAreNamedOnceWithTheirCause) {
   EXPECT_THAT(notice, testing::Not(testing::HasSubstr(CStr(text::OwedReportsHowSave).ToUtf8())));
   EXPECT_THAT(notice, testing::Not(testing::HasSubstr(CStr(text::OwedReportsHow).ToUtf8())));
   EXPECT_TRUE(TakeNotice(text::OwedReportsNotMade));
+  // The reports go where the run was told to send them, and nowhere else, as the start's word on the folder says.
+  for (const bool list : {false, true}) {
+    EXPECT_FALSE(std::filesystem::exists(folder.parent_path() / ReportOf(L"b", list).filename()));
+  }
+  const std::optional<std::wstring> log = ReadTextFile(CFileSpec::InHome(L"tarvex.LOG").GetPath().GetString());
+  ASSERT_TRUE(log);
+  EXPECT_THAT(CStr(*log).ToUtf8(), testing::HasSubstr("a report whose destination names " + reports.string() +
+                                                      " is not saved until that folder exists again"));
 }
 
 TEST_F(OwedReports, ThatFailAsTheProgramEndsAreNamedAtTheNextStart) {
