@@ -28,6 +28,7 @@
 #include "support/report_text.h"
 #include "texts/chem_reports.h"
 #include "texts/gas_reports.h"
+#include "texts/storage.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
 
@@ -130,6 +131,56 @@ TEST_F(KernelReports, AHomeWithoutKernelsSaysSoAtStartAndOnTheErrorPage) {
   if (const CReportTypeData* prepared = again.FindPage(CStr(text::ErrorReportPage))) {
     EXPECT_THAT(test::TextOf(*prepared), testing::Not(testing::HasSubstr(CStr(text::NoPagesSelected).ToUtf8())));
   }
+}
+
+TEST_F(KernelReports, ADamagedModelFileBeforeTheShippedOnesIsNamedInTheLibraryAndOnTheErrorPage) {
+  // Three bytes, first by name: the scan stops there, so none of the shipped models is listed. The folder is neither
+  // missing nor empty, and the dialog and the reports say which file stopped the scan and why.
+  const CFileSpec damaged = test::HomeFile(L"models/A damaged.DF2");
+  test::WriteFile(damaged, std::string_view("\x02\x00\x00", 3));
+  Restart();
+  const auto saysTheDamagedFile = [&](const std::string& said) {
+    EXPECT_TRUE(test::MatchesText(CStr::FromUtf8(said), text::KernelFolderUnreadable)) << said;
+    EXPECT_THAT(said, testing::HasSubstr(damaged.GetPath().ToUtf8()));
+    EXPECT_THAT(said, testing::HasSubstr(CStr(text::RecordUnreadable).ToUtf8()));
+    EXPECT_THAT(said, testing::Not(testing::HasSubstr("missing or empty")));
+  };
+  OnDialog(CEditModelList::kForm, [&] {
+    EXPECT_TRUE(Items(100).isEmpty());
+    saysTheDamagedFile(Text(109).toStdString());
+    Screenshot("kernel_library_damaged");
+    Press("Close");
+  });
+  Menu({"Reports", "Kernel Models..."});
+
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  CReportModel model;
+  Shown().GenerateReports(model);
+  const std::string errors = CStr(text::DftPoreSizeTitle).ToUtf8() + "  " + CStr(text::PreparationErrorsPage).ToUtf8();
+  ASSERT_THAT(test::PageNames(model), testing::Contains(errors));
+  saysTheDamagedFile(test::TextOf(*model.FindPage(CStr::FromUtf8(errors))));
+
+  // Sorted after the shipped models, the damaged file leaves them listed, and the dialog still names it.
+  std::filesystem::rename(damaged.GetPath().Str(), test::HomeFile(L"models/Z damaged.DF2").GetPath().Str());
+  Restart();
+  OnDialog(CEditModelList::kForm, [&] {
+    EXPECT_EQ(Items(100).size(), 5);
+    EXPECT_THAT(Text(109).toStdString(), testing::HasSubstr("Z damaged.DF2"));
+    Press("Close");
+  });
+  Menu({"Reports", "Kernel Models..."});
+
+  // Between them, it leaves the argon model listed, and the report of a nitrogen model says why that is missing.
+  std::filesystem::rename(test::HomeFile(L"models/Z damaged.DF2").GetPath().Str(),
+                          test::HomeFile(L"models/M damaged.DF2").GetPath().Str());
+  Restart();
+  OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
+  CReportModel between;
+  Shown().GenerateReports(between);
+  ASSERT_THAT(test::PageNames(between), testing::Contains(errors));
+  const std::string said = test::TextOf(*between.FindPage(CStr::FromUtf8(errors)));
+  EXPECT_THAT(said, testing::HasSubstr(CStr(text::KernelModelNotFound).ToUtf8()));
+  EXPECT_THAT(said, testing::HasSubstr("M damaged.DF2"));
 }
 
 TEST_F(KernelReports, TheInteractivePageFitsOneSmoothingPerIdlePassWhileTheUserTypes) {

@@ -308,7 +308,7 @@ bool CDFTReportType::CalculateData(const GADList& dataSets, int count) {
     if (!firstResult_ && selected >= 0 && selected < std::ssize(done_) && done_[selected]) {
       failure_ = true;
       if (!HasDFTModels()) {
-        const CStr missing = KernelLibraryMissingText();
+        const CStr missing = NoKernelModelsText();
         if (std::find(GetErrors().begin(), GetErrors().end(), missing) == GetErrors().end()) AddError(missing);
       } else if (!HasErrors()) {
         // The report's errors were reset since the fit failed: fitting it again says why.
@@ -342,7 +342,7 @@ bool CDFTReportType::CalculateData(const GADList& dataSets, int count) {
         firstNotice_ = heading;
       }
       // A missing folder gave an empty library: either way there is nothing to fit with.
-      if (!HasDFTModels()) AddError(KernelLibraryMissingText());
+      if (!HasDFTModels()) AddError(NoKernelModelsText());
     }
     if (!CalculateDataSet(*result, set)) {
       failure_ = true;
@@ -373,7 +373,7 @@ void CDFTReportType::ComputeResult(const GAD& dataSet, int index, int smoothingI
     results_[index].reset();
     for (std::size_t line = said; line < GetErrors().size(); ++line)
       failures_[index] += (failures_[index].IsEmpty() ? L"" : L"\n") + GetErrors()[line];
-    if (failures_[index].IsEmpty() && !HasDFTModels()) failures_[index] = KernelLibraryMissingText();
+    if (failures_[index].IsEmpty() && !HasDFTModels()) failures_[index] = NoKernelModelsText();
   }
   done_[index] = 1;
 }
@@ -422,14 +422,17 @@ bool CDFTReportType::CalculateDataSet(CDFTFitResult& result, const GAD& dataSet)
   const SStatusWord loaded =
       library ? library->LoadModel(id, model) : SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::eNotFound);
   if (!model) {
-    CStr said = KernelLibraryMissingText();
+    CStr said = NoKernelModelsText();
     if (haveLibrary) {
       const int index = library->FindIndex(id);
-      const CStr reason = loaded.Code() == SStatusWord::eNotFound || index < 0
+      const bool notListed = loaded.Code() == SStatusWord::eNotFound || index < 0;
+      const CStr reason = notListed
                               ? CStr(text::KernelModelNotFound)
                               : CStr(LoadFormat(text::KernelFileUnsound) %
                                      library->GetDescription(index)->GetFileSpec().GetPath() % ShippedKernelFolder());
       said = LoadFormat(text::KernelModelUnusable) % id.GetName() % reason;
+      // The model may be in a file that the scan of the folder never reached.
+      if (const CStr unread = UnreadKernelFileText(); notListed && !unread.IsEmpty()) said += L" " + unread;
       AddError(said);
     }
     if (unreadableKernel_.IsEmpty()) unreadableKernel_ = said;

@@ -62,6 +62,7 @@ bool TModelList<ID, Model>::FolderExists() const {
 
 template <class ID, class Model>
 void TModelList<ID, Model>::Scan() {
+  unreadFile_.Empty();
   if (!FolderExists()) {
     CMsgBox::Error(KernelLibraryMissingText(folder_));
     return;
@@ -74,10 +75,15 @@ void TModelList<ID, Model>::Scan() {
     auto description = std::make_unique<Description>(CFileSpec(CStr(folder_ + entry.name)));
     description->SetFileKind(kind);
     const SStatusWord read = description->GetStatus();
-    // The scan ends at a file that is not a model: the library keeps what came before it, and the log names it.
+    // The scan ends at a file that is not a model: the library keeps what came before it. The log names the file,
+    // and so do the library's dialog and the reports that find fewer models.
     if (!read.IsValid()) {
       status_ = SStatusWord::Make(SStatusWord::eLookupFailed, read.Code());
-      CMsgBox::LogOnly(LoadFormat(text::KernelFolderUnreadable) % CStr(entry.name) % GetErrorText(read.Code()));
+      CStr cause = GetErrorText(read.Code());
+      if (!cause.IsEmpty() && !cause.Str().ends_with(L'.')) cause += L".";
+      unreadFile_ =
+          LoadFormat(text::KernelFolderUnreadable) % CStr(folder_ + entry.name) % cause % ShippedKernelFolder();
+      CMsgBox::LogOnly(unreadFile_);
       return;
     }
     this->InsertAtCount(std::move(description));
@@ -155,6 +161,13 @@ CStr KernelLibraryMissingText(const std::wstring& folder) {
   if (named.empty()) named = Library() ? Library()->GetFolder() : HomeFolder() + L"models/";
   return LoadFormat(text::KernelLibraryMissing) % WithoutSlash(named) % ShippedKernelFolder();
 }
+
+CStr NoKernelModelsText() {
+  if (CStr unread = UnreadKernelFileText(); !unread.IsEmpty()) return unread;
+  return KernelLibraryMissingText();
+}
+
+CStr UnreadKernelFileText() { return Library() ? Library()->GetUnreadFileText() : CStr(); }
 
 CStr ShippedKernelFolder() { return WithoutSlash(ShippedDataFolder() + L"home/models/"); }
 

@@ -41,6 +41,9 @@ class TModelList : public TDynamicPtrTable<TModelDescription<ID>> {
   bool FolderExists() const;
   /// Of the first file that could not be read; a later sound scan keeps it.
   SStatusWord GetStatus() const { return status_; }
+  /// Where the last scan stopped: it names the file that could not be read and why, and says that the files after it
+  /// were not read. Empty when the scan read every file.
+  const CStr& GetUnreadFileText() const { return unreadFile_; }
   const Description* GetDescription(int index) const { return this->GetSlot(index); }
 
   /// Forgets the models and reads the folder again.
@@ -61,6 +64,7 @@ class TModelList : public TDynamicPtrTable<TModelDescription<ID>> {
  private:
   std::wstring folder_;
   SStatusWord status_;
+  CStr unreadFile_;
 };
 
 /// The kernel models of the folder "models" in the home folder.
@@ -78,5 +82,9 @@ bool HasDFTModels();
 /// Says that `folder` (by default the library's, or the home folder's "models/") holds no model, and where the
 /// program keeps the shipped kernels: a shipped file that was removed is not delivered again.
 CStr KernelLibraryMissingText(const std::wstring& folder = {});
+/// Why the library holds no model: the file at which its scan stopped, or else a folder that is missing or empty.
+CStr NoKernelModelsText();
+/// The file at which the library's scan stopped, which may have held the model looked for; empty when it read all.
+CStr UnreadKernelFileText();
 /// The folder beside the program that holds the kernels it ships, whose files can be copied again into the library's.
 CStr ShippedKernelFolder();

@@ -87,7 +87,7 @@ SFileListEntry* SampleFolder() {
 CDFTModelIDEdit::CDFTModelIDEdit(const CDFTModelList* library, CDFTModelID& id, CKQBaseView* view, int base,
                                  CModelIDChangeNotify* listener, bool dual)
     : CSubEditor(view), library_(library), id_(id), view_(view), base_(base), listener_(listener), dual_(dual) {
-  if (!library_ || library_->GetCount() == 0) CMsgBox::Error(KernelLibraryMissingText());
+  if (!library_ || library_->GetCount() == 0) CMsgBox::Error(NoKernelModelsText());
   if (!dual_) {
     variant_ = AddField<CKQComboBoxField>(base + 1);
     for (int code = 0; code < 2; ++code) variant_->AddItem(DFTVariantText(code), code, code == id.GetVariant());

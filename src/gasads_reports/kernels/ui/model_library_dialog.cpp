@@ -27,6 +27,7 @@ enum Control {
   Name = 106,
   Title = 107,
   Description = 108,
+  Unread = 109,
 };
 
 std::wstring Caption(TextId id) { return CStr(id).Str(); }
@@ -43,7 +44,7 @@ const Template kModelLibraryForm{
                    {Label{Caption(text::KernelNameLabel)}, Value{Name}},
                    {Label{Caption(text::KernelTitleLabel)}, Value{Title}},
                    {Label{Caption(text::KernelDescriptionLabel)}, Memo{Description}.Chars(40).Lines(10).ReadOnly()}}},
-          Buttons{Button{2, L"Close"}.Default()}};
+          Text{Unread}.Chars(72).Hidden(), Buttons{Button{2, L"Close"}.Default()}};
     }};
 
 }  // namespace
@@ -52,6 +53,12 @@ CEditModelList::CEditModelList(QWidget* parent, const CDFTModelList& library)
     : CMessageFormDlg(parent, kModelLibraryForm), library_(library), list_(AddField<CKQListBoxField>(Models)) {
   for (int control : {Category, Variant, Geometry, Adsorptive, Temperature, Name, Title, Description}) {
     AddField<CKQStaticField>(control);
+  }
+  // A file that could not be read ended the scan: the list lacks the models after it, and says so.
+  if (const CStr& unread = library.GetUnreadFileText(); !unread.IsEmpty()) {
+    CKQStaticField* note = AddField<CKQStaticField>(Unread);
+    note->SetText(unread);
+    note->Show();
   }
   for (int i = 0; i < library.GetCount(); ++i) {
     const auto* description = library.GetDescription(i);
