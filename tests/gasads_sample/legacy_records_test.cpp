@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <QByteArray>
 #include <cstring>
 #include <ctime>
 #include <optional>
@@ -40,6 +41,44 @@ TEST(LegacyDates, ReadNumericAndNamedDatesWithTheirCentury) {
     EXPECT_EQ(Local(ParseLegacyDateTime(c.date, c.time, c.dayFirst).value()), c.expected) << c.date << " " << c.time;
   }
   EXPECT_EQ(LegacyTwoDigits("42abc"), 42);
+}
+
+/// Puts the process into a time zone for the test's lifetime, and back into the one it had.
+class ScopedTimeZone {
+ public:
+  explicit ScopedTimeZone(const char* zone) : before_(qgetenv("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~ScopedTimeZone() {
+    qputenv("TZ", before_);
+    tzset();
+  }
+
+ private:
+  QByteArray before_;
+};
+
+TEST(LegacyDates, AreTheLocalTimeThatTheClockShowedInSummerAndWinter) {
+  // In Berlin 15 June 1998 14:05:09 is summer time, 12:05:09 UTC (897 912 309 s after 1970); 15 December 1998
+  // 14:05:09 is winter time, 13:05:09 UTC (913 727 109 s). In New York the same clock times are 18:05:09 UTC
+  // (897 933 909 s) and 19:05:09 UTC (913 748 709 s).
+  struct Case {
+    const char* zone;
+    const char* date;
+    std::int64_t expected;
+  };
+  const Case cases[] = {{"Europe/Berlin", "15/06/98", 897912309},
+                        {"Europe/Berlin", "15/12/98", 913727109},
+                        {"America/New_York", "15/06/98", 897933909},
+                        {"America/New_York", "15/12/98", 913748709}};
+  for (const Case& c : cases) {
+    const ScopedTimeZone zone(c.zone);
+    const std::optional<std::int64_t> time = ParseLegacyDateTime(c.date, "14:05:09", true);
+    ASSERT_TRUE(time) << c.zone << " " << c.date;
+    EXPECT_EQ(*time, c.expected) << c.zone << " " << c.date;
+    EXPECT_EQ(Local(*time), (LocalTime{1998, c.date[3] == '0' ? 6 : 12, 15, 14, 5, 9})) << c.zone << " " << c.date;
+  }
 }
 
 TEST(LegacyDates, ADayOrMonthBeyondItsRangeIsCarriedOver) {

@@ -184,6 +184,7 @@ std::optional<std::int64_t> ParseLegacyDateTime(std::string_view date, std::stri
     broken.tm_min = *minute;
     broken.tm_sec = *second;
   }
-  broken.tm_isdst = 0;
+  // The record holds the time that the instrument's clock showed, summer time included where it was in effect then.
+  broken.tm_isdst = -1;
   return static_cast<std::int64_t>(std::mktime(&broken));
 }

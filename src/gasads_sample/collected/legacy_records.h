@@ -87,9 +87,10 @@ std::string_view LegacyText(ByteSpan record, std::size_t offset, std::size_t roo
 /// The value of the first two characters as decimal digits, as the older programs read them: nothing is checked.
 int LegacyTwoDigits(std::string_view text);
 
-/// The local time of a date and a time text of nine characters. Numeric dates are month first unless `dayFirst`; a
-/// date that starts with a letter names its month in three letters, January when none matches. Two-digit years below 80
-/// are of the 21st century. Nothing when the day, the month or the year is not two decimal digits, or the day or the
-/// month is 0: the older programs left the date of a run that had none blank, zero or "00/00/00". A day or month
-/// beyond its range is carried over, as the older programs did. A time that is not three pairs of digits is midnight.
+/// The local time of a date and a time text of nine characters, with summer time where it was in effect on that day.
+/// Numeric dates are month first unless `dayFirst`; a date that starts with a letter names its month in three letters,
+/// January when none matches. Two-digit years below 80 are of the 21st century. Nothing when the day, the month or the
+/// year is not two decimal digits, or the day or the month is 0: the older programs left the date of a run that had
+/// none blank, zero or "00/00/00". A day or month beyond its range is carried over, as the older programs did. A time
+/// that is not three pairs of digits is midnight.
 std::optional<std::int64_t> ParseLegacyDateTime(std::string_view date, std::string_view time, bool dayFirst);
