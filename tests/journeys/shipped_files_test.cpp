@@ -1,13 +1,18 @@
 #include <filesystem>
 
 #include "adsorptives/adsorptive_files.h"
+#include "foundation/storage/file_manager.h"
+#include "foundation/storage/subset_file.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_hooks.h"
 #include "report_model/ui/report_dest_sub_editor.h"
+#include "samples/new_sample_id_control.h"
+#include "samples/sample_base.h"
 #include "shell/commands.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
+#include "support/legacy_records.h"
 #include "support/report_text.h"
 #include "texts/messages.h"
 #include "texts/shell.h"
@@ -148,6 +153,40 @@ TEST_F(ShippedFiles, ConvertingACutRecordSaysWhyItWasRefused) {
   EXPECT_GE(reason, 0) << log.toStdString();
   EXPECT_GT(log.indexOf("cut.MGD was NOT converted."), reason) << log.toStdString();
   EXPECT_FALSE(cut.WithExtension(L"SMP").Exists());
+}
+
+TEST_F(ShippedFiles, EachConvertedSampleTakesANumberOfItsOwn) {
+  auto* counter = dynamic_cast<CSampleBase*>(GetFileSubsystem()->GetOpenSubset());
+  ASSERT_NE(counter, nullptr);
+  const std::uint32_t first = counter->GetInfoRef().Sequence;
+  for (const char* name : {"june", "december"}) {
+    test::LegacyRecord record(ELegacyLayout::D);
+    record.Times("15/06/98", "14:05:09", "15/06/98", "16:00:00").Points({{100, 5}, {200, 8}}, 2);
+    test::WriteFile(test::HomeFile(CStr::FromUtf8(std::string("samples/") + name + ".MGD")), record.Span());
+  }
+  GetFileSubsystem()->GetDirectory(EDirectoryKind::Convert).SetFolder(test::HomeFile(L"samples/").GetPath());
+  OnDialog([&] { ChooseFiles({"december.MGD", "june.MGD"}); });
+  MainFrame().MainMenu().Execute(command::ConvertFiles);
+  Settle();
+  EXPECT_THAT(Text(1007).toStdString(), testing::Not(HasSubstr("NOT converted")));
+
+  // As File > New gives them: the identification that the counter showed, which then moves on, one for each.
+  const auto identification = [&](std::uint32_t number) {
+    NewSampleIDControl id(nullptr);
+    id = counter->GetInfoRef();
+    id.Sequence = number;
+    return id.MakeSampleID();
+  };
+  CFileManager manager(L"5917", true);
+  std::vector<CStr> stored;
+  for (const wchar_t* name : {L"samples/december.SMP", L"samples/june.SMP"}) {
+    const CSubsetFile* opened =
+        manager.OpenFile(nullptr, test::HomeFile(name), EAccessMode::Read, false, EOpenType::ReadOnly);
+    ASSERT_NE(opened, nullptr) << CStr(name).ToUtf8();
+    stored.push_back(opened->GetAttribute(attribute::Description));
+  }
+  EXPECT_EQ(stored, (std::vector<CStr>{identification(first), identification(first + 1)}));
+  EXPECT_EQ(counter->GetInfoRef().Sequence, first + 2);
 }
 
 TEST_F(ShippedFiles, NewGraphsFollowTheChoiceOfFilledHistograms) {

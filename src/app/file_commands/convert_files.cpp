@@ -1,5 +1,6 @@
 #include "app/file_commands/convert_files.h"
 
+#include "app/file_commands/document_commands.h"
 #include "foundation/msg_box.h"
 #include "foundation/storage/subset_registry.h"
 #include "foundation/storage/subset_types.h"
@@ -40,11 +41,13 @@ std::vector<Conversion> CollectConversions(CMainFrameBase& frame, const std::vec
   return conversions;
 }
 
-/// Appends what the import has to say to `remarks`.
-bool Convert(CFileManager& manager, const Conversion& conversion, CStr& remarks) {
-  const auto document = CreateCoordSubset(&manager, subset_type::GasAdsSample, conversion.target, EAccessMode::Edit);
+/// Appends what the import has to say to `remarks`. The sample takes the next number, as a new one does.
+bool Convert(CFileSubsystem& files, const Conversion& conversion, CStr& remarks) {
+  const auto document =
+      CreateCoordSubset(&files.GetFileManager(), subset_type::GasAdsSample, conversion.target, EAccessMode::Edit);
   auto* sample = dynamic_cast<CSampleBase*>(document.get());
   if (!sample || !sample->IsLoaded() || !sample->ImportFile(remarks, conversion.source)) return false;
+  TakeSampleNumber(files, *sample);
   if (sample->GetLabel().IsEmpty()) {
     CStr name = text::ConvertedSampleName;
     name.Replace(L"$", conversion.target.GetBaseName());
@@ -60,6 +63,8 @@ void ConvertFiles(CMainFrameBase& frame, CFileSubsystem& files) {
   CFileSelector selector(*FindFileSelectorKind(ESelectorKind::Convert), folder.path.WithFileName(L"*.MGD"), &folder, 0,
                          {}, &frame);
   if (!selector.Run()) return;
+  // The converted samples take their numbers from the current sample's counter, which is saved as it moves on.
+  if (!SettleDefaultsFor(frame, files, subset_type::GasAdsSample)) return;
   files.GetDirectory(EDirectoryKind::Sample).SetFolder(selector.GetFolder());
 
   CStr log;
@@ -70,7 +75,7 @@ void ConvertFiles(CMainFrameBase& frame, CFileSubsystem& files) {
              conversion.target.GetCompactPath(kPathLengthInLog);
     };
     CStr remarks;
-    const bool converted = Convert(files.GetFileManager(), conversion, remarks);
+    const bool converted = Convert(files, conversion, remarks);
     anyRemarks = anyRemarks || !remarks.IsEmpty();
     log += line(text::ConversionStarted) + remarks + line(converted ? text::ConversionDone : text::ConversionFailed);
   }

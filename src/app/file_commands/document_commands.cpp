@@ -78,6 +78,22 @@ std::unique_ptr<CCoordSubset> DocumentCommands::PrepareNewFile(SubsetType type, 
   return document;
 }
 
+bool SettleDefaultsFor(CMainFrameBase& frame, CFileSubsystem& files, SubsetType type) {
+  // The document reads its own type's default; the counter that names it is the current sample's.
+  for (const CFileSpec& defaults : {files.GetOpenSubsetPath(type), files.GetOpenSubsetPath(0)}) {
+    if (!defaults.IsEmpty() && !frame.SettleUnsavedChanges(defaults)) return false;
+  }
+  return true;
+}
+
+void TakeSampleNumber(CFileSubsystem& files, CSampleBase& sample) {
+  if (auto* counter = dynamic_cast<CSampleBase*>(files.GetOpenSubset())) {
+    sample.GetInfoRef() = counter->GetInfoRef();
+    counter->MakeNextFileName(true);
+  }
+  sample.SubstituteSequenceText();
+}
+
 void DocumentCommands::UseUpProposedName(CCoordSubset& newSample) {
   auto* sample = dynamic_cast<CSampleBase*>(&newSample);
   if (!sample) return;
@@ -87,14 +103,6 @@ void DocumentCommands::UseUpProposedName(CCoordSubset& newSample) {
 
 void DocumentCommands::OnNew() {
   if (const auto type = frame_.GetDocumentTypes().GetDefaultNewType()) NewDocument(*type);
-}
-
-bool DocumentCommands::SettleDefaultsFor(SubsetType type) {
-  // The document reads its own type's default; the counter that names it is the current sample's.
-  for (const CFileSpec& defaults : {files_.GetOpenSubsetPath(type), files_.GetOpenSubsetPath(0)}) {
-    if (!defaults.IsEmpty() && !frame_.SettleUnsavedChanges(defaults)) return false;
-  }
-  return true;
 }
 
 CContainer* DocumentCommands::NewDocument(SubsetType type) {

@@ -10,6 +10,14 @@ class CContainer;
 class CCoordSubset;
 class CFileSubsystem;
 class CMainFrameBase;
+class CSampleBase;
+
+/// Has the operator save or drop unsaved changes to the defaults from which a new document of this type takes its
+/// values, name and number. False when they are kept.
+bool SettleDefaultsFor(CMainFrameBase& frame, CFileSubsystem& files, SubsetType type);
+
+/// Gives a new sample the identification that the counter of the current sample shows, and moves the counter on.
+void TakeSampleNumber(CFileSubsystem& files, CSampleBase& sample);
 
 /// The commands that create, open, save and close documents. They are bound to the main menu while this object lives.
 class DocumentCommands {
@@ -40,9 +48,7 @@ class DocumentCommands {
   std::unique_ptr<CCoordSubset> OpenExistingFile(const CFileSpec& file, bool& damaged);
   std::unique_ptr<CCoordSubset> PrepareNewFile(SubsetType type, const CFileSpec& file);
   void UseUpProposedName(CCoordSubset& newSample);
-  /// Has the operator save or drop unsaved changes to the defaults from which a new document of this type takes its
-  /// values, name and number. False when they are kept.
-  bool SettleDefaultsFor(SubsetType type);
+  bool SettleDefaultsFor(SubsetType type) { return ::SettleDefaultsFor(frame_, files_, type); }
 
   CMainFrameBase& frame_;
   CFileSubsystem& files_;
