@@ -221,19 +221,21 @@ bool ParseNumberPair(std::string_view line, double& x, double& y) {
 }
 
 bool ReadNumberPairs(std::istream& in, std::vector<double>& x, std::vector<double>& y, std::size_t maxPairs,
-                     std::int64_t end) {
+                     std::int64_t end, std::vector<int>* lines) {
   if (end < -1) return false;
   std::int64_t position = in.tellg();
   if (position < 0) return false;
   std::int64_t afterLastPair = position;
   std::array<char, kLineBuffer> buffer{};
   std::size_t held = std::min(x.size(), y.size());
+  int line = 0;
   while (in.good() && held < maxPairs) {
     // A line of the buffer's length less one or more does not fit with its end.
     in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size() - 1));
     const auto taken = static_cast<std::int64_t>(in.gcount());
     if (in.fail()) break;  // Nothing left, or a line too long for the buffer.
     position += taken;
+    ++line;
     if (end != -1 && position > end) {
       in.clear();
       in.seekg(afterLastPair);
@@ -244,11 +246,18 @@ bool ReadNumberPairs(std::istream& in, std::vector<double>& x, std::vector<doubl
     if (ParseNumberPair(buffer.data(), px, py)) {
       x.push_back(px);
       y.push_back(py);
+      if (lines) lines->push_back(line);
       ++held;
       afterLastPair = position;
     }
   }
   return true;
+}
+
+CStr DataFileNumber(double value) {
+  std::array<char, 32> digits{};
+  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  return CStr::FromUtf8(std::string(digits.data(), error == std::errc() ? end : digits.data()));
 }
 
 CStr LineNumberList(const std::vector<int>& lines) {

@@ -51,9 +51,13 @@ bool IsWholeNumberPair(std::string_view line);
 /// Reads lines while the stream is good and fewer than `maxPairs` pairs are held, and appends to `x` and `y` each pair
 /// that `ParseNumberPair` accepts. A line of 999 characters or more ends the reading. With an `end` position, the first
 /// line that ends beyond it is not taken: the stream is set back to just after the last pair, and reading ends. False
-/// only when the stream's position cannot be told or `end` is below -1.
+/// only when the stream's position cannot be told or `end` is below -1. `lines`, when given, receives for each pair
+/// appended the line that held it, counted from 1 at the line where the stream stood.
 bool ReadNumberPairs(std::istream& in, std::vector<double>& x, std::vector<double>& y, std::size_t maxPairs,
-                     std::int64_t end = -1);
+                     std::int64_t end = -1, std::vector<int>* lines = nullptr);
+
+/// A number as a text file would hold it: the shortest form that reads back the same, with a point.
+CStr DataFileNumber(double value);
 
 /// Names lines of a text, counted from 1, for a message: "line 4", "lines 4, 9, 12", or the first ten and how many
 /// more.

@@ -35,7 +35,6 @@ bool CumulativeToIncremental(std::vector<double>& series) {
 
 bool DistributionCurve(std::span<const double> sizes, std::span<const double> volumes, EDistributionCurve kind,
                        bool fromLargest, bool smoothed, std::vector<double>& x, std::vector<double>& y) {
-  constexpr double kNoWidth = 1e-9;
   x.clear();
   y.clear();
   const size_t count = std::min(sizes.size(), volumes.size());
@@ -57,20 +56,28 @@ bool DistributionCurve(std::span<const double> sizes, std::span<const double> vo
   }
 
   const bool perDecade = kind == EDistributionCurve::PerLogDiameter;
+  // The smoothed slopes are taken of the cumulative curve, which has one value at each size: of a repeated size, the
+  // sum up to its last increment.
   PointTable slopes;
+  std::vector<int> slopeAt(count);
   if (smoothed) {
-    for (size_t i = 0; i < count; ++i) slopes.Add({sizes[i], downwards[i]});
+    for (size_t i = 0; i < count; ++i) {
+      if (i > 0 && sizes[i] == sizes[i - 1]) {
+        slopes[slopes.GetCount() - 1].y = downwards[i];
+      } else {
+        slopes.Add({sizes[i], downwards[i]});
+      }
+      slopeAt[i] = slopes.GetCount() - 1;
+    }
     CPointSeriesFilter().Differentiate(slopes, false, perDecade);
   }
   for (size_t i = 0; i + 1 < count; ++i) {
+    // Two equal sizes bound no step, and a size of 0 or below has no logarithm: no slope lies there.
+    const double width = perDecade ? (sizes[i] > 0 && sizes[i + 1] > 0 ? std::log10(sizes[i] / sizes[i + 1]) : 0)
+                                   : sizes[i] - sizes[i + 1];
+    if (!(width > 0) || !std::isfinite(width)) continue;
     x.push_back((sizes[i] + sizes[i + 1]) * 0.5);
-    if (smoothed) {
-      y.push_back(slopes[static_cast<int>(i)].y);
-      continue;
-    }
-    double width = sizes[i] - sizes[i + 1];
-    if (perDecade) width = sizes[i] / sizes[i + 1] > 0 ? std::log10(sizes[i] / sizes[i + 1]) : kNoWidth;
-    y.push_back(volumes[i + 1] / width);
+    y.push_back(smoothed ? slopes[slopeAt[i]].y : volumes[i + 1] / width);
   }
   return true;
 }

@@ -16,6 +16,8 @@ bool CumulativeToIncremental(std::vector<double>& series);
 /// volumes run from the largest size down when `fromLargest`, else from the smallest up. The two derivatives have one
 /// value fewer than the sizes, at the midpoints of neighbouring sizes: the next increment over the width of the step,
 /// or, when `smoothed`, the slope of the cumulative curve from the largest size down at the larger size of the step.
+/// A step between two equal sizes, or, per decade, from or to a size of 0 or below, has no value: the derivatives leave
+/// it out.
 /// False, with both curves empty, for no sizes and for `EDistributionCurve::None`.
 bool DistributionCurve(std::span<const double> sizes, std::span<const double> volumes, EDistributionCurve kind,
                        bool fromLargest, bool smoothed, std::vector<double>& x, std::vector<double>& y);

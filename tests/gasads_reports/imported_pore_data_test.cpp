@@ -137,7 +137,6 @@ TEST_F(ImportedPoreData, RefusesWhatItCannotTakeAndSaysWhy) {
   const Case cases[] = {
       {"One (nm, cm3/g, incremental)\n5 0.1\nTwo (nm, cm3/g, incremental)\n5 0.1\n6 0.2\n", EPoreImportStatus::Last, 1,
        "Data set 1: not imported. It has fewer than two points."},
-      {"x (nm, cm3/g, incremental)\n5 0.1\n5 0.2\n3 0.3\n", EPoreImportStatus::Last, 1, nullptr},
       {"x (nm, cm3/g, incremental)\n2 0.1\n5 0.2\n4 0.3\n", EPoreImportStatus::SizesUnordered, 0, "rise nor fall"},
       {"x (NM, Ml/G, incremental)\n2 0.1\n5 0.2\n", EPoreImportStatus::Last, 1, nullptr},
       {"x (µm, cm3/g, incremental)\n2 0.1\n5 0.2\n", EPoreImportStatus::BadSizeUnit, 0, "No heading"},
@@ -160,6 +159,32 @@ TEST_F(ImportedPoreData, RefusesWhatItCannotTakeAndSaysWhy) {
       EXPECT_TRUE(parsed.report.IsEmpty()) << parsed.report;
     }
   }
+}
+
+TEST_F(ImportedPoreData, TakesRepeatedSizesAndNamesTheirLines) {
+  // Sizes that repeat never rise, so the sets are taken; the report names each repeat by the line of the text that
+  // holds it (the headings are lines 1 and 6, line 8 holds no pair) and says that no derivative lies there.
+  const Parsed parsed = Parse(
+      "A (nm, cm3/g, incremental)\n5 0.1\n5 0.2\n3 0.3\n\nB (A, ml/g, incremental)\n100 0.2\nnote\n100 0.1\n50 0.1\n"
+      "50 0.3\n");
+  EXPECT_EQ(parsed.status, EPoreImportStatus::Last);
+  ASSERT_EQ(parsed.list.size(), 2u);
+  EXPECT_THAT(Values(parsed.list[0].GetSizes()), ElementsAre(50, 50, 30));
+  EXPECT_THAT(Values(parsed.list[1].GetSizes()), ElementsAre(100, 100, 50, 50));
+  const std::string report = parsed.report.ToUtf8();
+  EXPECT_THAT(report, HasSubstr("pores.TXT"));
+  EXPECT_THAT(report, HasSubstr("Data set 1: imported.\nData set 1: the pore size 5 nm on line 3 repeats"));
+  EXPECT_THAT(report, HasSubstr("Data set 2: imported.\nData set 2: pore sizes repeat the size before them on lines 9, "
+                                "11, the first of them 100 A on line 9."));
+  // Nothing was refused, so the report asks for no correction.
+  EXPECT_THAT(report, testing::Not(HasSubstr("Correct the text")));
+
+  // A cumulative set with a repeat, as a porosimeter export pastes it.
+  const Parsed pasted = Parse<CIntrusaParser>(
+      "Intrusion for Cycle 1\nMean Diameter (nm)  Cumulative Intrusion (mL/g)\n30 0.1\n10 0.3\n10 0.35\n5 0.6\n");
+  ASSERT_EQ(pasted.list.size(), 1u);
+  EXPECT_THAT(pasted.report.ToUtf8(), HasSubstr("the pore size 10 nm on line 5 repeats"));
+  EXPECT_TRUE(Parse(kTwoSets).report.IsEmpty());
 }
 
 TEST_F(ImportedPoreData, KeepsTheFirstTenThousandPairsOfALongSet) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "numerics/hk_interaction.h"
 #include "numerics/pore_distribution.h"
 
@@ -53,6 +55,39 @@ TEST(PoreDistribution, SmoothedSlopesArePositiveForVolumeGrowingTowardsSmallPore
   ASSERT_TRUE(DistributionCurve(sizes, increments, EDistributionCurve::PerLogDiameter, true, true, x, y));
   EXPECT_THAT(x, ElementsAre(550, 55));
   EXPECT_THAT(y, Pointwise(DoubleNear(1e-9), {0.1, 0.1}));
+}
+
+TEST(PoreDistribution, DerivativesHaveNoPointWhereTheStepHasNoWidth) {
+  // 30, 10, 10 and 5 nm: the step between the two 10 nm sizes has no width, so no derivative lies there. The others:
+  // 0.2 / 200 and 0.4 / 50 per angstrom; 0.2 / log10 3 = 0.4191807 and 0.4 / log10 2 = 1.3287712 per decade.
+  const std::vector<double> sizes{300, 100, 100, 50};
+  const std::vector<double> increments{0.1, 0.2, 0.3, 0.4};
+  struct Case {
+    EDistributionCurve kind;
+    bool smoothed;
+    std::vector<double> y;
+  };
+  for (const Case& c :
+       {Case{EDistributionCurve::PerDiameter, false, {0.001, 0.008}},
+        Case{EDistributionCurve::PerLogDiameter, false, {0.4191807, 1.3287712}},
+        Case{EDistributionCurve::PerDiameter, true, {}}, Case{EDistributionCurve::PerLogDiameter, true, {}}}) {
+    std::vector<double> x;
+    std::vector<double> y;
+    ASSERT_TRUE(DistributionCurve(sizes, increments, c.kind, true, c.smoothed, x, y));
+    EXPECT_THAT(x, ElementsAre(200, 75));
+    ASSERT_EQ(y.size(), 2U);
+    for (const double value : y) EXPECT_TRUE(std::isfinite(value)) << value;
+    if (!c.smoothed) {
+      EXPECT_THAT(y, Pointwise(DoubleNear(1e-6), c.y));
+    }
+  }
+  // Per decade a size of 0 has no logarithm: only the step from 100 to 50 is left, 0.2 / log10 2.
+  std::vector<double> x;
+  std::vector<double> y;
+  const std::vector<double> toZero{100, 50, 0};
+  ASSERT_TRUE(DistributionCurve(toZero, increments, EDistributionCurve::PerLogDiameter, true, false, x, y));
+  EXPECT_THAT(x, ElementsAre(75));
+  EXPECT_THAT(y, Pointwise(DoubleNear(1e-6), {0.664386}));
 }
 
 TEST(PoreDistribution, CumulativeVolumesBecomeIncrements) {

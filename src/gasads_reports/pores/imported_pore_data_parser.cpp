@@ -49,6 +49,22 @@ TextId ReasonOf(EPoreImportStatus status) {
   }
 }
 
+/// The number of line ends before `position`. The stream keeps its place and its state.
+int LinesBefore(std::istream& in, std::int64_t position) {
+  const std::ios::iostate state = in.rdstate();
+  in.clear();
+  const std::int64_t now = in.tellg();
+  in.seekg(0);
+  int lines = 0;
+  for (std::int64_t at = 0; at < position && in.good(); ++at) {
+    if (in.get() == '\n') ++lines;
+  }
+  in.clear();
+  if (now >= 0) in.seekg(now);
+  in.setstate(state);
+  return lines;
+}
+
 CStr Description(TextId first, TextId second, TextId third) {
   return CStr(first) + L"\n\n" + CStr(second) + L"\n" + CStr(third) + L"\n\n";
 }
@@ -204,7 +220,9 @@ EPoreImportStatus CImportedPoreDataParser::ParseDataSet(std::istream& in, CImpor
 
   std::vector<double> sizes;
   std::vector<double> volumes;
-  if (!ReadNumberPairs(in, sizes, volumes, kMostPairs, end)) return EPoreImportStatus::ReadFailed;
+  std::vector<int> lines;
+  const std::int64_t start = in.tellg();
+  if (start < 0 || !ReadNumberPairs(in, sizes, volumes, kMostPairs, end, &lines)) return EPoreImportStatus::ReadFailed;
   const bool truncated = sizes.size() >= kMostPairs;
   if (sizes.size() < 2) return EPoreImportStatus::TooFewPairs;
 
@@ -215,6 +233,24 @@ EPoreImportStatus CImportedPoreDataParser::ParseDataSet(std::istream& in, CImpor
     if (sizes[i] > sizes[i - 1]) neverRising = false;
   }
   if (rising == neverRising) return EPoreImportStatus::SizesUnordered;
+  // Equal sizes are taken, but the derivatives have no value between them: the report names them.
+  std::vector<int> repeats;
+  for (std::size_t i = 1; i < sizes.size(); ++i) {
+    if (sizes[i] == sizes[i - 1]) repeats.push_back(static_cast<int>(i));
+  }
+  CStr remark;
+  if (!repeats.empty()) {
+    const int firstLine = LinesBefore(in, start);
+    const CStr size = DataFileNumber(sizes[repeats.front()]) + L" " + sizeWord;
+    const int line = firstLine + lines[repeats.front()];
+    if (repeats.size() == 1) {
+      remark = LoadFormat(text::PoreImportSizeRepeated) % setNumber_ % size % line;
+    } else {
+      std::vector<int> repeatLines;
+      for (const int i : repeats) repeatLines.push_back(firstLine + lines[i]);
+      remark = LoadFormat(text::PoreImportSizesRepeated) % setNumber_ % LineNumberList(repeatLines) % size % line;
+    }
+  }
   if (rising) {
     std::ranges::reverse(sizes);
     std::ranges::reverse(volumes);
@@ -224,6 +260,7 @@ EPoreImportStatus CImportedPoreDataParser::ParseDataSet(std::istream& in, CImpor
   if (kind == Cumulative && !CumulativeToIncremental(volumes)) return EPoreImportStatus::VolumesUnordered;
 
   list.emplace_back(CDoubleArray(std::move(sizes)), CDoubleArray(std::move(volumes)), name);
+  if (!remark.IsEmpty()) remarks_.push_back(remark);
   if (truncated) return EPoreImportStatus::Truncated;
   return end == -1 ? EPoreImportStatus::Last : EPoreImportStatus::More;
 }
@@ -239,16 +276,24 @@ EPoreImportStatus CImportedPoreDataParser::Parse(std::istream& in, CImportedPore
     log += LoadFormat(text::PoreImportListFull) % CImportedPoreDataSetList::kMaxSets;
     log += L"\n";
   };
+  bool hadRemarks = false;
+  const auto logRemarks = [&] {
+    hadRemarks = hadRemarks || !remarks_.empty();
+    for (const CStr& remark : remarks_) log += remark + L"\n";
+    remarks_.clear();
+  };
+  remarks_.clear();
   while (in.good()) {
     if (list.IsFull()) {
       logLimit();
       break;
     }
+    setNumber_ = ++number;
     status = ParseDataSet(in, list);
-    ++number;
     if (status == EPoreImportStatus::Last || status == EPoreImportStatus::More) {
       log += LoadFormat(text::PoreImportSetRead) % number;
       log += L"\n";
+      logRemarks();
       if (status == EPoreImportStatus::Last) break;
       if (list.IsFull()) {
         logLimit();
@@ -259,6 +304,7 @@ EPoreImportStatus CImportedPoreDataParser::Parse(std::istream& in, CImportedPore
     errors = true;
     log += LoadFormat(text::PoreImportSetRefused) % number % CStr(ReasonOf(status));
     log += L"\n";
+    logRemarks();  // A set of too many points is still taken.
     if (status == EPoreImportStatus::TooFewPairs) continue;
     if (status == EPoreImportStatus::Truncated && in.good() && in.peek() != std::char_traits<char>::eof()) continue;
     break;
@@ -267,6 +313,9 @@ EPoreImportStatus CImportedPoreDataParser::Parse(std::istream& in, CImportedPore
     report = CStr(LoadFormat(text::PoreImportHeading) % source) + L"\n\n" + log + L"\n" + GetFormatDescription() +
              CStr(text::PoreImportClosing1) + L"\n" + CStr(text::PoreImportClosing2) + L"\n" +
              CStr(text::PoreImportClosing3) + L"\n\n" + CStr(text::PoreImportClosing4) + CStr(text::PoreImportClosing5);
+  } else if (hadRemarks) {
+    // Every set was taken, but the user is told what the graphs will not show.
+    report = CStr(LoadFormat(text::PoreImportHeading) % source) + L"\n\n" + log;
   }
   return status;
 }

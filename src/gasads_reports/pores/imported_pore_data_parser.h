@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <vector>
 
 #include "foundation/str.h"
 
@@ -37,7 +38,8 @@ class CImportedPoreDataParser {
 
   /// Reads data sets until the text or the room in the list ends, or a set cannot be taken. `report` is empty when
   /// everything was taken; otherwise it tells the user, set by set, with `source` as the name of the text, and how the
-  /// text must look. Returns the status of the last set, `ReadFailed` when there was none.
+  /// text must look. A set whose sizes repeat is taken, and the report names the repeats. Returns the status of the
+  /// last set, `ReadFailed` when there was none.
   EPoreImportStatus Parse(std::istream& in, CImportedPoreDataSetList& list, CStr& report, const CStr& source);
   EPoreImportStatus ParseDataSet(std::istream& in, CImportedPoreDataSetList& list);
 
@@ -61,6 +63,11 @@ class CImportedPoreDataParser {
   static bool ReadLine(std::istream& in, std::string& line);
   /// Looks for the next "(" from where the stream stands, and goes back there.
   static std::int64_t FindEnd(std::istream& in);
+
+ private:
+  /// The number, counted from 1, of the set being read, and what the report says of the sets taken beside their line.
+  int setNumber_ = 1;
+  std::vector<CStr> remarks_;
 };
 
 /// Reads the report export of a mercury porosimeter: a line that names the Intrusion or Extrusion data, then a

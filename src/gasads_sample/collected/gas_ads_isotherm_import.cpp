@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <iterator>
 #include <sstream>
 
@@ -167,13 +166,6 @@ SDataLines ReadDataLines(std::istream& in) {
     ++number;
   }
   return lines;
-}
-
-/// A number as the text would hold it: the shortest form that reads back the same, with a point.
-CStr DataFileNumber(double value) {
-  std::array<char, 32> digits{};
-  const auto [end, error] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-  return CStr::FromUtf8(std::string(digits.data(), error == std::errc() ? end : digits.data()));
 }
 
 /// A line of the text as a message shows it: tabs as blanks.
