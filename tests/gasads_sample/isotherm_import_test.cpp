@@ -3,6 +3,7 @@
 
 #include "collected_fixture.h"
 #include "foundation/format.h"
+#include "texts/collected_data.h"
 #include "texts/gas_collected_data.h"
 
 namespace {
@@ -187,6 +188,37 @@ TEST_F(IsothermImport, RefusesATextWrittenWithDecimalCommasAndShowsItWithPoints)
         CStr(LoadFormat(text::IsothermImportDecimalComma) % line % CStr::FromAnsi(shown) % CStr::FromAnsi(withPoints));
     EXPECT_EQ(messages.Shown().front(), expected) << messages.Shown().front().GetAnsi();
     EXPECT_EQ(Column(*data, CPressureData::QuantityDosed), before) << text;
+  }
+}
+
+TEST_F(IsothermImport, TellsAPasteToBePastedAgainAndAFileToBeImportedAgain) {
+  // An empty source is the clipboard; what the user is told to do next names the way the text came in.
+  std::string tooMany = "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n";
+  for (int i = 0; i < 65536; ++i) tooMany += "0.5 1\n";
+  struct SCase {
+    std::string text;
+    TextId fromFile;
+    TextId pasted;
+  };
+  const SCase cases[] = {
+      {"Relative Pressure\tQuantity Adsorbed (cm3/g STP)\n0,0100\t50,759\n0,0300\t61,2\n",
+       text::IsothermImportDecimalComma, text::PastedIsothermDecimalComma},
+      {"Relative Pressure, Quantity Adsorbed (cm3/g STP)\n0.10 10\n0.40 -1\n", text::IsothermImportUnusualNote,
+       text::PastedIsothermUnusualNote},
+      {tooMany, text::IsothermImportTooManyPoints, text::PastedIsothermTooManyPoints},
+      {"Quantity Adsorbed (cm3/g STP)\n0.1 1\n", text::IsothermImportHelp1, text::PastedIsothermHelp1},
+  };
+  for (const SCase& c : cases) {
+    for (const bool pasted : {false, true}) {
+      messages.Clear();
+      Import(c.text, pasted ? CStr() : CStr(L"iso.TXT"));
+      ASSERT_EQ(messages.Shown().size(), 1U) << c.text.substr(0, 60);
+      const CStr shown = messages.Shown().front();
+      EXPECT_EQ(messages.Count(pasted ? c.pasted : c.fromFile), 1) << pasted << ": " << shown.GetAnsi();
+      EXPECT_EQ(messages.Count(pasted ? c.fromFile : c.pasted), 0) << pasted << ": " << shown.GetAnsi();
+      EXPECT_EQ(shown.Find(L"paste") >= 0, pasted) << shown.GetAnsi();
+      EXPECT_EQ(shown.Find(CStr(text::ImportSourceClipboard)) >= 0, pasted) << shown.GetAnsi();
+    }
   }
 }
 

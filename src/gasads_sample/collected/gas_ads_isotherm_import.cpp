@@ -81,11 +81,34 @@ CStr Lines(std::initializer_list<TextId> lines, const wchar_t* after = L"\n") {
   return text;
 }
 
-CStr FormatExplanation() {
+/// The texts that tell the user what to do next, which differ for a file and for the clipboard: a paste is pasted
+/// again, not imported from a file.
+struct SSourceTexts {
+  TextId decimalComma;
+  TextId rejectedNote;
+  TextId unusualNote;
+  TextId tooManyPoints;
+  TextId summary;
+  TextId firstHelpLine;
+  TextId lastHelpLine;
+};
+
+SSourceTexts SourceTexts(bool pasted) {
   using namespace text;
-  return Lines({IsothermImportHelp1}) + Lines({IsothermImportHelp2}, L"\n\n") +
+  if (pasted)
+    return {PastedIsothermDecimalComma,  PastedIsothermRejectedNote2, PastedIsothermUnusualNote,
+            PastedIsothermTooManyPoints, PastedIsothermSummary,       PastedIsothermHelp1,
+            PastedIsothermHelp9};
+  return {IsothermImportDecimalComma,  IsothermImportRejectedNote2, IsothermImportUnusualNote,
+          IsothermImportTooManyPoints, IsothermImportSummary,       IsothermImportHelp1,
+          IsothermImportHelp9};
+}
+
+CStr FormatExplanation(const SSourceTexts& texts) {
+  using namespace text;
+  return Lines({texts.firstHelpLine}) + Lines({IsothermImportHelp2}, L"\n\n") +
          Lines({IsothermImportHelp3, IsothermImportHelp4, IsothermImportHelp5, IsothermImportHelp6, IsothermImportHelp7,
-                IsothermImportHelp8, IsothermImportHelp9});
+                IsothermImportHelp8, texts.lastHelpLine});
 }
 
 /// A line of the text that holds a point, counted from 1.
@@ -182,7 +205,8 @@ CStr ShownLine(const std::string& line) {
 }
 
 /// The lines whose points a chemist would look at twice; empty when every point is plausible.
-CStr DescribeUnusualPoints(const std::vector<SDataLine>& lines, const CGasCollPressTable& table, const CStr& file) {
+CStr DescribeUnusualPoints(const std::vector<SDataLine>& lines, const CGasCollPressTable& table, const CStr& file,
+                           TextId note) {
   std::vector<int> negativeQuantity;
   std::vector<int> negativePressure;
   std::vector<int> aboveSaturation;
@@ -227,8 +251,7 @@ CStr DescribeUnusualPoints(const std::vector<SDataLine>& lines, const CGasCollPr
     message += L"\n";
   }
   if (message.IsEmpty()) return {};
-  return CStr(LoadFormat(IsothermImportUnusualPoints) % file) + L"\n\n" + message + L"\n" +
-         CStr(IsothermImportUnusualNote);
+  return CStr(LoadFormat(IsothermImportUnusualPoints) % file) + L"\n\n" + message + L"\n" + CStr(note);
 }
 
 }  // namespace
@@ -236,6 +259,7 @@ CStr DescribeUnusualPoints(const std::vector<SDataLine>& lines, const CGasCollPr
 int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& source) {
   using namespace text;
   const CStr file = source.IsEmpty() ? CStr(ImportSourceClipboard) : source;
+  const SSourceTexts texts = SourceTexts(source.IsEmpty());
   SHeader header;
   const bool recognised = ParseIsothermTextHeader(in, header);
   const SDataLines lines = recognised ? ReadDataLines(in) : SDataLines();
@@ -245,7 +269,7 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
   // would part a number in two.
   if (lines.decimalCommaLines > 0 && lines.decimalCommaLines + lines.wholeNumberLines == lines.numberLines) {
     const SDecimalCommaLine& first = lines.firstDecimalComma;
-    CMsgBox::Error(refused + CStr(LoadFormat(IsothermImportDecimalComma) % first.line % ShownLine(first.text) %
+    CMsgBox::Error(refused + CStr(LoadFormat(texts.decimalComma) % first.line % ShownLine(first.text) %
                                   ShownLine(first.withPoints)));
     return 0;
   }
@@ -255,8 +279,7 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
     return 0;
   }
   if (lines.beyondLimit > 0) {
-    CMsgBox::Error(refused +
-                   CStr(LoadFormat(IsothermImportTooManyPoints) % static_cast<int>(kMaxPoints) % lines.beyondLimit));
+    CMsgBox::Error(refused + CStr(LoadFormat(texts.tooManyPoints) % static_cast<int>(kMaxPoints) % lines.beyondLimit));
     return 0;
   }
 
@@ -288,7 +311,7 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
     }
     points = imported.GetPointCount();
     if (points > 0) {
-      unusual = DescribeUnusualPoints(lines.pairs, imported, file);
+      unusual = DescribeUnusualPoints(lines.pairs, imported, file, texts.unusualNote);
       pressureTable_ = imported;
       NotifyObservers();
     } else {
@@ -304,15 +327,15 @@ int CGasAdsCollectedData::ImportIsothermText(std::istream& in, const CStr& sourc
   if (!recognised || points == 0) {
     message = refused;
     if (recognised) {
-      message += CStr(IsothermImportSummary) + L"\n\n" + summary + L"\n\n" +
+      message += CStr(texts.summary) + L"\n\n" + summary + L"\n\n" +
                  CStr(LoadFormat(IsothermImportHeadingLine) % lines.headingLine) + L" " +
                  CStr(IsothermImportNoPointsNote);
     } else {
-      message += FormatExplanation();
+      message += FormatExplanation(texts);
     }
   } else if (rejected > 1) {
-    message = CStr(LoadFormat(IsothermImportRejectedLines) % file) + L"\n\n" + CStr(IsothermImportSummary) + L"\n\n" +
-              summary + L"\n\n" + CStr(IsothermImportRejectedNote1) + L"\n" + CStr(IsothermImportRejectedNote2);
+    message = CStr(LoadFormat(IsothermImportRejectedLines) % file) + L"\n\n" + CStr(texts.summary) + L"\n\n" + summary +
+              L"\n\n" + CStr(IsothermImportRejectedNote1) + L"\n" + CStr(texts.rejectedNote);
   }
   if (!message.IsEmpty()) CMsgBox::Error(message);
   if (!unusual.IsEmpty()) CMsgBox::Error(unusual);
