@@ -229,7 +229,8 @@ TEST_F(Choices, SpinButtonStoresEachChange) {
 }
 
 // A sign typed between two digits is kept as it was typed, and the box does not take the text: dropped, it would make
-// "1.5" or "1'5" 15 copies. Leaving the box shows what it holds again. A number grouped as the user's are is taken.
+// "1.5" or "1'5" 15 copies. Leaving the box shows what it holds again. A number grouped as the user's are is taken,
+// and as in any box with arrows, a key that makes the number larger than the box takes does nothing.
 TEST_F(Choices, ASpinButtonTakesNoNumberWithASignOutOfPlace) {
   for (const QLocale& locale :
        {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::French, QLocale::France),
@@ -247,6 +248,8 @@ TEST_F(Choices, ASpinButtonTakesNoNumberWithASignOutOfPlace) {
       EXPECT_NE(repeats, 15) << typed;
       EXPECT_EQ(ui.Text(RepeatsEdit), QString::number(repeats)) << typed;
     }
+    ui.Type(RepeatsEdit, "30000");
+    EXPECT_EQ(ui.Text(RepeatsEdit), "300") << "a key past the largest number does nothing";
     ui.Type(RepeatsEdit, locale.toString(1500));
     ui.Key(RepeatsEdit, Qt::Key_Tab);
     EXPECT_EQ(repeats, 1500) << locale.name().toStdString();

@@ -94,7 +94,11 @@ class SpinBox final : public WheelProof<QSpinBox> {
     const auto typable = [](QChar character) { return AcceptInputChar(character.unicode(), input::kSignedInteger); };
     if (!std::ranges::all_of(text, typable)) return QValidator::Invalid;
     const std::optional<int> value = Read(text);
-    return value && *value >= minimum() && *value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
+    if (!value) return QValidator::Intermediate;
+    // As a key that makes the number larger than any that the box takes does nothing, "12" stays 1 where 10 is the
+    // most.
+    if ((*value >= 0 && *value > maximum()) || (*value < 0 && *value < minimum())) return QValidator::Invalid;
+    return *value >= minimum() ? QValidator::Acceptable : QValidator::Intermediate;
   }
 
   int valueFromText(const QString& text) const override { return Read(text).value_or(value()); }
