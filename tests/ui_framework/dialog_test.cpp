@@ -323,6 +323,12 @@ TEST_F(Dialog, AnUnsignedNumberWithoutARangeMayBeZero) {
   EXPECT_EQ(count, 0);
   ui.Type(Count, "65535");
   EXPECT_EQ(ui.StatusText(), "Enter a value from 0 to 65,535.");
+  // A whole number that the type cannot hold is out of range, not badly written.
+  ui.Type(Count, "70000");
+  EXPECT_TRUE(ui.IsMarked(Count));
+  EXPECT_EQ(ui.StatusText(), "Out of range: enter 0 to 65,535.");
+  ui.Key(Count, Qt::Key_Tab);
+  EXPECT_EQ(count, 0);
 }
 
 TEST_F(Dialog, AWholeNumberIsTakenBackAsItsFieldShowsIt) {

@@ -189,6 +189,11 @@ TEST_F(GridTest, ANumberWrittenTheOtherWaySaysHowNumbersAreWrittenHere) {
     ui.EnterCell(kTable, 0, Pressure, text);
     EXPECT_EQ(ui.StatusText(), "Enter 0,00 to 950,00 mmHg.") << text;
   }
+  // So is a whole number too large for the column's type.
+  ui.EnterCell(kTable, 0, Repeats, "70000");
+  EXPECT_TRUE(ui.IsCellMarked(kTable, 0, Repeats));
+  EXPECT_EQ(ui.StatusText(), "This value is outside the allowed range.");
+  EXPECT_EQ(points[0].repeats, 2);
 }
 
 // A cell keeps a space or an apostrophe as it was typed, as a field does: read where it groups thousands as the user's

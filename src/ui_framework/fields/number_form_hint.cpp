@@ -1,19 +1,24 @@
 #include "ui_framework/fields/number_form_hint.h"
 
+#include <optional>
+#include <string>
+
 #include "foundation/format.h"
 #include "platform/user_locale.h"
 #include "texts/fields.h"
 #include "units/formatter.h"
 
+bool IsWholeUserNumber(const CStr& text) {
+  const std::optional<std::wstring> portable = PortableNumberText(text.Str());
+  return portable && ParseUserNumber(text.Str()) && portable->find_first_not_of(L"+-0123456789") == std::wstring::npos;
+}
+
 template <class T>
 CStr NumberFormHint(const TFormatter<T>& formatter, const CStr& text) {
   const bool whole = formatter.TakesWholeNumbers();
-  if (whole && ParseUserNumber(text.Str())) {
-    // The text is a number here: only its decimals, or its size, keep it from being taken.
-    const std::wstring portable = PortableNumberText(text.Str()).value_or(L"");
-    const bool integral = portable.find_first_not_of(L" +-0123456789") == std::wstring::npos;
-    return integral ? CStr() : CStr(text::FieldTakesWholeNumbers);
-  }
+  // A number here that is refused for its decimals, or for its size, which its range tells.
+  if (whole && ParseUserNumber(text.Str()))
+    return IsWholeUserNumber(text) ? CStr() : CStr(text::FieldTakesWholeNumbers);
   std::wstring number = L"1" + std::wstring(1, ThousandsSeparator()) + L"234";
   if (!whole) number += std::wstring(1, DecimalPoint()) + L"5";
   return CStr(LoadFormat(text::FieldNotANumber) % CStr(number));

@@ -5,6 +5,10 @@
 template <class T>
 class TFormatter;
 
+/// Whether the text is a whole number as the user writes numbers, "70.000" in German: one that a formatter refuses only
+/// because its type cannot hold it, so that it is out of range rather than no number.
+bool IsWholeUserNumber(const CStr& text);
+
 /// What to tell of a text that `formatter` does not read as a number, before the range that it takes. A number with
 /// decimals, written as the user writes numbers, where only whole numbers are taken: that only whole numbers are taken.
 /// A whole number that is out of the type's reach: nothing, as the range says it. Anything else is told how a number is

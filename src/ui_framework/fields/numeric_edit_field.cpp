@@ -156,7 +156,9 @@ EFieldError CKQNumericEditField<T>::ReadValue(T& value) const {
   const CStr text = GetTrimmedText();
   if (text.IsEmpty()) return EFieldError::Empty;
   value = *value_;
-  if (!GetFormatter().Parse(text, value)) return EFieldError::BadCharacter;
+  // A whole number too large for the type, 70000 where 65535 is the most, is out of range, not badly written.
+  if (!GetFormatter().Parse(text, value))
+    return IsWholeUserNumber(text) ? EFieldError::OutOfRange : EFieldError::BadCharacter;
   return IsInRange(value) ? EFieldError::None : EFieldError::OutOfRange;
 }
 

@@ -51,7 +51,9 @@ EFieldError CKQNumericGridCell<T>::ValidateEdit(const CStr& text) {
     return EFieldError::None;
   }
   T value{};
-  if (!formatter_->Parse(CStr(typed), value)) return EFieldError::BadCharacter;
+  if (!formatter_->Parse(CStr(typed), value)) {
+    return IsWholeUserNumber(CStr(typed)) ? EFieldError::OutOfRange : EFieldError::BadCharacter;
+  }
   const EFieldError error = CheckRange(value);
   if (error == EFieldError::None) value_ = value;
   return error;
