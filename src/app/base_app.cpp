@@ -185,6 +185,8 @@ bool CBaseApp::Start() {
   frame_->show();
   // The window is painted first: a simulated unit starts without a pause in which it could be.
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+  // Before the window existed, these could only have gone to the log.
+  files_->TellUnavailableFolders();
   PostStartup();
   return true;
 }

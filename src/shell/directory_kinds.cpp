@@ -1,5 +1,9 @@
 #include "shell/directory_kinds.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "foundation/msg_box.h"
 #include "platform/home_folder.h"
 #include "texts/shell.h"
 
@@ -48,6 +52,18 @@ void DirectoryKinds::Read(const CFileSpec& settings) {
   for (auto& [kind, entry] : entries_) {
     if (kind != Default) entry.ReadSettings(settings);
   }
+}
+
+void DirectoryKinds::TellUnavailableFolders() const {
+  // Kinds that share a folder, as samples and methods do, would say the same twice.
+  std::vector<CStr> messages;
+  for (const auto& [kind, entry] : entries_) {
+    const CStr message = entry.GetUnavailableFolderMessage();
+    if (!message.IsEmpty() && std::ranges::find(messages, message) == messages.end()) messages.push_back(message);
+  }
+  CStr notice;
+  for (const CStr& message : messages) notice.AppendWithSeparator(message, L"\n\n");
+  CMsgBox::Notice(notice);
 }
 
 bool DirectoryKinds::Write(const CFileSpec& settings) const {

@@ -37,8 +37,11 @@ class DirectoryKinds {
 
   SFileListEntry& operator[](EDirectoryKind kind) { return entries_.at(kind); }
 
-  /// A stored folder that does not exist is reported, and replaced by the home folder.
+  /// A stored folder that does not exist is replaced by the home folder until the program ends, and kept in the
+  /// settings (`SFileListEntry::ReadSettings`).
   void Read(const CFileSpec& settings);
+  /// Tells the user in one notice of each stored folder that did not exist when the settings were read.
+  void TellUnavailableFolders() const;
   /// The template and repository folders are the site's choice, and are never written.
   [[nodiscard]] bool Write(const CFileSpec& settings) const;
   /// Each folder that the kinds name, once; the home folder among them.

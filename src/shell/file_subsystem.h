@@ -55,6 +55,8 @@ class CFileSubsystem final : public CFileLocations {
   // Files and folders.
 
   SFileListEntry& GetDirectory(EDirectoryKind kind) { return directories_[kind]; }
+  /// Once the main window shows: the folders of the settings that were not there at the start, in one notice.
+  void TellUnavailableFolders() const { directories_.TellUnavailableFolders(); }
   SFileListEntry& GetFileType(EFileCategory category) override;
   CStr GetFileTypeText(EFileCategory category) { return GetFileType(category).GetPathText(); }
   SFileListEntry& GetSpecialFolder(ESpecialFolder folder) override;

@@ -54,7 +54,6 @@ TEST(FileSubsystem, OddSettingsAreHeldToWhatIsValid) {
   EXPECT_TRUE(files.IsUserRestricted());
   EXPECT_EQ(files.GetDestination(CFileSubsystem::EOutput::Export), EReportDestinationEnum::Screen);
   EXPECT_EQ(files.GetDestination(CFileSubsystem::EOutput::List), EReportDestinationEnum::Printer);
-  EXPECT_EQ(messages.Count(text::SampleFolderMissing), 1);
   EXPECT_EQ(files.GetFileTypeText(EFileCategory::Sample), CFileSpec::InHome().GetPath());
   EXPECT_EQ(files.GetFileType(EFileCategory::MaterialProperties).settingsName, L"");
   EXPECT_EQ(files.GetOpenSubset(), nullptr);
@@ -63,6 +62,44 @@ TEST(FileSubsystem, OddSettingsAreHeldToWhatIsValid) {
   EXPECT_TRUE(files.RegisterDefaultSubset(501, std::make_unique<CReportListBase>()));
   EXPECT_FALSE(files.RegisterDefaultSubset(501, std::move(second)));
   EXPECT_TRUE(second && files.FindDefaultSubset(501) != second.get());  // NOLINT(bugprone-use-after-move)
+}
+
+// A share that is down at one start: the home folder serves until the end, the user is told in a notice once the
+// window is there, and the setting survives the exit unless another folder was chosen meanwhile.
+TEST(FileSubsystem, AFolderMissingAtTheStartIsToldAndKeptInTheSettings) {
+  WriteSettings(
+      "[private]\n[SampleDirectoryInfo]\nDirectory=/gone/share\n[MethodDirectoryInfo]\nDirectory=/gone/share\n"
+      "[ExportDirectoryInfo]\nDirectory=\\\\server\\exports\n[ConvertDirectoryInfo]\nDirectory=/gone/old\n"
+      "[ScriptDirectoryInfo]\nDirectory=/gone/scripts\n");
+  const auto folder = [](const wchar_t* section) {
+    return ReadProfileString(GetSettingsFile(), section, L"Directory", L"(none)");
+  };
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    test::CapturedMessages messages;
+    {
+      CFileSubsystem files(L"5917");
+      EXPECT_THAT(messages.All(), testing::IsEmpty()) << "nothing can be shown before the window is there";
+      for (const EDirectoryKind kind : {EDirectoryKind::Sample, EDirectoryKind::Export, EDirectoryKind::Script})
+        EXPECT_EQ(files.GetDirectory(kind).GetFolderText(), CFileSpec::InHome().GetPath());
+
+      files.TellUnavailableFolders();
+      ASSERT_EQ(messages.All().size(), 1U);
+      const auto& [notice, type] = messages.All().front();
+      EXPECT_EQ(type, EMessageType::Notice);
+      // Samples and methods share the share, and are told of once.
+      EXPECT_EQ(notice.ToQString().count("/gone/share/"), 1) << notice;
+      for (const char* named : {"/gone/scripts/", "exports"}) EXPECT_TRUE(notice.ToQString().contains(named)) << named;
+      // The folder chosen instead at the first start is there at the second.
+      EXPECT_EQ(notice.ToQString().contains("/gone/old/"), start == 1);
+      if (start == 1) files.GetDirectory(EDirectoryKind::Convert).SetFolder(test::HomeFile(L"params/").GetPath());
+    }
+    EXPECT_EQ(folder(L"SampleDirectoryInfo"), L"/gone/share");
+    EXPECT_EQ(folder(L"MethodDirectoryInfo"), L"/gone/share");
+    EXPECT_EQ(folder(L"ExportDirectoryInfo"), L"\\\\server\\exports");
+    EXPECT_EQ(folder(L"ScriptDirectoryInfo"), L"/gone/scripts");
+    EXPECT_EQ(folder(L"ConvertDirectoryInfo"), L"params/") << "the folder chosen instead";
+  }
 }
 
 TEST(FileSubsystem, FillsACatalogueWhenItIsFirstAskedFor) {

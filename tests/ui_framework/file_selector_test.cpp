@@ -219,8 +219,25 @@ TEST_F(FileSelectorTest, AStoredFolderIsRelativeToHomeAndReplacedWhenMissing) {
     SFileListEntry entry(section, {}, L"*.*");
     entry.ReadSettings(GetSettingsFile());
     EXPECT_EQ(entry.GetFolderText(), HomeFile(folder).GetPath());
+    const CStr message = entry.GetUnavailableFolderMessage();
+    EXPECT_EQ(test::MatchesText(message, text::FolderMissing), section == CStr(L"B")) << message;
+    if (section == CStr(L"B")) {
+      EXPECT_TRUE(message.ToQString().contains("/no/such/folder/")) << message;
+    }
+    // The home folder only stands in: the setting is still the missing folder, until another is chosen.
+    ASSERT_TRUE(entry.WriteSettings(GetSettingsFile()));
+    EXPECT_EQ(ReadProfileString(GetSettingsFile(), section, L"Directory", L"(none)"), section == CStr(L"A") ? L"methods"
+                                                                                      : section == CStr(L"B")
+                                                                                          ? L"/no/such/folder"
+                                                                                          : L"(none)");
   }
-  EXPECT_EQ(messages.Count(text::FolderMissing), 1);
+  EXPECT_THAT(messages.All(), testing::IsEmpty());
+
+  SFileListEntry chosen(L"B", {}, L"*.*");
+  chosen.ReadSettings(GetSettingsFile());
+  chosen.SetFolder(HomeFile(L"samples/").GetPath());
+  ASSERT_TRUE(chosen.WriteSettings(GetSettingsFile()));
+  EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"B", L"Directory"), HomeFile(L"samples/").GetPath());
 }
 
 TEST_F(FileSelectorTest, TheListSelectorKeepsToItsLimitAndReorders) {

@@ -59,9 +59,15 @@ void ReadEntry(SFileListEntry& entry, const IniFile& user, const IniFile& progra
     entry.SetFolder(HomeFolder() + kLibraryFolder);
     return;
   }
-  entry.SetFolder(ReadFolder(program, entry.settingsName));
-  ValidateDirectory(entry.path, entry.missingFolderText);
+  const CStr stored = program.Get(entry.settingsName, kDirectoryKey).value_or(L"");
+  entry.SetFolder(AbsoluteFolder(stored.Str()));
+  entry.unavailableFolder.Empty();
+  if (entry.path.DirectoryExists()) return;
+  entry.unavailableFolder = stored;
+  entry.SetFolder(HomeFolder());
 }
+
+TextId MissingFolderTextOf(TextId given) { return given == TextId::None ? text::FolderMissing : given; }
 
 }  // namespace
 
@@ -83,14 +89,26 @@ bool SFileListEntry::WriteSettings(const CFileSpec& settings) const {
   file.Update(settingsName, kSortColumnKey, NumberText(sortColumn), L"0");
   file.Update(settingsName, kSortAscendingKey, NumberText(sortAscending), L"0");
   const bool readsItsFolder = settingsName.CompareNoCase(kLibrarySection) != 0;
-  if (readsItsFolder && !IsSameFolder(AbsoluteFolder(GetFolderText().Str()), ReadFolder(file, settingsName)))
-    file.Set(settingsName, kDirectoryKey, GetFolderText());
+  const CStr folder = GetFolderText();
+  // A share that was down at the start is the user's folder still, unless another has been chosen since.
+  const bool standsIn = !unavailableFolder.IsEmpty() && IsSameFolder(AbsoluteFolder(folder.Str()), HomeFolder());
+  if (readsItsFolder && standsIn) {
+    file.Set(settingsName, kDirectoryKey, unavailableFolder);
+  } else if (readsItsFolder && !IsSameFolder(AbsoluteFolder(folder.Str()), ReadFolder(file, settingsName))) {
+    file.Set(settingsName, kDirectoryKey, folder);
+  }
   return file.Save();
+}
+
+CStr SFileListEntry::GetUnavailableFolderMessage() const {
+  if (unavailableFolder.IsEmpty()) return {};
+  CFileSpec stored;
+  stored.SetDirectory(AbsoluteFolder(unavailableFolder.Str()));
+  return LoadFormat(MissingFolderTextOf(missingFolderText)) % stored.GetDriveDirectory();
 }
 
 void ValidateDirectory(CFileSpec& path, TextId missingFolderText) {
   if (path.DirectoryExists()) return;
-  const TextId message = missingFolderText == TextId::None ? text::FolderMissing : missingFolderText;
-  CMsgBox::Error(LoadFormat(message) % path.GetDriveDirectory());
+  CMsgBox::Error(LoadFormat(MissingFolderTextOf(missingFolderText)) % path.GetDriveDirectory());
   path.SetDirectory(HomeFolder());
 }

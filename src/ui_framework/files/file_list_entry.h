@@ -19,14 +19,18 @@ struct SFileListEntry {
   CStr GetFileMask() const { return path.GetFileName(); }
   void SetFolder(const CStr& folder) { path.SetDirectory(folder); }
 
-  /// Reads the entry's section. A stored folder may be relative to the home folder, which is also the default; one that
-  /// does not exist is reported and replaced by the home folder.
+  /// Reads the entry's section. A stored folder may be relative to the home folder, which is also the default. One that
+  /// does not exist, such as a share that is down, is replaced by the home folder until the program ends, and kept in
+  /// `unavailableFolder`; nothing is reported here, for no window may exist yet (`GetUnavailableFolderMessage`).
   void ReadSettings(const CFileSpec& settings);
   /// As `ReadSettings`, but the status and the folder come from `programSettings`, and the library kind always has the
   /// folder "Libraries" in the home folder.
   void ReadSettingsSplit(const CFileSpec& settings, const CFileSpec& programSettings);
-  /// False when the settings file could not be written.
+  /// False when the settings file could not be written. While the entry still stands in for an unavailable folder, that
+  /// folder is written back as it was stored: only a folder chosen since replaces it.
   bool WriteSettings(const CFileSpec& settings) const;
+  /// What tells the user that the stored folder was not there; empty when it was.
+  CStr GetUnavailableFolderMessage() const;
 
   CStr settingsName;  ///< The section of the settings file.
   CFileSpec path;     ///< The folder, with the mask as its file name.
@@ -34,6 +38,8 @@ struct SFileListEntry {
   TextId missingFolderText = TextId::None;
   std::int32_t sortColumn = 0;
   bool sortAscending = false;
+  /// The stored folder, as the settings hold it, when it did not exist at reading; else empty.
+  CStr unavailableFolder;
 };
 
 /// When the path's folder does not exist, reports it with the given text and moves the path to the home folder.
