@@ -169,6 +169,13 @@ void CGasAdsAdsorptiveData::SetDefaults() {
   if (IsRoot() && GetSubsetFile()) SetKindAttributes(*GetSubsetFile());
 }
 
+double CGasAdsAdsorptiveData::GetKnownMolecularWeight() const {
+  constexpr int kFirstWithWeight = 11;
+  const int version = StoredVersion();
+  if (version == 0 || version >= kFirstWithWeight) return MolecularWeight.GetValue();
+  return Properties.Record.Constants().molecularWeight;
+}
+
 bool CGasAdsAdsorptiveData::ReadData(ByteReader& in) {
   const int version = StoredVersion();
   ReadNames(in);

@@ -80,6 +80,9 @@ class CGasAdsAdsorptiveData : public CCoordSubset, public SAdsorptiveValues {
   /// The stored factor or, in products that derive it, that of `properties` at a temperature; 0 where they have none.
   double GetDensityConversionFactor(double temperature, const CCompressibilityDataContainer& properties) const;
   bool GetKalrezFlag() const { return Properties.Record.Constants().kalrez; }
+  /// The gas's molecular weight as far as the record knows it: one read from a version that did not store the weight
+  /// has only that of its property data, or 0.
+  double GetKnownMolecularWeight() const;
   /// Whether the gas's non-ideality is its single factor rather than its property data.
   bool UsesFactorChoice() const { return CompressibilityCorrection == ECompressibilityCorrection::FixedFactors; }
   /// Whether dosing takes gas from the inlet.

@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QLabel>
 #include <QMdiArea>
 #include <QTest>
 #include <filesystem>
@@ -16,8 +17,10 @@
 #include "report_model/items/report_table_data.h"
 #include "report_views/output/report_file.h"
 #include "report_views/report_frame.h"
+#include "samples/sample_log.h"
 #include "samples/ui/sample_forms.h"
 #include "shell/main_frame.h"
+#include "support/captured_messages.h"
 #include "support/graph_gestures.h"
 #include "support/journey.h"
 #include "support/mouse.h"
@@ -219,9 +222,12 @@ TEST_F(ChemisorptionReports, ARestrictedUserChangesNothingOnAnyPageOfTheSample) 
         EXPECT_TRUE(graph->CreateContextMenu()->isEmpty()) << pane;
       }
     }
-    // The fits' own fields are options; only the isotherm's page holds the measured data, which stays open.
+    // The fits' own fields are options; only the isotherm's page holds the measured data, which stays open, but not
+    // the gas's properties that reduce it.
     if (mode != "Isotherm") {
       EXPECT_THAT(test::EnabledInputs(*window.GetCurrentView()), testing::IsEmpty());
+    } else {
+      EXPECT_FALSE(IsEnabled(IsothermEditor::LoadProperties));
     }
     Settle();
     EXPECT_FALSE(window.IsModified());
@@ -410,7 +416,63 @@ TEST_F(ChemisorptionReports, TheIsothermEditorLoadsAndSavesTheGasProperties) {
   const CFileSpec copy = test::HomeFile(L"params/copy.FPI");
   OnDialog([&] { ChooseFile(copy.GetPath().ToQString()); });
   Press("Save Gas Properties");
-  EXPECT_EQ(Sample().GetCollectedData().LoadAdsorptiveFile(copy), CAdsorptiveProperties::EStatus::Ok);
+  EXPECT_TRUE(Sample().GetCollectedData().LoadAdsorptiveFile(copy).IsTaken());
+}
+
+// A property file names no gas, only its constants; another gas's would reduce every point of a hydrogen sample with
+// its own compressibility. Its molecular weight gives it away.
+TEST_F(ChemisorptionReports, TheIsothermEditorRefusesTheGasPropertiesOfAnotherGas) {
+  const std::string saved = test::ReadText(Example());
+  OpenFile(Example());
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  CollectedData& collected = Sample().GetCollectedData();
+  const CSampleLog& log = *Sample().GetSampleLog();
+  const int logLines = log.GetEntryCount();
+  const auto quantities = [&] {
+    // As the reports compute them from the sample's properties.
+    COrdanePressureTable first = collected.GetFirstSeries();
+    COrdanePressureTable second = collected.GetSecondSeries();
+    collected.RecalculateSeries(first, second, false);
+    std::vector<double> values;
+    for (const CPressureData& point : first) values.push_back(point[CPressureData::QuantityAdsorbed]);
+    return values;
+  };
+  const std::vector<double> measured = quantities();
+  const QStringList rows = Rows<IsothermEditor>();
+  const auto choose = [&](const CStr& file) {
+    OnDialog([this, path = test::HomeFile(L"params/" + file).GetPath().ToQString()] { ChooseFile(path); });
+  };
+
+  QString refusal;
+  choose(L"Carbon Monoxide.FPI");
+  OnDialog([&] {
+    for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) refusal += label->text();
+    Press("OK");
+  });
+  Press("Load Gas Properties");
+  EXPECT_TRUE(test::MatchesText(CStr(refusal), text::PropertiesOfOtherGas)) << refusal.toStdString();
+  // The file, the weight of carbon monoxide and that of hydrogen, to the two decimals shown everywhere, and the gas.
+  for (const char* named : {"Carbon Monoxide.FPI", "28.01", "2.02", "Hydrogen"})
+    EXPECT_TRUE(refusal.contains(named)) << named << " in " << refusal.toStdString();
+  EXPECT_EQ(quantities(), measured);
+  EXPECT_EQ(Rows<IsothermEditor>(), rows);
+  EXPECT_EQ(log.GetEntryCount(), logLines);
+  EXPECT_FALSE(MainFrame().FindActiveChild()->IsModified());
+  EXPECT_FALSE(IsEnabled(ContainerBar::SaveButton));
+  EXPECT_FALSE(Sample().GetCollectedData().GetCorrectionAdsorptive());
+
+  // The sample's own gas is taken. The example's points carry no sample temperature, so the gas's non-ideality moves
+  // none of them, and the log says nothing.
+  choose(L"Hydrogen.FPI");
+  Press("Load Gas Properties");
+  EXPECT_TRUE(Sample().GetCollectedData().GetCorrectionAdsorptive());
+  EXPECT_EQ(quantities(), measured);
+  EXPECT_EQ(log.GetEntryCount(), logLines);
+  EXPECT_TRUE(MainFrame().FindActiveChild()->IsModified());
+  Screenshot("isotherm_editor_hydrogen_properties", &MainFrame());
+  OnMessage(text::SaveChanges, "No");
+  Menu({"File", "Close All"});
+  EXPECT_EQ(test::ReadText(Example()), saved);
 }
 
 TEST_F(ChemisorptionReports, OptionFormsChangeTheReport) {

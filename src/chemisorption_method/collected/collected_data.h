@@ -92,8 +92,23 @@ class CollectedData final : public CollectedDataBase {
   const CAdsorptiveProperties* GetCorrectionAdsorptive() const;
   /// The adsorptive's density conversion factor at the analysis temperature.
   double GetNonIdealityFactor() const;
-  /// Takes the properties of a property file. One that does not load changes nothing.
-  CAdsorptiveProperties::EStatus LoadAdsorptiveFile(const CFileSpec& path);
+  /// How an offered property file went.
+  struct SAdsorptiveFileLoad {
+    CAdsorptiveProperties::EStatus status = CAdsorptiveProperties::EStatus::Ok;
+    /// The file's molecular weight ("MW"); 0 where it gives none.
+    double molecularWeight = 0;
+    /// The file was read, but is of another gas than the analysis adsorptive, so nothing was taken.
+    bool otherGas = false;
+    bool IsTaken() const;
+  };
+  /// Takes the properties of a property file. One that does not load, or whose molecular weight is not that of the
+  /// analysis adsorptive (`IsOfAnalysisAdsorptive`), changes nothing.
+  SAdsorptiveFileLoad LoadAdsorptiveFile(const CFileSpec& path);
+  /// The molecular weight of the analysis adsorptive; 0 without conditions.
+  double GetAdsorptiveMolecularWeight() const;
+  /// A property file names no gas, but gives its molecular weight: a file is taken for the analysis adsorptive's when
+  /// the two weights are one as the program shows them, to two decimals. A weight that is not given (0) is not judged.
+  bool IsOfAnalysisAdsorptive(double molecularWeight) const;
   [[nodiscard]] CAdsorptiveProperties::EStatus SaveAdsorptiveFile(const CFileSpec& path);
 
   // Recording. Each addition tells the monitors. Call `Recalculate` after points or a free space.

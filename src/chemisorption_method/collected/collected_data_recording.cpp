@@ -6,6 +6,7 @@
 #include "chemisorption_method/conditions/analysis_conditions.h"
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "texts/collected_data.h"
+#include "units/value_types/adsorption_values.h"
 
 namespace {
 
@@ -52,15 +53,32 @@ double CollectedData::GetNonIdealityFactor() const {
                                                             compressibility_);
 }
 
-CAdsorptiveProperties::EStatus CollectedData::LoadAdsorptiveFile(const CFileSpec& path) {
-  using EStatus = CAdsorptiveProperties::EStatus;
+bool CollectedData::SAdsorptiveFileLoad::IsTaken() const {
+  using enum CAdsorptiveProperties::EStatus;
+  return (status == Ok || status == IrregularRow) && !otherGas;
+}
+
+CollectedData::SAdsorptiveFileLoad CollectedData::LoadAdsorptiveFile(const CFileSpec& path) {
   CAdsorptiveProperties loaded;
-  const EStatus status = loaded.Load(path.GetPath());
-  if (status == EStatus::Ok || status == EStatus::IrregularRow) {
+  SAdsorptiveFileLoad load{.status = loaded.Load(path.GetPath()),
+                           .molecularWeight = loaded.Constants().molecularWeight};
+  // Another gas's compressibility would change every quantity behind the sample's adsorptive.
+  load.otherGas = !IsOfAnalysisAdsorptive(load.molecularWeight);
+  if (load.IsTaken()) {
     compressibility_.SetRecord(loaded);
     adsorptivePath_ = path.GetPath();
   }
-  return status;
+  return load;
+}
+
+double CollectedData::GetAdsorptiveMolecularWeight() const {
+  return conditions_ ? conditions_->adsorptive.GetKnownMolecularWeight() : 0;
+}
+
+bool CollectedData::IsOfAnalysisAdsorptive(double molecularWeight) const {
+  const double own = GetAdsorptiveMolecularWeight();
+  if (!(molecularWeight > 0) || !(own > 0)) return true;
+  return DAdsorbateMolWeight(molecularWeight).GetDisplayText() == DAdsorbateMolWeight(own).GetDisplayText();
 }
 
 CAdsorptiveProperties::EStatus CollectedData::SaveAdsorptiveFile(const CFileSpec& path) {

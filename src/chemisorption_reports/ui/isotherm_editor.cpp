@@ -1,6 +1,11 @@
 #include "chemisorption_reports/ui/isotherm_editor.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "adsorptives/adsorptive_files.h"
+#include "chemisorption_method/conditions/analysis_conditions.h"
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/entered_data.h"
 #include "chemisorption_reports/ordane_report_gen.h"
@@ -11,12 +16,14 @@
 #include "platform/file_system.h"
 #include "report_model/report_std_table.h"
 #include "report_views/windows/report_type_win.h"
+#include "samples/sample_log.h"
 #include "texts/adsorptive_editors.h"
 #include "texts/chem_reports.h"
 #include "ui_framework/files/file_selector.h"
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "units/units_type.h"
+#include "units/value_types/adsorption_values.h"
 
 namespace {
 
@@ -42,6 +49,22 @@ unsigned LockedStatuses() {
   return sample_status::Analyzing | (IsOptionSet(EOption::LogonAndAudit) ? sample_status::Complete : 0);
 }
 
+/// The quantities that the data's present properties give both series, oldest first; the series stay as they are.
+std::vector<double> Quantities(CollectedData& collected) {
+  COrdanePressureTable first = collected.GetFirstSeries();
+  COrdanePressureTable second = collected.GetSecondSeries();
+  collected.RecalculateSeries(first, second, false);
+  std::vector<double> quantities;
+  for (const COrdanePressureTable* series : {&first, &second}) {
+    for (int i = 0; i < series->GetCount(); ++i) quantities.push_back((*series)[i][CPressureData::QuantityAdsorbed]);
+  }
+  return quantities;
+}
+
+bool AreSame(const std::vector<double>& a, const std::vector<double>& b) {
+  return std::ranges::equal(a, b, [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); });
+}
+
 }  // namespace
 
 bool CLigarIsothermReport::RunEntry(CContainer* window, CReportTypeBase&, std::shared_ptr<CReportRun> run,
@@ -62,7 +85,13 @@ IsothermEditor::IsothermEditor(CEditorHost* host, CLigarIsothermReport& type,
       follower_(sample_.GetCollectedData(), [this] { ShowNewData(); }) {
   RegisterLockControl(AddField<CKQButtonField>(Import, [this] { OnImport(false); }), LockedStatuses());
   RegisterLockControl(AddField<CKQButtonField>(Paste, [this] { OnImport(true); }), LockedStatuses());
-  RegisterLockControl(AddField<CKQButtonField>(LoadProperties, [this] { OnLoadProperties(); }), LockedStatuses());
+  // The gas's properties reduce every point, so a restricted user may no more change them than the graphs' ranges.
+  CKQField* load = AddField<CKQButtonField>(LoadProperties, [this] { OnLoadProperties(); });
+  if (IsLocked()) {
+    load->Disable();
+  } else {
+    RegisterLockControl(load, LockedStatuses());
+  }
   AddField<CKQButtonField>(SaveProperties, [this] { OnSaveProperties(); });
   AddStaticGraph(TopLeft);
   AddTable(TopRight);
@@ -158,9 +187,21 @@ void IsothermEditor::OnLoadProperties() {
   if (path.IsEmpty()) return;
   using enum CAdsorptiveProperties::EStatus;
   CollectedData& collected = sample_.GetCollectedData();
-  if (const auto status = collected.LoadAdsorptiveFile(path); status != Ok && status != IrregularRow)
+  const std::vector<double> before = Quantities(collected);
+  const CollectedData::SAdsorptiveFileLoad load = collected.LoadAdsorptiveFile(path);
+  if (load.status != Ok && load.status != IrregularRow)
     return CMsgBox::Error(LoadFormat(text::PropertiesNotLoaded) % path, this);
+  if (load.otherGas) {
+    const auto weight = [](double value) { return DAdsorbateMolWeight(value).GetDisplayText(); };
+    return CMsgBox::Error(LoadFormat(text::PropertiesOfOtherGas) % path % weight(load.molecularWeight) %
+                              sample_.GetAnalysisConditions().adsorptive.Name %
+                              weight(collected.GetAdsorptiveMolecularWeight()),
+                          this);
+  }
   collected.Recalculate();
+  // The log says which properties the quantities now rest on.
+  if (!AreSame(before, Quantities(collected)))
+    sample_.GetSampleLog()->AddEntry(LoadFormat(text::PropertiesLoadedLogLine) % path);
   SetModified(true);
   ShowNewData();
 }
