@@ -164,6 +164,26 @@ TEST_F(Sample, ListingShowsTheRunPerGram) {
   EXPECT_EQ(Row(Table(*plain, L"Isotherm Data"), 1), "|152.000000||||152.000000|||");
 }
 
+TEST_F(Sample, ListingExportsTheElapsedTimesOfEveryTableAsNumbers) {
+  // The isotherm table and the table of the points' codes both head the seconds since the first point; the repeat
+  // analysis has one point, at 13 s.
+  const auto sample = Analysed();
+  CReportModel model;
+  CExportOpts options;
+  options.quantities = options.codes = true;
+  sample->AddToReport(model.AddReportTypeData(L"Listing"), model, options, nullptr);
+  const CFileSpec file = test::HomeFile(L"listing.xls");
+  ASSERT_TRUE(SaveReport(model, file));
+  EXPECT_EQ(test::AskXlrd(file,
+                          "s = book.sheet_by_index(0)\n"
+                          "cell = lambda c: f'{c.ctype}:{c.value:g}' if c.ctype == 2 else f'{c.ctype}:{c.value}'\n"
+                          "for r in range(s.nrows):\n"
+                          "  for c in range(s.row_len(r)):\n"
+                          "    if str(s.cell_value(r, c)).endswith('Elapsed Time (s)'):\n"
+                          "      print(s.cell_value(r, c), *(cell(s.cell(r + i, c)) for i in (1, 2)))"),
+            "Elapsed Time (s) 2:11 2:12\nRepeat analysis Elapsed Time (s) 0: 2:13\nElapsed Time (s) 2:11 2:12");
+}
+
 // A step's pressure reads as a pressure is read, to a thousandth of a mmHg or that step in the user's unit, in the
 // listing and in the isotherm editor's list of events alike. 770 mmHg is 102.6582 kPa (101.325 kPa to 760 mmHg).
 TEST_F(Sample, EventPressuresReadAsAPressureIsRead) {
@@ -260,10 +280,10 @@ TEST_F(Sample, DataReportListsBothSeries) {
   CReportModel model;
   CReportTypeData* page = model.AddReportTypeData(L"Data");
   sample->FillDataReport(page, model, 0);
-  EXPECT_EQ(Row(Table(*page, {}), 0), "\"Pt on alumina\"|");
-  EXPECT_EQ(Row(Table(*page, {}), 4), "0.500000|");
-  EXPECT_THAT(Row(Table(*page, {}, 1), 0), testing::MatchesRegex(R"(76.000000\|4.0000\|11\|.*\|3\|)"));
-  EXPECT_THAT(Row(Table(*page, {}, 1), 3), testing::MatchesRegex(R"(152.000000\|\|13\|.*\|2\|)"));
+  EXPECT_THAT(Row(Table(*page, {}), 0), testing::StartsWith("Pt on alumina|"));
+  EXPECT_EQ(Row(Table(*page, {}, 1), 0), "0.5000|0|2|");
+  EXPECT_THAT(Row(Table(*page, {}, 2), 0), testing::MatchesRegex(R"(76.000000\|4.0000\|11\|.*\|3\|)"));
+  EXPECT_THAT(Row(Table(*page, {}, 2), 3), testing::MatchesRegex(R"(152.000000\|\|13\|.*\|2\|)"));
   EXPECT_THAT(messages.Shown(), ElementsAre());
 }
 
@@ -273,22 +293,28 @@ TEST_F(Sample, DataReportExportsItsPointsAsNumbersUnderHeadingsOfTheWholeSample)
   // divides by 1. The temperatures stay in kelvin, the unit of a new home folder. The repeat point's 1 cm³ less 2 is
   // negative and left empty; the row between the two series is empty too. The last column is 3 for a point used by
   // both reports, 2 for one that the first report leaves out.
-  for (const auto& [mass, divisor] : {std::pair{0.5, "0.500000"}, std::pair{0.0, "1.000000"}}) {
+  for (const auto& [mass, divisor] : {std::pair{0.5, "2:0.5"}, std::pair{0.0, "2:1"}}) {
     const auto sample = Analysed();
     sample->GetSampleInformation().Mass.SetSampleMass(mass);
+    sample->GetSampleInformation().SetFieldValue(2, L"000-000");
     const std::optional<CFileSpec> saved = SaveDataReport(*sample);
     ASSERT_TRUE(saved);
     const CFileSpec& file = *saved;
-    // Each cell as its kind (1 text, 2 number) and value; the mass follows the sample's four texts, in double quotes.
+    // Each cell as its kind (1 text, 2 number) and value. Above the points stand the sample's texts under their
+    // prompts, as they were typed, and then the mass to divide by, the type of data (collected) and the count of
+    // points of the first analysis, each a number under its heading.
     EXPECT_EQ(test::AskXlrd(file,
                             "s = book.sheet_by_index(0)\n"
                             "texts = s.col_values(0)\n"
                             "top = texts.index('Pressure (mmHg)')\n"
-                            "mass = max(r for r in range(top) if str(texts[r]).startswith('\"')) + 1\n"
                             "cell = lambda c: f'{c.ctype}:{c.value:g}' if c.ctype == 2 else f'{c.ctype}:{c.value}'\n"
-                            "print(texts[mass])\n"
+                            "rows = [r for r in range(top) if any(c.ctype for c in s.row(r))]\n"
+                            "for r in rows: print(' '.join(cell(c) for c in s.row(r)[:3]))\n"
                             "for r in range(top, top + 5): print(' '.join(cell(s.cell(r, c)) for c in range(6)))"),
-              std::string(divisor) +
+              "1:Sample 1:Operator 1:Submitter\n1:Pt on alumina 1:000-000 0:\n"
+              "1:Sample Mass (g; 1 for a whole sample) 1:Type of Data (0 Collected, 1 Entered, 2 Calculated) "
+              "1:Points of the First Analysis\n" +
+                  std::string(divisor) + " 2:0 2:2" +
                   "\n1:Pressure (mmHg) 1:Quantity Adsorbed (cm³ STP) 1:Elapsed Time (s) 1:Sample Temperature (K) "
                   "1:Manifold Temperature (K) 1:Used In (1 Diff., 2 Sinf.)"
                   "\n2:76 2:4 2:11 2:308 2:298 2:3"

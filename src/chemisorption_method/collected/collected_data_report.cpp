@@ -82,13 +82,17 @@ class SeriesColumns {
   SeriesColumns(const CAD& data, const CExportOpts& options, bool repeat)
       : data_(data), options_(options), repeat_(repeat) {}
 
+  /// The seconds since the run's first point, as numbers that a workbook can calculate with; entered points have none.
   Column<Pair> Code() const {
-    const bool entered = data_.GetSample().GetTypeWord() == sample_status::Entered;
-    const auto code = [*this, entered](const Pair& pair) {
+    if (data_.GetSample().GetTypeWord() == sample_status::Entered) {
+      const auto none = [*this](const Pair& pair) { return PointOf(pair) ? CStr(L"---") : CStr(); };
+      return Shown(options_.codes, Prefixed({.heading = text::ListingElapsedHeading, .text = none}));
+    }
+    const auto seconds = [*this](const Pair& pair) {
       const CPressureData* point = PointOf(pair);
-      return !point ? CStr() : entered ? CStr(L"---") : CStr::FromInt(point->option);
+      return point ? static_cast<double>(point->option) : kNoValue;
     };
-    return Shown(options_.codes, Prefixed({.heading = text::ListingElapsedHeading, .text = code}));
+    return Shown(options_.codes, Prefixed({.heading = text::ListingElapsedHeading, .number = seconds}));
   }
   Column<Pair> Pressure() const {
     const auto pressure = [*this](const Pair& pair) { return ValueOf(pair, AbsolutePressure); };

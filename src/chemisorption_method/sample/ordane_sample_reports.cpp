@@ -1,6 +1,7 @@
 // The reports and listings of COrdaneSample.
 
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include "chemisorption_method/collected/cad.h"
@@ -19,6 +20,7 @@
 #include "texts/chem_sample.h"
 #include "texts/collected_data.h"
 #include "units/units_type.h"
+#include "units/value_types/sample_values.h"
 
 namespace {
 
@@ -32,16 +34,45 @@ constexpr int kPointColumnWidth = 116;
 constexpr int kSummaryHeadingHeight = 25;
 constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
 
+/// A user text's heading is its prompt, without the colon that stands before the field.
+CStr TextHeading(const COrdaneSampleInfo& information, int field) {
+  CStr prompt = information.GetPrompt(field);
+  prompt.TrimRight();
+  if (prompt.EndsWith(L":")) prompt = prompt.Left(prompt.GetLength() - 1);
+  return prompt.IsEmpty() ? CStr(LoadFormat(text::DataReportTextHeading) % field) : prompt;
+}
+
+/// The sample's four texts as they were typed, and then the mass to divide the points' quantities by, the type of
+/// data and the number of points, as numbers: each value a cell under its heading, as the points are.
 CReportDataItemBase* AddIdentification(CReportTypeData* page, CReportModel& model, const COrdaneSample& sample,
                                        const CAD& data) {
   const COrdaneSampleInfo& information = sample.GetSampleInformation();
-  CReportStdTable table(page, nullptr, {}, 1, kReportLeft, kReportRight, model);
-  table.AddColumn(0, L" ")->displayWidth = kReportWidth;
-  for (const CStr& value : information.FieldValue) table.AddString(0, L"\"" + value + L"\"");
-  table.AddString(0, MakeFormat(L"%f") % sample.GetCollectedData().GetMassDivisor());
-  table.AddString(0, CStr::FromInt(static_cast<int>(information.StatusWord)));
-  table.AddString(0, CStr::FromInt(data.GetTable(CAD::ETable::First).GetCount()));
-  return table.GetItem();
+  constexpr int kFields = CSampleInformationBase::kFieldCount;
+  CReportStdTable texts(page, nullptr, {}, kFields, kReportLeft, kReportRight, model);
+  for (int field = 1; field <= kFields; ++field) {
+    STableColumnInfo* info = texts.AddColumn(field - 1, TextHeading(information, field));
+    info->displayWidth = kReportWidth / kFields;
+    info->alignment = EReportAlignment::Left;
+    texts.AddString(field - 1, information.GetFieldValue(field));
+  }
+
+  const CollectedData& collected = sample.GetCollectedData();
+  const SNumericFormat whole = SNumericFormat::Fixed(0, 0);
+  const std::tuple<CStr, double, SNumericFormat> numbers[] = {
+      {LoadFormat(text::DataReportMassHeading) % DSampleMass().GetUnitsLabel(),
+       collected.HasMass() ? DSampleMass(collected.GetMassDivisor()).GetDisplayValue() : 1,
+       DSampleMass().GetFormatter().GetEditFormat()},
+      {CStr(text::DataReportTypeHeading), static_cast<double>(information.StatusWord), whole},
+      {CStr(text::DataReportCountHeading), static_cast<double>(data.GetTable(CAD::ETable::First).GetCount()), whole},
+  };
+  CReportStdTable values(page, texts.GetItem(), {}, std::ssize(numbers), kReportLeft, kReportRight, model);
+  for (int column = 0; const auto& [heading, value, format] : numbers) {
+    STableColumnInfo* info = values.AddColumn(column, heading);
+    info->displayWidth = kReportWidth / static_cast<int>(std::size(numbers));
+    ApplyColumnFormat(info, format);
+    values.AddNumber(column++, value);
+  }
+  return values.GetItem();
 }
 
 CStr WholeSampleQuantityLabel() {
