@@ -63,7 +63,7 @@ void DirectoryKinds::TellUnavailableFolders() const {
   }
   CStr notice;
   for (const CStr& message : messages) notice.AppendWithSeparator(message, L"\n\n");
-  CMsgBox::Notice(notice);
+  if (!notice.IsEmpty()) CMsgBox::Notice(notice + L"\n\n" + CStr(text::UnavailableFoldersKept));
 }
 
 bool DirectoryKinds::Write(const CFileSpec& settings) const {

@@ -454,6 +454,7 @@ TEST_F(ChemisorptionReports, TheIsothermEditorRefusesTheGasPropertiesOfAnotherGa
   // The file, the weight of carbon monoxide and that of hydrogen, to the two decimals shown everywhere, and the gas.
   for (const char* named : {"Carbon Monoxide.FPI", "28.01", "2.02", "Hydrogen"})
     EXPECT_TRUE(refusal.contains(named)) << named << " in " << refusal.toStdString();
+  EXPECT_FALSE(refusal.contains("  ")) << refusal.toStdString();
   EXPECT_EQ(quantities(), measured);
   EXPECT_EQ(Rows<IsothermEditor>(), rows);
   EXPECT_EQ(log.GetEntryCount(), logLines);

@@ -192,7 +192,10 @@ void IsothermEditor::OnLoadProperties() {
   if (load.status != Ok && load.status != IrregularRow)
     return CMsgBox::Error(LoadFormat(text::PropertiesNotLoaded) % path, this);
   if (load.otherGas) {
-    const auto weight = [](double value) { return DAdsorbateMolWeight(value).GetDisplayText(); };
+    const auto weight = [](double value) {
+      CStr text = DAdsorbateMolWeight(value).GetDisplayText();
+      return text.Trim();
+    };
     return CMsgBox::Error(LoadFormat(text::PropertiesOfOtherGas) % path % weight(load.molecularWeight) %
                               sample_.GetAnalysisConditions().adsorptive.Name %
                               weight(collected.GetAdsorptiveMolecularWeight()),
