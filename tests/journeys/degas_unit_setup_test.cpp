@@ -1,4 +1,9 @@
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+
 #include "degas_journey.h"
+#include "platform/home_folder.h"
 #include "texts/degas_units.h"
 
 namespace {
@@ -259,6 +264,29 @@ TEST_F(DegasJourney, AUnitThatWasGivenUpIsConnectedAgain) {
   ASSERT_TRUE(RunUntil([] { return CDrystageChain::GetChain()->GetUnitSystem(1) != nullptr; }));
   EXPECT_NE(FindMenuItem({"Degas", "Unit 2", "Degas..."}), nullptr);
   EXPECT_EQ(FindMenuItem({"Degas", "Unit 2", "Connect"}), nullptr);
+}
+
+TEST_F(DegasJourney, AnExitFromInsideADialogWhileTheDiagnosticsWindowStandsEndsWithItsOwnCode) {
+  // The windowing layer ends the process from inside a dialog's loop when its display has gone: no orderly shutdown
+  // runs, and nothing that static destruction reaches may still own a window.
+  // The process that ends runs this test anew from its start, beside this one, so it has a home folder of its own.
+  const std::string style = GTEST_FLAG_GET(death_test_style);
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const QTemporaryDir home;
+  qputenv("TARVEX_HOME", home.path().toUtf8());
+  ASSERT_TRUE(PrepareHomeFolder());
+  Start();
+  Menu({"Degas", "Unit 1", "Run Diagnostic Test..."});
+  ASSERT_NE(FindWindow("Diagnostics - "), nullptr);
+  In(FindView(2126)).Choose(1668, "Example readings");
+  const auto endInsideALoop = [] {
+    QEventLoop loop;
+    QTimer::singleShot(0, [] { std::exit(3); });
+    loop.exec();
+  };
+  EXPECT_EXIT(endInsideALoop(), testing::ExitedWithCode(3), "");
+  GTEST_FLAG_SET(death_test_style, style);
+  Stop();  // While its home folder is there.
 }
 
 TEST_F(DegasJourney, AUnitWithARunningPortCannotBeRemoved) {

@@ -49,8 +49,11 @@ CInitStartupType::CInitStartupType() = default;
 CInitStartupType::~CInitStartupType() = default;
 
 CInitStartupType& CInitStartupType::GetKind(EUnitKind kind) {
-  static CInitStartupAnalyzer analyzers;
-  static CInitStartupPrepUnit degasUnits;
+  // Never destroyed: the units own windows, which must be gone before the application object is. The main window
+  // closes them as it ends; a process that ends without that, as by exit() from inside a dialog when the display has
+  // gone, leaves them to the system rather than have static destruction pull windows down after the display.
+  static CInitStartupAnalyzer& analyzers = *new CInitStartupAnalyzer;
+  static CInitStartupPrepUnit& degasUnits = *new CInitStartupPrepUnit;
   [[maybe_unused]] static const bool resets = RegisterStateReset(ForgetStartOrder);
   if (kind == EUnitKind::Analyzer) return analyzers;
   return degasUnits;
