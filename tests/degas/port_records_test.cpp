@@ -3,10 +3,12 @@
 #include "degas/ports/quick_start_data.h"
 #include "foundation/format.h"
 #include "foundation/profile.h"
+#include "foundation/storage/file_manager.h"
 #include "instrument/config/inst_config_base.h"
 #include "samples/degas/degas_cond.h"
 #include "samples/sample_log.h"
 #include "samples/sample_status.h"
+#include "support/faulty_files.h"
 #include "texts/degas_units.h"
 
 namespace {
@@ -51,9 +53,54 @@ TEST_F(DegasPortRecords, ASampleIsDegassingThenDegassedAndKnownAfterARestart) {
   EXPECT_EQ(degassed->GetSampleLog()->GetEntry(1).text, CStr(text::PortDegasCompleted));
 
   EXPECT_TRUE(test::MatchesText(records->GetFreeingNotice(1, L"Drystage 1"), text::PortFreed));
-  records->ClearPort(1);
+  EXPECT_TRUE(records->ClearPort(1));
   EXPECT_TRUE(records->GetFreeingNotice(1, L"Drystage 1").IsEmpty()) << "a free port is freed without a word";
   EXPECT_FALSE(NDSG::CDegasSamplesData(unit).IsPortBusy(1));
+}
+
+TEST_F(DegasPortRecords, NoSampleIsSavedAsDegassingBeforeItsPortAndNoPortIsFreedBeforeItsSampleHasItsEnd) {
+  test::FaultyFiles files;  // Before the files open.
+  files.SetCause(EPERM);
+  NDSG::CDegasSamplesData records(unit);
+  const CDegasCond conditions(&folders.manager, Path(), EAccessMode::Read);
+  // What another reader finds on the disk.
+  const auto stored = [&] {
+    CFileManager manager(L"5917", true);
+    return COrdaneSample(&manager, Path(), EAccessMode::Read).GetTypeWord();
+  };
+  const auto unsaved = [&] {
+    std::vector<int> ports;
+    for (const auto& entry : records.GetUnsaved()) ports.push_back(entry.port);
+    return ports;
+  };
+
+  // The ports' record refuses the start: the sample waits for it.
+  files.RestrictTo(unit.GetSstFile().GetFileName().Str());
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  records.StartPort(2, {}, conditions, L"Degas started");
+  EXPECT_EQ(stored(), sample_status::NoAnalysis);
+  EXPECT_EQ(unsaved(), (std::vector{-1, 2}));
+  files.Heal();
+  records.SaveChanges();
+  EXPECT_TRUE(unsaved().empty());
+  EXPECT_EQ(stored(), sample_status::Degassing);
+
+  // The sample refuses its end: the port stays, busy, until the sample has it.
+  files.RestrictTo(L"a.SMP");
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  records.FinishPort(2, true);
+  EXPECT_FALSE(records.ClearPort(2));
+  EXPECT_TRUE(records.IsPortBusy(2));
+  EXPECT_EQ(unsaved(), (std::vector{2}));
+  EXPECT_EQ(NDSG::CDegasSamplesData(unit).IsPortFinishedOk(2), true) << "a restart finishes it as the unit said";
+  EXPECT_EQ(stored(), sample_status::Degassing);
+  files.Heal();
+  EXPECT_TRUE(records.ClearPort(2));
+  EXPECT_FALSE(records.IsPortBusy(2));
+  EXPECT_EQ(stored(), sample_status::Degassed);
+  const auto degassed = Open(EAccessMode::Read);
+  ASSERT_EQ(degassed->GetSampleLog()->GetEntryCount(), 2);
+  EXPECT_EQ(degassed->GetSampleLog()->GetEntry(1).text, CStr(text::PortDegasCompleted));
 }
 
 TEST_F(DegasPortRecords, LeavesASampleAloneThatOtherWorkHasTakenOver) {
@@ -79,7 +126,7 @@ TEST_F(DegasPortRecords, APortFreedWhileItsSampleDegassesEndsTheSamplesDegasAsNo
   NDSG::CDegasSamplesData records(unit);
   EXPECT_EQ(records.GetFreeingNotice(0, L"Drystage 1"), CStr(LoadFormat(text::PortFreed) % L"Drystage 1" % 1 %
                                                              CStr(LoadFormat(text::PortFreedDuringDegas) % L"Tube")));
-  records.ClearPort(0);
+  EXPECT_TRUE(records.ClearPort(0));
   EXPECT_FALSE(records.IsPortBusy(0));
   const auto sample = Open(EAccessMode::Read);
   EXPECT_EQ(sample->GetTypeWord(), sample_status::Degassed);
@@ -90,7 +137,7 @@ TEST_F(DegasPortRecords, APortFreedWhileItsSampleDegassesEndsTheSamplesDegasAsNo
   for (const bool ok : {true, false}) {
     records.StartPort(1, L"Tube", CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
     records.FinishPort(1, ok);
-    records.ClearPort(1);
+    EXPECT_TRUE(records.ClearPort(1));
   }
   const auto again = Open(EAccessMode::Read);
   EXPECT_EQ(again->GetTypeWord(), sample_status::Degassed);

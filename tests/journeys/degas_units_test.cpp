@@ -135,6 +135,54 @@ TEST_F(DegasJourney, APowerCutEndsTheDegasOfItsSampleAsNotCompletedAndItIsDegass
   EXPECT_EQ(LastLogLine(sample), CStr(text::PortDegasCompleted));
 }
 
+TEST_F(DegasJourney, TheEndOfADegasThatTheSampleRefusesIsKeptUntilTheFileTakesItWhileTheProgramRunsOrAtItsNextStart) {
+  test::FaultyFiles files;  // Before the unit's files open.
+  Start();
+  const CFileSpec sample = MakeSample(L"locked.SMP");
+  files.RestrictTo(sample.GetFileName().Str());
+  files.SetCause(EPERM);  // As a file that has been made immutable.
+  // What another reader finds on the disk.
+  const auto stored = [&] {
+    CFileManager manager(L"5917", true);
+    return COrdaneSample(&manager, sample, EAccessMode::Read).GetTypeWord();
+  };
+  for (const bool restart : {false, true}) {
+    SCOPED_TRACE(restart ? "taken at the next start" : "taken while the program runs");
+    // The second run also shows that the degas takes the sample again once it is saved as degassed.
+    Follow();
+    Degas(sample);
+    ASSERT_TRUE(AdvanceUntil([&] { return Reached(16); }, 120'000, 500));
+    files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    ASSERT_TRUE(Backfill());
+
+    // Told once, with the cause; the port stays taken, and nothing says yet that the sample has been degassed.
+    Advance(20'000);
+    const std::vector<QString> told = OpenNotices(text::DegasEndNotSaved);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains("Operation not permitted")) << told[0].toStdString();
+    EXPECT_TRUE(OpenNotices(text::PortFreed).empty());
+    EXPECT_TRUE(Unit().GetConfig()->IsPortActive(0));
+    EXPECT_EQ(stored(), sample_status::Degassing);
+    EXPECT_TRUE(TakeNotice(text::DegasEndNotSaved));
+    if (restart) {
+      Stop();
+      Start();
+      ASSERT_TRUE(AdvanceUntil([] { return !OpenNotices(text::DegasEndNotSaved).empty(); }, 10'000, 500));
+      EXPECT_TRUE(Unit().GetConfig()->IsPortActive(0));
+      EXPECT_TRUE(TakeNotice(text::DegasEndNotSaved));
+    }
+
+    files.Heal();
+    ASSERT_TRUE(AdvanceUntil([] { return !Unit().GetConfig()->IsPortActive(0); }, 10'000, 500));
+    EXPECT_EQ(stored(), sample_status::Degassed);
+    EXPECT_EQ(LastLogLine(sample), CStr(text::PortDegasCompleted));
+    const std::vector<QString> freed = OpenNotices(text::PortFreed);
+    ASSERT_EQ(freed.size(), 1u);
+    EXPECT_TRUE(freed[0].contains("locked.SMP has been degassed")) << freed[0].toStdString();
+    EXPECT_TRUE(TakeNotice(text::PortFreed));
+  }
+}
+
 TEST_F(DegasJourney, AFullDiskAtEachWriteInTurnAndACrashLeaveTheSampleWholeWithEveryLineWrittenBefore) {
   // What the disk holds, also while the program is gone.
   const auto entries = [](const CFileSpec& path) {
@@ -190,13 +238,29 @@ TEST_F(DegasJourney, AFullDiskAtEachWriteInTurnAndACrashLeaveTheSampleWholeWithE
       }
       files.Inject(test::FaultyFiles::EFault::FailFromThenOn, step);
       degas();
-      const auto ended = [&] { return (crash && files.HasStruck()) || !Unit().GetConfig()->IsPortActive(0); };
+      bool left = false;  // The unit's port has left its idle state.
+      const auto ended = [&] {
+        const EDSGStep step = Unit().GetStatusSource()->GetPortStep(0);
+        left = left || step != EDSGStep::Idle;
+        return (crash && files.HasStruck()) || (left && step == EDSGStep::Idle);
+      };
       ASSERT_TRUE(AdvanceUntil(ended, 600'000, 500));
       struck = files.HasStruck();
       if (!crash) {
+        // The sample and the ports' record that cannot be saved are named, each once, with the cause; the other files
+        // by the file layer.
+        for (const TextId named : {text::DegasStartNotSaved, text::DegasEndNotSaved, text::DegasPortsNotSaved}) {
+          while (TakeNotice(named)) ++told;
+        }
         EXPECT_EQ(told > 0, struck) << told;
+        // The port stays taken while the sample's file holds no end of its degas, and is freed once the disk has room.
+        if (entries(path).first != sample_status::Degassed) {
+          EXPECT_TRUE(Unit().GetConfig()->IsPortActive(0));
+        }
         files.Heal();
         Advance(10'000);
+        EXPECT_FALSE(Unit().GetConfig()->IsPortActive(0));
+        EXPECT_EQ(entries(path).first, sample_status::Degassed);
       }
       Stop();
       files.Heal();

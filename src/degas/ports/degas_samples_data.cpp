@@ -2,9 +2,11 @@
 
 #include "degas/channels/port_program.h"
 #include "degas/ports/evac_backfill_cond.h"
-#include "foundation/msg_box.h"
+#include "foundation/format.h"
+#include "foundation/storage/quiet_save.h"
 #include "instrument/config/inst_config_base.h"
 #include "samples/degas/degas_cond.h"
+#include "samples/sample_base.h"
 #include "texts/degas_units.h"
 
 namespace NDSG {
@@ -25,17 +27,17 @@ SDegasPortProgram CDegasSamplesData::StartPort(int port, const CStr& name, const
                                                const CStr& logText) {
   *conditions_.at(port) = conditions;
   ports_[port] = std::make_unique<CPortState>(conditions.GetFileSpec(), name);
-  // The record before the sample: a sample that says that it is degassing always has a port that will end that.
-  SaveRecord();
   ports_[port]->StartDegas(logText);
+  recordUnsaved_ = true;
+  SaveChanges();
   return MakePortProgram(conditions);
 }
 
 void CDegasSamplesData::FinishPort(int port, bool ok) {
-  // The record before the sample: a restart after a crash between the two still finishes the sample as the unit said.
   ports_.at(port)->SetFinishedOk(ok);
-  SaveRecord();
   ports_[port]->FinishDegas(ok);
+  recordUnsaved_ = true;
+  SaveChanges();
 }
 
 CStr CDegasSamplesData::GetFreeingNotice(int port, const CStr& reason) const {
@@ -46,18 +48,43 @@ CStr CDegasSamplesData::GetFreeingNotice(int port, const CStr& reason) const {
   return LoadFormat(text::PortFreed) % reason % (port + 1) % outcome;
 }
 
-void CDegasSamplesData::ClearPort(int port) {
+bool CDegasSamplesData::EndPortDegas(int port) {
   CPortState& state = *ports_.at(port);
   // A unit that lost its run, as after a power cut, reports the port idle without ending the run: the sample then says
   // that its degas did not complete, as after a cancel, rather than stay in its degas. A sample whose run did end is
   // left as that end left it, unless the program ended before the sample had been saved so.
   if (state.IsBusy()) state.FinishDegas(state.IsFinishedOk());
-  ports_[port] = std::make_unique<CPortState>();
-  SaveRecord();
+  return SaveRecord() && state.SaveSample();
 }
 
-void CDegasSamplesData::SaveRecord() {
-  if (!Save()) return;  // The file layer has told the operator; the ports stay as they are in memory.
+bool CDegasSamplesData::ClearPort(int port) {
+  // The port is the one thing that still knows of the sample's degas, so it stays until the sample is saved.
+  if (!EndPortDegas(port)) return false;
+  ports_[port] = std::make_unique<CPortState>();
+  recordUnsaved_ = true;
+  (void)SaveRecord();  // Until it is saved, a restart finds the port busy and frees it again.
+  return true;
+}
+
+void CDegasSamplesData::SaveChanges() {
+  // The record before the samples: a sample that says that it is degassing always has a port that will end that, and
+  // a restart after a crash between the two still finishes the sample as the unit said.
+  if (!SaveRecord()) return;
+  for (const auto& port : ports_) (void)port->SaveSample();
+}
+
+std::vector<CDegasSamplesData::SUnsaved> CDegasSamplesData::GetUnsaved() const {
+  std::vector<SUnsaved> unsaved;
+  if (recordUnsaved_) unsaved.push_back({-1, this});
+  for (int port = 0; port < kPortCount; ++port) {
+    if (ports_[port]->IsSampleUnsaved()) unsaved.push_back({port, ports_[port]->GetSample()});
+  }
+  return unsaved;
+}
+
+bool CDegasSamplesData::SaveRecord() {
+  if (recordUnsaved_) recordUnsaved_ = !SaveQuietly(*this);
+  return !recordUnsaved_;
 }
 
 void CDegasSamplesData::SetDefaults() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "degas/channels/oper_records.h"
 #include "degas/ports/port_state.h"
@@ -32,13 +33,27 @@ class CDegasSamplesData final : public UnitSubset {
   const CDegasCond& GetPortCond(int port) const { return *conditions_.at(port); }
 
   /// Takes the port for the file of `conditions`, marks its sample as degassing, and returns the port's program.
-  /// An empty `name` stands for the file's name.
+  /// An empty `name` stands for the file's name. What a file does not take is kept for `SaveChanges`.
   SDegasPortProgram StartPort(int port, const CStr& name, const CDegasCond& conditions, const CStr& logText);
+  /// Notes how the unit ended the port's run, and ends the degas of its sample.
   void FinishPort(int port, bool ok);
   /// What the operator is to be told when the port is freed, with `reason`: nothing for a port that is free.
   CStr GetFreeingNotice(int port, const CStr& reason) const;
-  /// Frees the port.
-  void ClearPort(int port);
+  /// Ends the degas of the port's sample where the unit gave it no end, as when it lost the run, and saves it. False
+  /// while the sample's file, or the record's own before it, refuses what it is to hold.
+  [[nodiscard]] bool EndPortDegas(int port);
+  /// Frees the port once `EndPortDegas` holds. False, with the port kept as it is, until then.
+  [[nodiscard]] bool ClearPort(int port);
+
+  /// Saves the record, then every sample that holds what its file has not taken yet: no sample says more than the
+  /// record. Shows no error.
+  void SaveChanges();
+  /// What waits to be saved: the record, then the samples by port. Each entry is valid until the port changes.
+  struct SUnsaved {
+    int port = -1;  ///< -1 for the record itself.
+    const CCoordSubset* document = nullptr;
+  };
+  std::vector<SUnsaved> GetUnsaved() const;
 
   SubsetType GetTypeId() const override { return subset_type::DegasSamples; }
   void SetDefaults() override;
@@ -47,7 +62,10 @@ class CDegasSamplesData final : public UnitSubset {
   bool WriteData(ByteWriter& out) const override;
 
  private:
-  void SaveRecord();
+  /// True once the record is on the disk.
+  bool SaveRecord();
+
+  bool recordUnsaved_ = false;
 
   std::array<std::unique_ptr<CPortState>, kPortCount> ports_;
   std::array<std::unique_ptr<CDegasCond>, kPortCount> conditions_;

@@ -3,6 +3,7 @@
 #include <cwchar>
 
 #include "foundation/storage/file_attributes.h"
+#include "foundation/storage/quiet_save.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
 #include "samples/sample_base.h"
@@ -41,7 +42,7 @@ void CPortState::StartDegas(const CStr& text) {
   if (!sample_) return;
   sample_->SetTypeWord(sample_status::Degassing);
   if (CSampleLog* log = sample_->GetSampleLog()) log->AddEntry(text);
-  SaveSample();
+  sampleUnsaved_ = true;
 }
 
 void CPortState::FinishDegas(bool ok) {
@@ -54,15 +55,17 @@ void CPortState::FinishDegas(bool ok) {
   sample_->SetTypeWord(sample_status::Degassed);
   if (CSampleLog* log = sample_->GetSampleLog(); log && !EndsWithDegasEnd(*log))
     log->AddEntry(CStr(ok ? text::PortDegasCompleted : text::PortDegasNotCompleted));
-  SaveSample();
+  sampleUnsaved_ = true;
 }
 
-void CPortState::SaveSample() {
-  if (!sample_->Save()) return;  // The file layer has told the operator.
+bool CPortState::SaveSample() {
+  if (IsSampleUnsaved()) sampleUnsaved_ = !SaveQuietly(*sample_);
+  return !IsSampleUnsaved();
 }
 
 void CPortState::SetDefaults() {
   finishedOk_ = false;
+  sampleUnsaved_ = false;
   file_.Clear();
   name_ = {};
   sample_.reset();
@@ -72,6 +75,7 @@ bool CPortState::ReadData(ByteReader& in) {
   // The record is read again whenever another record of the unit's file is saved; a port keeps its sample open.
   const CFileSpec heldFile = file_;
   std::shared_ptr<CSampleBase> held = std::move(sample_);
+  const bool heldUnsaved = sampleUnsaved_;
   SetDefaults();
   if (!in.Read(AsFlag32(finishedOk_)) || !file_.Read(in)) return false;
   name_ = in.Str();
@@ -81,7 +85,12 @@ bool CPortState::ReadData(ByteReader& in) {
     SetDefaults();
     return true;
   }
-  if (!file_.IsEmpty()) sample_ = held && file_ == heldFile ? std::move(held) : OpenSampleFile(file_, EAccessMode::Run);
+  if (held && file_ == heldFile) {
+    sample_ = std::move(held);
+    sampleUnsaved_ = heldUnsaved;
+  } else if (!file_.IsEmpty()) {
+    sample_ = OpenSampleFile(file_, EAccessMode::Run);
+  }
   return true;
 }
 

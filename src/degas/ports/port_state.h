@@ -28,22 +28,28 @@ class CPortState final : public CDataContainer {
   /// Null unless the port holds a sample.
   CSampleLog* GetSampleLog() const;
 
-  /// Marks the sample as degassing and logs `text` in it.
+  /// Marks the sample as degassing and logs `text` in it. The change reaches its file with `SaveSample`.
   void StartDegas(const CStr& text);
   void SetFinishedOk(bool ok) { finishedOk_ = ok; }
   /// Marks the sample as degassed, unless it is no longer degassing: the degas has been finished, or other work has
   /// changed its state since the degas began. A log that already ends with the end of the degas does not get it twice.
+  /// The change reaches its file with `SaveSample`.
   void FinishDegas(bool ok);
+  /// Saves what the sample holds and its file does not yet. Shows no error; true also when there is nothing to save.
+  [[nodiscard]] bool SaveSample();
+  /// Whether the port's sample holds what its file has not taken yet.
+  bool IsSampleUnsaved() const { return sample_ && sampleUnsaved_; }
+  /// Null unless the port holds a sample.
+  const CSampleBase* GetSample() const { return sample_.get(); }
 
   void SetDefaults() override;
   bool ReadData(ByteReader& in) override;
   bool WriteData(ByteWriter& out) const override;
 
  private:
-  /// Saves the sample; a failure has been reported by the file layer.
-  void SaveSample();
-
   bool finishedOk_ = false;
+  /// Kept with the sample while the file refuses it, so that the change is saved once the file can take it.
+  bool sampleUnsaved_ = false;
   CFileSpec file_;
   CStr name_;
   std::shared_ptr<CSampleBase> sample_;

@@ -7,8 +7,11 @@
 #include "foundation/auto_restart.h"
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/write_failure.h"
 #include "instrument/unit/unit_commands.h"
 #include "samples/degas/degas_cond.h"
+#include "samples/sample_base.h"
+#include "samples/sample_status.h"
 #include "texts/degas_units.h"
 #include "texts/windows.h"
 #include "ui_framework/frames/workspace.h"
@@ -18,6 +21,7 @@ namespace {
 
 /// A little longer than a cycle of the unit's polling.
 constexpr std::uint32_t kRunEndRetryMs = 2'000;
+constexpr std::uint32_t kSaveRetryMs = 5'000;
 
 }  // namespace
 
@@ -103,6 +107,7 @@ bool CDegasSystem529::StartDegasRun(const SDegasRunRequest& request) {
     status_.SetPortName(port, records_->GetPortName(static_cast<int>(port)));
     if (log_) log_->LogAnalysisText(CDateTimeValue::Now(), message);
   }
+  KeepSaving();
   ShowStatusWindow();
   return true;
 }
@@ -185,24 +190,70 @@ void CDegasSystem529::SendOwedRunEnds() {
 }
 
 void CDegasSystem529::FreeIdlePorts() {
-  // The notice comes before the records change: ports that end together are told together, and a record that cannot
-  // be saved is told after it.
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
+    if (std::exchange(idle_[port], false)) freeing_[port] = true;
+  }
+  FreeEndedPorts();
+}
+
+void CDegasSystem529::FreeEndedPorts() {
+  // A port is freed, and told of, only once its sample holds the end of its degas on the disk. The notice comes before
+  // the records change: ports that end together are told together, and a record that cannot be saved is told after it.
+  PerDegasPort<bool> ended{};
   CStr notice;
   for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
-    if (!idle_[port]) continue;
+    if (!freeing_[port] || !records_->EndPortDegas(static_cast<int>(port))) continue;
+    ended[port] = true;
     const CStr line = records_->GetFreeingNotice(static_cast<int>(port), config_->GetDisplayText());
     if (!line.IsEmpty()) notice += notice.IsEmpty() ? line : CStr(L"\n") + line;
   }
   if (!notice.IsEmpty()) CMsgBox::Notice(notice);
   for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
-    if (!std::exchange(idle_[port], false)) continue;
-    records_->ClearPort(static_cast<int>(port));
+    if (!ended[port] || !records_->ClearPort(static_cast<int>(port))) continue;
+    freeing_[port] = false;
     if (config_->IsPortActive(port)) {
       EndAutoRestart();
       config_->ClearPortActive(port);
     }
     status_.SetPortName(port, {});
   }
+  KeepSaving();
+}
+
+void CDegasSystem529::KeepSaving() {
+  // What each file waits to hold: the ports' record, a degas's start, or its end.
+  const auto toldOf = [](const NDSG::CDegasSamplesData::SUnsaved& entry) {
+    const auto* sample = dynamic_cast<const CSampleBase*>(entry.document);
+    const bool ended = sample && sample->GetTypeWord() != sample_status::Degassing;
+    return STold{entry.document->GetFileSpec(), entry.port < 0 ? text::DegasPortsNotSaved
+                                                : ended        ? text::DegasEndNotSaved
+                                                               : text::DegasStartNotSaved};
+  };
+  std::vector<STold> waiting;
+  for (const auto& entry : records_->GetUnsaved()) waiting.push_back(toldOf(entry));
+  // What has been saved since is told again when it fails again.
+  std::erase_if(toldUnsaved_, [&](const STold& told) { return std::ranges::find(waiting, told) == waiting.end(); });
+  for (const auto& [port, document] : records_->GetUnsaved()) {
+    const STold told = toldOf({port, document});
+    if (std::ranges::find(toldUnsaved_, told) != toldUnsaved_.end()) continue;
+    toldUnsaved_.push_back(told);
+    const CStr cause = DescribeWriteFailure(document->GetFileError());
+    if (port < 0) {
+      CMsgBox::Notice(LoadFormat(told.text) % told.file.GetPath() % cause % config_->GetDisplayText());
+    } else {
+      CMsgBox::Notice(LoadFormat(told.text) % told.file.GetPath() % cause % (port + 1) % config_->GetDisplayText());
+    }
+  }
+  if (waiting.empty()) {
+    saveRetry_.Cancel();
+  } else if (!saveRetry_.IsRunning()) {
+    saveRetry_.Start(kSaveRetryMs);
+  }
+}
+
+void CDegasSystem529::SaveAgain() {
+  records_->SaveChanges();
+  FreeEndedPorts();
 }
 
 void CDegasSystem529::OnPortStatus(std::uint32_t port, EDSGStep step, const CStr& /*text*/) {
@@ -213,6 +264,7 @@ void CDegasSystem529::OnPortStatus(std::uint32_t port, EDSGStep step, const CStr
     SendRunEnded(port);
     status_.SetPortLog(port, nullptr);
     Log(completed ? text::DegasRunCompleted : text::DegasRunCancelled, port);
+    KeepSaving();
   } else if (step == EDSGStep::Idle) {
     // Freed once the whole status has been heard.
     runEndOwed_[port] = false;

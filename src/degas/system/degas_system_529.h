@@ -59,6 +59,11 @@ class CDegasSystem529 final : public CDegasSystemInterface529, private CManualDS
   void SendOwedRunEnds();
   /// Frees the ports that the unit has reported idle in this status, and tells of them in one notice.
   void FreeIdlePorts();
+  /// Frees each idle port whose sample has taken the end of its degas; the others wait for their files.
+  void FreeEndedPorts();
+  /// Tells the operator of each file that has not taken what it is to hold, once until it has, and tries again shortly.
+  void KeepSaving();
+  void SaveAgain();
 
   std::shared_ptr<CInstrumentDSG> instrument_;
   std::shared_ptr<CInstConfig529> config_;
@@ -70,5 +75,16 @@ class CDegasSystem529 final : public CDegasSystemInterface529, private CManualDS
   PerDegasPort<bool> runEndOwed_{};
   CTimeOneShot runEndRetry_{[this] { SendOwedRunEnds(); }};
   PerDegasPort<bool> idle_{};
+  /// Idle on the unit, and freed once its sample has been saved.
+  PerDegasPort<bool> freeing_{};
+  /// A file that has not taken what it is to hold, and the text that told the operator so.
+  struct STold {
+    CFileSpec file;
+    TextId text;
+    bool operator==(const STold&) const = default;
+  };
+  /// What the operator has been told of, until it is saved.
+  std::vector<STold> toldUnsaved_;
+  CTimeOneShot saveRetry_{[this] { SaveAgain(); }};
   PostedCalls posted_;
 };
