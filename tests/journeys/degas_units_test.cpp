@@ -1,5 +1,7 @@
 #include "texts/degas_units.h"
 
+#include <QFile>
+
 #include "degas_journey.h"
 #include "texts/storage.h"
 
@@ -164,14 +166,23 @@ TEST_F(DegasJourney, TheEndOfADegasThatTheSampleRefusesIsKeptUntilTheFileTakesIt
     EXPECT_TRUE(Unit().GetConfig()->IsPortActive(0));
     EXPECT_EQ(stored(), sample_status::Degassing);
     EXPECT_TRUE(TakeNotice(text::DegasEndNotSaved));
+    const QString file = sample.GetPath().ToQString();
+    const QFile::Permissions writable = QFile::permissions(file);
     if (restart) {
+      // The file opens as read-only, and stays so while it is open, unless it is opened again once it may be written.
       Stop();
+      ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
       Start();
       ASSERT_TRUE(AdvanceUntil([] { return !OpenNotices(text::DegasEndNotSaved).empty(); }, 10'000, 500));
+      const std::vector<QString> again = OpenNotices(text::DegasEndNotSaved);
+      EXPECT_TRUE(again[0].contains("Permission denied")) << again[0].toStdString();
       EXPECT_TRUE(Unit().GetConfig()->IsPortActive(0));
       EXPECT_TRUE(TakeNotice(text::DegasEndNotSaved));
+      Advance(10'000);
+      EXPECT_TRUE(Unit().GetConfig()->IsPortActive(0));
     }
 
+    ASSERT_TRUE(QFile::setPermissions(file, writable));
     files.Heal();
     ASSERT_TRUE(AdvanceUntil([] { return !Unit().GetConfig()->IsPortActive(0); }, 10'000, 500));
     EXPECT_EQ(stored(), sample_status::Degassed);

@@ -54,7 +54,7 @@ bool CDegasSamplesData::EndPortDegas(int port) {
   // that its degas did not complete, as after a cancel, rather than stay in its degas. A sample whose run did end is
   // left as that end left it, unless the program ended before the sample had been saved so.
   if (state.IsBusy()) state.FinishDegas(state.IsFinishedOk());
-  return SaveRecord() && state.SaveSample();
+  return SaveRecord() && state.SaveSample(/*mayReopen=*/true);
 }
 
 bool CDegasSamplesData::ClearPort(int port) {
@@ -75,9 +75,10 @@ void CDegasSamplesData::SaveChanges() {
 
 std::vector<CDegasSamplesData::SUnsaved> CDegasSamplesData::GetUnsaved() const {
   std::vector<SUnsaved> unsaved;
-  if (recordUnsaved_) unsaved.push_back({-1, this});
+  if (recordUnsaved_) unsaved.push_back({-1, this, GetFileError()});
   for (int port = 0; port < kPortCount; ++port) {
-    if (ports_[port]->IsSampleUnsaved()) unsaved.push_back({port, ports_[port]->GetSample()});
+    const CPortState& state = *ports_[port];
+    if (state.IsSampleUnsaved()) unsaved.push_back({port, state.GetSample(), state.GetSaveError()});
   }
   return unsaved;
 }

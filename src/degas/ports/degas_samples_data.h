@@ -52,6 +52,7 @@ class CDegasSamplesData final : public UnitSubset {
   struct SUnsaved {
     int port = -1;  ///< -1 for the record itself.
     const CCoordSubset* document = nullptr;
+    int error = 0;  ///< Why its last save failed, as `DescribeWriteFailure` takes it.
   };
   std::vector<SUnsaved> GetUnsaved() const;
 

@@ -1,11 +1,13 @@
 #include "degas/ports/port_state.h"
 
+#include <cerrno>
 #include <cwchar>
 
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/quiet_save.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
+#include "platform/file_system.h"
 #include "samples/sample_base.h"
 #include "samples/sample_log.h"
 #include "samples/sample_status.h"
@@ -58,14 +60,47 @@ void CPortState::FinishDegas(bool ok) {
   sampleUnsaved_ = true;
 }
 
-bool CPortState::SaveSample() {
-  if (IsSampleUnsaved()) sampleUnsaved_ = !SaveQuietly(*sample_);
-  return !IsSampleUnsaved();
+bool CPortState::SaveSample(bool mayReopen) {
+  if (!IsSampleUnsaved()) return true;
+  if (const CSubsetFile* file = sample_->GetSubsetFile(); file && file->IsReadOnly()) {
+    if (!file_.IsWritable()) {
+      saveError_ = LastFileError();  // The system's own cause, such as a file locked against changes.
+      return false;
+    }
+    if (!mayReopen) {
+      saveError_ = EACCES;
+      return false;
+    }
+    Reopen();
+    if (!sample_) return true;  // The file has gone, and nothing is left to save.
+  }
+  sampleUnsaved_ = !SaveQuietly(*sample_);
+  if (sampleUnsaved_) saveError_ = sample_->GetFileError();
+  return !sampleUnsaved_;
+}
+
+void CPortState::Reopen() {
+  const std::uint16_t state = sample_->GetTypeWord();
+  std::vector<CSampleLogItem> lines;
+  if (const CSampleLog* log = sample_->GetSampleLog()) {
+    for (int line = 0; line < log->GetEntryCount(); ++line) lines.push_back(log->GetEntry(line));
+  }
+  // The file is shared while it is open, so the sample must close before it opens for writing.
+  sample_.reset();
+  sample_ = OpenSampleFile(file_, EAccessMode::Run);
+  if (!sample_) return;
+  // A degas only adds lines to the log, so those beyond what the file holds are the ones that it has not taken.
+  if (CSampleLog* log = sample_->GetSampleLog()) {
+    for (auto line = static_cast<std::size_t>(log->GetEntryCount()); line < lines.size(); ++line)
+      log->AddEntry(lines[line].time, lines[line].text);
+  }
+  sample_->SetTypeWord(state);
 }
 
 void CPortState::SetDefaults() {
   finishedOk_ = false;
   sampleUnsaved_ = false;
+  saveError_ = 0;
   file_.Clear();
   name_ = {};
   sample_.reset();

@@ -36,9 +36,14 @@ class CPortState final : public CDataContainer {
   /// The change reaches its file with `SaveSample`.
   void FinishDegas(bool ok);
   /// Saves what the sample holds and its file does not yet. Shows no error; true also when there is nothing to save.
-  [[nodiscard]] bool SaveSample();
+  /// A file that could not be written when it was opened, as one locked against changes when the program started,
+  /// stays read-only while it is open: with `mayReopen` it is opened again once it may be written, and takes what the
+  /// sample held. Nothing else may hold the sample's log then.
+  [[nodiscard]] bool SaveSample(bool mayReopen = false);
   /// Whether the port's sample holds what its file has not taken yet.
   bool IsSampleUnsaved() const { return sample_ && sampleUnsaved_; }
+  /// Why the last save of the sample failed: an `errno` value or one of the file layer's own numbers.
+  int GetSaveError() const { return saveError_; }
   /// Null unless the port holds a sample.
   const CSampleBase* GetSample() const { return sample_.get(); }
 
@@ -47,9 +52,13 @@ class CPortState final : public CDataContainer {
   bool WriteData(ByteWriter& out) const override;
 
  private:
+  /// Opens the sample's file again, and gives the sample the state and the log lines that its file lacks.
+  void Reopen();
+
   bool finishedOk_ = false;
   /// Kept with the sample while the file refuses it, so that the change is saved once the file can take it.
   bool sampleUnsaved_ = false;
+  int saveError_ = 0;
   CFileSpec file_;
   CStr name_;
   std::shared_ptr<CSampleBase> sample_;

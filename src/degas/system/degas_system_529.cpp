@@ -202,7 +202,10 @@ void CDegasSystem529::FreeEndedPorts() {
   PerDegasPort<bool> ended{};
   CStr notice;
   for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
-    if (!freeing_[port] || !records_->EndPortDegas(static_cast<int>(port))) continue;
+    if (!freeing_[port]) continue;
+    // Nothing more is logged on an idle port, and its sample may have to open anew to be saved.
+    status_.SetPortLog(port, nullptr);
+    if (!records_->EndPortDegas(static_cast<int>(port))) continue;
     ended[port] = true;
     const CStr line = records_->GetFreeingNotice(static_cast<int>(port), config_->GetDisplayText());
     if (!line.IsEmpty()) notice += notice.IsEmpty() ? line : CStr(L"\n") + line;
@@ -233,11 +236,12 @@ void CDegasSystem529::KeepSaving() {
   for (const auto& entry : records_->GetUnsaved()) waiting.push_back(toldOf(entry));
   // What has been saved since is told again when it fails again.
   std::erase_if(toldUnsaved_, [&](const STold& told) { return std::ranges::find(waiting, told) == waiting.end(); });
-  for (const auto& [port, document] : records_->GetUnsaved()) {
-    const STold told = toldOf({port, document});
+  for (const auto& entry : records_->GetUnsaved()) {
+    const STold told = toldOf(entry);
     if (std::ranges::find(toldUnsaved_, told) != toldUnsaved_.end()) continue;
     toldUnsaved_.push_back(told);
-    const CStr cause = DescribeWriteFailure(document->GetFileError());
+    const int port = entry.port;
+    const CStr cause = DescribeWriteFailure(entry.error);
     if (port < 0) {
       CMsgBox::Notice(LoadFormat(told.text) % told.file.GetPath() % cause % config_->GetDisplayText());
     } else {
