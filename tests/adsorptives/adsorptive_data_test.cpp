@@ -97,6 +97,8 @@ TEST_F(Adsorptive, ReadsEveryVersion) {
                                              : EDosingMode::SamplePort);
     EXPECT_EQ(gas.CrossSectionalArea, 0.142);
     EXPECT_EQ(gas.MolecularWeight.GetValue(), version >= 11 ? 39.95 : 28.01);
+    // The default stands in for a weight that the record did not store, and tells nothing of the gas.
+    EXPECT_EQ(gas.GetKnownMolecularWeight(), version >= 11 ? 39.95 : 0);
     EXPECT_EQ(gas.MassFlowConstant.GetValue(), version >= 13 ? 1.44 : 1);
     EXPECT_NEAR(gas.PsatTable.PoAt(87.3), 760, 1e-9);
     EXPECT_EQ(gas.CompressibilityCorrection == SAdsorptiveValues::ECompressibilityCorrection::FixedFactors,

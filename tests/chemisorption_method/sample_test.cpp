@@ -164,6 +164,31 @@ TEST_F(Sample, ListingShowsTheRunPerGram) {
   EXPECT_EQ(Row(Table(*plain, L"Isotherm Data"), 1), "|152.000000||||152.000000|||");
 }
 
+TEST_F(Sample, TakesOnlyAPropertyFileWithTheMolecularWeightOfItsAdsorptive) {
+  // Hydrogen 2.01588, carbon monoxide 28.0101, nitrogen 28.0134 and ethylene 28.0538, as the shipped files give them;
+  // weights are one when they are to the two decimals shown. 28.01 is the default that a record keeps when it was read
+  // from a version that stored no weight and saved again; its property data still has the gas's own weight.
+  struct Case {
+    double adsorptive;
+    double itsProperties;
+    double file;
+    bool taken;
+  };
+  const Case cases[] = {
+      {2.01588, 2.01588, 28.0101, false}, {2.01588, 0, 2.01588, true},     {2.02, 2.01588, 2.01588, true},
+      {2.01588, 2.01588, 0, true},        {28.01, 2.01588, 2.01588, true}, {28.0101, 0, 28.0134, true},
+      {28.0101, 0, 28.0538, false},
+  };
+  const auto sample = Analysed();
+  CGasAdsAdsorptiveData& gas = sample->GetAnalysisConditions().adsorptive;
+  for (const auto& [adsorptive, itsProperties, file, taken] : cases) {
+    gas.MolecularWeight.SetValue(adsorptive);
+    gas.Properties.Record.Constants().molecularWeight = itsProperties;
+    EXPECT_EQ(sample->GetCollectedData().IsOfAnalysisAdsorptive(file), taken)
+        << adsorptive << " " << itsProperties << " " << file;
+  }
+}
+
 TEST_F(Sample, ListingExportsTheElapsedTimesOfEveryTableAsNumbers) {
   // The isotherm table and the table of the points' codes both head the seconds since the first point; the repeat
   // analysis has one point, at 13 s.

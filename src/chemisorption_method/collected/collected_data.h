@@ -104,10 +104,11 @@ class CollectedData final : public CollectedDataBase {
   /// Takes the properties of a property file. One that does not load, or whose molecular weight is not that of the
   /// analysis adsorptive (`IsOfAnalysisAdsorptive`), changes nothing.
   SAdsorptiveFileLoad LoadAdsorptiveFile(const CFileSpec& path);
-  /// The molecular weight of the analysis adsorptive; 0 without conditions.
+  /// The molecular weight of the analysis adsorptive, or else that of its property data; 0 where neither is known.
   double GetAdsorptiveMolecularWeight() const;
   /// A property file names no gas, but gives its molecular weight: a file is taken for the analysis adsorptive's when
-  /// the two weights are one as the program shows them, to two decimals. A weight that is not given (0) is not judged.
+  /// its weight is the adsorptive's, or that of the adsorptive's property data, as the program shows them, to two
+  /// decimals. A weight that is not known (0) is not judged.
   bool IsOfAnalysisAdsorptive(double molecularWeight) const;
   [[nodiscard]] CAdsorptiveProperties::EStatus SaveAdsorptiveFile(const CFileSpec& path);
 

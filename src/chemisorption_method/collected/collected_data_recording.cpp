@@ -1,5 +1,7 @@
 // How CollectedData is filled, and how its quantities are calculated.
 
+#include <algorithm>
+
 #include "chemisorption_method/collected/cad.h"
 #include "chemisorption_method/collected/collected_data.h"
 #include "chemisorption_method/collected/ranged_report.h"
@@ -72,13 +74,21 @@ CollectedData::SAdsorptiveFileLoad CollectedData::LoadAdsorptiveFile(const CFile
 }
 
 double CollectedData::GetAdsorptiveMolecularWeight() const {
-  return conditions_ ? conditions_->adsorptive.GetKnownMolecularWeight() : 0;
+  if (!conditions_) return 0;
+  const double known = conditions_->adsorptive.GetKnownMolecularWeight();
+  return known > 0 ? known : conditions_->adsorptive.Properties.Record.Constants().molecularWeight;
 }
 
 bool CollectedData::IsOfAnalysisAdsorptive(double molecularWeight) const {
-  const double own = GetAdsorptiveMolecularWeight();
-  if (!(molecularWeight > 0) || !(own > 0)) return true;
-  return DAdsorbateMolWeight(molecularWeight).GetDisplayText() == DAdsorbateMolWeight(own).GetDisplayText();
+  if (!(molecularWeight > 0) || !conditions_) return true;
+  // A record that an older version wrote and this one saved again carries the default weight, while its property data
+  // still has the gas's own: either serves.
+  const double weights[] = {conditions_->adsorptive.GetKnownMolecularWeight(),
+                            conditions_->adsorptive.Properties.Record.Constants().molecularWeight};
+  const auto shown = [](double weight) { return DAdsorbateMolWeight(weight).GetDisplayText(); };
+  if (std::ranges::none_of(weights, [](double weight) { return weight > 0; })) return true;
+  return std::ranges::any_of(weights,
+                             [&](double weight) { return weight > 0 && shown(weight) == shown(molecularWeight); });
 }
 
 CAdsorptiveProperties::EStatus CollectedData::SaveAdsorptiveFile(const CFileSpec& path) {
