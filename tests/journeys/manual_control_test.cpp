@@ -9,6 +9,7 @@
 #include "manual_control/schematic_hands.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
+#include "texts/instrument.h"
 
 namespace {
 
@@ -176,6 +177,25 @@ TEST_F(ManualControl, AControllerKeepsToTheFullScaleThatItsCalibrationGives) {
   NextStatus();
   flowDialogSays(0, "50.00", "51");
   EXPECT_EQ(logged(), 1);
+
+  // A calibration loaded from a file brings its full scales to the controllers at once, not at the next start.
+  const QString saved = test::HomeFile(L"Hardware/full scales.CAL").GetPath().ToQString();
+  SetOption(EOption::ServiceMode);
+  OnDialog([&] { ChooseFile(saved); });
+  Menu({"Unit 1", "Calibration", "Save to File"});
+  EXPECT_TRUE(TakeNotice(text::CalibrationExported));
+  OnDialog([&] {
+    Type(CCalMFCFullScaleDlg::FirstFullScale, "80");
+    Press("OK");
+  });
+  Menu({"Unit 1", "Calibration", "Mass Flow Full Scale"});
+  NextStatus();
+  flowDialogSays(0, "80.00", "81");
+  OnDialog([&] { ChooseFile(saved); });
+  Menu({"Unit 1", "Calibration", "Load from File"});
+  EXPECT_TRUE(TakeNotice(text::CalibrationImported));
+  NextStatus();
+  flowDialogSays(0, "50.00", "51");
 }
 
 TEST_F(ManualControl, AFurnaceHeatsToATemperatureAndItsDialogReopensSo) {

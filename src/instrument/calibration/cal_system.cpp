@@ -169,5 +169,8 @@ void CCalSystem::ImportCalibration(const CFileSpec& file) {
     CMsgBox::Error(LoadFormat(text::CalibrationNotRead) % path);
   }
   SendCalibration();
+  // The controllers' full scales travel apart from the table; without them the analyzer would keep the old ones until
+  // the next start. The import's own line in the log tells of them. A unit not yet attached is sent them as it is.
+  if (read && instrument_) SendMFCFullScales();
   UpdateCalibratedFlag();
 }
