@@ -11,7 +11,6 @@
 #include "report_model/report_model.h"
 #include "report_model/report_options_table.h"
 #include "texts/chem_reports.h"
-#include "texts/samples.h"
 #include "ui_framework/frames/wait_cursor.h"
 #include "units/units_type.h"
 
@@ -170,5 +169,5 @@ void COrdaneReportGen::FillHeader(CReportHeaderData& header) const {
   AddAnalysisValues(header, sample_);
   header.SetComment(information.Comment);
   if (collected.GetOptionWord() != 0) header.AddNote(text::HeaderDataEdited);
-  if (information.Mass.GivesWholeSampleQuantities()) header.AddNote(text::WholeSampleNote);
+  if (information.Mass.GivesWholeSampleQuantities()) header.AddNote(information.Mass.GetWholeSampleNote());
 }

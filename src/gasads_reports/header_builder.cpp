@@ -19,7 +19,6 @@
 #include "texts/gas_isotherm.h"
 #include "texts/gas_reports.h"
 #include "texts/report_model.h"
-#include "texts/samples.h"
 #include "texts/units.h"
 #include "units/value_types/adsorption_values.h"
 #include "units/value_types/sample_values.h"
@@ -141,7 +140,7 @@ void CGasAdsHeaderBuilder::BuildHeader(CReportHeaderData& header) const {
   if (sample_->GetGasCollectedData().GetOptionWord() != 0)
     header.AddNote(CStr(text::HeaderNoteMark) + CStr(text::HeaderDataEdited));
   if (information.Mass.GivesWholeSampleQuantities())
-    header.AddNote(CStr(text::HeaderNoteMark) + CStr(text::WholeSampleNote));
+    header.AddNote(CStr(text::HeaderNoteMark) + CStr(information.Mass.GetWholeSampleNote()));
   AddDegasTable(header);
 }
 

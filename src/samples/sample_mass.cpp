@@ -6,6 +6,10 @@
 CSampleMass::CSampleMass(EMassType kind, double sampleMass, double tubeMass, double density)
     : Kind(kind), SampleMass(sampleMass), TubeMass(tubeMass), TotalMass(sampleMass + tubeMass), Density(density) {}
 
+TextId CSampleMass::GetWholeSampleNote() const {
+  return GetSampleMass() < 0 ? text::NegativeMassNote : text::WholeSampleNote;
+}
+
 void CSampleMass::SetSampleMass(double mass) {
   SampleMass.SetValue(mass);
   RecomputeTotal();

@@ -19,6 +19,9 @@ class CSampleMass final : public CDataContainer {
   double GetSampleMass() const { return SampleMass.GetValue(); }
   /// A mass of 0 or less divides nothing: the sample's quantities are then those of the whole sample.
   bool GivesWholeSampleQuantities() const { return GetSampleMass() <= 0; }
+  /// The note of a report whose quantities are the whole sample's: one for a mass of 0, another for one below 0,
+  /// which is no valid mass at all.
+  TextId GetWholeSampleNote() const;
   double GetTubeMass() const { return TubeMass.GetValue(); }
   double GetTotalMass() const { return TotalMass.GetValue(); }
   double GetDensity() const { return Density.GetValue(); }

@@ -271,6 +271,42 @@ TEST_F(SummaryReport, GivesNoNanoparticleSizeWithoutADensity) {
   EXPECT_TRUE(Has(rows, "Nanoparticle Size Passed")) << page;
 }
 
+// A mass of 0 or less divides by nothing, so the quantities are the whole sample's: the import example's 0.5 g give
+// 435.2577 · 0.5 = 217.6289 m² of BET area. The nanoparticle size, 6 / (ρ A), needs the area per gram, so it is no
+// figure nor one to judge; the note says whether the mass is 0 or not valid at all, and no heading is per gram.
+TEST_F(SummaryReport, GivesASampleWithoutAValidMassNoNanoparticleSize) {
+  CSummaryPassFail& size = ShowAndJudge(Summary(), {S::BetArea, S::Nanoparticle}, CSummaryPassFail::NanoparticleSize);
+  size.maximumOn = true;
+  size.maximum.Value() = 100;
+  const struct {
+    double mass;
+    const char* note;
+  } cases[] = {
+      {0, "Note: The sample mass is 0, so the quantities are for the whole sample, not per gram."},
+      {-0.5,
+       "Note: The sample mass is below 0, which is not a valid mass, so the quantities are for the whole sample, "
+       "not per gram. Enter the sample mass on Sample Description."},
+  };
+  auto sample = Example(2.2);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mass);
+    sample->GetSampleInformation().Mass.SetSampleMass(c.mass);
+    const auto model = RunReports(*sample);
+    const QString title = CStr(text::SummaryTitle).ToQString();
+    const QStringList rows = PageRows(*model, title);
+    const std::string page = rows.join('\n').toStdString();
+    const QString undefined = CStr(text::SummaryNoMassForSize).ToQString();
+    EXPECT_TRUE(rows.contains("BET surface area: 217.6289 m²")) << page;
+    EXPECT_TRUE(rows.contains("Average nanoparticle size: " + undefined)) << page;
+    EXPECT_TRUE(Has(rows, "Nanoparticle Size " + undefined)) << page;
+    EXPECT_FALSE(Has(rows, "Passed")) << page;
+    EXPECT_THAT(rows.filter("/g"), testing::IsEmpty()) << page;
+    const CReportHeaderData* header = Page(*model, CStr(text::SummaryTitle)).GetHeader();
+    ASSERT_NE(header, nullptr);
+    EXPECT_THAT(test::NoteLines(*header), testing::Contains(c.note));
+  }
+}
+
 // A desorption branch that never falls empties no pore: the D-H area is 0, a figure, but the average width 4V/A is 0/0,
 // and is said to be undefined, also when judged.
 TEST_F(SummaryReport, GivesNoAverageWidthWithoutPoreArea) {

@@ -72,6 +72,8 @@ struct CSummaryReportType::SPageState {
   SType<CMPMethod> mp;
   std::vector<CReportType*> found;
   double density = 0;
+  /// Whether the quantities are the whole sample's, its mass being 0 or less, so that nothing is per gram.
+  bool wholeSample = false;
 };
 
 namespace {
@@ -132,9 +134,10 @@ void Find(CSummaryReportType::SPageState& state, const GAD& first, ReportId id, 
 
 /// The text in place of a result that its report, calculated for the sample, gives as a ratio over nothing: the MP
 /// hydraulic radius without micropore area, a BJH or D-H average width without pore area, and the nanoparticle size
-/// without a density; the Horvath-Kawazoe median width where no width holds half the pore volume; and the t-plot
-/// micropore area where the t-plot itself gives none (a total area that it could not have, or no micropore volume).
-/// None where the result is a figure or its report was not calculated, which its caller tells.
+/// without a density, or from the area of the whole sample where there is no mass; the Horvath-Kawazoe median width
+/// where no width holds half the pore volume; and the t-plot micropore area where the t-plot itself gives none (a total
+/// area that it could not have, or no micropore volume). None where the result is a figure or its report was not
+/// calculated, which its caller tells.
 TextId UndefinedText(int quantity, const CSummaryReportType::SPageState& s) {
   using Q = CSummaryPassFail::EQuantity;
   const auto width = [&s](EPore which) {
@@ -147,7 +150,9 @@ TextId UndefinedText(int quantity, const CSummaryReportType::SPageState& s) {
     case Q::MpRadius:
       return s.mp.calculated && !s.mp.type->GetHydraulicRadius() ? text::SummaryNoMicroporeArea : TextId::None;
     case Q::NanoparticleSize:
-      return s.bet.calculated && !(s.density > 0) ? text::SummaryNoDensity : TextId::None;
+      if (!s.bet.calculated) return TextId::None;
+      if (s.wholeSample) return text::SummaryNoMassForSize;  // Density is per gram; the area is then not.
+      return !(s.density > 0) ? text::SummaryNoDensity : TextId::None;
     case Q::HkWidth:
       return s.hk.calculated && !s.hk.type->GetMedianWidth() ? text::HkNoMedianWidth : TextId::None;
     case Q::BjhAdsorptionWidth:
@@ -326,7 +331,10 @@ CReportDataItemBase* CSummaryReportType::BuildReport(int /*output*/, CReportMode
   for (int i = 0; i < 3; ++i) Find(s, first, kKernelIds[i], s.kernels[i].type);
   Find(s, first, report_id::HorvathKawazoe, s.hk.type);
   Find(s, first, report_id::MpMethod, s.mp.type);
-  if (CGasAdsSample* sample = first.GetSample()) s.density = sample->GetSampleInformation().Mass.GetDensity();
+  if (CGasAdsSample* sample = first.GetSample()) {
+    s.density = sample->GetSampleInformation().Mass.GetDensity();
+    s.wholeSample = sample->GetSampleInformation().Mass.GivesWholeSampleQuantities();
+  }
 
   // Their failures show on their own pages, not here.
   std::deque<CErrorsHeldBack> quiet;

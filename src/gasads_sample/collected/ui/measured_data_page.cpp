@@ -5,6 +5,7 @@
 
 #include "foundation/format.h"
 #include "gasads_sample/collected/gas_ads_collected_data.h"
+#include "samples/sample_information_base.h"
 #include "samples/sample_status.h"
 #include "texts/gas_collected_data.h"
 #include "ui_framework/forms.h"
@@ -12,6 +13,7 @@
 #include "ui_framework/lists/list_ctrl_field.h"
 #include "ui_framework/views/kqi_editor.h"
 #include "units/base_units.h"
+#include "units/units_type.h"
 #include "units/value_types/result_values.h"
 
 namespace {
@@ -128,8 +130,11 @@ class CMeasuredDataPage final : public CKQIEditor, private CCollDataView, privat
     ShowField(ImportHint, hint != nullptr);
   }
 
-  /// The points as the reduction gives them, per gram, in the user's units.
+  /// The points as the reduction gives them, per gram, in the user's units; those of the whole sample where it has no
+  /// mass, headed so.
   void RefreshPoints() {
+    const CSampleInformationBase* information = data_.GetSampleInfoPart();
+    const WholeSampleLabels wholeSample(information && information->Mass.GivesWholeSampleQuantities());
     const CBaseUnits& units = GetBaseUnits();
     if (auto* list = qobject_cast<QTreeWidget*>(GetControl(PointList))) {
       const std::array<CStr, ColumnCount> headings{
