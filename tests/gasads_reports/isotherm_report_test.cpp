@@ -14,6 +14,7 @@
 #include "texts/bet_report.h"
 #include "texts/chem_reports.h"
 #include "texts/gas_isotherm.h"
+#include "texts/gasads_conditions.h"
 #include "texts/python_reports.h"
 
 using namespace test;
@@ -471,6 +472,44 @@ TEST_F(IsothermReport, ChecksTheRatioOfTheFreeSpacesAndAdvisesByWhereTheyCameFro
   collected.SetMeasuredColdFreeSpace(20, 0);
   space.mode = EGasFreeSpaceMode::Measured;
   EXPECT_THAT(row().toStdString(), testing::HasSubstr(CStr(text::FreeSpaceRatioLowAdvice).ToUtf8()));
+  // An entered isotherm's points were computed with its own free space, which its Isotherm page changes, not the
+  // analysis conditions.
+  sample->GetSampleInformation().StatusWord = CollectedDataType::Entered;
+  space.mode = EGasFreeSpaceMode::Entered;
+  EXPECT_THAT(row().toStdString(), testing::HasSubstr(CStr(text::IsothermFreeSpaceRatioHighAdvice).ToUtf8()));
+  space.coldEntered.Value() = 20;
+  EXPECT_THAT(row().toStdString(), testing::HasSubstr(CStr(text::IsothermFreeSpaceRatioLowAdvice).ToUtf8()));
+  space.warmEntered.Value() = 1;
+  space.coldEntered.Value() = 1;
+  EXPECT_THAT(row().toStdString(), testing::HasSubstr(CStr(text::IsothermFreeSpacesNotEnteredNote).ToUtf8()));
+}
+
+TEST_F(IsothermReport, TheOptionsReportSaysThatAnEnteredIsothermHasAFreeSpaceOfItsOwn) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  // The conditions' free space comes from the tube; the points were computed with 18.1031 and 38.3850 cm³ entered.
+  sample->GetAnalysisCond().freeSpace.mode = EGasFreeSpaceMode::FromTube;
+  CGasCollFreespace& space = sample->GetGasCollectedData().GetFreeSpace();
+  space.mode = EGasFreeSpaceMode::Entered;
+  space.warmEntered.Value() = 18.1031;
+  space.coldEntered.Value() = 38.3850;
+  const auto freeSpaceRows = [&] {
+    CReportModel model;
+    CReportTypeData* page = model.AddReportTypeData(L"options");
+    sample->BuildOptionsSection(page, model, nullptr, nullptr);
+    const QStringList rows = PageRows(*page);
+    const auto at = rows.indexOf(CStr(text::GasFreeSpaceTitle).ToQString());
+    return at < 0 ? QStringList() : rows.mid(at + 1, 3);
+  };
+  EXPECT_EQ(freeSpaceRows().join('\n').toStdString(),
+            "Free space: Computed from the sample tube\nLower the bath before the evacuation after the measurement No\n"
+            "Pressure Options")
+      << "A measured sample's conditions gave its free space.";
+  sample->GetSampleInformation().StatusWord = CollectedDataType::Entered;
+  EXPECT_THAT(freeSpaceRows(),
+              testing::ElementsAre("Free space: Computed from the sample tube", testing::_,
+                                   "Used for the points: No, the entered isotherm was computed with its own free "
+                                   "space, Entered (warm 18.1031 cm³, cold 38.3850 cm³), which is changed beside the "
+                                   "isotherm on the sample's Isotherm page."));
 }
 
 TEST_F(IsothermReport, ChecksThatPoReadingsLieInTheGasTableAndDoNotDrift) {

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTreeWidget>
 #include <array>
 #include <cstdlib>
 
@@ -634,6 +635,42 @@ TEST_F(GasSampleJourney, ChoosesTheConditionsOfEnteredDataUntilItHasPointsAndThe
   Press(kCollectedData);
   EXPECT_EQ(ShownGas()->GetTypeWord(), sample_status::Entered);
   EXPECT_EQ(ShownGas()->GetGasCollectedData().GetPressureTable().GetPointCount(), 6);
+  CloseWithoutSaving();
+}
+
+TEST_F(GasSampleJourney, SaysWhichFreeSpaceMadeAnEnteredIsothermAndHeadsTheQuantitiesOfAWholeSample) {
+  constexpr int kFreeSpaceNotUsed = 148;
+  const CFileSpec text = NewEmptySample(kAdsorptionOnly);
+  Press(kEnteredData);
+  // Without points the data follows the conditions, whose free space then makes the points.
+  SelectTab("Analysis Conditions");
+  EXPECT_FALSE(IsVisible(kFreeSpaceNotUsed));
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  OnDialog([&] { ChooseFile(text.GetPath().ToQString()); });
+  Press(IsothermPage::ImportText);
+  Choose(ContainerBar::ModeSelector, "Advanced");
+  // The conditions keep what they hold, and say which free space made the points and where it is changed.
+  SelectTab("Analysis Conditions");
+  EXPECT_TRUE(IsVisible(kFreeSpaceNotUsed));
+  EXPECT_THAT(Text(kFreeSpaceNotUsed).toStdString(),
+              AllOf(HasSubstr("own free space, Entered (warm 1.0000 cm³, cold 1.0000 cm³)"),
+                    HasSubstr("on the sample's Isotherm page")));
+  Screenshot("entered sample conditions say which free space made the points", &MainFrame());
+
+  // A mass of 0 divides by nothing: the quantities are the whole sample's, and so is the heading.
+  const auto quantityHeading = [&] {
+    const auto* list = FindView(12190)->findChild<QTreeWidget*>();
+    return list ? list->headerItem()->text(3).toStdString() : std::string();
+  };
+  SelectTab("Measured Data");
+  EXPECT_EQ(quantityHeading(), "Quantity adsorbed (cm³/g STP)");
+  EXPECT_EQ(Items(PointList, 3).first(), "91.9738");
+  SelectTab("Sample Description");
+  Enter(SampleMass, "0.0000");
+  SelectTab("Measured Data");
+  EXPECT_EQ(quantityHeading(), "Quantity adsorbed (cm³ STP)");
+  EXPECT_EQ(Items(PointList, 3).first(), "45.9869");  // 91.9738 per gram of 0.5 g.
+  Screenshot("measured data of a sample without a mass", &MainFrame());
   CloseWithoutSaving();
 }
 

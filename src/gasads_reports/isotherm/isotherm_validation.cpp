@@ -37,9 +37,16 @@ bool CIsothermReportType::CheckFreeSpaceRatio(const GADList& dataSets, CReportOp
   if (!sample) return false;
   const CGasCollFreespace& space = sample->GetGasCollectedData().GetFreeSpace();
   const CStr label = MakeFormat(L"%1%") % CStr(text::FreeSpaceRatioCheck);
+  // The points of an entered isotherm were computed with its own free space, which is changed on its Isotherm page,
+  // not in the analysis conditions.
+  const bool ownFreeSpace = !sample->GetAnalysisCond().DescribeFreeSpaceNotUsed().IsEmpty();
   // Free spaces that nobody entered say nothing of the tube: the check says so, and fails nothing.
   if (space.HoldsUnenteredDefaults()) {
-    if (values) values->AddRowAndBlank(label, CStr(text::FreeSpacesNotEntered), CStr(text::FreeSpacesNotEnteredNote));
+    if (values) {
+      values->AddRowAndBlank(
+          label, CStr(text::FreeSpacesNotEntered),
+          CStr(ownFreeSpace ? text::IsothermFreeSpacesNotEnteredNote : text::FreeSpacesNotEnteredNote));
+    }
     return false;
   }
   const CGasCollFreespace::SPair spaces = sample->GetGasCollectedData().GetFreeSpaceValues();
@@ -48,12 +55,17 @@ bool CIsothermReportType::CheckFreeSpaceRatio(const GADList& dataSets, CReportOp
   if (values) {
     // Entered free spaces were not measured in the tube: the advice points at what was entered.
     const bool entered = space.mode == EGasFreeSpaceMode::Entered;
+    const auto advice = [&](TextId own, TextId enteredHere, TextId measured) {
+      return ownFreeSpace ? own : entered ? enteredHere : measured;
+    };
     if (low) {
       AddRow(values, label, true, text::FreeSpaceRatioLow,
-             entered ? text::EnteredFreeSpaceRatioLowAdvice : text::FreeSpaceRatioLowAdvice);
+             advice(text::IsothermFreeSpaceRatioLowAdvice, text::EnteredFreeSpaceRatioLowAdvice,
+                    text::FreeSpaceRatioLowAdvice));
     } else {
       AddRow(values, label, high, text::FreeSpaceRatioHigh,
-             entered ? text::EnteredFreeSpaceRatioHighAdvice : text::FreeSpaceRatioHighAdvice);
+             advice(text::IsothermFreeSpaceRatioHighAdvice, text::EnteredFreeSpaceRatioHighAdvice,
+                    text::FreeSpaceRatioHighAdvice));
     }
   }
   return low || high;

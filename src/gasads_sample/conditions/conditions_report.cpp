@@ -4,6 +4,7 @@
 
 #include "foundation/format.h"
 #include "gasads_sample/conditions/gas_ads_analysis_cond.h"
+#include "gasads_sample/sample/gas_ads_sample.h"
 #include "report_model/export_opts.h"
 #include "report_model/report_options_table.h"
 #include "report_model/report_std_table.h"
@@ -55,9 +56,22 @@ CReportDataItemBase* CGasAdsAnalysisCond::AddToReport(CReportTypeData* page, CRe
   previous = pressureTable.BuildTargetTable(page, model, previous, pressureTable.GetPressureMode() != 0,
                                             HasFeature(EFeature::DosingFromPressureTable), &targetOptions);
   for (CDataContainer* part : std::initializer_list<CDataContainer*>{
-           &poAndT, &preparation, &freeSpace, &pressureOptions, &doseOptions, &equilibration, &backfill})
-    previous = part->AddToReport(page, model, options, previous);
+           &poAndT, &preparation, &freeSpace, &pressureOptions, &doseOptions, &equilibration, &backfill}) {
+    previous = part == &freeSpace ? freeSpace.AddToReport(page, model, options, previous, DescribeFreeSpaceNotUsed())
+                                  : part->AddToReport(page, model, options, previous);
+  }
   return previous;
+}
+
+CStr CGasAdsAnalysisCond::DescribeFreeSpaceNotUsed() const {
+  const auto* sample = dynamic_cast<const CGasAdsSample*>(GetParent());
+  if (!sample || sample->GetSampleInfo().StatusWord != CollectedDataType::Entered) return {};
+  // Until it holds points, entered data follows the conditions.
+  const CGasAdsCollectedData& data = sample->GetGasCollectedData();
+  if (!data.HoldsData()) return {};
+  const CGasCollFreespace::SPair used = data.GetFreeSpaceValues();
+  return LoadFormat(text::ConditionsFreeSpaceNotUsed) % data.GetFreeSpace().GetModeText() %
+         DFreespaceVolume(used.warm).GetValueText() % DFreespaceVolume(used.cold).GetValueText();
 }
 
 CReportDataItemBase* CGasAdsPressureOpt::AddToReport(CReportTypeData* page, CReportModel& model,
@@ -112,6 +126,12 @@ CReportDataItemBase* CGasAdsAnalysisPrep::AddToReport(CReportTypeData* page, CRe
 
 CReportDataItemBase* CGasAdsFreespace::AddToReport(CReportTypeData* page, CReportModel& model,
                                                    const CExportOpts& options, CReportDataItemBase* previous) {
+  return AddToReport(page, model, options, previous, CStr());
+}
+
+CReportDataItemBase* CGasAdsFreespace::AddToReport(CReportTypeData* page, CReportModel& model,
+                                                   const CExportOpts& options, CReportDataItemBase* previous,
+                                                   const CStr& notUsed) {
   auto table = Section(text::GasFreeSpaceTitle, page, model, options, previous);
   table.AddValueRow(text::GasFreeSpaceModeLabel, FreeSpaceModeText(mode));
   if (IsEntered()) {
@@ -119,6 +139,7 @@ CReportDataItemBase* CGasAdsFreespace::AddToReport(CReportTypeData* page, CRepor
     AddLabelledValueById(table, text::EnteredWarmLabel, enteredWarm);
   }
   table.AddYesNo(text::LowerBathLabel, lowerBathAfterMeasurement);
+  if (!notUsed.IsEmpty()) table.AddLabelIdRow(text::ConditionsFreeSpaceUsedLabel, notUsed);
   return table.GetItem();
 }
 

@@ -33,6 +33,11 @@ class CGasAdsAnalysisCond final : public CCoordSubset {
   /// Opens the editor on the form of the product in the window.
   bool Edit(CContainer* window) override;
 
+  /// Where the sample's points were not computed with this free space, as those of an entered isotherm, which keeps a
+  /// free space of its own: the sentence that says so and names the one used. Empty for conditions of their own or
+  /// whose free space the points follow. It follows "Used for the points:".
+  CStr DescribeFreeSpaceNotUsed() const;
+
   const CStr& GetIdentification() const { return description; }
   void SetIdentification(const CStr& text) { description = text; }
   CStr GetLabel() const override { return description; }

@@ -33,6 +33,9 @@ class CGasAdsFreespace final : public CDataContainer, public CLinkSubsetOptions 
   bool WriteData(ByteWriter& out) const override;
   CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
                                    CReportDataItemBase* previous) override;
+  /// The same, with a row that says that the points were not computed with this free space, unless `notUsed` is empty.
+  CReportDataItemBase* AddToReport(CReportTypeData* page, CReportModel& model, const CExportOpts& options,
+                                   CReportDataItemBase* previous, const CStr& notUsed);
 
   EGasFreeSpaceMode mode = EGasFreeSpaceMode::Entered;
   DFreespaceVolume enteredCold;

@@ -42,6 +42,7 @@ enum Control {
   WarmFreeSpace = 145,
   WarmFreeSpaceLabel,
   WarmFreeSpaceUnit,
+  FreeSpaceNotUsed = 148,
   DegasSteps = 151,
   PreparationButton = 161,
   // The preparation page.
@@ -104,11 +105,11 @@ Element ConditionsForm() {
                                {Label{PsatGasLabel, L"Saturation-pressure &gas:"}, Combo{PsatGas}.Editable().Wide()},
                            },
                            Row{Spring{}, Button{PsatTableButton, L"Saturation pressure &table..."}}}},
-              Group{
-                  L"Free space",
-                  Column{Combo{FreeSpaceMode}.Wide(),
-                         Rows{NumberRow(L"&Cold free space:", ColdFreeSpace, ColdFreeSpaceLabel, ColdFreeSpaceUnit),
-                              NumberRow(L"&Warm free space:", WarmFreeSpace, WarmFreeSpaceLabel, WarmFreeSpaceUnit)}}},
+              Group{L"Free space",
+                    Column{Combo{FreeSpaceMode}.Wide(),
+                           Rows{NumberRow(L"&Cold free space:", ColdFreeSpace, ColdFreeSpaceLabel, ColdFreeSpaceUnit),
+                                NumberRow(L"&Warm free space:", WarmFreeSpace, WarmFreeSpaceLabel, WarmFreeSpaceUnit)},
+                           Text{FreeSpaceNotUsed}.Chars(40)}},
           }
               .Wide(),
           Column{Group{L"Heating steps before the analysis",
@@ -210,6 +211,7 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDat
     warm_ = Lockable(AddField<CKQNumericEditField>(WarmFreeSpace, &conditions.freeSpace.enteredWarm, WarmFreeSpaceLabel,
                                                    WarmFreeSpaceUnit));
     for (CKQField* value : {cold_, warm_}) value->On(EEventKind::ValueCommitted, [this] { OnConditionChanged(); });
+    AddField<CKQStaticField>(FreeSpaceNotUsed);
 
     auto* steps = new CDegasTableEditor(this, DegasSteps, &conditions.preparation.degasSteps);
     steps->AttachButtons();
@@ -273,6 +275,10 @@ class CGasAdsAnalysisCondEditor final : public CConditionsPage, private CCollDat
     const bool entered = conditions_.freeSpace.IsEntered();
     cold_->Enable(unlocked && entered);
     warm_->Enable(unlocked && entered);
+    // The conditions keep their free space; the page says where the one that the points were computed with is.
+    const CStr notUsed = conditions_.DescribeFreeSpaceNotUsed();
+    SetFieldText(FreeSpaceNotUsed, CStr(text::ConditionsFreeSpaceUsedLabel) + L" " + notUsed);
+    ShowField(FreeSpaceNotUsed, !notUsed.IsEmpty());
   }
 
   void OpenPsatTable() {
