@@ -146,8 +146,9 @@ TEST_F(ManualControl, AControllerKeepsToTheFullScaleThatItsCalibrationGives) {
       lines += entry.Current().Text.Find(L"full scales changed: controller 1 from 100.00 to 50.00") >= 0;
     return lines;
   };
-  const auto flowDialogSays = [&](int controller, const char* fullScale, const char* refused) {
-    SCOPED_TRACE(controller);
+  const auto flowDialogSays = [&](int controller, const char* fullScale, const char* refused,
+                                  const char* item = "Set Flow") {
+    SCOPED_TRACE(std::string(item) + " at " + std::to_string(controller));
     const SchematicHands hands(View());
     OnDialog([&] {
       EXPECT_EQ(Text(FullScale), fullScale);
@@ -155,7 +156,7 @@ TEST_F(ManualControl, AControllerKeepsToTheFullScaleThatItsCalibrationGives) {
       EXPECT_FALSE(IsEnabled(form::OkButton));
       Press("Cancel");
     });
-    hands.Menu(hands.At(MassFlow, controller), "Set Flow");
+    hands.Menu(hands.At(MassFlow, controller), item);
   };
 
   ToggleManualControl();
@@ -169,6 +170,9 @@ TEST_F(ManualControl, AControllerKeepsToTheFullScaleThatItsCalibrationGives) {
   Menu({"Unit 1", "Calibration", "Mass Flow Full Scale"});
   NextStatus();
   flowDialogSays(0, "50.00", "51");
+  flowDialogSays(1, "100.00", "101");
+  // One flow for all six goes to the controller of the smallest full scale too, whichever controller is asked.
+  flowDialogSays(1, "50.00", "51", "Set All Flows");
   EXPECT_EQ(logged(), 1);
 
   // At each start the program sends the stored full scales again, and the log is told nothing new.

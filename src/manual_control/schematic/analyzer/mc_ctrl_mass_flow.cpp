@@ -1,6 +1,7 @@
 #include "manual_control/schematic/analyzer/mc_ctrl_mass_flow.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
 #include "foundation/format.h"
@@ -104,10 +105,12 @@ void CMCCtrlMassFlow::ActuateMenu(CommandId command, QWidget& view) {
 void CMCCtrlMassFlow::EditFlow(QWidget& view, bool allControllers) {
   const CStr subject = allControllers ? CStr(text::AllMassFlowControllers)
                                       : CStr(LoadFormat(text::MassFlowController) % (GetGroupIndex() + 1));
+  // One flow for all goes to each controller, so it is held to the smallest full scale among them.
+  const double fullScale = allControllers ? *std::ranges::min_element(state_.GetRecord().flowFullScale) : fullScale_;
   UMCFlowRate flow(WholeFlow(target_));
   CMessageFormDlg dialog(view.window(), kMassFlowForm, false, subject);
-  dialog.AddField<CKQNumericEditField>(Flow, &flow, 0, 0)->SetRange(0, WholeFlow(fullScale_ * gasConstant_));
-  dialog.SetFieldText(FullScale, DMFCFullScale(fullScale_).GetEditText());
+  dialog.AddField<CKQNumericEditField>(Flow, &flow, 0, 0)->SetRange(0, WholeFlow(fullScale * gasConstant_));
+  dialog.SetFieldText(FullScale, DMFCFullScale(fullScale).GetEditText());
   dialog.SetFieldText(GasConstant, DMFCGasConstant(gasConstant_).GetEditText());
   for (const int unit : {FlowUnit, FullScaleUnit}) dialog.SetFieldText(unit, text::MassFlowUnit);
   if (!Confirm(dialog, view)) return;
