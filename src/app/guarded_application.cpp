@@ -59,7 +59,7 @@ void GuardedApplication::CloseOnRequestToEnd() {
     char request = 0;
     if (read(signalPipe[0], &request, 1) != 1) return;
     if (CMainFrameBase* frame = GetMainFrame(); frame && frame->isVisible()) {
-      frame->PostClose();
+      frame->EndOnRequest();
     } else if (QWidget* whyStartFailed = activeModalWidget()) {
       whyStartFailed->close();
     }

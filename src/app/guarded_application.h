@@ -10,7 +10,8 @@ class GuardedApplication final : public QApplication {
   GuardedApplication(int& argc, char** argv);
 
   /// Starts the program, serves it until its main window has closed, and shuts it down. Returns the exit code.
-  /// SIGINT, SIGTERM and the end of the desktop session ask the main window to close, as the user would.
+  /// SIGINT and SIGTERM end the program as its main window closes, whatever dialog stands and without a question; the
+  /// end of the desktop session asks the main window to close, as the user would.
   int Run(CBaseApp& program);
 
   /// An exception that escapes a handler is shown to the user, and ends the process with a failure.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMenuBar>
 #include <QScreen>
 #include <iostream>
@@ -251,8 +252,10 @@ void CMainFrameBase::OpenReportFile(const CFileSpec& file) {
 
 void CMainFrameBase::PostClose() {
   const auto closeUnlessModal = [this] {
-    if (QApplication::activeModalWidget()) return;
-    closeRetry_.Stop();
+    // Asked from outside, a box that the close itself raises is dismissed too: the retries go on until it has ended.
+    if (endRequested_) DismissModalWindows();
+    if (closing_ || QApplication::activeModalWidget()) return;
+    if (!endRequested_) closeRetry_.Stop();
     close();
   };
   closeRetry_.Start(kCloseRetryMilliseconds, closeUnlessModal);
@@ -262,6 +265,22 @@ void CMainFrameBase::PostClose() {
 void CMainFrameBase::RequestClose(TextId reason) {
   forcedCloseReason_ = reason;
   PostClose();
+}
+
+void CMainFrameBase::EndOnRequest() {
+  endRequested_ = true;
+  PostClose();
+}
+
+void CMainFrameBase::DismissModalWindows() {
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || !window->isModal()) continue;
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+      dialog->reject();
+    } else {
+      window->close();
+    }
+  }
 }
 
 bool CMainFrameBase::QueryClose() { return CloseAllDocWindows() && QueryCloseInstruments(); }
@@ -276,10 +295,10 @@ void CMainFrameBase::closeEvent(QCloseEvent* event) {
   if (placement_) placement_->Save();
   const bool forced = forcedCloseReason_ != TextId::None;
   if (forced) CMsgBox::Error(forcedCloseReason_);
-  if (!QueryClose() && !forced) return event->ignore();
+  if (!endRequested_ && !QueryClose() && !forced) return event->ignore();
 
   closing_ = true;
-  closeRetry_.Stop();
+  if (!endRequested_) closeRetry_.Stop();
   posted_.CancelAll();
   menu_->SetFlagReturnOld(false);
   if (placement_) placement_->Detach(true);

@@ -87,6 +87,9 @@ class CMainFrameBase : public QMainWindow, public CEventServer, public Workspace
   void PostClose();
   /// The same, but first shows an error, and neither a document nor an instrument can refuse.
   void RequestClose(TextId reason);
+  /// Ends the program as asked from outside, as by SIGTERM: whatever dialog or question stands is dismissed, as its
+  /// Escape would, and neither a document nor an instrument is asked; what the close box saves is saved.
+  void EndOnRequest();
   /// Whether documents and instruments let the program end; for the end of the desktop session too.
   bool QueryClose();
   bool IsClosing() const { return closing_; }
@@ -109,6 +112,7 @@ class CMainFrameBase : public QMainWindow, public CEventServer, public Workspace
   void SetupFileMenu();
   void OnUnitStartMessage(zEvent* event);
   void CloseAllReports();
+  static void DismissModalWindows();
 
   QMdiArea* workArea_;
   std::unique_ptr<zMenu> menu_;
@@ -122,6 +126,7 @@ class CMainFrameBase : public QMainWindow, public CEventServer, public Workspace
   std::map<std::wstring, CFAttrGroup> pendingAttributes_;
   TextId forcedCloseReason_ = TextId::None;
   bool closing_ = false;
+  bool endRequested_ = false;
   PeriodicTimer closeRetry_;
   PostedCalls posted_;
 };

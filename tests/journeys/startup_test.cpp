@@ -440,6 +440,23 @@ TEST_F(MainWindow, AsksBeforeEndingAnInstrumentOperationUnlessForced) {
   EndAutoRestart();
 }
 
+TEST_F(MainWindow, AnEndAskedFromOutsideDismissesTheBoxThatStandsAndAsksNothing) {
+  Setting(L"private", L"Units", L"1");
+  Start();
+  BeginAutoRestart();
+  ASSERT_TRUE(RemoveProfileKey(GetSettingsFile(), L"private", L"MainWinPos"));
+  // The request comes while an error box waits for its OK; no question about the busy instrument follows.
+  OnDialog([&] {
+    MainFrame().EndOnRequest();
+    Settle();
+  });
+  CMsgBox::Error(L"Standing");
+  Settle();
+  EXPECT_TRUE(MainFrame().IsClosing());
+  EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("MainWinPos=")) << "it did not close in order";
+  EndAutoRestart();
+}
+
 TEST_F(MainWindow, LongCalculationsAdvanceWhileTheProgramIsIdle) {
   struct Countdown : CInteruptFunc {
     CInteruptFunc* Run() override { return --left > 0 ? this : nullptr; }
