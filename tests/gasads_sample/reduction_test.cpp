@@ -85,6 +85,26 @@ TEST_F(GasCollected, FreeSpaceFromTheTubeTakesTheSampleVolumeOnce) {
   EXPECT_EQ(data->GetFreeSpaceValues().warm, 0);
 }
 
+TEST_F(GasCollected, AMassNotAbove0TakesNoVolumeFromTheTube) {
+  // The tube of the test above, empty: warm = 15 x 273.15 / 298 = 13.7492 and cold = 10 x 273.15 / 298 +
+  // 5 x 273.15 / 77.35 = 26.8229; the blank tube keeps its 30 cm3. A mass below 0 is no valid mass and gives the sample
+  // no volume, rather than a negative one that would make the free space larger than the empty tube's.
+  for (const double mass : {0.0, -0.5}) {
+    auto data = MakeData(mass);
+    info.Mass.Density.Value() = 2;
+    tube.GetData().freeSpaceType = CSampleTubeData::EFreeSpaceType::FromVolumes;
+    tube.GetData().warmVolume.Value() = 10;
+    tube.GetData().coldVolume.Value() = 5;
+    data->GetPoAndT().bathTemperature.Value() = 77.35;
+    data->GetFreeSpace().mode = EGasFreeSpaceMode::FromTube;
+    EXPECT_NEAR(data->GetFreeSpaceValues().warm, 13.7492, 5e-5) << mass;
+    EXPECT_NEAR(data->GetFreeSpaceValues().cold, 26.8229, 5e-5) << mass;
+    data->GetFreeSpace().mode = EGasFreeSpaceMode::BlankCorrected;
+    data->GetFreeSpace().blankCold = 30;
+    EXPECT_EQ(data->GetFreeSpaceValues().cold, 30) << mass;
+  }
+}
+
 TEST_F(GasCollected, QuasiEquilibriumCarriesEachGroupsBalancedGasToThePointsPressure) {
   // Without a non-ideality the free-space gas grows as the pressure, so the tube's own share cancels: a point keeps
   // its dose less its group's balanced amount times the ratio of the pressures. 5 - 2 x 100/200 = 4 and

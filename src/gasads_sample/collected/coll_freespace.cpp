@@ -27,7 +27,8 @@ using SPair = CGasCollFreespace::SPair;
 
 SPair Pair(const SFreeSpaces& spaces) { return {spaces.warm, spaces.cold}; }
 
-double SampleVolume(double mass, double density) { return density == 0 ? 0 : mass / density; }
+/// A mass of 0 or below, which is no valid mass, takes no volume from the tube.
+double SampleVolume(double mass, double density) { return density == 0 || mass <= 0 ? 0 : mass / density; }
 
 }  // namespace
 
@@ -155,7 +156,7 @@ SPair CGasCollFreespace::CalcFromTube(double sampleVolume, double warmTemperatur
 }
 
 SPair CGasCollFreespace::CalcBlankCorrected(double mass, double density, double coldTemperature) const {
-  return Pair(ColdFreeSpaceLessSample(mass, density, coldTemperature, blankCold));
+  return Pair(ColdFreeSpaceLessSample(mass > 0 ? mass : 0, density, coldTemperature, blankCold));
 }
 
 SPair CGasCollFreespace::GetTubeFreeSpace(double coldTemperature) const {
