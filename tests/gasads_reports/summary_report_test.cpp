@@ -485,6 +485,11 @@ TEST_F(SummaryReport, ValueRowsNameASetPressureThatGivesNoValue) {
   Summary().SetSinglePointShown(F::DesorptionPoreVolume, false);
   EXPECT_THAT(listed(*sample), testing::HasSubstr("Single point desorption total pore volume\nPore volume: ---\n"
                                                   "Relative pressure: not set\n"));
+  // An area without a pressure of its own aims at 0.3 in the BET range; where no point lies there, that pressure is
+  // named, not called unset.
+  auto high = MakeSample(L"High.SMP", {{0.6, 160}, {0.8, 170}});
+  Summary().SetSinglePointPressure(F::SurfaceArea, 0);
+  EXPECT_THAT(listed(*high), testing::EndsWith("Single point surface area: ---\nRelative pressure: 0.300000000"));
 }
 
 TEST_F(SummaryReport, LaysOutEverySectionOfTheReportsThatFeedIt) {

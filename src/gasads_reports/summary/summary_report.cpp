@@ -402,11 +402,11 @@ void CSummaryReportType::AddSinglePointRows(CReportOptionsTable& values, const G
   }
   if (IsOn(SinglePointArea) && dataSets.GetCount() > 0) {
     const bool found = CalculateSinglePointArea(*dataSets.GetAt(0));
-    // Without a pressure of its own the area takes the first point in the BET range; none found there is not set.
-    const double x = found ? areaPointPressure_ : areaPressure_;
+    // Without a pressure of its own the area takes the point in the BET range nearest to the default pressure; where
+    // none is found, the pressure that it aimed at is named.
+    const double x = found ? areaPointPressure_ : areaPressure_ > 0 ? areaPressure_ : kDefaultAreaPressure;
     values.AddRow(CStr(text::SummaryPointArea), found ? DSurfaceArea(area_).GetValueText() : Dash());
-    values.AddRow(CStr(text::SummaryPointPressure),
-                  x > 0 ? DPressureRel(x).GetEditText() : CStr(text::SummaryPointNotSet));
+    values.AddRow(CStr(text::SummaryPointPressure), DPressureRel(x).GetEditText());
   }
 }
 
