@@ -16,6 +16,7 @@
 #include "texts/gas_isotherm.h"
 #include "texts/gasads_conditions.h"
 #include "texts/python_reports.h"
+#include "units/units_type.h"
 
 using namespace test;
 using testing::ElementsAre;
@@ -262,9 +263,14 @@ TEST_F(IsothermReport, ListsItsOptionsAndTheAxesOfEachSelectedPlot) {
   };
   QStringList rows = listed();
   for (const char* row : {"Elapsed time column: Yes", "Interval column: No", "Adsorption branch: Yes",
-                          "Quantity per gram", "Tabular report: Yes", "Pressure composition plot: Yes"})
+                          "Quantity: per gram", "Tabular report: Yes", "Pressure composition plot: Yes"})
     EXPECT_TRUE(rows.contains(row)) << row << "\n" << rows.join('\n').toStdString();
   EXPECT_EQ(rows.filter(" axis data").size(), 5);
+  {
+    // A sample without a mass above 0 has its quantities for the whole sample.
+    const WholeSampleLabels wholeSample(true);
+    EXPECT_TRUE(listed().contains("Quantity: for the whole sample")) << listed().join('\n').toStdString();
+  }
 
   // Without plots the branches are not listed; an entered area is.
   for (int plot = 1; plot <= CIsothermReportType::kPlotCount; ++plot) Isotherm().pageSelected[plot] = false;
@@ -272,7 +278,7 @@ TEST_F(IsothermReport, ListsItsOptionsAndTheAxesOfEachSelectedPlot) {
   Isotherm().enteredSurfaceArea.Value() = 50;
   rows = listed();
   EXPECT_TRUE(rows.filter("branch").isEmpty()) << rows.join('\n').toStdString();
-  EXPECT_TRUE(rows.contains("Quantity per square metre of the entered surface area"));
+  EXPECT_TRUE(rows.contains("Quantity: per square metre of the entered surface area"));
   EXPECT_TRUE(rows.filter("Entered surface area: 50").size() == 1) << rows.join('\n').toStdString();
   EXPECT_TRUE(rows.filter(" axis data").isEmpty());
 }
@@ -500,9 +506,10 @@ TEST_F(IsothermReport, TheOptionsReportSaysThatAnEnteredIsothermHasAFreeSpaceOfI
     const auto at = rows.indexOf(CStr(text::GasFreeSpaceTitle).ToQString());
     return at < 0 ? QStringList() : rows.mid(at + 1, 3);
   };
-  EXPECT_EQ(freeSpaceRows().join('\n').toStdString(),
-            "Free space: Computed from the sample tube\nLower the bath before the evacuation after the measurement No\n"
-            "Pressure Options")
+  EXPECT_EQ(
+      freeSpaceRows().join('\n').toStdString(),
+      "Free space: Computed from the sample tube\nLower the bath before the evacuation after the measurement: No\n"
+      "Pressure Options")
       << "A measured sample's conditions gave its free space.";
   sample->GetSampleInformation().StatusWord = CollectedDataType::Entered;
   EXPECT_THAT(freeSpaceRows(),

@@ -7,6 +7,7 @@
 #include "report_model/report_options_table.h"
 #include "texts/gas_isotherm.h"
 #include "units/units_list.h"
+#include "units/units_type.h"
 
 CReportDataItemBase* Isotherm::AddOptionsList(CReportTypeData* page, CReportModel& model, int,
                                               CReportDataItemBase* previous, bool show) {
@@ -21,10 +22,12 @@ CReportDataItemBase* Isotherm::AddOptionsList(CReportTypeData* page, CReportMode
   }
   if (surfaceAreaSource == PerEnteredArea)
     AddLabelledValueById(list, text::EnteredSurfaceAreaOption, enteredSurfaceArea);
+  // A sample without a mass above 0 has its quantities for the whole sample, not per gram.
+  const TextId perGram = WholeSampleLabels::IsActive() ? text::QuantityOfWholeSample : text::QuantityPerGram;
   const TextId basis = surfaceAreaSource == PerEnteredArea ? text::QuantityPerEnteredArea
                        : surfaceAreaSource == PerBetArea   ? text::QuantityPerBetArea
-                                                           : text::QuantityPerGram;
-  list.AddValueRow(text::PointOrderQuantity, basis);
+                                                           : perGram;
+  list.AddValueRow(text::QuantityBasisOption, basis);
   list.AddBlankRow();
   list.AddYesNo(text::TablePageOption, pageSelected[TablePage]);
   list.AddYesNo(text::LinearPlotOption, pageSelected[1 + LinearPlot]);
