@@ -14,6 +14,7 @@
 #include "support/journey.h"
 #include "support/legacy_records.h"
 #include "support/report_text.h"
+#include "texts/file_selector.h"
 #include "texts/messages.h"
 #include "texts/shell.h"
 #include "ui_framework/menus/menu.h"
@@ -187,6 +188,29 @@ TEST_F(ShippedFiles, EachConvertedSampleTakesANumberOfItsOwn) {
   }
   EXPECT_EQ(stored, (std::vector<CStr>{identification(first), identification(first + 1)}));
   EXPECT_EQ(counter->GetInfoRef().Sequence, first + 2);
+}
+
+TEST_F(ShippedFiles, ConvertingAgainOverAConvertedSampleReplacesIt) {
+  const CFileSpec target = test::HomeFile(L"samples/june.SMP");
+  GetFileSubsystem()->GetDirectory(EDirectoryKind::Convert).SetFolder(test::HomeFile(L"samples/").GetPath());
+  const auto convert = [&](const char* started) {
+    test::LegacyRecord record(ELegacyLayout::D);
+    record.Times("15/06/98", started, "15/06/98", "16:00:00").Points({{100, 5}, {200, 8}}, 2);
+    test::WriteFile(test::HomeFile(L"samples/june.MGD"), record.Span());
+    OnDialog([&] { ChooseFiles({"june.MGD"}); });
+    if (target.Exists()) OnMessage(text::SelectorConfirmReplace, "Yes");
+    MainFrame().MainMenu().Execute(command::ConvertFiles);
+    Settle();
+    EXPECT_THAT(Text(1007).toStdString(), testing::Not(HasSubstr("NOT converted")));
+    CFileManager manager(L"5917", true);
+    const CSubsetFile* opened = manager.OpenFile(nullptr, target, EAccessMode::Read, false, EOpenType::ReadOnly);
+    return opened ? opened->GetAttribute(attribute::Description) : CStr();
+  };
+  const CStr first = convert("14:05:09");
+  const CStr second = convert("15:05:09");
+  EXPECT_FALSE(first.IsEmpty());
+  // The file that was replaced holds the second conversion, with a number of its own.
+  EXPECT_NE(second, first);
 }
 
 TEST_F(ShippedFiles, NewGraphsFollowTheChoiceOfFilledHistograms) {

@@ -5,6 +5,7 @@
 #include "foundation/storage/subset_registry.h"
 #include "foundation/storage/subset_types.h"
 #include "samples/sample_base.h"
+#include "samples/sample_information_base.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
@@ -46,7 +47,10 @@ bool Convert(CFileSubsystem& files, const Conversion& conversion, CStr& remarks)
   const auto document =
       CreateCoordSubset(&files.GetFileManager(), subset_type::GasAdsSample, conversion.target, EAccessMode::Edit);
   auto* sample = dynamic_cast<CSampleBase*>(document.get());
-  if (!sample || !sample->IsLoaded() || !sample->ImportFile(remarks, conversion.source)) return false;
+  if (!sample || !sample->IsLoaded()) return false;
+  // A sample that the conversion replaces leaves nothing of its identification behind: the new one takes a number.
+  sample->GetSampleInformation().SetDefaults();
+  if (!sample->ImportFile(remarks, conversion.source)) return false;
   TakeSampleNumber(files, *sample);
   if (sample->GetLabel().IsEmpty()) {
     CStr name = text::ConvertedSampleName;
