@@ -119,7 +119,10 @@ void CGasAdsHeaderBuilder::BuildCommonHeader(CReportHeaderData& header) const {
   const std::uint16_t subKind = entered ? 0 : collected.GetSubKindCode();
   const std::uint16_t source =
       !entered && sample_->HasFeature(EFeature::LowTaskTemperature) ? collected.GetSourceIndex() : std::uint16_t{0};
-  header.SetHeadingInfo(GetInstrumentText(*sample_), collected.GetCollectionMethod(), subKind, source, 0);
+  // An analysis names the unit by its serial number, and the program that ran it in the extra text. An import leaves
+  // that text empty, and its collection method names where the data came from, such as "ENTERED" or "Static".
+  const bool measured = !collected.GetExtraText().IsEmpty();
+  header.SetHeadingInfo(GetInstrumentText(*sample_), collected.GetCollectionMethod(), subKind, source, 0, measured);
   header.SetHeadingNumber(1);
   const CGasAdsSmpInfo& information = sample_->GetSampleInfo();
   for (int field = 1; field <= CGasAdsSmpInfo::kFieldCount; ++field) {

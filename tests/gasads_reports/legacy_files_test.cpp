@@ -18,9 +18,11 @@
 #include "gasads_reports/summary/summary_report.h"
 #include "support/environment.h"
 #include "support/legacy_records.h"
+#include "support/report_text.h"
 
 using namespace test;
 namespace id = report_id;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -305,6 +307,29 @@ TEST_F(LegacyFiles, AnMGDFileWithoutDatesGivesASampleAndReportWithoutThem) {
     EXPECT_EQ(SampleInfoValue(first, "Completed:"), QString());
     KeepPdf(model, "undated MGD");
   }
+}
+
+TEST_F(LegacyFiles, TheReportHeaderGivesAConvertedFilesOriginAsItStandsAndAnAnalysisUnitsSerialNumber) {
+  CStr log;
+  bool converted = false;
+  const auto sample = Convert(Write(L"old run.mgd", MgdRecord().bytes_), log, converted);
+  ASSERT_TRUE(converted) << log.ToUtf8();
+  const auto heading = [&] {
+    CReportModel model;
+    const CGasAdsReportGen run(*sample, *sample->GetReportOptions(), &model);
+    QStringList rows;
+    if (const CReportHeaderData* header = model.GetPages().front()->GetHeader())
+      AppendTableRows(header->GetHeadingTable(), rows);
+    return rows.join(u'\n').toStdString();
+  };
+  // "Static" is how the older program collected the data, not the serial number of a unit.
+  EXPECT_THAT(heading(), AllOf(HasSubstr("Static"), testing::Not(HasSubstr("Serial #"))));
+
+  // Data of an analysis names the program that ran it and the unit's serial number.
+  CGasAdsCollectedData& data = sample->GetGasCollectedData();
+  data.SetExtraText(L"Tarvex 5917");
+  data.SetCollectionMethod(L"1234");
+  EXPECT_THAT(heading(), HasSubstr("Serial # 1234"));
 }
 
 TEST_F(LegacyFiles, RefuseADamagedFileWithTheReasonAndLeaveTheSampleAlone) {

@@ -112,9 +112,10 @@ void CReportHeaderData::AddHeadingLine(const CStr& text) {
 }
 
 void CReportHeaderData::SetHeadingInfo(const CStr& instrument, const CStr& serialNumber, int unit, int port,
-                                       int subPort) {
+                                       int subPort, bool asSerialNumber) {
   CStr line;
-  if (!serialNumber.IsEmpty()) line = LoadFormat(text::HeaderSerialNumber) % serialNumber;
+  if (!serialNumber.IsEmpty())
+    line = asSerialNumber ? CStr(LoadFormat(text::HeaderSerialNumber) % serialNumber) : serialNumber;
   if (unit > 0) line.AppendWithSeparator(LoadFormat(text::HeaderUnit) % unit, L"  ");
   if (port > 0) line.AppendWithSeparator(LoadFormat(text::HeaderPort) % port, L"  ");
   if (subPort > 0) line += MakeFormat(L"/%d") % subPort;

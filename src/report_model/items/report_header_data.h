@@ -22,8 +22,10 @@ class CReportHeaderData final : public CReportDataItemBase {
 
   /// The first of the heading's four cells, normally the program's title.
   void AddHeadingLine(const CStr& text);
-  /// The second cell: where the data was measured. Empty texts and numbers below 1 are left out.
-  void SetHeadingInfo(const CStr& instrument, const CStr& serialNumber, int unit, int port, int subPort);
+  /// The second cell: where the data was measured. Empty texts and numbers below 1 are left out. `serialNumber` is
+  /// labelled as one unless `asSerialNumber` is false: the origin that an imported file names stands alone.
+  void SetHeadingInfo(const CStr& instrument, const CStr& serialNumber, int unit, int port, int subPort,
+                      bool asSerialNumber = true);
   /// The third cell, the page number.
   void SetHeadingNumber(int number);
 
