@@ -103,6 +103,13 @@ TEST_F(KernelReports, AHomeWithoutKernelsSaysSoAtStartAndOnTheErrorPage) {
   OnMessage(text::KernelLibraryMissing);
   Restart();
   EXPECT_FALSE(ForgetExpectedDialogs());
+  // The library's dialog says why its list is empty.
+  OnDialog(CEditModelList::kForm, [&] {
+    EXPECT_TRUE(Items(100).isEmpty());
+    EXPECT_TRUE(test::MatchesText(CStr(Text(109)), text::KernelLibraryMissing)) << Text(109).toStdString();
+    Press("Close");
+  });
+  Menu({"Reports", "Kernel Models..."});
   OpenFile(test::HomeFile(L"samples/Example Mesoporous N2.SMP"));
   CReportModel model;
   Shown().GenerateReports(model);

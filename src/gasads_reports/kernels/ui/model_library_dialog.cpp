@@ -54,10 +54,13 @@ CEditModelList::CEditModelList(QWidget* parent, const CDFTModelList& library)
   for (int control : {Category, Variant, Geometry, Adsorptive, Temperature, Name, Title, Description}) {
     AddField<CKQStaticField>(control);
   }
-  // A file that could not be read ended the scan: the list lacks the models after it, and says so.
-  if (const CStr& unread = library.GetUnreadFileText(); !unread.IsEmpty()) {
+  // A file that could not be read ended the scan: the list lacks the models after it, and says so. An empty list says
+  // that the folder is missing or empty, and where the shipped kernels lie.
+  CStr said = library.GetUnreadFileText();
+  if (said.IsEmpty() && library.GetCount() == 0) said = KernelLibraryMissingText();
+  if (!said.IsEmpty()) {
     CKQStaticField* note = AddField<CKQStaticField>(Unread);
-    note->SetText(unread);
+    note->SetText(said);
     note->Show();
   }
   for (int i = 0; i < library.GetCount(); ++i) {
