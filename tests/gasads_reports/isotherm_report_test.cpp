@@ -515,8 +515,8 @@ TEST_F(IsothermReport, TheOptionsReportSaysThatAnEnteredIsothermHasAFreeSpaceOfI
   EXPECT_THAT(freeSpaceRows(),
               testing::ElementsAre("Free space: Computed from the sample tube", testing::_,
                                    "Used for the points: No, the entered isotherm was computed with its own free "
-                                   "space, Entered (warm 18.1031 cm³, cold 38.3850 cm³), which is changed beside the "
-                                   "isotherm on the sample's Isotherm page."));
+                                   "space, Entered (warm 18.1031 cm³, cold 38.3850 cm³), which is shown beside the "
+                                   "isotherm on the sample's Isotherm page and kept with its points."));
 }
 
 TEST_F(IsothermReport, ChecksThatPoReadingsLieInTheGasTableAndDoNotDrift) {

@@ -654,8 +654,13 @@ TEST_F(GasSampleJourney, SaysWhichFreeSpaceMadeAnEnteredIsothermAndHeadsTheQuant
   EXPECT_TRUE(IsVisible(kFreeSpaceNotUsed));
   EXPECT_THAT(Text(kFreeSpaceNotUsed).toStdString(),
               AllOf(HasSubstr("own free space, Entered (warm 1.0000 cm³, cold 1.0000 cm³)"),
-                    HasSubstr("on the sample's Isotherm page")));
+                    HasSubstr("on the sample's Isotherm page and kept with its points")));
   Screenshot("entered sample conditions say which free space made the points", &MainFrame());
+  // There it is shown, greyed, as the points keep it.
+  Choose(ContainerBar::ModeSelector, "Isotherm");
+  EXPECT_EQ(Text(IsothermPage::ColdEntered), "1.0000");
+  EXPECT_FALSE(IsEnabled(IsothermPage::ColdEntered));
+  Choose(ContainerBar::ModeSelector, "Advanced");
 
   // A mass of 0 divides by nothing: the quantities are the whole sample's, and so is the heading.
   const auto quantityHeading = [&] {
