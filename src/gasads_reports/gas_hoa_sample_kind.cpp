@@ -43,6 +43,7 @@ class CGasAdsHOASampleKind final : public CHOASampleKind {
     if (error != EReportHeaderError::None && error != EReportHeaderError::SmoothingFailed) return std::nullopt;
     SHOAIsotherm isotherm{sample->GetLabel(), sample->GetAdsorptive().Name};
     const double mass = set.GetValue(GAD::SampleMass);
+    isotherm.wholeSample = !(mass > 0);
     for (int i = set.GetBranchStart(true); i < set.GetBranchEnd(true); ++i) {
       const CPressureData& point = set.GetPressureTable()[i];
       const double q = point[CPressureData::QuantityAdsorbed];

@@ -87,6 +87,13 @@ TEST_F(Heat, SaysWhyThereIsNone) {
     EXPECT_FALSE(report.Calculate());
     EXPECT_TRUE(test::MatchesText(report.GetFailure(), reason)) << report.GetFailure().ToUtf8();
   }
+  // A sample without a mass above 0 has the whole sample's quantities, which are no coverage to compare at.
+  auto warm = Make(L"warm.SMP", {{20, 2}, {200, 3}}, {{40, 1}, {400, 2.5}}, 320);
+  warm->GetSampleInformation().Mass.SetSampleMass(0);
+  ASSERT_TRUE(warm->Save());
+  CHOAReportOrdane report(folders.manager, settings, false, false);
+  EXPECT_FALSE(report.Calculate());
+  EXPECT_TRUE(test::MatchesText(report.GetFailure(), text::HeatSampleWithoutMass)) << report.GetFailure().ToUtf8();
 }
 
 TEST_F(Heat, SettingsAreTakenWholeOrNotAtAll) {

@@ -38,4 +38,15 @@ TEST_F(HeatOfAdsorption, TakesGasSamples) {
     ASSERT_TRUE(isostere.HasHeat());
     EXPECT_NEAR(isostere.heat, 3.9112, 5e-5);
   }
+
+  // Without a mass the quantities are the whole sample's, which are no coverage to compare at: no heat is given.
+  for (const double mass : {0.0, -0.5}) {
+    MakeSample(L"Warm.SMP", kExample, mass, 87.30, 1520);
+    CHOAReportOrdane wholeSample(folders.manager, settings, false, false);
+    EXPECT_FALSE(wholeSample.Calculate()) << mass;
+    EXPECT_THAT(
+        wholeSample.GetFailure().ToUtf8(),
+        testing::AllOf(testing::HasSubstr("Warm.SMP has no sample mass above 0"), testing::HasSubstr("not per gram")))
+        << mass;
+  }
 }

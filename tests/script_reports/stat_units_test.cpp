@@ -312,8 +312,13 @@ TEST_F(JudgedUnits, ACorrelationLimitIsNotJudgedOverTwoRows) {
   item.choice.xRange = true;
   item.choice.xMinimum = 0;
   item.choice.xMaximum = 1.5;
-  EXPECT_THAT(Rows(item), Contains("Correlation coefficient:|Not judged: two points always lie on a line: 1.000000 ; "
-                                   "limit at least 0.999500 "));
+  // r has no unit, and the rows that it is taken over are the same in every one.
+  for (const SUnits& units : kUnits) {
+    SCOPED_TRACE(units.name);
+    Use(units);
+    EXPECT_THAT(Rows(item), Contains("Correlation coefficient:|Not judged: two points always lie on a line: 1.000000 ; "
+                                     "limit at least 0.999500 "));
+  }
 }
 
 /// log(P) of the mean pressure, in "ln mmHg" and at most 1: ln 6 = 1.791759 exceeds it under mmHg and kPa alike,

@@ -92,6 +92,8 @@ bool CHOAReport::ReadSamples() {
   for (const CHOASampleData& listed : settings_.samples) {
     const std::optional<Sample> sample = ReadSample(listed.file);
     if (!sample) return Fail(LoadFormat(text::HeatSampleUnusable) % listed.file.GetPath());
+    // Equal quantities are equal coverages only per gram.
+    if (sample->wholeSample) return Fail(LoadFormat(text::HeatSampleWithoutMass) % listed.file.GetPath());
     samples_.push_back(*sample);
     for (size_t i = 0; i < branches_.size(); ++i)
       branches_[i].isotherms.push_back({listed.temperature.GetValue(), sample->isotherms.at(i)});

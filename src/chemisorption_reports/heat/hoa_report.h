@@ -36,6 +36,8 @@ class CHOAReport {
     CStr gas;
     /// One for each of `GetBranchNames`, in the internal units; empty where the sample has none.
     std::vector<PointTable> isotherms{};
+    /// Whether the sample has no mass above 0: its quantities are then the whole sample's, not per gram.
+    bool wholeSample = false;
   };
 
   virtual std::vector<CStr> GetBranchNames() const = 0;

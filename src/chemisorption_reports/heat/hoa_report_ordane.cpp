@@ -24,6 +24,7 @@ std::optional<CHOAReport::Sample> CHOAReportOrdane::ReadSample(const CFileSpec& 
     if (!isotherm || isotherm->points.IsEmpty()) return std::nullopt;
     Sample read{isotherm->name, isotherm->gas};
     read.isotherms.assign(kinds_.size(), isotherm->points);
+    read.wholeSample = isotherm->wholeSample;
     return read;
   }
   const std::unique_ptr<COrdaneSample> sample = OpenSampleForReport(&manager_, file);
@@ -33,5 +34,6 @@ std::optional<CHOAReport::Sample> CHOAReportOrdane::ReadSample(const CFileSpec& 
   if (status == ECalculationStatus::NotComputed || data.GetTable(EIsotherm::First).IsEmpty()) return std::nullopt;
   Sample read{sample->GetLabel(), data.GetGas().name};
   for (EIsotherm kind : kinds_) read.isotherms.push_back(GetIsothermPoints(data, kind));
+  read.wholeSample = sample->GetSampleInformation().Mass.GivesWholeSampleQuantities();
   return read;
 }

@@ -15,6 +15,8 @@ struct SHOAIsotherm {
   CStr gas;
   /// In mmHg and cm3/g STP.
   PointTable points;
+  /// Whether the sample has no mass above 0, so that its quantities are the whole sample's, not per gram.
+  bool wholeSample = false;
 };
 
 /// A kind of sample other than this product's own whose isotherms the heat-of-adsorption report takes. The folder that
