@@ -275,8 +275,10 @@ void CMainFrameBase::EndOnRequest() {
 void CMainFrameBase::DismissModalWindows() {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (!window->isVisible() || !window->isModal()) continue;
-    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+    if (const QPointer dialog = qobject_cast<QDialog*>(window)) {
       dialog->reject();
+      // A dialog that asks before it lets itself be cancelled, and was refused, ends all the same.
+      if (dialog && dialog->isVisible()) dialog->QDialog::done(QDialog::Rejected);
     } else {
       window->close();
     }

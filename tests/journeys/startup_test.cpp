@@ -1,6 +1,7 @@
 #include <sys/stat.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -455,6 +456,21 @@ TEST_F(MainWindow, AnEndAskedFromOutsideDismissesTheBoxThatStandsAndAsksNothing)
   EXPECT_TRUE(MainFrame().IsClosing());
   EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("MainWinPos=")) << "it did not close in order";
   EndAutoRestart();
+}
+
+TEST_F(MainWindow, AnEndAskedFromOutsideEndsADialogThatRefusesToBeCancelled) {
+  Start();
+  struct Refusing : QDialog {
+    using QDialog::QDialog;
+    void reject() override {}
+  } dialog(&MainFrame());
+  OnDialog([&] {
+    MainFrame().EndOnRequest();
+    Settle();
+  });
+  dialog.exec();
+  Settle();
+  EXPECT_TRUE(MainFrame().IsClosing());
 }
 
 TEST_F(MainWindow, LongCalculationsAdvanceWhileTheProgramIsIdle) {
