@@ -452,3 +452,29 @@ TEST_F(LegacyFiles, Version1PointsWithoutTheSelectionFlagTakeTheirSingleExclusio
 }
 
 }  // namespace
+
+TEST_F(LegacyFiles, AConvertedMGDSummaryListsThePoreRowsOfTheChosenBJHBranchOnly) {
+  // An isotherm that reaches the pores, up to 0.95 and back, of which the record chose the BJH adsorption report.
+  constexpr double kPores[] = {0.05, 0.10, 0.15, 0.20, 0.25, 0.30, 0.40, 0.50, 0.60, 0.70,
+                               0.80, 0.90, 0.95, 0.90, 0.80, 0.70, 0.60, 0.50, 0.40};
+  RecordBytes record = MgdRecord();
+  // Pore diameters 17 to 3000 Å and the Harkins-Jura thickness 13.99 / (0.034 - log10 x) to the power 0.5.
+  record.U16(0x2198, std::size(kPores)).U8(8372, 1).F32(8350, 17.0F).F32(8354, 3000.0F);
+  record.F32(8360, 13.99F).F32(8364, 0.034F).F32(8368, 0.5F);
+  for (std::size_t i = 0; i < std::size(kPores); ++i) {
+    record.F32(0x219C + 4 * i, static_cast<float>(kPores[i] * 760))
+        .F32(0x313C + 4 * i, static_cast<float>(0.25 * BetQuantity(kPores[i])))
+        .U16(0x40DC + 2 * i, 1);
+  }
+  CStr log;
+  bool converted = false;
+  const auto sample = Convert(Write(L"pores.mgd", record.bytes_), log, converted);
+  ASSERT_TRUE(converted) << log.ToUtf8();
+  CReportModel model;
+  const CGasAdsReportGen run(*sample, *sample->GetReportOptions(), &model);
+  KeepPdf(model, "converted MGD summary");
+  const std::string summary = PageRows(model, "Summary Report").join(u'\n').toStdString();
+  EXPECT_THAT(summary, HasSubstr("BJH adsorption cumulative surface area"));
+  EXPECT_THAT(summary, testing::Not(HasSubstr("BJH desorption")));
+  EXPECT_THAT(summary, testing::Not(HasSubstr("D-H"))) << summary;
+}

@@ -170,6 +170,11 @@ TEST(SummaryLegacy, TakesTheOldRecordsSelections) {
   EXPECT_TRUE(summary.IsOn(S::SinglePointDesorptionVolume));
   EXPECT_FALSE(summary.IsOn(S::Freundlich));
   EXPECT_FALSE(summary.IsOn(S::MpRadius));
+  // The old program had no Dollimore-Heal report: its rows are not listed beside the chosen BJH ones.
+  for (S::EOption option : {S::DhAdsorptionArea, S::DhDesorptionArea, S::DhAdsorptionVolume, S::DhDesorptionVolume,
+                            S::DhAdsorptionWidth, S::DhDesorptionWidth}) {
+    EXPECT_FALSE(summary.IsOn(option)) << static_cast<int>(option);
+  }
   EXPECT_TRUE(summary.IsOn(S::DftDualModel));  // Not the old program's.
 }
 

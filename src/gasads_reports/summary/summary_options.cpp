@@ -76,6 +76,11 @@ void CSummaryReport::ImportLegacyOptions(CReportListBase& /*reports*/, ByteSpan 
   for (int option : {BjhDesorptionArea, BjhDesorptionVolume, BjhDesorptionWidth}) SetOn(option, bjhDesorption);
   SetOn(SinglePointAdsorptionVolume, byte(LegacyPoreVolume) == 1);
   SetOn(SinglePointDesorptionVolume, byte(LegacyPoreVolume) == 2);
+  // The old program had no Dollimore-Heal report, so its record never chose those rows.
+  for (int option : {DhAdsorptionArea, DhDesorptionArea, DhAdsorptionVolume, DhDesorptionVolume, DhAdsorptionWidth,
+                     DhDesorptionWidth}) {
+    SetOn(option, false);
+  }
   ClearMethodLines();
 }
 
