@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/format.h"
 #include "foundation/profile.h"
 #include "platform/home_folder.h"
 #include "report_model/items/graph_axis_data.h"
@@ -99,6 +100,31 @@ TEST(FileSubsystem, AFolderMissingAtTheStartIsToldAndKeptInTheSettings) {
     EXPECT_EQ(folder(L"ExportDirectoryInfo"), L"\\\\server\\exports");
     EXPECT_EQ(folder(L"ScriptDirectoryInfo"), L"/gone/scripts");
     EXPECT_EQ(folder(L"ConvertDirectoryInfo"), L"params/") << "the folder chosen instead";
+  }
+}
+
+// Each kind names its own folder, and says what stands in for it: a destination stored with the missing export
+// folder still goes there, as one with the missing report folder does.
+TEST(FileSubsystem, EachMissingFolderIsToldWithTheTextOfItsKind) {
+  const std::pair<const char*, TextId> kinds[] = {
+      {"SampleDirectoryInfo", text::SampleFolderMissing},
+      {"StartDirectoryInfo", text::ReportFolderMissing},
+      {"ExportDirectoryInfo", text::ExportFolderMissing},
+      {"ScriptDirectoryInfo", text::ScriptFolderMissing},
+      {"ScriptUserDiagDirectoryInfo", text::DiagnosticDataFolderMissing},
+      {"TemplateDirectoryInfo", text::TemplateFolderMissing},
+      {"ParamDirectoryInfo", text::DataFolderMissing},
+  };
+  for (const auto& [section, missing] : kinds) {
+    SCOPED_TRACE(section);
+    WriteSettings(std::string("[private]\n[") + section + "]\nDirectory=/gone/folder\n");
+    test::CapturedMessages messages;
+    CFileSubsystem files(L"5917");
+    files.TellUnavailableFolders();
+    ASSERT_EQ(messages.All().size(), 1U);
+    const CStr told = LoadFormat(missing) % L"/gone/folder/";
+    const CStr& notice = messages.All().front().text;
+    EXPECT_TRUE(notice.ToQString().startsWith(told.ToQString())) << notice;
   }
 }
 

@@ -233,11 +233,19 @@ TEST_F(FileSelectorTest, AStoredFolderIsRelativeToHomeAndReplacedWhenMissing) {
   }
   EXPECT_THAT(messages.All(), testing::IsEmpty());
 
-  SFileListEntry chosen(L"B", {}, L"*.*");
-  chosen.ReadSettings(GetSettingsFile());
-  chosen.SetFolder(HomeFile(L"samples/").GetPath());
-  ASSERT_TRUE(chosen.WriteSettings(GetSettingsFile()));
-  EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"B", L"Directory"), HomeFile(L"samples/").GetPath());
+  // Choosing the home folder, where it stands in, is no choice; choosing it after another folder is.
+  const CStr home = HomeFile(L"").GetPath();
+  const CStr samples = HomeFile(L"samples/").GetPath();
+  for (const auto& [choices, stored] :
+       {std::pair{std::vector<CStr>{home}, CStr(L"/no/such/folder")}, {{samples}, samples}, {{samples, home}, home}}) {
+    SCOPED_TRACE(stored.ToUtf8());
+    test::WriteFile(GetSettingsFile(), "[B]\nDirectory=/no/such/folder\n");
+    SFileListEntry chosen(L"B", {}, L"*.*");
+    chosen.ReadSettings(GetSettingsFile());
+    for (const CStr& folder : choices) chosen.SetFolder(folder);
+    ASSERT_TRUE(chosen.WriteSettings(GetSettingsFile()));
+    EXPECT_EQ(ReadProfileString(GetSettingsFile(), L"B", L"Directory"), stored);
+  }
 }
 
 TEST_F(FileSelectorTest, TheListSelectorKeepsToItsLimitAndReorders) {

@@ -47,6 +47,12 @@ SFileListEntry::SFileListEntry(CStr name, const CStr& folder, const CStr& mask, 
   path.SetFileName(mask);
 }
 
+void SFileListEntry::SetFolder(const CStr& folder) {
+  // The home folder chosen after another is a choice too, so the folder is compared with the present one.
+  if (!IsSameFolder(AbsoluteFolder(folder.Str()), AbsoluteFolder(GetFolderText().Str()))) unavailableFolder.Empty();
+  path.SetDirectory(folder);
+}
+
 namespace {
 
 void ReadEntry(SFileListEntry& entry, const IniFile& user, const IniFile& program) {
@@ -60,11 +66,11 @@ void ReadEntry(SFileListEntry& entry, const IniFile& user, const IniFile& progra
     return;
   }
   const CStr stored = program.Get(entry.settingsName, kDirectoryKey).value_or(L"");
-  entry.SetFolder(AbsoluteFolder(stored.Str()));
   entry.unavailableFolder.Empty();
+  entry.SetFolder(AbsoluteFolder(stored.Str()));
   if (entry.path.DirectoryExists()) return;
-  entry.unavailableFolder = stored;
   entry.SetFolder(HomeFolder());
+  entry.unavailableFolder = stored;
 }
 
 TextId MissingFolderTextOf(TextId given) { return given == TextId::None ? text::FolderMissing : given; }

@@ -17,7 +17,8 @@ struct SFileListEntry {
   CStr GetFolderText() const { return path.GetDriveDirectory(); }
   CStr GetPathText() const { return GetFolderText(); }
   CStr GetFileMask() const { return path.GetFileName(); }
-  void SetFolder(const CStr& folder) { path.SetDirectory(folder); }
+  /// A folder other than the present one is the user's choice: it ends the stand-in for an unavailable folder.
+  void SetFolder(const CStr& folder);
 
   /// Reads the entry's section. A stored folder may be relative to the home folder, which is also the default. One that
   /// does not exist, such as a share that is down, is replaced by the home folder until the program ends, and kept in
