@@ -278,6 +278,19 @@ TEST_F(SummaryReport, GivesASampleWithoutAValidMassNoNanoparticleSize) {
   CSummaryPassFail& size = ShowAndJudge(Summary(), {S::BetArea, S::Nanoparticle}, CSummaryPassFail::NanoparticleSize);
   size.maximumOn = true;
   size.maximum.Value() = 100;
+  // A limit on an area is one per gram, which the whole sample's 217.6289 m² would seem to pass; the average width,
+  // 4V/A, is the same for any mass, and is judged.
+  const auto judge = [&](int index, CSummaryPassFail::EQuantity quantity) -> CSummaryPassFail& {
+    CSummaryPassFail& criterion = Summary().GetCriterion(index);
+    criterion.enabled = true;
+    criterion.quantity = quantity;
+    criterion.TakeQuantityType(false);
+    criterion.minimumOn = true;
+    criterion.minimum.Value() = 1;
+    return criterion;
+  };
+  judge(1, CSummaryPassFail::BetArea);
+  judge(2, CSummaryPassFail::AverageWidth);
   const struct {
     double mass;
     const char* note;
@@ -299,7 +312,8 @@ TEST_F(SummaryReport, GivesASampleWithoutAValidMassNoNanoparticleSize) {
     EXPECT_TRUE(rows.contains("BET surface area: 217.6289 m²")) << page;
     EXPECT_TRUE(rows.contains("Average nanoparticle size: " + undefined)) << page;
     EXPECT_TRUE(Has(rows, "Nanoparticle Size " + undefined)) << page;
-    EXPECT_FALSE(Has(rows, "Passed")) << page;
+    EXPECT_TRUE(Has(rows, "Surface area: BET surface area " + CStr(text::VerdictNeedsMass).ToQString())) << page;
+    EXPECT_EQ(rows.filter("Passed").join('\n').toStdString(), "Pore size: Average pore width (4V/A) Passed");
     EXPECT_THAT(rows.filter("/g"), testing::IsEmpty()) << page;
     const CReportHeaderData* header = Page(*model, CStr(text::SummaryTitle)).GetHeader();
     ASSERT_NE(header, nullptr);

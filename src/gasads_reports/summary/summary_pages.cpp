@@ -2,6 +2,7 @@
 // pass/fail criteria.
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -168,6 +169,15 @@ TextId UndefinedText(int quantity, const CSummaryReportType::SPageState& s) {
   }
 }
 
+/// Whether the result is a ratio of amounts, a width or a size, which is the same for the whole sample as per gram.
+bool IsIndependentOfMass(int quantity) {
+  using Q = CSummaryPassFail::EQuantity;
+  static constexpr std::array kWidths{Q::AverageWidth,      Q::BjhAdsorptionWidth, Q::BjhDesorptionWidth,
+                                      Q::NanoparticleSize,  Q::MpRadius,           Q::HkWidth,
+                                      Q::DhAdsorptionWidth, Q::DhDesorptionWidth};
+  return std::ranges::find(kWidths, quantity) != kWidths.end();
+}
+
 /// The row of a result, or, where it is `undefined`, its label with the text that says why it is none.
 SRowAdder Defined(TextId undefined, const CStr& label, SRowAdder row) {
   return undefined == TextId::None ? std::move(row) : Spaced(label, CStr(undefined));
@@ -302,6 +312,11 @@ void CSummaryReportType::AddPassFailSection(CReportTypeData* page, CReportModel&
                                   : criterion.GetDesorptionPressure();
       label += LoadFormat(text::CriterionAtPressure) % UnitLabel(GasRelativePressure_T::Instance()) %
                DPressureRel(pressure).GetEditText();
+    }
+    // A limit on an amount is one per gram; without a mass above 0 only the ratios of amounts, the widths, compare.
+    if (state.wholeSample && !IsIndependentOfMass(quantity)) {
+      criterion.AddVerdictRows(table, label, std::nullopt, text::VerdictNeedsMass);
+      continue;
     }
     criterion.AddVerdictRows(table, label, QuantityValue(criterion, dataSets, state), UndefinedText(quantity, state));
   }
