@@ -3,8 +3,10 @@
 #include <cstring>
 
 #include "gasads_reports/bjh/bjh_report_type.h"
+#include "gasads_reports/report_options.h"
 #include "gasads_reports/summary_legacy_flags.h"
 #include "report_base_fixtures.h"
+#include "report_model/items/graph_curve_data.h"
 #include "report_model/items/report_graph_data.h"
 #include "report_model/report_model.h"
 #include "report_model/report_type_data.h"
@@ -545,3 +547,62 @@ TEST_F(BjhReport, AnOldSelectionReachesTheSummaryOnlyWithTheStoredFlag) {
 }
 
 }  // namespace
+
+TEST_F(BjhReport, ThePrintedVolumePlotsOverlayImportedPoreDataWithoutAPointBetweenEqualSizes) {
+  // Cumulative 0.10, 0.30, 0.35 and 0.50 cm³/g at falling sizes in nm, one size repeated. NumPy: with d the sizes and v
+  // the volumes, m = -diff(d) > 0; x = ((d[:-1] + d[1:]) / 2)[m], dV/dD = (diff(v) / -diff(d))[m] and
+  // dV/dlog D = (diff(v) / log10(d[:-1] / d[1:]))[m].
+  struct Case {
+    std::vector<double> sizes;
+    std::vector<double> perWidth;
+    std::vector<double> perLogWidth;
+  };
+  const Case cases[] = {
+      {{30, 10, 10, 5}, {0.01, 0.03}, {0.41918065, 0.49828921}},
+      {{30, 30, 10, 5}, {0.0025, 0.03}, {0.10479516, 0.49828921}},
+      {{30, 10, 5, 5}, {0.01, 0.01}, {0.41918065, 0.16609640}},
+  };
+  ASSERT_EQ(GetBaseUnits().GetUnitsLabel(SmallLength_T::Instance()), L"nm");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.sizes));
+    PoreCatalogue types;
+    CReportOptionsSubset poreOptions{types, nullptr};
+    std::vector<double> angstrom;
+    for (double size : c.sizes) angstrom.push_back(10 * size);
+    poreOptions.GetImportedPoreData().push_back({angstrom, {0.10, 0.20, 0.05, 0.15}, L"Mercury"});
+    const auto points = LogNormalIsotherm();
+    CPressureTable table = IsothermTable(poreOptions.GetReportList(), points);
+    GADList sets;
+    GAD& set = *sets.Adopt(std::make_unique<GAD>(nullptr, &poreOptions, &table));
+    set.SetPressureTable(table);
+    set.SetPointCounts(static_cast<int>(points.size()), 1);
+    set.SetValue(GAD::DensityFactor, 0.0015468);
+    set.SetAnalysisGas(L"N2");
+    auto& type =
+        dynamic_cast<CBJHBaseReportType&>(*poreOptions.GetReportList().FindReportType(report_id::BjhAdsorption));
+    for (int item = 0; item < 7; ++item) type.SetReportFlag(item, item >= 1 && item <= 3);
+    for (int plot = 0; plot < 3; ++plot) type.GetPlotOptions(plot).overlaySelection = eOverlayImported;
+    ASSERT_TRUE(type.Calculate(sets));
+
+    const auto imported = [&](int output) {
+      CReportModel model;
+      const auto* graph = dynamic_cast<CReportGraphData*>(
+          type.BuildReport(output, model, model.AddReportTypeData(L"page"), sets, nullptr));
+      EXPECT_NE(graph, nullptr);
+      EXPECT_EQ(graph ? graph->GetCurves().size() : 0U, 2U);
+      if (!graph || graph->GetCurves().size() < 2) return std::pair<std::vector<double>, std::vector<double>>{};
+      EXPECT_EQ(graph->GetCurve(1)->GetName(), L"Mercury");
+      return std::pair{graph->GetCurve(1)->GetXDataSet()->GetDoubles(),
+                       graph->GetCurve(1)->GetYDataSet()->GetDoubles()};
+    };
+    const auto [cumulativeX, cumulative] = imported(0);
+    EXPECT_EQ(cumulativeX, c.sizes);
+    EXPECT_THAT(cumulative, testing::Pointwise(DoubleNear(1e-12), {0.10, 0.30, 0.35, 0.50}));
+    const auto [perWidthX, perWidth] = imported(1);
+    EXPECT_THAT(perWidthX, testing::Pointwise(DoubleNear(1e-12), {20.0, 7.5}));
+    EXPECT_THAT(perWidth, testing::Pointwise(DoubleNear(1e-12), c.perWidth));
+    const auto [perLogX, perLog] = imported(2);
+    EXPECT_THAT(perLogX, testing::Pointwise(DoubleNear(1e-12), {20.0, 7.5}));
+    EXPECT_THAT(perLog, testing::Pointwise(DoubleNear(1e-8), c.perLogWidth));
+  }
+}
