@@ -327,6 +327,11 @@ TEST_F(Dialog, AnUnsignedNumberWithoutARangeMayBeZero) {
   ui.Type(Count, "70000");
   EXPECT_TRUE(ui.IsMarked(Count));
   EXPECT_EQ(ui.StatusText(), "Out of range: enter 0 to 65,535.");
+  // A minus sign stays as it was typed and is refused: dropped, it would make "-5" the number 5.
+  ui.Type(Count, "-5");
+  EXPECT_EQ(ui.Text(Count), "-5");
+  EXPECT_TRUE(ui.IsMarked(Count));
+  EXPECT_EQ(ui.StatusText(), "Out of range: enter 0 to 65,535.");
   ui.Key(Count, Qt::Key_Tab);
   EXPECT_EQ(count, 0);
 }
@@ -508,7 +513,7 @@ TEST(InputFilter, AcceptsItsClassOnly) {
       {input::kAnything, L"\"a1\n", L""},
       {input::kWords, L"aé ,", L"1\""},
       {input::kSignedInteger, L"09+-,. '", L"e"},
-      {input::kUnsignedInteger, L"09,.\u00A0\u2019", L"-e"},
+      {input::kUnsignedInteger, L"09,.\u00A0\u2019+-", L"e"},
       {input::kDecimal, L"0.,-+eEdD \u00A0\u202F\u2009'\u2019", L"x\t\n`"},
       {input::kHexadecimal, L"9aF", L"g"},
       {input::kDefaultText, L"a{°Ω", L"\"\t"},

@@ -43,8 +43,8 @@ bool AcceptInputChar(wchar_t character, input::Filter filter) {
   if (filter == kAnything) return true;
   if (c == U'"') return false;
   if (filter & kWords) return QChar::isLetter(c) || QChar::isSpace(c) || QChar::isPunct(c) || QChar::isSymbol(c);
-  if (filter & kSignedInteger) return IsDigit(c) || IsOneOf(c, u"+-") || IsSeparator(c);
-  if (filter & kUnsignedInteger) return IsDigit(c) || IsSeparator(c);
+  // A sign stays in a field of unsigned numbers too, where the reading refuses a negative one: dropped, "-5" was 5.
+  if (filter & (kSignedInteger | kUnsignedInteger)) return IsDigit(c) || IsOneOf(c, u"+-") || IsSeparator(c);
   if (filter & (kDecimal | kScientific)) return IsNumberCharacter(c);
   if (filter & kHexadecimal) return IsDigit(c) || IsOneOf(c, u"abcdefABCDEF");
   if (filter & kPrintable) return IsPrintable(c);
