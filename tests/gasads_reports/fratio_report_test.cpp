@@ -89,17 +89,24 @@ TEST_F(FRatioReport, NeedsAReferenceAndDividesByItsIsothermWithinItsSpan) {
   EXPECT_TRUE(FRatio().GetPoints().IsEmpty());
 }
 
-TEST_F(FRatioReport, HeadsTheReferencePerGramOfTheReferenceAlsoForASampleWithoutAMass) {
+TEST_F(FRatioReport, HeadsTheReferencePerGramOfTheReferenceAndGivesNoRatioForASampleWithoutAMass) {
   // The reference weighs 2 g and adsorbs the fixture's quantities in all, so 51 / 2 = 25.5 cm³/g STP at 0.10 and
-  // 77 / 2 = 38.5 at 0.40.
+  // 77 / 2 = 38.5 at 0.40. A sample without a mass above 0 has the whole sample's quantities, whose ratio to the
+  // reference's per gram would scale with a mass that is not known: it is given none.
   std::vector<std::pair<double, double>> reference;
   for (const auto& [x, q] : kFixturePoints)
     if (x >= 0.1 && x <= 0.4) reference.emplace_back(x, q / 2);
   MakeSample(L"Reference.SMP", reference, 2);
   ASSERT_TRUE(FRatio().TakeReferenceSample(folders.manager, SamplePath(L"Reference.SMP")));
-  for (const double mass : {1.0, 0.0}) {
+  for (const double mass : {0.0, -0.5}) {
     SCOPED_TRACE(mass);
     auto sample = MakeSample(L"Fixture.SMP", kFixturePoints, mass);
+    RunReports(*sample);
+    EXPECT_THAT(FRatio().GetErrors(), testing::Contains(CStr(text::FRatioNeedsMass)));
+    EXPECT_TRUE(FRatio().GetPoints().IsEmpty());
+  }
+  {
+    auto sample = MakeSample(L"Fixture.SMP", kFixturePoints, 1);
     const auto report = RunReports(*sample);
     const QStringList table = Rows(*report, text::ReportPageSuffix);
     std::vector<std::string> headings;
@@ -107,10 +114,8 @@ TEST_F(FRatioReport, HeadsTheReferencePerGramOfTheReferenceAlsoForASampleWithout
       if (const auto* data = dynamic_cast<const CReportTableData*>(item.get()); data && data->GetColumnCount() == 4)
         for (const STableColumnInfo* column : data->GetVisibleColumns())
           headings.push_back(column->title.ToQString().replace(QChar(kColumnTitleBreak), ' ').toStdString());
-    EXPECT_THAT(headings,
-                testing::ElementsAre("Relative Pressure (P/Po)",
-                                     mass > 0 ? "Quantity Adsorbed (cm³/g STP)" : "Quantity Adsorbed (cm³ STP)",
-                                     "Reference Quantity Adsorbed (cm³/g STP)", "f-Ratio"));
+    EXPECT_THAT(headings, testing::ElementsAre("Relative Pressure (P/Po)", "Quantity Adsorbed (cm³/g STP)",
+                                               "Reference Quantity Adsorbed (cm³/g STP)", "f-Ratio"));
     EXPECT_TRUE(table.contains("0.100000000 51.0000 25.5000 2.0000")) << table.join('\n').toStdString();
     EXPECT_TRUE(table.contains("0.400000000 77.0000 38.5000 2.0000")) << table.join('\n').toStdString();
   }

@@ -33,6 +33,8 @@ TextId CFPlotReportType::ComputeReferenceValues(const GAD& dataSet, const PointT
   points_.RemoveAll();
   referenceValues_.RemoveAll();
   if (referenceFile.GetPath().IsEmpty()) return text::FRatioNoReference;
+  // The ratio compares amounts per gram: the whole sample's amounts give one that scales with a mass not known.
+  if (!(dataSet.GetValue(GAD::SampleMass) > 0)) return text::FRatioNeedsMass;
   // Each sample's points lie in its own options' range.
   const CReportType* own = dataSet.GetReportType(report_id::FRatio);
   dataSet.GetPoints(points_, CPressureData::RelativePressure, report_id::FRatio,
