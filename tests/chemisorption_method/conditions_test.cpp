@@ -7,6 +7,7 @@
 #include "report_model/report_model.h"
 #include "report_model/report_std_table.h"
 #include "report_model/report_type_data.h"
+#include "texts/chem_conditions.h"
 #include "texts/chem_tasks.h"
 
 using namespace test;
@@ -299,6 +300,11 @@ TEST_F(Conditions, TasksGiveTheAnalyzerAndTheReportsTheirValues) {
   for (const auto& item : page->GetItems()) {
     const auto& table = dynamic_cast<const CReportTableData&>(*item);
     report += L"\n[" + table.GetTitle() + L"]";
+    // A sheet shows each number under a heading, the bands' numbers too.
+    if (table.GetTitle() == CStr(text::EquilibrationSectionTitle)) {
+      for (int column = 0; column < table.GetColumnCount(); ++column)
+        EXPECT_FALSE(table.GetColumn(column)->title.IsEmpty()) << column;
+    }
     for (int row = 0; row < table.GetRowCount(); ++row) {
       for (int column = 0; column < table.GetColumnCount(); ++column)
         report += L" " + table.GetColumn(column)->GetCellText(row).Trim();

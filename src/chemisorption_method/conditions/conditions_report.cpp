@@ -6,6 +6,7 @@
 #include "texts/adsorptives.h"
 #include "texts/chem_conditions.h"
 #include "texts/chem_tasks.h"
+#include "texts/report_model.h"
 
 // The sections that the analysis conditions and their option records add to an options report.
 
@@ -122,7 +123,8 @@ CReportDataItemBase* CEquilibrationOptions::AddToReport(CReportTypeData* page, C
   enum Column { Number, Pressure, Interval, ColumnCount };
   CReportStdTable table(options.headings, page, previous, text::EquilibrationSectionTitle, ColumnCount, kReportLeft,
                         kReportRight, model);
-  table.AddColumn(Number, {})->SetAlignMode2();
+  // Headed as every other column, so that a sheet shows what the band's number is.
+  table.AddColumn(Number, text::ListNumberHeading)->SetAlignMode2();
   table.AddColumn(Pressure, LoadFormat(text::AbsolutePressureHeading) % DPressureAbs().GetUnitsLabel())
       ->SetAlignMode2();
   table.AddColumn(Interval, text::EquilibrationIntervalHeading)->SetAlignMode2();
