@@ -4,6 +4,8 @@
 
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QTest>
 #include <QTreeWidget>
 
 #include "foundation/profile.h"
@@ -129,6 +131,44 @@ TEST_F(FileSelectorTest, ConvertingWithoutForeignTypesOffersTheSelectorsOwn) {
   });
   EXPECT_TRUE(selector.Run());
   EXPECT_EQ(selector.GetSelectedPath(), Sample(L"hydrogen.MTH"));
+}
+
+TEST_F(FileSelectorTest, WhatIsTypedInTheNameBoxIsTakenUnlessFilesAreClickedAfter) {
+  SetConvertFileTypes({});
+  struct Case {
+    QString typed;
+    QStringList clicked;
+    std::vector<CStr> chosen;
+  };
+  const Case kCases[] = {
+      {R"("alumina.SMP" "dust.SMP")", {}, {Sample(L"alumina.SMP"), Sample(L"dust.SMP")}},
+      {"dust", {}, {Sample(L"dust.SMP")}},
+      {R"("alumina.SMP" "dust.SMP")", {"blank.SMP", "carbon.smp"}, {Sample(L"blank.SMP"), Sample(L"carbon.smp")}},
+  };
+  for (const Case& test : kCases) {
+    SCOPED_TRACE(test.typed.toStdString());
+    Selector selector(Kind(ESelectorKind::Convert), L"*.SMP", &folders.samples);
+    selector.AddFileTypeFilter(EFileType::Sample);
+    ui.OnDialog([&] {
+      ASSERT_THAT(ui.ListedFiles(), ElementsAre("alumina.SMP", "blank.SMP", "carbon.smp", "dust.SMP", "foreign.SMP"));
+      auto* name = QApplication::activeModalWidget()->findChild<QLineEdit*>("fileNameEdit");
+      const auto type = [&](const QString& text) {
+        name->setFocus();
+        name->clear();
+        QTest::keyClicks(name, text);
+        Driver::Settle();
+      };
+      // Each name typed is checked, so one that no file has keeps the dialog open.
+      type(R"("alumina.SMP" "absent.SMP")");
+      ExpectRefused([&] { QTest::keyClick(name, Qt::Key_Return); }, text::SelectorFileMissing);
+      if (!QApplication::activeModalWidget()) return;
+      type(test.typed);
+      if (!test.clicked.isEmpty()) ui.SelectFiles(test.clicked);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    EXPECT_TRUE(selector.Run());
+    EXPECT_EQ(selector.GetFileVector(), test.chosen);
+  }
 }
 
 TEST_F(FileSelectorTest, TheFolderFieldRefusesAMissingFolderAndListsAnother) {

@@ -79,6 +79,7 @@ CTVXFileDialog::CTVXFileDialog(QWidget* parent, const CFileSelectorOptions& opti
     findChild<QListView*>("listView")->setSelectionMode(QAbstractItemView::ExtendedSelection);
     KeepFoldersOutOfSeveralFiles();
   }
+  FollowWhatTheUserDidLast();
 
   if (!options.title.IsEmpty()) setWindowTitle(options.title.ToQString());
   const CStr okCaption = options.IsSaving() ? text::SelectorSaveButton : options.okCaption;
@@ -114,6 +115,36 @@ void CTVXFileDialog::KeepFoldersOutOfSeveralFiles() {
     // While the name box has the keyboard, Qt sets the button at every change of the selection.
     if (!nameBox_->hasFocus()) Q_EMIT nameBox_->textChanged(nameBox_->text());
   });
+}
+
+// While the user types, Qt selects the listed files that the name box names so far; the selection then stands for
+// the name box and can lag behind it, such as a first name of several. The user's last act decides instead: typing
+// in the name box, or choosing in the list, which Qt shows in the name box.
+void CTVXFileDialog::FollowWhatTheUserDidLast() {
+  connect(nameBox_, &QLineEdit::textEdited, this, [this] { typedLast_ = true; });
+  // Both views of the list share this selection.
+  connect(findChild<QListView*>("listView")->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+    if (!nameBox_->hasFocus()) typedLast_ = false;
+  });
+}
+
+QStringList CTVXFileDialog::TypedPaths() const {
+  const QString text = nameBox_->text();
+  QStringList names;
+  if (!text.contains('"')) {
+    names << text;
+  } else {
+    // The names stand between the quotes: every second piece of the text.
+    const QStringList pieces = text.split('"');
+    for (qsizetype at = 1; at < pieces.size(); at += 2) names << pieces[at];
+  }
+  QStringList paths;
+  for (const QString& name : std::as_const(names)) {
+    if (name.trimmed().isEmpty()) continue;
+    const bool isHome = (name == "~" || name.startsWith("~/")) && !directory().exists(name);
+    paths << (isHome ? QDir::homePath() + name.mid(1) : directory().absoluteFilePath(name));
+  }
+  return paths;
 }
 
 // Qt keeps the places for all programs of the user, who should not find this program's there.
@@ -213,7 +244,8 @@ ColumnLayout CTVXFileDialog::ShownColumns() const {
 }
 
 void CTVXFileDialog::accept() {
-  QStringList paths = selectedFiles();
+  QStringList paths = typedLast_ ? TypedPaths() : QStringList();
+  if (paths.isEmpty()) paths = selectedFiles();
   if (paths.size() == 1 && Navigate(paths.front())) return;
   paths.removeIf([](const QString& path) { return QFileInfo(path).isDir(); });
   if (paths.isEmpty()) return;

@@ -32,6 +32,9 @@ class CTVXFileDialog : public QFileDialog {
   void SetUpPlaces();
   void SetUpColumns();
   void KeepFoldersOutOfSeveralFiles();
+  void FollowWhatTheUserDidLast();
+  /// The full paths of the names in the name box: one name, or several each within double quotes.
+  QStringList TypedPaths() const;
   ColumnLayout ShownColumns() const;
   void OnTypeChange();
 
@@ -50,4 +53,6 @@ class CTVXFileDialog : public QFileDialog {
   QList<QUrl> usersPlaces_;
   ColumnLayout initialColumns_;
   std::vector<CStr> chosen_;
+  /// The user typed in the name box after choosing in the list, so the typed names count, not the selected rows.
+  bool typedLast_ = false;
 };
