@@ -519,6 +519,24 @@ TEST_F(IsothermReport, TheOptionsReportSaysThatAnEnteredIsothermHasAFreeSpaceOfI
                                    "isotherm on the sample's Isotherm page and kept with its points."));
 }
 
+// The conditions are the method's settings, per gram whatever the sample's mass: a report of a sample without a mass
+// heads its own quantities as the whole sample's, but not the limit of a dose or of a volume increment.
+TEST_F(IsothermReport, TheOptionsReportGivesTheConditionsPerGramForASampleWithoutAMass) {
+  auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
+  const auto incrementRow = [&] {
+    CReportModel model;
+    CReportTypeData* page = model.AddReportTypeData(L"options");
+    sample->BuildOptionsSection(page, model, nullptr, nullptr);
+    for (const QString& row : PageRows(*page))
+      if (row.startsWith(CStr(text::MaxVolumeIncrementLabel).ToQString())) return row;
+    return QString();
+  };
+  const QString perGram = incrementRow();
+  EXPECT_TRUE(perGram.contains("/g")) << perGram.toStdString();
+  const WholeSampleLabels wholeSample(true);
+  EXPECT_EQ(incrementRow().toStdString(), perGram.toStdString());
+}
+
 TEST_F(IsothermReport, ChecksThatPoReadingsLieInTheGasTableAndDoNotDrift) {
   auto sample = MakeSample(L"Fixture.SMP", kFixturePoints);
   CGasCollPoAndT& po = sample->GetGasCollectedData().GetPoAndT();

@@ -11,6 +11,7 @@
 #include "texts/chem_conditions.h"
 #include "texts/degas_conditions.h"
 #include "texts/gasads_conditions.h"
+#include "units/units_type.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ TextId FreeSpaceModeText(EGasFreeSpaceMode mode) {
 
 CReportDataItemBase* CGasAdsAnalysisCond::AddToReport(CReportTypeData* page, CReportModel& model,
                                                       const CExportOpts& options, CReportDataItemBase* previous) {
+  // Settings of the method, per gram whatever the sample's mass, also in the report of a sample without one.
+  const PerGramLabels settingsPerGram;
   auto table = Section(text::GasConditionsTitle, page, model, options, previous);
   table.AddLabelIdRow(text::ConditionsDescriptionLabel, description);
   table.AddValueRow(text::IsothermCollectionLabel, isoCollectType == EIsoCollectType::QuasiEquilibrium
