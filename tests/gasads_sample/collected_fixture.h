@@ -42,6 +42,19 @@ class GasCollected : public testing::Test {
     return data;
   }
 
+  /// The same, its free space from a tube of 10 cm³ warm and 5 cm³ cold, with a sample of density 2 g/cm³ in a bath
+  /// at 77.35 K.
+  std::unique_ptr<CGasAdsCollectedData> MakeDataInTube(double mass) {
+    auto data = MakeData(mass);
+    info.Mass.Density.Value() = 2;
+    tube.GetData().freeSpaceType = CSampleTubeData::EFreeSpaceType::FromVolumes;
+    tube.GetData().warmVolume.Value() = 10;
+    tube.GetData().coldVolume.Value() = 5;
+    data->GetPoAndT().bathTemperature.Value() = 77.35;
+    data->GetFreeSpace().mode = EGasFreeSpaceMode::FromTube;
+    return data;
+  }
+
   static std::vector<double> Column(const CGasAdsCollectedData& data, int column) {
     std::vector<double> values;
     for (const CPressureData& point : data.GetPressureTable().GetPoints()) values.push_back(point[column]);

@@ -67,13 +67,7 @@ TEST_F(GasCollected, RecalculatingTwiceGivesTheSameQuantities) {
 TEST_F(GasCollected, FreeSpaceFromTheTubeTakesTheSampleVolumeOnce) {
   // A warm volume of 10 and a cold one of 5 cm3; 2 g at 2 g/cm3 take 1 cm3 of the cold zone, at 77.35 K:
   // warm = 10 x 273.15 / 298 + 4 x 273.15 / 298 and cold = 10 x 273.15 / 298 + 4 x 273.15 / 77.35.
-  auto data = MakeData(2);
-  info.Mass.Density.Value() = 2;
-  tube.GetData().freeSpaceType = CSampleTubeData::EFreeSpaceType::FromVolumes;
-  tube.GetData().warmVolume.Value() = 10;
-  tube.GetData().coldVolume.Value() = 5;
-  data->GetPoAndT().bathTemperature.Value() = 77.35;
-  data->GetFreeSpace().mode = EGasFreeSpaceMode::FromTube;
+  auto data = MakeDataInTube(2);
   const CGasCollFreespace::SPair fromTube = data->GetFreeSpaceValues();
   EXPECT_NEAR(fromTube.warm, 12.8326, 5e-5);
   EXPECT_NEAR(fromTube.cold, 23.2915, 5e-5);
@@ -90,13 +84,7 @@ TEST_F(GasCollected, AMassNotAbove0TakesNoVolumeFromTheTube) {
   // 5 x 273.15 / 77.35 = 26.8229; the blank tube keeps its 30 cm3. A mass below 0 is no valid mass and gives the sample
   // no volume, rather than a negative one that would make the free space larger than the empty tube's.
   for (const double mass : {0.0, -0.5}) {
-    auto data = MakeData(mass);
-    info.Mass.Density.Value() = 2;
-    tube.GetData().freeSpaceType = CSampleTubeData::EFreeSpaceType::FromVolumes;
-    tube.GetData().warmVolume.Value() = 10;
-    tube.GetData().coldVolume.Value() = 5;
-    data->GetPoAndT().bathTemperature.Value() = 77.35;
-    data->GetFreeSpace().mode = EGasFreeSpaceMode::FromTube;
+    auto data = MakeDataInTube(mass);
     EXPECT_NEAR(data->GetFreeSpaceValues().warm, 13.7492, 5e-5) << mass;
     EXPECT_NEAR(data->GetFreeSpaceValues().cold, 26.8229, 5e-5) << mass;
     data->GetFreeSpace().mode = EGasFreeSpaceMode::BlankCorrected;

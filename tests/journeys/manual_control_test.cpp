@@ -158,17 +158,20 @@ TEST_F(ManualControl, AControllerKeepsToTheFullScaleThatItsCalibrationGives) {
     });
     hands.Menu(hands.At(MassFlow, controller), item);
   };
+  const auto setFirstFullScale = [&](const char* fullScale) {
+    OnDialog([&] {
+      Type(CCalMFCFullScaleDlg::FirstFullScale, fullScale);
+      Press("OK");
+    });
+    Menu({"Unit 1", "Calibration", "Mass Flow Full Scale"});
+    NextStatus();
+  };
 
   ToggleManualControl();
   NextStatus();
   flowDialogSays(1, "100.00", "101");
   SetOption(EOption::ServiceMode);
-  OnDialog([&] {
-    Type(CCalMFCFullScaleDlg::FirstFullScale, "50");
-    Press("OK");
-  });
-  Menu({"Unit 1", "Calibration", "Mass Flow Full Scale"});
-  NextStatus();
+  setFirstFullScale("50");
   flowDialogSays(0, "50.00", "51");
   flowDialogSays(1, "100.00", "101");
   // One flow for all six goes to the controller of the smallest full scale too, whichever controller is asked.
@@ -188,12 +191,7 @@ TEST_F(ManualControl, AControllerKeepsToTheFullScaleThatItsCalibrationGives) {
   OnDialog([&] { ChooseFile(saved); });
   Menu({"Unit 1", "Calibration", "Save to File"});
   EXPECT_TRUE(TakeNotice(text::CalibrationExported));
-  OnDialog([&] {
-    Type(CCalMFCFullScaleDlg::FirstFullScale, "80");
-    Press("OK");
-  });
-  Menu({"Unit 1", "Calibration", "Mass Flow Full Scale"});
-  NextStatus();
+  setFirstFullScale("80");
   flowDialogSays(0, "80.00", "81");
   OnDialog([&] { ChooseFile(saved); });
   Menu({"Unit 1", "Calibration", "Load from File"});
