@@ -229,4 +229,39 @@ TEST_F(ManualControl, AFurnaceHeatsToATemperatureAndItsDialogReopensSo) {
   hands.Menu(furnace, "Furnace Settings");
 }
 
+TEST_F(ManualControl, AFurnaceTurnedOffOrPutUnderPowerKeepsTheTargetLastSetInItsDialog) {
+  enum FurnaceDialog { Target = 2302, Rate = 2305, ModeTemperature = 2640, ModeOff = 2641, ModePower = 2642 };
+  ToggleManualControl();
+  NextStatus();
+  const SchematicHands hands(View());
+  const CMCCtrlBitmap& furnace = hands.At(Elevator, 0);
+  const auto set = [&](const std::function<void()>& choose) {
+    OnDialog([&] {
+      choose();
+      Press("OK");
+    });
+    hands.Menu(furnace, "Furnace Settings");
+    NextStatus();
+  };
+  set([&] {
+    Press(ModeTemperature);
+    Enter(Target, "400");
+    Enter(Rate, "10");
+  });
+
+  // The commands for Off and for power control carry a target and a rate of 0, which the analyzer reports back.
+  for (const int mode : {ModeOff, ModePower}) {
+    set([&] { Press(mode); });
+    EXPECT_EQ(hands.Text(FurnaceTarget, 0), "") << mode;
+    OnDialog([&] {
+      EXPECT_TRUE(IsChecked(mode));
+      EXPECT_FALSE(IsEnabled(Target));
+      EXPECT_EQ(Text(Target), "400.0") << "not the lowest target, 73.1 K";
+      EXPECT_EQ(Text(Rate), "10.0") << "not the lowest rate, 0.2 K/min";
+      Press("Cancel");
+    });
+    hands.Menu(furnace, "Furnace Settings");
+  }
+}
+
 }  // namespace

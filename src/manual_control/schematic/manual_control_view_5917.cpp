@@ -158,8 +158,15 @@ void CManualControlView5917::OnFurnaceState(int port, float target, float rate, 
                             : off                 ? EFurnaceMode::Off
                                                   : EFurnaceMode::Power;
   auto& elevator = *FindInGroup<CMCCtrlElevator5917>(Elevator, port);
-  elevator.SetFurnace(
-      {mode, DTargetTemperature(target), DTaskHeatingRate(rate), DFurnacePowerPercent(powerPercent), coolingValveOpen});
+  SFurnaceSettings furnace = elevator.GetFurnace();
+  furnace.mode = mode;
+  // The commands that turn a furnace off or put it under power control carry a target and a rate of 0, and the
+  // analyzer reports them back. Those zeros are no setting: the dialog keeps offering the target and rate last set.
+  if (temperatureControlled || target > 0) furnace.target = DTargetTemperature(target);
+  if (temperatureControlled || rate > 0) furnace.heatingRate = DTaskHeatingRate(rate);
+  furnace.powerPercent = DFurnacePowerPercent(powerPercent);
+  furnace.coolingValveOpen = coolingValveOpen;
+  elevator.SetFurnace(furnace);
   InvalidateElement(elevator);
   FindInGroup<CMCCtrl5917CoolingValve>(CoolingValve, port)->SetLocked(!temperatureControlled);
 

@@ -12,6 +12,7 @@ class CMCCtrlElevator5917 final : public CMCCtrlElevator {
 
   /// What the analyzer last reported; the furnace dialog starts from it.
   void SetFurnace(const SFurnaceSettings& furnace) { furnace_ = furnace; }
+  const SFurnaceSettings& GetFurnace() const { return furnace_; }
   /// Greys the menu's Lower. The key is not locked.
   void SetLowerLocked(bool locked) { lowerLocked_ = locked; }
 
