@@ -18,6 +18,11 @@
 
 // Everything that runs after a failure keeps to calls that are safe in a signal handler: no allocation, no locale, no
 // lock. What needs those is prepared at installation.
+//
+// The address sanitizer is kept out of that code: before each call that does not return it measures the thread's
+// stack, which on the spare stack reads a file through the allocator, whose lock the stopped code may hold.
+#define SIGNAL_SAFE __attribute__((no_sanitize("address")))
+
 namespace {
 
 constexpr int kCrashExitCode = 1;
@@ -76,7 +81,7 @@ FixedText ReportPath() {
   return path;
 }
 
-[[noreturn]] void WriteCrashDump(std::string_view cause) {
+[[noreturn]] SIGNAL_SAFE void WriteCrashDump(std::string_view cause) {
   if (reporting.test_and_set()) _exit(kCrashExitCode);
 
   mkdir(reportFolder.CString(), S_IRWXU | S_IRWXG | S_IRWXO);
@@ -98,7 +103,7 @@ FixedText ReportPath() {
   _exit(kCrashExitCode);
 }
 
-void OnFatalSignal(int number) {
+SIGNAL_SAFE void OnFatalSignal(int number) {
   for (const FatalSignal& signal : kFatalSignals)
     if (signal.number == number) WriteCrashDump(signal.name);
 }

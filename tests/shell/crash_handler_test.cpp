@@ -1,9 +1,21 @@
 #include "shell/crash_handler.h"
 
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
+#include <string>
 #include <thread>
+
+#include "platform/encoding.h"
+#include "platform/home_folder.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer's runtime calls these hooks at each allocation and release.
+extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*onAllocate)(const volatile void*, size_t),
+                                                         void (*onFree)(const volatile void*));
+#endif
 
 namespace {
 
@@ -41,6 +53,34 @@ TEST(CrashHandler, GivesASpareStackOnlyToTheThreadsThatAskForOne) {
   // The address sanitizer gives every thread a spare stack of its own.
   EXPECT_NE(without.ss_flags & SS_DISABLE, 0);
 #endif
+}
+
+#ifdef __SANITIZE_ADDRESS__
+volatile sig_atomic_t signalled = 0;
+
+// Not instrumented itself: the sanitizer's preparation for a call that does not return would allocate again.
+__attribute__((no_sanitize("address"))) void EndIfSignalled(const volatile void*, size_t) {
+  if (signalled) _exit(7);
+}
+#endif
+
+// A fatal signal can come while the thread that it stops holds the allocator's lock, so the report is written
+// without allocating; otherwise the process would wait for itself for ever, its report unwritten. Under the address
+// sanitizer, whose allocator tells of each allocation, any allocation made after the signal ends the process with
+// another code.
+TEST(CrashHandlerDeathTest, AFatalSignalIsReportedWithoutAllocating) {
+  const std::string folder = ToUtf8(HomeFolder() + L"Log");
+  EXPECT_EXIT(
+      {
+        CCrashHandler::InstallProcessHandlers(folder);
+        CCrashHandler::InstallThreadHandlers();
+#ifdef __SANITIZE_ADDRESS__
+        __sanitizer_install_malloc_and_free_hooks(EndIfSignalled, [](const volatile void*) {});
+        signalled = 1;
+#endif
+        raise(SIGSEGV);
+      },
+      testing::ExitedWithCode(1), "The program failed. A report was written to .*/Log/log_");
 }
 
 }  // namespace
