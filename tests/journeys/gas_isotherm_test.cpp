@@ -54,6 +54,30 @@ class GasIsothermJourney : public Journey {
   static CContainer& Active() { return *MainFrame().FindActiveChild(); }
   static CGasAdsSample* ShownGas() { return dynamic_cast<CGasAdsSample*>(Active().GetSubset()); }
   static Page* ShownPage() { return dynamic_cast<Page*>(Active().GetCurrentView()); }
+
+  /// A new sample of this mass whose pasted isotherm has Vm = 100 cm³/g STP and C = 100 at 0.05 to 0.30, 435.26 m²/g
+  /// for nitrogen's 0.162 nm², and whose user report runs the shipped BET script.
+  void NewSampleWithTheShippedBetScript(const char* mass) {
+    constexpr char kBet[] =
+        "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
+        "0.05, 88.4564\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n0.30, 139.5998\n";
+    Menu({"Options", "Presentation", "Advanced"});
+    Menu({"File", "New Gas-Adsorption Sample"});
+    Enter(SampleMass, mass);
+    Press(kEnteredData);
+    Choose(ContainerBar::ModeSelector, "Isotherm");
+    QGuiApplication::clipboard()->setText(kBet);
+    Press(Page::PasteText);
+
+    CReportOptionsBase& options = *ShownGas()->GetReportOptions();
+    auto& user =
+        dynamic_cast<CGasUserDefReportType&>(*options.GetReportList().FindReportType(report_id::GasUserDefined));
+    const QByteArray script = QString::fromStdString(test::ReadText(test::HomeFile(L"python/bet_fit.py"))).toUtf8();
+    ASSERT_FALSE(script.isEmpty());
+    user.GetState()->configs[0]->ChooseScript(
+        user.GetState()->scripts->Add(L"bet_fit", CStr::FromUtf8(script.toStdString())));
+    options.AddSelected(report_id::GasUserDefined);
+  }
 };
 
 TEST_F(GasIsothermJourney, APastedIsothermIsEditedAndReported) {
@@ -217,26 +241,7 @@ void ExpectTheScriptAgreesToItsDigits(const QStringList& rows) {
 
 TEST_F(GasIsothermJourney, TheShippedBetScriptAgreesWithTheBetReport) {
   ASSERT_TRUE(CheckPythonPackages());
-  // Vm = 100 cm³/g STP and C = 100 at 0.05 to 0.30: 435.26 m²/g for nitrogen's 0.162 nm².
-  constexpr char kBet[] =
-      "Relative Pressure, Quantity Adsorbed (cm3/g STP)\n"
-      "0.05, 88.4564\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n0.30, 139.5998\n";
-  Menu({"Options", "Presentation", "Advanced"});
-  Menu({"File", "New Gas-Adsorption Sample"});
-  Enter(SampleMass, "1.0000");
-  Press(kEnteredData);
-  Choose(ContainerBar::ModeSelector, "Isotherm");
-  QGuiApplication::clipboard()->setText(kBet);
-  Press(Page::PasteText);
-
-  CReportOptionsBase& options = *ShownGas()->GetReportOptions();
-  auto& user = dynamic_cast<CGasUserDefReportType&>(*options.GetReportList().FindReportType(report_id::GasUserDefined));
-  const QByteArray script = QString::fromStdString(test::ReadText(test::HomeFile(L"python/bet_fit.py"))).toUtf8();
-  ASSERT_FALSE(script.isEmpty());
-  user.GetState()->configs[0]->ChooseScript(
-      user.GetState()->scripts->Add(L"bet_fit", CStr::FromUtf8(script.toStdString())));
-  options.AddSelected(report_id::GasUserDefined);
-
+  NewSampleWithTheShippedBetScript("1.0000");
   CReportModel model;
   ShownGas()->GenerateReports(model);
   const char* folder = std::getenv("TARVEX_SCREENSHOTS");
@@ -256,6 +261,44 @@ TEST_F(GasIsothermJourney, TheShippedBetScriptAgreesWithTheBetReport) {
   EXPECT_NEAR(match.captured(1).toDouble(), 435.26, 435.26e-4);
   EXPECT_NEAR(match.captured(2).toDouble(), 435.26, 435.26e-4);
   ExpectTheScriptAgreesToItsDigits(rows);
+}
+
+// The program hands a script the quantities per gram only where the mass is above 0, and the whole sample's otherwise;
+// the shipped BET script heads them so. The pasted isotherm at 0.5 g holds 50 cm³ STP in its monolayer, so the same
+// points give 435.26 m²/g with the mass, and 50 · 6.02214e23 · 0.162e-18 / 22414 = 217.63 m² without one.
+TEST_F(GasIsothermJourney, TheShippedBetScriptHeadsItsFiguresAsTheWholeSamplesWithoutAMass) {
+  ASSERT_TRUE(CheckPythonPackages());
+  NewSampleWithTheShippedBetScript("0.5000");
+  const struct {
+    double mass;
+    double area;
+    const char* quantity;
+    const char* inverse;
+    const char* surface;
+  } cases[] = {
+      {0.5, 435.26, "(cm³/g STP)", "(g/cm³ STP)", "(m²/g)"},
+      {0, 217.63, "(cm³ STP)", "(1/cm³ STP)", "(m²)"},
+      {-0.5, 217.63, "(cm³ STP)", "(1/cm³ STP)", "(m²)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mass);
+    ShownGas()->GetSampleInformation().Mass.SetSampleMass(c.mass);
+    CReportModel model;
+    ShownGas()->GenerateReports(model);
+    const CReportTypeData* plot = model.FindPage(L"User Report 1 : BET Plot");
+    const CReportTypeData* points = model.FindPage(L"User Report 1 : BET Points");
+    ASSERT_TRUE(plot && points) << testing::PrintToString(test::PageNames(model));
+    EXPECT_THAT(test::PageHeadings(*plot), testing::Contains(QString("1/[Q(Po/P - 1)] ") + c.inverse));
+    EXPECT_THAT(test::PageHeadings(*points), testing::Contains(QString("Quantity Adsorbed ") + c.quantity));
+    const QStringList rows = test::PageRows(model, "User Report 1 : BET Results");
+    const QStringList areas = rows.filter(QString("Surface area ") + c.surface + ":");
+    ASSERT_EQ(areas.size(), 1) << rows.join('\n').toStdString();
+    const QRegularExpressionMatch area = QRegularExpression(R"(:\s*([\d.]+)\s)").match(areas.first());
+    ASSERT_TRUE(area.hasMatch()) << areas.first().toStdString();
+    EXPECT_NEAR(area.captured(1).toDouble(), c.area, c.area * 1e-4);
+    EXPECT_EQ(rows.filter(QString("Monolayer capacity ") + c.quantity + ":").size(), 1)
+        << rows.join('\n').toStdString();
+  }
 }
 
 // The shipped examples run the script in their user report: there too both give the same digits.

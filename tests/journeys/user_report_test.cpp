@@ -302,3 +302,36 @@ TEST_F(UserReportInAnalysis, ARunEndsWhileAScriptDoesNotAndLosesNothing) {
     EXPECT_EQ(CountLogged(name, text::LogAnalysisFinished), 1);
   }
 }
+
+// The program hands a script the quantities per gram only where the mass is above 0, and the whole sample's
+// otherwise; the shipped Langmuir script heads them so. Its points are Q = 2 · 0.05 P / (1 + 0.05 P) as they stand, a
+// capacity of 2 cm³ STP for the whole sample, or 2 / 0.5 = 4 cm³/g STP of 0.5 g.
+TEST_F(UserReport, TheExampleScriptHeadsItsQuantitiesAsTheWholeSamplesWithoutAMass) {
+  Start();
+  const std::string script = test::ReadText(test::HomeFile(L"python/langmuir_fit.py"));
+  ASSERT_FALSE(script.empty());
+  const auto sample = MakeSample(LangmuirPoints(), {CStr::FromUtf8(script)});
+  const struct {
+    double mass;
+    const char* unit;
+    const char* capacity;
+  } cases[] = {
+      {0.5, "cm³/g STP", "capacity: 4.0000 ± "},
+      {0, "cm³ STP", "capacity: 2.0000 ± "},
+      {-0.5, "cm³ STP", "capacity: 2.0000 ± "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mass);
+    sample->GetSampleInformation().Mass.SetSampleMass(c.mass);
+    CReportModel model;
+    sample->FillReport(model);
+    ASSERT_THAT(test::PageNames(model), ElementsAre("1 : Langmuir Fit", "1 : Langmuir Points", "1 : Langmuir Results"));
+    const QString unit = QString::fromUtf8(c.unit);
+    EXPECT_THAT(test::PageHeadings(*model.GetPages()[0]), testing::Contains("Quantity Adsorbed (" + unit + ")"));
+    EXPECT_THAT(test::PageHeadings(*model.GetPages()[1]),
+                testing::IsSupersetOf({"Measured (" + unit + ")", "Fitted (" + unit + ")"}));
+    const QStringList capacity = test::PageRows(*model.GetPages()[2]).filter(c.capacity);
+    ASSERT_EQ(capacity.size(), 1) << test::TextOf(*model.GetPages()[2]);
+    EXPECT_TRUE(capacity.first().endsWith(" " + unit)) << capacity.first().toStdString();
+  }
+}

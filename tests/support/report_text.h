@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "report_model/items/report_graph_data.h"
 #include "report_model/items/report_header_data.h"
 #include "report_model/items/report_table_data.h"
 #include "report_model/report_model.h"
@@ -34,6 +35,20 @@ inline QStringList PageRows(const CReportTypeData& page) {
     if (const auto* table = dynamic_cast<const CReportTableData*>(item.get())) AppendTableRows(*table, rows);
   }
   return rows;
+}
+
+/// What heads the figures of a page: the titles of its graphs' axes and of its tables' columns.
+inline QStringList PageHeadings(const CReportTypeData& page) {
+  QStringList headings;
+  for (const auto& item : page.GetItems()) {
+    if (const auto* graph = dynamic_cast<const CReportGraphData*>(item.get())) {
+      for (const auto& axis : graph->GetAxes()) headings.append(axis->GetTitle().ToQString());
+    } else if (const auto* table = dynamic_cast<const CReportTableData*>(item.get())) {
+      for (int column = 0; column < table->GetColumnCount(); ++column)
+        headings.append(table->GetColumn(column)->title.ToQString());
+    }
+  }
+  return headings;
 }
 
 /// The sample's lines of a page's header, such as "Sample: Pt 5" and "File: ...".
