@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "eventlog_security/log/expansion.h"
 #include "foundation/storage/sql_database.h"
 #include "support/captured_messages.h"
@@ -100,6 +102,34 @@ TEST_F(LogDatabase, WaitsForALockButDropsWhatIsRefused) {
   EXPECT_EQ(messages.Count(text::EventNotStored), 0);
   test::Clock().Advance(300);
   EXPECT_THAT(Read(), ElementsAre(L"first", L"last"));
+  EXPECT_EQ(messages.Count(text::EventNotStored), 1);
+}
+
+// The journal that a write needs cannot be made for a while, as on a full disk or in a locked folder.
+TEST_F(LogDatabase, KeepsWhatTheFileRefusesUntilItTakesIt) {
+  Store(2, L"before");
+  test::Clock().Advance(300);
+  // The file that the journal leaves behind becomes a folder.
+  const std::filesystem::path journal = (file.GetPath() + L"-journal").Str();
+  std::filesystem::remove(journal);
+  ASSERT_TRUE(std::filesystem::create_directory(journal));
+  Store(2, L"one");
+  Store(2, L"two");
+  test::Clock().Advance(2'000);
+  EXPECT_EQ(messages.Count(text::EventWaitsForFile), 2);
+  EXPECT_EQ(messages.Count(text::WaitingEventsStored), 0);
+
+  std::filesystem::remove(journal);
+  test::Clock().Advance(300);
+  EXPECT_THAT(Read(), ElementsAre(L"before", L"one", L"two"));
+  EXPECT_EQ(messages.Count(text::WaitingEventsStored), 1);
+  EXPECT_EQ(messages.Count(text::EventNotStored), 0);
+
+  std::filesystem::remove(journal);
+  ASSERT_TRUE(std::filesystem::create_directory(journal));
+  Store(2, L"left");
+  database->SetFile(HomeFile(L"other.DB3"));
+  std::filesystem::remove(journal);
   EXPECT_EQ(messages.Count(text::EventNotStored), 1);
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include "foundation/profile.h"
 #include "support/captured_messages.h"
 #include "support/faulty_files.h"
@@ -23,6 +25,10 @@ class LogFile : public testing::Test {
   void Log(const CStr& text) { log->LogMessageText(CDateTimeValue::Now(), text); }
   std::vector<CStr> Read(const SQuery& query = AllEvents(), int limit = 0) {
     return TextsOf(log->CreateIterator(limit, query));
+  }
+  /// What the file holds, read by a log that has nothing waiting.
+  std::vector<CStr> OnDisk() const {
+    return TextsOf(MakeFileLog(std::make_shared<TestUnit>())->CreateIterator(0, AllEvents()));
   }
 
   std::shared_ptr<CInstLog> log = MakeFileLog(std::make_shared<TestUnit>());
@@ -109,9 +115,58 @@ TEST_F(LogFile, LosesNothingToAFailedWriteOrTrim) {
   files.Inject(FaultyFiles::EFault::FailOnce);
   Log(L"torn");
   Log(L"two");
-  EXPECT_THAT(Read(), ElementsAre(L"one", L"two"));
-  EXPECT_EQ(messages.Count(text::EventNotStored), 1);
+  EXPECT_THAT(OnDisk(), ElementsAre(L"one", L"torn", L"two"));
+  EXPECT_EQ(messages.Count(text::EventWaitsForFile), 1);
+  EXPECT_EQ(messages.Count(text::WaitingEventsStored), 1);
+  EXPECT_EQ(messages.Count(text::EventNotStored), 0);
   EXPECT_EQ(messages.Count(text::EventLogDamaged), 0);
+}
+
+// A disk that is full for a while, or a file locked against changes: what the log is given meanwhile waits, is found
+// by a search, and reaches the file in its order, each event once, before the next one or by the retry a moment later.
+TEST_F(LogFile, KeepsWhatTheFileRefusesUntilItTakesIt) {
+  Log(L"before");
+  FaultyFiles files;
+  files.RestrictTo(L"101.log");
+  files.Inject(FaultyFiles::EFault::FailFromThenOn);
+  Log(L"one");
+  log->LogAnalysisText(CDateTimeValue::Now(), L"ended");
+  log->LogAnalysisTextOnce(CDateTimeValue::Now(), L"ended");  // A search that missed a waiting line would log it again.
+  test::Clock().Advance(5'000);
+  EXPECT_THAT(OnDisk(), ElementsAre(L"before"));
+  EXPECT_THAT(Read(), ElementsAre(L"before", L"one", L"ended"));
+  EXPECT_EQ(messages.Count(text::EventWaitsForFile), 2);  // Each once, whatever the retries.
+  EXPECT_EQ(messages.Count(text::WaitingEventsStored), 0);
+
+  files.Heal();
+  test::Clock().Advance(1'000);
+  EXPECT_THAT(OnDisk(), ElementsAre(L"before", L"one", L"ended"));
+  EXPECT_EQ(messages.Count(text::WaitingEventsStored), 1);
+
+  files.Inject(FaultyFiles::EFault::FailFromThenOn);
+  Log(L"two");
+  files.Heal();
+  Log(L"three");
+  EXPECT_THAT(OnDisk(), ElementsAre(L"before", L"one", L"ended", L"two", L"three"));
+  EXPECT_THAT(Read(), ElementsAre(L"before", L"one", L"ended", L"two", L"three"));
+  EXPECT_EQ(messages.Count(text::EventWaitsForFile), 3);
+  EXPECT_EQ(messages.Count(text::WaitingEventsStored), 2);
+  EXPECT_EQ(messages.Count(text::EventNotStored), 0);
+}
+
+TEST_F(LogFile, NamesEachEventThatStillWaitsWhenItEnds) {
+  FaultyFiles files;
+  files.RestrictTo(L"101.log");
+  files.SetCause(EPERM);
+  files.Inject(FaultyFiles::EFault::FailFromThenOn);
+  Log(L"one");
+  Log(L"two");
+  log.reset();
+  EXPECT_EQ(messages.Count(text::EventNotStored), 2);
+  EXPECT_THAT(messages.All().back().text.ToUtf8(),
+              testing::AllOf(testing::HasSubstr("Operation not permitted"), testing::EndsWith("two")));
+  files.Heal();
+  EXPECT_THAT(OnDisk(), ElementsAre());
 }
 
 TEST_F(LogFile, DoesNotTrimWhatItCannotRead) {

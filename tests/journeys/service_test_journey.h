@@ -230,10 +230,13 @@ class ServiceTestJourney : public Journey {
   }
 
   /// How many lines of the unit's log read so.
-  static int Logged(const CStr& text) {
+  static int Logged(const CStr& text) { return CountIn(*Unit().GetEventLog(), text); }
+  /// The same, of what the unit's log file holds: a line that waits for the file is not yet there.
+  static int LoggedOnDisk(const CStr& text) { return CountIn(*MakeFileLog(Unit().GetConfig()), text); }
+  static int CountIn(const CInstLog& log, const CStr& text) {
     int count = 0;
     const NInstLog::SQuery query{.MessageNums = {NInstLog::message::Analysis}};
-    for (auto entry = Unit().GetEventLog()->CreateIterator(NInstLog::kNoLimit, query); !entry.AtEnd(); entry.Next())
+    for (auto entry = log.CreateIterator(NInstLog::kNoLimit, query); !entry.AtEnd(); entry.Next())
       count += entry.Current().Text == text;
     return count;
   }

@@ -399,7 +399,8 @@ TEST_F(LostDiagnostic, WhoseEndTheUnitsLogMissedIsToldThereOnceAtTheNextStart) {
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
   ASSERT_TRUE(RunToTheEnd(EServiceTestKind::UserDiagnostics));
   EXPECT_EQ(StatusAndRowsOnDisk(data), std::pair(sample_status::Complete, 3U));
-  EXPECT_EQ(Logged(complete), 0);
+  EXPECT_EQ(Logged(complete), 1);  // It waits for the file, and is lost as the program ends.
+  EXPECT_EQ(LoggedOnDisk(complete), 0);
   Stop();
 
   files.Heal();

@@ -155,7 +155,12 @@ class CInstLogDB::CDatabase {
     enabled_ = Open() != nullptr;
     if (!enabled_) CMsgBox::LogOnly(text::EventDatabaseDisabled);
   }
-  ~CDatabase() { Write(queue_.size()); }
+  ~CDatabase() {
+    Write(queue_.size());
+    if (!enabled_) return;  // Told already that nothing is stored.
+    for (const CEvent& event : queue_)
+      CMsgBox::LogOnly(LoadFormat(text::EventNotStored) % file_.GetPath() % cause_ % event.Text);
+  }
 
   const CFileSpec& GetFile() const { return file_; }
 
@@ -165,6 +170,7 @@ class CInstLogDB::CDatabase {
     auto connection = std::make_unique<SqlDatabase>(file_.GetPath(), SqlDatabase::EMode::Create, kPatience);
     const bool ready = connection->IsOpen() && Prepare(*connection);
     // Writing is tried again five times a second, which must not flood the application's log.
+    if (!ready) cause_ = connection->GetErrorText();
     if (!ready && !failing_) {
       if (connection->IsOpen())
         ReportError(file_, *connection);
@@ -176,7 +182,10 @@ class CInstLogDB::CDatabase {
   }
 
   void Enqueue(const CEvent& event) {
-    if (queue_.size() < kMaxQueued) queue_.push_back(event);
+    if (queue_.size() < kMaxQueued)
+      queue_.push_back(event);
+    else if (enabled_)
+      CMsgBox::LogOnly(LoadFormat(text::EventNotStored) % file_.GetPath() % CStr(text::EventQueueFull) % event.Text);
     if (!timer_.IsRunning()) timer_.Start(kWriteDelayMs);
   }
 
@@ -206,18 +215,32 @@ class CInstLogDB::CDatabase {
 
   void Write(size_t count) {
     if (count == 0 || !enabled_) return;
+    const bool waited = named_ > 0;
     const auto connection = Open();
+    if (!connection) NameWaiting();
     for (; connection && count > 0 && !queue_.empty(); --count) {
       connection->ClearError();
       if (!Insert(*connection, queue_.front())) {
+        cause_ = connection->GetErrorText();
         if (connection->IsBusy()) break;
+        // A full disk or a locked file passes: the event waits, with those after it, in order.
+        if (connection->MayPass()) {
+          NameWaiting();
+          break;
+        }
         // This event will never go in, and must not hold up the others.
-        CMsgBox::LogOnly(LoadFormat(text::EventNotStored) % file_.GetPath() % connection->GetErrorText() %
-                         queue_.front().Text);
+        CMsgBox::LogOnly(LoadFormat(text::EventNotStored) % file_.GetPath() % cause_ % queue_.front().Text);
       }
       queue_.pop_front();
+      if (named_ > 0) --named_;
     }
+    if (waited && queue_.empty()) CMsgBox::LogOnly(LoadFormat(text::WaitingEventsStored) % file_.GetPath());
     if (!queue_.empty()) timer_.Start(kWriteDelayMs);
+  }
+
+  void NameWaiting() {
+    for (; named_ < queue_.size(); ++named_)
+      CMsgBox::LogOnly(LoadFormat(text::EventWaitsForFile) % file_.GetPath() % cause_ % queue_[named_].Text);
   }
 
   std::weak_ptr<const CConfig> config_;
@@ -225,6 +248,10 @@ class CInstLogDB::CDatabase {
   bool enabled_ = true;
   bool failing_ = false;
   std::deque<CEvent> queue_;
+  /// How many of the first queued events the application's log has named as waiting.
+  std::size_t named_ = 0;
+  /// Why the last write failed.
+  CStr cause_;
   CTimeOneShot timer_{[this] { Write(kBatchSize); }};
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "eventlog_security/append_to_file.h"
 #include "foundation/msg_box.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr const wchar_t* kLastTrimKey = L"LogFileUpdate";
 constexpr size_t kAlwaysKept = 10'000;
 constexpr std::int64_t kSecondsPerDay = 86'400;
+/// How long events that the file did not take wait before they are tried again, if no event comes before.
+constexpr std::uint32_t kRetryMs = 1'000;
 
 struct SRetention {
   const wchar_t* key;
@@ -42,6 +45,10 @@ struct SRecord {
   std::uint16_t number = 0;
   CDateTimeValue time;
 };
+
+SRecord RecordOf(const CEvent& event) {
+  return {event.Text, static_cast<std::uint16_t>(event.MessageNum()), event.Time};
+}
 
 struct SContents {
   std::vector<SRecord> records;
@@ -119,19 +126,58 @@ CInstLogFile::CInstLogFile(std::weak_ptr<const CConfig> config) : config_(std::m
   file_ = unit->GetSstFile().WithFileName(unit->GetUnitId() + L".log");
 }
 
+CInstLogFile::~CInstLogFile() {
+  if (AppendWaiting()) {
+    if (named_ > 0) CMsgBox::LogOnly(LoadFormat(text::WaitingEventsStored) % file_.GetPath());
+    return;
+  }
+  const CStr cause = GetErrorText(LastFileError());
+  for (const CEvent& event : waiting_)
+    CMsgBox::LogOnly(LoadFormat(text::EventNotStored) % file_.GetPath() % cause % event.Text);
+}
+
 CIterator CInstLogFile::CreateIterator(int limit, const SQuery& query) {
   const auto config = config_.lock();
   const std::optional<Bytes> bytes = ReadWholeFile(file_.GetPath());
-  if (!config || !bytes) return CIterator();
-  return CIterator(std::make_shared<CFileIterator>(*config, Parse(*bytes).records, limit, query));
+  if (!config || (!bytes && waiting_.empty())) return CIterator();
+  // A search for a line must find one that waits, or the line would be logged again and then stand twice.
+  std::vector<SRecord> records = bytes ? Parse(*bytes).records : std::vector<SRecord>();
+  std::ranges::transform(waiting_, std::back_inserter(records), RecordOf);
+  return CIterator(std::make_shared<CFileIterator>(*config, std::move(records), limit, query));
 }
 
 void CInstLogFile::Store(const CEvent& event) {
-  ByteWriter out;
-  SRecord{event.Text, static_cast<std::uint16_t>(event.MessageNum()), event.Time}.Write(out);
-  if (!AppendToFile(file_.GetPath(), out.Data()))
-    CMsgBox::LogOnly(LoadFormat(text::EventNotStored) % file_.GetPath() % GetErrorText(LastFileError()) % event.Text);
+  waiting_.push_back(event);
+  WriteWaiting();
   Trim();
+}
+
+bool CInstLogFile::AppendWaiting() {
+  if (waiting_.empty()) return true;
+  const auto file = Files().Open(file_.GetPath(), EOpenMode::OpenOrCreate);
+  if (!file) return false;
+  while (!waiting_.empty()) {
+    ByteWriter out;
+    RecordOf(waiting_.front()).Write(out);
+    // A record is appended whole or not at all, so that one tried again never stands twice.
+    if (!AppendToFile(*file, out.Data())) return false;
+    waiting_.pop_front();
+    if (named_ > 0) --named_;
+  }
+  return true;
+}
+
+void CInstLogFile::WriteWaiting() {
+  const bool waited = named_ > 0;
+  if (AppendWaiting()) {
+    retry_.Cancel();
+    if (waited) CMsgBox::LogOnly(LoadFormat(text::WaitingEventsStored) % file_.GetPath());
+    return;
+  }
+  const CStr cause = GetErrorText(LastFileError());
+  for (; named_ < waiting_.size(); ++named_)
+    CMsgBox::LogOnly(LoadFormat(text::EventWaitsForFile) % file_.GetPath() % cause % waiting_[named_].Text);
+  retry_.Start(kRetryMs);
 }
 
 // Whatever fails here leaves the file and the date as they are, so that the next event tries again.

@@ -41,6 +41,23 @@ bool SqlDatabase::IsBusy() const { return error_ == SQLITE_BUSY || error_ == SQL
 
 bool SqlDatabase::IsCorrupt() const { return error_ == SQLITE_CORRUPT || error_ == SQLITE_NOTADB; }
 
+bool SqlDatabase::MayPass() const {
+  switch (error_ & 0xFF) {  // Extended codes keep the primary one in their low byte.
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_FULL:
+    case SQLITE_IOERR:
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_NOMEM:
+    case SQLITE_PROTOCOL:
+      return true;
+    default:
+      return false;
+  }
+}
+
 void SqlDatabase::ClearError() {
   error_ = SQLITE_OK;
   errorText_.clear();

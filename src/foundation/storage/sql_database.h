@@ -41,6 +41,9 @@ class SqlDatabase {
   bool IsBusy() const;
   /// The failure was that the file is damaged, or no database at all.
   bool IsCorrupt() const;
+  /// The failure was the disk's, the file's rights or another process's lock, which may pass: the same statement may
+  /// succeed later.
+  bool MayPass() const;
   void ClearError();
 
  private:
