@@ -521,6 +521,37 @@ TEST_F(Analysis, AnEndThatTheUnitsLogMissedIsToldThereOnceAtTheNextStart) {
   }
 }
 
+/// A unit's log file that refuses the run's lines for a while, as a full disk or a file locked against changes does,
+/// takes each of them once and in order when it can be written again; meanwhile the log shows them.
+TEST_F(Analysis, TheUnitsLogTakesTheRunsLinesOnceItsFileCanBeWrittenAgain) {
+  test::FaultyFiles disk;
+  disk.SetCause(EPERM);
+  Start();
+  disk.RestrictTo(Unit().GetAnalyzerConfig()->GetUnitId().Str() + L".log");
+  disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  StartSamples({L"a"});
+  ASSERT_TRUE(RunToEnd());
+  ExpectComplete(L"a", 0);
+  const auto onDisk = [] {
+    std::vector<std::string> lines;
+    const NInstLog::SQuery query{.MessageNums = {NInstLog::message::Analysis}, .NewestFirst = false};
+    // A log of its own has nothing waiting, and reads the file alone.
+    const auto file = MakeFileLog(Unit().GetAnalyzerConfig());
+    for (auto event = file->CreateIterator(NInstLog::kNoLimit, query); !event.AtEnd(); event.Next()) {
+      if (test::MatchesText(event.Current().Text, text::LogAnalysisStarted)) lines.emplace_back("started");
+      if (test::MatchesText(event.Current().Text, text::LogAnalysisFinished)) lines.emplace_back("finished");
+    }
+    return lines;
+  };
+  EXPECT_EQ(CountEvents(text::LogAnalysisStarted) + CountEvents(text::LogAnalysisFinished), 2);
+  EXPECT_THAT(onDisk(), testing::IsEmpty());
+
+  disk.Heal();
+  Advance(2000);
+  EXPECT_THAT(onDisk(), testing::ElementsAre("started", "finished"));
+  EXPECT_EQ(CountEvents(text::LogAnalysisStarted) + CountEvents(text::LogAnalysisFinished), 2);
+}
+
 TEST_F(Analysis, NothingStartsThatCouldNotBeResumed) {
   test::FaultyFiles disk;
   Start();
