@@ -19,6 +19,9 @@ struct RecordingSink final : COperDSGSnk {
   }
   void OnOutgasRate(float rate) override { heard.push_back("rate " + std::to_string(rate)); }
   void OnAnyChange() override { heard.push_back("change"); }
+  void OnPortNote(std::uint32_t port, const CStr& note) override {
+    heard.push_back("note " + std::to_string(port) + " " + note.ToQString().toStdString());
+  }
 
   std::vector<std::string> Take() { return std::exchange(heard, {}); }
 
@@ -88,6 +91,31 @@ TEST_F(DegasStatusSource, ComparesAPortsValuesAsTheUnitSentThem) {
   status.ports[4].values[0] = -0.0F;
   source.Update(status);
   EXPECT_EQ(sink.Take(), (std::vector<std::string>{"port 4 step 0", "change"}));
+}
+
+TEST_F(DegasStatusSource, APortsNoteComesWithTheNextUpdateOnceAndNeverAnnouncesTheIdlePortAgain) {
+  // An idle port announced again would be freed, also one that has just been started.
+  source.Update(status);
+  RecordingSink sink;
+  sink.Register(&source);
+  sink.Take();
+  source.SetPortNote(2, L"Held");
+  EXPECT_TRUE(sink.Take().empty());
+  source.Update(status);
+  EXPECT_EQ(sink.Take(), (std::vector<std::string>{"note 2 Held"}));
+  source.SetPortNote(2, L"Held");
+  source.Update(status);
+  EXPECT_TRUE(sink.Take().empty()) << "an unchanged note is no news";
+
+  // A sink that comes later hears the note after the rest of the state; a note taken back is heard as empty.
+  RecordingSink late;
+  late.Register(&source);
+  const std::vector<std::string> heard = late.Take();
+  ASSERT_EQ(heard.size(), 16u);
+  EXPECT_EQ(heard.back(), "note 2 Held");
+  source.SetPortNote(2, {});
+  source.Update(status);
+  EXPECT_EQ(sink.Take(), (std::vector<std::string>{"note 2 "}));
 }
 
 TEST_F(DegasStatusSource, ASinkThatLeavesDuringDeliveryDoesNotKeepTheOthersFromHearing) {

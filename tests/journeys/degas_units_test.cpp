@@ -148,6 +148,16 @@ TEST_F(DegasJourney, TheEndOfADegasThatTheSampleRefusesIsKeptUntilTheFileTakesIt
     CFileManager manager(L"5917", true);
     return COrdaneSample(&manager, sample, EAccessMode::Read).GetTypeWord();
   };
+  // The Degas Ports window shows the port as held for the sample until it is saved, with the cause, and nothing that
+  // could be done on it.
+  const auto held = [this](const char* cause) {
+    const CDSGStatusView* view = StatusView();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->GetPortName(0), L"locked.SMP");
+    EXPECT_EQ(view->GetPortText(0).ToQString(), QString("Degassed; not saved: ") + cause);
+    for (const int button : {CDSGStatusView::FirstCancel, CDSGStatusView::FirstSkip, CDSGStatusView::FirstCheck})
+      EXPECT_FALSE(IsEnabled(button)) << button;
+  };
   for (const bool restart : {false, true}) {
     SCOPED_TRACE(restart ? "taken at the next start" : "taken while the program runs");
     // The second run also shows that the degas takes the sample again once it is saved as degassed.
@@ -166,6 +176,7 @@ TEST_F(DegasJourney, TheEndOfADegasThatTheSampleRefusesIsKeptUntilTheFileTakesIt
     EXPECT_TRUE(Unit().GetConfig()->IsPortActive(0));
     EXPECT_EQ(stored(), sample_status::Degassing);
     EXPECT_TRUE(TakeNotice(text::DegasEndNotSaved));
+    held("Operation not permitted");
     const QString file = sample.GetPath().ToQString();
     const QFile::Permissions writable = QFile::permissions(file);
     if (restart) {
@@ -180,6 +191,7 @@ TEST_F(DegasJourney, TheEndOfADegasThatTheSampleRefusesIsKeptUntilTheFileTakesIt
       EXPECT_TRUE(TakeNotice(text::DegasEndNotSaved));
       Advance(10'000);
       EXPECT_TRUE(Unit().GetConfig()->IsPortActive(0));
+      held("Permission denied");
     }
 
     ASSERT_TRUE(QFile::setPermissions(file, writable));
@@ -191,6 +203,9 @@ TEST_F(DegasJourney, TheEndOfADegasThatTheSampleRefusesIsKeptUntilTheFileTakesIt
     ASSERT_EQ(freed.size(), 1u);
     EXPECT_TRUE(freed[0].contains("locked.SMP has been degassed")) << freed[0].toStdString();
     EXPECT_TRUE(TakeNotice(text::PortFreed));
+    // With the next status the window shows the port as free.
+    ASSERT_TRUE(AdvanceUntil([] { return StatusView()->GetPortText(0) == L"Idle"; }, 5'000, 500));
+    EXPECT_TRUE(StatusView()->GetPortName(0).IsEmpty());
   }
 }
 

@@ -7,9 +7,9 @@
 
 class COperDSGSrc;
 
-/// Hears what changes in a degas unit's status: each port's step and its text, the names that the program gives its
-/// ports, the configuration stamp and measured outgas rates. A sink hears the whole present state when it registers,
-/// and may register and destroy sinks while it hears of a change.
+/// Hears what changes in a degas unit's status: each port's step and its text, the names and notes that the program
+/// gives its ports, the configuration stamp and measured outgas rates. A sink hears the whole present state when it
+/// registers, and may register and destroy sinks while it hears of a change.
 class COperDSGSnk {
  public:
   COperDSGSnk() = default;
@@ -28,6 +28,8 @@ class COperDSGSnk {
   virtual void OnPortStatus(std::uint32_t /*port*/, EDSGStep /*step*/, const CStr& /*text*/) {}
   virtual void OnPortMessage(std::uint32_t /*port*/, const CStr& /*name*/) {}
   virtual void OnOutgasRate(float /*rate*/) {}
+  /// What the program has to say of the port beyond its step, or nothing. Heard after the items of an update.
+  virtual void OnPortNote(std::uint32_t /*port*/, const CStr& /*note*/) {}
   /// After the items of an update that changed anything.
   virtual void OnAnyChange() {}
 

@@ -67,6 +67,10 @@ void COperDSGSrc::Update(const SDSGUnitStatus& status) {
   for (int item = 0; item < ItemCount; ++item) {
     if (changed.test(item)) sinks_.ForEach([this, item](COperDSGSnk& sink) { Deliver(sink, item); });
   }
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
+    if (std::exchange(noteChanged_[port], false))
+      sinks_.ForEach([this, port](COperDSGSnk& sink) { sink.OnPortNote(port, notes_[port]); });
+  }
 }
 
 CStr COperDSGSrc::StepText(const SDSGPortStatus& port) const {
@@ -86,6 +90,11 @@ void COperDSGSrc::Replay(COperDSGSnk& sink, std::optional<Items> only) {
   for (int item = 0; item < ItemCount; ++item) {
     if (!sinks_.Contains(&sink)) return;  // The sink has gone during its own replay.
     if (!only || only->test(item)) Deliver(sink, item);
+  }
+  if (only) return;
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
+    if (!sinks_.Contains(&sink)) return;
+    if (!notes_[port].IsEmpty()) sink.OnPortNote(port, notes_[port]);
   }
 }
 
@@ -109,6 +118,12 @@ void COperDSGSrc::SetPortName(std::uint32_t port, const CStr& name) {
   if (port >= kDegasPorts) return;
   names_[port] = name;
   nameChanged_[port] = true;
+}
+
+void COperDSGSrc::SetPortNote(std::uint32_t port, const CStr& note) {
+  if (port >= kDegasPorts || notes_[port] == note) return;
+  notes_[port] = note;
+  noteChanged_[port] = true;
 }
 
 void COperDSGSrc::SetPendingOutgasRate(float rate) {

@@ -40,13 +40,17 @@ class COperDSGSrc final : public CDSGStatusListener {
   void AddSink(COperDSGSnk& sink);
   /// Changes nothing when the sink is not registered.
   void RemoveSink(COperDSGSnk& sink);
-  /// Delivers the items that `only` holds, or all of them, to one sink.
+  /// Delivers the items that `only` holds, or all of them and then the ports' notes, to one sink.
   void Replay(COperDSGSnk& sink, std::optional<Items> only = std::nullopt);
 
   /// Reaches the sinks with the next update.
   void SetPortName(std::uint32_t port, const CStr& name);
   /// Reaches the sinks with the next update.
   void SetPendingOutgasRate(float rate);
+  /// A word of the program's own on the port, as that the end of its degas waits to be saved, which the status window
+  /// shows in place of the step's text; empty for none. Reaches the sinks with the next update, apart from its items:
+  /// the step is not announced again, and an unchanged note not at all.
+  void SetPortNote(std::uint32_t port, const CStr& note);
   /// Not owned; null before it is destroyed.
   void SetLogMonitor(CScrLogMonitor* monitor) { monitor_ = monitor; }
   /// Has the unit's script events for the port go to `log`, which is not owned; null ends that. Nothing happens
@@ -56,6 +60,7 @@ class COperDSGSrc final : public CDSGStatusListener {
   EDSGStep GetPortStep(std::uint32_t port) const { return status_.ports.at(port).step; }
   const CStr& GetPortText(std::uint32_t port) const { return texts_.at(port); }
   const CStr& GetPortName(std::uint32_t port) const { return names_.at(port); }
+  const CStr& GetPortNote(std::uint32_t port) const { return notes_.at(port); }
 
  private:
   void Deliver(COperDSGSnk& sink, int item) const;
@@ -66,6 +71,8 @@ class COperDSGSrc final : public CDSGStatusListener {
   PerDegasPort<CStr> names_;
   PerDegasPort<bool> nameChanged_{};
   PerDegasPort<CStr> texts_;
+  PerDegasPort<CStr> notes_;
+  PerDegasPort<bool> noteChanged_{};
   /// Starts at 0, which the sinks take for no measurement.
   float outgasRate_ = 0;
   bool ratePending_ = false;

@@ -7,6 +7,7 @@
 #include "foundation/auto_restart.h"
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/file_error.h"
 #include "foundation/storage/write_failure.h"
 #include "instrument/unit/unit_commands.h"
 #include "samples/degas/degas_cond.h"
@@ -47,7 +48,10 @@ CDegasSystem529::CDegasSystem529(std::shared_ptr<CInstrumentDSG> instrument, COp
 CDegasSystem529::~CDegasSystem529() {
   COperDSGSnk::Unregister();
   CManualDSGSnk::Unregister();
-  for (std::uint32_t port = 0; port < kDegasPorts; ++port) status_.SetPortLog(port, nullptr);
+  for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
+    status_.SetPortLog(port, nullptr);
+    status_.SetPortNote(port, {});
+  }
 }
 
 bool CDegasSystem529::CanStart() const { return config_->HasFreePort() && !wizardActive_ && !config_->IsLocked(); }
@@ -205,7 +209,10 @@ void CDegasSystem529::FreeEndedPorts() {
     if (!freeing_[port]) continue;
     // Nothing more is logged on an idle port, and its sample may have to open anew to be saved.
     status_.SetPortLog(port, nullptr);
-    if (!records_->EndPortDegas(static_cast<int>(port))) continue;
+    if (!records_->EndPortDegas(static_cast<int>(port))) {
+      status_.SetPortNote(port, UnsavedEndNote(port));
+      continue;
+    }
     ended[port] = true;
     const CStr line = records_->GetFreeingNotice(static_cast<int>(port), config_->GetDisplayText());
     if (!line.IsEmpty()) notice += notice.IsEmpty() ? line : CStr(L"\n") + line;
@@ -214,6 +221,7 @@ void CDegasSystem529::FreeEndedPorts() {
   for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
     if (!ended[port] || !records_->ClearPort(static_cast<int>(port))) continue;
     freeing_[port] = false;
+    status_.SetPortNote(port, {});
     if (config_->IsPortActive(port)) {
       EndAutoRestart();
       config_->ClearPortActive(port);
@@ -221,6 +229,23 @@ void CDegasSystem529::FreeEndedPorts() {
     status_.SetPortName(port, {});
   }
   KeepSaving();
+}
+
+CStr CDegasSystem529::UnsavedEndNote(std::uint32_t port) const {
+  // The ports' record is saved before the sample, so the first of the two that waits holds the end back.
+  int error = file_error::None;
+  for (const auto& entry : records_->GetUnsaved()) {
+    if (entry.port < 0 || entry.port == static_cast<int>(port)) {
+      error = entry.error;
+      break;
+    }
+  }
+  const CStr cause = error == file_error::None ? DescribeWriteFailure(error) : GetErrorText(error);
+  const int index = static_cast<int>(port);
+  const TextId note = !records_->IsPortBusy(index)        ? text::PortEndNotSaved
+                      : records_->IsPortFinishedOk(index) ? text::PortDegassedNotSaved
+                                                          : text::PortNotCompletedNotSaved;
+  return LoadFormat(note) % cause;
 }
 
 void CDegasSystem529::KeepSaving() {

@@ -61,6 +61,8 @@ class CDegasSystem529 final : public CDegasSystemInterface529, private CManualDS
   void FreeIdlePorts();
   /// Frees each idle port whose sample has taken the end of its degas; the others wait for their files.
   void FreeEndedPorts();
+  /// What the port's status says while the end of its degas waits to be saved, with the cause that holds it back.
+  CStr UnsavedEndNote(std::uint32_t port) const;
   /// Tells the operator of each file that has not taken what it is to hold, once until it has, and tries again shortly.
   void KeepSaving();
   void SaveAgain();

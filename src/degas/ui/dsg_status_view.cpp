@@ -127,6 +127,12 @@ void CDSGStatusView::OnPortMessage(std::uint32_t port, const CStr& name) {
   update();
 }
 
+void CDSGStatusView::OnPortNote(std::uint32_t port, const CStr& note) {
+  if (port >= bands_.size()) return;
+  bands_[port].note = note;
+  update();
+}
+
 bool CDSGStatusView::Ask(std::uint32_t port, TextId question, TextId confirm) {
   if (question_ || IsRunOver(bands_.at(port).step)) return false;
   CKQFormDialog dialog(this, kQuestionForm, instrument_->GetConfig()->GetDisplayText());
@@ -204,7 +210,7 @@ void CDSGStatusView::Draw(QPainter& painter) {
                                                       valueRight - kValueColumn * units.character));
     painter.drawText(cell(kLabelColumn, kValueColumn * units.character, 1.5, 3), kLeft, statusLabel);
     painter.drawText(cell(kValueColumn, valueRight, 1.5, 3), kLeft,
-                     painter.fontMetrics().elidedText(bands_[port].text.ToQString(), Qt::ElideRight,
+                     painter.fontMetrics().elidedText(bands_[port].Shown().ToQString(), Qt::ElideRight,
                                                       valueRight - kValueColumn * units.character));
   }
 }

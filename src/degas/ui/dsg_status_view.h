@@ -13,8 +13,9 @@ class COperDSGSrc;
 class QPushButton;
 
 /// The six ports of a degas unit, a band each: what the port works on, what it does, and its Check, Skip and Cancel
-/// buttons, which the step allows or not. Skip and Cancel ask first; a question that the end of the port's run
-/// overtakes closes and says so, and sends nothing.
+/// buttons, which the step allows or not. What the program notes of a port, as an end that waits to be saved, stands
+/// in place of the step's text while the note lasts. Skip and Cancel ask first; a question that the end of the port's
+/// run overtakes closes and says so, and sends nothing.
 class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
  public:
   enum Control { FirstCancel = 100, FirstSkip = 200, FirstCheck = 300 };
@@ -31,7 +32,7 @@ class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
 
   // What a band shows, for tests.
   const CStr& GetPortName(int port) const { return bands_.at(port).name; }
-  const CStr& GetPortText(int port) const { return bands_.at(port).text; }
+  const CStr& GetPortText(int port) const { return bands_.at(port).Shown(); }
 
  protected:
   void Draw(QPainter& painter) override;
@@ -42,6 +43,8 @@ class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
     EDSGStep step = EDSGStep::Idle;
     CStr name;
     CStr text;
+    CStr note;
+    const CStr& Shown() const { return note.IsEmpty() ? text : note; }
     QPushButton* cancel = nullptr;
     QPushButton* skip = nullptr;
     QPushButton* check = nullptr;
@@ -49,6 +52,7 @@ class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
 
   void OnPortStatus(std::uint32_t port, EDSGStep step, const CStr& text) override;
   void OnPortMessage(std::uint32_t port, const CStr& name) override;
+  void OnPortNote(std::uint32_t port, const CStr& note) override;
   void OnCancel(std::uint32_t port);
   void OnSkip(std::uint32_t port);
   void OnCheck(std::uint32_t port);
