@@ -1,6 +1,9 @@
 #include "texts/degas_units.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include "degas_journey.h"
 #include "texts/storage.h"
@@ -31,6 +34,41 @@ TEST_F(DegasJourney, ANewHomeFolderHasASimulatedUnitWithSixIdlePorts) {
     EXPECT_FALSE(IsEnabled(CDSGStatusView::FirstCancel + port));
   }
   Screenshot("degas-status");
+}
+
+TEST_F(DegasJourney, AStatusThatItsPlaceCutsShortShowsInFullAsTheTooltipOfThatPlace) {
+  Start();
+  const CFileSpec sample = MakeSample(L"tip.SMP");
+  Follow();
+  Degas(sample);
+  ASSERT_TRUE(AdvanceUntil([&] { return Reached(10); }, 60'000, 100));
+  CDSGStatusView* view = StatusView();
+  ASSERT_NE(view, nullptr);
+  const QString evacuating = view->GetPortText(0).ToQString();
+  ASSERT_TRUE(evacuating.endsWith("unrestricted from 5.00 mmHg")) << evacuating.toStdString();
+
+  // Where the pointer rests on a band's texts: the status of port 1 is too long for the room left of its buttons, its
+  // sample's name and port 2's status are not.
+  const QFontMetrics metrics = GetDialogFontMetrics();
+  const int line = metrics.height() + metrics.leading();
+  const int x = 20 * metrics.averageCharWidth();
+  // A view that has no tooltip for a place ignores the question.
+  const auto tipAt = [view](QPoint at) {
+    QHelpEvent help(QEvent::ToolTip, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &help);
+    return help.isAccepted() && QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+  for (const int width : {view->sizeHint().width(), view->sizeHint().width() / 2}) {
+    SCOPED_TRACE(width);
+    QWidget* window = FindWindow("Degas Ports");
+    window->resize(window->size() + QSize(width - view->width(), 0));
+    Settle();
+    ASSERT_EQ(view->width(), width);
+    EXPECT_EQ(tipAt({x, line * 9 / 4}), evacuating);
+    EXPECT_EQ(tipAt({x, line}), QString());
+    EXPECT_EQ(tipAt({x, 3 * line + line * 9 / 4}), QString());
+  }
+  QToolTip::hideText();
 }
 
 TEST_F(DegasJourney, TheUnitStartsOnceTheAnalyzerHas) {

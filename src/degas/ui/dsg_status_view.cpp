@@ -1,7 +1,10 @@
 #include "degas/ui/dsg_status_view.h"
 
+#include <QHelpEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QToolTip>
+#include <algorithm>
 
 #include "degas/status/oper_dsg_src.h"
 #include "foundation/msg_box.h"
@@ -34,6 +37,9 @@ const form::Template kQuestionTemplate{CDSGStatusView::kQuestionForm, L"%1%", []
                                          using namespace form;
                                          return Column{Text{Question}.Chars(kQuestionChars), OkCancel{}};
                                        }};
+
+/// Where the sample and status texts end in a drawing `width` wide: a character before the Check button.
+int ValueRight(int width, const SLayoutUnits& units) { return width - 45 * units.character - units.character; }
 
 /// Where a port's run has ended, or none runs: what was asked about it no longer applies.
 bool IsRunOver(EDSGStep step) {
@@ -186,6 +192,33 @@ void CDSGStatusView::OnSizeHook(int width, int /*height*/) {
   update();
 }
 
+bool CDSGStatusView::event(QEvent* event) {
+  if (event->type() != QEvent::ToolTip) return CKQDrawView::event(event);
+  const auto* help = static_cast<QHelpEvent*>(event);
+  const QString text = CutTextAt(help->pos());
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+    event->ignore();
+  } else {
+    QToolTip::showText(help->globalPos(), text, this);
+  }
+  return true;
+}
+
+QString CDSGStatusView::CutTextAt(QPoint at) const {
+  const SLayoutUnits units = Units();
+  const int band = at.y() / (kBandLines * units.line);
+  const int left = kValueColumn * units.character;
+  // The texts stop short of the buttons, and the window may be narrower than the drawing.
+  const int right = std::min(width(), ValueRight(std::max(width(), sizeHint().width()), units));
+  if (at.y() < 0 || band >= static_cast<int>(bands_.size()) || at.x() < left || at.x() >= right) return {};
+  const int line = at.y() - band * kBandLines * units.line;
+  if (line < units.line / 2) return {};
+  const SBand& shown = bands_[static_cast<std::size_t>(band)];
+  const QString text = (line < units.line * 3 / 2 ? shown.name : shown.Shown()).ToQString();
+  return QFontMetrics(GetDialogFont()).horizontalAdvance(text) > right - left ? text : QString();
+}
+
 void CDSGStatusView::Draw(QPainter& painter) {
   const SLayoutUnits units = Units();
   const int w = std::max(width(), sizeHint().width());
@@ -201,7 +234,7 @@ void CDSGStatusView::Draw(QPainter& painter) {
       return QRect(QPoint(fromChar * units.character, top + static_cast<int>(fromLine * units.line)),
                    QPoint(toX, top + static_cast<int>(toLine * units.line)));
     };
-    const int valueRight = w - 45 * units.character - units.character;
+    const int valueRight = ValueRight(w, units);
     painter.drawLine(0, top, w, top);
     painter.drawText(cell(1, 4 * units.character, 1, 2), Qt::AlignRight | Qt::AlignVCenter, QString::number(port + 1));
     painter.drawText(cell(kLabelColumn, kValueColumn * units.character, 0.5, 1.5), kLeft, sampleLabel);

@@ -14,8 +14,9 @@ class QPushButton;
 
 /// The six ports of a degas unit, a band each: what the port works on, what it does, and its Check, Skip and Cancel
 /// buttons, which the step allows or not. What the program notes of a port, as an end that waits to be saved, stands
-/// in place of the step's text while the note lasts. Skip and Cancel ask first; a question that the end of the port's
-/// run overtakes closes and says so, and sends nothing.
+/// in place of the step's text while the note lasts. A sample or status that its place cuts short shows in full as
+/// the tooltip of that place. Skip and Cancel ask first; a question that the end of the port's run overtakes closes and
+/// says so, and sends nothing.
 class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
  public:
   enum Control { FirstCancel = 100, FirstSkip = 200, FirstCheck = 300 };
@@ -35,6 +36,7 @@ class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
   const CStr& GetPortText(int port) const { return bands_.at(port).Shown(); }
 
  protected:
+  bool event(QEvent* event) override;
   void Draw(QPainter& painter) override;
   void OnSizeHook(int width, int height) override;
 
@@ -58,6 +60,8 @@ class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
   void OnCheck(std::uint32_t port);
   /// Whether the operator confirms `question` about the run on `port`, which still runs once it is answered.
   bool Ask(std::uint32_t port, TextId question, TextId confirm);
+  /// The whole sample or status text under `at`, where the band shows less of it; empty elsewhere.
+  QString CutTextAt(QPoint at) const;
   /// A request that the link could not take is told.
   void TellIfNotSent(bool sent, std::uint32_t port) const;
 
