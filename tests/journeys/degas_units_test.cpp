@@ -68,6 +68,16 @@ TEST_F(DegasJourney, AStatusThatItsPlaceCutsShortShowsInFullAsTheTooltipOfThatPl
     EXPECT_EQ(tipAt({x, line}), QString());
     EXPECT_EQ(tipAt({x, 3 * line + line * 9 / 4}), QString());
   }
+
+  // A tooltip that stands while the port goes on to its next step follows the step.
+  QWidget* window = FindWindow("Degas Ports");
+  window->resize(window->size() - QSize(view->width() - 24 * metrics.averageCharWidth(), 0));
+  Settle();
+  ASSERT_EQ(tipAt({x, line * 9 / 4}), evacuating);
+  ASSERT_TRUE(AdvanceUntil([&] { return Reached(11); }, 20'000, 100));
+  EXPECT_NE(view->GetPortText(0).ToQString(), evacuating);
+  EXPECT_TRUE(QToolTip::isVisible());
+  EXPECT_EQ(QToolTip::text(), view->GetPortText(0).ToQString());
   QToolTip::hideText();
 }
 

@@ -120,6 +120,7 @@ void CDSGStatusView::OnPortStatus(std::uint32_t port, EDSGStep step, const CStr&
   band.check->setEnabled(check);
   if (checkCaption != TextId::None) band.check->setText(CStr(checkCaption).ToQString());
   update();
+  FollowToolTip();
   if (question_ && askedPort_ == port && IsRunOver(step)) {
     question_->EndDialog(false);
     question_ = nullptr;
@@ -131,12 +132,14 @@ void CDSGStatusView::OnPortMessage(std::uint32_t port, const CStr& name) {
   if (port >= bands_.size()) return;
   bands_[port].name = name;
   update();
+  FollowToolTip();
 }
 
 void CDSGStatusView::OnPortNote(std::uint32_t port, const CStr& note) {
   if (port >= bands_.size()) return;
   bands_[port].note = note;
   update();
+  FollowToolTip();
 }
 
 bool CDSGStatusView::Ask(std::uint32_t port, TextId question, TextId confirm) {
@@ -202,7 +205,21 @@ bool CDSGStatusView::event(QEvent* event) {
   } else {
     QToolTip::showText(help->globalPos(), text, this);
   }
+  tip_ = text;
+  tipAt_ = help->pos();
   return true;
+}
+
+void CDSGStatusView::FollowToolTip() {
+  if (tip_.isEmpty() || !QToolTip::isVisible() || QToolTip::text() != tip_) return;
+  const QString text = CutTextAt(tipAt_);
+  if (text == tip_) return;
+  tip_ = text;
+  if (text.isEmpty()) {
+    QToolTip::hideText();
+  } else {
+    QToolTip::showText(mapToGlobal(tipAt_), text, this);
+  }
 }
 
 QString CDSGStatusView::CutTextAt(QPoint at) const {

@@ -62,6 +62,8 @@ class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
   bool Ask(std::uint32_t port, TextId question, TextId confirm);
   /// The whole sample or status text under `at`, where the band shows less of it; empty elsewhere.
   QString CutTextAt(QPoint at) const;
+  /// A tooltip of the view that still stands follows the text under it, or goes once that text fits.
+  void FollowToolTip();
   /// A request that the link could not take is told.
   void TellIfNotSent(bool sent, std::uint32_t port) const;
 
@@ -70,5 +72,8 @@ class CDSGStatusView final : public CKQDrawView, private COperDSGSnk {
   /// The question that stands, and the port that it is about.
   CKQFormDialog* question_ = nullptr;
   std::uint32_t askedPort_ = 0;
+  /// The tooltip last shown, and where.
+  QString tip_;
+  QPoint tipAt_;
   Lifetime lifetime_;
 };
