@@ -118,6 +118,10 @@ TEST_F(LogDatabase, KeepsWhatTheFileRefusesUntilItTakesIt) {
   test::Clock().Advance(2'000);
   EXPECT_EQ(messages.Count(text::EventWaitsForFile), 2);
   EXPECT_EQ(messages.Count(text::WaitingEventsStored), 0);
+  // The user is shown the first line that waits, so as to learn that the log is not being written.
+  ASSERT_EQ(messages.Shown().size(), 1U);
+  EXPECT_TRUE(MatchesText(messages.Shown().front(), text::EventWaitsForFile));
+  EXPECT_THAT(messages.Shown().front().ToUtf8(), testing::EndsWith("one"));
 
   std::filesystem::remove(journal);
   test::Clock().Advance(300);

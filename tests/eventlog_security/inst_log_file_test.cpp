@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "foundation/profile.h"
@@ -137,6 +138,13 @@ TEST_F(LogFile, KeepsWhatTheFileRefusesUntilItTakesIt) {
   EXPECT_THAT(Read(), ElementsAre(L"before", L"one", L"ended"));
   EXPECT_EQ(messages.Count(text::EventWaitsForFile), 2);  // Each once, whatever the retries.
   EXPECT_EQ(messages.Count(text::WaitingEventsStored), 0);
+  // The user is shown that the file is not being written, once for the spell, with the first line that waits.
+  const auto shownWaiting = [this] {
+    return std::ranges::count_if(messages.Shown(),
+                                 [](const CStr& shown) { return MatchesText(shown, text::EventWaitsForFile); });
+  };
+  EXPECT_EQ(shownWaiting(), 1);
+  EXPECT_THAT(messages.Shown().back().ToUtf8(), testing::EndsWith("one"));
 
   files.Heal();
   test::Clock().Advance(1'000);
@@ -150,6 +158,7 @@ TEST_F(LogFile, KeepsWhatTheFileRefusesUntilItTakesIt) {
   EXPECT_THAT(OnDisk(), ElementsAre(L"before", L"one", L"ended", L"two", L"three"));
   EXPECT_THAT(Read(), ElementsAre(L"before", L"one", L"ended", L"two", L"three"));
   EXPECT_EQ(messages.Count(text::EventWaitsForFile), 3);
+  EXPECT_EQ(shownWaiting(), 2);  // A new spell is shown again.
   EXPECT_EQ(messages.Count(text::WaitingEventsStored), 2);
   EXPECT_EQ(messages.Count(text::EventNotStored), 0);
 }

@@ -239,8 +239,14 @@ class CInstLogDB::CDatabase {
   }
 
   void NameWaiting() {
-    for (; named_ < queue_.size(); ++named_)
-      CMsgBox::LogOnly(LoadFormat(text::EventWaitsForFile) % file_.GetPath() % cause_ % queue_[named_].Text);
+    for (; named_ < queue_.size(); ++named_) {
+      const CStr message = LoadFormat(text::EventWaitsForFile) % file_.GetPath() % cause_ % queue_[named_].Text;
+      // As for the log file: the first event that waits is shown, those after it are only logged.
+      if (named_ == 0)
+        CMsgBox::Notice(message);
+      else
+        CMsgBox::LogOnly(message);
+    }
   }
 
   std::weak_ptr<const CConfig> config_;

@@ -175,8 +175,15 @@ void CInstLogFile::WriteWaiting() {
     return;
   }
   const CStr cause = GetErrorText(LastFileError());
-  for (; named_ < waiting_.size(); ++named_)
-    CMsgBox::LogOnly(LoadFormat(text::EventWaitsForFile) % file_.GetPath() % cause % waiting_[named_].Text);
+  for (; named_ < waiting_.size(); ++named_) {
+    const CStr message = LoadFormat(text::EventWaitsForFile) % file_.GetPath() % cause % waiting_[named_].Text;
+    // The first event that waits is shown, so that the user learns that the unit's log is not being written; those
+    // after it, until the file takes them, are only logged.
+    if (named_ == 0)
+      CMsgBox::Notice(message);
+    else
+      CMsgBox::LogOnly(message);
+  }
   retry_.Start(kRetryMs);
 }
 
