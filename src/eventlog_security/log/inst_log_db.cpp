@@ -238,16 +238,7 @@ class CInstLogDB::CDatabase {
     if (!queue_.empty()) timer_.Start(kWriteDelayMs);
   }
 
-  void NameWaiting() {
-    for (; named_ < queue_.size(); ++named_) {
-      const CStr message = LoadFormat(text::EventWaitsForFile) % file_.GetPath() % cause_ % queue_[named_].Text;
-      // As for the log file: the first event that waits is shown, those after it are only logged.
-      if (named_ == 0)
-        CMsgBox::Notice(message);
-      else
-        CMsgBox::LogOnly(message);
-    }
-  }
+  void NameWaiting() { NInstLog::NameWaiting(file_, cause_, queue_, named_); }
 
   std::weak_ptr<const CConfig> config_;
   CFileSpec file_;

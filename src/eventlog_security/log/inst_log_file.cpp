@@ -174,16 +174,7 @@ void CInstLogFile::WriteWaiting() {
     if (waited) CMsgBox::LogOnly(LoadFormat(text::WaitingEventsStored) % file_.GetPath());
     return;
   }
-  const CStr cause = GetErrorText(LastFileError());
-  for (; named_ < waiting_.size(); ++named_) {
-    const CStr message = LoadFormat(text::EventWaitsForFile) % file_.GetPath() % cause % waiting_[named_].Text;
-    // The first event that waits is shown, so that the user learns that the unit's log is not being written; those
-    // after it, until the file takes them, are only logged.
-    if (named_ == 0)
-      CMsgBox::Notice(message);
-    else
-      CMsgBox::LogOnly(message);
-  }
+  NInstLog::NameWaiting(file_, GetErrorText(LastFileError()), waiting_, named_);
   retry_.Start(kRetryMs);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "eventlog_security/log/event.h"
 #include "foundation/file_spec.h"
 
@@ -67,5 +69,9 @@ class CData : public CObserver {
   virtual CIterator CreateIterator(int limit, const SQuery& query) = 0;
   virtual void Store(const CEvent& event) = 0;
 };
+
+/// Names the events that wait for `file` from the `named`th on, and counts them as named: the first of a spell in a
+/// notice, so that the user learns that the unit's log is not being written; those after it in the application's log.
+void NameWaiting(const CFileSpec& file, const CStr& cause, const std::deque<CEvent>& waiting, std::size_t& named);
 
 }  // namespace NInstLog
