@@ -228,31 +228,57 @@ TEST_F(Choices, SpinButtonStoresEachChange) {
   EXPECT_EQ(codes.size(), 1u);
 }
 
-// A sign typed between two digits is kept as it was typed, and the box does not take the text: dropped, it would make
-// "1.5" or "1'5" 15 copies. Leaving the box shows what it holds again. A number grouped as the user's are is taken,
-// and as in any box with arrows, a key that makes the number larger than the box takes does nothing.
-TEST_F(Choices, ASpinButtonTakesNoNumberWithASignOutOfPlace) {
+// A box with arrows takes a typed number whole, as every field reads one, when it is left or Enter is pressed; a text
+// that is no number of its range leaves the number that it holds. Taken key by key, "5 0" would have been 5 at its
+// first digit, "1.5" and "1'5" 1, and "3 380,5" 3. Every key is kept as it was typed, and a number grouped as the
+// user's are is taken.
+TEST_F(Choices, ASpinButtonTakesATypedNumberWholeWhenLeft) {
+  constexpr unsigned short kHeld = 2;
+  struct SCase {
+    const char* typed;
+    unsigned short taken;
+  };
+  const SCase cases[] = {
+      {"7", 7},       {"5 0", kHeld},      {"1.5", kHeld},      {"1,5", kHeld},
+      {"1'5", kHeld}, {"1\u20195", kHeld}, {"1\u202F5", kHeld}, {"3 380,5", kHeld},
+      {"12", kHeld},  {"0", kHeld},        {"", kHeld},
+  };
   for (const QLocale& locale :
        {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::French, QLocale::France),
-        QLocale(QLocale::German, QLocale::Switzerland)}) {
+        QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::German, QLocale::Switzerland)}) {
     QLocale::setDefault(locale);
+    SCOPED_TRACE(locale.name().toStdString());
     CKQFormView spinView{nullptr, kChoicesForm};
-    unsigned short repeats = 3;
-    spinView.AddField<CKQSpinButtonField>(Repeats, &repeats)->SetRange(1, 2000);
+    unsigned short repeats = kHeld;
+    auto* field = spinView.AddField<CKQSpinButtonField>(Repeats, &repeats)->SetRange(1, 10);
+    std::vector<int> committed;
+    field->On(EEventKind::ValueCommitted, [&] { committed.push_back(repeats); });
     spinView.InitView();
     ui.Show(&spinView);
-    for (const char* typed : {"1.5", "1,5", "1 5", "1'5", "1\u20195", "1\u202F5"}) {
-      ui.Type(RepeatsEdit, QString::fromUtf8(typed));
-      EXPECT_EQ(ui.Text(RepeatsEdit), QString::fromUtf8(typed)) << "every key is kept";
-      ui.Key(RepeatsEdit, Qt::Key_Tab);
-      EXPECT_NE(repeats, 15) << typed;
-      EXPECT_EQ(ui.Text(RepeatsEdit), QString::number(repeats)) << typed;
+    for (const Qt::Key leave : {Qt::Key_Tab, Qt::Key_Return}) {
+      for (const SCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        repeats = kHeld;
+        field->UpdateControl();
+        committed.clear();
+        ui.Type(RepeatsEdit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(ui.Text(RepeatsEdit), QString::fromUtf8(c.typed)) << "every key is kept";
+        EXPECT_EQ(repeats, kHeld) << "nothing is taken while the box is being typed in";
+        ui.Key(RepeatsEdit, leave);
+        EXPECT_EQ(repeats, c.taken);
+        EXPECT_EQ(committed, c.taken == kHeld ? std::vector<int>{} : std::vector<int>{c.taken});
+        if (leave == Qt::Key_Tab) {
+          EXPECT_EQ(ui.Text(RepeatsEdit), QString::number(repeats));
+        }
+      }
     }
-    ui.Type(RepeatsEdit, "30000");
-    EXPECT_EQ(ui.Text(RepeatsEdit), "300") << "a key past the largest number does nothing";
+    // The arrows act at once.
+    ui.Key(RepeatsEdit, Qt::Key_Up);
+    EXPECT_EQ(repeats, kHeld + 1);
+    field->SetRange(1, 2000);
     ui.Type(RepeatsEdit, locale.toString(1500));
     ui.Key(RepeatsEdit, Qt::Key_Tab);
-    EXPECT_EQ(repeats, 1500) << locale.name().toStdString();
+    EXPECT_EQ(repeats, 1500);
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include "ui_framework/fields/field.h"
 
-/// A small whole number with arrows, from 1 to 10 until a range is set. Each change by the user is stored at once and
-/// fires `ValueCommitted`. A variable outside the range shows as the lower limit, and keeps its value.
+/// A small whole number with arrows, from 1 to 10 until a range is set. A step of the arrows is stored at once, a
+/// number typed when the box is left or Enter is pressed; each fires `ValueCommitted`. A typed text that is no number
+/// of the range is not stored, and the box shows the number that it holds again. A variable outside the range shows as
+/// the lower limit, and keeps its value.
 template <class T>
 class CKQSpinButtonField : public CKQField {
  public:

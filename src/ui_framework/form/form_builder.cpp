@@ -82,23 +82,20 @@ class ComboBox final : public WheelProof<QComboBox> {
   std::function<void()> beforePopup;
 };
 
-/// Reads what is typed as every field reads a number. Every sign that may be meant to group or divide the number is
-/// kept as it was typed, so that "1.5", "1 5" or "1'5" stands and is not taken, rather than becoming 15 by a dropped
-/// sign; leaving it shows the number that the box holds again.
+/// Reads what is typed as every field reads a number, and takes it whole when the box is left or Enter is pressed; the
+/// arrows act at once. Every key is kept as it was typed. A text that is no number of the range, such as "1.5", "1'5"
+/// or "50" where 10 is the most, is not taken, where its first digit would have been on the way: the box shows the
+/// number that it holds again.
 class SpinBox final : public WheelProof<QSpinBox> {
  public:
-  using WheelProof::WheelProof;
+  explicit SpinBox(QWidget* parent) : WheelProof(parent) { setKeyboardTracking(false); }
 
  protected:
   QValidator::State validate(QString& text, int& /*position*/) const override {
     const auto typable = [](QChar character) { return AcceptInputChar(character.unicode(), input::kSignedInteger); };
     if (!std::ranges::all_of(text, typable)) return QValidator::Invalid;
     const std::optional<int> value = Read(text);
-    if (!value) return QValidator::Intermediate;
-    // As a key that makes the number larger than any that the box takes does nothing, "12" stays 1 where 10 is the
-    // most.
-    if ((*value >= 0 && *value > maximum()) || (*value < 0 && *value < minimum())) return QValidator::Invalid;
-    return *value >= minimum() ? QValidator::Acceptable : QValidator::Intermediate;
+    return value && *value >= minimum() && *value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
   }
 
   int valueFromText(const QString& text) const override { return Read(text).value_or(value()); }
