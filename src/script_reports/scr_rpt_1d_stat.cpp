@@ -129,6 +129,16 @@ bool CScrRpt1DStat::GetStatistic(std::size_t statistic, const CRunningStatistics
   }
 }
 
+SScrStatFigure CScrRpt1DStat::GetFigure(std::size_t statistic, const CRunningStatistics& stats,
+                                        CScrCollTableData& table, double windowRange) {
+  double value = 0;
+  if (!GetStatistic(statistic, stats, table, windowRange, value)) return SScrStatFigure::None({});
+  if (stats.GetCount() == 0) return SScrStatFigure::None(CStr(text::ScrRptRecordingEmpty));
+  if (statistic == RelStdDev && !(stats.GetMean() > 0))
+    return SScrStatFigure::NotJudged(value, CStr(text::ScrNotJudgedMeanNotAbove0));
+  return SScrStatFigure::Defined(value);
+}
+
 CStr CScrRpt1DStat::GetStatUnit(int scriptKind, std::size_t statistic, const CScr1DComboBoxData& choice,
                                 EScrUnits units) {
   if (statistic == RelStdDev) return {};
@@ -149,9 +159,9 @@ CStr CScrRpt1DStat::StatName(std::size_t statistic, std::uint16_t windowMinutes)
 
 struct CScrRpt1DStat::SComputed {
   bool recorded = false;
-  std::array<double, kCount> values{};
+  std::array<SScrStatFigure, kCount> values{};
   /// In the unit of the unit choice, in which the limits are.
-  std::array<double, kCount> judged{};
+  std::array<SScrStatFigure, kCount> judged{};
 };
 
 CScrRpt1DStat::SComputed CScrRpt1DStat::Compute(const CScrRecordBlock* block, CScrCollTableData* table) const {
@@ -160,11 +170,11 @@ CScrRpt1DStat::SComputed CScrRpt1DStat::Compute(const CScrRecordBlock* block, CS
   const std::uint16_t position = ScrFindColumn(*block, *table, choice.column);
   computed.recorded = ScrIsRecorded(*block, position);
   if (!computed.recorded) return computed;
-  const auto take = [&](EScrUnits units, std::array<double, kCount>& values) {
+  const auto take = [&](EScrUnits units, std::array<SScrStatFigure, kCount>& values) {
     CRunningStatistics accumulated;
     const double range = AccumulateColumn(accumulated, position, *table, choice.windowMinutes,
                                           ScrUnitChoiceScale(GetScriptKind(), choice.column, choice.unitChoice, units));
-    for (std::size_t i = 0; i < kCount; ++i) GetStatistic(i, accumulated, *table, range, values[i]);
+    for (std::size_t i = 0; i < kCount; ++i) values[i] = GetFigure(i, accumulated, *table, range);
   };
   take(EScrUnits::Shown, computed.values);
   bool judged = false;
@@ -175,14 +185,20 @@ CScrRpt1DStat::SComputed CScrRpt1DStat::Compute(const CScrRecordBlock* block, CS
 
 void CScrRpt1DStat::StatCells(std::size_t i, const SComputed& computed, bool verdicts, CStr& value, CStr& unit) const {
   const auto fallback = [this, i](double v) { return DefaultFormat(GetScriptKind(), i, choice.column, v); };
-  if (verdicts && stats.HasLimits(i)) {  // The verdict line stands in the second part of the cell.
-    const double judged = computed.judged[i];
-    unit = stats.GetVerdictLine(i, judged, stats.FormatValue(i, judged, fallback),
-                                GetStatUnit(GetScriptKind(), i, choice, EScrUnits::Choice), fallback);
+  const bool verdict = verdicts && stats.HasLimits(i);
+  const SScrStatFigure& figure = verdict ? computed.judged[i] : computed.values[i];
+  if (!figure.shown) {  // The reason stands in the value's place.
+    value = CStr();
+    unit = figure.reason;
+    return;
+  }
+  if (verdict) {  // The verdict line stands in the second part of the cell.
+    unit = stats.GetVerdictLine(i, figure.value, stats.FormatValue(i, figure.value, fallback),
+                                GetStatUnit(GetScriptKind(), i, choice, EScrUnits::Choice), fallback, figure.reason);
     value = CStr();
     return;
   }
-  value = stats.FormatValue(i, computed.values[i], fallback);
+  value = stats.FormatValue(i, figure.value, fallback);
   unit = GetStatUnit(GetScriptKind(), i, choice);
 }
 

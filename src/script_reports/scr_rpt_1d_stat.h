@@ -3,6 +3,7 @@
 #include "numerics/running_statistics.h"
 #include "script_reports/column_catalogue.h"
 #include "script_reports/scr_rpt.h"
+#include "script_reports/stat_figure.h"
 #include "script_reports/stat_settings.h"
 #include "script_tests/show_if.h"
 
@@ -64,6 +65,10 @@ class CScrRpt1DStat final : public CScrRptItem, public CScrShowIfBase {
   /// The statistic of the values that `stats` holds, in their unit; false for an index beyond the last.
   static bool GetStatistic(std::size_t statistic, const CRunningStatistics& stats, CScrCollTableData& table,
                            double windowRange, double& value);
+  /// The statistic as the item shows and judges it and a formula takes it: `GetStatistic`, and whether limits may
+  /// judge it. A relative deviation over a mean not above 0 is given as 0, which no limit passes or fails.
+  static SScrStatFigure GetFigure(std::size_t statistic, const CRunningStatistics& stats, CScrCollTableData& table,
+                                  double windowRange);
   /// The unit of the statistic as shown, or as limits and formulas take it.
   static CStr GetStatUnit(int scriptKind, std::size_t statistic, const CScr1DComboBoxData& choice,
                           EScrUnits units = EScrUnits::Shown);

@@ -302,6 +302,32 @@ bool CScrRpt2DStat::GetStatistic(std::size_t statistic, const CNumLinearRegressi
   }
 }
 
+SScrStatFigure CScrRpt2DStat::GetFigure(std::size_t statistic, const CNumLinearRegression& fit,
+                                        const CNumLinearRegression& bandFit, const CRunningStatistics& x,
+                                        const CRunningStatistics& y, const SScrBandRecord& band) {
+  double value = 0;
+  bool fitStatistic = false;
+  if (!GetStatistic(statistic, fit, bandFit, x, y, band, value, fitStatistic)) return SScrStatFigure::None({});
+  if (fit.GetCount() == 0) return SScrStatFigure::None(CStr(text::ScrRptTooFewPoints));
+  if (fitStatistic && fit.GetCount() < 2) return SScrStatFigure::None(CStr(text::ScrRptTooFewPoints));
+  const bool ofBand = statistic == BandSlope || statistic == BandSpan;
+  if (ofBand && value == kNoValue)
+    return SScrStatFigure::None(LoadFormat(text::ScrStat2DBandTooFew) % band.lower % band.upper);
+  // The extremes are exact where sums would round: three x of 0.1 leave a determinant of about 1e-17, not 0.
+  const bool sameX = x.GetMin() == x.GetMax();
+  const bool sameY = y.GetMin() == y.GetMax();
+  const bool onLine = statistic == Slope || statistic == Intercept || statistic == Correlation ||
+                      statistic == LargestDeviation || ofBand;
+  if (sameX && onLine) return SScrStatFigure::None(CStr(text::ScrNoLineSameX));
+  if (statistic == Correlation && sameY) return SScrStatFigure::None(CStr(text::ScrNoCorrelationSameY));
+  if (statistic == Correlation && !CorrelationOf(fit.GetCount(), value))
+    return SScrStatFigure::NotJudged(value, CStr(text::CorrelationNotJudged));
+  if (statistic == InterceptXOnY && sameY) return SScrStatFigure::NotJudged(value, CStr(text::ScrNotJudgedSameY));
+  if (statistic == BandSpan && (band.upper == band.lower || bandFit.GetSlope() == 0))
+    return SScrStatFigure::NotJudged(value, CStr(text::ScrNotJudgedFlatBand));
+  return SScrStatFigure::Defined(value);
+}
+
 CStr CScrRpt2DStat::GetStatUnit(int scriptKind, std::size_t statistic, const CScr2DComboBoxData& choice,
                                 EScrUnits units) {
   const CStr x = XUnit(scriptKind, choice, units);
@@ -342,9 +368,8 @@ struct CScrRpt2DStat::SComputed {
   bool xRecorded = true;
   bool yRecorded = false;
   int points = 0;
-  int linePoints = 0;
   SScrBandRecord band;
-  std::array<double, kCount> values{};
+  std::array<SScrStatFigure, kCount> values{};
 };
 
 CScrRpt2DStat::SComputed CScrRpt2DStat::Compute(const CScrRecordBlock* block, CScrCollTableData* table,
@@ -359,17 +384,13 @@ CScrRpt2DStat::SComputed CScrRpt2DStat::Compute(const CScrRecordBlock* block, CS
   CRunningStatistics y;
   CollectPoints(GetScriptKind(), *block, *table, fit, x, y, *this, units);
   computed.points = fit.GetCount();
-  computed.linePoints = fit.GetCount();
   if (computed.points == 0) return computed;
   const double spread = y.GetMax() - y.GetMin();
   computed.band.lower = y.GetMin() + 0.1 * spread;
   computed.band.upper = y.GetMin() + 0.9 * spread;
   CNumLinearRegression bandFit;
   CollectBandPoints(GetScriptKind(), *block, *table, fit, bandFit, computed.band, *this, units);
-  for (std::size_t i = 0; i < kCount; ++i) {
-    bool fitStatistic = false;
-    GetStatistic(i, fit, bandFit, x, y, computed.band, computed.values[i], fitStatistic);
-  }
+  for (std::size_t i = 0; i < kCount; ++i) computed.values[i] = GetFigure(i, fit, bandFit, x, y, computed.band);
   return computed;
 }
 
@@ -384,24 +405,16 @@ void CScrRpt2DStat::StatCells(std::size_t i, const SComputed& shown, const SComp
   const auto fallback = [this, i](double v) { return DefaultFormat(GetScriptKind(), i, choice, v); };
   // A statistic with limits is judged, and shown, in the units that its limits are in.
   const bool verdict = judged && stats.HasLimits(i);
-  const SComputed& computed = verdict ? *judged : shown;
-  if (IsFitStatistic(i) && computed.linePoints < 2) {
+  const SScrStatFigure& figure = (verdict ? *judged : shown).values[i];
+  if (!figure.shown) {  // The reason stands in the value's place.
     value = CStr();
-    unit = text::ScrRptTooFewPoints;
+    unit = figure.reason;
     return;
   }
-  if (computed.values[i] == kNoValue) {
-    value = CStr();
-    unit = LoadFormat(text::ScrStat2DBandTooFew) % computed.band.lower % computed.band.upper;
-    return;
-  }
-  value = stats.FormatValue(i, computed.values[i], fallback);
+  value = stats.FormatValue(i, figure.value, fallback);
   unit = GetStatUnit(GetScriptKind(), i, choice, verdict ? EScrUnits::Choice : EScrUnits::Shown);
   if (verdict) {
-    // Two points always lie on a line, r = ±1 whatever they are, so a limit on it says nothing below three rows.
-    const bool judgeable = i != Correlation || CorrelationOf(computed.linePoints, computed.values[i]).has_value();
-    unit = stats.GetVerdictLine(i, computed.values[i], value, unit, fallback,
-                                judgeable ? TextId::None : text::CorrelationNotJudged);
+    unit = stats.GetVerdictLine(i, figure.value, value, unit, fallback, figure.reason);
     value = CStr();
   }
 }

@@ -4,6 +4,7 @@
 #include "numerics/running_statistics.h"
 #include "script_reports/column_catalogue.h"
 #include "script_reports/scr_rpt.h"
+#include "script_reports/stat_figure.h"
 #include "script_reports/stat_settings.h"
 #include "script_tests/show_if.h"
 
@@ -100,6 +101,13 @@ class CScrRpt2DStat final : public CScrRptItem, public C2DCommonDataInterface, p
   static bool GetStatistic(std::size_t statistic, const CNumLinearRegression& fit, const CNumLinearRegression& bandFit,
                            const CRunningStatistics& x, const CRunningStatistics& y, const SScrBandRecord& band,
                            double& value, bool& fitStatistic);
+  /// The statistic as the item shows and judges it and a formula takes it: `GetStatistic`, and whether limits may
+  /// judge it. A line needs two points, and two that differ in x; a correlation, points that differ in y too, and
+  /// more than two, which always lie on a line. The intercept of x on y of a flat y, and the span of a flat band, are
+  /// given as 0, which no limit passes or fails.
+  static SScrStatFigure GetFigure(std::size_t statistic, const CNumLinearRegression& fit,
+                                  const CNumLinearRegression& bandFit, const CRunningStatistics& x,
+                                  const CRunningStatistics& y, const SScrBandRecord& band);
   static CStr GetStatUnit(int scriptKind, std::size_t statistic, const CScr2DComboBoxData& choice,
                           EScrUnits units = EScrUnits::Shown);
   static CStr DefaultFormat(int scriptKind, std::size_t statistic, const CScr2DComboBoxData& choice, double value);

@@ -164,9 +164,9 @@ CStr CScrStatSettings::GetVerdict(std::size_t i, double value, const SVerdictTex
 }
 
 CStr CScrStatSettings::GetVerdictLine(std::size_t i, double value, const CStr& valueText, const CStr& unit,
-                                      const ValueFormatter& fallback, TextId notJudged) const {
+                                      const ValueFormatter& fallback, const CStr& notJudged) const {
   const SVerdictTexts texts{text::ScrRptOutsideLimits, text::ScrResultOutsideSecond, text::ScrRptWithinLimits};
-  const CStr verdict = notJudged != TextId::None ? CStr(notJudged) : GetVerdict(i, value, texts);
+  const CStr verdict = !notJudged.IsEmpty() ? notJudged : GetVerdict(i, value, texts);
   CStr line = LoadFormat(text::ScrRptVerdictLine) % verdict % CStr(valueText).Trim() % unit;
   static constexpr TextId kRange[2] = {text::ScrRptFirstRange, text::ScrRptSecondRange};
   static constexpr TextId kUpper[2] = {text::ScrRptFirstUpper, text::ScrRptSecondUpper};

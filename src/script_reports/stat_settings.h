@@ -81,7 +81,7 @@ class CScrStatSettings {
   /// The verdict, value and unit, and what the limits of both pairs are. A `notJudged` text stands in the verdict's
   /// place for a value that no limit can judge, which is then not compared with them.
   CStr GetVerdictLine(std::size_t i, double value, const CStr& valueText, const CStr& unit,
-                      const ValueFormatter& fallback, TextId notJudged = TextId::None) const;
+                      const ValueFormatter& fallback, const CStr& notJudged = {}) const;
   /// The limits of one pair for the options listing: " " when neither is on.
   CStr GetListingLimits(std::size_t i, int pair, const CStr& unit, const ValueFormatter& fallback) const;
   /// The rows of the options listing for one statistic that is shown: yes with its digits and label, then the limits.

@@ -51,27 +51,28 @@ double CSymExpressionImpVar::Evaluate(CSymExpressionContext* environment, bool& 
 }
 
 double CSymExpressionContextScrFormula::EvaluateVariable(const CScrRptSummaryVar& variable) {
-  const auto result = [&](double value) {
-    evaluated_.emplace_back(&variable, value);
-    return value;
+  const auto result = [&](const SScrStatFigure& figure) {
+    evaluated_.push_back({&variable, figure.shown ? figure.value : kNoValue, figure.reason});
+    return evaluated_.back().value;
   };
-  if (!data_) return result(0);
+  if (!data_) return result(SScrStatFigure::Defined(0));
   const CScrRecordBlock* block = blocks_ ? blocks_->Find(variable.recording) : nullptr;
+  const SScrStatFigure none = SScrStatFigure::None({});
   if (!block) {
     AddEvaluationError(NoRecording, variable.recording);
-    return result(kNoValue);
+    return result(none);
   }
   CScrCollTableData& table = data_->GetTable(blocks_->IndexOf(variable.recording));
   if (table.GetEntryCount() == 0) {  // No data is no result: limits must not pass on it.
     AddEvaluationError(NoColumn, variable.recording);
     return kNoValue;
   }
-  double value = kNoValue;
+  // A variable's figure is the statistics item's, with the same word on whether a limit may judge it.
   if (variable.mode == CScrRptSummaryVar::OneDimensional) {
     const std::uint16_t position = ScrFindColumn(*block, table, variable.choice1D.column);
     if (!ScrIsRecorded(*block, position)) {
       AddEvaluationError(NoColumn, variable.recording);
-      return result(kNoValue);
+      return result(none);
     }
     // Formulas work in the unit of the variable's unit choice, whatever Options > Units shows: log(P) of a pressure
     // recorded in mmHg is the log of the mmHg, and the author's result, unit and limits say so.
@@ -79,15 +80,16 @@ double CSymExpressionContextScrFormula::EvaluateVariable(const CScrRptSummaryVar
     const double range = CScrRpt1DStat::AccumulateColumn(
         stats, position, table, variable.choice1D.windowMinutes,
         ScrUnitChoiceScale(scriptKind_, variable.choice1D.column, variable.choice1D.unitChoice, EScrUnits::Choice));
-    CScrRpt1DStat::GetStatistic(variable.stat1D, stats, table, range, value);
-  } else if (variable.mode == CScrRptSummaryVar::TwoDimensional) {
+    return result(CScrRpt1DStat::GetFigure(variable.stat1D, stats, table, range));
+  }
+  if (variable.mode == CScrRptSummaryVar::TwoDimensional) {
     CNumLinearRegression fit;
     CRunningStatistics x;
     CRunningStatistics y;
     CScrRpt2DStat::CollectPoints(scriptKind_, *block, table, fit, x, y, variable, EScrUnits::Choice);
     if (fit.GetCount() == 0) {
       AddEvaluationError(NoLinePoints, variable.recording);
-      return result(kNoValue);
+      return result(none);
     }
     SScrBandRecord band;
     const double spread = y.GetMax() - y.GetMin();
@@ -95,12 +97,9 @@ double CSymExpressionContextScrFormula::EvaluateVariable(const CScrRptSummaryVar
     band.upper = y.GetMin() + 0.9 * spread;
     CNumLinearRegression bandFit;
     CScrRpt2DStat::CollectBandPoints(scriptKind_, *block, table, fit, bandFit, band, variable, EScrUnits::Choice);
-    bool fitStatistic = false;
-    CScrRpt2DStat::GetStatistic(variable.stat2D, fit, bandFit, x, y, band, value, fitStatistic);
-    // One point makes no line, as the statistics item says, and its slope of 0 would pass for a measured one.
-    if (fitStatistic && fit.GetCount() < 2) value = kNoValue;
+    return result(CScrRpt2DStat::GetFigure(variable.stat2D, fit, bandFit, x, y, band));
   }
-  return result(value);
+  return result(none);
 }
 
 void CSymExpressionContextScrFormula::AddEvaluationError(EError kind, const CStr& recording) {
@@ -124,7 +123,13 @@ void CSymExpressionContextScrFormula::FormatEvaluationErrors(CStr& text) const {
 }
 
 bool CSymExpressionContextScrFormula::HasVariableWithoutValue() const {
-  return std::ranges::any_of(evaluated_, [](const auto& entry) { return entry.second == kNoValue; });
+  return std::ranges::any_of(evaluated_, [](const SEvaluated& entry) { return entry.value == kNoValue; });
+}
+
+CStr CSymExpressionContextScrFormula::GetFirstReasonNotJudged() const {
+  const auto undefined =
+      std::ranges::find_if(evaluated_, [](const SEvaluated& entry) { return !entry.reason.IsEmpty(); });
+  return undefined == evaluated_.end() ? CStr() : undefined->reason;
 }
 
 CStr CSymExpressionContextScrFormula::FormatVariableValue(std::size_t index) const {
@@ -238,6 +243,8 @@ struct CScrSummarySubRpt::SResult {
   CStr message;
   CStr valueText;
   CStr unitText;
+  /// Why no limit may judge the result, which is made of a figure that is not defined; empty when one may.
+  CStr notJudged;
 };
 
 CScrSummarySubRpt::SResult CScrSummarySubRpt::Evaluate(CScrRecordBlockList* blocks, CScrCollectedData* data) const {
@@ -257,6 +264,7 @@ CScrSummarySubRpt::SResult CScrSummarySubRpt::Evaluate(CScrRecordBlockList* bloc
     result.message = errors.IsEmpty() ? CStr(text::ScrFormulaNotEvaluated) : errors;
     return result;
   }
+  result.notJudged = context.GetFirstReasonNotJudged();
   // What is made of a variable without a value has none either, though the mark itself would compute to a number.
   if (result.value == CSymExpressionContextScrFormula::kNoValue || context.HasVariableWithoutValue()) {
     result.value = CSymExpressionContextScrFormula::kNoValue;
@@ -270,9 +278,11 @@ CScrSummarySubRpt::SResult CScrSummarySubRpt::Evaluate(CScrRecordBlockList* bloc
 
 CStr CScrSummarySubRpt::RowLabel() const { return name.EndsWith(L":") ? name : name + L":"; }
 
+bool CScrSummarySubRpt::HasLimits() const { return limitOn[0][0] || limitOn[0][1] || limitOn[1][0] || limitOn[1][1]; }
+
 CStr CScrSummarySubRpt::GetStatusText(double result) const {
   enum { Lower = 0, Upper = 1 };
-  if (!limitOn[Lower][0] && !limitOn[Lower][1] && !limitOn[Upper][0] && !limitOn[Upper][1]) return {};
+  if (!HasLimits()) return {};
   CStr status(text::ScrResultPassed);
   const TextId outside[2] = {text::ScrResultOutside, text::ScrResultOutsideSecond};
   const auto test = [&](int bound, int pair) {
@@ -295,8 +305,15 @@ void CScrSummarySubRpt::FillList(CReportOptionsTable& list, CScrRecordBlockList*
   if (!result.valid) return list.AddRow(RowLabel(), result.message);
   list.AddRow(text::ScrFormulaLabel, formula);
   // The verdict, then the value on a line of its own; without limits there is no verdict to set it apart from.
-  // A result without a value neither passes nor fails its limits.
-  CStr cell = result.value == CSymExpressionContextScrFormula::kNoValue ? CStr() : GetStatusText(result.value);
+  // A result without a value, or made of a figure that is not defined, neither passes nor fails its limits: the
+  // reason stands in the verdict's place, and where there is no value, also without limits.
+  const bool noValue = result.value == CSymExpressionContextScrFormula::kNoValue;
+  CStr cell;
+  if (!result.notJudged.IsEmpty()) {
+    if (noValue || HasLimits()) cell = result.notJudged;
+  } else if (!noValue) {
+    cell = GetStatusText(result.value);
+  }
   if (!cell.IsEmpty()) cell += L",\n";
   if (result.unitText.IsEmpty()) {
     cell += MakeFormat(L"%s = %s") % CStr(text::ScrResultLabel) % result.valueText;

@@ -30,8 +30,8 @@ class CSymExpressionContextScrFormula final : public CSymExpressionContext {
   double EvaluateVariable(const CScrRptSummaryVar& variable);
 
   std::size_t GetEvaluatedCount() const { return evaluated_.size(); }
-  const CScrRptSummaryVar& GetEvaluated(std::size_t index) const { return *evaluated_.at(index).first; }
-  double GetEvaluatedValue(std::size_t index) const { return evaluated_.at(index).second; }
+  const CScrRptSummaryVar& GetEvaluated(std::size_t index) const { return *evaluated_.at(index).variable; }
+  double GetEvaluatedValue(std::size_t index) const { return evaluated_.at(index).value; }
   /// The first recording named for each kind of error wins.
   void AddEvaluationError(EError kind, const CStr& recording);
   bool HasEvaluationErrors() const { return !errors_.empty(); }
@@ -41,6 +41,9 @@ class CSymExpressionContextScrFormula final : public CSymExpressionContext {
   void FormatEvaluationErrors(CStr& text) const;
   /// Whether a variable met so far has no value, such as a slope of fewer than two points.
   bool HasVariableWithoutValue() const;
+  /// Why the first variable met so far whose figure no limit may judge is none (`SScrStatFigure`), such as a
+  /// correlation of two points; empty when every one may be judged.
+  CStr GetFirstReasonNotJudged() const;
   /// "Label = value unit" of an evaluated variable, or "Label = No value".
   CStr FormatVariableValue(std::size_t index) const;
 
@@ -51,7 +54,12 @@ class CSymExpressionContextScrFormula final : public CSymExpressionContext {
   const Variables& variables_;
   CScrRecordBlockList* blocks_;
   CScrCollectedData* data_;
-  std::vector<std::pair<const CScrRptSummaryVar*, double>> evaluated_;
+  struct SEvaluated {
+    const CScrRptSummaryVar* variable;
+    double value;
+    CStr reason;
+  };
+  std::vector<SEvaluated> evaluated_;
   std::map<EError, CStr> errors_;
 };
 
@@ -120,6 +128,7 @@ class CScrSummarySubRpt final : public CScrRptItem, public CScrShowIfBase {
   struct SResult;
   SResult Evaluate(CScrRecordBlockList* blocks, CScrCollectedData* data) const;
   CStr RowLabel() const;
+  bool HasLimits() const;
 
   CScrRptSummary* owner_;
   CScrRecordBlockList* blocks_;

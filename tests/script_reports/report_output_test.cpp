@@ -425,14 +425,16 @@ TEST_F(ReportOutput, SubReportOfALineWithoutPointsHasNoValueAndNoVerdict) {
   CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
   sub.limitOn[0][0] = true;
   sub.limit[0][0] = -1;
-  for (const char* formula : {"S", "2*W", "S+1"}) {
+  // The reason, as the statistics item gives it, stands in the verdict's place.
+  for (const auto& [formula, reason] :
+       {std::pair{"S", "Too few points"}, {"2*W", "Too few points between 4 and 4"}, {"S+1", "Too few points"}}) {
     SCOPED_TRACE(formula);
     sub.formula = CStr::FromUtf8(formula);
     CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
     sub.FillList(list, &blocks, &Data());
     const std::vector<std::string> rows = ListRows(list.GetItem());
     ASSERT_GE(rows.size(), 2U);
-    EXPECT_EQ(rows[1], "Sub Report:|Result = No value; limit at least -1.000000 ");
+    EXPECT_EQ(rows[1], std::string("Sub Report:|") + reason + ",\nResult = No value; limit at least -1.000000 ");
     EXPECT_THAT(rows, testing::Contains(testing::StartsWith("Variable|")));
     for (const std::string& row : rows) {
       if (row.starts_with("Variable|")) {
