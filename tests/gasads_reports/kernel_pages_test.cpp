@@ -18,6 +18,8 @@
 #include "support/report_text.h"
 #include "texts/kernel_reports.h"
 #include "units/base_units.h"
+#include "units/unit_kinds.h"
+#include "units/units_type.h"
 
 using namespace test;
 
@@ -352,6 +354,37 @@ TEST_F(KernelPages, TheGoodnessOverSmoothingPutsTheUsersWeightAtItsSortedPlace) 
     EXPECT_EQ(graph.GetCurve(0)->GetPointCount(), 0);
     EXPECT_EQ(graph.GetCurve(1)->GetPointCount(), 0);
     EXPECT_TRUE(graph.GetSubtitleItem().GetText().IsEmpty());
+  }
+}
+
+/// Each axis of a distribution names its unit whole: per gram and width, or, for a sample without a mass, per width
+/// alone, as the pore-size tables of the other methods do; never a product of the quantity and the width.
+TEST_F(KernelPages, TheDistributionAxesOfASampleWithoutAMassArePerWidthAlone) {
+  struct Case {
+    short category;
+    short quantity;
+    EUnit length;
+    const char* perGram;
+    const char* wholeSample;
+  };
+  const Case cases[] = {
+      {0, G::eVolumePerWidth, EUnit::Nanometer, "cm³/g·nm", "cm³/nm"},
+      {0, G::eAreaPerWidth, EUnit::Nanometer, "m²/g·nm", "m²/nm"},
+      {0, G::eVolumePerWidth, EUnit::Angstrom, "cm³/g·Å", "cm³/Å"},
+      {0, G::eAreaPerWidth, EUnit::Angstrom, "m²/g·Å", "m²/Å"},
+      {0, G::eCumulativeVolume, EUnit::Nanometer, "cm³/g", "cm³"},
+      {0, G::eIncrementalArea, EUnit::Nanometer, "m²/g", "m²"},
+      {0, G::eVolumePerLogWidth, EUnit::Nanometer, "cm³/g", "cm³"},
+      {1, G::eAreaPerWidth, EUnit::Nanometer, "m²/g·K", "m²/K"},  // Of energies, per kelvin.
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.perGram);
+    GetBaseUnits().SetActiveUnit(SmallLength_T::Instance(), c.length);
+    const G graph(c.category, c.quantity);
+    EXPECT_EQ(graph.GetUnitText(c.quantity).ToUtf8(), c.perGram);
+    const WholeSampleLabels wholeSample(true);
+    EXPECT_EQ(graph.GetUnitText(c.quantity).ToUtf8(), c.wholeSample);
+    EXPECT_THAT(graph.GetAxisTitle(c.quantity).ToUtf8(), testing::EndsWith(std::string("(") + c.wholeSample + ")"));
   }
 }
 

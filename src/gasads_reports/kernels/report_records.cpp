@@ -358,7 +358,6 @@ CStr CDFTResultGraph::GetUnitText(int quantity) const {
     if (quantity == eAreaPerWidth) return CStr(text::KernelAreaPerEnergyUnit);
     return quantity >= 0 && quantity <= 10 ? CStr(text::KernelAreaUnitEnergy) : CStr();
   }
-  const CStr length = Label(SmallLength_T::Instance());
   switch (quantity) {
     case eCumulativeArea:
     case eIncrementalArea:
@@ -368,10 +367,10 @@ CStr CDFTResultGraph::GetUnitText(int quantity) const {
     case eIncrementalVolume:
     case eVolumePerLogWidth:
       return CStr(text::VolumeUnitText);
-    case eAreaPerWidth:
-      return CStr(text::AreaUnitText) + L"·" + length;
+    case eAreaPerWidth:  // A whole unit's label, so that a sample without a mass reads "m²/nm", not "m²·nm".
+      return Label(DifferentialArea_T::Instance());
     case eVolumePerWidth:
-      return CStr(text::VolumeUnitText) + L"·" + length;
+      return Label(DifferentialVolume_T::Instance());
     default:
       return {};
   }
