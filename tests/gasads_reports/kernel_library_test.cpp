@@ -205,10 +205,43 @@ TEST(KernelLibrary, ListsModelFilesByNameInAnyCaseAndStopsAtAnUnreadableOne) {
   EXPECT_EQ(library.GetDescription(3)->GetName(), L"Last");
   // The library says that the scan ended early, and the log names the file once; "After" is not listed.
   EXPECT_EQ(library.GetStatus(), SStatusWord::Make(SStatusWord::eLookupFailed, SStatusWord::kBadRecord));
-  EXPECT_EQ(messages.Count(text::KernelFolderUnreadable), 1);
+  EXPECT_EQ(messages.Count(text::KernelNextFileUnread), 1);
   EXPECT_TRUE(messages.Shown().empty());
   std::shared_ptr<CDFTModel> model;
   EXPECT_TRUE(library.LoadModel(CDFTModelID(0, 0, 1, 0, L"", L"Long", L"", L""), model).IsValid());
+}
+
+/// The note of a damaged file says what its end of the scan leaves out, wherever the file stands among the models; a
+/// file of another kind after it is no model to leave out.
+TEST(KernelLibrary, TheNoteOfADamagedFileSaysWhatItLeavesUnread) {
+  struct Case {
+    int damaged;
+    int listed;
+    const char* says;
+  };
+  const Case cases[] = {
+      {0, 0, "The files after it in the folder were not read, so their models are not listed."},
+      {1, 1, "The one file after it in the folder was not read, so its model is not listed either."},
+      {2, 2, "It is the last model file in the folder, so only its own model is not listed."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damaged);
+    std::filesystem::remove_all(ModelsFolder());
+    for (int i = 0; i < 3; ++i) {
+      const std::wstring name = std::wstring(1, static_cast<wchar_t>(L'a' + i)) + L".DF2";
+      Put(name, i == c.damaged ? Bytes{2, 0, 0} : HandBytes().Model(L"M" + std::to_wstring(i)).Get());
+    }
+    Put(L"z.txt", Bytes{1});
+    test::CapturedMessages messages;
+    const CDFTModelList library(ModelsFolder());
+    EXPECT_EQ(library.GetCount(), c.listed);
+    const std::string note = library.GetUnreadFileText().ToUtf8();
+    EXPECT_THAT(note, testing::HasSubstr(c.says));
+    EXPECT_THAT(note,
+                testing::HasSubstr(std::string(1, static_cast<char>('a' + c.damaged)) + ".DF2 could not be read"));
+    EXPECT_EQ(messages.All().size(), 1U);
+    EXPECT_TRUE(messages.Shown().empty());
+  }
 }
 
 TEST(KernelLibrary, LoadsTheFirstModelOfAKeyAndRefusesAnInconsistentFile) {

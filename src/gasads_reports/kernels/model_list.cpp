@@ -69,20 +69,27 @@ void TModelList<ID, Model>::Scan() {
   }
   std::vector<SFileStatus> entries = ListFolder(folder_);
   std::ranges::sort(entries, {}, &SFileStatus::name);
-  for (const SFileStatus& entry : entries) {
-    const std::uint32_t kind = entry.isFolder ? CDFTModelID::eNoFile : FileKindOf(entry.name);
+  const auto kindOf = [](const SFileStatus& entry) {
+    return entry.isFolder ? CDFTModelID::eNoFile : FileKindOf(entry.name);
+  };
+  for (auto entry = entries.begin(); entry != entries.end(); ++entry) {
+    const std::uint32_t kind = kindOf(*entry);
     if (kind == CDFTModelID::eNoFile) continue;
-    auto description = std::make_unique<Description>(CFileSpec(CStr(folder_ + entry.name)));
+    auto description = std::make_unique<Description>(CFileSpec(CStr(folder_ + entry->name)));
     description->SetFileKind(kind);
     const SStatusWord read = description->GetStatus();
     // The scan ends at a file that is not a model: the library keeps what came before it. The log names the file,
-    // and so do the library's dialog and the reports that find fewer models.
+    // and so do the library's dialog and the reports that find fewer models, with what the end leaves unread.
     if (!read.IsValid()) {
       status_ = SStatusWord::Make(SStatusWord::eLookupFailed, read.Code());
       CStr cause = GetErrorText(read.Code());
       if (!cause.IsEmpty() && !cause.Str().ends_with(L'.')) cause += L".";
-      unreadFile_ =
-          LoadFormat(text::KernelFolderUnreadable) % CStr(folder_ + entry.name) % cause % ShippedKernelFolder();
+      const auto unread = std::count_if(
+          entry + 1, entries.end(), [&](const SFileStatus& later) { return kindOf(later) != CDFTModelID::eNoFile; });
+      const TextId says = unread == 0   ? text::KernelLastFileUnreadable
+                          : unread == 1 ? text::KernelNextFileUnread
+                                        : text::KernelFolderUnreadable;
+      unreadFile_ = LoadFormat(says) % CStr(folder_ + entry->name) % cause % ShippedKernelFolder();
       CMsgBox::LogOnly(unreadFile_);
       return;
     }
