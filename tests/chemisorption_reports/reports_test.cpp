@@ -94,19 +94,37 @@ TEST_F(Reports, GiveTheUptakesAndTheMetalResultsAgainAndAgain) {
 }
 
 TEST_F(Reports, HeadTheQuantitiesOfASampleWithoutAMassAsThoseOfTheWholeSample) {
-  const auto sample = Make(L"a.SMP", kFirst, kRepeat);
-  sample->GetSampleInformation().Mass.SetSampleMass(0);
-  Run(*sample);
-  // A mass of 0 divides by nothing, so the uptake is that of the whole sample; the metal content is a share of a mass.
-  EXPECT_THAT(Rows("Difference Results"),
-              HasRows({"Total uptake: 0.3000 ± 0.0000 cm³ STP", "Strongly bound uptake: 0.2000 ± 0.0000 cm³ STP",
-                       "Active-metal results: Not available: the sample mass is 0, and the metal content is a share "
-                       "of the mass."}));
-  EXPECT_THAT(Rows("Langmuir Results"), Not(Contains(Says("/g"))));
-  CReportModel model;
-  sample->FillReport(model);
-  EXPECT_THAT(test::NoteLines(*model.GetPages().front()->GetHeader()),
-              Contains("The sample mass is 0, so the quantities are for the whole sample, not per gram."));
+  struct Case {
+    double mass;
+    const char* metals;
+    const char* note;
+  };
+  // The metal block gives the header's reason: a mass of 0, or a calculated one below 0, which is no mass.
+  const Case cases[] = {
+      {0, "Active-metal results: Not available: the sample mass is 0, and the metal content is a share of the mass.",
+       "The sample mass is 0, so the quantities are for the whole sample, not per gram."},
+      {-0.5126,
+       "Active-metal results: Not available: the sample mass is below 0, which is not a valid mass, and the metal "
+       "content is a share of the mass.",
+       "The sample mass is below 0, which is not a valid mass, so the quantities are for the whole sample, not per "
+       "gram. Enter the sample mass on Sample Description."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mass);
+    const auto sample = Make(L"a.SMP", kFirst, kRepeat);
+    sample->GetSampleInformation().Mass.SetSampleMass(c.mass);
+    Run(*sample);
+    // A mass of 0 divides by nothing, so the uptake is that of the whole sample; the metal content is a share of a
+    // mass.
+    EXPECT_THAT(Rows("Difference Results"),
+                HasRows({"Total uptake: 0.3000 ± 0.0000 cm³ STP", "Strongly bound uptake: 0.2000 ± 0.0000 cm³ STP"}));
+    for (const char* page : {"Difference Results", "Sinfelt Results", "Langmuir Results"})
+      EXPECT_THAT(Rows(page), HasRows({c.metals})) << page;
+    EXPECT_THAT(Rows("Langmuir Results"), Not(Contains(Says("/g"))));
+    CReportModel model;
+    sample->FillReport(model);
+    EXPECT_THAT(test::NoteLines(*model.GetPages().front()->GetHeader()), Contains(c.note));
+  }
 }
 
 TEST_F(Reports, ShowThePressuresWithTheDigitsThatTheReadingsHave) {

@@ -37,9 +37,13 @@ void CUptakeReportType::AddMetalResults(SResultSection& section, const CAD& data
 
 void CUptakeReportType::AddMetalResults(SResultSection& section, const CAD& data, double uptake,
                                         TextId noUptake) const {
-  // The metal's share is one of the sample's mass, so a total uptake gives no dispersion, area or size.
-  if (data.GetSample().GetSampleInformation().Mass.GivesWholeSampleQuantities())
-    return section.Add(text::MetalResultsLabel, text::MetalResultsNeedMass);
+  // The metal's share is one of the sample's mass, so a total uptake gives no dispersion, area or size. The reason is
+  // the header's: a mass of 0, or one below 0, which is none.
+  const CSampleMass& mass = data.GetSample().GetSampleInformation().Mass;
+  if (mass.GivesWholeSampleQuantities()) {
+    return section.Add(text::MetalResultsLabel,
+                       mass.GetSampleMass() < 0 ? text::MetalResultsNegativeMass : text::MetalResultsNeedMass);
+  }
   const CStr gas = data.GetGas().name;
   AddActiveMetalResults(section, ActiveMetalSummary(data.GetSample().GetSampleInformation().GetMetalTable(), gas), gas,
                         DVolumeAds::Formatter().ToInternal(uptake), geometryFactor.GetValue(), noUptake);
