@@ -13,6 +13,7 @@
 #include "report_model/items/report_table_data.h"
 #include "report_model/items/table_column_info.h"
 #include "report_model/report_model.h"
+#include "script_reports/scr_rpt_summary.h"
 #include "script_tests/collected_data.h"
 #include "script_tests/record_block_list.h"
 #include "script_tests/step_library.h"
@@ -131,6 +132,15 @@ inline void PutText(ByteWriter& out, std::u16string_view text) {
 /// A text of fixed width, as the oldest records hold them.
 inline void PutNarrow(ByteWriter& out, std::string_view text, std::size_t width) {
   for (std::size_t i = 0; i < width; ++i) out.U8(i < text.size() ? static_cast<std::uint8_t>(text[i]) : 0);
+}
+
+/// A variable of the summary, named `name` and labelled so, that takes its statistic from `recording`.
+inline CScrRptSummaryVar& AddVariable(CScrRptSummary& summary, const CStr& name, const CStr& recording) {
+  auto& variable = *summary.Variables().emplace_back(std::make_unique<CScrRptSummaryVar>(kDegas, &summary, nullptr));
+  variable.recording = recording;
+  variable.name = name;
+  variable.label = name;
+  return variable;
 }
 
 }  // namespace test

@@ -41,11 +41,7 @@ std::vector<Row> EightValues() {
 
 /// A variable of the summary, named `name`, that takes its statistic from `recording`.
 CScrRptSummaryVar& AddVariable(CScrRptSummary& summary, const CStr& name, const CStr& recording = kStore) {
-  auto& variable =
-      *summary.Variables().emplace_back(std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr));
-  variable.recording = recording;
-  variable.name = name;
-  return variable;
+  return test::AddVariable(summary, name, recording);
 }
 
 class ReportOutput : public test::ReportTest {

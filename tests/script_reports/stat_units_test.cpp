@@ -70,11 +70,7 @@ class StatisticsInUsersUnits : public test::ReportTest {
   /// A result of the summary whose one variable is the statistic that `set` chooses.
   std::vector<std::string> SummaryRows(const std::function<void(CScrRptSummaryVar&)>& set, const CStr& formula) {
     CScrRptSummary summary(test::kDegas);
-    auto& variable =
-        *summary.Variables().emplace_back(std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr));
-    variable.recording = kStore;
-    variable.name = L"V";
-    variable.label = L"V";
+    auto& variable = test::AddVariable(summary, L"V", kStore);
     variable.digits = 6;
     variable.listed = true;
     set(variable);
@@ -325,10 +321,7 @@ TEST_F(JudgedUnits, ACorrelationLimitIsNotJudgedOverTwoRows) {
 /// where the log of 0.799934 kPa, -0.223226, would have passed.
 TEST_F(JudgedUnits, AFormulaTakesItsVariablesInTheUnitsOfTheirChoice) {
   CScrRptSummary summary(test::kDegas);
-  auto& p = *summary.Variables().emplace_back(std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr));
-  p.recording = kStore;
-  p.name = L"P";
-  p.label = L"P";
+  auto& p = test::AddVariable(summary, L"P", kStore);
   p.digits = 6;
   p.listed = true;
   p.choice1D.column = kPressure;

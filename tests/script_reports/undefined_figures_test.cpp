@@ -49,11 +49,7 @@ class UndefinedFigures : public test::ReportTest {
   /// The result row of a formula "V" over one variable that `set` makes, with a lower limit when `limited`.
   std::string ResultRow(const std::function<void(CScrRptSummaryVar&)>& set, bool limited, double lower) {
     CScrRptSummary summary(test::kDegas);
-    auto& variable =
-        *summary.Variables().emplace_back(std::make_unique<CScrRptSummaryVar>(test::kDegas, &summary, nullptr));
-    variable.recording = kStore;
-    variable.name = L"V";
-    variable.label = L"V";
+    auto& variable = test::AddVariable(summary, L"V", kStore);
     variable.digits = 6;
     set(variable);
     CScrSummarySubRpt sub(test::kDegas, &summary, nullptr);
