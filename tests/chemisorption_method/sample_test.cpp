@@ -164,28 +164,32 @@ TEST_F(Sample, ListingShowsTheRunPerGram) {
   EXPECT_EQ(Row(Table(*plain, L"Isotherm Data"), 1), "|152.000000||||152.000000|||");
 }
 
-TEST_F(Sample, TakesOnlyAPropertyFileWithTheMolecularWeightOfItsAdsorptive) {
-  // Hydrogen 2.01588, carbon monoxide 28.0101, nitrogen 28.0134 and ethylene 28.0538, as the shipped files give them;
-  // weights are one when they are to the two decimals shown. 28.01 is the default that a record keeps when it was read
-  // from a version that stored no weight and saved again; its property data still has the gas's own weight.
+TEST_F(Sample, JudgesAPropertyFileByTheWeightOfThePropertiesThatComputedItsPoints) {
+  // Hydrogen 2.01588 and carbon monoxide 28.0101, as the shipped files give them. The property data of the points
+  // decides; the adsorptive's weight, typed or stored, only where that gives none: its property data's where a record
+  // from a version that stored no weight keeps the default 28.01.
   struct Case {
-    double adsorptive;
+    double typed;
     double itsProperties;
-    double file;
-    bool taken;
+    double points;
+    double expected;
   };
   const Case cases[] = {
-      {2.01588, 2.01588, 28.0101, false}, {2.01588, 0, 2.01588, true},     {2.02, 2.01588, 2.01588, true},
-      {2.01588, 2.01588, 0, true},        {28.01, 2.01588, 2.01588, true}, {28.0101, 0, 28.0134, true},
-      {28.0101, 0, 28.0538, false},
+      {2.02, 2.01588, 28.0101, 28.0101},
+      {28.0101, 0, 2.01588, 2.01588},
+      {2.02, 2.01588, 0, 2.02},
+      {0, 0, 0, 0},
   };
   const auto sample = Analysed();
   CGasAdsAdsorptiveData& gas = sample->GetAnalysisConditions().adsorptive;
-  for (const auto& [adsorptive, itsProperties, file, taken] : cases) {
-    gas.MolecularWeight.SetValue(adsorptive);
+  CollectedData& collected = sample->GetCollectedData();
+  for (const auto& [typed, itsProperties, points, expected] : cases) {
+    gas.MolecularWeight.SetValue(typed);
     gas.Properties.Record.Constants().molecularWeight = itsProperties;
-    EXPECT_EQ(sample->GetCollectedData().IsOfAnalysisAdsorptive(file), taken)
-        << adsorptive << " " << itsProperties << " " << file;
+    CAdsorptiveProperties record = collected.GetCompressibilityData().Record;
+    record.Constants().molecularWeight = points;
+    collected.TakeAdsorptiveFile(Path(L"gas.FPI"), record);
+    EXPECT_EQ(collected.GetPointsMolecularWeight(), expected) << typed << " " << itsProperties << " " << points;
   }
 }
 

@@ -25,6 +25,7 @@
 #include "support/journey.h"
 #include "support/mouse.h"
 #include "support/report_text.h"
+#include "texts/adsorptive_editors.h"
 #include "texts/chem_reports.h"
 #include "texts/heat_of_adsorption.h"
 #include "texts/windows.h"
@@ -416,7 +417,10 @@ TEST_F(ChemisorptionReports, TheIsothermEditorLoadsAndSavesTheGasProperties) {
   const CFileSpec copy = test::HomeFile(L"params/copy.FPI");
   OnDialog([&] { ChooseFile(copy.GetPath().ToQString()); });
   Press("Save Gas Properties");
-  EXPECT_TRUE(Sample().GetCollectedData().LoadAdsorptiveFile(copy).IsTaken());
+  // The copy reads back as the file it came from.
+  const CollectedData::SAdsorptiveFile saved = Sample().GetCollectedData().ReadAdsorptiveFile(copy);
+  EXPECT_TRUE(saved.IsReadable());
+  EXPECT_EQ(saved.record.Constants().molecularWeight, 2.01588);
 }
 
 // A property file names no gas, only its constants; another gas's would reduce every point of a hydrogen sample with
@@ -451,8 +455,9 @@ TEST_F(ChemisorptionReports, TheIsothermEditorRefusesTheGasPropertiesOfAnotherGa
   });
   Press("Load Gas Properties");
   EXPECT_TRUE(test::MatchesText(CStr(refusal), text::PropertiesOfOtherGas)) << refusal.toStdString();
-  // The file, the weight of carbon monoxide and that of hydrogen, to the two decimals shown everywhere, and the gas.
-  for (const char* named : {"Carbon Monoxide.FPI", "28.01", "2.02", "Hydrogen"})
+  // The file, the weight of carbon monoxide and that of hydrogen, each with the decimals that it was judged by, and the
+  // gas.
+  for (const char* named : {"Carbon Monoxide.FPI", "28.0101", "2.01588", "Hydrogen"})
     EXPECT_TRUE(refusal.contains(named)) << named << " in " << refusal.toStdString();
   EXPECT_FALSE(refusal.contains("  ")) << refusal.toStdString();
   EXPECT_EQ(quantities(), measured);

@@ -3,10 +3,14 @@
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "samples/ui/sample_forms.h"
+#include "shell/commands.h"
+#include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
 #include "support/journey.h"
+#include "support/legacy_records.h"
 #include "ui_framework/frames/container.h"
 #include "ui_framework/frames/container_bar.h"
+#include "ui_framework/menus/menu.h"
 
 // The fixture of the journeys of gas-adsorption samples.
 
@@ -105,6 +109,20 @@ class GasSampleJourney : public Journey {
   void CloseWithoutSaving() {
     OnDialog([&] { Press("No"); });
     Menu({"File", "Close All"});
+  }
+
+  /// A nitrogen sample of 0.5 g converted from an .MGD record of an older instrument, and so complete: four points, the
+  /// last of them on the way down. Returns the sample's file.
+  CFileSpec ConvertMeasuredRecord(const CStr& name) {
+    test::LegacyRecord record(ELegacyLayout::D);
+    record.Points({{50, 10}, {150, 20}, {700, 40}, {300, 30}}, 3).Times("15/03/98", "14:05:09", "16/03/98", "08:00:00");
+    test::WriteFile(test::HomeFile(L"samples/" + name + L".MGD"), record.Span());
+    GetFileSubsystem()->GetDirectory(EDirectoryKind::Convert).SetFolder(test::HomeFile(L"samples/").GetPath());
+    OnDialog([&] { ChooseFiles({(name + L".MGD").ToQString()}); });
+    MainFrame().MainMenu().Execute(command::ConvertFiles);
+    Settle();
+    EXPECT_THAT(Text(1007).toStdString(), testing::Not(testing::HasSubstr("NOT converted")));
+    return test::HomeFile(L"samples/" + name + L".SMP");
   }
 
   const CFileSpec saved = test::HomeFile(L"samples/argon.SMP");

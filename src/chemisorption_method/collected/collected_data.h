@@ -92,24 +92,21 @@ class CollectedData final : public CollectedDataBase {
   const CAdsorptiveProperties* GetCorrectionAdsorptive() const;
   /// The adsorptive's density conversion factor at the analysis temperature.
   double GetNonIdealityFactor() const;
-  /// How an offered property file went.
-  struct SAdsorptiveFileLoad {
+  /// A property file as it was read, before anything of it is taken.
+  struct SAdsorptiveFile {
     CAdsorptiveProperties::EStatus status = CAdsorptiveProperties::EStatus::Ok;
-    /// The file's molecular weight ("MW"); 0 where it gives none.
-    double molecularWeight = 0;
-    /// The file was read, but is of another gas than the analysis adsorptive, so nothing was taken.
-    bool otherGas = false;
-    bool IsTaken() const;
+    CAdsorptiveProperties record;
+    /// Whether the file could be read, irregular rows and all.
+    bool IsReadable() const;
   };
-  /// Takes the properties of a property file. One that does not load, or whose molecular weight is not that of the
-  /// analysis adsorptive (`IsOfAnalysisAdsorptive`), changes nothing.
-  SAdsorptiveFileLoad LoadAdsorptiveFile(const CFileSpec& path);
-  /// The molecular weight of the analysis adsorptive, or else that of its property data; 0 where neither is known.
-  double GetAdsorptiveMolecularWeight() const;
-  /// A property file names no gas, but gives its molecular weight: a file is taken for the analysis adsorptive's when
-  /// its weight is the adsorptive's, or that of the adsorptive's property data, as the program shows them, to two
-  /// decimals. A weight that is not known (0) is not judged.
-  bool IsOfAnalysisAdsorptive(double molecularWeight) const;
+  /// Reads a property file; nothing of the data changes.
+  SAdsorptiveFile ReadAdsorptiveFile(const CFileSpec& path) const;
+  /// Takes the properties of a file that `ReadAdsorptiveFile` could read for the points, which the caller calculates
+  /// again. Whether they are the analysis adsorptive's is the caller's to judge, by `GetPointsMolecularWeight`.
+  void TakeAdsorptiveFile(const CFileSpec& path, const CAdsorptiveProperties& record);
+  /// The molecular weight of the gas that the points were computed for: that of the property data that computes them,
+  /// else the analysis adsorptive's; a weight typed into the adsorptive later decides nothing. 0 where none is known.
+  double GetPointsMolecularWeight() const;
   [[nodiscard]] CAdsorptiveProperties::EStatus SaveAdsorptiveFile(const CFileSpec& path);
 
   // Recording. Each addition tells the monitors. Call `Recalculate` after points or a free space.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "adsorptives/property_file_gas.h"
 #include "chemisorption_method/collected/cad.h"
 #include "chemisorption_method/collected/collected_data.h"
 #include "chemisorption_method/collected/ranged_report.h"
@@ -55,40 +56,24 @@ double CollectedData::GetNonIdealityFactor() const {
                                                             compressibility_);
 }
 
-bool CollectedData::SAdsorptiveFileLoad::IsTaken() const {
+bool CollectedData::SAdsorptiveFile::IsReadable() const {
   using enum CAdsorptiveProperties::EStatus;
-  return (status == Ok || status == IrregularRow) && !otherGas;
+  return status == Ok || status == IrregularRow;
 }
 
-CollectedData::SAdsorptiveFileLoad CollectedData::LoadAdsorptiveFile(const CFileSpec& path) {
-  CAdsorptiveProperties loaded;
-  SAdsorptiveFileLoad load{.status = loaded.Load(path.GetPath()),
-                           .molecularWeight = loaded.Constants().molecularWeight};
-  // Another gas's compressibility would change every quantity behind the sample's adsorptive.
-  load.otherGas = !IsOfAnalysisAdsorptive(load.molecularWeight);
-  if (load.IsTaken()) {
-    compressibility_.SetRecord(loaded);
-    adsorptivePath_ = path.GetPath();
-  }
-  return load;
+CollectedData::SAdsorptiveFile CollectedData::ReadAdsorptiveFile(const CFileSpec& path) const {
+  SAdsorptiveFile file;
+  file.status = file.record.Load(path.GetPath());
+  return file;
 }
 
-double CollectedData::GetAdsorptiveMolecularWeight() const {
-  if (!conditions_) return 0;
-  const double known = conditions_->adsorptive.GetKnownMolecularWeight();
-  return known > 0 ? known : conditions_->adsorptive.Properties.Record.Constants().molecularWeight;
+void CollectedData::TakeAdsorptiveFile(const CFileSpec& path, const CAdsorptiveProperties& record) {
+  compressibility_.SetRecord(record);
+  adsorptivePath_ = path.GetPath();
 }
 
-bool CollectedData::IsOfAnalysisAdsorptive(double molecularWeight) const {
-  if (!(molecularWeight > 0) || !conditions_) return true;
-  // A record that an older version wrote and this one saved again carries the default weight, while its property data
-  // still has the gas's own: either serves.
-  const double weights[] = {conditions_->adsorptive.GetKnownMolecularWeight(),
-                            conditions_->adsorptive.Properties.Record.Constants().molecularWeight};
-  const auto shown = [](double weight) { return DAdsorbateMolWeight(weight).GetDisplayText(); };
-  if (std::ranges::none_of(weights, [](double weight) { return weight > 0; })) return true;
-  return std::ranges::any_of(weights,
-                             [&](double weight) { return weight > 0 && shown(weight) == shown(molecularWeight); });
+double CollectedData::GetPointsMolecularWeight() const {
+  return ::GetPointsMolecularWeight(compressibility_.Record, conditions_ ? &conditions_->adsorptive : nullptr);
 }
 
 CAdsorptiveProperties::EStatus CollectedData::SaveAdsorptiveFile(const CFileSpec& path) {

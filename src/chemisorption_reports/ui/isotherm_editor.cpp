@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "adsorptives/adsorptive_files.h"
+#include "adsorptives/ui/property_file_gas_check.h"
 #include "chemisorption_method/conditions/analysis_conditions.h"
 #include "chemisorption_method/sample/ordane_sample.h"
 #include "chemisorption_reports/entered_data.h"
@@ -23,7 +24,6 @@
 #include "ui_framework/forms.h"
 #include "ui_framework/frames/container.h"
 #include "units/units_type.h"
-#include "units/value_types/adsorption_values.h"
 
 namespace {
 
@@ -59,6 +59,11 @@ std::vector<double> Quantities(CollectedData& collected) {
     for (int i = 0; i < series->GetCount(); ++i) quantities.push_back((*series)[i][CPressureData::QuantityAdsorbed]);
   }
   return quantities;
+}
+
+/// Points that an analysis measured, which the gas's properties reduce; entered points are quantities already.
+bool HoldsMeasuredPoints(COrdaneSample& sample) {
+  return sample_status::IsComplete(sample.GetTypeWord()) && sample.GetCollectedData().GetTotalPointCount() > 0;
 }
 
 bool AreSame(const std::vector<double>& a, const std::vector<double>& b) {
@@ -166,8 +171,7 @@ void IsothermEditor::FillTable(CReportStdTable& table) {
 
 void IsothermEditor::OnImport(bool fromClipboard) {
   CollectedData& collected = sample_.GetCollectedData();
-  const bool measured = sample_status::IsComplete(sample_.GetTypeWord()) && collected.GetTotalPointCount() > 0;
-  if (measured && !CMsgBox().AskYesNo(text::ConfirmReplaceIsotherm, this).IsYes()) return;
+  if (HoldsMeasuredPoints(sample_) && !CMsgBox().AskYesNo(text::ConfirmReplaceIsotherm, this).IsYes()) return;
   if (!collected.ImportText(fromClipboard, this)) return;
   MarkAsEntered(sample_);
   SetModified(true);
@@ -185,22 +189,14 @@ CStr IsothermEditor::AskForPropertyFile(bool saving) {
 void IsothermEditor::OnLoadProperties() {
   const CStr path = AskForPropertyFile(false);
   if (path.IsEmpty()) return;
-  using enum CAdsorptiveProperties::EStatus;
   CollectedData& collected = sample_.GetCollectedData();
+  const CollectedData::SAdsorptiveFile file = collected.ReadAdsorptiveFile(path);
+  if (!file.IsReadable()) return CMsgBox::Error(LoadFormat(text::PropertiesNotLoaded) % path, this);
+  if (!MayTakePropertyFile(path, file.record.Constants().molecularWeight, collected.GetPointsMolecularWeight(),
+                           sample_.GetAnalysisConditions().adsorptive.Name, HoldsMeasuredPoints(sample_), this))
+    return;
   const std::vector<double> before = Quantities(collected);
-  const CollectedData::SAdsorptiveFileLoad load = collected.LoadAdsorptiveFile(path);
-  if (load.status != Ok && load.status != IrregularRow)
-    return CMsgBox::Error(LoadFormat(text::PropertiesNotLoaded) % path, this);
-  if (load.otherGas) {
-    const auto weight = [](double value) {
-      CStr text = DAdsorbateMolWeight(value).GetDisplayText();
-      return text.Trim();
-    };
-    return CMsgBox::Error(LoadFormat(text::PropertiesOfOtherGas) % path % weight(load.molecularWeight) %
-                              sample_.GetAnalysisConditions().adsorptive.Name %
-                              weight(collected.GetAdsorptiveMolecularWeight()),
-                          this);
-  }
+  collected.TakeAdsorptiveFile(path, file.record);
   collected.Recalculate();
   // The log says which properties the quantities now rest on.
   if (!AreSame(before, Quantities(collected)))

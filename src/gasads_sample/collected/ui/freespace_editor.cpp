@@ -1,13 +1,20 @@
 #include "gasads_sample/collected/ui/freespace_editor.h"
 
+#include <vector>
+
 #include "adsorptives/adsorptive_files.h"
+#include "adsorptives/property_file_gas.h"
+#include "adsorptives/ui/property_file_gas_check.h"
 #include "adsorptives/ui/property_file_status.h"
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "foundation/storage/file_type_data.h"
 #include "gasads_sample/collected/gas_ads_collected_data.h"
 #include "gasads_sample/collected/ui/freespace_form.h"
+#include "samples/sample_base.h"
+#include "samples/sample_log.h"
 #include "samples/sample_status.h"
+#include "shell/file_subsystem.h"
 #include "texts/adsorptive_editors.h"
 #include "texts/gas_collected_data.h"
 #include "ui_framework/files/file_selector.h"
@@ -82,6 +89,15 @@ CStr AskForPropertyFile(bool saving, QWidget* parent) {
   CFileSelector selector(options, GetAdsorptiveFolder().WithFileName(pattern), nullptr, 0, {}, parent);
   selector.AddFileTypeFilter(EFileType::FluidProperties);
   return selector.Run() ? selector.GetSelectedPath() : CStr();
+}
+
+/// The quantities that the data's points give the whole sample now; the points stay as they are.
+std::vector<double> WholeSampleQuantities(const CGasAdsCollectedData& data) {
+  CPressureTable points = data.GetPressureTable().GetPoints();
+  std::vector<double> quantities;
+  if (!data.ConvertPressures(points) || !data.ReducePoints(-1, points)) return quantities;
+  for (const CPressureData& point : points) quantities.push_back(point[CPressureData::QuantityAdsorbed]);
+  return quantities;
 }
 
 }  // namespace
@@ -162,8 +178,14 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
     });
     source->EnableWhenSelected(verified, SourceTable);
     auto* load = AddField<CKQButtonField>(LoadPropertyFile, [this] { OnLoadPropertyFile(); });
-    RegisterLockControl(load, kLockedWithData);
-    source->EnableWhenSelected(load, SourceTable);
+    // The gas's properties reduce every point, so a restricted user loads none, as on a chemisorption sample's
+    // isotherm.
+    if (GetFileSubsystem() && GetFileSubsystem()->IsUserRestricted()) {
+      load->Disable();
+    } else {
+      RegisterLockControl(load, kLockedWithData);
+      source->EnableWhenSelected(load, SourceTable);
+    }
     source->EnableWhenSelected(AddField<CKQButtonField>(SavePropertyFile, [this] { OnSavePropertyFile(); }),
                                SourceTable);
     source->EnableWhenSelected(AddField<CKQStaticField>(PropertyFileName), SourceTable);
@@ -294,7 +316,17 @@ void CGasCollFreespaceEditor::OnLoadPropertyFile() {
   const EStatus status = loaded.Record.Load(path);
   ReportPropertyFileStatus(status, path);
   if (status != EStatus::Ok && status != EStatus::IrregularRow) return;
+  const CGasAdsAdsorptiveData* adsorptive = data_.GetAdsorptivePart();
+  if (!MayTakePropertyFile(path, loaded.Record.Constants().molecularWeight,
+                           GetPointsMolecularWeight(data_.GetAdsorptiveProperties(), adsorptive),
+                           adsorptive ? adsorptive->Name : CStr(), data_.HoldsData(), GetWnd()))
+    return;
+  const std::vector<double> before = WholeSampleQuantities(data_);
   data_.SetPropertyFile(path, loaded);
+  // The log says which properties the quantities now rest on.
+  auto* sample = dynamic_cast<CSampleBase*>(data_.GetParent());
+  if (sample && sample->GetSampleLog() && WholeSampleQuantities(data_) != before)
+    sample->GetSampleLog()->AddEntry(LoadFormat(text::PropertiesLoadedLogLine) % path);
   RefreshFileName();
   SetModified(true);
   OnFreeSpaceChanged();

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "foundation/str.h"
+
+class QWidget;
+
+/// Whether a property file whose molecular weight is `fileWeight` may reduce the points of a sample, which were
+/// computed for the analysis adsorptive `adsorptive` of weight `pointsWeight` (`GetPointsMolecularWeight`). Another
+/// gas's file is refused with a message that names the file, both weights and the adsorptive. One whose gas cannot be
+/// told, as the file or the points give no weight, is taken for `measured` points only when the user answers Yes to a
+/// question that says so, and at once for points that its properties do not reduce.
+bool MayTakePropertyFile(const CStr& path, double fileWeight, double pointsWeight, const CStr& adsorptive,
+                         bool measured, QWidget* parent);
