@@ -104,7 +104,8 @@ TEST_F(UndefinedFigures, AStatisticThatThePointsDoNotDefineIsJudgedByNoLimit) {
        "Intercept of x on y:|Not judged: every point has the same y, so x has no line over y, and the intercept is "
        "given as 0: 0.0000 min; limit at most 0.5000 min"},
       {"flat y, band", kPressure, false, BandSpan,
-       "Span of the middle 80 %:|Not judged: the line of the middle 80 % is flat, and the span is given as 0: 0.0000 "
+       "Span of the middle 80 %:|Not judged: the line through the middle of the range of y is flat, and the span is "
+       "given as 0: 0.0000 "
        "min; limit at most 0.5000 min"},
       // Every x is 5 mmHg: the line stands upright, and its slope of 0 is no slope.
       {"one x, slope", kHeater, true, Slope, "Slope:|No line: every point has the same x"},
