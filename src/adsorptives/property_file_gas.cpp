@@ -44,8 +44,9 @@ CStr MolecularWeightText(double weight) {
 double GetPointsMolecularWeight(const CAdsorptiveProperties& used, const CGasAdsAdsorptiveData* adsorptive) {
   if (const double weight = used.Constants().molecularWeight; weight > 0) return weight;
   if (!adsorptive) return 0;
-  const double known = adsorptive->GetKnownMolecularWeight();
-  return known > 0 ? known : std::max(adsorptive->Properties.Record.Constants().molecularWeight, 0.0);
+  // The adsorptive's property data is locked with the analysis, and gives its weight with the decimals of its file.
+  if (const double weight = adsorptive->Properties.Record.Constants().molecularWeight; weight > 0) return weight;
+  return std::max(adsorptive->GetKnownMolecularWeight(), 0.0);
 }
 
 EPropertyFileGas JudgePropertyFileGas(double fileWeight, double pointsWeight) {

@@ -15,7 +15,7 @@ bool AreSameMolecularWeight(double a, double b);
 CStr MolecularWeightText(double weight);
 
 /// The molecular weight of the gas whose points were computed with the property data `used`: that data's weight, and
-/// the analysis adsorptive's (its stored weight, else that of its own property data) only where it gives none, so that
+/// the analysis adsorptive's (that of its own property data, else its stored weight) only where it gives none, so that
 /// a weight typed into the adsorptive after the analysis decides nothing. 0 where none is known.
 double GetPointsMolecularWeight(const CAdsorptiveProperties& used, const CGasAdsAdsorptiveData* adsorptive);
 

@@ -166,8 +166,8 @@ TEST_F(Sample, ListingShowsTheRunPerGram) {
 
 TEST_F(Sample, JudgesAPropertyFileByTheWeightOfThePropertiesThatComputedItsPoints) {
   // Hydrogen 2.01588 and carbon monoxide 28.0101, as the shipped files give them. The property data of the points
-  // decides; the adsorptive's weight, typed or stored, only where that gives none: its property data's where a record
-  // from a version that stored no weight keeps the default 28.01.
+  // decides; the adsorptive's only where that gives none: the weight of its property data, which is locked with the
+  // analysis, and its stored or typed weight only where that gives none too.
   struct Case {
     double typed;
     double itsProperties;
@@ -177,7 +177,8 @@ TEST_F(Sample, JudgesAPropertyFileByTheWeightOfThePropertiesThatComputedItsPoint
   const Case cases[] = {
       {2.02, 2.01588, 28.0101, 28.0101},
       {28.0101, 0, 2.01588, 2.01588},
-      {2.02, 2.01588, 0, 2.02},
+      {2.02, 2.01588, 0, 2.01588},
+      {2.02, 0, 0, 2.02},
       {0, 0, 0, 0},
   };
   const auto sample = Analysed();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sstream>
+
 #include "gasads_reports/isotherm/ui/isotherm_interactive_editor.h"
 #include "gasads_sample/sample/gas_ads_sample.h"
 #include "samples/ui/sample_forms.h"
@@ -30,6 +32,17 @@ constexpr char kIsotherm[] =
     "0.06, 91.9738\n0.10, 101.9368\n0.15, 111.3379\n0.20, 120.1923\n0.25, 129.4498\n"
     "0.29, 137.4792\n0.95, 400\n0.99, 420\n0.95, 410\n0.50, 200\n";
 
+/// What the points of a sample were made with, and what they are.
+struct Isotherm {
+  std::vector<double> absolute;
+  std::vector<double> relative;
+  /// Quantities of the whole sample: per gram times the mass, which a changed mass leaves as they are.
+  std::vector<double> whole;
+  std::string gas;
+  double warm = 0;
+  double cold = 0;
+};
+
 }  // namespace gas_journey
 
 class GasSampleJourney : public Journey {
@@ -43,6 +56,48 @@ class GasSampleJourney : public Journey {
 
   static CContainer& Active() { return *MainFrame().FindActiveChild(); }
   static CGasAdsSample* ShownGas() { return dynamic_cast<CGasAdsSample*>(Active().GetSubset()); }
+
+  static gas_journey::Isotherm Take() {
+    CGasAdsSample& sample = *ShownGas();
+    CGasAdsCollectedData& data = sample.GetGasCollectedData();
+    const auto count = static_cast<std::size_t>(data.GetPressureTable().GetPointCount());
+    gas_journey::Isotherm isotherm{std::vector<double>(count), std::vector<double>(count), std::vector<double>(count)};
+    data.GetPointArrays(isotherm.relative, isotherm.whole);
+    data.GetPointArrays(isotherm.absolute);
+    const double mass = sample.GetSampleInfo().Mass.GetSampleMass();
+    for (double& quantity : isotherm.whole) quantity *= mass > 0 ? mass : 1;
+    isotherm.gas = sample.GetAdsorptive().Name.ToUtf8();
+    const CGasCollFreespace::SPair space = data.GetFreeSpaceValues();
+    isotherm.warm = space.warm;
+    isotherm.cold = space.cold;
+    return isotherm;
+  }
+
+  /// What differs from `was`, but for a mass that rescales the quantities; empty when nothing does.
+  static std::string Differences(const gas_journey::Isotherm& was) {
+    const gas_journey::Isotherm now = Take();
+    std::ostringstream said;
+    const auto compare = [&](const char* what, const std::vector<double>& before, const std::vector<double>& after) {
+      if (before.size() != after.size()) {
+        said << what << ": " << after.size() << " points where there were " << before.size() << "; ";
+        return;
+      }
+      for (std::size_t i = 0; i < before.size(); ++i) {
+        if (std::abs(after[i] - before[i]) <= 1e-9 * std::max(1.0, std::abs(before[i]))) continue;
+        said << what;
+        if (before.size() > 1) said << " of point " << i + 1;
+        said << ": " << after[i] << " where it was " << before[i] << "; ";
+        return;
+      }
+    };
+    compare("pressure", was.absolute, now.absolute);
+    compare("relative pressure", was.relative, now.relative);
+    compare("quantity times the mass", was.whole, now.whole);
+    if (now.gas != was.gas) said << "gas " << now.gas << " where it was " << was.gas << "; ";
+    compare("warm free space", {was.warm}, {now.warm});
+    compare("cold free space", {was.cold}, {now.cold});
+    return said.str();
+  }
 
   void SaveAs(const CFileSpec& file) {
     OnDialog([=, this] { ChooseFile(file.GetPath().ToQString()); });

@@ -26,17 +26,6 @@ constexpr int kConditionsFreeSpaceMode = 141;
 constexpr int kMeasuredFreeSpaceText = 107;
 constexpr int kPointList = 120;
 
-/// What the points of entered data were made with, and what they are.
-struct Isotherm {
-  std::vector<double> absolute;
-  std::vector<double> relative;
-  /// Quantities of the whole sample: per gram times the mass, which a changed mass leaves as they are.
-  std::vector<double> whole;
-  std::string gas;
-  double warm = 0;
-  double cold = 0;
-};
-
 /// The report options change results but not points, and may be left out.
 bool IsReportOptions(const QWidget& widget) { return dynamic_cast<const CROBaseEditor*>(&widget) != nullptr; }
 
@@ -82,52 +71,10 @@ class GasSampleSweep : public GasSampleJourney {
     Menu({"Options", "Presentation", "Restricted"});
   }
 
-  static Isotherm Take() {
-    CGasAdsSample& sample = *ShownGas();
-    CGasAdsCollectedData& data = sample.GetGasCollectedData();
-    const auto count = static_cast<std::size_t>(data.GetPressureTable().GetPointCount());
-    Isotherm isotherm{std::vector<double>(count), std::vector<double>(count), std::vector<double>(count)};
-    data.GetPointArrays(isotherm.relative, isotherm.whole);
-    data.GetPointArrays(isotherm.absolute);
-    const double mass = sample.GetSampleInfo().Mass.GetSampleMass();
-    for (double& quantity : isotherm.whole) quantity *= mass > 0 ? mass : 1;
-    isotherm.gas = sample.GetAdsorptive().Name.ToUtf8();
-    const CGasCollFreespace::SPair space = data.GetFreeSpaceValues();
-    isotherm.warm = space.warm;
-    isotherm.cold = space.cold;
-    return isotherm;
-  }
-
-  /// What differs from `was`, but for a mass that rescales the quantities; empty when nothing does.
-  static std::string Differences(const Isotherm& was) {
-    const Isotherm now = Take();
-    std::ostringstream said;
-    const auto compare = [&](const char* what, const std::vector<double>& before, const std::vector<double>& after) {
-      if (before.size() != after.size()) {
-        said << what << ": " << after.size() << " points where there were " << before.size() << "; ";
-        return;
-      }
-      for (std::size_t i = 0; i < before.size(); ++i) {
-        if (std::abs(after[i] - before[i]) <= 1e-9 * std::max(1.0, std::abs(before[i]))) continue;
-        said << what;
-        if (before.size() > 1) said << " of point " << i + 1;
-        said << ": " << after[i] << " where it was " << before[i] << "; ";
-        return;
-      }
-    };
-    compare("pressure", was.absolute, now.absolute);
-    compare("relative pressure", was.relative, now.relative);
-    compare("quantity times the mass", was.whole, now.whole);
-    if (now.gas != was.gas) said << "gas " << now.gas << " where it was " << was.gas << "; ";
-    compare("warm free space", {was.warm}, {now.warm});
-    compare("cold free space", {was.cold}, {now.cold});
-    return said.str();
-  }
-
   /// Sweeps each view of the active sample's window, and answers what was worked, each line led by its view.
   std::vector<std::string> SweepEveryView() {
     QApplication::clipboard()->clear();
-    const Isotherm was = Take();
+    const gas_journey::Isotherm was = Take();
     QStringList done;
     for (const QString& view : Items(ContainerBar::ModeSelector)) {
       Choose(ContainerBar::ModeSelector, view);

@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -131,6 +133,8 @@ QAbstractButton* ButtonCaptioned(QWidget& window, const QString& caption) {
   return nullptr;
 }
 
+}  // namespace
+
 void DeclineQuestion(QMessageBox& box) {
   for (const QMessageBox::StandardButton which :
        {QMessageBox::No, QMessageBox::Cancel, QMessageBox::Close, QMessageBox::Abort, QMessageBox::Ok}) {
@@ -139,6 +143,8 @@ void DeclineQuestion(QMessageBox& box) {
   if (!box.buttons().isEmpty()) return hand::Click(*box.buttons().front());
   hand::Act([&] { box.done(QDialog::Rejected); });
 }
+
+namespace {
 
 class Sweep {
  public:
@@ -294,6 +300,8 @@ class Sweep {
       const QString entry = combo.itemText(index);
       hand::Choose(combo, index);
       Done(name + QStringLiteral(": chose \"") + entry + u'"');
+      OfferFiles([&] { hand::Choose(combo, index); }, name + QStringLiteral(" \"") + entry + u'"',
+                 QPointer<QWidget>(alive.data()));
       if (!alive || !alive->isEnabled()) return;
     }
     if (alive && alive->isEnabled() && before >= 0 && before < combo.count() && combo.currentIndex() != before) {
@@ -357,8 +365,10 @@ class Sweep {
   void PressButton(QAbstractButton& button, const QString& name) {
     if (!rules_.press(button)) return;
     const QList<QPointer<QWidget>> before = OpenWindows();
+    const QPointer<QWidget> alive(&button);
     hand::Click(button);
     Done(name + QStringLiteral(": pressed"));
+    OfferFiles([&] { hand::Click(button); }, name, alive);
     for (const QPointer<QWidget>& window : OpenWindows()) {
       if (!window || before.contains(window) || !window->isVisible()) continue;
       const QString title = window->windowTitle();
@@ -371,10 +381,42 @@ class Sweep {
     }
   }
 
+  /// After `act` opened a file dialog that opens a file: does it again for each offered file, which the dialog takes.
+  void OfferFiles(const std::function<void()>& act, const QString& name, const QPointer<QWidget>& control) {
+    if (!std::exchange(openedFileDialog_, false)) return;
+    for (const QString& file : rules_.offeredFiles) {
+      if (!control || !control->isVisible() || !control->isEnabled()) return;
+      offering_ = file;
+      offerTaken_ = false;
+      act();
+      offering_.clear();
+      openedFileDialog_ = false;
+      if (offerTaken_) Done(name + QStringLiteral(": offered \"") + QFileInfo(file).fileName() + u'"');
+    }
+  }
+
+  /// A dialog that opens files takes the file on offer, if there is one.
+  bool TakeOfferedFile(QDialog& dialog) {
+    const auto* files = qobject_cast<QFileDialog*>(&dialog);
+    if (!files || files->acceptMode() != QFileDialog::AcceptOpen || files->fileMode() == QFileDialog::Directory)
+      return false;
+    if (offering_.isEmpty()) {
+      openedFileDialog_ = true;
+      return false;
+    }
+    const QPointer<QDialog> alive(&dialog);
+    driver_.ChooseFile(std::exchange(offering_, {}));
+    // One that refuses the file, as a dialog of another type does, stays open: the file was not taken.
+    offerTaken_ = !alive || !alive->isVisible();
+    if (!offerTaken_) hand::Act([&] { alive->reject(); });
+    return true;
+  }
+
   void AnswerDialog() {
     QWidget* modal = QApplication::activeModalWidget();
     const QPointer dialog(qobject_cast<QDialog*>(modal));
     if (!dialog) return;
+    if (TakeOfferedFile(*dialog)) return;
     if (auto* box = qobject_cast<QMessageBox*>(dialog.data())) {
       rules_.answer(*box);
       return;
@@ -394,6 +436,10 @@ class Sweep {
   std::function<void()> previous_;
   QStringList done_;
   int depth_ = 0;
+  /// The file that the next file dialog takes, and whether one opened while none was on offer.
+  QString offering_;
+  bool openedFileDialog_ = false;
+  bool offerTaken_ = false;
 };
 
 }  // namespace

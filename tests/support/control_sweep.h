@@ -23,6 +23,11 @@ struct SweepRules {
   /// Answers a message box: presses one of its buttons. By default the button that declines (No, then Cancel, then
   /// the only or first button), so that a question that guards a change keeps it from being made.
   std::function<void(QMessageBox&)> answer;
+  /// Files that each file dialog which opens a file is offered, one after another, by full path: the control that
+  /// opened it is worked again for each, the dialog takes the file, and `check` hears what was done, such as
+  /// `... button 103 "Load Gas Properties": offered "Hydrogen.FPI"`. Without any, such a dialog is cancelled as every
+  /// standard dialog is.
+  QStringList offeredFiles;
   /// The entries of a combo box that are chosen in turn, at most; the others are left out.
   int mostEntries = 8;
   /// The cells of a grid or list that are worked, at most, row by row.
@@ -49,7 +54,8 @@ struct SweepRules {
 ///   one, its close box. Graphs are left to `TryEveryGesture` (support/graph_gestures.h).
 /// A modal dialog that opens on any of these is swept in turn too, and then closed: by "OK" (its "Cancel" or close box
 /// when it stays open), a message box by `answer`, and a file, print or other standard dialog by Cancel without being
-/// worked. Dialogs that a test itself expects with `Driver::OnDialog` are answered by the test as usual.
+/// worked, unless it opens a file and `offeredFiles` are given. Dialogs that a test itself expects with
+/// `Driver::OnDialog` are answered by the test as usual.
 ///
 /// The sweep never presses "OK", "Cancel", "Close", "Save", "Save As", "Print", "Report", "Help", "Yes" or "No" of the
 /// window it sweeps, nor picks another view of a document window (its mode selector in the container bar is left to
@@ -66,6 +72,10 @@ struct SweepRules {
 ///     }});
 ///     EXPECT_GT(worked.size(), 20);
 QStringList SweepControls(Driver& driver, QWidget& root, const SweepRules& rules = {});
+
+/// How a sweep answers a message box by default: with the button that declines (No, then Cancel, then the only or
+/// first button).
+void DeclineQuestion(QMessageBox& box);
 
 /// Whether a sweep presses a button by default: not those that close, save, print or report, nor one with a menu.
 bool PressedBySweep(const QAbstractButton& button);

@@ -190,9 +190,9 @@ void IsothermEditor::OnLoadProperties() {
   const CStr path = AskForPropertyFile(false);
   if (path.IsEmpty()) return;
   CollectedData& collected = sample_.GetCollectedData();
-  const CollectedData::SAdsorptiveFile file = collected.ReadAdsorptiveFile(path);
+  CollectedData::SAdsorptiveFile file = collected.ReadAdsorptiveFile(path);
   if (!file.IsReadable()) return CMsgBox::Error(LoadFormat(text::PropertiesNotLoaded) % path, this);
-  if (!MayTakePropertyFile(path, file.record.Constants().molecularWeight, collected.GetPointsMolecularWeight(),
+  if (!MayTakePropertyFile(path, file.record, collected.GetPointsMolecularWeight(),
                            sample_.GetAnalysisConditions().adsorptive.Name, HoldsMeasuredPoints(sample_), this))
     return;
   const std::vector<double> before = Quantities(collected);

@@ -317,8 +317,7 @@ void CGasCollFreespaceEditor::OnLoadPropertyFile() {
   ReportPropertyFileStatus(status, path);
   if (status != EStatus::Ok && status != EStatus::IrregularRow) return;
   const CGasAdsAdsorptiveData* adsorptive = data_.GetAdsorptivePart();
-  if (!MayTakePropertyFile(path, loaded.Record.Constants().molecularWeight,
-                           GetPointsMolecularWeight(data_.GetAdsorptiveProperties(), adsorptive),
+  if (!MayTakePropertyFile(path, loaded.Record, GetPointsMolecularWeight(data_.GetAdsorptiveProperties(), adsorptive),
                            adsorptive ? adsorptive->Name : CStr(), data_.HoldsData(), GetWnd()))
     return;
   const std::vector<double> before = WholeSampleQuantities(data_);
