@@ -232,7 +232,11 @@ void CScrRpt2DStat::CollectBandPoints(int scriptKind, const CScrRecordBlock& blo
   const double slope = fit.GetSlope();
   const double intercept = fit.GetIntercept();
   ForEachPoint(scriptKind, block, table, choice, units, [&](double x, double y) {
-    if (band.lower <= y && y <= band.upper) bandFit.Add(x, y);
+    if (band.lower <= y && y <= band.upper) {
+      bandFit.Add(x, y);
+      band.bandXMin = std::min(band.bandXMin, x);
+      band.bandXMax = std::max(band.bandXMax, x);
+    }
     if (hasLine) {
       const double predicted = slope * x + intercept;
       const double deviation = predicted > 0 ? std::abs(y - predicted) / predicted : 0;
@@ -319,6 +323,8 @@ SScrStatFigure CScrRpt2DStat::GetFigure(std::size_t statistic, const CNumLinearR
   const bool onLine = statistic == Slope || statistic == Intercept || statistic == Correlation ||
                       statistic == LargestDeviation || ofBand;
   if (sameX && onLine) return SScrStatFigure::None(CStr(text::ScrNoLineSameX));
+  if (ofBand && band.bandXMin == band.bandXMax)
+    return SScrStatFigure::None(LoadFormat(text::ScrNoBandLineSameX) % band.lower % band.upper);
   if (statistic == Correlation && sameY) return SScrStatFigure::None(CStr(text::ScrNoCorrelationSameY));
   if (statistic == Correlation && !CorrelationOf(fit.GetCount(), value))
     return SScrStatFigure::NotJudged(value, CStr(text::CorrelationNotJudged));

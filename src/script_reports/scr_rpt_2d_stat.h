@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "numerics/linear_regression.h"
 #include "numerics/running_statistics.h"
 #include "script_reports/column_catalogue.h"
@@ -54,6 +56,9 @@ struct SScrBandRecord {
   double lower = 0;
   double upper = 0;
   double largestDifference = 0;
+  /// The least and the largest x in the band, which need not be those of all points.
+  double bandXMin = std::numeric_limits<double>::max();
+  double bandXMax = std::numeric_limits<double>::lowest();
 };
 
 /// Fifteen statistics of y against x over the entries of a recording: the straight line and its spread, extremes, a

@@ -22,26 +22,31 @@ using testing::Contains;
 using testing::ElementsAre;
 
 const CStr kStore = L"Store";
+const CStr kSteps = L"Steps";
 constexpr std::uint16_t kPressure = 0;  // mmHg, "%9.4f".
 constexpr std::uint16_t kHeater = 5;    // °C, "%5.2f".
 
-enum EStat2D : std::size_t { Slope = 0, InterceptXOnY = 2, Correlation = 3, BandSpan = 13 };
+enum EStat2D : std::size_t { Slope = 0, InterceptXOnY = 2, Correlation = 3, BandSlope = 12, BandSpan = 13 };
 
 /// Three entries a minute apart: a pressure held at 5 mmHg, and a heater at -5, -3 and -1 °C, whose mean is -3 °C.
+/// Beside them four steps of a pressure of 0, 1, 1 and 2 mmHg with the heater at 0, 4, 6 and 10 °C: the middle 80 % of
+/// the heater's range, 1 to 9 °C, holds the two entries at 1 mmHg.
 class UndefinedFigures : public test::ReportTest {
  protected:
   UndefinedFigures() {
     AddBlock(kStore, {kPressure, kHeater});
+    AddBlock(kSteps, {kPressure, kHeater});  // Before any entry: the list keeps its recordings in the order of names.
     Record(kStore, {{0, {5, -5}}, {60'000, {5, -3}}, {120'000, {5, -1}}});
+    Record(kSteps, {{0, {0, 0}}, {60'000, {1, 4}}, {120'000, {1, 6}}, {180'000, {2, 10}}});
   }
 
   CReportTypeData& Page() { return *model.AddReportTypeData(L"page"); }
 
   template <class Item>
-  std::string Row(Item& item, std::size_t statistic) {
+  std::string Row(Item& item, std::size_t statistic, const CStr& recording = kStore) {
     item.stats.SetShown(statistic, true);
     CReportOptionsTable list(&Page(), nullptr, L"", 75, 775, model);
-    item.FillList(list, blocks.Find(kStore), &Data().GetTable(0));
+    item.FillList(list, blocks.Find(recording), &Data().GetTable(blocks.IndexOf(recording)));
     const std::vector<std::string> rows = test::ListRows(list.GetItem());
     return rows.empty() ? std::string() : rows.back();
   }
@@ -95,6 +100,7 @@ TEST_F(UndefinedFigures, AStatisticThatThePointsDoNotDefineIsJudgedByNoLimit) {
     bool xIsPressure;
     std::size_t statistic;
     const char* row;
+    const CStr& recording = kStore;
   };
   const Case cases[] = {
       // r of a flat y is 0 / 0, which a limit of at most 0.5 would pass as 0.
@@ -110,6 +116,9 @@ TEST_F(UndefinedFigures, AStatisticThatThePointsDoNotDefineIsJudgedByNoLimit) {
       // Every x is 5 mmHg: the line stands upright, and its slope of 0 is no slope.
       {"one x, slope", kHeater, true, Slope, "Slope:|No line: every point has the same x"},
       {"one x, r", kHeater, true, Correlation, "Correlation coefficient:|No line: every point has the same x"},
+      // The band's two entries stand at 1 mmHg, though the others do not: its line has no slope either.
+      {"one x in the band", kHeater, true, BandSlope,
+       "Slope within the middle 80 %:|No line: every point between 1 and 9 has the same x", kSteps},
       {"defined", kHeater, false, Correlation,
        "Correlation coefficient:|Outside the limits: 1.000000 ; limit at most "
        "0.500000 "},
@@ -124,7 +133,7 @@ TEST_F(UndefinedFigures, AStatisticThatThePointsDoNotDefineIsJudgedByNoLimit) {
     }
     item.stats.Pair(0).upperOn[c.statistic] = true;
     item.stats.Pair(0).upper[c.statistic] = 0.5;
-    EXPECT_EQ(Row(item, c.statistic), c.row);
+    EXPECT_EQ(Row(item, c.statistic, c.recording), c.row);
   }
 }
 
