@@ -8,6 +8,7 @@
 #include "app/file_commands/thickness_export.h"
 #include "foundation/option_flags.h"
 #include "foundation/profile.h"
+#include "instrument/calibration/calibration_file_keeper.h"
 #include "instrument/startup/init_startup_type.h"
 #include "report_model/report_dest.h"
 #include "samples/sample_base.h"
@@ -82,7 +83,9 @@ void COrdaneLibMainFrame::ShowReports(CCoordSubset& subset) {
 
 void COrdaneLibMainFrame::StartUnits(int kind) { CInitStartupType::RunStart(static_cast<EUnitKind>(kind)); }
 
-bool COrdaneLibMainFrame::QueryCloseInstruments() { return CInitStartupType::QueryCloseAllKinds(); }
+bool COrdaneLibMainFrame::QueryCloseInstruments() {
+  return CInitStartupType::QueryCloseAllKinds() && QueryEndWithUnsavedCalibrations();
+}
 
 void COrdaneLibMainFrame::CloseInstruments() {
   CInitStartupType::CloseAllUnitSystems();

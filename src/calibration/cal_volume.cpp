@@ -125,11 +125,11 @@ void CCalVolumeWizzard::StartMeasuring() {
 }
 
 void CCalVolumeWizzard::Finish() {
+  // A file that refuses keeps the volumes until it takes them, and the operator has been told so instead.
   system_.SetVolumes(static_cast<float>(data_.referenceVolume.GetValue()), static_cast<float>(data_.GetResult()));
-  // After a failed save the page stays, so that the operator can try again without measuring again.
-  if (!LogCalibration(system_, data_.GetResultText())) return;
+  const bool saved = LogCalibration(system_, data_.GetResultText());
   Leave();
-  CMsgBox::Notice(LoadFormat(text::SystemVolumeCalibrated) % system_.GetConfig()->GetDisplayName());
+  if (saved) CMsgBox::Notice(LoadFormat(text::SystemVolumeCalibrated) % system_.GetConfig()->GetDisplayName());
 }
 
 void CCalVolumeWizzard::RequestMeasurements() {

@@ -7,6 +7,7 @@
 #include "link/simulator/simulate_init.h"
 #include "support/faulty_files.h"
 #include "texts/instrument.h"
+#include "texts/storage.h"
 #include "unit_fixture.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST_F(Calibration, AFreshCalibrationIsDatedAndAResetHoldsWhateverItsDate) {
   EXPECT_EQ(analyzer.temperatureOffsets[6].value, 2) << "a reset spares the temperatures";
 }
 
-TEST_F(Calibration, EverySetterReportsAFailedSave) {
+TEST_F(Calibration, EverySetterKeepsAFailedSaveAndTellsOfItOnce) {
   test::FaultyFiles disk;
   Restart();
   disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
@@ -144,7 +145,8 @@ TEST_F(Calibration, EverySetterReportsAFailedSave) {
   EXPECT_FALSE(Record().SetReferenceVolume(20));
   EXPECT_FALSE(Record().SetMFCFullScales({}));
   EXPECT_FALSE(system->SetFurnacePower({}));
-  EXPECT_EQ(messages.Count(text::CalibrationNotSaved), 4);
+  EXPECT_EQ(messages.Count(text::CalibrationKept), 1);
+  EXPECT_EQ(messages.Count(text::FileNotWritten), 0) << "the one notice names the cause";
   EXPECT_EQ(Record().GetSystemVolume(), 30);
   system.reset();
 }

@@ -155,37 +155,39 @@ TEST_F(CalibrationDialogs, ADeletedDialogHearsNoMore) {
   EXPECT_EQ(Logged(L"reset"), 0);
 }
 
-TEST_F(CalibrationDialogs, AFailedSaveIsNoSuccess) {
+TEST_F(CalibrationDialogs, AFailedSaveIsNoSuccessAndIsKeptUntilTheFileTakesIt) {
   test::FaultyFiles files;
   files.RestrictTo(L"calDEMO1");
   StartInService();
+  const Bytes stored = test::ReadFile(Record().GetFileSpec());
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  // Each dialog closes: the analyzer works with the new values, and nothing says yet that they are kept.
   RunDialog("10 mmHg Pressure Scale", [&] {
-    ExpectFailedSave();
+    Enter(CCalPressScaleDlg::Pressure, "7.5");
     Press("OK");
   });
   RunDialog("Furnace Power", [&] {
     Enter(CCalFurnPowerDlg::Voltage, "30");
-    ExpectFailedSave();
-    Press("OK");
-    files.Heal();
-    OnMessage(text::FurnacePowerChanged);
     Press("OK");
   });
-  // A full scale is logged once it is kept, even when the first save failed.
-  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
   RunDialog("Mass Flow Full Scale", [&] {
     Type(CCalMFCFullScaleDlg::FirstFullScale, "150");
-    ExpectFailedSave();
-    Press("OK");
-    EXPECT_EQ(Logged(L"full scales changed"), 0);
-    files.Heal();
     Press("OK");
   });
+  Advance(20'000);
+  ExpectKept("No space left on device");
+  EXPECT_EQ(Logged(text::FurnacePowerCalibrated), 1);
+  EXPECT_EQ(Logged(L"full scales changed"), 0) << "the controllers' full scales are logged once they are kept";
+  EXPECT_EQ(test::ReadFile(Record().GetFileSpec()), stored);
+
+  files.Heal();
+  Advance(5'000);
+  EXPECT_TRUE(Journey::TakeNotice(text::CalibrationSavedAfterWait));
   EXPECT_EQ(Logged(L"full scales changed: controller 1 from 100.00 to 150.00 cm³/min STP."), 1);
   Restart();
+  EXPECT_FLOAT_EQ(Record().GetData().secondTransducers[3].value2, 7.5F);
   EXPECT_EQ(Record().GetFurnacePower().voltage, 30);
-  Stop();
+  EXPECT_EQ(Record().GetMFCFullScales()[0], 150);
 }
 
 TEST_F(CalibrationDialogs, MassFlowFullScalesAreCheckedAndKept) {
@@ -238,14 +240,26 @@ TEST_F(CalibrationDialogs, ImportBringsAnExportedCalibrationBackAndRefusesJunk) 
 
   test::WriteFile(junk, std::string(3000, 'x'));
   const Bytes before = test::BytesOf(Record());
+  // The outcome of a load is what the operator reads last, in one box that also says where the former one was kept.
+  QString refused;
   RunDialog("Load from File", [&] {
-    OnMessage(text::CalibrationNotRead);
+    OnDialog([&] {
+      for (const QLabel* label : QApplication::activeModalWidget()->findChildren<QLabel*>()) refused += label->text();
+      Press("OK");
+    });
     choose(junk);
   });
+  EXPECT_TRUE(test::MatchesText(refused, text::CalibrationNotRead)) << refused.toStdString();
+  EXPECT_TRUE(test::MatchesText(refused, text::CalibrationBackupSaved)) << refused.toStdString();
+  EXPECT_TRUE(refused.contains("Hardware/DEMO1LAST.CAL")) << refused.toStdString();
+  EXPECT_TRUE(OpenNotices(text::CalibrationExported).empty()) << "no word of success stands beside the error";
   EXPECT_FALSE(TakeNotice(text::CalibrationImported));
   EXPECT_EQ(test::BytesOf(Record()), before);
 
   RunDialog("Load from File", [&] { choose(exported); });
+  const std::vector<QString> loaded = OpenNotices(text::CalibrationImported);
+  ASSERT_EQ(loaded.size(), 1u);
+  EXPECT_TRUE(test::MatchesText(loaded[0], text::CalibrationBackupSaved)) << loaded[0].toStdString();
   EXPECT_TRUE(TakeNotice(text::CalibrationImported));
   // The analyzer's newer value must not come back with the next fetch.
   Unit().GetCalSystem().RequestCalibration(nullptr, ECalRequest::AfterCalibration);

@@ -59,9 +59,12 @@ class CalibrationJourney : public Journey {
     return found;
   }
 
-  void ExpectFailedSave() {
-    OnMessage(text::FileNotWritten);
-    OnMessage(text::CalibrationNotSaved);
+  /// Takes the one notice that the calibration file refused, which names it with the cause.
+  static void ExpectKept(const char* cause) {
+    const std::vector<QString> told = OpenNotices(text::CalibrationKept);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].contains("calDEMO1.dat") && told[0].contains(cause)) << told[0].toStdString();
+    Journey::TakeNotice(text::CalibrationKept);
   }
 
   /// Presses Cancel twice, and answers the one question that follows.

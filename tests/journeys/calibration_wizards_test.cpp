@@ -256,16 +256,17 @@ TEST_F(CalibrationWizards, AVolumeThatCannotBeSavedIsNotAnnounced) {
   Press(page::Enter);
   Enter(page::EnteredVolume, "31.5");
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
-  ExpectFailedSave();
   Press("Finish");
-  EXPECT_FALSE(TakeNotice(text::SystemVolumeCalibrated));
+  // The volume is kept, without measuring again, until the file takes it.
+  EXPECT_TRUE(IsUnitFree());
+  EXPECT_TRUE(OpenNotices(text::SystemVolumeCalibrated).empty());
+  ExpectKept("No space left on device");
 
   files.Heal();
-  Press("Finish");
-  EXPECT_TRUE(TakeNotice(text::SystemVolumeCalibrated));
+  Advance(5'000);
+  EXPECT_TRUE(Journey::TakeNotice(text::CalibrationSavedAfterWait));
   Restart();
   EXPECT_EQ(Record().GetSystemVolume(), 31.5);
-  Stop();
 }
 
 /// An analyzer that goes on working while the program restarts.

@@ -1,6 +1,7 @@
 #include "calibration/ui/cal_furn_power_dlg.h"
 
-#include "calibration/calibration_steps.h"
+#include <tuple>
+
 #include "calibration/ui/cal_request_dialog.h"
 #include "calibration/ui/position_forms.h"
 #include "instrument/config/inst_config_5917.h"
@@ -40,10 +41,8 @@ CCalFurnPowerDlg::CCalFurnPowerDlg(CCalSystem& system)
 bool CCalFurnPowerDlg::CanAccept() {
   SCalFurnace furnace{.voltage = static_cast<float>(voltage_.GetValue()), .date = CalDateNow()};
   std::ranges::transform(resistances_, furnace.resistance.begin(), &DFurnaceResistance::GetValue);
-  const bool saved = system_.SetFurnacePower(furnace);
+  // A file that refuses keeps the values until it takes them, and the analyzer works with them at once.
+  std::ignore = system_.SetFurnacePower(furnace);
   system_.SendFurnacePower();
-  if (saved) return true;
-  // The dialog stays for another try, but the analyzer works with the new values even if the operator gives up.
-  static_cast<void>(LogCalibration(system_, text::FurnacePowerCalibrated));
-  return false;
+  return true;
 }

@@ -1,5 +1,7 @@
 #include "calibration/ui/mass_flow_dlgs.h"
 
+#include <tuple>
+
 #include "calibration/ui/position_forms.h"
 #include "instrument/calibration/cal_system.h"
 #include "instrument/config/inst_config_5917.h"
@@ -55,7 +57,11 @@ CCalMFCFullScaleDlg::CCalMFCFullScaleDlg(CCalSystem& system)
         ->SetRange(kLeastFullScale, kMostFullScale);
 }
 
-bool CCalMFCFullScaleDlg::CanAccept() { return system_.SetMFCFullScales(fullScales_); }
+bool CCalMFCFullScaleDlg::CanAccept() {
+  // A file that refuses keeps the full scales until it takes them.
+  std::ignore = system_.SetMFCFullScales(fullScales_);
+  return true;
+}
 
 CGasFlowConstCalDlg::CGasFlowConstCalDlg(const CCalSystem& system)
     : CMessageFormDlg(GetMainFrame(), kGasConstantForm, false, system.GetConfig()->GetDisplayName()),

@@ -9,7 +9,6 @@
 #include "foundation/msg_box.h"
 #include "foundation/records/date_time_value.h"
 #include "foundation/storage/subset_types.h"
-#include "foundation/storage/write_failure.h"
 #include "platform/clock.h"
 #include "texts/instrument.h"
 #include "units/value_types/degas_values.h"
@@ -19,8 +18,7 @@ namespace {
 
 using namespace dsg_nominal;
 
-/// How much of a path a message shows.
-constexpr int kShownPathLength = 54;
+constexpr int kShownPathLength = CalibrationFileKeeper::kShownPathLength;
 
 // The nominal points of the vacuum gauge: counts at 0.001 and at 760 mmHg.
 constexpr float kVacuumLowPoint = 0.001F;
@@ -102,7 +100,10 @@ SDSGCalibration NominalDegasCalibration() {
 }
 
 CCalData529::CCalData529(const CFileSpec& file, std::shared_ptr<CInstConfig529> config)
-    : UnitSubset(file, EAccessMode::Edit), CInstConfigData(config), file_(file) {
+    : UnitSubset(file, EAccessMode::Edit),
+      CInstConfigData(config),
+      file_(file),
+      keeper_(*this, [this] { return GetConfig().GetDisplayText(); }) {
   SetDefaults();
   Load();
   if (!IsValid() && !config->IsDemo())
@@ -136,13 +137,6 @@ SCalMergeFlags CCalData529::MergeUnitRecord(const SDSGUnitConfig& block) {
   const SCalMergeFlags flags = MergeCalibration(record_, block, static_cast<std::int32_t>(GetClock().Now()));
   SaveOrReport();
   return flags;
-}
-
-bool CCalData529::SaveOrReport() {
-  if (Save()) return true;
-  CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % file_.GetCompactPath(kShownPathLength) %
-                 DescribeWriteFailure(GetFileError()));
-  return false;
 }
 
 void CCalData529::WriteListing(std::wostream& out) const {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "degas/channels/calibration_merge.h"
+#include "instrument/calibration/calibration_file_keeper.h"
 #include "instrument/config/inst_config_observers.h"
 #include "instrument/config/unit_subset.h"
 
@@ -20,7 +21,7 @@ inline constexpr double kScale = 1000 / (kFullScaleCounts - kZeroCounts);
 
 /// The program's copy of a degas unit's calibration, in the unit's configuration file. The unit keeps its own; at each
 /// read of the unit's the two are merged by their time stamps, and the newer side wins. Each merge saves the copy; a
-/// failed save is reported, and the merged values stay in memory.
+/// failed save is reported, and the merged values stay in memory until the file takes them (`CalibrationFileKeeper`).
 class CCalData529 final : public UnitSubset, public CInstConfigData {
  public:
   /// Reads the copy from `file`; one that cannot be read is reported, unless the unit is a demo, and the defaults
@@ -32,8 +33,10 @@ class CCalData529 final : public UnitSubset, public CInstConfigData {
   const SDSGCalibration& GetRecord() const { return record_; }
   /// Merges what the unit reported, or takes it whole for `degas_read_reason::Replace`, and saves.
   SCalMergeFlags MergeUnitRecord(const SDSGUnitConfig& block);
-  /// False, after telling the operator, when the copy did not reach the file.
-  bool SaveOrReport();
+  /// False, after telling the operator, when the copy did not reach the file; it is saved once the file can take it.
+  bool SaveOrReport() { return keeper_.Save(); }
+  bool IsSaved() const { return !keeper_.IsWaiting(); }
+  CalibrationFileKeeper& GetKeeper() { return keeper_; }
   const CFileSpec& GetFile() const { return file_; }
 
   /// The calibration's dates and values, in the unit's configuration dialog.
@@ -49,6 +52,8 @@ class CCalData529 final : public UnitSubset, public CInstConfigData {
  private:
   CFileSpec file_;
   SDSGCalibration record_;
+  /// Last, so that it may still save the record as it goes.
+  CalibrationFileKeeper keeper_;
 };
 
 /// Whether a calibration's time stamp says that it was taken: 0 and -1 say that it never was.

@@ -6,6 +6,7 @@
 #include "foundation/format.h"
 #include "foundation/msg_box.h"
 #include "foundation/records/date_time_value.h"
+#include "foundation/storage/subset_file.h"
 #include "foundation/storage/write_failure.h"
 #include "texts/degas_calibration.h"
 #include "texts/instrument.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kShownPathLength = 54;
+constexpr int kShownPathLength = CalibrationFileKeeper::kShownPathLength;
 
 }  // namespace
 
@@ -105,10 +106,11 @@ void CCalSystemDSG::OnCalibrationDone(std::uint32_t result) {
 
 void CCalSystemDSG::LogAndShow(const CStr& logText, const CStr& notice) {
   if (log_) log_->LogCalibrationText(CDateTimeValue::Now(), logText, /*audit=*/true);
-  CMsgBox::Notice(notice);
+  // The unit has it either way; a copy that waits for its file has been told as such, and is not announced as done.
+  if (data_.IsSaved()) CMsgBox::Notice(notice);
 }
 
-void CCalSystemDSG::ImportCalibration(const CFileSpec& file) {
+void CCalSystemDSG::ImportCalibration(const CFileSpec& file, const CStr& note) {
   const CStr path = file.GetCompactPath(kShownPathLength);
   const CFileSpec own = data_.GetFileSpec();
   const EAccessMode mode = data_.GetAccessMode();
@@ -118,26 +120,35 @@ void CCalSystemDSG::ImportCalibration(const CFileSpec& file) {
   if (!read) {
     data_.RestoreSnapshot();
     data_.PopSnapshot();
-    return CMsgBox::Error(LoadFormat(text::CalibrationNotRead) % path);
+    return CMsgBox::Error(LoadFormat(text::CalibrationNotRead) % path + note);
   }
-  if (!data_.Save()) {
-    const int error = data_.GetFileError();
+  // The file that refused is the copy's own, which keeps what it held before; a calibration that waited for it waits
+  // on.
+  if (!data_.GetKeeper().TrySave()) {
+    const int error = data_.GetKeeper().GetError();
     data_.RestoreSnapshot();
     data_.PopSnapshot();
-    return CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path % DescribeWriteFailure(error));
+    return CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % own.GetCompactPath(kShownPathLength) %
+                              DescribeWriteFailure(error) +
+                          note);
   }
   data_.PopSnapshot();
   config_->SetCalibrated(data_.IsCalibrated());
   const CStr message = LoadFormat(text::CalibrationImported) % path % config_->GetDisplayText();
   if (log_) log_->LogCalibrationText(CDateTimeValue::Now(), message, /*audit=*/true);
   SendConfiguration(degas_read_reason::Calibration);
-  CMsgBox::Notice(message);
+  CMsgBox::Notice(message + note);
 }
 
 void CCalSystemDSG::ExportCalibration(const CFileSpec& file) {
-  // The record stays bound to its own file, which the unit's later calibrations are saved in.
-  const bool saved = data_.SaveCopyTo(file);
+  const int error = SaveCopy(file);
   const CStr path = file.GetCompactPath(kShownPathLength);
-  if (saved) return CMsgBox::Notice(LoadFormat(text::CalibrationExported) % path % config_->GetDisplayText());
-  CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path % DescribeWriteFailure(data_.GetFileError()));
+  if (error == 0) return CMsgBox::Notice(LoadFormat(text::CalibrationExported) % path % config_->GetDisplayText());
+  CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path % DescribeWriteFailure(error));
+}
+
+int CCalSystemDSG::SaveCopy(const CFileSpec& file) {
+  // The record stays bound to its own file, which the unit's later calibrations are saved in.
+  const CQuietFileErrors quiet;
+  return data_.SaveCopyTo(file) ? 0 : data_.GetFileError();
 }

@@ -43,10 +43,13 @@ class CCalSystemDSG final : public CComDSGOpFENotify, private COperDSGSnk {
   /// Sends the copy, with the reason for which the unit is to return it.
   void SendConfiguration(std::uint32_t reason);
 
-  /// Takes the calibration of another file, and sends it to the unit. A file that cannot be read changes nothing.
-  void ImportCalibration(const CFileSpec& file);
+  /// Takes the calibration of another file, and sends it to the unit. A file that cannot be read, or a copy that its
+  /// own file then refuses, changes nothing. `note` ends what the operator is told.
+  void ImportCalibration(const CFileSpec& file, const CStr& note = {});
   /// Saves the copy in another file; the copy stays bound to the unit's own.
   void ExportCalibration(const CFileSpec& file);
+  /// The same, telling nothing: 0, or why it failed.
+  int SaveCopy(const CFileSpec& file);
   void WriteListing(std::wostream& out) const { data_.WriteListing(out); }
 
   /// Merges a block, sends the copy back where it is newer, and reports what the operator was waiting for.
@@ -57,6 +60,7 @@ class CCalSystemDSG final : public CComDSGOpFENotify, private COperDSGSnk {
   /// A calibration that the unit refuses is told, and not reported as made.
   void OnCalibrationDone(std::uint32_t result) override;
   void OnConfigurationStamp(std::uint16_t stamp) override;
+  /// Logs a calibration that the unit has made, and tells the operator once the copy holds it.
   void LogAndShow(const CStr& logText, const CStr& notice);
 
   std::shared_ptr<CInstConfig529> config_;

@@ -16,6 +16,10 @@ void CDegasUnitSystemBase::OnUnitConfiguration(const SDSGUnitConfig& block, CCom
   calibration_->OnUnitConfiguration(block, operation);
 }
 
-void CDegasUnitSystemBase::LoadCalibration(const CFileSpec& file) { calibration_->ImportCalibration(file); }
+void CDegasUnitSystemBase::LoadCalibration(const CFileSpec& file, const CStr& note) {
+  calibration_->ImportCalibration(file, note);
+}
+
+int CDegasUnitSystemBase::SaveCalibrationCopy(const CFileSpec& file) { return calibration_->SaveCopy(file); }
 
 void CDegasUnitSystemBase::SaveCalibration(const CFileSpec& file) { calibration_->ExportCalibration(file); }

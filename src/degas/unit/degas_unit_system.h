@@ -38,8 +38,9 @@ class CDegasUnitSystemBase : public CInstrumentSystemBase {
   virtual void RemoveConnectedUnit() = 0;
 
   /// Take the calibration of another file, or save it there.
-  void LoadCalibration(const CFileSpec& file) override;
+  void LoadCalibration(const CFileSpec& file, const CStr& note) override;
   void SaveCalibration(const CFileSpec& file) override;
+  int SaveCalibrationCopy(const CFileSpec& file) override;
 
  private:
   CInstInit529& initialiser_;

@@ -19,6 +19,7 @@ CSubsetFile::CSubsetFile(CFileManager& manager, const CFileSpec& path, const CSu
       key_(key),
       readOnly_(type == EOpenType::ReadOnly || type == EOpenType::Protected || type == EOpenType::Listing ||
                 type == EOpenType::Directory),
+      protected_(type == EOpenType::Protected),
       quiet_(type == EOpenType::Listing),
       store_(std::make_unique<SubsetStore>(key.GetPath().Str())),
       attributes_(&manager) {
@@ -160,6 +161,29 @@ bool CSubsetFile::CreateOnDisk() { return !readOnly_ && CheckWrite(store_->Creat
 bool CSubsetFile::Sync() { return IsOnDisk() && CheckWrite(store_->Sync()); }
 
 bool CSubsetFile::Reopen() { return store_->Reopen(); }
+
+bool CSubsetFile::OpenForWriting() {
+  if (!readOnly_) return true;
+  // An open segment reads through the handle that it was given.
+  if (!protected_ || !segments_.empty()) {
+    lastError_ = EACCES;
+    return false;
+  }
+  if (!CanWrite(key_.GetPath().Str())) {
+    lastError_ = LastFileError();  // Such as a file locked against changes, or one that is gone.
+    return false;
+  }
+  // The directory is read again, since only a handle that has read it may write by it.
+  auto store = std::make_unique<SubsetStore>(key_.GetPath().Str());
+  if (!store->Open(/*readOnly=*/false)) {
+    lastError_ = store->GetError();
+    return false;
+  }
+  store->SetSegmentBoundary(GetSegmentBoundary());
+  store_ = std::move(store);
+  readOnly_ = protected_ = false;
+  return true;
+}
 
 // Attributes.
 

@@ -45,10 +45,16 @@ class CSubsetFile final {
   /// False for a new file until its first write.
   bool IsOnDisk() const;
   bool IsReadOnly() const { return readOnly_; }
+  /// A file that opened read-only because it could not be written then (`EOpenType::Protected`) opens again for
+  /// writing once it may be written, and its records keep what they hold in memory. True when it may be written now;
+  /// otherwise `GetLastError` says why, in the system's own words where it can, and the file stays as it was.
+  [[nodiscard]] bool OpenForWriting();
   int GetLastError() const { return lastError_; }
   void SetLastError(int error) { lastError_ = error; }
   /// Keeps the error and shows it with the file's path; a failed write with the advice for its cause.
   void OnFileError(int error, bool writing = false);
+  /// Shows no error from now on, also not as it closes: for a file whose user has told of its failure in its own words.
+  void KeepQuiet() { quiet_ = true; }
   /// Whether a read since the file was opened found an entry damaged (`file_error::IsDamage`). The damage was shown as
   /// it was found, unless `CQuietFileErrors` was in force.
   bool HasFoundDamage() const { return damaged_; }
@@ -133,6 +139,8 @@ class CSubsetFile final {
   CFileSpec path_;
   CSubsetKey key_;
   bool readOnly_;
+  /// Read-only only because it could not be written when it opened.
+  bool protected_;
   bool quiet_;
   bool open_ = false;
   bool damaged_ = false;

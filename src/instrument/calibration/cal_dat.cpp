@@ -2,7 +2,6 @@
 
 #include "foundation/msg_box.h"
 #include "foundation/storage/subset_types.h"
-#include "foundation/storage/write_failure.h"
 #include "platform/clock.h"
 #include "texts/instrument.h"
 
@@ -41,7 +40,10 @@ std::uint32_t ItemCount(ECalKind kind) {
 }  // namespace
 
 CCalDat::CCalDat(const CFileSpec& file, EAccessMode mode, std::shared_ptr<CInstConfigBase> config)
-    : UnitSubset(file, mode), CInstConfigData(std::move(config)), file_(file) {
+    : UnitSubset(file, mode),
+      CInstConfigData(std::move(config)),
+      file_(file),
+      keeper_(*this, [this] { return GetConfig().GetDisplayText(); }) {
   SetDefaults();
   Load();
   if (!IsValid() && !GetConfig().IsDemo())
@@ -72,14 +74,6 @@ bool CCalDat::ReadData(ByteReader& in) {
 bool CCalDat::WriteData(ByteWriter& out) const {
   out.Raw(wire::Encode(table_));
   return out.Write(referenceVolume_, fullScales_);
-}
-
-bool CCalDat::SaveOrReport() {
-  saved_ = Save();
-  if (saved_) return true;
-  CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % file_.GetCompactPath(kShownPathLength) %
-                 DescribeWriteFailure(GetFileError()));
-  return false;
 }
 
 CalDate CCalDat::DateOf(ECalKind kind, std::uint32_t index) const {

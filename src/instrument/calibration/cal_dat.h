@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 
+#include "instrument/calibration/calibration_file_keeper.h"
 #include "instrument/config/inst_config_observers.h"
 #include "instrument/config/unit_subset.h"
 #include "link/records/calibration_record.h"
@@ -30,11 +31,11 @@ struct SCalMergeResult {
 };
 
 /// An analyzer's calibration as the program keeps it. Every setter saves at once; when that fails, the operator is
-/// told, the new value stays in memory, and the result is false.
+/// told, the new value stays in memory and is saved once the file can take it (`CalibrationFileKeeper`), and the result
+/// is false.
 class CCalDat final : public UnitSubset, public CInstConfigData {
  public:
-  /// How much of a path a message shows.
-  static constexpr int kShownPathLength = 54;
+  static constexpr int kShownPathLength = CalibrationFileKeeper::kShownPathLength;
 
   CCalDat(const CFileSpec& file, EAccessMode mode, std::shared_ptr<CInstConfigBase> config);
 
@@ -65,9 +66,11 @@ class CCalDat final : public UnitSubset, public CInstConfigData {
   /// Takes each item of the analyzer's table unless the own one is newer. With `takeInstrument`, its transducers, servo
   /// valve and vacuum gauge are taken whatever their dates.
   SCalMergeResult MergeFromInstrument(const SCalRecord& received, bool takeInstrument);
-  bool SaveOrReport();
+  /// Saves, or keeps the record until the file takes it. `tell` as for `CalibrationFileKeeper::Save`.
+  bool SaveOrReport(bool tell = true) { return keeper_.Save(tell); }
   /// False while the file lacks a change, because the last save failed.
-  bool IsSaved() const { return saved_; }
+  bool IsSaved() const { return !keeper_.IsWaiting(); }
+  CalibrationFileKeeper& GetKeeper() { return keeper_; }
 
   /// Fills the calibration section of the unit's configuration dialog, and serves its buttons.
   void ShowOnConfigPage(CKQBaseView& page);
@@ -96,5 +99,6 @@ class CCalDat final : public UnitSubset, public CInstConfigData {
   float referenceVolume_ = 0;
   PerPort<double> fullScales_{};
   SInstCalSummary summary_;
-  bool saved_ = true;
+  /// Last, so that it may still save the record as it goes.
+  CalibrationFileKeeper keeper_;
 };

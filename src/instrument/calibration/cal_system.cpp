@@ -4,6 +4,7 @@
 
 #include "eventlog_security/log/inst_log.h"
 #include "foundation/msg_box.h"
+#include "foundation/storage/subset_file.h"
 #include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_5917.h"
 #include "instrument/status/instrument.h"
@@ -33,7 +34,9 @@ CCalSystem::CCalSystem(std::shared_ptr<CInstConfig5917> config, CComInitFE& init
     : config_(config),
       log_(std::move(log)),
       initFE_(initFE),
-      record_(config->GetCalibrationFile(), EAccessMode::Edit, config) {}
+      record_(config->GetCalibrationFile(), EAccessMode::Edit, config) {
+  record_.GetKeeper().SetOnSavedAfterWait([this] { LogSavedFullScales(); });
+}
 
 void CCalSystem::Initialise(CInstrument& instrument) {
   instrument_ = &instrument;
@@ -100,16 +103,18 @@ bool CCalSystem::SetVolumes(float referenceVolume, float systemVolume) {
 }
 
 bool CCalSystem::SetMFCFullScales(const PerPort<double>& fullScales) {
-  const PerPort<double> before = unloggedFullScales_.value_or(GetMFCFullScales());
+  if (!unloggedFullScales_) unloggedFullScales_ = GetMFCFullScales();
   GetManualState().SetMFCFullScales(fullScales);
-  if (!record_.SetMFCFullScales(fullScales)) {
-    unloggedFullScales_ = before;
-    return false;
-  }
-  unloggedFullScales_.reset();
-  if (before != fullScales)
-    log_->LogCalibrationText(CDateTimeValue::Now(), DescribeFullScaleChanges(before, fullScales));
-  return true;
+  const bool saved = record_.SetMFCFullScales(fullScales);
+  if (saved) LogSavedFullScales();
+  return saved;
+}
+
+void CCalSystem::LogSavedFullScales() {
+  if (!unloggedFullScales_) return;
+  const PerPort<double> before = *std::exchange(unloggedFullScales_, std::nullopt);
+  if (before != GetMFCFullScales())
+    log_->LogCalibrationText(CDateTimeValue::Now(), DescribeFullScaleChanges(before, GetMFCFullScales()));
 }
 
 void CCalSystem::SendMFCFullScales() { GetManualState().SetMFCFullScales(GetMFCFullScales()); }
@@ -127,7 +132,8 @@ void CCalSystem::SendFurnacePower() {
 
 void CCalSystem::ReportFurnacePowerChanged() {
   log_->LogCalibrationText(CDateTimeValue::Now(), text::FurnacePowerCalibrated, /*audit=*/true);
-  CMsgBox::Error(LoadFormat(text::FurnacePowerChanged) % config_->GetDisplayText());
+  // A calibration that waits for its file has been told as such.
+  if (record_.IsSaved()) CMsgBox::Error(LoadFormat(text::FurnacePowerChanged) % config_->GetDisplayText());
 }
 
 void CCalSystem::WriteListing(std::wostream& out) const {
@@ -142,19 +148,23 @@ void CCalSystem::WriteListing(std::wostream& out) const {
 }
 
 void CCalSystem::ExportCalibration(const CFileSpec& file) {
-  // The record never leaves its own file, which the unit's later calibrations are saved in: to be bound to it again
-  // could fail, and leave them in the copy.
-  const bool saved = record_.SaveCopyTo(file);
-
+  const int error = SaveCopy(file);
   const CStr path = file.GetCompactPath(CCalDat::kShownPathLength);
-  if (saved) {
+  if (error == 0) {
     CMsgBox::Notice(LoadFormat(text::CalibrationExported) % path % config_->GetDisplayText());
   } else {
-    CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path % DescribeWriteFailure(record_.GetFileError()));
+    CMsgBox::Error(LoadFormat(text::CalibrationNotSaved) % path % DescribeWriteFailure(error));
   }
 }
 
-void CCalSystem::ImportCalibration(const CFileSpec& file) {
+int CCalSystem::SaveCopy(const CFileSpec& file) {
+  // The record never leaves its own file, which the unit's later calibrations are saved in: to be bound to it again
+  // could fail, and leave them in the copy.
+  const CQuietFileErrors quiet;
+  return record_.SaveCopyTo(file) ? 0 : record_.GetFileError();
+}
+
+void CCalSystem::ImportCalibration(const CFileSpec& file, const CStr& note) {
   record_.PushSnapshot();
   const bool read = record_.ReadFrom(file, EAccessMode::Inspect);
   if (!read) record_.RestoreSnapshot();
@@ -164,9 +174,11 @@ void CCalSystem::ImportCalibration(const CFileSpec& file) {
   if (read) {
     const CStr message = LoadFormat(text::CalibrationImported) % path % config_->GetDisplayText();
     log_->LogCalibrationText(CDateTimeValue::Now(), message, /*audit=*/true);
-    if (record_.SaveOrReport()) CMsgBox::Notice(message);
+    // One notice tells the whole outcome; a file that refuses keeps the calibration until it takes it.
+    const bool saved = record_.SaveOrReport(/*tell=*/false);
+    CMsgBox::Notice(saved ? message + note : message + L"\n\n" + record_.GetKeeper().DescribeWait() + note);
   } else {
-    CMsgBox::Error(LoadFormat(text::CalibrationNotRead) % path);
+    CMsgBox::Error(LoadFormat(text::CalibrationNotRead) % path + note);
   }
   SendCalibration();
   // The controllers' full scales travel apart from the table; without them the analyzer would keep the old ones until

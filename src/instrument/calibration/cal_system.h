@@ -63,7 +63,7 @@ class CCalSystem final : private CComInitFENotify {
   /// Stores both, and sends the system volume to the analyzer.
   bool SetVolumes(float referenceVolume, float systemVolume);
   const PerPort<double>& GetMFCFullScales() const { return record_.GetMFCFullScales(); }
-  /// Sends and stores them, and logs what changed once it is saved.
+  /// Sends and stores them, and logs what changed once it is saved, also by a later save after the file refused.
   bool SetMFCFullScales(const PerPort<double>& fullScales);
   /// Sends the stored ones, as at each start: that changes nothing, so nothing is logged.
   void SendMFCFullScales();
@@ -71,13 +71,16 @@ class CCalSystem final : private CComInitFENotify {
   /// Only stores it; `SendFurnacePower` follows.
   bool SetFurnacePower(const SCalFurnace& furnace);
   void SendFurnacePower();
-  /// Logs that the furnace power has been calibrated, and tells the operator what that asks of them.
+  /// Logs that the furnace power has been calibrated, and tells the operator so once it is saved.
   void ReportFurnacePowerChanged();
 
   void WriteListing(std::wostream& out) const;
-  /// Both tell the operator the outcome. After an import the analyzer receives the table.
+  /// Both tell the operator the outcome; `note` ends what the import tells. After an import the analyzer receives the
+  /// table.
   void ExportCalibration(const CFileSpec& file);
-  void ImportCalibration(const CFileSpec& file);
+  void ImportCalibration(const CFileSpec& file, const CStr& note = {});
+  /// Saves a copy of the calibration in another file, and tells nothing: 0, or why it failed.
+  int SaveCopy(const CFileSpec& file);
 
  private:
   struct SWaiting {
@@ -90,6 +93,8 @@ class CCalSystem final : private CComInitFENotify {
   void OnCalibrationStored() override { initFE_.ReqTables(*this); }
 
   void NotifyWaiting();
+  /// Logs a change of the full scales once the file holds it.
+  void LogSavedFullScales();
   void UpdateCalibratedFlag();
   void LogAndShow(const CStr& message);
 

@@ -73,7 +73,11 @@ void CInstrumentSystem5917::CloseInterruptedRun() {
   }
 }
 
-void CInstrumentSystem5917::LoadCalibration(const CFileSpec& file) { calibration_->ImportCalibration(file); }
+void CInstrumentSystem5917::LoadCalibration(const CFileSpec& file, const CStr& note) {
+  calibration_->ImportCalibration(file, note);
+}
+
+int CInstrumentSystem5917::SaveCalibrationCopy(const CFileSpec& file) { return calibration_->SaveCopy(file); }
 
 void CInstrumentSystem5917::SaveCalibration(const CFileSpec& file) { calibration_->ExportCalibration(file); }
 

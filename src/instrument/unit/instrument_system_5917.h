@@ -36,8 +36,9 @@ class CInstrumentSystem5917 final : public CInstrumentSystemBase {
   void AddInterruptedRunHandler(std::function<bool()> closeRun) { interruptedRuns_.push_back(std::move(closeRun)); }
   void CloseInterruptedRun();
 
-  void LoadCalibration(const CFileSpec& file) override;
+  void LoadCalibration(const CFileSpec& file, const CStr& note) override;
   void SaveCalibration(const CFileSpec& file) override;
+  int SaveCalibrationCopy(const CFileSpec& file) override;
 
  private:
   void WriteSystemReport(std::wostream& out) override;

@@ -9,6 +9,7 @@
 #include "foundation/records/date_time_value.h"
 #include "foundation/storage/attribute_database.h"
 #include "foundation/storage/write_failure.h"
+#include "instrument/calibration/calibration_file_keeper.h"
 #include "instrument/config/inst_config_observers.h"
 #include "instrument/startup/init_startup_type.h"
 #include "instrument/startup/instrument_com_base.h"
@@ -157,8 +158,16 @@ void CInstrumentSystemBase::OnLoadCalibration() {
       ChooseCalibrationFile(ESelectorKind::Open, config_->GetCalibrationFolder().WithFileName(kCalibrationPattern));
   if (file.IsEmpty()) return;
   const CFileSpec backup = file.WithFileName(config_->GetUnitId() + L"LAST" + file.GetExtension());
-  if (backup != file) SaveCalibration(backup);
-  LoadCalibration(file);
+  // The load's outcome is the last that the operator reads, and one box tells it with the copy's.
+  CStr note;
+  if (backup != file) {
+    const CStr path = backup.GetCompactPath(CalibrationFileKeeper::kShownPathLength);
+    const int error = SaveCalibrationCopy(backup);
+    note =
+        L"\n\n" + (error == 0 ? CStr(LoadFormat(text::CalibrationBackupSaved) % path)
+                              : CStr(LoadFormat(text::CalibrationBackupNotSaved) % path % DescribeWriteFailure(error)));
+  }
+  LoadCalibration(file, note);
 }
 
 void CInstrumentSystemBase::OnSaveCalibration() {

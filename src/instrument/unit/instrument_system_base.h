@@ -54,9 +54,13 @@ class CInstrumentSystemBase {
   virtual void RemoveInstrumentMenu(int position);
   void ToggleManualControl();
 
-  virtual void LoadCalibration(const CFileSpec&) {}
+  /// Loads the calibration of another file and tells the outcome, ended by `note`.
+  virtual void LoadCalibration(const CFileSpec& /*file*/, const CStr& /*note*/) {}
   virtual void SaveCalibration(const CFileSpec&) {}
-  /// Ask the operator for a file, then load or save the calibration; a load first keeps the present one beside it.
+  /// Saves a copy of the calibration in another file, and tells nothing: 0, or why it failed.
+  virtual int SaveCalibrationCopy(const CFileSpec& /*file*/) { return 0; }
+  /// Ask the operator for a file, then load or save the calibration; a load first keeps the present one beside it, and
+  /// what it tells at its end says where.
   void OnLoadCalibration();
   void OnSaveCalibration();
   /// Writes what the unit knows about itself into its information file. A failure is reported.

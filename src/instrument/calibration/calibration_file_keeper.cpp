@@ -1,0 +1,92 @@
+#include "instrument/calibration/calibration_file_keeper.h"
+
+#include <algorithm>
+
+#include "foundation/msg_box.h"
+#include "foundation/storage/coord_subset.h"
+#include "foundation/storage/quiet_save.h"
+#include "foundation/storage/subset_file.h"
+#include "foundation/storage/write_failure.h"
+#include "platform/process_state.h"
+#include "texts/instrument.h"
+
+namespace {
+
+constexpr std::uint32_t kRetryMs = 5'000;
+
+std::vector<CalibrationFileKeeper*>& Waiting() {
+  static std::vector<CalibrationFileKeeper*> waiting;
+  return waiting;
+}
+
+const bool kResets = RegisterStateReset([] { Waiting().clear(); });
+
+}  // namespace
+
+CalibrationFileKeeper::CalibrationFileKeeper(CCoordSubset& record, std::function<CStr()> unitName)
+    : record_(record), unitName_(std::move(unitName)) {}
+
+CalibrationFileKeeper::~CalibrationFileKeeper() {
+  std::erase(Waiting(), this);
+  if (!waiting_ || Write()) return;
+  // The loss is told here; the file's last try, as it closes, would only say that again.
+  if (CSubsetFile* file = record_.GetSubsetFile()) file->KeepQuiet();
+  CMsgBox::LogOnly(LoadFormat(text::CalibrationLost) % unitName_() % ShownPath() % DescribeWriteFailure(error_));
+}
+
+std::vector<CalibrationFileKeeper*> CalibrationFileKeeper::GetWaiting() { return Waiting(); }
+
+CStr CalibrationFileKeeper::ShownPath() const { return record_.GetFileSpec().GetCompactPath(kShownPathLength); }
+
+CStr CalibrationFileKeeper::DescribeWait() const {
+  return LoadFormat(text::CalibrationKept) % unitName_() % ShownPath() % DescribeWriteFailure(error_);
+}
+
+bool CalibrationFileKeeper::Write() {
+  // A file that could not be written when it opened stays read-only until it is opened again.
+  if (CSubsetFile* file = record_.GetSubsetFile(); file && file->IsReadOnly() && !file->OpenForWriting()) {
+    error_ = file->GetLastError();
+    return false;
+  }
+  if (SaveQuietly(record_)) return true;
+  error_ = record_.GetFileError();
+  return false;
+}
+
+bool CalibrationFileKeeper::TrySave() {
+  if (!Write()) return false;
+  if (waiting_) {
+    waiting_ = told_ = false;
+    retry_.Cancel();
+    std::erase(Waiting(), this);
+    CMsgBox::Notice(LoadFormat(text::CalibrationSavedAfterWait) % unitName_() % ShownPath());
+    if (onSavedAfterWait_) onSavedAfterWait_();
+  }
+  return true;
+}
+
+bool CalibrationFileKeeper::Save(bool tell) {
+  if (TrySave()) return true;
+  if (!std::exchange(waiting_, true)) Waiting().push_back(this);
+  // One notice for the whole wait: every later failure has been told with it.
+  if (!std::exchange(told_, true) && tell) CMsgBox::Notice(DescribeWait());
+  if (!retry_.IsRunning()) retry_.Start(kRetryMs);
+  return false;
+}
+
+void CalibrationFileKeeper::Retry() {
+  if (!TrySave()) retry_.Start(kRetryMs);
+}
+
+bool QueryEndWithUnsavedCalibrations() {
+  for (CalibrationFileKeeper* keeper : CalibrationFileKeeper::GetWaiting()) {
+    // The file may have been freed since the last try.
+    while (!keeper->TrySave()) {
+      const CMsgBox answer = CMsgBox().AskYesNoCancel(LoadFormat(text::CalibrationUnsavedAtEnd) % keeper->unitName_() %
+                                                      keeper->ShownPath() % DescribeWriteFailure(keeper->GetError()));
+      if (answer.IsCancel()) return false;
+      if (answer.IsNo()) break;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "foundation/events/time_one_shot.h"
+#include "foundation/str.h"
+
+class CCoordSubset;
+
+/// Saves a unit's calibration record in its own file, and keeps what the file refuses until it takes it, as the
+/// analyzer and the degas unit both need. A refused save is told to the operator once, with the system's cause; the
+/// record keeps its values and is saved again every 5 s, also after its file opened read-only because it could not be
+/// written when the program started. A save that succeeds after a wait is told as well. The end of the program asks
+/// about each record that still waits (`QueryEndWithUnsavedCalibrations`).
+class CalibrationFileKeeper final {
+ public:
+  /// How much of a path the calibration messages show.
+  static constexpr int kShownPathLength = 54;
+
+  /// `record` must outlive the keeper. `unitName` gives the unit's name for what the operator reads.
+  CalibrationFileKeeper(CCoordSubset& record, std::function<CStr()> unitName);
+  CalibrationFileKeeper(const CalibrationFileKeeper&) = delete;
+  CalibrationFileKeeper& operator=(const CalibrationFileKeeper&) = delete;
+  /// Tries once more; what still waits then is lost, which the program's log says.
+  ~CalibrationFileKeeper();
+
+  /// Saves the record now. True when its file holds it. Otherwise it waits, and the operator is told, once for the
+  /// wait, unless `tell` is false because the caller tells of it in its own words (`DescribeWait`).
+  bool Save(bool tell = true);
+  /// One save that changes nothing when it fails: for a caller that undoes the change then. A record that waited and is
+  /// saved now waits no more.
+  bool TrySave();
+  bool IsWaiting() const { return waiting_; }
+  /// Why the last save failed: an `errno` value or one of the file layer's own numbers.
+  int GetError() const { return error_; }
+  /// The notice of the wait: the unit, the file, the cause and that the record is saved once the file can take it.
+  CStr DescribeWait() const;
+  /// Called after each save that ends a wait.
+  void SetOnSavedAfterWait(std::function<void()> call) { onSavedAfterWait_ = std::move(call); }
+
+  /// The keepers whose records wait, in the order in which they began to.
+  static std::vector<CalibrationFileKeeper*> GetWaiting();
+
+ private:
+  friend bool QueryEndWithUnsavedCalibrations();
+
+  bool Write();
+  void Retry();
+  CStr ShownPath() const;
+
+  CCoordSubset& record_;
+  std::function<CStr()> unitName_;
+  std::function<void()> onSavedAfterWait_;
+  bool waiting_ = false;
+  bool told_ = false;
+  int error_ = 0;
+  CTimeOneShot retry_{[this] { Retry(); }};
+};
+
+/// Whether the program may end while calibrations wait for their files: each is named with its cause, and the operator
+/// may try again (a save that succeeds lets the program go on to end), end without it, or keep the program running.
+/// True when none waits.
+bool QueryEndWithUnsavedCalibrations();
