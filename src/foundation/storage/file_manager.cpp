@@ -45,8 +45,9 @@ CSubsetFile* CFileManager::OpenFile(CBaseKQI* user, const CFileSpec& path, EAcce
     file = nullptr;
   } else if (!file) {
     file = OpenNewFile(path, key, type);
-  } else if (file->IsReadOnly() && MayWrite(mode)) {
-    state_ = EACCES;
+  } else if (file->IsReadOnly() && MayWrite(mode) && !file->OpenForWriting()) {
+    // A file that was opened read-only only because it could not be written then is written once it may be.
+    state_ = file->GetLastError();
     file = nullptr;
   }
 

@@ -163,6 +163,27 @@ TEST_F(Subsets, SavingOntoAProtectedOrBusyFileFails) {
   EXPECT_EQ(manager.GetState(), EACCES);
 }
 
+TEST_F(Subsets, AFileOpenedReadOnlyForWantOfTheRightIsWrittenOnceItMayBeAndOneOpenedSoOnPurposeIsNot) {
+  Store(other, {{501, "theirs"}});
+  MakeReadOnly(other);
+  const Blob reader(&manager, other, EAccessMode::Read);  // It holds the file open, as one that may not be written.
+  EXPECT_FALSE(Blob(&manager, other, EAccessMode::Edit).IsLoaded());
+  EXPECT_EQ(manager.GetState(), EACCES);
+
+  fs::permissions(other.GetPath().ToUtf8(), fs::perms::owner_read | fs::perms::owner_write);
+  Blob writer(&manager, other, EAccessMode::Edit);
+  ASSERT_TRUE(writer.IsLoaded());
+  EXPECT_EQ(writer.text, "theirs");
+  writer.text = "mine";
+  EXPECT_TRUE(writer.Save());
+  EXPECT_EQ(ReadContents(other), (Contents{{501, "mine"}}));
+
+  Store(path, {{501, "read"}});
+  ASSERT_NE(Open(path, EOpenType::ReadOnly), nullptr);
+  EXPECT_FALSE(Blob(&manager, path, EAccessMode::Edit).IsLoaded());
+  EXPECT_EQ(manager.GetState(), EACCES);
+}
+
 TEST_F(Subsets, AQuietSaveElsewhereShowsNoFailureAndKeepsTheBinding) {
   Document document(&manager, path, EAccessMode::Edit);
   ASSERT_TRUE(document.Save());
