@@ -34,7 +34,7 @@ TEST_F(DegasPortRecords, ASampleIsDegassingThenDegassedAndKnownAfterARestart) {
   auto records = std::make_unique<NDSG::CDegasSamplesData>(unit);
   ASSERT_TRUE(records->IsValid());
   const CDegasCond conditions(&folders.manager, Path(), EAccessMode::Read);
-  records->StartPort(1, {}, conditions, L"Degas started");
+  records->StartPort(1, std::make_unique<CPortState>(Path(), L""), conditions, L"Degas started");
   EXPECT_TRUE(records->IsPortBusy(1));
   EXPECT_FALSE(records->IsPortBusy(0));
   EXPECT_EQ(records->GetPortName(1), L"a.SMP");
@@ -77,7 +77,7 @@ TEST_F(DegasPortRecords, NoSampleIsSavedAsDegassingBeforeItsPortAndNoPortIsFreed
   // The ports' record refuses the start: the sample waits for it.
   files.RestrictTo(unit.GetSstFile().GetFileName().Str());
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
-  records.StartPort(2, {}, conditions, L"Degas started");
+  records.StartPort(2, std::make_unique<CPortState>(Path(), L""), conditions, L"Degas started");
   EXPECT_EQ(stored(), sample_status::NoAnalysis);
   EXPECT_EQ(unsaved(), (std::vector{-1, 2}));
   files.Heal();
@@ -105,7 +105,8 @@ TEST_F(DegasPortRecords, NoSampleIsSavedAsDegassingBeforeItsPortAndNoPortIsFreed
 
 TEST_F(DegasPortRecords, LeavesASampleAloneThatOtherWorkHasTakenOver) {
   NDSG::CDegasSamplesData records(unit);
-  records.StartPort(0, L"Tube", CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
+  records.StartPort(0, std::make_unique<CPortState>(Path(), L"Tube"),
+                    CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
   {
     auto sample = Open(EAccessMode::Edit);
     sample->SetTypeWord(sample_status::Analyzing);
@@ -121,7 +122,8 @@ TEST_F(DegasPortRecords, APortFreedWhileItsSampleDegassesEndsTheSamplesDegasAsNo
   // The unit has lost the run and reports the port idle: no end of the run came, after a restart of the program too.
   {
     NDSG::CDegasSamplesData records(unit);
-    records.StartPort(0, L"Tube", CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
+    records.StartPort(0, std::make_unique<CPortState>(Path(), L"Tube"),
+                      CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
   }
   NDSG::CDegasSamplesData records(unit);
   EXPECT_EQ(records.GetFreeingNotice(0, L"Drystage 1"), CStr(LoadFormat(text::PortFreed) % L"Drystage 1" % 1 %
@@ -135,7 +137,8 @@ TEST_F(DegasPortRecords, APortFreedWhileItsSampleDegassesEndsTheSamplesDegasAsNo
 
   // A run that ended, well or not, gets no second end when its port is freed.
   for (const bool ok : {true, false}) {
-    records.StartPort(1, L"Tube", CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
+    records.StartPort(1, std::make_unique<CPortState>(Path(), L"Tube"),
+                      CDegasCond(&folders.manager, Path(), EAccessMode::Read), L"Degas started");
     records.FinishPort(1, ok);
     EXPECT_TRUE(records.ClearPort(1));
   }

@@ -291,8 +291,11 @@ TEST_F(DegasJourney, AFullDiskAtEachWriteInTurnAndACrashLeaveTheSampleWholeWithE
   ASSERT_EQ(after, sample_status::Degassed);
   ASSERT_GT(all.size(), start.size() + 1);
 
+  // A run that ended as the program was killed, before any file took its end, is told as one whose end was not
+  // recorded.
   const auto isEnd = [](const CStr& line) {
-    return line == CStr(text::PortDegasCompleted) || line == CStr(text::PortDegasNotCompleted);
+    return line == CStr(text::PortDegasCompleted) || line == CStr(text::PortDegasNotCompleted) ||
+           line == CStr(text::PortDegasEndNotRecorded);
   };
   // The program is killed as the fault strikes, or the disk stays full until the run has ended and then has room.
   for (const bool crash : {true, false}) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/file_system.h"
 
@@ -31,8 +33,9 @@ class FaultyFiles final : public FileSystem {
   void Inject(EFault fault, int goodChanges = 0);
   /// The `errno` value that a struck change leaves, other than by `NoRoom`: ENOSPC, a full disk, unless set.
   void SetCause(int error) { cause_ = error; }
-  /// Only files whose path holds `part` are counted and struck.
-  void RestrictTo(std::wstring_view part) { part_ = part; }
+  /// Only files whose path holds `part`, or one of `parts`, are counted and struck.
+  void RestrictTo(std::wstring_view part) { parts_ = {std::wstring(part)}; }
+  void RestrictTo(std::initializer_list<std::wstring_view> parts) { parts_.assign(parts.begin(), parts.end()); }
   /// The disk as a crash leaves it at the first change of a file whose path holds `part`, after `passing` such changes
   /// have gone through: that change and every later one, of whichever file, fail. `Heal` ends it.
   void CrashAt(std::wstring_view part, int passing = 0) {
@@ -63,7 +66,9 @@ class FaultyFiles final : public FileSystem {
  private:
   class FaultyFile;
 
-  bool Concerns(std::wstring_view path) const { return path.find(part_) != path.npos; }
+  bool Concerns(std::wstring_view path) const {
+    return std::ranges::any_of(parts_, [path](const std::wstring& part) { return path.find(part) != path.npos; });
+  }
   bool IsNextStruck() const { return fault_ && goodChanges_ == 0; }
   bool AllowChange();
   /// Whether a write of `size` bytes at `offset` of a file of `fileSize` bytes stops short for want of room, and if
@@ -73,7 +78,7 @@ class FaultyFiles final : public FileSystem {
   bool SurvivesCrash(std::wstring_view path);
 
   std::optional<EFault> fault_;
-  std::wstring part_;
+  std::vector<std::wstring> parts_{std::wstring()};
   std::wstring crashAt_;
   std::function<void()> onCrash_;
   int goodChanges_ = 0;

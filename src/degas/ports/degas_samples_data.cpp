@@ -1,19 +1,34 @@
 #include "degas/ports/degas_samples_data.h"
 
-#include "degas/channels/port_program.h"
 #include "degas/ports/evac_backfill_cond.h"
 #include "foundation/format.h"
+#include "foundation/storage/file_error.h"
+#include "foundation/storage/file_manager.h"
 #include "foundation/storage/quiet_save.h"
+#include "foundation/storage/subset_file.h"
 #include "instrument/config/inst_config_base.h"
+#include "platform/file_system.h"
 #include "samples/degas/degas_cond.h"
 #include "samples/sample_base.h"
 #include "texts/degas_units.h"
 
 namespace NDSG {
 
-CDegasSamplesData::CDegasSamplesData(const CInstConfigBase& unit) : UnitSubset(unit.GetSstFile()) {
+namespace {
+
+/// A file that cannot be written now is read all the same, so that the ports are known; it is written once it may be.
+EAccessMode ModeFor(const CFileSpec& file) { return file.IsWritable() ? EAccessMode::Edit : EAccessMode::Read; }
+
+}  // namespace
+
+CDegasSamplesData::CDegasSamplesData(const CInstConfigBase& unit)
+    : UnitSubset(unit.GetSstFile(), ModeFor(unit.GetSstFile())) {
   for (auto& port : ports_) port = std::make_unique<CPortState>();
-  LoadOrCreate();
+  SetDefaults();
+  Load();
+  // Unlike the unit's other records, one that its file does not take is kept and saved once the file takes it.
+  recordUnsaved_ = IsValid();
+  (void)SaveRecord();
   // Each child reads its own entry.
   for (int port = 0; port < kPortCount; ++port)
     conditions_[port] = std::make_unique<CDegasCond>(this, subset_type::DegasPortConditions + port);
@@ -23,14 +38,13 @@ CDegasSamplesData::CDegasSamplesData(const CInstConfigBase& unit) : UnitSubset(u
 
 CDegasSamplesData::~CDegasSamplesData() = default;
 
-SDegasPortProgram CDegasSamplesData::StartPort(int port, const CStr& name, const CDegasCond& conditions,
-                                               const CStr& logText) {
+void CDegasSamplesData::StartPort(int port, std::unique_ptr<CPortState> state, const CDegasCond& conditions,
+                                  const CStr& logText) {
   *conditions_.at(port) = conditions;
-  ports_[port] = std::make_unique<CPortState>(conditions.GetFileSpec(), name);
+  ports_[port] = std::move(state);
   ports_[port]->StartDegas(logText);
   recordUnsaved_ = true;
   SaveChanges();
-  return MakePortProgram(conditions);
 }
 
 void CDegasSamplesData::FinishPort(int port, bool ok) {
@@ -43,18 +57,32 @@ void CDegasSamplesData::FinishPort(int port, bool ok) {
 CStr CDegasSamplesData::GetFreeingNotice(int port, const CStr& reason) const {
   const CPortState& state = *ports_.at(port);
   if (!state.IsBusy()) return {};
-  const CStr outcome =
-      LoadFormat(state.IsFinishedOk() ? text::PortFreedAfterDegas : text::PortFreedDuringDegas) % state.GetName();
-  return LoadFormat(text::PortFreed) % reason % (port + 1) % outcome;
+  const TextId outcome = state.IsEndNotRecorded() ? text::PortFreedEndNotRecorded
+                         : state.IsFinishedOk()   ? text::PortFreedAfterDegas
+                                                  : text::PortFreedDuringDegas;
+  return LoadFormat(text::PortFreed) % reason % (port + 1) % CStr(LoadFormat(outcome) % state.GetName());
 }
 
-bool CDegasSamplesData::EndPortDegas(int port) {
+CStr CDegasSamplesData::GetGoneNotice(const CStr& reason) const {
+  CStr notice;
+  for (int port = 0; port < kPortCount; ++port) {
+    const CFileSpec& gone = ports_[port]->GetGoneFile();
+    if (gone.IsEmpty()) continue;
+    const CStr outcome =
+        gone.DirectoryExists()
+            ? CStr(LoadFormat(text::PortFreedFileGone) % ports_[port]->GetGoneName())
+            : CStr(LoadFormat(text::PortFreedFolderGone) % ports_[port]->GetGoneName() % gone.GetDirectory());
+    const CStr line = LoadFormat(text::PortFreed) % reason % (port + 1) % outcome;
+    notice += notice.IsEmpty() ? line : CStr(L"\n") + line;
+  }
+  return notice;
+}
+
+bool CDegasSamplesData::EndPortDegas(int port, bool endLogged) {
   CPortState& state = *ports_.at(port);
-  // A unit that lost its run, as after a power cut, reports the port idle without ending the run: the sample then says
-  // that its degas did not complete, as after a cancel, rather than stay in its degas. A sample whose run did end is
-  // left as that end left it, unless the program ended before the sample had been saved so.
-  if (state.IsBusy()) state.FinishDegas(state.IsFinishedOk());
-  return SaveRecord() && state.SaveSample(/*mayReopen=*/true);
+  if (state.IsBusy()) state.EndUnheard(endLogged);
+  // The sample before the record: one whose degas has ended needs no port, and the record follows as it can.
+  return state.SaveSample(/*mayReopen=*/true);
 }
 
 bool CDegasSamplesData::ClearPort(int port) {
@@ -67,25 +95,47 @@ bool CDegasSamplesData::ClearPort(int port) {
 }
 
 void CDegasSamplesData::SaveChanges() {
-  // The record before the samples: a sample that says that it is degassing always has a port that will end that, and
-  // a restart after a crash between the two still finishes the sample as the unit said.
-  if (!SaveRecord()) return;
-  for (const auto& port : ports_) (void)port->SaveSample();
+  // The record before a sample that is degassing: such a sample always has a port that will end its degas, and a
+  // restart after a crash between the two still finishes it as the unit said. A sample whose degas has ended needs no
+  // port, so its end does not wait for a record that its file refuses.
+  const bool recordSaved = SaveRecord();
+  for (const auto& port : ports_) {
+    if (recordSaved || !port->IsDegassing()) (void)port->SaveSample();
+  }
 }
 
 std::vector<CDegasSamplesData::SUnsaved> CDegasSamplesData::GetUnsaved() const {
   std::vector<SUnsaved> unsaved;
-  if (recordUnsaved_) unsaved.push_back({-1, this, GetFileError()});
+  if (recordUnsaved_) unsaved.push_back({-1, this, recordError_});
   for (int port = 0; port < kPortCount; ++port) {
     const CPortState& state = *ports_[port];
-    if (state.IsSampleUnsaved()) unsaved.push_back({port, state.GetSample(), state.GetSaveError()});
+    if (state.IsSampleUnsaved())
+      unsaved.push_back({port, state.GetSample(), state.GetSaveError(), recordUnsaved_ && state.IsDegassing()});
   }
   return unsaved;
 }
 
 bool CDegasSamplesData::SaveRecord() {
-  if (recordUnsaved_) recordUnsaved_ = !SaveQuietly(*this);
+  if (!recordUnsaved_) return true;
+  if (!MayWriteRecord()) return false;
+  recordUnsaved_ = !SaveQuietly(*this);
+  recordError_ = recordUnsaved_ ? GetFileError() : file_error::None;
   return !recordUnsaved_;
+}
+
+bool CDegasSamplesData::MayWriteRecord() {
+  CSubsetFile* file = GetSubsetFile();
+  if (!file || (GetAccessMode() == EAccessMode::Edit && !file->IsReadOnly())) return true;
+  if (!GetFileSpec().IsWritable()) {
+    recordError_ = LastFileError();  // The system's own cause, such as a file locked against changes.
+    return false;
+  }
+  // Asked again for writing, the file opens so for each of its users.
+  if (GetFileManager()->OpenFile(this, GetFileSpec(), EAccessMode::Edit, false, EOpenType::Create) == file &&
+      GetAccessMode() == EAccessMode::Edit && !file->IsReadOnly())
+    return true;
+  recordError_ = GetFileManager()->GetState();
+  return false;
 }
 
 void CDegasSamplesData::SetDefaults() {

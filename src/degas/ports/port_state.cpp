@@ -3,10 +3,12 @@
 #include <cerrno>
 #include <cwchar>
 
+#include "foundation/format.h"
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/quiet_save.h"
 #include "foundation/storage/subset_file.h"
 #include "foundation/storage/subset_registry.h"
+#include "foundation/storage/write_failure.h"
 #include "platform/file_system.h"
 #include "samples/sample_base.h"
 #include "samples/sample_log.h"
@@ -24,16 +26,36 @@ std::shared_ptr<CSampleBase> OpenSampleFile(const CFileSpec& file, EAccessMode m
   return std::shared_ptr<CSampleBase>(sample);
 }
 
+CStr WhyNotForDegas(const CFileSpec& file, int port) {
+  if (!file.HasSameExtension(CFileSpec(L"*.SMP"))) return {};  // Conditions are only read, and are read already.
+  if (!file.DirectoryExists())
+    return LoadFormat(text::DegasFolderMissing) % file.GetFileName() % (port + 1) % file.GetDirectory();
+  if (!file.IsWritable())
+    return LoadFormat(text::DegasSampleNotWritable) % file.GetFileName() % (port + 1) %
+           DescribeWriteFailure(LastFileError());
+  return {};
+}
+
 CPortState::CPortState(const CFileSpec& file, const CStr& name)
     : file_(file), name_(name.IsEmpty() ? file.GetFileName() : name), sample_(OpenSampleFile(file, EAccessMode::Run)) {}
 
 namespace {
 
-/// A save that the program did not finish may have written the line of the end and not yet the state.
-bool EndsWithDegasEnd(const CSampleLog& log) {
-  if (log.GetEntryCount() == 0) return false;
+/// The end of a degas that the log's last line tells: a save that the program did not finish may have written it and
+/// not yet the state.
+std::optional<TextId> LoggedEnd(const CSampleLog& log) {
+  if (log.GetEntryCount() == 0) return std::nullopt;
   const CStr& last = log.GetEntry(log.GetEntryCount() - 1).text;
-  return last == CStr(text::PortDegasCompleted) || last == CStr(text::PortDegasNotCompleted);
+  for (const TextId end : {text::PortDegasCompleted, text::PortDegasNotCompleted, text::PortDegasEndNotRecorded}) {
+    if (last == CStr(end)) return end;
+  }
+  return std::nullopt;
+}
+
+std::uint16_t StoredStatus(const CSampleBase& sample) {
+  const CSubsetFile* file = sample.GetSubsetFile();
+  return file ? static_cast<std::uint16_t>(std::wcstol(file->GetAttribute(attribute::Status).GetString(), nullptr, 10))
+              : 0;
 }
 
 }  // namespace
@@ -47,16 +69,49 @@ void CPortState::StartDegas(const CStr& text) {
   sampleUnsaved_ = true;
 }
 
+bool CPortState::IsDegassing() const { return sample_ && sample_->GetTypeWord() == sample_status::Degassing; }
+
+std::optional<bool> CPortState::EndInSample() const {
+  if (!sample_ || StoredStatus(*sample_) == sample_status::Degassing) return std::nullopt;
+  const CSampleLog* log = sample_->GetSampleLog();
+  const std::optional<TextId> end = log ? LoggedEnd(*log) : std::nullopt;
+  if (!end) return std::nullopt;
+  return *end == text::PortDegasCompleted;
+}
+
+bool CPortState::IsEndKnown() const { return endKnown_ || EndInSample().has_value(); }
+
 void CPortState::FinishDegas(bool ok) {
   finishedOk_ = ok;
+  endKnown_ = true;
+  LogEnd(ok ? text::PortDegasCompleted : text::PortDegasNotCompleted);
+}
+
+void CPortState::EndUnheard(bool endLogged) {
+  if (!endKnown_) {
+    // The sample may have taken the end where the record did not: it needs no port to end it.
+    if (const std::optional<bool> end = EndInSample()) {
+      finishedOk_ = *end;
+      endKnown_ = true;
+      return;
+    }
+    if (endLogged) {
+      endNotRecorded_ = endKnown_ = true;
+      LogEnd(text::PortDegasEndNotRecorded);
+      return;
+    }
+  }
+  // A unit that lost its run, as after a power cut, reports the port idle without ending the run: the sample then says
+  // that its degas did not complete, as after a cancel, rather than stay in its degas.
+  FinishDegas(finishedOk_);
+}
+
+void CPortState::LogEnd(TextId text) {
   if (!sample_) return;
   // Only the state that the degas set is changed: other work may have taken the sample over meanwhile.
-  CSubsetFile* file = sample_->GetSubsetFile();
-  if (!file || std::wcstol(file->GetAttribute(attribute::Status).GetString(), nullptr, 10) != sample_status::Degassing)
-    return;
+  if (!sample_->GetSubsetFile() || StoredStatus(*sample_) != sample_status::Degassing) return;
   sample_->SetTypeWord(sample_status::Degassed);
-  if (CSampleLog* log = sample_->GetSampleLog(); log && !EndsWithDegasEnd(*log))
-    log->AddEntry(CStr(ok ? text::PortDegasCompleted : text::PortDegasNotCompleted));
+  if (CSampleLog* log = sample_->GetSampleLog(); log && !LoggedEnd(*log)) log->AddEntry(CStr(text));
   sampleUnsaved_ = true;
 }
 
@@ -98,7 +153,9 @@ void CPortState::Reopen() {
 }
 
 void CPortState::SetDefaults() {
-  finishedOk_ = false;
+  finishedOk_ = endKnown_ = endNotRecorded_ = false;
+  goneFile_.Clear();
+  goneName_ = {};
   sampleUnsaved_ = false;
   saveError_ = 0;
   file_.Clear();
@@ -111,21 +168,32 @@ bool CPortState::ReadData(ByteReader& in) {
   const CFileSpec heldFile = file_;
   std::shared_ptr<CSampleBase> held = std::move(sample_);
   const bool heldUnsaved = sampleUnsaved_;
+  const bool heldEndKnown = endKnown_;
+  const bool heldEndNotRecorded = endNotRecorded_;
   SetDefaults();
   if (!in.Read(AsFlag32(finishedOk_)) || !file_.Read(in)) return false;
   name_ = in.Str();
   if (!in.Good()) return false;
-  // A file that has gone leaves the port free, as the unit has nothing left to report on it.
-  if (!file_.IsEmpty() && !file_.Exists()) {
-    SetDefaults();
-    return true;
-  }
-  if (held && file_ == heldFile) {
+  if (!file_.IsEmpty() && file_ == heldFile) {
+    // While the program runs the port keeps its file, also one that has gone: its folder may come back.
     sample_ = std::move(held);
     sampleUnsaved_ = heldUnsaved;
-  } else if (!file_.IsEmpty()) {
-    sample_ = OpenSampleFile(file_, EAccessMode::Run);
+    endKnown_ = heldEndKnown || finishedOk_;
+    endNotRecorded_ = heldEndNotRecorded;
+    return true;
   }
+  // A record that holds the port as finished well holds its end.
+  endKnown_ = finishedOk_;
+  // A file that has gone leaves the port free, as the unit has nothing left to report on it, and the port says so.
+  if (!file_.IsEmpty() && !file_.Exists()) {
+    const CFileSpec gone = file_;
+    const CStr goneName = name_;
+    SetDefaults();
+    goneFile_ = gone;
+    goneName_ = goneName;
+    return true;
+  }
+  if (!file_.IsEmpty()) sample_ = OpenSampleFile(file_, EAccessMode::Run);
   return true;
 }
 

@@ -41,8 +41,12 @@ CDegasSystem529::CDegasSystem529(std::shared_ptr<CInstrumentDSG> instrument, COp
     status_.SetPortLog(port, records_->GetPortSampleLog(static_cast<int>(port)));
     status_.SetPortName(port, records_->GetPortName(static_cast<int>(port)));
   }
+  // A port whose file has gone was freed as the record was read, and the end of its degas has nowhere to go.
+  if (const CStr gone = records_->GetGoneNotice(config_->GetDisplayText()); !gone.IsEmpty()) CMsgBox::Notice(gone);
   CManualDSGSnk::Register(&instrument_->GetManualSource());
   COperDSGSnk::Register(&status_);
+  // The record may refuse from the start, as a file locked against changes.
+  KeepSaving();
 }
 
 CDegasSystem529::~CDegasSystem529() {
@@ -88,14 +92,33 @@ void CDegasSystem529::TellNotSent(TextId text, std::uint32_t port) const {
 
 bool CDegasSystem529::StartDegasRun(const SDegasRunRequest& request) {
   if (RefusedWhileLocked()) return false;
-  // The program goes to the unit before anything is marked: a request that the link refuses leaves every port, record
-  // and sample as it was.
+  // Each port's file is opened for the run before anything goes to the unit: one that cannot take the run refuses it
+  // whole, and a request that the link refuses leaves every port, record and sample as it was. Nothing stands between
+  // the request and the ports being recorded.
   SDegasProgram program;
+  PerDegasPort<std::unique_ptr<CPortState>> states;
+  CStr refused;
   for (std::uint32_t port = 0; port < kDegasPorts; ++port) {
     const auto& conditions = request.conditions[port];
     if (!conditions || config_->IsPortActive(port)) continue;
+    const CFileSpec& file = conditions->GetFileSpec();
+    CStr why = WhyNotForDegas(file, static_cast<int>(port));
+    if (why.IsEmpty()) {
+      const CStr name = request.quickStart ? CStr(LoadFormat(text::QuickStartPortName) % (port + 1)) : CStr();
+      states[port] = std::make_unique<CPortState>(file, name);
+      if (file.HasSameExtension(CFileSpec(L"*.SMP")) && !states[port]->GetSample())
+        why = LoadFormat(text::SampleNotOpenedForPort) % file.GetFileName() % (port + 1);
+    }
+    if (!why.IsEmpty()) {
+      refused += refused.IsEmpty() ? why : CStr(L"\n") + why;
+      continue;
+    }
     program.programs[program.list.count] = MakePortProgram(*conditions);
     program.list.Add(port);
+  }
+  if (!refused.IsEmpty()) {
+    CMsgBox::Error(LoadFormat(text::DegasRunRefused) % config_->GetDisplayText() % refused);
+    return false;
   }
   // Also with no port: the unit expects the request.
   if (!instrument_->GetOperFE().SendDegasProgram(program)) {
@@ -103,9 +126,8 @@ bool CDegasSystem529::StartDegasRun(const SDegasRunRequest& request) {
     return false;
   }
   for (const std::uint32_t port : program.list.Used()) {
-    const CStr name = request.quickStart ? CStr(LoadFormat(text::QuickStartPortName) % (port + 1)) : CStr();
     const CStr message = LoadFormat(text::DegasRunStarted) % config_->GetDisplayText() % (port + 1);
-    (void)records_->StartPort(static_cast<int>(port), name, *request.conditions[port], message);
+    records_->StartPort(static_cast<int>(port), std::move(states[port]), *request.conditions[port], message);
     status_.SetPortLog(port, records_->GetPortSampleLog(static_cast<int>(port)));
     Activate(port);
     status_.SetPortName(port, records_->GetPortName(static_cast<int>(port)));
@@ -209,7 +231,8 @@ void CDegasSystem529::FreeEndedPorts() {
     if (!freeing_[port]) continue;
     // Nothing more is logged on an idle port, and its sample may have to open anew to be saved.
     status_.SetPortLog(port, nullptr);
-    if (!records_->EndPortDegas(static_cast<int>(port))) {
+    const int index = static_cast<int>(port);
+    if (!records_->EndPortDegas(index, !records_->IsPortEndKnown(index) && HasLoggedEnd(port))) {
       status_.SetPortNote(port, UnsavedEndNote(port));
       continue;
     }
@@ -231,47 +254,61 @@ void CDegasSystem529::FreeEndedPorts() {
   KeepSaving();
 }
 
+bool CDegasSystem529::HasLoggedEnd(std::uint32_t port) const {
+  if (!log_) return false;
+  // The newest line of the port's runs in the unit's log says whether the last one ended.
+  const CStr unit = config_->GetDisplayText();
+  const CStr started = LoadFormat(text::DegasRunStarted) % unit % (port + 1);
+  const CStr completed = LoadFormat(text::DegasRunCompleted) % unit % (port + 1);
+  const CStr cancelled = LoadFormat(text::DegasRunCancelled) % unit % (port + 1);
+  const NInstLog::SQuery query{.MessageNums = {NInstLog::message::Analysis}};
+  for (auto event = log_->CreateIterator(NInstLog::kNoLimit, query); !event.AtEnd(); event.Next()) {
+    const CStr& text = event.Current().Text;
+    if (text == started) return false;
+    if (text == completed || text == cancelled) return true;
+  }
+  return false;
+}
+
 CStr CDegasSystem529::UnsavedEndNote(std::uint32_t port) const {
-  // The ports' record is saved before the sample, so the first of the two that waits holds the end back.
+  // The end waits for the sample alone.
   int error = file_error::None;
   for (const auto& entry : records_->GetUnsaved()) {
-    if (entry.port < 0 || entry.port == static_cast<int>(port)) {
+    if (entry.port == static_cast<int>(port)) {
       error = entry.error;
       break;
     }
   }
   const CStr cause = error == file_error::None ? DescribeWriteFailure(error) : GetErrorText(error);
   const int index = static_cast<int>(port);
-  const TextId note = !records_->IsPortBusy(index)        ? text::PortEndNotSaved
-                      : records_->IsPortFinishedOk(index) ? text::PortDegassedNotSaved
+  const TextId note = !records_->IsPortBusy(index) || records_->IsPortEndNotRecorded(index) ? text::PortEndNotSaved
+                      : records_->IsPortFinishedOk(index)                                   ? text::PortDegassedNotSaved
                                                           : text::PortNotCompletedNotSaved;
   return LoadFormat(note) % cause;
 }
 
 void CDegasSystem529::KeepSaving() {
-  // What each file waits to hold: the ports' record, a degas's start, or its end.
-  const auto toldOf = [](const NDSG::CDegasSamplesData::SUnsaved& entry) {
-    const auto* sample = dynamic_cast<const CSampleBase*>(entry.document);
-    const bool ended = sample && sample->GetTypeWord() != sample_status::Degassing;
-    return STold{entry.document->GetFileSpec(), entry.port < 0 ? text::DegasPortsNotSaved
-                                                : ended        ? text::DegasEndNotSaved
-                                                               : text::DegasStartNotSaved};
-  };
-  std::vector<STold> waiting;
-  for (const auto& entry : records_->GetUnsaved()) waiting.push_back(toldOf(entry));
+  // A sample that waits for the record has not been tried: only the record is named then. Each file is named once, by
+  // what it waits to hold when it first refuses: the ports' record, a degas's start, or its end.
+  std::vector<NDSG::CDegasSamplesData::SUnsaved> unsaved = records_->GetUnsaved();
+  std::vector<CFileSpec> waiting;
+  for (const auto& entry : unsaved) waiting.push_back(entry.document->GetFileSpec());
+  std::erase_if(unsaved, [](const auto& entry) { return entry.waiting; });
   // What has been saved since is told again when it fails again.
-  std::erase_if(toldUnsaved_, [&](const STold& told) { return std::ranges::find(waiting, told) == waiting.end(); });
-  for (const auto& entry : records_->GetUnsaved()) {
-    const STold told = toldOf(entry);
-    if (std::ranges::find(toldUnsaved_, told) != toldUnsaved_.end()) continue;
-    toldUnsaved_.push_back(told);
-    const int port = entry.port;
+  std::erase_if(toldUnsaved_, [&](const CFileSpec& told) { return std::ranges::find(waiting, told) == waiting.end(); });
+  for (const auto& entry : unsaved) {
+    const CFileSpec& file = entry.document->GetFileSpec();
+    if (std::ranges::find(toldUnsaved_, file) != toldUnsaved_.end()) continue;
+    toldUnsaved_.push_back(file);
     const CStr cause = DescribeWriteFailure(entry.error);
-    if (port < 0) {
-      CMsgBox::Notice(LoadFormat(told.text) % told.file.GetPath() % cause % config_->GetDisplayText());
-    } else {
-      CMsgBox::Notice(LoadFormat(told.text) % told.file.GetPath() % cause % (port + 1) % config_->GetDisplayText());
+    if (entry.port < 0) {
+      CMsgBox::Notice(LoadFormat(text::DegasPortsNotSaved) % file.GetPath() % cause % config_->GetDisplayText());
+      continue;
     }
+    const auto* sample = dynamic_cast<const CSampleBase*>(entry.document);
+    const TextId text =
+        sample && sample->GetTypeWord() != sample_status::Degassing ? text::DegasEndNotSaved : text::DegasStartNotSaved;
+    CMsgBox::Notice(LoadFormat(text) % file.GetPath() % cause % (entry.port + 1) % config_->GetDisplayText());
   }
   if (waiting.empty()) {
     saveRetry_.Cancel();

@@ -61,6 +61,8 @@ class CDegasSystem529 final : public CDegasSystemInterface529, private CManualDS
   void FreeIdlePorts();
   /// Frees each idle port whose sample has taken the end of its degas; the others wait for their files.
   void FreeEndedPorts();
+  /// Whether the unit's log says that the port's last run ended, as the program heard it before it last ended.
+  bool HasLoggedEnd(std::uint32_t port) const;
   /// What the port's status says while the end of its degas waits to be saved, with the cause that holds it back.
   CStr UnsavedEndNote(std::uint32_t port) const;
   /// Tells the operator of each file that has not taken what it is to hold, once until it has, and tries again shortly.
@@ -79,14 +81,8 @@ class CDegasSystem529 final : public CDegasSystemInterface529, private CManualDS
   PerDegasPort<bool> idle_{};
   /// Idle on the unit, and freed once its sample has been saved.
   PerDegasPort<bool> freeing_{};
-  /// A file that has not taken what it is to hold, and the text that told the operator so.
-  struct STold {
-    CFileSpec file;
-    TextId text;
-    bool operator==(const STold&) const = default;
-  };
-  /// What the operator has been told of, until it is saved.
-  std::vector<STold> toldUnsaved_;
+  /// The files that have not taken what they are to hold, and that the operator has been told of, until they have.
+  std::vector<CFileSpec> toldUnsaved_;
   CTimeOneShot saveRetry_{[this] { SaveAgain(); }};
   PostedCalls posted_;
 };

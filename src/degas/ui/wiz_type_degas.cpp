@@ -133,6 +133,8 @@ void CWizTypeDegas::OnRowButton(int row) {
         refused += CStr(LoadFormat(text::NoDegasConditionsForPort) % file.GetFileName() % (target + 1)) + kLineEnd;
       } else if (!IsDegassable(*sample)) {
         refused += CStr(LoadFormat(text::SampleNotDegassable) % file.GetFileName() % (target + 1)) + kLineEnd;
+      } else if (const CStr why = WhyNotForDegas(file, target); !why.IsEmpty()) {
+        refused += why + kLineEnd;
       }
     } else if (!file.HasSameExtension(CFileSpec(kDegasPattern)) || !OpenConditions(file)) {
       refused += CStr(LoadFormat(text::NoDegasConditionsForPort) % file.GetFileName() % (target + 1)) + kLineEnd;
@@ -164,6 +166,11 @@ bool CWizTypeDegas::DoStart() {
       files_[port].Clear();
       SetItemText(port, system_.GetPortRecords().GetPortName(port), false);
       errors += CStr(LoadFormat(text::PortTakenMeanwhile) % (port + 1)) + kLineEnd;
+      continue;
+    }
+    // The degas writes to a sample, so one that cannot be written is refused here, before the unit is told anything.
+    if (const CStr why = WhyNotForDegas(file, port); !why.IsEmpty()) {
+      errors += why + kLineEnd;
       continue;
     }
     if (file.HasSameExtension(CFileSpec(kSamplePattern))) {
