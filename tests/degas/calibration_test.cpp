@@ -19,6 +19,7 @@
 #include "support/data_folders.h"
 #include "support/driver.h"
 #include "support/environment.h"
+#include "support/faulty_files.h"
 #include "texts/degas_calibration.h"
 #include "texts/instrument.h"
 #include "ui_framework/forms.h"
@@ -220,6 +221,35 @@ TEST_F(DegasCalibrationSystem, ExportAndImportGiveTheSameBytesAndAFailedImportCh
   test::RunPostedCalls();
   EXPECT_EQ(messages.Count(text::CalibrationImported), 1);
   EXPECT_EQ(wire::Encode(unit->Operation().Configuration().calibration), record);
+}
+
+TEST_F(DegasCalibrationSystem, AnImportThatTheCopysOwnFileRefusesChangesNothingAndNamesThatFile) {
+  test::FaultyFiles files;  // Before the copy's file opens.
+  files.SetCause(EPERM);
+  auto system = Start();
+  const CFileSpec exported = test::HomeFile(L"cal-export.dat");
+  unit->Operation().MarkServoCalibrated();
+  system->RequestConfiguration();
+  test::RunPostedCalls();
+  system->ExportCalibration(exported);
+  unit->Operation().Configuration().calibration = NominalDegasCalibration();
+  system->ApplyUnitRecord({.calibration = NominalDegasCalibration(), .readReason = degas_read_reason::Replace});
+  const Bytes before = wire::Encode(system->GetData().GetRecord());
+  messages.Clear();
+
+  files.RestrictTo(config->GetCalibrationFile().GetFileName().Str());
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  system->ImportCalibration(exported);
+  test::RunPostedCalls();
+  EXPECT_EQ(wire::Encode(system->GetData().GetRecord()), before);
+  EXPECT_EQ(wire::Encode(unit->Operation().Configuration().calibration), wire::Encode(NominalDegasCalibration()));
+  const std::vector<CStr> shown = messages.Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_TRUE(test::MatchesText(shown[0], text::CalibrationNotSaved));
+  EXPECT_GE(shown[0].Find(config->GetCalibrationFile().GetFileName()), 0) << shown[0].ToUtf8();
+  EXPECT_LT(shown[0].Find(L"cal-export.dat"), 0) << "the file that was read is not the one that refused";
+  EXPECT_GE(shown[0].Find(L"Operation not permitted"), 0) << shown[0].ToUtf8();
+  system.reset();
 }
 
 }  // namespace

@@ -137,7 +137,7 @@ TEST_F(Calibration, AFreshCalibrationIsDatedAndAResetHoldsWhateverItsDate) {
   EXPECT_EQ(analyzer.temperatureOffsets[6].value, 2) << "a reset spares the temperatures";
 }
 
-TEST_F(Calibration, EverySetterKeepsAFailedSaveAndTellsOfItOnce) {
+TEST_F(Calibration, EverySetterKeepsAFailedSaveAndTellsOfEachChangeOnce) {
   test::FaultyFiles disk;
   Restart();
   disk.Inject(test::FaultyFiles::EFault::FailFromThenOn);
@@ -145,7 +145,8 @@ TEST_F(Calibration, EverySetterKeepsAFailedSaveAndTellsOfItOnce) {
   EXPECT_FALSE(Record().SetReferenceVolume(20));
   EXPECT_FALSE(Record().SetMFCFullScales({}));
   EXPECT_FALSE(system->SetFurnacePower({}));
-  EXPECT_EQ(messages.Count(text::CalibrationKept), 1);
+  EXPECT_FALSE(Record().SaveOrReport()) << "nothing has changed since";
+  EXPECT_EQ(messages.Count(text::CalibrationKept), 4);
   EXPECT_EQ(messages.Count(text::FileNotWritten), 0) << "the one notice names the cause";
   EXPECT_EQ(Record().GetSystemVolume(), 30);
   system.reset();

@@ -175,7 +175,7 @@ TEST_F(CalibrationDialogs, AFailedSaveIsNoSuccessAndIsKeptUntilTheFileTakesIt) {
     Press("OK");
   });
   Advance(20'000);
-  ExpectKept("No space left on device");
+  ExpectKept("No space left on device", 3);
   EXPECT_EQ(Logged(text::FurnacePowerCalibrated), 1);
   EXPECT_EQ(Logged(L"full scales changed"), 0) << "the controllers' full scales are logged once they are kept";
   EXPECT_EQ(test::ReadFile(Record().GetFileSpec()), stored);

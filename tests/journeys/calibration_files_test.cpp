@@ -117,6 +117,10 @@ TEST_F(CalibrationFiles, EachKeepsWhatItsFileRefusesUntilTheFileTakesItAndTheExi
       ASSERT_TRUE(Exit());
       ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
       StartInService();
+      // The degas unit's copy is saved with every block that the unit sends, also the first; the analyzer's only when
+      // it changes. The calibration that follows is told of on its own.
+      Advance(1000);
+      EXPECT_EQ(Journey::TakeNotice(text::CalibrationKept), &calibration == &degasServo);
     }
     const Bytes stored = test::ReadFile(path);
     const QString before = calibration.shown();

@@ -59,12 +59,14 @@ class CalibrationJourney : public Journey {
     return found;
   }
 
-  /// Takes the one notice that the calibration file refused, which names it with the cause.
-  static void ExpectKept(const char* cause) {
+  /// Takes the notices, one for each calibration, that the calibration file refused it, each with the cause.
+  static void ExpectKept(const char* cause, std::size_t calibrations = 1) {
     const std::vector<QString> told = OpenNotices(text::CalibrationKept);
-    ASSERT_EQ(told.size(), 1u);
-    EXPECT_TRUE(told[0].contains("calDEMO1.dat") && told[0].contains(cause)) << told[0].toStdString();
-    Journey::TakeNotice(text::CalibrationKept);
+    EXPECT_EQ(told.size(), calibrations);
+    for (const QString& notice : told) {
+      EXPECT_TRUE(notice.contains("calDEMO1.dat") && notice.contains(cause)) << notice.toStdString();
+      Journey::TakeNotice(text::CalibrationKept);
+    }
   }
 
   /// Presses Cancel twice, and answers the one question that follows.

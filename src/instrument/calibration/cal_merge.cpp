@@ -80,6 +80,6 @@ SCalMergeResult CCalDat::MergeFromInstrument(const SCalRecord& received, bool ta
   merger.Merge(table_.furnace, received.furnace);
 
   // An item of the stored date with other values changes the file as much as a newer one; only the notice differs.
-  if (merger.result.fileChanged || merger.replaced || !IsSaved()) SaveOrReport();
+  if (merger.result.fileChanged || merger.replaced || !IsSaved()) SaveOrReport();  // Told again only for a change.
   return merger.result;
 }

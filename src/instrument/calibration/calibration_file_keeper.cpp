@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "foundation/byte_stream.h"
 #include "foundation/msg_box.h"
 #include "foundation/storage/coord_subset.h"
 #include "foundation/storage/quiet_save.h"
@@ -56,7 +57,8 @@ bool CalibrationFileKeeper::Write() {
 bool CalibrationFileKeeper::TrySave() {
   if (!Write()) return false;
   if (waiting_) {
-    waiting_ = told_ = false;
+    waiting_ = false;
+    told_.reset();
     retry_.Cancel();
     std::erase(Waiting(), this);
     CMsgBox::Notice(LoadFormat(text::CalibrationSavedAfterWait) % unitName_() % ShownPath());
@@ -68,8 +70,13 @@ bool CalibrationFileKeeper::TrySave() {
 bool CalibrationFileKeeper::Save(bool tell) {
   if (TrySave()) return true;
   if (!std::exchange(waiting_, true)) Waiting().push_back(this);
-  // One notice for the whole wait: every later failure has been told with it.
-  if (!std::exchange(told_, true) && tell) CMsgBox::Notice(DescribeWait());
+  // One notice for each calibration that waits, and none for a try again of what has been told.
+  ByteWriter content;
+  record_.Write(content);
+  if (told_ != content.Data()) {
+    told_ = content.Take();
+    if (tell) CMsgBox::Notice(DescribeWait());
+  }
   if (!retry_.IsRunning()) retry_.Start(kRetryMs);
   return false;
 }

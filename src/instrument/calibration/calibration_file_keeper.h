@@ -1,16 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "foundation/events/time_one_shot.h"
 #include "foundation/str.h"
+#include "platform/bytes.h"
 
 class CCoordSubset;
 
 /// Saves a unit's calibration record in its own file, and keeps what the file refuses until it takes it, as the
-/// analyzer and the degas unit both need. A refused save is told to the operator once, with the system's cause; the
-/// record keeps its values and is saved again every 5 s, also after its file opened read-only because it could not be
+/// analyzer and the degas unit both need. A refused save is told to the operator once, with the system's cause, and
+/// again only for a calibration that changes the record while it waits; the record keeps its values and is saved again
+/// every 5 s, also after its file opened read-only because it could not be
 /// written when the program started. A save that succeeds after a wait is told as well. The end of the program asks
 /// about each record that still waits (`QueryEndWithUnsavedCalibrations`).
 class CalibrationFileKeeper final {
@@ -25,8 +28,8 @@ class CalibrationFileKeeper final {
   /// Tries once more; what still waits then is lost, which the program's log says.
   ~CalibrationFileKeeper();
 
-  /// Saves the record now. True when its file holds it. Otherwise it waits, and the operator is told, once for the
-  /// wait, unless `tell` is false because the caller tells of it in its own words (`DescribeWait`).
+  /// Saves the record now. True when its file holds it. Otherwise it waits, and the operator is told, once for each
+  /// content that waits, unless `tell` is false because the caller tells of it in its own words (`DescribeWait`).
   bool Save(bool tell = true);
   /// One save that changes nothing when it fails: for a caller that undoes the change then. A record that waited and is
   /// saved now waits no more.
@@ -53,7 +56,8 @@ class CalibrationFileKeeper final {
   std::function<CStr()> unitName_;
   std::function<void()> onSavedAfterWait_;
   bool waiting_ = false;
-  bool told_ = false;
+  /// What the operator has been told of as waiting.
+  std::optional<Bytes> told_;
   int error_ = 0;
   CTimeOneShot retry_{[this] { Retry(); }};
 };
