@@ -42,7 +42,7 @@ Bytes NewestLines(const Bytes& log, uint32_t limit) {
 }  // namespace
 
 EMessageAnswer DefaultAnswer(EMessageType type) {
-  if (type == EMessageType::YesNo) return EMessageAnswer::No;
+  if (type == EMessageType::YesNo || type == EMessageType::RetryOrClose) return EMessageAnswer::No;
   if (type == EMessageType::YesNoCancel || type == EMessageType::OkCancel) return EMessageAnswer::Cancel;
   return EMessageAnswer::Ok;
 }

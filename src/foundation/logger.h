@@ -16,9 +16,11 @@ enum class EMessageType {
   YesNo = 4,
   YesNoCancel = 5,
   OkCancel = 6,
+  /// Retry, or close without saving: for what would be lost as the program ends.
+  RetryOrClose = 7,
 };
 
-enum class EMessageAnswer { Yes = 0, Ok = 0, No = 1, Cancel = 2, None = 3 };
+enum class EMessageAnswer { Yes = 0, Ok = 0, Retry = 0, No = 1, Cancel = 2, None = 3 };
 
 /// The answer to a message that the user could not be shown: a question is never agreed to unseen.
 EMessageAnswer DefaultAnswer(EMessageType type);

@@ -19,6 +19,10 @@ CMsgBox& CMsgBox::AskYesNoCancel(const CStr& text, QWidget* parent) {
 
 CMsgBox& CMsgBox::AskOkCancel(const CStr& text, QWidget* parent) { return Send(text, EMessageType::OkCancel, parent); }
 
+CMsgBox& CMsgBox::AskRetryOrClose(const CStr& text, QWidget* parent) {
+  return Send(text, EMessageType::RetryOrClose, parent);
+}
+
 void CMsgBox::Error(const CStr& text, QWidget* parent) { CMsgBox().Send(text, EMessageType::Error, parent); }
 
 void CMsgBox::SystemError(int error, const CStr& subject) {

@@ -13,12 +13,15 @@ class CMsgBox {
   CMsgBox& AskYesNo(const CStr& text, QWidget* parent = nullptr);
   CMsgBox& AskYesNoCancel(const CStr& text, QWidget* parent = nullptr);
   CMsgBox& AskOkCancel(const CStr& text, QWidget* parent = nullptr);
+  /// Retry, or Close Without Saving; a box that cannot be shown closes without saving.
+  CMsgBox& AskRetryOrClose(const CStr& text, QWidget* parent = nullptr);
 
   EMessageAnswer GetAnswer() const { return answer_; }
   bool IsYes() const { return answer_ == EMessageAnswer::Yes; }
   bool IsOk() const { return answer_ == EMessageAnswer::Ok; }
   bool IsNo() const { return answer_ == EMessageAnswer::No; }
   bool IsCancel() const { return answer_ == EMessageAnswer::Cancel; }
+  bool IsRetry() const { return answer_ == EMessageAnswer::Retry; }
 
   /// Modal.
   static void Error(const CStr& text, QWidget* parent = nullptr);

@@ -116,13 +116,11 @@ void CDefaults::ReadINI(const CFileSpec& settings) {
   serviceMode_ = ReadFlag(settings, kStartServiceModeKey);
 }
 
-void CDefaults::WriteINI() const {
+bool CDefaults::WriteINI() const {
   const CFileSpec settings = GetSettingsFile();
-  const bool written = GetBaseUnits().WriteSettings(settings) &&
-                       UpdateProfileIntAt(settings, EProfileSection::Private, kFillHistogramKey, fillHistogram_, 0) &&
-                       grid_.Write(settings);
-  if (!written)
-    CMsgBox::Error(LoadFormat(text::SettingsNotSaved) % settings.GetPath() % DescribeWriteFailure(LastFileError()));
+  return GetBaseUnits().WriteSettings(settings) &&
+         UpdateProfileIntAt(settings, EProfileSection::Private, kFillHistogramKey, fillHistogram_, 0) &&
+         grid_.Write(settings);
 }
 
 void CDefaults::SetupMenuProcessing(zMenu& menu) {
@@ -138,7 +136,9 @@ void CDefaults::SetupMenuProcessing(zMenu& menu) {
 
 void CDefaults::EditGridSettings() {
   if (!grid_.Edit(GetMainFrame())) return;
-  WriteINI();
+  if (!WriteINI())
+    CMsgBox::Error(LoadFormat(text::SettingsNotSaved) % GetSettingsFile().GetPath() %
+                   DescribeWriteFailure(LastFileError()));
   AnnounceGraphSettings();
 }
 

@@ -40,9 +40,10 @@ class CDefaults {
   /// Leaves service mode, or asks for the access code and enters it.
   void ToggleServiceMode();
 
-  /// These include the active units. A failure to write is reported to the user.
+  /// These include the active units.
   void ReadINI(const CFileSpec& settings);
-  void WriteINI() const;
+  /// False when the file refused them; `LastFileError` then says why.
+  [[nodiscard]] bool WriteINI() const;
 
   void SetupMenuProcessing(zMenu& menu);
 

@@ -77,7 +77,8 @@ CFileSubsystem::CFileSubsystem(const CStr& productCode) : manager_(productCode) 
 
 CFileSubsystem::~CFileSubsystem() {
   if (zMenu* menu = GetMainMenu()) menu->UnsubscribeAll(this);
-  WriteINIValues();
+  // The main window has written them as it closed, unless the operator chose to end without them.
+  if (!WriteINIValues()) CMsgBox::LogOnly(NotSavedText());
   // A document may ask for the defaults as it dies.
   std::exchange(openSubsets_, {});
   unfilledCatalogues_.clear();
@@ -205,11 +206,11 @@ bool CFileSubsystem::WriteUserChoices() const {
          WriteSetting(kWarnIfNoShieldKey, warnIfNoShield_, 1);
 }
 
-void CFileSubsystem::WriteINIValues() {
+bool CFileSubsystem::WriteINIValues() {
   bool written = WriteUserChoices() && directories_.Write(GetSettingsFile());
   for (const auto& [output, key] : kDestinationKeys)
     written = written && WriteSetting(key, static_cast<int>(destinations_[output]));
-  if (!written) CMsgBox::LogOnly(NotSavedText());
+  return written;
 }
 
 void CFileSubsystem::SetupMenuProcessing(zMenu& menu) {

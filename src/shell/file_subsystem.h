@@ -80,8 +80,8 @@ class CFileSubsystem final : public CFileLocations {
   EReportDestinationEnum& GetDestination(EOutput output) { return destinations_[output]; }
 
   void ReadINIValues();
-  /// A failure to write is logged.
-  void WriteINIValues();
+  /// False when the file refused them; `LastFileError` then says why.
+  [[nodiscard]] bool WriteINIValues();
   void SetupMenuProcessing(zMenu& menu);
 
  private:

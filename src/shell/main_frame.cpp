@@ -15,6 +15,7 @@
 #include "foundation/profile.h"
 #include "foundation/storage/coord_subset.h"
 #include "foundation/storage/storage_hooks.h"
+#include "foundation/storage/write_failure.h"
 #include "link/layers/comm_data_link.h"
 #include "platform/file_system.h"
 #include "report_model/report_hooks.h"
@@ -291,6 +292,25 @@ bool CMainFrameBase::QueryCloseInstruments() {
   return !IsAutoRestartActive() || CMsgBox().AskYesNo(text::ConfirmCloseWhileBusy).IsYes();
 }
 
+void CMainFrameBase::SaveSettings() const {
+  const CFileSpec settings = GetSettingsFile();
+  for (;;) {
+    const CDefaults* defaults = GetDefaults();
+    bool written = !defaults || defaults->WriteINI();
+    int error = written ? 0 : LastFileError();
+    if (CFileSubsystem* files = GetFileSubsystem(); files && !files->WriteINIValues() && written) {
+      written = false;
+      error = LastFileError();
+    }
+    if (written) return;
+    const CStr cause = DescribeWriteFailure(error);
+    if (endRequested_) return CMsgBox::LogOnly(LoadFormat(text::SettingsNotSaved) % settings.GetPath() % cause);
+    // Once the program has ended, what the file refused is gone: the operator may free the file and have it written.
+    if (!CMsgBox().AskRetryOrClose(LoadFormat(text::SettingsNotSavedAtEnd) % settings.GetPath() % cause).IsRetry())
+      return;
+  }
+}
+
 void CMainFrameBase::closeEvent(QCloseEvent* event) {
   if (closing_) return;
   Fire(this, EEventKind::FrameMessage, frame_message::CloseRequested);
@@ -304,7 +324,7 @@ void CMainFrameBase::closeEvent(QCloseEvent* event) {
   posted_.CancelAll();
   menu_->SetFlagReturnOld(false);
   if (placement_) placement_->Detach(true);
-  if (const CDefaults* defaults = GetDefaults()) defaults->WriteINI();
+  SaveSettings();
   // A document window may show a sample that belongs to an instrument.
   while (!docWindows_.empty()) docWindows_.back()->DestroyFrame();
   CloseInstruments();

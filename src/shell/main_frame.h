@@ -113,6 +113,9 @@ class CMainFrameBase : public QMainWindow, public CEventServer, public Workspace
   void OnUnitStartMessage(zEvent* event);
   void CloseAllReports();
   static void DismissModalWindows();
+  /// Writes the settings that the program keeps in memory, as it ends. While the file refuses them the operator may
+  /// have them written again, or end without them; an end asked from outside only logs the failure.
+  void SaveSettings() const;
 
   QMdiArea* workArea_;
   std::unique_ptr<zMenu> menu_;

@@ -1,5 +1,6 @@
 #include "shell/ui/log_ui.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QVBoxLayout>
@@ -35,6 +36,8 @@ QMessageBox::StandardButtons ButtonsOf(EMessageType type) {
       return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     case EMessageType::OkCancel:
       return QMessageBox::Ok | QMessageBox::Cancel;
+    case EMessageType::RetryOrClose:
+      return QMessageBox::Retry | QMessageBox::Close;
     default:
       return QMessageBox::Ok;
   }
@@ -133,11 +136,15 @@ EMessageAnswer RunMessageBox(const CStr& text, EMessageType type, QWidget* paren
   const QPointer box(new QMessageBox(buttons == QMessageBox::Ok ? QMessageBox::Warning : QMessageBox::Question,
                                      GetApplicationTitle().ToQString(), text.ToQString(), buttons, parent));
   box->setTextFormat(Qt::PlainText);
+  // Escape, as the close box, goes on without what could not be saved.
+  if (QAbstractButton* close = box->button(QMessageBox::Close))
+    close->setText(CStr(text::CloseWithoutSavingButton).ToQString());
   box->setWindowFlag(Qt::WindowStaysOnTopHint);
   QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
   const int button = box->exec();
   QGuiApplication::restoreOverrideCursor();
   delete box;
-  if (button == QMessageBox::Yes || button == QMessageBox::Ok) return EMessageAnswer::Yes;
+  if (button == QMessageBox::Yes || button == QMessageBox::Ok || button == QMessageBox::Retry)
+    return EMessageAnswer::Yes;
   return button == QMessageBox::No ? EMessageAnswer::No : DefaultAnswer(type);
 }
