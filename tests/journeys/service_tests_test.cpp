@@ -466,18 +466,34 @@ TEST_F(ServiceTestJourney, ConfirmedEditsThatCannotBeSavedAreToldEachTimeInTheir
   // The operator confirms again: that loss is told as well.
   ScheduleEntry("Daily", QTime(10, 0), QTime(11, 0), {});
   EXPECT_EQ(CountNotices(text::DiagNotSaved), 2);
-
-  // The contact details: the file layer's own message, and not one about reading.
   files.RestrictTo(L"probdiag");
+  files.Heal();
+  Advance(5'000);  // The schedule is saved.
+
+  // The contact details: the file layer's own message, and not one about reading. The dialog stays open with what was
+  // typed, which OK saves once the file takes it.
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  const QStringList problemPackage{"Degas", "Unit 1", "Create Problem Package..."};
   OnDialog(2511, [&] {
     Enter(2500, "Ada Lovelace");
+    Enter(2508, "The pump stops");
+    OnMessage(text::FileNotWritten);
+    Press("OK");
+    EXPECT_EQ(Text(2500), "Ada Lovelace");
+    EXPECT_EQ(Text(2508), "The pump stops");
+    files.Heal();
     Press("OK");
   });
-  OnMessage(text::FileNotWritten);
-  Menu({"Degas", "Unit 1", "Create Problem Package..."});
+  Menu(problemPackage);
   EXPECT_FALSE(ForgetExpectedDialogs());
   EXPECT_EQ(CountNotices(text::ProblemFileUnreadable), 0);
-  files.Heal();
+  Restart();
+  OnDialog(2511, [&] {
+    EXPECT_EQ(Text(2500), "Ada Lovelace");
+    Press("Cancel");
+  });
+  Menu(problemPackage);
+  EXPECT_FALSE(ForgetExpectedDialogs());
   EXPECT_TRUE(Exit());
 }
 

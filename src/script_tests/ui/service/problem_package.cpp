@@ -133,6 +133,9 @@ class CProblemDiagnosticDlg final : public CKQFormDialog {
     return CKQFormDialog::InitView();
   }
 
+  /// What was typed stays in the dialog until the file has taken it; the file layer tells the operator why it did not.
+  bool CanAccept() override { return data_.Save(); }
+
  private:
   void RefreshList() {
     list_->ResetContent();
@@ -304,10 +307,6 @@ void AddProblemPackage(CInstrumentSystemBase& system) {
   system.AddCommand(script_test_command::ProblemPackage, [&data, &system] {
     std::ignore = data.ReadFrom(CFileSpec());
     CProblemDiagnosticDlg dialog(data, system);
-    if (dialog.RunModal()) {
-      std::ignore = data.Save();  // The file layer tells the operator why it failed.
-    } else {
-      std::ignore = data.ReadFrom(CFileSpec());
-    }
+    if (!dialog.RunModal()) std::ignore = data.ReadFrom(CFileSpec());
   });
 }
