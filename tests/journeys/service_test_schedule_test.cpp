@@ -396,6 +396,97 @@ TEST_F(ServiceTestJourney, AShortWindowIsMetAtItsStartAlsoAfterACancelledEdit) {
   EXPECT_TRUE(Exit());
 }
 
+CFileSpec ScheduleFile() { return test::HomeFile(L"Drystage/scheddiagtestsDEMO2.dat"); }
+
+/// Whether the schedule's file holds a test whose file has this name.
+bool ScheduleFileNames(const std::u16string& name) {
+  const Bytes bytes = test::ReadFile(ScheduleFile());
+  std::string wide;
+  for (const char16_t c : name) wide += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+  return std::string(bytes.begin(), bytes.end()).find(wide) != std::string::npos;
+}
+
+// What is in force is what the editor shows: the schedule that its file refused waits in memory, told once with the
+// cause, and is saved a few seconds after the file can take it, so that a restart keeps it.
+TEST_F(ServiceTestJourney, AScheduleThatItsFileRefusesStaysInForceAsShownAndIsSavedOnceItCanBe) {
+  test::Clock().SetNow(kSunday1March2026 + 8 * 3600);
+  test::FaultyFiles files;  // The unit's files stay open from the start on.
+  Start();
+  files.RestrictTo(L"scheddiagtests");
+  files.SetCause(EPERM);
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  ScheduleEntry("Daily", QTime(10, 0), QTime(11, 0), {"Example readings"});
+  const std::vector<QString> told = OpenNotices(text::ScheduleNotSaved);
+  ASSERT_EQ(told.size(), 1U);
+  EXPECT_TRUE(told[0].contains("Operation not permitted")) << told[0].toStdString();
+  const auto showsTheDailyEntry = [&] {
+    OnDialog(2333, [&] {
+      EXPECT_TRUE(IsChecked(2336));
+      EXPECT_EQ(qobject_cast<QTimeEdit*>(Control(2340))->time(), QTime(10, 0));
+      EXPECT_EQ(qobject_cast<QTimeEdit*>(Control(2341))->time(), QTime(11, 0));
+      EXPECT_EQ(CellText(2349, 0, 0), "Example readings");
+      Press("Cancel");
+    });
+    Menu(kEditSchedule);
+    EXPECT_FALSE(ForgetExpectedDialogs());
+  };
+  showsTheDailyEntry();
+  Advance(30'000);
+  Settle();
+  EXPECT_EQ(CountNotices(text::ScheduleNotSaved), 1) << "the retries are told again";
+  EXPECT_FALSE(ScheduleFileNames(u"Example Readings.DAV-529"));
+
+  files.Heal();
+  Advance(5'000);
+  Settle();
+  EXPECT_TRUE(ScheduleFileNames(u"Example Readings.DAV-529"));
+  Restart();
+  showsTheDailyEntry();
+  EXPECT_TRUE(Exit());
+}
+
+// At File > Exit a schedule that still waits is named with its cause: Retry saves it once the file takes it, and the
+// operator may also end without it; an end asked from outside asks nothing and logs the loss.
+TEST_F(ServiceTestJourney, AScheduleThatStillWaitsAtTheEndIsSavedOnRetryOrKnowinglyLost) {
+  enum class EEnd { Retry, WithoutSaving, FromOutside };
+  for (const EEnd end : {EEnd::Retry, EEnd::WithoutSaving, EEnd::FromOutside}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    test::Clock().SetNow(kSunday1March2026 + 8 * 3600);
+    std::ignore = QFile::remove(ScheduleFile().GetPath().ToQString());
+    test::FaultyFiles files;
+    Start();
+    ASSERT_FALSE(ScheduleFileNames(u"Example Readings.DAV-529"));
+    files.RestrictTo(L"scheddiagtests");
+    files.SetCause(EPERM);
+    files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    ScheduleEntry("Daily", QTime(10, 0), QTime(11, 0), {"Example readings"});
+    ASSERT_EQ(CountNotices(text::ScheduleNotSaved), 1);
+    if (end == EEnd::FromOutside) {
+      MainFrame().EndOnRequest();
+      Settle();
+      ASSERT_TRUE(MainFrame().IsClosing());
+      Stop();
+    } else {
+      OnDialog([&] {
+        EXPECT_TRUE(MessageText().contains("Operation not permitted")) << MessageText().toStdString();
+        EXPECT_TRUE(MessageText().contains("scheddiagtests")) << MessageText().toStdString();
+        if (end == EEnd::Retry) {
+          files.Heal();
+          Press("Retry");
+        } else {
+          Press("Close Without Saving");
+        }
+      });
+      ASSERT_TRUE(Exit());
+    }
+    files.Heal();
+    EXPECT_EQ(ScheduleFileNames(u"Example Readings.DAV-529"), end == EEnd::Retry);
+    const std::wstring log = ReadTextFile(test::HomeFile(L"tarvex.LOG").GetPath().GetString()).value_or(L"");
+    EXPECT_EQ(log.find(L"before the program ended, and is lost") != std::wstring::npos, end != EEnd::Retry);
+    std::ignore = QFile::remove(test::HomeFile(L"tarvex.LOG").GetPath().ToQString());
+  }
+}
+
 TEST_F(ServiceTestJourney, CancelOffersAnotherEntryWhoseWindowHasComeAtOnce) {
   test::Clock().SetNow(kSunday1March2026 + 10 * 3600);
   Start();

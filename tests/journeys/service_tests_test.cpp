@@ -462,10 +462,10 @@ TEST_F(ServiceTestJourney, ConfirmedEditsThatCannotBeSavedAreToldEachTimeInTheir
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
   ScheduleEntry("Daily", QTime(10, 0), QTime(11, 0), {"Example readings"});
   EXPECT_TRUE(files.HasStruck());
-  EXPECT_EQ(CountNotices(text::DiagNotSaved), 1);
+  EXPECT_EQ(CountNotices(text::ScheduleNotSaved), 1);
   // The operator confirms again: that loss is told as well.
   ScheduleEntry("Daily", QTime(10, 0), QTime(11, 0), {});
-  EXPECT_EQ(CountNotices(text::DiagNotSaved), 2);
+  EXPECT_EQ(CountNotices(text::ScheduleNotSaved), 2);
   files.RestrictTo(L"probdiag");
   files.Heal();
   Advance(5'000);  // The schedule is saved.

@@ -17,7 +17,7 @@ class CDiagnosticsScheduler {
  public:
   /// `scheduled` runs the tests; both must outlive the scheduler.
   CDiagnosticsScheduler(CInstrumentSystemBase& system, CServiceTestController& scheduled);
-  /// Closes an open prompt, starting nothing.
+  /// Closes an open prompt, starting nothing. A schedule that still waits for its file is saved now, or logged as lost.
   ~CDiagnosticsScheduler();
   CDiagnosticsScheduler(const CDiagnosticsScheduler&) = delete;
   CDiagnosticsScheduler& operator=(const CDiagnosticsScheduler&) = delete;
@@ -30,9 +30,13 @@ class CDiagnosticsScheduler {
 
   void ScheduleNextCheck();
   void RunScheduledEntry(int entry);
-  /// The editor's command: a confirmed edit is saved and looked at; a cancelled one is read again from the file, and
-  /// looked at as well, so that the timer goes on.
+  /// The editor's command. It shows the schedule in force; a confirmed edit is saved and looked at, a cancelled one
+  /// leaves the schedule as it was, and is looked at as well, so that the timer goes on.
   void EditSchedule();
+  /// Whether the schedule in force waits for its file, which refused it: it is saved again every few seconds.
+  bool IsUnsaved() const { return unsaved_; }
+  /// For the end of the program: while the schedule still waits, the operator may have it saved or end without it.
+  void AskToSaveBeforeTheEnd();
 
   // For the prompt.
   /// Copies the entry's tests as new data files and hands them to the scheduled diagnostics, unless the unit has turned
@@ -42,13 +46,18 @@ class CDiagnosticsScheduler {
   void OnPromptClosed(int entry, bool cancelled);
 
  private:
+  /// Saves the schedule in force. What the file refuses is kept and saved again later; the first refusal is told.
   void Save();
+  /// The cause that the file gave, in the words of a message.
+  CStr DescribeSaveFailure() const;
 
   CInstrumentSystemBase& system_;
   CServiceTestController& scheduled_;
   std::unique_ptr<CScrScheduleDiagnosticData> schedule_;
   CTimeOneShot timer_;
+  CTimeOneShot saveRetry_;
   QPointer<CSchedStartOrNotDlg> prompt_;
+  bool unsaved_ = false;
   bool saveFailureTold_ = false;
 };
 
