@@ -86,14 +86,20 @@ void CalibrationFileKeeper::Retry() {
 }
 
 bool QueryEndWithUnsavedCalibrations() {
-  for (CalibrationFileKeeper* keeper : CalibrationFileKeeper::GetWaiting()) {
+  // Looked up anew after each question: while it stands a try may succeed, or a unit end with its calibration.
+  std::vector<const CalibrationFileKeeper*> givenUp;
+  for (;;) {
+    const std::vector<CalibrationFileKeeper*>& waiting = Waiting();
+    const auto next = std::ranges::find_if(waiting, [&](const CalibrationFileKeeper* keeper) {
+      return std::ranges::find(givenUp, keeper) == givenUp.end();
+    });
+    if (next == waiting.end()) return true;
+    CalibrationFileKeeper& keeper = **next;
     // The file may have been freed since the last try.
-    while (!keeper->TrySave()) {
-      const CMsgBox answer = CMsgBox().AskYesNoCancel(LoadFormat(text::CalibrationUnsavedAtEnd) % keeper->unitName_() %
-                                                      keeper->ShownPath() % DescribeWriteFailure(keeper->GetError()));
-      if (answer.IsCancel()) return false;
-      if (answer.IsNo()) break;
-    }
+    if (keeper.TrySave()) continue;
+    const CMsgBox answer = CMsgBox().AskYesNoCancel(LoadFormat(text::CalibrationUnsavedAtEnd) % keeper.unitName_() %
+                                                    keeper.ShownPath() % DescribeWriteFailure(keeper.GetError()));
+    if (answer.IsCancel()) return false;
+    if (answer.IsNo()) givenUp.push_back(&keeper);
   }
-  return true;
 }
