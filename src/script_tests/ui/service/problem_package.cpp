@@ -11,6 +11,7 @@
 #include "foundation/msg_box.h"
 #include "foundation/profile.h"
 #include "foundation/records/date_time_value.h"
+#include "foundation/storage/subset_file.h"
 #include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_base.h"
 #include "instrument/unit/instrument_system_base.h"
@@ -24,6 +25,7 @@
 #include "texts/file_selector.h"
 #include "texts/service_tests.h"
 #include "texts/shell.h"
+#include "texts/storage.h"
 #include "ui_framework/fields/button_field.h"
 #include "ui_framework/fields/list_box_field.h"
 #include "ui_framework/fields/text_edit_field.h"
@@ -134,7 +136,15 @@ class CProblemDiagnosticDlg final : public CKQFormDialog {
   }
 
   /// What was typed stays in the dialog until the file has taken it; the file layer tells the operator why it did not.
-  bool CanAccept() override { return data_.Save(); }
+  bool CanAccept() override {
+    // A file that could not be written when the unit started stays read-only until it is opened again.
+    if (CSubsetFile* file = data_.GetSubsetFile(); file && file->IsReadOnly() && !file->OpenForWriting()) {
+      CMsgBox::Error(LoadFormat(text::FileNotWritten) % data_.GetFileSpec().GetPath() %
+                     DescribeWriteFailure(file->GetLastError()));
+      return false;
+    }
+    return data_.Save();
+  }
 
  private:
   void RefreshList() {
