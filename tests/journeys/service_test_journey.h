@@ -171,6 +171,20 @@ class ServiceTestJourney : public Journey {
     return texts.join('\n');
   }
 
+  static inline const QStringList kProblemPackage{"Degas", "Unit 1", "Create Problem Package..."};
+
+  /// Restarts the program and ends it again once the problem package's dialog has shown the name of its contacts.
+  void ExpectContactNameAfterRestart(const QString& name) {
+    Restart();
+    OnDialog(2511, [&] {
+      EXPECT_EQ(Text(2500), name);
+      Press("Cancel");
+    });
+    Menu(kProblemPackage);
+    EXPECT_FALSE(ForgetExpectedDialogs());
+    EXPECT_TRUE(Exit());
+  }
+
   /// How many notices that show `text` stand open.
   static int CountNotices(TextId text) {
     const auto shows = [text](const QLabel* label) { return test::MatchesText(label->text(), text); };

@@ -445,8 +445,8 @@ TEST_F(ServiceTestJourney, AScheduleThatItsFileRefusesStaysInForceAsShownAndIsSa
   EXPECT_TRUE(Exit());
 }
 
-// At File > Exit a schedule that still waits is named with its cause: Retry saves it once the file takes it, and the
-// operator may also end without it; an end asked from outside asks nothing and logs the loss.
+// At File > Exit a schedule that still waits is named with its cause, as a calibration is: Yes saves it once the file
+// takes it, and the operator may also end without it; an end asked from outside asks nothing and logs the loss.
 TEST_F(ServiceTestJourney, AScheduleThatStillWaitsAtTheEndIsSavedOnRetryOrKnowinglyLost) {
   enum class EEnd { Retry, WithoutSaving, FromOutside };
   for (const EEnd end : {EEnd::Retry, EEnd::WithoutSaving, EEnd::FromOutside}) {
@@ -468,13 +468,14 @@ TEST_F(ServiceTestJourney, AScheduleThatStillWaitsAtTheEndIsSavedOnRetryOrKnowin
       Stop();
     } else {
       OnDialog([&] {
+        EXPECT_TRUE(test::MatchesText(CStr(MessageText().toStdWString()), text::ScheduleNotSavedAtEnd));
         EXPECT_TRUE(MessageText().contains("Operation not permitted")) << MessageText().toStdString();
         EXPECT_TRUE(MessageText().contains("scheddiagtests")) << MessageText().toStdString();
         if (end == EEnd::Retry) {
           files.Heal();
-          Press("Retry");
+          Press("Yes");
         } else {
-          Press("Close Without Saving");
+          Press("No");
         }
       });
       ASSERT_TRUE(Exit());
@@ -482,7 +483,7 @@ TEST_F(ServiceTestJourney, AScheduleThatStillWaitsAtTheEndIsSavedOnRetryOrKnowin
     files.Heal();
     EXPECT_EQ(ScheduleFileNames(u"Example Readings.DAV-529"), end == EEnd::Retry);
     const std::wstring log = ReadTextFile(test::HomeFile(L"tarvex.LOG").GetPath().GetString()).value_or(L"");
-    EXPECT_EQ(log.find(L"before the program ended, and is lost") != std::wstring::npos, end != EEnd::Retry);
+    EXPECT_EQ(log.find(L"before its unit was closed, and is lost") != std::wstring::npos, end != EEnd::Retry);
     std::ignore = QFile::remove(test::HomeFile(L"tarvex.LOG").GetPath().ToQString());
   }
 }

@@ -1,5 +1,7 @@
 #include "texts/service_tests.h"
 
+#include <filesystem>
+
 #include "service_test_journey.h"
 #include "texts/storage.h"
 
@@ -346,7 +348,6 @@ TEST_F(ServiceTestJourney, AScheduledEntryAcrossMidnightRunsItsTestsOnceInItsWin
 
 TEST_F(ServiceTestJourney, AProblemPackageHoldsItsFilesInOrderAndNoSecrets) {
   Start();
-  const QStringList problemPackage{"Degas", "Unit 1", "Create Problem Package..."};
   const CFileSpec archive = InFolder(EDirectoryKind::ProblemDiagnostic, L"unit1.zip");
   const CFileSpec sample = InFolder(EDirectoryKind::Sample, L"Example Pt 35C.SMP");
   const CFileSpec information = Unit().GetConfig()->GetConfigFolder().WithFileName(L"UserInformation.TXT");
@@ -370,7 +371,7 @@ TEST_F(ServiceTestJourney, AProblemPackageHoldsItsFilesInOrderAndNoSecrets) {
     EXPECT_TRUE(information.Delete());
     Press("OK");
   });
-  Menu(problemPackage);
+  Menu(kProblemPackage);
   EXPECT_FALSE(ForgetExpectedDialogs());
 
   QProcess unzip;
@@ -403,7 +404,6 @@ TEST_F(ServiceTestJourney, AProblemPackageHoldsItsFilesInOrderAndNoSecrets) {
 
 TEST_F(ServiceTestJourney, AnIncompleteOrUnwrittenProblemPackageIsReported) {
   Start();
-  const QStringList problemPackage{"Degas", "Unit 1", "Create Problem Package..."};
   const CFileSpec archive = InFolder(EDirectoryKind::ProblemDiagnostic, L"unit1.zip");
   const CFileSpec sample = InFolder(EDirectoryKind::Sample, L"gone.SMP");
   ASSERT_TRUE(QFile::copy(InFolder(EDirectoryKind::Sample, L"Example Pt 35C.SMP").GetPath().ToQString(),
@@ -441,7 +441,7 @@ TEST_F(ServiceTestJourney, AnIncompleteOrUnwrittenProblemPackageIsReported) {
     EXPECT_FALSE(second.Exists());
     Press("OK");
   });
-  Menu(problemPackage);
+  Menu(kProblemPackage);
   EXPECT_FALSE(ForgetExpectedDialogs());
 
   QProcess unzip;
@@ -473,7 +473,6 @@ TEST_F(ServiceTestJourney, ConfirmedEditsThatCannotBeSavedAreToldEachTimeInTheir
   // The contact details: the file layer's own message, and not one about reading. The dialog stays open with what was
   // typed, which OK saves once the file takes it.
   files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
-  const QStringList problemPackage{"Degas", "Unit 1", "Create Problem Package..."};
   OnDialog(2511, [&] {
     Enter(2500, "Ada Lovelace");
     Enter(2508, "The pump stops");
@@ -484,17 +483,36 @@ TEST_F(ServiceTestJourney, ConfirmedEditsThatCannotBeSavedAreToldEachTimeInTheir
     files.Heal();
     Press("OK");
   });
-  Menu(problemPackage);
+  Menu(kProblemPackage);
   EXPECT_FALSE(ForgetExpectedDialogs());
   EXPECT_EQ(CountNotices(text::ProblemFileUnreadable), 0);
-  Restart();
+  ExpectContactNameAfterRestart("Ada Lovelace");
+}
+
+// A file that may not be written as the program starts opens read-only; OK says why it refuses what was typed, which
+// stays in the dialog, and saves it once the file may be written.
+TEST_F(ServiceTestJourney, ContactDetailsWhoseFileWasReadOnlyAtTheStartAreSavedOnceItMayBeWritten) {
+  const std::string contacts = test::HomeFile(L"Drystage/probdiagDEMO2.dat").GetPath().ToUtf8();
+  namespace fs = std::filesystem;
+  Start();  // The unit makes the file.
+  ASSERT_TRUE(Exit());
+  fs::permissions(contacts, fs::perms::owner_read);
+  Start();
   OnDialog(2511, [&] {
+    Enter(2500, "Ada Lovelace");
+    OnDialog([&] {
+      EXPECT_TRUE(MessageText().contains("probdiagDEMO2.dat could not be written")) << MessageText().toStdString();
+      EXPECT_TRUE(MessageText().contains("Permission denied")) << MessageText().toStdString();
+      Press("OK");
+    });
+    Press("OK");
     EXPECT_EQ(Text(2500), "Ada Lovelace");
-    Press("Cancel");
+    fs::permissions(contacts, fs::perms::owner_read | fs::perms::owner_write);
+    Press("OK");
   });
-  Menu(problemPackage);
+  Menu(kProblemPackage);
   EXPECT_FALSE(ForgetExpectedDialogs());
-  EXPECT_TRUE(Exit());
+  ExpectContactNameAfterRestart("Ada Lovelace");
 }
 
 TEST_F(ServiceTestJourney, AServiceTestRecordThatCannotBeSavedIsToldOnceAndTheRunGoesOn) {

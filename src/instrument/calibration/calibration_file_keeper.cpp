@@ -24,15 +24,19 @@ const bool kResets = RegisterStateReset([] { Waiting().clear(); });
 
 }  // namespace
 
-CalibrationFileKeeper::CalibrationFileKeeper(CCoordSubset& record, std::function<CStr()> unitName)
-    : record_(record), unitName_(std::move(unitName)) {}
+CalibrationFileKeeper::STexts CalibrationFileKeeper::CalibrationTexts() {
+  return {text::CalibrationKept, text::CalibrationSavedAfterWait, text::CalibrationUnsavedAtEnd, text::CalibrationLost};
+}
+
+CalibrationFileKeeper::CalibrationFileKeeper(CCoordSubset& record, std::function<CStr()> unitName, const STexts& texts)
+    : record_(record), unitName_(std::move(unitName)), texts_(texts) {}
 
 CalibrationFileKeeper::~CalibrationFileKeeper() {
   std::erase(Waiting(), this);
   if (!waiting_ || Write()) return;
   // The loss is told here; the file's last try, as it closes, would only say that again.
   if (CSubsetFile* file = record_.GetSubsetFile()) file->KeepQuiet();
-  CMsgBox::LogOnly(LoadFormat(text::CalibrationLost) % unitName_() % ShownPath() % DescribeWriteFailure(error_));
+  CMsgBox::LogOnly(LoadFormat(texts_.lost) % unitName_() % ShownPath() % DescribeWriteFailure(error_));
 }
 
 std::vector<CalibrationFileKeeper*> CalibrationFileKeeper::GetWaiting() { return Waiting(); }
@@ -40,7 +44,7 @@ std::vector<CalibrationFileKeeper*> CalibrationFileKeeper::GetWaiting() { return
 CStr CalibrationFileKeeper::ShownPath() const { return record_.GetFileSpec().GetCompactPath(kShownPathLength); }
 
 CStr CalibrationFileKeeper::DescribeWait() const {
-  return LoadFormat(text::CalibrationKept) % unitName_() % ShownPath() % DescribeWriteFailure(error_);
+  return LoadFormat(texts_.kept) % unitName_() % ShownPath() % DescribeWriteFailure(error_);
 }
 
 bool CalibrationFileKeeper::Write() {
@@ -61,7 +65,7 @@ bool CalibrationFileKeeper::TrySave() {
     told_.reset();
     retry_.Cancel();
     std::erase(Waiting(), this);
-    CMsgBox::Notice(LoadFormat(text::CalibrationSavedAfterWait) % unitName_() % ShownPath());
+    CMsgBox::Notice(LoadFormat(texts_.savedAfterWait) % unitName_() % ShownPath());
     if (onSavedAfterWait_) onSavedAfterWait_();
   }
   return true;
@@ -97,7 +101,7 @@ bool QueryEndWithUnsavedCalibrations() {
     CalibrationFileKeeper& keeper = **next;
     // The file may have been freed since the last try.
     if (keeper.TrySave()) continue;
-    const CMsgBox answer = CMsgBox().AskYesNoCancel(LoadFormat(text::CalibrationUnsavedAtEnd) % keeper.unitName_() %
+    const CMsgBox answer = CMsgBox().AskYesNoCancel(LoadFormat(keeper.texts_.unsavedAtEnd) % keeper.unitName_() %
                                                     keeper.ShownPath() % DescribeWriteFailure(keeper.GetError()));
     if (answer.IsCancel()) return false;
     if (answer.IsNo()) givenUp.push_back(&keeper);

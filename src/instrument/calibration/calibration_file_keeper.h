@@ -7,6 +7,7 @@
 #include "foundation/events/time_one_shot.h"
 #include "foundation/str.h"
 #include "platform/bytes.h"
+#include "platform/texts.h"
 
 class CCoordSubset;
 
@@ -15,14 +16,26 @@ class CCoordSubset;
 /// again only for a calibration that changes the record while it waits; the record keeps its values and is saved again
 /// every 5 s, also after its file opened read-only because it could not be
 /// written when the program started. A save that succeeds after a wait is told as well. The end of the program asks
-/// about each record that still waits (`QueryEndWithUnsavedCalibrations`).
+/// about each record that still waits (`QueryEndWithUnsavedCalibrations`). Another record of a unit that is kept so, as
+/// the diagnostic schedule, has a keeper with its own texts.
 class CalibrationFileKeeper final {
  public:
   /// How much of a path the calibration messages show.
   static constexpr int kShownPathLength = 54;
 
+  /// What the messages say of the record: that it waits and why, that it has been saved after a wait, the question at
+  /// the end (Yes tries again, No ends without it, Cancel keeps the program running) and that it is lost. Each names
+  /// the unit and the file, in this order, and all but the second then the cause.
+  struct STexts {
+    TextId kept;
+    TextId savedAfterWait;
+    TextId unsavedAtEnd;
+    TextId lost;
+  };
+  static STexts CalibrationTexts();
+
   /// `record` must outlive the keeper. `unitName` gives the unit's name for what the operator reads.
-  CalibrationFileKeeper(CCoordSubset& record, std::function<CStr()> unitName);
+  CalibrationFileKeeper(CCoordSubset& record, std::function<CStr()> unitName, const STexts& texts = CalibrationTexts());
   CalibrationFileKeeper(const CalibrationFileKeeper&) = delete;
   CalibrationFileKeeper& operator=(const CalibrationFileKeeper&) = delete;
   /// Tries once more; what still waits then is lost, which the program's log says.
@@ -54,6 +67,7 @@ class CalibrationFileKeeper final {
 
   CCoordSubset& record_;
   std::function<CStr()> unitName_;
+  STexts texts_;
   std::function<void()> onSavedAfterWait_;
   bool waiting_ = false;
   /// What the operator has been told of as waiting.
@@ -62,7 +76,7 @@ class CalibrationFileKeeper final {
   CTimeOneShot retry_{[this] { Retry(); }};
 };
 
-/// Whether the program may end while calibrations wait for their files: each is named with its cause, and the operator
-/// may try again (a save that succeeds lets the program go on to end), end without it, or keep the program running.
-/// True when none waits.
+/// Whether the program may end while calibrations, or other records kept so, wait for their files: each is named with
+/// its cause, and the operator may try again (a save that succeeds lets the program go on to end), end without it, or
+/// keep the program running. True when none waits.
 bool QueryEndWithUnsavedCalibrations();

@@ -107,15 +107,8 @@ void CInitStartupType::ForgetStartOrder() {
 
 bool CInitStartupType::QueryCloseAllKinds(TextId question) {
   const bool hasUnits = std::ranges::any_of(kKinds, [](EUnitKind kind) { return GetKind(kind).HasUnits(); });
-  if (hasUnits && IsAutoRestartActive() &&
-      !CMsgBox().AskYesNo(question == TextId::None ? text::ConfirmCloseWhileBusy : question).IsYes())
-    return false;
-  for (const EUnitKind kind : kKinds) {
-    for (int index = 0; index < kSlotCount; ++index) {
-      if (const CInstrumentSystemBase* system = GetKind(kind).GetUnitSystem(index)) system->AskEndQuestions();
-    }
-  }
-  return true;
+  if (!hasUnits || !IsAutoRestartActive()) return true;
+  return CMsgBox().AskYesNo(question == TextId::None ? text::ConfirmCloseWhileBusy : question).IsYes();
 }
 
 void CInitStartupType::CloseAllUnitSystems() {

@@ -28,7 +28,6 @@ class CInitStartupType {
   /// network. Until then the start of a later kind waits, and follows from the event loop.
   static void RunStart(EUnitKind kind);
   /// Whether the program may end. While units are at work the operator is asked, once; none is the standard question.
-  /// When the end goes on, each unit asks its end questions.
   static bool QueryCloseAllKinds(TextId question = TextId::None);
   /// Deletes every unit, also one that is still starting.
   static void CloseAllUnitSystems();

@@ -48,12 +48,6 @@ class CInstrumentSystemBase {
   /// `check` looks for scheduled work. It runs again whenever the unit says that it has turned busy or idle.
   void SetScheduleCheck(std::function<void()> check) { scheduleCheck_ = std::move(check); }
   void ScheduleNextCheck() const;
-  /// `ask` runs when the operator ends the program, before the unit closes, so that what still waits for a file that
-  /// refuses it is saved or knowingly given up. An end asked from outside runs none.
-  void AddEndQuestion(std::function<void()> ask) { endQuestions_.push_back(std::move(ask)); }
-  void AskEndQuestions() const {
-    for (const auto& ask : endQuestions_) ask();
-  }
 
   /// Puts the entries of a menu template into the menu bar, under the unit's name.
   virtual void InsertInstrumentMenu(int unitNumber, int position, unsigned menuId);
@@ -98,6 +92,5 @@ class CInstrumentSystemBase {
   Controllers controllers_;
   std::vector<std::shared_ptr<void>> parts_;
   std::function<void()> scheduleCheck_;
-  std::vector<std::function<void()>> endQuestions_;
   PostedCalls posted_;
 };

@@ -8,7 +8,6 @@
 #include "foundation/storage/file_attributes.h"
 #include "foundation/storage/file_manager.h"
 #include "foundation/storage/quiet_save.h"
-#include "foundation/storage/subset_file.h"
 #include "foundation/storage/write_failure.h"
 #include "instrument/config/inst_config_base.h"
 #include "instrument/unit/instrument_system_base.h"
@@ -87,8 +86,8 @@ const Template kScheduleForm{
 
 /// The form of both questions of the scheduled runs, beside the other.
 constexpr int kStartOrNotForm = 2228;
-/// How long a schedule that its file refused waits before it is saved again.
-constexpr std::uint32_t kSaveRetryMs = 5'000;
+const CalibrationFileKeeper::STexts kScheduleTexts{text::ScheduleNotSaved, text::ScheduleSavedAfterWait,
+                                                   text::ScheduleNotSavedAtEnd, text::ScheduleLostAtEnd};
 
 CFileManager* Manager() { return GetFileSubsystem() ? &GetFileSubsystem()->GetFileManager() : nullptr; }
 
@@ -368,23 +367,17 @@ class CSchedStartOrNotDlg final : public CKQFormDialog {
 CDiagnosticsScheduler::CDiagnosticsScheduler(CInstrumentSystemBase& system, CServiceTestController& scheduled)
     : system_(system),
       scheduled_(scheduled),
-      schedule_(std::make_unique<CScrScheduleDiagnosticData>(system.GetInstConfig()->GetScheduledDiagnosticsFile())) {
+      schedule_(std::make_unique<CScrScheduleDiagnosticData>(system.GetInstConfig()->GetScheduledDiagnosticsFile())),
+      keeper_(
+          *schedule_, [this] { return GetUnitName(); }, kScheduleTexts) {
   timer_.SetCallback([this] { ScheduleNextCheck(); });
-  saveRetry_.SetCallback([this] { Save(); });
 }
 
 CDiagnosticsScheduler::~CDiagnosticsScheduler() {
   timer_.Cancel();
-  saveRetry_.Cancel();
   if (prompt_) {
     prompt_->Forget();
     delete prompt_.data();
-  }
-  if (unsaved_ && !SaveQuietly(*schedule_)) {
-    CMsgBox::LogOnly(LoadFormat(text::ScheduleLostAtEnd) % GetUnitName() % schedule_->GetFileSpec().GetPath() %
-                     DescribeSaveFailure());
-    const CQuietFileErrors quiet;  // Closing the file would tell the same loss again.
-    schedule_.reset();
   }
 }
 
@@ -392,33 +385,10 @@ CSchedStartOrNotDlg* CDiagnosticsScheduler::GetPrompt() const { return prompt_; 
 
 CStr CDiagnosticsScheduler::GetUnitName() const { return system_.GetDisplayText(); }
 
-CStr CDiagnosticsScheduler::DescribeSaveFailure() const { return DescribeWriteFailure(schedule_->GetFileError()); }
-
-void CDiagnosticsScheduler::Save() {
-  saveRetry_.Cancel();
+void CDiagnosticsScheduler::Save(bool asked) {
   if (!schedule_->IsValid()) return;
-  const CStr path = schedule_->GetFileSpec().GetPath();
-  if (SaveQuietly(*schedule_)) {
-    if (std::exchange(unsaved_, false))
-      CMsgBox::LogOnly(LoadFormat(text::ScheduleSavedAfterWait) % GetUnitName() % path);
-    saveFailureTold_ = false;
-    return;
-  }
-  // The schedule in force is the one that the operator set: it waits in memory until the file takes it.
-  unsaved_ = true;
-  saveRetry_.Start(kSaveRetryMs);
-  if (std::exchange(saveFailureTold_, true)) return;
-  CMsgBox::Notice(LoadFormat(text::ScheduleNotSaved) % GetUnitName() % path % DescribeSaveFailure());
-}
-
-void CDiagnosticsScheduler::AskToSaveBeforeTheEnd() {
-  while (unsaved_) {
-    Save();
-    if (!unsaved_) return;
-    const CStr question = LoadFormat(text::ScheduleNotSavedAtEnd) % GetUnitName() % schedule_->GetFileSpec().GetPath() %
-                          DescribeSaveFailure();
-    if (!CMsgBox().AskRetryOrClose(question).IsRetry()) return;
-  }
+  const bool waited = keeper_.IsWaiting();
+  if (!keeper_.Save(/*tell=*/false) && (asked || !waited)) CMsgBox::Notice(keeper_.DescribeWait());
 }
 
 void CDiagnosticsScheduler::ScheduleNextCheck() {
@@ -494,8 +464,7 @@ void CDiagnosticsScheduler::EditSchedule() {
   // The editor shows the schedule in force, also one that still waits for its file.
   schedule_->PushSnapshot();
   if (EditScheduleDiagnostics(*schedule_, ScriptKindOf(*system_.GetInstConfig()))) {
-    saveFailureTold_ = false;  // The operator has just asked for this save, and hears of its failure.
-    Save();
+    Save(/*asked=*/true);  // The operator has just asked for this save, and hears of its failure.
   } else {
     schedule_->RestoreSnapshot();
   }
@@ -506,7 +475,6 @@ void CDiagnosticsScheduler::EditSchedule() {
 CDiagnosticsScheduler& AddDiagnosticsSchedule(CInstrumentSystemBase& system, CServiceTestController& scheduled) {
   auto& scheduler = system.AddPart<CDiagnosticsScheduler>(system, scheduled);
   system.SetScheduleCheck([&scheduler] { scheduler.ScheduleNextCheck(); });
-  system.AddEndQuestion([&scheduler] { scheduler.AskToSaveBeforeTheEnd(); });
   system.AddCommand(
       script_test_command::EditSchedule, [&scheduler] { scheduler.EditSchedule(); },
       [&scheduled] { return scheduled.IsCommandEnabled(); });

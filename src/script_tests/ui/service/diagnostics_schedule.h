@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "foundation/events/time_one_shot.h"
+#include "instrument/calibration/calibration_file_keeper.h"
 #include "script_tests/schedule/schedule_data.h"
 
 class CInstrumentSystemBase;
@@ -33,10 +34,9 @@ class CDiagnosticsScheduler {
   /// The editor's command. It shows the schedule in force; a confirmed edit is saved and looked at, a cancelled one
   /// leaves the schedule as it was, and is looked at as well, so that the timer goes on.
   void EditSchedule();
-  /// Whether the schedule in force waits for its file, which refused it: it is saved again every few seconds.
-  bool IsUnsaved() const { return unsaved_; }
-  /// For the end of the program: while the schedule still waits, the operator may have it saved or end without it.
-  void AskToSaveBeforeTheEnd();
+  /// Whether the schedule in force waits for its file, which refused it: it is saved again every few seconds, and the
+  /// end of the program asks about it.
+  bool IsUnsaved() const { return keeper_.IsWaiting(); }
 
   // For the prompt.
   /// Copies the entry's tests as new data files and hands them to the scheduled diagnostics, unless the unit has turned
@@ -46,19 +46,16 @@ class CDiagnosticsScheduler {
   void OnPromptClosed(int entry, bool cancelled);
 
  private:
-  /// Saves the schedule in force. What the file refuses is kept and saved again later; the first refusal is told.
-  void Save();
-  /// The cause that the file gave, in the words of a message.
-  CStr DescribeSaveFailure() const;
+  /// Saves the schedule in force. What the file refuses is kept and saved again later; the refusal is told as the wait
+  /// begins, and whenever the operator has just confirmed an edit (`asked`).
+  void Save(bool asked = false);
 
   CInstrumentSystemBase& system_;
   CServiceTestController& scheduled_;
   std::unique_ptr<CScrScheduleDiagnosticData> schedule_;
+  CalibrationFileKeeper keeper_;
   CTimeOneShot timer_;
-  CTimeOneShot saveRetry_;
   QPointer<CSchedStartOrNotDlg> prompt_;
-  bool unsaved_ = false;
-  bool saveFailureTold_ = false;
 };
 
 /// Runs the editor of a schedule; true when the operator confirmed it. The edits are made on the schedule itself: the
