@@ -34,9 +34,6 @@ class CDiagnosticsScheduler {
   /// The editor's command. It shows the schedule in force; a confirmed edit is saved and looked at, a cancelled one
   /// leaves the schedule as it was, and is looked at as well, so that the timer goes on.
   void EditSchedule();
-  /// Whether the schedule in force waits for its file, which refused it: it is saved again every few seconds, and the
-  /// end of the program asks about it.
-  bool IsUnsaved() const { return keeper_.IsWaiting(); }
 
   // For the prompt.
   /// Copies the entry's tests as new data files and hands them to the scheduled diagnostics, unless the unit has turned
@@ -53,13 +50,14 @@ class CDiagnosticsScheduler {
   CInstrumentSystemBase& system_;
   CServiceTestController& scheduled_;
   std::unique_ptr<CScrScheduleDiagnosticData> schedule_;
+  /// Keeps what the file refuses, saves it again, and has the end of the program ask about it.
   CalibrationFileKeeper keeper_;
   CTimeOneShot timer_;
   QPointer<CSchedStartOrNotDlg> prompt_;
 };
 
 /// Runs the editor of a schedule; true when the operator confirmed it. The edits are made on the schedule itself: the
-/// caller saves it, or reads it again from its file. `deviceKind` chooses the kind of script test offered.
+/// caller saves it, or puts it back as it was. `deviceKind` chooses the kind of script test offered.
 bool EditScheduleDiagnostics(CScrScheduleDiagnosticData& schedule, int deviceKind);
 
 /// Gives the unit its schedule, its check and the editor's command.
