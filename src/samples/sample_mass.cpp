@@ -10,6 +10,10 @@ TextId CSampleMass::GetWholeSampleNote() const {
   return GetSampleMass() < 0 ? text::NegativeMassNote : text::WholeSampleNote;
 }
 
+TextId CSampleMass::GetWholeSampleHint() const {
+  return GetSampleMass() < 0 ? text::NegativeMassHint : text::WholeSampleMassHint;
+}
+
 void CSampleMass::SetSampleMass(double mass) {
   SampleMass.SetValue(mass);
   RecomputeTotal();

@@ -22,6 +22,8 @@ class CSampleMass final : public CDataContainer {
   /// The note of a report whose quantities are the whole sample's: one for a mass of 0, another for one below 0,
   /// which is no valid mass at all.
   TextId GetWholeSampleNote() const;
+  /// The hint of a mass field that holds such a mass, which says the same.
+  TextId GetWholeSampleHint() const;
   double GetTubeMass() const { return TubeMass.GetValue(); }
   double GetTotalMass() const { return TotalMass.GetValue(); }
   double GetDensity() const { return Density.GetValue(); }

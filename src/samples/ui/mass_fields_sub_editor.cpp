@@ -61,7 +61,7 @@ void CMassFieldsSubEditor::ShowMasses() {
   for (Field* field : {sample_, tube_, total_, copy_}) {
     if (field) field->UpdateControl();
   }
-  if (hint_) hint_->SetText(mass_->GivesWholeSampleQuantities() ? CStr(text::WholeSampleMassHint) : CStr());
+  if (hint_) hint_->SetText(mass_->GivesWholeSampleQuantities() ? CStr(mass_->GetWholeSampleHint()) : CStr());
 }
 
 void CMassFieldsSubEditor::Refresh() {
