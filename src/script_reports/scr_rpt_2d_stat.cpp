@@ -240,6 +240,7 @@ void CScrRpt2DStat::CollectBandPoints(int scriptKind, const CScrRecordBlock& blo
     if (hasLine) {
       const double predicted = slope * x + intercept;
       const double deviation = predicted > 0 ? std::abs(y - predicted) / predicted : 0;
+      band.fittedNotAbove0 = band.fittedNotAbove0 || !(predicted > 0);
       band.largestDeviation = std::max(band.largestDeviation, deviation);
     }
     band.largestDifference = std::max(band.largestDifference, std::abs(x - y));
@@ -328,6 +329,11 @@ SScrStatFigure CScrRpt2DStat::GetFigure(std::size_t statistic, const CNumLinearR
   if (statistic == Correlation && sameY) return SScrStatFigure::None(CStr(text::ScrNoCorrelationSameY));
   if (statistic == Correlation && !CorrelationOf(fit.GetCount(), value))
     return SScrStatFigure::NotJudged(value, CStr(text::CorrelationNotJudged));
+  // Two points lie on their line, so they deviate from it by 0 whatever they are, as r is 1.
+  if (statistic == LargestDeviation && !CorrelationOf(fit.GetCount(), value))
+    return SScrStatFigure::NotJudged(value, CStr(text::CorrelationNotJudged));
+  if (statistic == LargestDeviation && band.fittedNotAbove0)
+    return SScrStatFigure::NotJudged(value, CStr(text::ScrNotJudgedFittedNotAbove0));
   if (statistic == InterceptXOnY && sameY) return SScrStatFigure::NotJudged(value, CStr(text::ScrNotJudgedSameY));
   if (statistic == BandSpan && (band.upper == band.lower || bandFit.GetSlope() == 0))
     return SScrStatFigure::NotJudged(value, CStr(text::ScrNotJudgedFlatBand));

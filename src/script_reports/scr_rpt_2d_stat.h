@@ -53,6 +53,8 @@ class C2DCommonDataInterface {
 /// What the second pass over the entries finds: the band of the middle 80 % of y, and the deviations from the line.
 struct SScrBandRecord {
   double largestDeviation = 0;
+  /// Whether the line gives a y not above 0 at a point, whose deviation relative to it is then given as 0.
+  bool fittedNotAbove0 = false;
   double lower = 0;
   double upper = 0;
   double largestDifference = 0;

@@ -26,7 +26,14 @@ const CStr kSteps = L"Steps";
 constexpr std::uint16_t kPressure = 0;  // mmHg, "%9.4f".
 constexpr std::uint16_t kHeater = 5;    // °C, "%5.2f".
 
-enum EStat2D : std::size_t { Slope = 0, InterceptXOnY = 2, Correlation = 3, BandSlope = 12, BandSpan = 13 };
+enum EStat2D : std::size_t {
+  Slope = 0,
+  InterceptXOnY = 2,
+  Correlation = 3,
+  LargestDeviation = 11,
+  BandSlope = 12,
+  BandSpan = 13
+};
 
 /// Three entries a minute apart: a pressure held at 5 mmHg, and a heater at -5, -3 and -1 °C, whose mean is -3 °C.
 /// Beside them four steps of a pressure of 0, 1, 1 and 2 mmHg with the heater at 0, 4, 6 and 10 °C: the middle 80 % of
@@ -101,6 +108,7 @@ TEST_F(UndefinedFigures, AStatisticThatThePointsDoNotDefineIsJudgedByNoLimit) {
     std::size_t statistic;
     const char* row;
     const CStr& recording = kStore;
+    bool firstTwo = false;
   };
   const Case cases[] = {
       // r of a flat y is 0 / 0, which a limit of at most 0.5 would pass as 0.
@@ -119,6 +127,18 @@ TEST_F(UndefinedFigures, AStatisticThatThePointsDoNotDefineIsJudgedByNoLimit) {
       // The band's two entries stand at 1 mmHg, though the others do not: its line has no slope either.
       {"one x in the band", kHeater, true, BandSlope,
        "Slope within the middle 80 %:|No line: every point between 1 and 9 has the same x", kSteps},
+      // Two points lie on their line, so they deviate from it by 0 whatever they are.
+      {"two points, deviation", kPressure, false, LargestDeviation,
+       "Largest relative deviation from the line:|Not judged: two points always lie on a line: 0.000000 ; limit at "
+       "most 0.500000 ",
+       kStore, true},
+      // The line gives -5, -3 and -1 °C: a deviation relative to a y not above 0 is given as 0.
+      {"fitted y not above 0, deviation", kHeater, false, LargestDeviation,
+       "Largest relative deviation from the line:|Not judged: the line gives a y not above 0 at a point, where the "
+       "relative deviation is given as 0: 0.000000 ; limit at most 0.500000 "},
+      // 0, 4, 6, 10 over 0 to 3 min: y = 3.2·x + 0.2, from which the first point deviates by 0.2 / 0.2.
+      {"defined deviation", kHeater, false, LargestDeviation,
+       "Largest relative deviation from the line:|Outside the limits: 1.000000 ; limit at most 0.500000 ", kSteps},
       {"defined", kHeater, false, Correlation,
        "Correlation coefficient:|Outside the limits: 1.000000 ; limit at most "
        "0.500000 "},
@@ -126,7 +146,7 @@ TEST_F(UndefinedFigures, AStatisticThatThePointsDoNotDefineIsJudgedByNoLimit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CScrRpt2DStat item(test::kDegas);
-    Elapsed(item.choice, c.y);
+    Elapsed(item.choice, c.y, c.firstTwo);
     if (c.xIsPressure) {
       item.choice.xMode = CScr2DComboBoxData::Column;
       item.choice.xColumn = kPressure;
@@ -157,6 +177,14 @@ TEST_F(UndefinedFigures, AFormulaOverAFigureThatIsNotDefinedIsNotJudgedAndSaysWh
   EXPECT_EQ(ResultRow(relative, true, -1),
             "Result:|Not judged: the mean is not above 0, so the relative deviation is given as 0,\nResult = "
             "0.000000; limit at least -1.000000 ");
+  const auto deviation = [](CScrRptSummaryVar& v) {
+    v.mode = CScrRptSummaryVar::TwoDimensional;
+    v.stat2D = LargestDeviation;
+    Elapsed(v.choice2D, kHeater);
+  };
+  EXPECT_EQ(ResultRow(deviation, true, -1),
+            "Result:|Not judged: the line gives a y not above 0 at a point, where the relative deviation is given as "
+            "0,\nResult = 0.000000; limit at least -1.000000 ");
   // Without limits there is no verdict to withhold: the figure stands as the item shows it.
   EXPECT_EQ(ResultRow(correlation(true), false, 0), "Result:|Result = 1.000000");
   EXPECT_EQ(ResultRow(relative, false, 0), "Result:|Result = 0.000000");
