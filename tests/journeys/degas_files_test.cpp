@@ -8,8 +8,8 @@
 namespace {
 
 /// The file of a degas that refuses what it is to hold: the sample, the unit's ports record, both, or the sample's
-/// folder, which goes.
-enum class EFile { Sample, Record, Both, Folder };
+/// folder, which goes, and comes back empty or as a copy made before the run, as from a backup.
+enum class EFile { Sample, Record, Both, Folder, FolderCopy };
 /// When it begins to refuse: locked before the program opens it, as the run starts, or as the run ends.
 enum class EWhen { BeforeStart, AtStart, AtEnd };
 
@@ -98,11 +98,12 @@ TEST_P(DegasFiles, TheSampleItsLogListFilesAndTheNoticesAgreeWithTheUnitWhicheve
   const SRefusal& refusal = GetParam();
   const bool sampleRefuses = refusal.file == EFile::Sample || refusal.file == EFile::Both;
   const bool recordRefuses = refusal.file == EFile::Record || refusal.file == EFile::Both;
+  const bool folderGoes = refusal.file == EFile::Folder || refusal.file == EFile::FolderCopy;
   test::FaultyFiles files;  // Before the unit's files open.
   files.SetCause(EPERM);    // As a file made immutable while it is open.
   Start();
   const CFileSpec record = Unit().GetConfig()->GetSstFile();
-  const CStr name = refusal.file == EFile::Folder ? L"gone/tube.SMP" : L"tube.SMP";
+  const CStr name = folderGoes ? L"gone/tube.SMP" : L"tube.SMP";
   ASSERT_TRUE(QDir().mkpath(test::HomeFile(L"samples/gone").GetPath().ToQString()));
   const CFileSpec sample = MakeSample(name);
   const QString folder = sample.GetDirectory().ToQString();
@@ -114,7 +115,7 @@ TEST_P(DegasFiles, TheSampleItsLogListFilesAndTheNoticesAgreeWithTheUnitWhicheve
   const char* cause = refusal.when == EWhen::BeforeStart ? "Permission denied" : "Operation not permitted";
   if (recordRefuses) refusing.emplace_back(record, cause);
   if (sampleRefuses) refusing.emplace_back(sample, cause);
-  if (refusal.file == EFile::Folder) refusing.emplace_back(sample, "No such file or directory");
+  if (folderGoes) refusing.emplace_back(sample, "No such file or directory");
   const auto refuse = [&] {
     if (refusal.file == EFile::Both) {
       files.RestrictTo({sample.GetFileName().Str(), record.GetFileName().Str()});
@@ -132,8 +133,9 @@ TEST_P(DegasFiles, TheSampleItsLogListFilesAndTheNoticesAgreeWithTheUnitWhicheve
   const auto free = [&] {
     files.Heal();
     for (const CFileSpec& file : std::exchange(locked, {})) Lock(file, false);
-    if (refusal.file == EFile::Folder) {
+    if (folderGoes) {
       ASSERT_TRUE(QDir().mkpath(folder));
+      if (refusal.file == EFile::FolderCopy) test::WriteFile(sample, fresh);
     }
   };
 
@@ -210,7 +212,7 @@ TEST_P(DegasFiles, TheSampleItsLogListFilesAndTheNoticesAgreeWithTheUnitWhicheve
   }
 
   if (refusal.when == EWhen::AtEnd) {
-    if (refusal.file == EFile::Folder) {
+    if (folderGoes) {
       ASSERT_TRUE(QDir(folder).removeRecursively());
     } else {
       refuse();
@@ -220,10 +222,10 @@ TEST_P(DegasFiles, TheSampleItsLogListFilesAndTheNoticesAgreeWithTheUnitWhicheve
   Advance(12'000);  // Two more tries.
 
   // The end of the degas is on the disk unless the sample itself refuses it, and then the port stays taken.
-  const bool endHeld = (sampleRefuses && !refusedBeforeStart) || refusal.file == EFile::Folder;
+  const bool endHeld = (sampleRefuses && !refusedBeforeStart) || folderGoes;
   EXPECT_EQ(PortTaken(), endHeld);
   if (endHeld) {
-    const char* heldCause = refusal.file == EFile::Folder ? "No such file or directory" : cause;
+    const char* heldCause = folderGoes ? "No such file or directory" : cause;
     EXPECT_EQ(StatusView()->GetPortText(0).ToQString(), QString("Degassed; not saved: ") + heldCause);
     EXPECT_TRUE(TakeFreeingNotices().empty());
   } else {
@@ -319,7 +321,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SRefusal{"BothAtEnd", EFile::Both, EWhen::AtEnd, false},
                     SRefusal{"BothAtEndAcrossARestart", EFile::Both, EWhen::AtEnd, true},
                     SRefusal{"FolderAtEnd", EFile::Folder, EWhen::AtEnd, false},
-                    SRefusal{"FolderAtEndAcrossARestart", EFile::Folder, EWhen::AtEnd, true}),
+                    SRefusal{"FolderAtEndAcrossARestart", EFile::Folder, EWhen::AtEnd, true},
+                    SRefusal{"FolderBackAsACopyAtEnd", EFile::FolderCopy, EWhen::AtEnd, false}),
     [](const testing::TestParamInfo<SRefusal>& info) { return info.param.name; });
 
 }  // namespace

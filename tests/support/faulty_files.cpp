@@ -13,6 +13,7 @@ class FaultyFiles::FaultyFile final : public File {
 
   bool ReadAt(uint64_t offset, std::span<uint8_t> buffer) override { return real_->ReadAt(offset, buffer); }
   uint64_t Size() override { return real_->Size(); }
+  bool IsAt(std::wstring_view path) override { return real_->IsAt(path); }
 
   bool WriteAt(uint64_t offset, ByteSpan bytes) override {
     MarkUnsynced();

@@ -112,13 +112,14 @@ bool SubsetStore::Reopen() {
 
 bool SubsetStore::Sync() {
   if (!file_) return false;
-  if (!readOnly_ && !GetFileStatus(path_) && !Restore()) return false;
+  if (!readOnly_ && !file_->IsAt(path_) && !Restore()) return false;
   if (unsynced_ && !file_->Sync()) return Fail(LastFileError());
   unsynced_ = false;
   return true;
 }
 
-/// Somebody deleted or renamed the file while it was open, and what was saved since would vanish with the handle.
+/// Somebody deleted or renamed the file while it was open, or put another in its place, as a copy from a backup, and
+/// what was saved since would vanish with the handle.
 bool SubsetStore::Restore() {
   Bytes content(file_->Size());
   return file_->ReadAt(0, content) ? Publish(content) : Fail(LastFileError());

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QFile>
 #include <functional>
 
 #include "storage_fixture.h"
@@ -250,6 +251,25 @@ TEST_F(CrashTest, FileDeletedWhileOpenIsWrittenAnew) {
   ASSERT_TRUE(path.Delete());
   EXPECT_TRUE(document.Save());
   EXPECT_TRUE(ReadContents(path) == kDocument);
+  EXPECT_EQ(files.UnsyncedRenames(), 0);
+}
+
+// A copy put back in place of the file, as from a backup of a folder that was removed, takes what the document holds:
+// the save does not go to the removed file alone while the copy keeps the old content.
+TEST_F(CrashTest, FileReplacedWhileOpenIsWrittenOverTheReplacement) {
+  Store(path, kDocument);
+  Document document(&manager, path, EAccessMode::Edit);
+  const QString name = path.GetPath().ToQString();
+  ASSERT_TRUE(QFile::copy(name, name + ".copy"));
+  ASSERT_TRUE(path.Delete());
+  ASSERT_TRUE(QFile::rename(name + ".copy", name));
+  document.data.text = "degassed";
+  EXPECT_TRUE(document.Save());
+  const std::optional<Contents> contents = ReadContents(path);
+  ASSERT_TRUE(contents);
+  EXPECT_EQ(contents->size(), 3U);
+  EXPECT_EQ(contents->at(504), "degassed");
+  EXPECT_TRUE(contents->at(502) == Pattern(300, 1));
   EXPECT_EQ(files.UnsyncedRenames(), 0);
 }
 
