@@ -110,8 +110,7 @@ TEST_F(SampleEditors, TheMassIsTheDifferenceOfTwoWeighings) {
   ui.Enter(TubeMass, "12.25");
   EXPECT_TRUE(editor.HasFieldError());  // The total is now less than the tube.
   EXPECT_EQ(ui.Text(MassCopy), "-10.7500");
-  EXPECT_EQ(ui.Text(MassHint),
-            "A mass below 0 is not a valid mass, so the quantities are reported for the whole sample, not per gram.");
+  EXPECT_EQ(ui.Text(MassHint), "A mass below 0 is not valid: the quantities are for the whole sample, not per gram.");
   ui.Enter(TotalMass, "13");
   EXPECT_FALSE(editor.HasFieldError());
   EXPECT_EQ(ui.Text(MassCopy), "0.7500");
