@@ -1,5 +1,6 @@
 #include "units/formatter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cwctype>
 #include <limits>
@@ -109,8 +110,31 @@ bool TFormatter<T>::TakesWholeNumbers() const {
 template <class T>
 bool TFormatter<T>::Parse(const CStr& text, T& value) const {
   const auto number = ReadNumber<T>(text.Str(), TakesWholeNumbers());
-  if (number) value = ToInternal(*number);
-  return number.has_value();
+  if (!number) return false;
+  const T read = ToInternal(*number);
+  if (refusesShownZero_ && ShowsAsZero(read)) return false;
+  value = read;
+  return true;
+}
+
+template <class T>
+TFormatter<T> TFormatter<T>::RefusingNumbersShownAsZero() const {
+  TFormatter refusing = *this;
+  refusing.refusesShownZero_ = true;
+  return refusing;
+}
+
+template <class T>
+bool TFormatter<T>::ShowsAsZero(T value) const {
+  if (value == 0) return false;
+  const std::wstring shown = GetDisplayText(value).Str();
+  return std::ranges::none_of(shown, [](wchar_t digit) { return digit >= L'1' && digit <= L'9'; });
+}
+
+template <class T>
+double TFormatter<T>::GetSmallestShown() const {
+  const SNumericFormat format = GetDisplayFormat();
+  return format.style == ENumberStyle::Fixed ? std::pow(10.0, -std::max(format.precision, 0)) : 0;
 }
 
 template <class T>

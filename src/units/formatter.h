@@ -38,8 +38,18 @@ class TFormatter : public CBaseFormatter {
 
   /// Reads a number typed in the active unit and the user's locale; on failure `value` stays as it is. Leading blanks
   /// and thousands separators are ignored, nothing may follow the number, and an empty text reads as 0. Where only
-  /// whole numbers are taken, a number with a decimal sign is none, so that what is kept is what is shown.
+  /// whole numbers are taken, a number with a decimal sign is none, so that what is kept is what is shown; so is one
+  /// that shows as 0 without being 0, where the value refuses those.
   bool Parse(const CStr& text, T& value) const;
+
+  /// A copy that refuses to read a number that it shows as 0 without its being 0, as for a value that figures are
+  /// divided by: the mass that reads 0.0000 would divide them as if it were one.
+  TFormatter RefusingNumbersShownAsZero() const;
+  bool RefusesNumbersShownAsZero() const { return refusesShownZero_; }
+  /// Whether the value is not 0 and yet its display text shows no other digit than 0.
+  bool ShowsAsZero(T value) const;
+  /// The smallest number above 0 that the display format shows with another digit than 0, in the active unit.
+  double GetSmallestShown() const;
 
   /// Whether the value is shown without decimals in the active unit: an integer, or a fixed format of no decimals once
   /// adapted to the unit. A whole number of mmHg is shown with a decimal in kPa, and a whole number of K is a whole
@@ -57,6 +67,7 @@ class TFormatter : public CBaseFormatter {
   T default_;
   SNumericFormat displayFormat_;
   SNumericFormat editFormat_;
+  bool refusesShownZero_ = false;
 };
 
 extern template class TFormatter<double>;

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <set>
 
+#include "analysis/samples/sequence_port_values.h"
 #include "analysis/ui/setup/analysis_edit_step_view.h"
 #include "analysis/ui/setup/analysis_samples_sub_editor.h"
 #include "analysis/ui/setup/sequence_analysis_view.h"
@@ -86,6 +87,25 @@ TEST_F(AnalysisSetUp, ASequenceIsSavedOpenedAndRunButNeverRunAgain) {
   OnDialog(chooseFile);
   Window().Press(OpenSequence);
   ExpectRefusal(text::SampleHoldsData);
+}
+
+// A mass that would show as 0.0000 without being 0 is refused where an analysis is set up too, in a port's row as in
+// a cell of the sequence, and the cell keeps the mass that it holds.
+TEST_F(AnalysisSetUp, AMassThatWouldShowAs0IsRefusedOnEveryPort) {
+  Menu({"Unit 1", "Sequence Analysis"});
+  Window().Press(AddStep);
+  Assign(0, L"tiny");
+  Window().Enter(FirstSampleMass, "0.00001");
+  EXPECT_TRUE(Window().IsMarked(FirstSampleMass));
+  Window().Enter(FirstSampleMass, "0.5");
+  EXPECT_FALSE(Window().IsMarked(FirstSampleMass));
+  Window().Press("OK");
+  Window().EnterCell(Steps, 0, Mass, "0.00001");
+  EXPECT_TRUE(Window().IsCellMarked(Steps, 0, Mass));
+  EXPECT_EQ(GetSequencePortValues()[0].sampleMass.GetValue(), 0.5);
+  Window().EnterCell(Steps, 0, Mass, "0.0001");
+  EXPECT_FALSE(Window().IsCellMarked(Steps, 0, Mass));
+  EXPECT_EQ(GetSequencePortValues()[0].sampleMass.GetValue(), 0.0001);
 }
 
 TEST_F(AnalysisSetUp, StepsAreInsertedEditedAndDeleted) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "platform/encoding.h"
+#include "platform/user_locale.h"
 #include "report_model/export_opts.h"
 #include "report_model/report_fixtures.h"
 #include "report_model/report_model.h"
@@ -115,6 +117,63 @@ TEST_F(SampleEditors, TheMassIsTheDifferenceOfTwoWeighings) {
   EXPECT_FALSE(editor.HasFieldError());
   EXPECT_EQ(ui.Text(MassCopy), "0.7500");
   EXPECT_EQ(sample.information.Mass.GetSampleMass(), 0.75);
+}
+
+// A typed mass that would show as 0.0000 without being 0 is refused with what the field takes, as a decimal is in a
+// field of whole numbers: kept, it read 0 g while every figure was divided by it. So is a tube or a total that would
+// make the sample's mass one, and a density; a mass that the file holds is shown as it is, and kept.
+TEST_F(SampleEditors, AMassThatWouldShowAs0IsRefused) {
+  sample.information.Mass.SampleMass.SetValue(1e-9);
+  InformationEditor editor(sample);
+  ui.Show(&editor);
+  EXPECT_EQ(ui.Text(SampleMass), "0.0000");
+  EXPECT_FALSE(ui.IsMarked(SampleMass));
+  ui.Enter(SampleMass, "0.0000");  // Left as it stands, it is kept.
+  EXPECT_FALSE(ui.IsMarked(SampleMass));
+  EXPECT_EQ(sample.information.Mass.GetSampleMass(), 1e-9);
+
+  for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
+    QLocale::setDefault(locale);
+    SCOPED_TRACE(locale.name().toStdString());
+    sample.information.Mass.Kind = CSampleMass::EMassType::Entered;
+    sample.information.Mass.SampleMass.SetValue(0.5);
+    editor.UpdateControls();
+    for (const wchar_t* typed : {L"0.000000001", L"0.00004"}) {
+      const QString text = QString::fromStdWString(LocalizeNumber(typed));
+      ui.Enter(SampleMass, text);
+      EXPECT_TRUE(ui.IsMarked(SampleMass)) << text.toStdString();
+      EXPECT_EQ(ui.Text(SampleMass), text);
+      EXPECT_EQ(sample.information.Mass.GetSampleMass(), 0.5);
+    }
+    EXPECT_EQ(
+        editor.FindField(SampleMass)->GetErrorText(),
+        CStr(L"This number would show as 0 here: enter 0 or at least " + LocalizeNumber(L"0.0001") +
+             L". Enter a value from " + LocalizeNumber(L"0.0000") + L" to " + LocalizeNumber(L"999.9999") + L"."));
+    ui.Enter(Density, QString::fromStdWString(LocalizeNumber(L"0.0004")));
+    EXPECT_TRUE(ui.IsMarked(Density));
+    ui.Enter(Density, "2");
+    ui.Enter(SampleMass, QString::fromStdWString(LocalizeNumber(L"0.0001")));
+    EXPECT_FALSE(editor.HasFieldError());
+    EXPECT_EQ(sample.information.Mass.GetSampleMass(), 0.0001);
+
+    ui.Press(MassCalculated);
+    ui.Enter(TubeMass, "12");
+    ui.Enter(TotalMass, "13");
+    for (const auto& [field, typed] : {std::pair{TotalMass, L"12.00003"}, {TubeMass, L"12.99996"}}) {
+      ui.Enter(field, QString::fromStdWString(LocalizeNumber(typed)));
+      EXPECT_TRUE(ui.IsMarked(field)) << ToUtf8(typed);
+      EXPECT_EQ(editor.FindField(field)->GetErrorText(),
+                CStr(L"The sample mass, the total less the tube, would show as 0: make them equal, or differ by at "
+                     L"least " +
+                     LocalizeNumber(L"0.0001") + L"."));
+      EXPECT_EQ(sample.information.Mass.GetSampleMass(), 1);
+      ui.Enter(field, field == TotalMass ? "13" : "12");
+    }
+    ui.Enter(TotalMass, "12");
+    EXPECT_FALSE(editor.HasFieldError());
+    EXPECT_EQ(sample.information.Mass.GetSampleMass(), 0);
+    ui.Press(MassEntered);
+  }
 }
 
 TEST_F(SampleEditors, ChoosingAMethodShowsItsFields) {

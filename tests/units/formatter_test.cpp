@@ -117,6 +117,44 @@ TEST(Formatter, TakesNoDecimalWhereItShowsNone) {
   GetBaseUnits().SetActiveUnit(GasPressure_T::Instance(), EUnit::MmHg);
 }
 
+// A mass and a density divide figures: a typed number that they would show as 0 without its being 0 is none, as
+// 0.000000001 g would read 0.0000 g and make every quantity per gram a billion times larger. 0 itself stays, and so do
+// the numbers of other types and whatever is read from a file.
+TEST(Formatter, ADivisorTakesNoNumberThatItShowsAs0) {
+  struct Case {
+    const wchar_t* typed;
+    std::optional<double> mass;
+  };
+  const Case cases[] = {
+      {L"0.000000001", std::nullopt},
+      {L"0.00004", std::nullopt},
+      {L"-0.00001", std::nullopt},
+      {L"0", 0.0},
+      {L"0.0001", 0.0001},
+      {L"0.00005", 0.00005},
+      {L"12.5", 12.5},
+  };
+  for (const QLocale& locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German)}) {
+    QLocale::setDefault(locale);
+    for (const Case& c : cases) {
+      const std::wstring typed = LocalizeNumber(c.typed);
+      EXPECT_EQ(Parsed(DSampleMass::Formatter(), typed.c_str()), c.mass) << ToUtf8(typed);
+    }
+    EXPECT_EQ(Parsed(DSampleDensity::Formatter(), LocalizeNumber(L"0.0004").c_str()), std::nullopt);
+    EXPECT_EQ(Parsed(DSampleDensity::Formatter(), LocalizeNumber(L"0.0005").c_str()), 0.0005);
+    EXPECT_EQ(Parsed(DGeneric::Formatter(), LocalizeNumber(L"0.00001").c_str()), 0.00001);
+  }
+  EXPECT_TRUE(DSampleMass::Formatter().ShowsAsZero(1e-9));
+  EXPECT_FALSE(DSampleMass::Formatter().ShowsAsZero(0));
+  // 1e-9 as a file holds it, as an IEEE double in little-endian order, is read as it is.
+  const Bytes stored{0x95, 0xD6, 0x26, 0xE8, 0x0B, 0x2E, 0x11, 0x3E};
+  ByteReader in(stored);
+  DSampleMass mass;
+  EXPECT_TRUE(mass.Read(in));
+  EXPECT_EQ(mass.GetValue(), 1e-9);
+  EXPECT_EQ(CStr(mass.GetDisplayText()).Trim(), L"0,0000");
+}
+
 // Where the thousands are grouped by a blank that no key types (U+202F in French, U+00A0 in Polish and Russian), a
 // space typed between digits is that blank: "1 000" is read as it is shown. A space elsewhere is no group sign, nor is
 // it one where the group sign is no blank.

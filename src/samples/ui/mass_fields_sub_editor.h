@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "samples/sample_mass.h"
 #include "samples/ui/sample_forms.h"
 #include "ui_framework/views/sub_editor.h"
@@ -36,7 +38,10 @@ class CMassFieldsSubEditor final : public CSubEditor {
   using Field = CKQNumericEditField<double>;
 
   void CreateFields(const SMassControls& controls, bool labelled);
-  Field* AddNumber(int id, TFormattedNumeric<double>& number, bool labelled);
+  /// With `sampleWith`, which gives the sample's mass that a typed number of this field makes, a number that makes it
+  /// one that shows as 0 without being 0 is refused.
+  Field* AddNumber(int id, TFormattedNumeric<double>& number, bool labelled,
+                   std::function<double(double)> sampleWith = {});
   std::vector<Field*> EditableFields() const;
   void OnSampleMassChanged();
   void OnTubeOrTotalChanged();

@@ -14,16 +14,25 @@ bool IsWholeUserNumber(const CStr& text) {
 }
 
 template <class T>
+CStr ShownAsZeroHint(const TFormatter<T>& formatter) {
+  const CStr smallest = formatter.GetEditText(formatter.ToInternal(formatter.GetSmallestShown()));
+  return CStr(LoadFormat(text::FieldShowsAsZero) % CStr(smallest).Trim());
+}
+
+template <class T>
 CStr NumberFormHint(const TFormatter<T>& formatter, const CStr& text) {
+  const std::optional<double> typed = ParseUserNumber(text.Str());
+  if (typed && formatter.RefusesNumbersShownAsZero() && formatter.ShowsAsZero(formatter.ToInternal(*typed)))
+    return ShownAsZeroHint(formatter);
   const bool whole = formatter.TakesWholeNumbers();
   // A number here that is refused for its decimals, or for its size, which its range tells.
-  if (whole && ParseUserNumber(text.Str()))
-    return IsWholeUserNumber(text) ? CStr() : CStr(text::FieldTakesWholeNumbers);
+  if (whole && typed) return IsWholeUserNumber(text) ? CStr() : CStr(text::FieldTakesWholeNumbers);
   std::wstring number = L"1" + std::wstring(1, ThousandsSeparator()) + L"234";
   if (!whole) number += std::wstring(1, DecimalPoint()) + L"5";
   return CStr(LoadFormat(text::FieldNotANumber) % CStr(number));
 }
 
+template CStr ShownAsZeroHint(const TFormatter<double>&);
 template CStr NumberFormHint(const TFormatter<double>&, const CStr&);
 template CStr NumberFormHint(const TFormatter<unsigned short>&, const CStr&);
 template CStr NumberFormHint(const TFormatter<short>&, const CStr&);

@@ -147,8 +147,9 @@ void CKQNumericEditField<T>::SetFormatter(const TFormatter<T>& formatter) {
 template <class T>
 void CKQNumericEditField<T>::SetUnits(CUnitsList units) {
   const TFormatter<T>& old = GetFormatter();
-  SetFormatter({old.GetMin(), old.GetMax(), old.GetDefault(), old.GetStoredDisplayFormat(), old.GetStoredEditFormat(),
-                std::move(units)});
+  TFormatter<T> changed(old.GetMin(), old.GetMax(), old.GetDefault(), old.GetStoredDisplayFormat(),
+                        old.GetStoredEditFormat(), std::move(units));
+  SetFormatter(old.RefusesNumbersShownAsZero() ? changed.RefusingNumbersShownAsZero() : changed);
 }
 
 template <class T>

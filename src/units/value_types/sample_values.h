@@ -6,8 +6,8 @@
 // Columns: name, lower limit, upper limit and default in the internal unit; display format, edit format, unit kinds.
 
 // clang-format off
-DOUBLE_VALUE(DSampleMass,                0,      999.9999, 1,     Fixed(8, 4),      Fixed(0, 4),      Mass_T);
-DOUBLE_VALUE(DSampleDensity,             0,      99.999,   1,     Fixed(6, 3),      Fixed(0, 3),      Density_T);
+DIVISOR_VALUE(DSampleMass,               0,      999.9999, 1,     Fixed(8, 4),      Fixed(0, 4),      Mass_T);
+DIVISOR_VALUE(DSampleDensity,            0,      99.999,   1,     Fixed(6, 3),      Fixed(0, 3),      Density_T);
 DOUBLE_VALUE(DSequenceNumber,            0,      999999,   1,     Fixed(6, 0),      Fixed(0, 0));
 DOUBLE_VALUE(DGeneric,                   -10000, 10000,    0,     Fixed(11, 4),     Fixed(0, 4));
 DOUBLE_VALUE(DTemperature,               10,     50,       25,    Fixed(5, 2),      Fixed(0, 2),      AbsTemp_T);
