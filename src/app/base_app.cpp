@@ -18,6 +18,7 @@
 #include "foundation/storage/coord_subset.h"
 #include "platform/file_system.h"
 #include "platform/home_folder.h"
+#include "shell/crash_handler.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
@@ -78,6 +79,22 @@ void ShowWaitingMessages() {
   if (messages.IsEmpty()) return;
   std::cerr << messages << '\n';
   RunMessageBox(messages, EMessageType::Error);
+}
+
+/// A failure that ended the program could only leave a note; the next start tells it, once.
+void TellLastFault() {
+  const std::optional<CCrashHandler::SFault> fault = CCrashHandler::TakeFault(CCrashHandler::NoteFile());
+  if (!fault) return;
+  if (fault->report.empty()) {
+    CMsgBox::Notice(LoadFormat(text::LastRunFaultUnknown) % CStr(CCrashHandler::ReportFolder()));
+    return;
+  }
+  if (fault->reportWritten) {
+    CMsgBox::Notice(LoadFormat(text::LastRunFaultReported) % CStr(fault->cause) % CStr(fault->report));
+  } else {
+    CMsgBox::Notice(LoadFormat(text::LastRunFaultUnreported) % CStr(fault->cause) % CStr(fault->report) %
+                    GetErrorText(fault->error));
+  }
 }
 
 /// Memory that a process is given for the first time costs the system a fault on each page as it is first written: the
@@ -187,6 +204,7 @@ bool CBaseApp::Start() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // Before the window existed, these could only have gone to the log.
   files_->TellUnavailableFolders();
+  TellLastFault();
   PostStartup();
   return true;
 }

@@ -6,14 +6,13 @@
 #include "app/guarded_application.h"
 #include "app/program_entry.h"
 #include "platform/encoding.h"
-#include "platform/home_folder.h"
 #include "shell/crash_handler.h"
 
 extern "C" [[gnu::visibility("default")]] int TarvexMain(int argc, char** argv,
                                                          const SFontConfigurationReading& fonts) {
   static_assert(std::is_same_v<decltype(&TarvexMain), ProgramEntry>);
   UseFontConfigurationOf(fonts);
-  CCrashHandler::InstallProcessHandlers(ToUtf8(HomeFolder() + L"Log"));
+  CCrashHandler::InstallProcessHandlers(ToUtf8(CCrashHandler::ReportFolder()), ToUtf8(CCrashHandler::NoteFile()));
   CCrashHandler::InstallThreadHandlers();
   CBaseApp::BeginPreparingHomeFolder();
   GuardedApplication application(argc, argv);

@@ -7,6 +7,8 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
+#include <charconv>
 #include <chrono>
 #include <climits>
 #include <csignal>
@@ -15,6 +17,13 @@
 #include <memory>
 #include <new>
 #include <string_view>
+
+#include "foundation/format.h"
+#include "foundation/msg_box.h"
+#include "platform/encoding.h"
+#include "platform/file_system.h"
+#include "platform/home_folder.h"
+#include "texts/shell.h"
 
 // Everything that runs after a failure keeps to calls that are safe in a signal handler: no allocation, no locale, no
 // lock. What needs those is prepared at installation.
@@ -26,6 +35,9 @@
 namespace {
 
 constexpr int kCrashExitCode = 1;
+/// The first line of the note.
+constexpr std::string_view kWritten = "written";
+constexpr std::string_view kUnwritten = "not written";
 constexpr int kMaxFrames = 128;
 
 struct FatalSignal {
@@ -51,6 +63,16 @@ class FixedText {
     const char digits[] = {static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
     return *this << std::string_view(digits, sizeof digits);
   }
+  FixedText& Number(unsigned value) {
+    char digits[10];
+    size_t count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    } while (value > 0 && count < sizeof digits);
+    while (count > 0) *this << std::string_view(&digits[--count], 1);
+    return *this;
+  }
   const char* CString() const { return buffer_.data(); }
 
  private:
@@ -59,6 +81,7 @@ class FixedText {
 };
 
 FixedText reportFolder;
+FixedText notePath;
 long secondsEastOfUtc = 0;
 std::atomic_flag reporting;
 
@@ -88,6 +111,7 @@ FixedText ReportPath() {
   const FixedText path = ReportPath();
   const int file =
       open(path.CString(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+  const int openError = file >= 0 ? 0 : errno;
   if (file >= 0) {
     Write(file, "The program failed: ");
     Write(file, cause);
@@ -100,6 +124,19 @@ FixedText ReportPath() {
                                  : "The program failed, and could not write its report to ");
   Write(STDERR_FILENO, path.CString());
   Write(STDERR_FILENO, "\n");
+  // For the next start, which can show it: whether the report was written, where, why the program failed, and why
+  // the report could not be written.
+  const int note = open(notePath.CString(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (note >= 0) {
+    FixedText error;
+    error.Number(static_cast<unsigned>(openError));
+    for (const std::string_view line : {file >= 0 ? kWritten : kUnwritten, std::string_view(path.CString()), cause,
+                                        std::string_view(error.CString())}) {
+      Write(note, line);
+      Write(note, "\n");
+    }
+    close(note);
+  }
   _exit(kCrashExitCode);
 }
 
@@ -133,9 +170,11 @@ class SpareStack {
 
 }  // namespace
 
-void CCrashHandler::InstallProcessHandlers(const std::string& folder) {
+void CCrashHandler::InstallProcessHandlers(const std::string& folder, const std::string& note) {
   reportFolder = {};
   reportFolder << folder;
+  notePath = {};
+  notePath << note;
   const time_t now = time(nullptr);
   tm local{};
   if (localtime_r(&now, &local)) secondsEastOfUtc = local.tm_gmtoff;
@@ -152,3 +191,29 @@ void CCrashHandler::InstallProcessHandlers(const std::string& folder) {
 }
 
 void CCrashHandler::InstallThreadHandlers() { thread_local const SpareStack spareStack; }
+
+std::wstring CCrashHandler::ReportFolder() { return HomeFolder() + L"Log"; }
+
+std::wstring CCrashHandler::NoteFile() { return HomeFolder() + L"LastFault.txt"; }
+
+std::optional<CCrashHandler::SFault> CCrashHandler::TakeFault(std::wstring_view note) {
+  const std::optional<Bytes> bytes = ReadWholeFile(note);
+  if (!bytes) return std::nullopt;
+  // A note that cannot be removed would tell the failure at every start.
+  if (!Files().Remove(note)) CMsgBox::LogOnly(LoadFormat(text::FaultNoteNotRemoved) % CStr(std::wstring(note)));
+  // Four lines, each ended: whether the report was written, its path, the cause, and the error that kept it unwritten.
+  std::string_view rest(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+  std::string_view lines[4];
+  for (std::string_view& line : lines) {
+    const size_t end = rest.find('\n');
+    if (end == std::string_view::npos) return SFault{};
+    line = rest.substr(0, end);
+    rest.remove_prefix(end + 1);
+  }
+  SFault fault;
+  fault.reportWritten = lines[0] == kWritten;
+  fault.report = FromUtf8(lines[1]);
+  fault.cause = FromUtf8(lines[2]);
+  std::from_chars(lines[3].data(), lines[3].data() + lines[3].size(), fault.error);
+  return fault;
+}

@@ -31,6 +31,7 @@
 #include "script_tests/step_library.h"
 #include "script_tests/stop_steps.h"
 #include "shell/commands.h"
+#include "shell/crash_handler.h"
 #include "shell/defaults.h"
 #include "shell/file_subsystem.h"
 #include "shell/main_frame.h"
@@ -512,7 +513,18 @@ TEST_F(Process, ACrashLeavesAReportAndTheProgramStartsAgainAndEndsOnRequest) {
               testing::MatchesRegex(R"(log_[0-9]{2}\.[0-9]{2}_[A-Z][a-z]+-[0-9]{2}-20[0-9]{2}\.dmp)"));
   EXPECT_THAT(test::ReadText(test::HomeFile(L"Log/" + reports[0].name)), testing::ContainsRegex("SIGSEGV.*tarvex"));
 
+  // The next start tells it, and its log keeps the line; the start after it says nothing.
+  const CFileSpec log = test::HomeFile(L"tarvex.LOG");
+  const std::wstring told =
+      L"The program ended with a fault when it last ran: invalid memory access (SIGSEGV). Its "
+      L"report was written to " +
+      HomeFolder() + L"Log/" + reports[0].name + L".";
+  const auto logSays = [&](const std::wstring& text) {
+    return ReadTextFile(log.GetPath()).value_or(L"").find(text) != std::wstring::npos;
+  };
   ASSERT_TRUE(LaunchUntilRunning(program));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return logSays(told); }, kPatience));
+  EXPECT_FALSE(GetFileStatus(CCrashHandler::NoteFile()));
   QProcess second;
   Launch(second);
   QString said;
@@ -524,6 +536,10 @@ TEST_F(Process, ACrashLeavesAReportAndTheProgramStartsAgainAndEndsOnRequest) {
   ASSERT_TRUE(RemoveProfileKey(GetSettingsFile(), L"private", L"MainWinPos"));
   EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
   EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr("MainWinPos=")) << "it did not close in order";
+
+  ASSERT_TRUE(LaunchUntilRunning(program));
+  EXPECT_EQ(ExitCodeAfter(program, SIGTERM), 0);
+  EXPECT_FALSE(logSays(L"ended with a fault")) << "it was told once";
 }
 
 TEST_F(Process, EndsWithTheTestProgramThatLaunchedItThoughASignalEndsThat) {

@@ -5,10 +5,12 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <thread>
 
 #include "platform/encoding.h"
+#include "platform/file_system.h"
 #include "platform/home_folder.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -72,7 +74,7 @@ TEST(CrashHandlerDeathTest, AFatalSignalIsReportedWithoutAllocating) {
   const std::string folder = ToUtf8(HomeFolder() + L"Log");
   EXPECT_EXIT(
       {
-        CCrashHandler::InstallProcessHandlers(folder);
+        CCrashHandler::InstallProcessHandlers(folder, ToUtf8(CCrashHandler::NoteFile()));
         CCrashHandler::InstallThreadHandlers();
 #ifdef __SANITIZE_ADDRESS__
         __sanitizer_install_malloc_and_free_hooks(EndIfSignalled, [](const volatile void*) {});
@@ -81,6 +83,45 @@ TEST(CrashHandlerDeathTest, AFatalSignalIsReportedWithoutAllocating) {
         raise(SIGSEGV);
       },
       testing::ExitedWithCode(1), "The program failed. A report was written to .*/Log/log_");
+}
+
+// No window can be shown safely once the program has failed, so the handler leaves a note that says whether the
+// report was written, where, and why, and the next start takes it: once, so that a further start says nothing.
+TEST(CrashHandlerDeathTest, AFailureLeavesANoteThatIsTakenOnce) {
+  struct SCase {
+    const wchar_t* folder;
+    bool blockFolder;
+    std::function<void()> fail;
+    const wchar_t* cause;
+  };
+  const SCase cases[] = {
+      {L"Log", false, [] { raise(SIGSEGV); }, L"invalid memory access (SIGSEGV)"},
+      {L"Reports", false, [] { std::terminate(); }, L"unhandled exception or pure virtual call"},
+      {L"Blocked", true, [] { raise(SIGBUS); }, L"bus error (SIGBUS)"},
+  };
+  for (const SCase& c : cases) {
+    const std::wstring folder = HomeFolder() + c.folder;
+    SCOPED_TRACE(ToUtf8(folder));
+    if (c.blockFolder) {
+      ASSERT_TRUE(WriteTextFile(folder, L"a file where the folder would be"));
+    }
+    EXPECT_FALSE(CCrashHandler::TakeFault(CCrashHandler::NoteFile()));
+    EXPECT_EXIT(
+        {
+          CCrashHandler::InstallProcessHandlers(ToUtf8(folder), ToUtf8(CCrashHandler::NoteFile()));
+          CCrashHandler::InstallThreadHandlers();
+          c.fail();
+        },
+        testing::ExitedWithCode(1), "The program failed");
+    const std::optional<CCrashHandler::SFault> fault = CCrashHandler::TakeFault(CCrashHandler::NoteFile());
+    ASSERT_TRUE(fault);
+    EXPECT_EQ(fault->cause, c.cause);
+    EXPECT_EQ(fault->reportWritten, !c.blockFolder);
+    EXPECT_EQ(fault->error, c.blockFolder ? ENOTDIR : 0);
+    EXPECT_THAT(ToUtf8(fault->report), testing::MatchesRegex(ToUtf8(folder) + "/log_.*\\.dmp"));
+    EXPECT_EQ(GetFileStatus(fault->report).has_value(), !c.blockFolder);
+    EXPECT_FALSE(CCrashHandler::TakeFault(CCrashHandler::NoteFile())) << "it is told once";
+  }
 }
 
 }  // namespace
