@@ -92,6 +92,13 @@ class DegasFiles : public DegasJourney, public testing::WithParamInterface<SRefu
   }
 
   static bool PortTaken() { return Unit().GetConfig()->IsPortActive(0); }
+
+  /// How often the program's log names the file.
+  static qsizetype Logged(const CFileSpec& file) {
+    const Bytes log = test::ReadFile(test::CapturedMessages::LogFile());
+    return QString::fromUtf16(reinterpret_cast<const char16_t*>(log.data()), static_cast<qsizetype>(log.size() / 2))
+        .count(file.GetPath().ToQString());
+  }
 };
 
 TEST_P(DegasFiles, TheSampleItsLogListFilesAndTheNoticesAgreeWithTheUnitWhicheverFileRefuses) {
@@ -238,8 +245,11 @@ TEST_P(DegasFiles, TheSampleItsLogListFilesAndTheNoticesAgreeWithTheUnitWhicheve
 
   if (refusal.restart && !refusedBeforeStart) {
     // The program ends over the notices, and the files are freed only after it has started again: each that still
-    // refuses is named once more, with its cause.
-    Stop();
+    // refuses is named once more, with its cause. Ending, it names none of them again.
+    const qsizetype logged = Logged(sample);
+    if (PortTaken()) OnMessage(text::ConfirmCloseWhileBusy, "Yes");
+    ASSERT_TRUE(Exit());
+    EXPECT_EQ(Logged(sample), logged);
     if (refusal.file == EFile::Folder) {
       Start();
       ASSERT_TRUE(AdvanceUntil([] { return !PortTaken(); }, 10'000, 500));

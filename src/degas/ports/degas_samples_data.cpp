@@ -36,7 +36,12 @@ CDegasSamplesData::CDegasSamplesData(const CInstConfigBase& unit)
             conditions_[4].get(), conditions_[5].get()});
 }
 
-CDegasSamplesData::~CDegasSamplesData() = default;
+CDegasSamplesData::~CDegasSamplesData() {
+  // What a file still refuses has been told, and is tried again at the next start: its last try as it closes would
+  // only say that again.
+  if (CSubsetFile* file = GetSubsetFile(); file && recordUnsaved_) file->KeepQuiet();
+  for (const auto& port : ports_) port->KeepQuietWhileUnsaved();
+}
 
 void CDegasSamplesData::StartPort(int port, std::unique_ptr<CPortState> state, const CDegasCond& conditions,
                                   const CStr& logText) {

@@ -134,6 +134,11 @@ bool CPortState::SaveSample(bool mayReopen) {
   return !sampleUnsaved_;
 }
 
+void CPortState::KeepQuietWhileUnsaved() {
+  if (!IsSampleUnsaved()) return;
+  if (CSubsetFile* file = sample_->GetSubsetFile()) file->KeepQuiet();
+}
+
 void CPortState::Reopen() {
   const std::uint16_t state = sample_->GetTypeWord();
   std::vector<CSampleLogItem> lines;

@@ -58,6 +58,8 @@ class CPortState final : public CDataContainer {
   [[nodiscard]] bool SaveSample(bool mayReopen = false);
   /// Whether the port's sample holds what its file has not taken yet.
   bool IsSampleUnsaved() const { return sample_ && sampleUnsaved_; }
+  /// Has the file of a sample that holds what it has not taken say nothing more, also as it closes: the port has told.
+  void KeepQuietWhileUnsaved();
   /// Why the last save of the sample failed: an `errno` value or one of the file layer's own numbers.
   int GetSaveError() const { return saveError_; }
   /// Null unless the port holds a sample.
