@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QWheelEvent>
 
@@ -280,6 +281,33 @@ TEST_F(Choices, ASpinButtonTakesATypedNumberWholeWhenLeft) {
     ui.Key(RepeatsEdit, Qt::Key_Tab);
     EXPECT_EQ(repeats, 1500);
   }
+}
+
+// A button that is pressed while the focus stays in a box with arrows, as a mnemonic or Next > of a wizard does, and
+// a save or change of view, which take what the user has typed, see the number typed in the box; a text that is no
+// number of its range changes nothing there either.
+TEST_F(Choices, APressThatLeavesTheFocusInABoxWithArrowsTakesTheNumberTyped) {
+  unsigned short repeats = 2;
+  view.AddField<CKQSpinButtonField>(Repeats, &repeats)->SetRange(1, 10);
+  unsigned short seen = 0;
+  view.AddField<CKQButtonField>(Either)->On(EEventKind::ButtonClicked, [&] { seen = repeats; });
+  Open();
+  ui.Type(RepeatsEdit, "7");
+  static_cast<QAbstractButton*>(ui.Control(Either))->click();
+  EXPECT_EQ(seen, 7);
+  EXPECT_EQ(repeats, 7);
+
+  view.SetModified(false);
+  ui.Type(RepeatsEdit, "5 0");
+  view.CommitCurrentField();
+  EXPECT_EQ(repeats, 7);
+  EXPECT_EQ(ui.Text(RepeatsEdit), "7");
+  EXPECT_FALSE(view.IsModified()) << "a text that is refused changes nothing";
+
+  ui.Type(RepeatsEdit, "4");
+  view.CommitCurrentField();
+  EXPECT_EQ(repeats, 4);
+  EXPECT_TRUE(view.IsModified());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui_framework/fields/spin_button_field.h"
 
+#include <QLineEdit>
 #include <QSpinBox>
 
 template <class T>
@@ -20,10 +21,22 @@ void CKQSpinButtonField<T>::UpdateControl() {
 }
 
 template <class T>
+void CKQSpinButtonField<T>::ValidateOnLeave() {
+  if (auto* spin = static_cast<QSpinBox*>(GetWnd()); spin && IsModified()) {
+    SetModified(false);
+    spin->interpretText();
+  }
+  CKQField::ValidateOnLeave();
+}
+
+template <class T>
 bool CKQSpinButtonField<T>::BindControl(QWidget& control) {
   auto* spin = qobject_cast<QSpinBox*>(&control);
   if (!spin) return false;
   UpdateControl();
+  if (const auto* edit = spin->findChild<QLineEdit*>()) {
+    QObject::connect(edit, &QLineEdit::textEdited, Receiver(), [this] { SetModified(true); });
+  }
   QObject::connect(spin, &QSpinBox::valueChanged, Receiver(), [this](int value) {
     if (value == *value_ || !NotifyChanged()) return;
     *value_ = static_cast<T>(value);

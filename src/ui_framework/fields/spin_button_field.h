@@ -13,6 +13,8 @@ class CKQSpinButtonField : public CKQField {
 
   CKQSpinButtonField* SetRange(T lower, T upper);
   void UpdateControl() override;
+  /// Also takes a number still being typed, for a press or save that leaves the focus in the box.
+  void ValidateOnLeave() override;
 
  protected:
   bool BindControl(QWidget& control) override;
