@@ -81,19 +81,17 @@ void ShowWaitingMessages() {
   RunMessageBox(messages, EMessageType::Error);
 }
 
-/// A failure that ended the program could only leave a note; the next start tells it, once.
-void TellLastFault() {
-  const std::optional<CCrashHandler::SFault> fault = CCrashHandler::TakeFault(CCrashHandler::NoteFile());
-  if (!fault) return;
-  if (fault->report.empty()) {
-    CMsgBox::Notice(LoadFormat(text::LastRunFaultUnknown) % CStr(CCrashHandler::ReportFolder()));
-    return;
-  }
-  if (fault->reportWritten) {
-    CMsgBox::Notice(LoadFormat(text::LastRunFaultReported) % CStr(fault->cause) % CStr(fault->report));
-  } else {
-    CMsgBox::Notice(LoadFormat(text::LastRunFaultUnreported) % CStr(fault->cause) % CStr(fault->report) %
-                    GetErrorText(fault->error));
+/// A failure that ended the program could only leave a note; the next start tells each such failure, once.
+void TellLastFaults() {
+  for (const CCrashHandler::SFault& fault : CCrashHandler::TakeFaults(CCrashHandler::NoteFile())) {
+    if (fault.report.empty()) {
+      CMsgBox::Notice(LoadFormat(text::LastRunFaultUnknown) % CStr(CCrashHandler::ReportFolder()));
+    } else if (fault.reportWritten) {
+      CMsgBox::Notice(LoadFormat(text::LastRunFaultReported) % CStr(fault.cause) % CStr(fault.report));
+    } else {
+      CMsgBox::Notice(LoadFormat(text::LastRunFaultUnreported) % CStr(fault.cause) % CStr(fault.report) %
+                      GetErrorText(fault.error));
+    }
   }
 }
 
@@ -204,7 +202,7 @@ bool CBaseApp::Start() {
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   // Before the window existed, these could only have gone to the log.
   files_->TellUnavailableFolders();
-  TellLastFault();
+  TellLastFaults();
   PostStartup();
   return true;
 }

@@ -39,6 +39,7 @@ constexpr int kCrashExitCode = 1;
 constexpr std::string_view kWritten = "written";
 constexpr std::string_view kUnwritten = "not written";
 constexpr int kMaxFrames = 128;
+constexpr unsigned kMaxReportsAMinute = 99;
 
 struct FatalSignal {
   int number;
@@ -89,7 +90,8 @@ void Write(int file, std::string_view text) {
   [[maybe_unused]] const auto written = write(file, text.data(), text.size());
 }
 
-FixedText ReportPath() {
+/// The report of a failure in the minute of the time; `nth` above 1 is that of a later one in the same minute.
+FixedText ReportPath(unsigned nth) {
   using namespace std::chrono;
   const sys_seconds now{seconds{time(nullptr) + secondsEastOfUtc}};
   const year_month_day date{floor<days>(now)};
@@ -100,17 +102,23 @@ FixedText ReportPath() {
   (path << "/log_").TwoDigits(clock.hours().count()) << ".";
   path.TwoDigits(clock.minutes().count()) << "_" << kMonths[static_cast<unsigned>(date.month()) - 1] << "-";
   path.TwoDigits(static_cast<unsigned>(date.day())) << "-";
-  path.TwoDigits(year / 100).TwoDigits(year) << ".dmp";
-  return path;
+  path.TwoDigits(year / 100).TwoDigits(year);
+  if (nth > 1) (path << "_").Number(nth);
+  return path << ".dmp";
 }
 
 [[noreturn]] SIGNAL_SAFE void WriteCrashDump(std::string_view cause) {
   if (reporting.test_and_set()) _exit(kCrashExitCode);
 
   mkdir(reportFolder.CString(), S_IRWXU | S_IRWXG | S_IRWXO);
-  const FixedText path = ReportPath();
-  const int file =
-      open(path.CString(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+  // A failure in the same minute as an earlier one, as at the start that would tell it, keeps the earlier report.
+  FixedText path;
+  int file = -1;
+  for (unsigned nth = 1; nth <= kMaxReportsAMinute && (nth == 1 || errno == EEXIST); ++nth) {
+    path = ReportPath(nth);
+    file = open(path.CString(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR | S_IRGRP | S_IROTH);
+    if (file >= 0) break;
+  }
   const int openError = file >= 0 ? 0 : errno;
   if (file >= 0) {
     Write(file, "The program failed: ");
@@ -125,8 +133,8 @@ FixedText ReportPath() {
   Write(STDERR_FILENO, path.CString());
   Write(STDERR_FILENO, "\n");
   // For the next start, which can show it: whether the report was written, where, why the program failed, and why
-  // the report could not be written.
-  const int note = open(notePath.CString(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  // the report could not be written. Added to what an earlier failure that no start has told yet left there.
+  const int note = open(notePath.CString(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (note >= 0) {
     FixedText error;
     error.Number(static_cast<unsigned>(openError));
@@ -196,24 +204,31 @@ std::wstring CCrashHandler::ReportFolder() { return HomeFolder() + L"Log"; }
 
 std::wstring CCrashHandler::NoteFile() { return HomeFolder() + L"LastFault.txt"; }
 
-std::optional<CCrashHandler::SFault> CCrashHandler::TakeFault(std::wstring_view note) {
+std::vector<CCrashHandler::SFault> CCrashHandler::TakeFaults(std::wstring_view note) {
   const std::optional<Bytes> bytes = ReadWholeFile(note);
-  if (!bytes) return std::nullopt;
-  // A note that cannot be removed would tell the failure at every start.
+  if (!bytes) return {};
+  // A note that cannot be removed would tell the failures at every start.
   if (!Files().Remove(note)) CMsgBox::LogOnly(LoadFormat(text::FaultNoteNotRemoved) % CStr(std::wstring(note)));
-  // Four lines, each ended: whether the report was written, its path, the cause, and the error that kept it unwritten.
+  // Four lines a failure, each ended: whether the report was written, its path, the cause, and the error that kept it
+  // unwritten.
+  std::vector<SFault> faults;
   std::string_view rest(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-  std::string_view lines[4];
-  for (std::string_view& line : lines) {
-    const size_t end = rest.find('\n');
-    if (end == std::string_view::npos) return SFault{};
-    line = rest.substr(0, end);
-    rest.remove_prefix(end + 1);
+  while (!rest.empty()) {
+    std::string_view lines[4];
+    for (std::string_view& line : lines) {
+      const size_t end = rest.find('\n');
+      if (end == std::string_view::npos) {
+        faults.emplace_back();
+        return faults;
+      }
+      line = rest.substr(0, end);
+      rest.remove_prefix(end + 1);
+    }
+    SFault& fault = faults.emplace_back();
+    fault.reportWritten = lines[0] == kWritten;
+    fault.report = FromUtf8(lines[1]);
+    fault.cause = FromUtf8(lines[2]);
+    std::from_chars(lines[3].data(), lines[3].data() + lines[3].size(), fault.error);
   }
-  SFault fault;
-  fault.reportWritten = lines[0] == kWritten;
-  fault.report = FromUtf8(lines[1]);
-  fault.cause = FromUtf8(lines[2]);
-  std::from_chars(lines[3].data(), lines[3].data() + lines[3].size(), fault.error);
-  return fault;
+  return faults;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Leaves a trace when the program fails in a way that would otherwise end it without one.
 ///
@@ -30,7 +31,7 @@ class CCrashHandler {
   /// The folder of the reports, and the note, in the home folder.
   static std::wstring ReportFolder();
   static std::wstring NoteFile();
-  /// What the note of the last failure says, and removes it, so that it is told once; nothing without a note. A note
-  /// that a failure left unfinished gives an empty report.
-  static std::optional<SFault> TakeFault(std::wstring_view note);
+  /// What the note says of each failure since it was last taken, the first first, and removes it, so that each is told
+  /// once; nothing without a note. A failure that left its part of the note unfinished gives an empty report.
+  static std::vector<SFault> TakeFaults(std::wstring_view note);
 };

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/encoding.h"
 #include "platform/file_system.h"
@@ -105,7 +106,7 @@ TEST(CrashHandlerDeathTest, AFailureLeavesANoteThatIsTakenOnce) {
     if (c.blockFolder) {
       ASSERT_TRUE(WriteTextFile(folder, L"a file where the folder would be"));
     }
-    EXPECT_FALSE(CCrashHandler::TakeFault(CCrashHandler::NoteFile()));
+    EXPECT_TRUE(CCrashHandler::TakeFaults(CCrashHandler::NoteFile()).empty());
     EXPECT_EXIT(
         {
           CCrashHandler::InstallProcessHandlers(ToUtf8(folder), ToUtf8(CCrashHandler::NoteFile()));
@@ -113,15 +114,47 @@ TEST(CrashHandlerDeathTest, AFailureLeavesANoteThatIsTakenOnce) {
           c.fail();
         },
         testing::ExitedWithCode(1), "The program failed");
-    const std::optional<CCrashHandler::SFault> fault = CCrashHandler::TakeFault(CCrashHandler::NoteFile());
-    ASSERT_TRUE(fault);
+    const std::vector<CCrashHandler::SFault> faults = CCrashHandler::TakeFaults(CCrashHandler::NoteFile());
+    ASSERT_EQ(faults.size(), 1U);
+    const CCrashHandler::SFault* fault = &faults.front();
     EXPECT_EQ(fault->cause, c.cause);
     EXPECT_EQ(fault->reportWritten, !c.blockFolder);
     EXPECT_EQ(fault->error, c.blockFolder ? ENOTDIR : 0);
     EXPECT_THAT(ToUtf8(fault->report), testing::MatchesRegex(ToUtf8(folder) + "/log_.*\\.dmp"));
     EXPECT_EQ(GetFileStatus(fault->report).has_value(), !c.blockFolder);
-    EXPECT_FALSE(CCrashHandler::TakeFault(CCrashHandler::NoteFile())) << "it is told once";
+    EXPECT_TRUE(CCrashHandler::TakeFaults(CCrashHandler::NoteFile()).empty()) << "it is told once";
   }
+}
+
+// Two failures before the next start, as one at a start that comes before it tells the first, in the same minute or
+// not: each keeps a report of its own, and the note holds both, the first first.
+TEST(CrashHandlerDeathTest, TwoFailuresBeforeAStartKeepEachReportAndAreBothTold) {
+  const std::string folder = ToUtf8(HomeFolder() + L"Twice");
+  const std::pair<int, const wchar_t*> failures[] = {{SIGSEGV, L"invalid memory access (SIGSEGV)"},
+                                                     {SIGABRT, L"aborted (SIGABRT)"}};
+  for (const auto& [signal, cause] : failures) {
+    EXPECT_EXIT(
+        {
+          CCrashHandler::InstallProcessHandlers(folder, ToUtf8(CCrashHandler::NoteFile()));
+          CCrashHandler::InstallThreadHandlers();
+          raise(signal);
+        },
+        testing::ExitedWithCode(1), "The program failed. A report was written to ");
+  }
+  const std::vector<CCrashHandler::SFault> faults = CCrashHandler::TakeFaults(CCrashHandler::NoteFile());
+  ASSERT_EQ(faults.size(), 2U);
+  EXPECT_NE(faults[0].report, faults[1].report);
+  for (std::size_t i = 0; i < faults.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(faults[i].cause, failures[i].second);
+    EXPECT_TRUE(faults[i].reportWritten);
+    EXPECT_THAT(ToUtf8(faults[i].report), testing::MatchesRegex(folder + "/log_[^/]*\\.dmp"));
+    const std::optional<std::wstring> report = ReadTextFile(faults[i].report);
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(report->starts_with(L"The program failed: " + std::wstring(failures[i].second)));
+  }
+  EXPECT_EQ(ListFolder(HomeFolder() + L"Twice").size(), 2U);
+  EXPECT_TRUE(CCrashHandler::TakeFaults(CCrashHandler::NoteFile()).empty());
 }
 
 }  // namespace
