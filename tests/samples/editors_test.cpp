@@ -145,16 +145,19 @@ TEST_F(SampleEditors, AMassThatWouldShowAs0IsRefused) {
       EXPECT_EQ(ui.Text(SampleMass), text);
       EXPECT_EQ(sample.information.Mass.GetSampleMass(), 0.5);
     }
-    EXPECT_EQ(
-        editor.FindField(SampleMass)->GetErrorText(),
-        CStr(L"This number would show as 0 here: enter 0 or at least " + LocalizeNumber(L"0.0001") +
-             L". Enter a value from " + LocalizeNumber(L"0.0000") + L" to " + LocalizeNumber(L"999.9999") + L"."));
+    EXPECT_EQ(editor.FindField(SampleMass)->GetErrorText(),
+              CStr(L"This number would show as 0 here: enter 0, or a number that rounds to " +
+                   LocalizeNumber(L"0.0001") + L" or more. Enter a value from " + LocalizeNumber(L"0.0000") + L" to " +
+                   LocalizeNumber(L"999.9999") + L"."));
     ui.Enter(Density, QString::fromStdWString(LocalizeNumber(L"0.0004")));
     EXPECT_TRUE(ui.IsMarked(Density));
     ui.Enter(Density, "2");
     ui.Enter(SampleMass, QString::fromStdWString(LocalizeNumber(L"0.0001")));
     EXPECT_FALSE(editor.HasFieldError());
     EXPECT_EQ(sample.information.Mass.GetSampleMass(), 0.0001);
+    ui.Enter(SampleMass, QString::fromStdWString(LocalizeNumber(L"0.00005")));  // Rounds to 0.0001, as the hint says.
+    EXPECT_FALSE(editor.HasFieldError());
+    EXPECT_EQ(sample.information.Mass.GetSampleMass(), 0.00005);
 
     ui.Press(MassCalculated);
     ui.Enter(TubeMass, "12");
@@ -163,9 +166,9 @@ TEST_F(SampleEditors, AMassThatWouldShowAs0IsRefused) {
       ui.Enter(field, QString::fromStdWString(LocalizeNumber(typed)));
       EXPECT_TRUE(ui.IsMarked(field)) << ToUtf8(typed);
       EXPECT_EQ(editor.FindField(field)->GetErrorText(),
-                CStr(L"The sample mass, the total less the tube, would show as 0: make them equal, or differ by at "
-                     L"least " +
-                     LocalizeNumber(L"0.0001") + L"."));
+                CStr(L"The sample mass, the total less the tube, would show as 0: make them equal, or let them differ "
+                     L"by an amount that rounds to " +
+                     LocalizeNumber(L"0.0001") + L" or more."));
       EXPECT_EQ(sample.information.Mass.GetSampleMass(), 1);
       ui.Enter(field, field == TotalMass ? "13" : "12");
     }
