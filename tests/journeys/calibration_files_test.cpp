@@ -118,9 +118,9 @@ TEST_F(CalibrationFiles, EachKeepsWhatItsFileRefusesUntilTheFileTakesItAndTheExi
       ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
       StartInService();
       // The degas unit's copy is saved with every block that the unit sends, also the first; the analyzer's only when
-      // it changes. The calibration that follows is told of on its own.
+      // it changes. What the file was read with waits for nothing, and the calibration that follows is told of.
       Advance(1000);
-      EXPECT_EQ(Journey::TakeNotice(text::CalibrationKept), &calibration == &degasServo);
+      EXPECT_FALSE(Journey::TakeNotice(text::CalibrationKept));
     }
     const Bytes stored = test::ReadFile(path);
     const QString before = calibration.shown();
@@ -172,6 +172,10 @@ TEST_F(CalibrationFiles, EachKeepsWhatItsFileRefusesUntilTheFileTakesItAndTheExi
           };
           EXPECT_TRUE(std::ranges::any_of(QApplication::activeModalWidget()->findChildren<QLabel*>(), asks));
           free();
+          // The question stays true while it stands: the next try is its Yes.
+          Advance(12'000);
+          EXPECT_EQ(test::ReadFile(path), stored);
+          EXPECT_TRUE(OpenNotices(text::CalibrationSavedAfterWait).empty());
           Press("Yes");
         });
         ASSERT_TRUE(Exit());
@@ -187,6 +191,29 @@ TEST_F(CalibrationFiles, EachKeepsWhatItsFileRefusesUntilTheFileTakesItAndTheExi
     EXPECT_EQ(calibration.shown(), row.freed == EFreed::Never ? before : calibrated);
     EXPECT_TRUE(OpenNotices(text::CalibrationKept).empty());
   }
+}
+
+TEST_F(CalibrationFiles, ACopyThatItsFileHoldsIsNeitherToldNorAskedAboutWhenTheFileRefusesIt) {
+  test::FaultyFiles files;
+  files.SetCause(EPERM);
+  files.RestrictTo(L"calDEMO2.dat");
+  StartInService();
+  const CFileSpec path = test::HomeFile(L"Drystage/calDEMO2.dat");
+  const QString file = path.GetPath().ToQString();
+  const QFile::Permissions writable = QFile::permissions(file);
+  ASSERT_TRUE(Exit());
+  const Bytes stored = test::ReadFile(path);
+  // Locked as the program starts, and while it runs: the unit's first block, and each later one, leave the copy as
+  // the file holds it.
+  ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  StartInService();
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  Advance(20'000);
+  EXPECT_TRUE(OpenNotices(text::CalibrationKept).empty());
+  EXPECT_TRUE(Exit()) << "nothing waits, so nothing is asked";
+  EXPECT_EQ(test::ReadFile(path), stored);
+  ASSERT_TRUE(QFile::setPermissions(file, writable));
+  files.Heal();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/encoding.h"
 #include "shell/main_frame.h"
 #include "support/captured_messages.h"
+#include "support/faulty_files.h"
 #include "support/journey.h"
 #include "support/loopback_analyzer.h"
 #include "texts/instrument.h"
@@ -214,6 +215,35 @@ TEST_F(RealUnit, ComesUpExchangesItsCalibrationAndIsPolled) {
   EXPECT_EQ(unit.GetCalSystem().GetCalDat().GetSystemVolume(), 41);
   analyzer.Operation().Port(4).Status().pressure = 123;
   EXPECT_TRUE(RunUntil([&] { return unit.GetInstrument().GetStatusSource().GetPortRecord(4).pressure == 123; }));
+}
+
+TEST_F(RealUnit, NewerValuesOfTheAnalyzerThatTheFileRefusesAreToldAsWaitingNotAsSaved) {
+  analyzer.Init().Calibration().volume = {41, 1000};
+  StartAndConnect();
+  EXPECT_TRUE(TakeNotice(text::CalibrationTakenFromAnalyzer));
+  EXPECT_TRUE(TakeNotice(text::UnitNotCalibrated));
+  const CFileSpec path = GetAnalyzerUnitSystem(0)->GetCalSystem().GetCalDat().GetFileSpec();
+  Stop();
+  const Bytes stored = test::ReadFile(path);
+
+  analyzer.Init().Calibration().volume = {43, 2000};
+  test::FaultyFiles files;
+  files.SetCause(EPERM);
+  files.RestrictTo(path.GetFileName().Str());
+  files.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  StartAndConnect();
+  const std::vector<QString> told = OpenNotices(text::CalibrationKept);
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_TRUE(told[0].contains("Operation not permitted")) << told[0].toStdString();
+  EXPECT_TRUE(TakeNotice(text::CalibrationKept));
+  EXPECT_FALSE(TakeNotice(text::CalibrationTakenFromAnalyzer)) << "the file does not hold them";
+  EXPECT_TRUE(TakeNotice(text::UnitNotCalibrated));
+  EXPECT_EQ(GetAnalyzerUnitSystem(0)->GetCalSystem().GetCalDat().GetSystemVolume(), 43);
+  EXPECT_EQ(test::ReadFile(path), stored);
+
+  files.Heal();
+  EXPECT_TRUE(RunUntil([&] { return test::ReadFile(path) != stored; }, 6));
+  EXPECT_TRUE(TakeNotice(text::CalibrationSavedAfterWait));
 }
 
 TEST_F(RealUnit, OtherFirmwareIsReplacedOnlyWhenTheOperatorAgrees) {

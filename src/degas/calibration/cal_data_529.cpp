@@ -105,7 +105,7 @@ CCalData529::CCalData529(const CFileSpec& file, std::shared_ptr<CInstConfig529> 
       file_(file),
       keeper_(*this, [this] { return GetConfig().GetDisplayText(); }) {
   SetDefaults();
-  Load();
+  if (Load()) keeper_.NoteFileHolds();
   if (!IsValid() && !config->IsDemo())
     CMsgBox::Error(LoadFormat(text::CalibrationNotRead) % file.GetCompactPath(kShownPathLength));
   CInstConfigData::Register();

@@ -65,7 +65,8 @@ void CCalSystemDSG::ApplyUnitRecord(const SDSGUnitConfig& block) {
 
   if (block.readReason == degas_read_reason::Initialisation && !config_->IsDemo()) {
     if (flags.storedNewer) CMsgBox::Notice(text::CalibrationSentToAnalyzer);
-    if (flags.unitNewer) CMsgBox::Notice(text::CalibrationTakenFromAnalyzer);
+    // A copy that its file refuses has been told as such, and is not said to be in the file.
+    if (flags.unitNewer && data_.IsSaved()) CMsgBox::Notice(text::CalibrationTakenFromAnalyzer);
   }
 
   const ECompletion done = std::exchange(pending_, ECompletion::None);

@@ -70,19 +70,21 @@ void CCoordSubset::FillCreatorFromCache() {
   }
 }
 
-void CCoordSubset::Load() { Attach(true); }
+bool CCoordSubset::Load() { return Attach(true); }
 
 void CCoordSubset::Register() { Attach(false); }
 
-void CCoordSubset::Attach(bool read) {
+bool CCoordSubset::Attach(bool read) {
+  bool entryRead = false;
   if (CSubsetFile* file = GetSubsetFile()) {
     loaded_ = true;
     if (read) file->Reopen();
     ownKey_ = GetFileManager()->RegisterSubsetUse(this, file->GetKey().WithType(GetTypeId()), EAccessMode::Use);
-    if (read) ReadOwnEntry(file);
+    if (read) entryRead = ReadOwnEntry(file);
   }
   fileTypeKeys_.clear();
   AfterLoad();
+  return entryRead;
 }
 
 bool CCoordSubset::ReportOpenStatus() {

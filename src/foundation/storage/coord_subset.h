@@ -43,8 +43,8 @@ class CCoordSubset : public CFileKQI {
   ~CCoordSubset() override;
 
   /// Registers the subset and reads its own entry, or sets its defaults when it cannot. The last step of a concrete
-  /// class's constructor. Reads nothing and sets no defaults when there is no file.
-  void Load();
+  /// class's constructor. Reads nothing and sets no defaults when there is no file. True when the entry was read.
+  bool Load();
   /// `Load` without the reading.
   void Register();
   /// Whether the subset is bound to a file. Every read, write and answer needs that.
@@ -161,7 +161,7 @@ class CCoordSubset : public CFileKQI {
   void SelectFeatureMap();
 
  private:
-  void Attach(bool read);
+  bool Attach(bool read);
   bool ReadOwnEntry(CSubsetFile* file);
   bool IsOwnPath(const CFileSpec& path) const;
   bool SaveToOtherFile(const CFileSpec& path, bool copy = false);

@@ -45,7 +45,7 @@ CCalDat::CCalDat(const CFileSpec& file, EAccessMode mode, std::shared_ptr<CInstC
       file_(file),
       keeper_(*this, [this] { return GetConfig().GetDisplayText(); }) {
   SetDefaults();
-  Load();
+  if (Load()) keeper_.NoteFileHolds();
   if (!IsValid() && !GetConfig().IsDemo())
     CMsgBox::Error(LoadFormat(text::CalibrationNotRead) % file.GetCompactPath(kShownPathLength));
   CInstConfigData::Register();

@@ -79,7 +79,10 @@ void CCalSystem::OnCalibration(const SCalRecord& table, std::uint32_t requestCod
 
   if (reason != ECalRequest::StartUp || config_->IsDemo()) return;
   if (merged.instrumentOlder) LogAndShow(text::CalibrationSentToAnalyzer);
-  if (merged.fileChanged) LogAndShow(text::CalibrationTakenFromAnalyzer);
+  if (!merged.fileChanged) return;
+  // A file that refuses them has told so with its cause, and is not said to hold them.
+  if (record_.IsSaved()) return LogAndShow(text::CalibrationTakenFromAnalyzer);
+  log_->LogCalibrationText(CDateTimeValue::Now(), text::CalibrationTakenNotYetSaved, /*audit=*/true);
 }
 
 void CCalSystem::NotifyWaiting() {

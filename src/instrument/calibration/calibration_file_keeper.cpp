@@ -47,24 +47,37 @@ CStr CalibrationFileKeeper::DescribeWait() const {
   return LoadFormat(texts_.kept) % unitName_() % ShownPath() % DescribeWriteFailure(error_);
 }
 
+Bytes CalibrationFileKeeper::Content() const {
+  ByteWriter content;
+  record_.Write(content);
+  return content.Take();
+}
+
 bool CalibrationFileKeeper::Write() {
   // A file that could not be written when it opened stays read-only until it is opened again.
   if (CSubsetFile* file = record_.GetSubsetFile(); file && file->IsReadOnly() && !file->OpenForWriting()) {
     error_ = file->GetLastError();
     return false;
   }
-  if (SaveQuietly(record_)) return true;
+  if (SaveQuietly(record_)) {
+    inFile_ = Content();
+    return true;
+  }
   error_ = record_.GetFileError();
   return false;
+}
+
+void CalibrationFileKeeper::EndWait() {
+  waiting_ = false;
+  told_.reset();
+  retry_.Cancel();
+  std::erase(Waiting(), this);
 }
 
 bool CalibrationFileKeeper::TrySave() {
   if (!Write()) return false;
   if (waiting_) {
-    waiting_ = false;
-    told_.reset();
-    retry_.Cancel();
-    std::erase(Waiting(), this);
+    EndWait();
     CMsgBox::Notice(LoadFormat(texts_.savedAfterWait) % unitName_() % ShownPath());
     if (onSavedAfterWait_) onSavedAfterWait_();
   }
@@ -73,12 +86,16 @@ bool CalibrationFileKeeper::TrySave() {
 
 bool CalibrationFileKeeper::Save(bool tell) {
   if (TrySave()) return true;
+  Bytes content = Content();
+  // A save again of what the file holds, as the degas unit's copy is saved with every block, loses nothing.
+  if (content == inFile_) {
+    if (waiting_) EndWait();
+    return true;
+  }
   if (!std::exchange(waiting_, true)) Waiting().push_back(this);
   // One notice for each calibration that waits, and none for a try again of what has been told.
-  ByteWriter content;
-  record_.Write(content);
-  if (told_ != content.Data()) {
-    told_ = content.Take();
+  if (told_ != content) {
+    told_ = std::move(content);
     if (tell) CMsgBox::Notice(DescribeWait());
   }
   if (!retry_.IsRunning()) retry_.Start(kRetryMs);
@@ -101,8 +118,14 @@ bool QueryEndWithUnsavedCalibrations() {
     CalibrationFileKeeper& keeper = **next;
     // The file may have been freed since the last try.
     if (keeper.TrySave()) continue;
+    // While the question stands it stays true: Yes is the next try of this record.
+    keeper.retry_.Cancel();
     const CMsgBox answer = CMsgBox().AskYesNoCancel(LoadFormat(keeper.texts_.unsavedAtEnd) % keeper.unitName_() %
                                                     keeper.ShownPath() % DescribeWriteFailure(keeper.GetError()));
+    // The unit may have ended with its keeper meanwhile; those that still wait go on trying.
+    for (CalibrationFileKeeper* waiting : Waiting()) {
+      if (!waiting->retry_.IsRunning()) waiting->retry_.Start(kRetryMs);
+    }
     if (answer.IsCancel()) return false;
     if (answer.IsNo()) givenUp.push_back(&keeper);
   }

@@ -17,7 +17,8 @@ class CCoordSubset;
 /// every 5 s, also after its file opened read-only because it could not be
 /// written when the program started. A save that succeeds after a wait is told as well. The end of the program asks
 /// about each record that still waits (`QueryEndWithUnsavedCalibrations`). Another record of a unit that is kept so, as
-/// the diagnostic schedule, has a keeper with its own texts.
+/// the diagnostic schedule, has a keeper with its own texts. A record that its file already holds, as it was read or
+/// last saved, waits for nothing when the file refuses it again.
 class CalibrationFileKeeper final {
  public:
   /// How much of a path the calibration messages show.
@@ -41,6 +42,8 @@ class CalibrationFileKeeper final {
   /// Tries once more; what still waits then is lost, which the program's log says.
   ~CalibrationFileKeeper();
 
+  /// Records that the file holds the record as it now stands: for just after the record has been read from it.
+  void NoteFileHolds() { inFile_ = Content(); }
   /// Saves the record now. True when its file holds it. Otherwise it waits, and the operator is told, once for each
   /// content that waits, unless `tell` is false because the caller tells of it in its own words (`DescribeWait`).
   bool Save(bool tell = true);
@@ -63,6 +66,8 @@ class CalibrationFileKeeper final {
 
   bool Write();
   void Retry();
+  void EndWait();
+  Bytes Content() const;
   CStr ShownPath() const;
 
   CCoordSubset& record_;
@@ -72,6 +77,8 @@ class CalibrationFileKeeper final {
   bool waiting_ = false;
   /// What the operator has been told of as waiting.
   std::optional<Bytes> told_;
+  /// What the file is known to hold of the record.
+  std::optional<Bytes> inFile_;
   int error_ = 0;
   CTimeOneShot retry_{[this] { Retry(); }};
 };
