@@ -163,7 +163,7 @@ TEST_F(IsothermInteractivePage, AChangeThatTheDataCannotTakeShowsItsErrorInPlace
   // isotherm, marker or result.
   CGasAdsCollectedData& data = sample->GetGasCollectedData();
   data.GetPoAndT().enteredPo.Value() = 0;
-  data.NotifyEdited();
+  data.NotifyEdited({});
   Settle();
   EXPECT_EQ(Branch(true).GetPointCount(), 0);
   EXPECT_EQ(Branch(false).GetPointCount(), 0);
@@ -173,7 +173,7 @@ TEST_F(IsothermInteractivePage, AChangeThatTheDataCannotTakeShowsItsErrorInPlace
 
   // Once the data is good again, so is the page.
   data.GetPoAndT().enteredPo.Value() = 760;
-  data.NotifyEdited();
+  data.NotifyEdited({});
   Settle();
   EXPECT_EQ(Branch(true).GetPointCount(), 8);
   EXPECT_EQ(Branch(false).GetPointCount(), 3);

@@ -12,8 +12,8 @@
 
 // Every control and file dialog of a sample that was analysed, of either kind and in every presentation, each dialog
 // that opens a file offered every shipped property file and two older ones that give no molecular weight: another
-// gas's file moves no point, a load that moves one leaves a line in the sample's log, and only the controls named here
-// move any.
+// gas's file moves no point, a load or an edit that moves one leaves a line in the sample's log, and only the controls
+// named here move any.
 
 namespace {
 
@@ -92,10 +92,12 @@ class AnalysedSampleSweep : public Base, public testing::WithParamInterface<Swee
   }
 
   /// Sweeps every view of the active window, each file dialog offered `files`. `measure` tells what the points are
-  /// and `logLines` how long the sample's log is; the files of `ownGas` are the sample's gas's. Returns the controls
-  /// after which a point had moved, each once.
+  /// and `logLines` how long the sample's log is; the files of `ownGas` are the sample's gas's, and the controls of
+  /// `unlogged` change a report's correction, not the data. Returns the controls after which a point had moved, each
+  /// once.
   QStringList SweepAnalysed(const std::function<Snapshot()>& measure, const std::function<int()>& logLines,
-                            const QString& ownGas, std::function<bool(const QWidget&)> leaveOut = {}) {
+                            const QString& ownGas, const QStringList& unlogged,
+                            std::function<bool(const QWidget&)> leaveOut = {}) {
     const QStringList files = PropertyFiles();
     Snapshot shown = measure();
     int logged = logLines();
@@ -111,7 +113,8 @@ class AnalysedSampleSweep : public Base, public testing::WithParamInterface<Swee
                 const bool untold =
                     GetParam().loadsUntoldGas && (file == "no weight.FPI" || file == "first layout.FPI");
                 EXPECT_TRUE(file.isEmpty() || file == ownGas || untold) << "another gas's file: " << done.toStdString();
-                if (!file.isEmpty()) {
+                // Whatever moved the points, a load or an edit of what the data rests on, the log says so.
+                if (!unlogged.contains(ControlOf(done))) {
                   EXPECT_GT(logLines(), logged) << "not logged: " << done.toStdString();
                 }
                 if (!moved.contains(ControlOf(done))) moved << ControlOf(done);
@@ -162,7 +165,7 @@ Snapshot Take(COrdaneSample& sample) {
 
 // A hydrogen sample that the demo unit analysed, at the sample's temperature, where the gas's properties reduce every
 // point.
-TEST_P(ChemisorptionAnalysed, OnlyTheSamplesOwnGasMovesItsPointsAndEachLoadThatDoesIsLogged) {
+TEST_P(ChemisorptionAnalysed, OnlyTheSamplesOwnGasMovesItsPointsAndEachChangeThatDoesIsLogged) {
   Start();
   StartSamples({L"h2"});
   ASSERT_TRUE(RunToEnd());
@@ -170,12 +173,14 @@ TEST_P(ChemisorptionAnalysed, OnlyTheSamplesOwnGasMovesItsPointsAndEachLoadThatD
   OpenFile(SampleFile(L"h2"));
   const auto sample = [] { return &dynamic_cast<COrdaneSample&>(*MainFrame().FindActiveChild()->GetSubset()); };
   ASSERT_EQ(sample()->GetTypeWord(), sample_status::Complete);
+  // The gas's properties, from a file or, with the filler rod of the report options, the hard-sphere diameter by
+  // which the pressures are corrected, as the report options' own diameter corrects them. A restricted user changes
+  // neither.
+  const QString diameter = QStringLiteral("edit 11412 \"Hard-sphere diameter:\"");
   const QStringList moved =
       SweepAnalysed([&] { return Take(*sample()); }, [&] { return sample()->GetSampleLog()->GetEntryCount(); },
-                    "Hydrogen.FPI", IsLeftOutOfChemisorptionSweep);
-  // The gas's properties, from a file or, with the filler rod of the report options, the hard-sphere diameter by
-  // which the pressures are corrected. A restricted user changes neither.
-  const QStringList allowed{kChemisorptionLoad, QStringLiteral("edit 11412 \"Hard-sphere diameter:\"")};
+                    "Hydrogen.FPI", {diameter}, IsLeftOutOfChemisorptionSweep);
+  const QStringList allowed{kChemisorptionLoad, diameter};
   for (const QString& control : moved) EXPECT_TRUE(allowed.contains(control)) << control.toStdString();
   if (GetParam().presentation.restricted) {
     EXPECT_THAT(moved, testing::IsEmpty());
@@ -192,7 +197,7 @@ using GasAdsorptionAnalysed = AnalysedSampleSweep<GasSampleJourney>;
 
 // A nitrogen sample converted from an .MGD record, and so complete, whose free spaces were entered after: the gas's
 // compressibility reduces every point.
-TEST_P(GasAdsorptionAnalysed, OnlyTheSamplesOwnGasMovesItsPointsAndEachLoadThatDoesIsLogged) {
+TEST_P(GasAdsorptionAnalysed, OnlyTheSamplesOwnGasMovesItsPointsAndEachChangeThatDoesIsLogged) {
   const CFileSpec file = ConvertMeasuredRecord(L"old nitrogen");
   Menu({"Options", "Presentation", "Advanced"});
   OpenFile(file);
@@ -215,7 +220,7 @@ TEST_P(GasAdsorptionAnalysed, OnlyTheSamplesOwnGasMovesItsPointsAndEachLoadThatD
     return taken;
   };
   const QStringList moved = SweepAnalysed(
-      snapshot, [] { return ShownGas()->GetSampleLog()->GetEntryCount(); }, "Nitrogen.FPI",
+      snapshot, [] { return ShownGas()->GetSampleLog()->GetEntryCount(); }, "Nitrogen.FPI", {},
       [](const QWidget& widget) { return dynamic_cast<const CROBaseEditor*>(&widget) != nullptr; });
   // What the measured data's Po and temperature form and its free-space form change after the analysis: Po and the
   // bath temperature, the free space and the gas's non-ideality. A restricted user loads no property file.

@@ -10,7 +10,9 @@
 #include "gasads_sample/collected/fs_factor_settings.h"
 #include "gasads_sample/sample/sample_tube.h"
 #include "numerics/gas_isotherm_reduction.h"
+#include "samples/sample_base.h"
 #include "samples/sample_information_base.h"
+#include "samples/sample_log.h"
 
 namespace {
 
@@ -103,9 +105,36 @@ void CGasAdsCollectedData::FollowConditionsWhileEmpty() {
   NotifyObservers();
 }
 
-void CGasAdsCollectedData::NotifyEdited() {
+void CGasAdsCollectedData::NotifyEdited(const CStr& logLine) {
+  LogIfPointsMoved(logLine);
   if (keepInSample_ && pressureTable_.GetPointCount() == 0) keepInSample_();
   NotifyObservers();
+}
+
+std::vector<double> CGasAdsCollectedData::ReducedPoints() const {
+  CPressureTable points = pressureTable_.GetPoints();
+  std::vector<double> reduced;
+  if (points.GetCount() == 0 || !ConvertPressures(points) || !ReducePoints(-1, points)) return reduced;
+  for (const CPressureData& point : points) {
+    for (const int column :
+         {CPressureData::AbsolutePressure, CPressureData::RelativePressure, CPressureData::QuantityAdsorbed})
+      reduced.push_back(point[column]);
+  }
+  return reduced;
+}
+
+void CGasAdsCollectedData::FollowPoints() {
+  if (!followed_) followed_ = ReducedPoints();
+}
+
+// Measured points are changed only where the user sees it: the sample's log says what they rest on now.
+void CGasAdsCollectedData::LogIfPointsMoved(const CStr& line) {
+  if (!followed_) return;
+  std::vector<double> now = ReducedPoints();
+  if (now == *followed_) return;
+  auto* sample = dynamic_cast<CSampleBase*>(GetParent());
+  if (!line.IsEmpty() && !now.empty() && sample && sample->GetSampleLog()) sample->GetSampleLog()->AddEntry(line);
+  followed_ = std::move(now);
 }
 
 void CGasAdsCollectedData::SetPropertyFile(const CStr& path, const CCompressibilityDataContainer& properties) {

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
+#include <vector>
 
 #include "adsorptives/adsorptive_data.h"
 #include "adsorptives/compressibility_data_container.h"
@@ -86,8 +88,18 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   void KeepFreeSpaceOfPoints();
   /// After the user changed the Po, the temperatures, the free space or the non-ideality on one of the data's own
   /// forms. Data without points gives them to the sample's conditions, which it follows, so that both show one value
-  /// and no later following takes the typed one back. Then tells the observers.
-  void NotifyEdited();
+  /// and no later following takes the typed one back. Where the change moved the points,
+  /// `logLine` goes into the sample's log (`LogIfPointsMoved`). Then tells the observers.
+  void NotifyEdited(const CStr& logLine);
+  /// Each point's pressures, absolute and relative, and the quantity that it gives the whole sample now, computed on a
+  /// copy; empty without points, or where they cannot be reduced.
+  std::vector<double> ReducedPoints() const;
+  /// The data's own forms call this as they open: from then on, a change that moves the points (`ReducedPoints`) is
+  /// told in the sample's log.
+  void FollowPoints();
+  /// Adds `line` to the sample's log when the points differ from those that were followed, and follows them as they
+  /// now are. Nothing is added before `FollowPoints`, nor for an empty line.
+  void LogIfPointsMoved(const CStr& line);
   void SetPropertyFile(const CStr& path, const CCompressibilityDataContainer& properties);
   const CStr& GetPropertyFile() const { return propertyFile_; }
   void SetReferenceProperty(double value);
@@ -270,4 +282,6 @@ class CGasAdsCollectedData final : public CollectedDataBase {
   int updateHolds_ = 0;
   std::function<void()> configureFromSample_;
   std::function<void()> keepInSample_;
+  /// The points as the sample's log last knew them, once a form follows them.
+  std::optional<std::vector<double>> followed_;
 };

@@ -133,6 +133,11 @@ void CKQBaseView::SetFieldText(int id, const CStr& text) {
   }
 }
 
+CStr CKQBaseView::GetControlCaption(int id) {
+  const QWidget* control = GetControl(id);
+  return control ? CStr(form::GetControlText(*control).remove(u'&')) : CStr();
+}
+
 void CKQBaseView::DisableAllFields() {
   for (CKQField* field : GetFields()) field->Disable();
 }

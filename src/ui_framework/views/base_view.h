@@ -69,6 +69,8 @@ class CKQBaseView : public CEventServer {
   void EnableField(int id, bool enable = true);
   void ShowField(int id, bool show = true);
   void SetFieldText(int id, const CStr& text);
+  /// What a control reads, as the user sees it, without its mnemonic; empty when the form has no such control.
+  CStr GetControlCaption(int id);
   void DisableAllFields();
   void SetAutoNotifyAll(bool on);
 

@@ -229,7 +229,7 @@ void CIsothermInteractiveEditor::OnFreeSpaceChanged() {
   if (!constructed_) return;
   SetModified(true);
   // This page hears it too, as the data's other pages do.
-  data_.NotifyEdited();
+  data_.NotifyEdited(FreeSpaceLogLine());
 }
 
 void CIsothermInteractiveEditor::OnCollectedDataChanged(CGasAdsCollectedData& data) {
@@ -256,6 +256,8 @@ void CIsothermInteractiveEditor::OnEditPoAndT() {
 
 bool CIsothermInteractiveEditor::OnImportTextFile() {
   if (!data_.ImportIsothermText(GetWnd())) return false;
+  // New points, not a new free space: the log is not told of one.
+  data_.LogIfPointsMoved({});
   ShowFreeSpace();
   OnFreeSpaceChanged();
   ApplyCurrentLockState();
@@ -275,6 +277,8 @@ bool CIsothermInteractiveEditor::OnPasteText() {
   }
   std::istringstream in(content.toUtf8().toStdString());
   if (data_.ImportIsothermText(in, CStr()) <= 0) return false;
+  // New points, not a new free space: the log is not told of one.
+  data_.LogIfPointsMoved({});
   ShowFreeSpace();
   OnFreeSpaceChanged();
   ApplyCurrentLockState();

@@ -91,15 +91,6 @@ CStr AskForPropertyFile(bool saving, QWidget* parent) {
   return selector.Run() ? selector.GetSelectedPath() : CStr();
 }
 
-/// The quantities that the data's points give the whole sample now; the points stay as they are.
-std::vector<double> WholeSampleQuantities(const CGasAdsCollectedData& data) {
-  CPressureTable points = data.GetPressureTable().GetPoints();
-  std::vector<double> quantities;
-  if (!data.ConvertPressures(points) || !data.ReducePoints(-1, points)) return quantities;
-  for (const CPressureData& point : points) quantities.push_back(point[CPressureData::QuantityAdsorbed]);
-  return quantities;
-}
-
 }  // namespace
 
 form::Element GasFreeSpaceFormContent(bool coldOnly) { return FreeSpaceForm(coldOnly); }
@@ -110,6 +101,7 @@ CGasCollFreespaceEditor::CGasCollFreespaceEditor(CEditorHost* host, CGasAdsColle
       data_(data),
       space_(data.GetFreeSpace()) {
   CKQIEditor::SaveSnapshot();
+  data_.FollowPoints();
   const bool coldOnly = IsColdOnly();
   const int last = coldOnly ? ModeLastColdOnly : ModeLast;
   const int mode = static_cast<int>(space_.mode);
@@ -218,7 +210,27 @@ int CGasCollFreespaceEditor::ApplyLockState(unsigned status, bool disableOnly) {
 }
 
 // The measured data's page shows the mode in use, and the conditions lock with the points.
-void CGasCollFreespaceEditor::OnFreeSpaceChanged() { data_.NotifyEdited(); }
+void CGasCollFreespaceEditor::OnFreeSpaceChanged() { data_.NotifyEdited(FreeSpaceLogLine()); }
+
+// The mode as its button reads, the values that it takes, and where the gas's non-ideality comes from.
+CStr CGasCollFreespaceEditor::FreeSpaceLogLine() {
+  const int mode = static_cast<int>(space_.mode);
+  CStr described = HasControl(ModeFirst + mode) ? GetControlCaption(ModeFirst + mode) : space_.GetModeText();
+  if (space_.mode == EGasFreeSpaceMode::Entered) {
+    if (!IsColdOnly())
+      described.AppendWithSeparator(LoadFormat(text::LoggedWarmFreeSpace) % space_.warmEntered.GetValueText(), L", ");
+    described.AppendWithSeparator(LoadFormat(text::LoggedColdFreeSpace) % space_.coldEntered.GetValueText(), L", ");
+  }
+  if (!IsColdOnly() && space_.nonIdealitySource == 0 && space_.HasFeature(EFeature::PropertyFiles)) {
+    described.AppendWithSeparator(CStr(data_.GetCompressibilityData().Verified ? text::LoggedPropertiesVerified
+                                                                               : text::LoggedPropertiesNotVerified),
+                                  L", ");
+  } else if (!IsColdOnly() && space_.nonIdealitySource != 0) {
+    described.AppendWithSeparator(LoadFormat(text::LoggedNonIdealityFactor) % space_.nonIdealityFactor.GetEditText(),
+                                  L", ");
+  }
+  return LoadFormat(text::FreeSpaceChangedLogLine) % described;
+}
 
 // A form that embeds the free-space controls may have any id: the cold-only ones have its last mode.
 bool CGasCollFreespaceEditor::IsColdOnly() { return HasControl(ModeLastColdOnly); }
@@ -320,12 +332,9 @@ void CGasCollFreespaceEditor::OnLoadPropertyFile() {
   if (!MayTakePropertyFile(path, loaded.Record, GetPointsMolecularWeight(data_.GetAdsorptiveProperties(), adsorptive),
                            adsorptive ? adsorptive->Name : CStr(), data_.HoldsData(), GetWnd()))
     return;
-  const std::vector<double> before = WholeSampleQuantities(data_);
   data_.SetPropertyFile(path, loaded);
   // The log says which properties the quantities now rest on.
-  auto* sample = dynamic_cast<CSampleBase*>(data_.GetParent());
-  if (sample && sample->GetSampleLog() && WholeSampleQuantities(data_) != before)
-    sample->GetSampleLog()->AddEntry(LoadFormat(text::PropertiesLoadedLogLine) % path);
+  data_.LogIfPointsMoved(LoadFormat(text::PropertiesLoadedLogLine) % path);
   RefreshFileName();
   SetModified(true);
   OnFreeSpaceChanged();

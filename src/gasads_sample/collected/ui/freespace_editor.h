@@ -54,8 +54,12 @@ class CGasCollFreespaceEditor : public CKQIEditor, private CBaseUnitsNotify {
   void RevertData() override;
 
  protected:
-  /// After every change that the user makes; tells the data's observers.
+  /// After every change that the user makes; tells the data's observers, and the sample's log where the change moved
+  /// the points (`FreeSpaceLogLine`).
   virtual void OnFreeSpaceChanged();
+  /// The line that the sample's log takes when a change of the free space or of the gas's non-ideality moved the
+  /// points: what the form now shows.
+  CStr FreeSpaceLogLine();
   /// Shows the record as it now stands, after a change that the data made itself: an import keeps the free space that
   /// made its doses, which may turn the tube's mode into the entered values that it gave.
   void ShowFreeSpace();

@@ -123,6 +123,18 @@ void RenamePo(QWidget& form) {
   for (QGroupBox* control : form.findChildren<QGroupBox*>()) rename(control, &QGroupBox::title, &QGroupBox::setTitle);
 }
 
+/// The line that the sample's log takes when a change of Po or temperature moved the points: the way that the form
+/// shows as chosen, and the values that it takes as entered.
+CStr PoAndTLogLine(const CGasCollPoAndT& part, CStr way) {
+  if (part.poMode == Mode::PoEntered)
+    way.AppendWithSeparator(LoadFormat(text::LoggedEnteredPo) % PoUnitLabel() % part.enteredPo.GetValueText(), L", ");
+  if (part.temperatureSource == TempEnum::Entered)
+    way.AppendWithSeparator(LoadFormat(text::LoggedBathTemperature) % part.bathTemperature.GetValueText(), L", ");
+  if (part.HasFeature(EFeature::AmbientTemperature))
+    way.AppendWithSeparator(LoadFormat(text::LoggedAmbientTemperature) % part.ambientTemperature.GetValueText(), L", ");
+  return LoadFormat(text::PoAndTChangedLogLine) % way;
+}
+
 }  // namespace
 
 // The general form.
@@ -133,8 +145,10 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAd
       part_(data.GetPoAndT()),
       restricted_(restricted) {
   CKQIEditor::SaveSnapshot();
+  data_.FollowPoints();
   // Restricted users may only enter Po and temperature.
-  if (restricted_ && part_.poMode != Mode::PoEntered) {
+  const bool enteredForRestricted = restricted_ && part_.poMode != Mode::PoEntered;
+  if (enteredForRestricted) {
     part_.poMode = Mode::PoEntered;
     part_.temperatureSource = TempEnum::Entered;
   }
@@ -151,7 +165,7 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAd
   for (const SNumber& number : {SNumber{EnteredPo, 0, EnteredPoUnit, &part_.enteredPo},
                                 SNumber{Bath, BathLabel, BathUnit, &part_.bathTemperature}}) {
     auto* field = AddField<CKQNumericEditField<double>>(number.id, number.value, number.label, number.unit);
-    field->On(EEventKind::ValueCommitted, [this] { data_.NotifyEdited(); });
+    field->On(EEventKind::ValueCommitted, [this] { data_.NotifyEdited(LogLine()); });
     RegisterLockControl(field, kLockedWhenEntered);
   }
   // The saturation pressures give Po too when it comes from the gas.
@@ -161,7 +175,7 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAd
   if (HasControl(Ambient) && part_.HasFeature(EFeature::AmbientTemperature)) {
     auto* ambient =
         AddField<CKQNumericEditField<double>>(Ambient, &part_.ambientTemperature, AmbientLabel, AmbientUnit);
-    ambient->On(EEventKind::ValueCommitted, [this] { data_.NotifyEdited(); });
+    ambient->On(EEventKind::ValueCommitted, [this] { data_.NotifyEdited(LogLine()); });
     RegisterLockControl(ambient, kLockedWhenEntered);
   } else {
     for (const int id : {AmbientLabel, Ambient, AmbientUnit}) ShowField(id, false);
@@ -172,6 +186,19 @@ CGasCollPoAndTEditor::CGasCollPoAndTEditor(int formId, CEditorHost* host, CGasAd
   UpdateChoiceControls();
   ApplyCurrentLockState();
   data_.AddObserver(this);
+  // The Po and temperature that the form took for a restricted user are a change like any other: the page and the log
+  // are told, and Cancel takes it back.
+  if (enteredForRestricted) {
+    SetModified(true);
+    data_.NotifyEdited(LogLine());
+  }
+}
+
+CStr CGasCollPoAndTEditor::LogLine() {
+  const int choice = part_.GetChoice();
+  CStr way = GetControlCaption(ButtonOf(choice));
+  if (way.IsEmpty() && choice >= 0) way = PoAndTDC::GetChoiceLabel(choice, true);
+  return PoAndTLogLine(part_, way);
 }
 
 CGasCollPoAndTEditor::~CGasCollPoAndTEditor() { data_.RemoveObserver(this); }
@@ -210,7 +237,7 @@ void CGasCollPoAndTEditor::OnChoiceClicked(int choice) {
     SetModified(true);
   }
   UpdateChoiceControls();
-  if (changed) data_.NotifyEdited();
+  if (changed) data_.NotifyEdited(LogLine());
 }
 
 void CGasCollPoAndTEditor::UpdateChoiceControls() {
@@ -275,7 +302,7 @@ void CGasCollPoAndTEditor::RevertData() {
   position_ = ButtonOf(part_.GetChoice()) - choices_->GetId();
   UpdateControls();
   UpdateChoiceControls();
-  data_.NotifyEdited();
+  data_.NotifyEdited(LogLine());
 }
 
 // The form of a separate Po tube.
@@ -299,6 +326,7 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsC
       part_(data.GetPoAndT()),
       option_(OptionFromPoMode(part_.poMode)) {
   CKQIEditor::SaveSnapshot();
+  data_.FollowPoints();
   options_ = AddField<CKQRadioField>(OptionFirst, OptionLast, &option_);
   options_->On(EEventKind::ButtonClicked, [this] { OnOptionChanged(); });
   RegisterLockControl(options_, kLockedWhenEntered);
@@ -309,7 +337,7 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsC
   SetFieldText(OptionMeasuredOnce, text::PoMeasuredOnceOption);
 
   psatGasCombo_ = AddField<CLocalAdsorptiveCombo>(PsatGasCombo, &part_.GetPsatGas());
-  psatGasCombo_->On(EEventKind::SelectionChanged, [this] { data_.NotifyEdited(); });
+  psatGasCombo_->On(EEventKind::SelectionChanged, [this] { data_.NotifyEdited(LogLine()); });
   options_->EnableWhenSelected(psatGasCombo_, OptionPsatGas);
   options_->EnableWhenSelected(AddField<CKQStaticField>(PsatGasName), OptionPsatGas);
   auto* psatGasButton = AddField<CKQButtonField>(PsatGasButton, [this] { OnEditPsatGas(); });
@@ -322,7 +350,7 @@ CSeparateCollPoAndTEditor::CSeparateCollPoAndTEditor(CEditorHost* host, CGasAdsC
     auto* field = AddField<CKQNumericEditField<double>>(number.id, number.value, number.label, number.unit);
     field->On(EEventKind::ValueCommitted, [this] {
       CheckComputedValues();
-      data_.NotifyEdited();
+      data_.NotifyEdited(LogLine());
     });
     RegisterAccessControlEx(field, true, false);
     RegisterLockControl(field, kLockedWhenEntered);
@@ -367,8 +395,10 @@ void CSeparateCollPoAndTEditor::OnOptionChanged() {
   ReapplyEnableRules();
   ApplyCurrentLockState();
   if (changed) SetModified(true);
-  data_.NotifyEdited();
+  data_.NotifyEdited(LogLine());
 }
+
+CStr CSeparateCollPoAndTEditor::LogLine() { return PoAndTLogLine(part_, GetControlCaption(OptionFirst + option_)); }
 
 void CSeparateCollPoAndTEditor::ReapplyEnableRules() {
   const bool measuredOnce = part_.measuredPoFlag;
@@ -419,7 +449,7 @@ void CSeparateCollPoAndTEditor::OnEditPsatGas() {
       psatGasCombo_->Refill();
       psatGasCombo_->Enable(option_ == PsatGas);
       ApplyCurrentLockState();
-      data_.NotifyEdited();
+      data_.NotifyEdited(LogLine());
     });
   });
 }
@@ -430,7 +460,7 @@ void CSeparateCollPoAndTEditor::RevertData() {
   psatGasCombo_->RestoreSaved();
   option_ = OptionFromPoMode(part_.poMode);
   UpdateControls();
-  data_.NotifyEdited();
+  data_.NotifyEdited(LogLine());
 }
 
 // Opening.

@@ -51,6 +51,8 @@ class CGasCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNotify, 
   void ReapplyEnableRules() override;
 
  private:
+  /// The line that the sample's log takes when a change on the form moved the points.
+  CStr LogLine();
   void OnCollectedDataChanged(CGasAdsCollectedData&) override { ApplyCurrentLockState(); }
   /// The title and the choices name Po in the user's notation.
   void OnUnitsChanged() override;
@@ -108,6 +110,8 @@ class CSeparateCollPoAndTEditor final : public CKQIEditor, private CBaseUnitsNot
   void ReapplyEnableRules() override;
 
  private:
+  /// The line that the sample's log takes when a change on the form moved the points.
+  CStr LogLine();
   void OnCollectedDataChanged(CGasAdsCollectedData&) override { ApplyCurrentLockState(); }
   /// The title and every text of the form name Po in the user's notation.
   void OnUnitsChanged() override;
