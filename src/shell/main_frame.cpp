@@ -306,7 +306,9 @@ void CMainFrameBase::SaveSettings() const {
     const CStr cause = DescribeWriteFailure(error);
     if (endRequested_) return CMsgBox::LogOnly(LoadFormat(text::SettingsNotSaved) % settings.GetPath() % cause);
     // Once the program has ended, what the file refused is gone: the operator may free the file and have it written.
-    if (!CMsgBox().AskRetryOrClose(LoadFormat(text::SettingsNotSavedAtEnd) % settings.GetPath() % cause).IsRetry())
+    // An end asked from outside while the box stands dismisses it, and has one more try, which logs a failure.
+    if (!CMsgBox().AskRetryOrClose(LoadFormat(text::SettingsNotSavedAtEnd) % settings.GetPath() % cause).IsRetry() &&
+        !endRequested_)
       return;
   }
 }

@@ -114,7 +114,8 @@ class CMainFrameBase : public QMainWindow, public CEventServer, public Workspace
   void CloseAllReports();
   static void DismissModalWindows();
   /// Writes the settings that the program keeps in memory, as it ends. While the file refuses them the operator may
-  /// have them written again, or end without them; an end asked from outside only logs the failure.
+  /// have them written again, or end without them; an end asked from outside, also one that dismisses the question,
+  /// tries once more and only logs a failure.
   void SaveSettings() const;
 
   QMdiArea* workArea_;

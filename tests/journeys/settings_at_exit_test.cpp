@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 #include <cerrno>
 
@@ -94,6 +95,37 @@ TEST_F(SettingsAtExit, EndWithoutThemWhenTheOperatorOrTheSystemSaysSo) {
     const std::wstring log = ReadTextFile(test::HomeFile(L"tarvex.LOG").GetPath().GetString()).value_or(L"");
     EXPECT_THAT(log, HasSubstr(L"Operation not permitted"));
     EXPECT_EQ(log.find(L"Choose Retry") == std::wstring::npos, fromOutside) << "asked as the end was asked for";
+  }
+}
+
+// An end asked from outside while the box stands dismisses it and tries once more, so that a file freed meanwhile
+// takes the settings; one that still refuses them leaves their loss in the log.
+TEST_F(SettingsAtExit, AnEndAskedFromOutsideOverTheBoxTriesOnceMore) {
+  for (const bool freed : {false, true}) {
+    SCOPED_TRACE(freed ? "freed before the end" : "still refused");
+    StartAndChangeASetting();
+    files_.RestrictTo(L"tarvex.INI");
+    files_.SetCause(EPERM);
+    files_.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    OnDialog([&] {
+      if (freed) files_.Heal();
+      MainFrame().EndOnRequest();
+      Settle();
+    });
+    Menu({"File", "Exit"});
+    ASSERT_TRUE(MainFrame().IsClosing());
+    Stop();
+    files_.Heal();
+    EXPECT_THAT(test::ReadText(GetSettingsFile()), HasSubstr(freed ? "FillHist=0" : "FillHist=1"));
+    const std::wstring log = ReadTextFile(test::HomeFile(L"tarvex.LOG").GetPath().GetString()).value_or(L"");
+    const std::wstring refused = L"The settings could not be written to";
+    const auto told = [&] {
+      int count = 0;
+      for (auto at = log.find(refused); at != std::wstring::npos; at = log.find(refused, at + 1)) ++count;
+      return count;
+    };
+    EXPECT_EQ(told(), freed ? 1 : 2) << "the question, and the loss when the last try fails";
+    std::ignore = QFile::remove(test::HomeFile(L"tarvex.LOG").GetPath().ToQString());
   }
 }
 
