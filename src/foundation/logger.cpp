@@ -81,6 +81,10 @@ EMessageAnswer CLogger::Message(const CStr& text, EMessageType type, QWidget* pa
   return window_->ShowMessage(text, type, parent);
 }
 
+void CLogger::WithdrawNotice(const CStr& text) {
+  if (window_) window_->WithdrawNotice(text);
+}
+
 std::vector<CLogger::SPendingMessage> CLogger::TakePendingMessages() { return std::exchange(pending_, {}); }
 
 void CLogger::WriteLine(const CStr& text) {

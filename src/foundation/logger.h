@@ -37,6 +37,8 @@ class CLogUIInterface {
   virtual void Show(bool visible) = 0;
   /// A null parent means the main window.
   virtual EMessageAnswer ShowMessage(const CStr& text, EMessageType type, QWidget* parent) = 0;
+  /// Closes the notices with this text that still stand, once what they say no longer holds.
+  virtual void WithdrawNotice(const CStr&) {}
 };
 
 /// Writes every message to the log file and has the message window show it. Callers use `CMsgBox`.
@@ -59,6 +61,9 @@ class CLogger {
 
   /// Without a window the message waits, and the answer is the default one.
   EMessageAnswer Message(const CStr& text, EMessageType type, QWidget* parent = nullptr);
+
+  /// The notices with this text that still stand are closed; the log keeps them.
+  void WithdrawNotice(const CStr& text);
 
   /// Hands over what waits, for a start-up that fails before there is a window to show it.
   std::vector<SPendingMessage> TakePendingMessages();

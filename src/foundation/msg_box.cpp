@@ -33,6 +33,8 @@ void CMsgBox::Notice(const CStr& text) { CMsgBox().Send(text, EMessageType::Noti
 
 void CMsgBox::NoticeOnce(const CStr& text) { CMsgBox().Send(text, EMessageType::NoticeOnce); }
 
+void CMsgBox::WithdrawNotice(const CStr& text) { GetLogger().WithdrawNotice(text); }
+
 void CMsgBox::LogOnly(const CStr& text) { CMsgBox().Send(text, EMessageType::LogOnly); }
 
 CMsgBox& CMsgBox::Send(const CStr& text, EMessageType type, QWidget* parent) {

@@ -35,6 +35,8 @@ class CMsgBox {
   /// Modeless.
   static void Notice(const CStr& text);
   static void NoticeOnce(const CStr& text);
+  /// Closes the notices with this text that still stand, once what they say no longer holds.
+  static void WithdrawNotice(const CStr& text);
   static void LogOnly(const CStr& text);
 
   static bool AttachUI(std::unique_ptr<CLogUIInterface> window) { return GetLogger().AttachUI(std::move(window)); }

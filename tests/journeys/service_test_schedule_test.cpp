@@ -436,10 +436,18 @@ TEST_F(ServiceTestJourney, AScheduleThatItsFileRefusesStaysInForceAsShownAndIsSa
   EXPECT_EQ(CountNotices(text::ScheduleNotSaved), 1) << "the retries are told again";
   EXPECT_FALSE(ScheduleFileNames(u"Example Readings.DAV-529"));
 
+  // Confirmed again while it waits, and told again, with the first notice not yet read.
+  OnDialog(2333, [&] { Press("OK"); });
+  Menu(kEditSchedule);
+  EXPECT_EQ(OpenNotices(text::ScheduleNotSaved).size(), 2U);
+
   files.Heal();
   Advance(5'000);
   Settle();
   EXPECT_TRUE(ScheduleFileNames(u"Example Readings.DAV-529"));
+  // What is saved no longer stands as unsaved beside the notice that says it has been saved.
+  EXPECT_EQ(OpenNotices(text::ScheduleSavedAfterWait).size(), 1U);
+  EXPECT_TRUE(OpenNotices(text::ScheduleNotSaved).empty());
   Restart();
   showsTheDailyEntry();
   EXPECT_TRUE(Exit());

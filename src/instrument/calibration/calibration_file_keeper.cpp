@@ -53,6 +53,12 @@ Bytes CalibrationFileKeeper::Content() const {
   return content.Take();
 }
 
+void CalibrationFileKeeper::TellWait() {
+  const CStr notice = DescribeWait();
+  if (std::ranges::find(toldNotices_, notice) == toldNotices_.end()) toldNotices_.push_back(notice);
+  CMsgBox::Notice(notice);
+}
+
 bool CalibrationFileKeeper::Write() {
   // A file that could not be written when it opened stays read-only until it is opened again.
   if (CSubsetFile* file = record_.GetSubsetFile(); file && file->IsReadOnly() && !file->OpenForWriting()) {
@@ -72,6 +78,8 @@ void CalibrationFileKeeper::EndWait() {
   told_.reset();
   retry_.Cancel();
   std::erase(Waiting(), this);
+  // The notices of the wait would stand beside the one that it ended, and say the opposite.
+  for (const CStr& notice : std::exchange(toldNotices_, {})) CMsgBox::WithdrawNotice(notice);
 }
 
 bool CalibrationFileKeeper::TrySave() {
@@ -96,7 +104,7 @@ bool CalibrationFileKeeper::Save(bool tell) {
   // One notice for each calibration that waits, and none for a try again of what has been told.
   if (told_ != content) {
     told_ = std::move(content);
-    if (tell) CMsgBox::Notice(DescribeWait());
+    if (tell) TellWait();
   }
   if (!retry_.IsRunning()) retry_.Start(kRetryMs);
   return false;

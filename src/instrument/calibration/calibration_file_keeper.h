@@ -55,6 +55,8 @@ class CalibrationFileKeeper final {
   int GetError() const { return error_; }
   /// The notice of the wait: the unit, the file, the cause and that the record is saved once the file can take it.
   CStr DescribeWait() const;
+  /// Posts that notice; a save after the wait closes it.
+  void TellWait();
   /// Called after each save that ends a wait.
   void SetOnSavedAfterWait(std::function<void()> call) { onSavedAfterWait_ = std::move(call); }
 
@@ -75,10 +77,11 @@ class CalibrationFileKeeper final {
   STexts texts_;
   std::function<void()> onSavedAfterWait_;
   bool waiting_ = false;
-  /// What the operator has been told of as waiting.
+  /// What the operator has been told of as waiting, and the words of the notices that told it.
   std::optional<Bytes> told_;
   /// What the file is known to hold of the record.
   std::optional<Bytes> inFile_;
+  std::vector<CStr> toldNotices_;
   int error_ = 0;
   CTimeOneShot retry_{[this] { Retry(); }};
 };

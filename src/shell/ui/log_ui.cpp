@@ -113,6 +113,16 @@ void CLogUI::PostNotice(const CStr& text) {
   window->Create();
 }
 
+void CLogUI::WithdrawNotice(const CStr& text) {
+  for (const Notice& notice : std::exchange(notices_, {})) {
+    if (notice.text != text) {
+      notices_.push_back(notice);
+    } else if (notice.window) {
+      notice.window->close();
+    }
+  }
+}
+
 EMessageAnswer CLogUI::ShowMessage(const CStr& text, EMessageType type, QWidget* parent) {
   if (type == EMessageType::LogOnly || (type == EMessageType::NoticeOnce && IsMessageOpen(text)))
     return EMessageAnswer::Ok;

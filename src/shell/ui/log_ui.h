@@ -24,6 +24,7 @@ class CLogUI final : public CLogUIInterface {
   void Show(bool visible) override;
   /// While one box is open a second is not shown: an error is only logged, and a question gets No or Cancel.
   EMessageAnswer ShowMessage(const CStr& text, EMessageType type, QWidget* parent) override;
+  void WithdrawNotice(const CStr& text) override;
 
   /// Whether a notice with this text is open.
   bool IsMessageOpen(const CStr& text) const;

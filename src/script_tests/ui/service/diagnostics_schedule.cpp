@@ -388,7 +388,7 @@ CStr CDiagnosticsScheduler::GetUnitName() const { return system_.GetDisplayText(
 void CDiagnosticsScheduler::Save(bool asked) {
   if (!schedule_->IsValid()) return;
   const bool waited = keeper_.IsWaiting();
-  if (!keeper_.Save(/*tell=*/false) && (asked || !waited)) CMsgBox::Notice(keeper_.DescribeWait());
+  if (!keeper_.Save(/*tell=*/false) && (asked || !waited)) keeper_.TellWait();
 }
 
 void CDiagnosticsScheduler::ScheduleNextCheck() {
