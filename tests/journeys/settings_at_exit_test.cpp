@@ -27,6 +27,13 @@ class SettingsAtExit : public Journey {
     Menu({"Options", "Filled Histograms"});
   }
 
+  /// From now on the settings file refuses what is written to it, with this cause.
+  void RefuseTheSettings(int error) {
+    files_.RestrictTo(L"tarvex.INI");
+    files_.SetCause(error);
+    files_.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  }
+
   /// The text of the message box that stands.
   static QString BoxText() {
     const auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -47,9 +54,7 @@ class SettingsRefusedAtExit : public SettingsAtExit, public testing::WithParamIn
 // program ends with the file holding what was changed, which the next start shows.
 TEST_P(SettingsRefusedAtExit, RetryWritesThemOnceTheFileTakesThem) {
   StartAndChangeASetting();
-  files_.RestrictTo(L"tarvex.INI");
-  files_.SetCause(GetParam().error);
-  files_.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+  RefuseTheSettings(GetParam().error);
   for (int refusal = 0; refusal < 2; ++refusal) {
     OnDialog([&] {
       EXPECT_TRUE(test::MatchesText(CStr(BoxText().toStdWString()), text::SettingsNotSavedAtEnd));
@@ -78,9 +83,7 @@ TEST_F(SettingsAtExit, EndWithoutThemWhenTheOperatorOrTheSystemSaysSo) {
   for (const bool fromOutside : {true, false}) {
     SCOPED_TRACE(fromOutside ? "asked from outside" : "by the operator");
     StartAndChangeASetting();
-    files_.RestrictTo(L"tarvex.INI");
-    files_.SetCause(EPERM);
-    files_.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    RefuseTheSettings(EPERM);
     if (fromOutside) {
       MainFrame().EndOnRequest();
       Settle();
@@ -104,9 +107,7 @@ TEST_F(SettingsAtExit, AnEndAskedFromOutsideOverTheBoxTriesOnceMore) {
   for (const bool freed : {false, true}) {
     SCOPED_TRACE(freed ? "freed before the end" : "still refused");
     StartAndChangeASetting();
-    files_.RestrictTo(L"tarvex.INI");
-    files_.SetCause(EPERM);
-    files_.Inject(test::FaultyFiles::EFault::FailFromThenOn);
+    RefuseTheSettings(EPERM);
     OnDialog([&] {
       if (freed) files_.Heal();
       MainFrame().EndOnRequest();
